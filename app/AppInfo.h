@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// Product information of the brand, plus the version file config.json
+// beside the executable. Created on first use, never destroyed.
+class AppInfo
+{
+public:
+    static AppInfo *instance();
+
+    QString version() const;
+    QString webVersion() const;
+    QString upgradeDate() const;
+
+    int refreshIntervalSecs() const { return m_refreshIntervalSecs; }
+    void setRefreshIntervalSecs(int secs) { m_refreshIntervalSecs = secs; }
+    QString linkVersion() const { return m_linkVersion; }
+    void setLinkVersion(const QString &version) { m_linkVersion = version; }
+
+    QString appName() const;
+    QString appFileName() const;
+    QString gaMeasurementId() const;
+    QString gaApiSecret() const;
+    QString gaMeasurementIdMac() const;
+    QString gaApiSecretMac() const;
+    bool hideUser() const;
+    bool useMP4() const;
+
+    // Reads config.json again; used once by the first instance() call.
+    void loadConfigJson();
+
+private:
+    AppInfo();
+
+    QString m_defaultVersion;
+    QString m_linkVersion;
+    int m_refreshIntervalSecs = 86400;
+    QString m_configVersion;
+    QString m_configWebVersion;
+    QString m_configUpgradeDate;
+};

@@ -1,0 +1,12 @@
+#include "app/AppUrl.h"
+
+AppUrl *AppUrl::instance()
+{
+    static AppUrl *const url = new AppUrl;
+    return url;
+}
+
+bool AppUrl::fetchRemoteConfig()
+{
+    return false;
+}

@@ -1,0 +1,46 @@
+#include "app/GlobalApplication.h"
+
+#include "app/LinkTranslatorManage.h"
+#include "web/CefBridge.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+
+bool GlobalApplication::s_debugMode = false;
+
+GlobalApplication::GlobalApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    const QFileInfo debugDir(applicationDirPath() + QStringLiteral("/debug/"));
+    s_debugMode = debugDir.exists() && debugDir.isDir();
+}
+
+bool GlobalApplication::isDebugMode()
+{
+    return s_debugMode;
+}
+
+bool GlobalApplication::notify(QObject *receiver, QEvent *event)
+{
+    if (s_debugMode && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QString code;
+        bool handled = true;
+        if (key->key() == Qt::Key_F9) {
+            code = LinkTranslatorManage::instance()->previousLanguage();
+        } else if (key->key() == Qt::Key_F10) {
+            code = LinkTranslatorManage::instance()->nextLanguage();
+        } else if (key->key() == Qt::Key_1 && (key->modifiers() & Qt::ControlModifier)) {
+            code = QStringLiteral("en");
+            LinkTranslatorManage::instance()->load(code);
+        } else {
+            handled = false;
+        }
+        if (handled) {
+            if (CefBridge *bridge = CefBridge::instance())
+                bridge->setLanguage(code);
+            return true;
+        }
+    }
+    return QApplication::notify(receiver, event);
+}

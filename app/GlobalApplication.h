@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. In debug mode (a "debug" folder beside the
+// executable) F9 and F10 step through the interface languages and Ctrl+1
+// returns to English, whatever widget has the focus.
+class GlobalApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    GlobalApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    static bool isDebugMode();
+
+private:
+    static bool s_debugMode;
+};

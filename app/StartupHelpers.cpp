@@ -1,0 +1,60 @@
+#include "app/StartupHelpers.h"
+
+#include "app/AppConfig.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFontDatabase>
+
+QString qssResourcePath(const QString &name)
+{
+    return QStringLiteral(":/qss/%1").arg(name);
+}
+
+QString fontResourcePath(const QString &name)
+{
+    return QStringLiteral(":/font/%1").arg(name);
+}
+
+QString loadFontFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Open font file error";
+        return QString();
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    file.close();
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+bool hasMinimizedArg(const QStringList &arguments)
+{
+    return arguments.contains(QStringLiteral("-m"), Qt::CaseSensitive);
+}
+
+QStringList startupFontFiles()
+{
+    return {
+        QStringLiteral("OpenSans-Semibold.ttf"), QStringLiteral("OpenSans-Light.ttf"),
+        QStringLiteral("OpenSans-Regular.ttf"), QStringLiteral("Poppins-Black.ttf"),
+        QStringLiteral("Poppins-BlackItalic.ttf"), QStringLiteral("Poppins-Bold.ttf"),
+        QStringLiteral("Poppins-BoldItalic.ttf"), QStringLiteral("Poppins-ExtraBold.ttf"),
+        QStringLiteral("Poppins-ExtraBoldItalic.ttf"), QStringLiteral("Poppins-ExtraLight.ttf"),
+        QStringLiteral("Poppins-ExtraLightItalic.ttf"), QStringLiteral("Poppins-Italic.ttf"),
+        QStringLiteral("Poppins-Light.ttf"), QStringLiteral("Poppins-LightItalic.ttf"),
+        QStringLiteral("Poppins-Medium.ttf"), QStringLiteral("Poppins-MediumItalic.ttf"),
+        QStringLiteral("Poppins-Regular.ttf"), QStringLiteral("Poppins-SemiBold.ttf"),
+        QStringLiteral("Poppins-SemiBoldItalic.ttf"), QStringLiteral("Poppins-Thin.ttf"),
+        QStringLiteral("Poppins-ThinItalic.ttf"),
+    };
+}
+
+QString brandStyleSheet()
+{
+    QFile file(qssResourcePath(QStringLiteral("quorvane_%1.qss").arg(appBrandKey())));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Small pieces of the start-up sequence, kept apart so they can be tested.
+QString qssResourcePath(const QString &name);
+QString fontResourcePath(const QString &name);
+
+// Registers the font file's bytes as an application font; the first family,
+// or empty text.
+QString loadFontFile(const QString &path);
+
+// True when the arguments hold "-m" exactly (case-sensitive, whole word).
+bool hasMinimizedArg(const QStringList &arguments);
+
+// The fonts registered at start, in order.
+QStringList startupFontFiles();
+
+// The brand's style sheet, or empty text when its resource is missing.
+QString brandStyleSheet();

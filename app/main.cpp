@@ -1,0 +1,170 @@
+#include "account/GAnalytics.h"
+#include "account/User.h"
+#include "app/AppConfig.h"
+#include "app/AppInfo.h"
+#include "app/AppUrl.h"
+#include "app/GlobalApplication.h"
+#include "app/LinkTranslatorManage.h"
+#include "app/StartupHelpers.h"
+#include "app/StoragePath.h"
+#include "engine/Zarovudoridera.h"
+#include "pages/CountryCityQuery.h"
+#include "platform/cef/QCefConfig.h"
+#include "platform/cef/QCefContext.h"
+#include "platform/os/CrashHandler.h"
+#include "platform/os/SingleInstance.h"
+#include "platform/os/TerminationWatcher.h"
+#include "shell/VelkoraMainWindow.h"
+#include "store/Config.h"
+#include "web/CefBridge.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUuid>
+
+#include <memory>
+
+namespace {
+
+// Test runs cannot click; they ask for modal boxes to be dismissed after a
+// delay so a refused start still ends on its own.
+void dismissModalsForTestsIfAsked()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VELKORA_TEST_DISMISS_MODAL_MS", &ok);
+    if (!ok || ms < 0)
+        return;
+    QTimer::singleShot(ms, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+}
+
+void fillBrowserConfig(QCefConfig &config)
+{
+    config.setUserAgent(QStringLiteral(
+        "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/127.0.0.0 Safari/537.36"));
+    config.setLogLevel(99);
+    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    config.setBuiltinSchemeName(QStringLiteral("CefView"));
+    config.setRemoteDebuggingPort(9000);
+    config.setWindowlessRenderingEnabled(true);
+    config.setSandboxDisabled(true);
+    config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
+    config.addCommandLineSwitch(QStringLiteral("use-fake-ui-for-media-stream"));
+    config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
+    config.addCommandLineSwitch(QStringLiteral("allow-universal-access-from-file-urls"));
+    config.addCommandLineSwitch(QStringLiteral("enable-begin-frame-scheduling"));
+    config.addCommandLineSwitch(QStringLiteral("disable-pinch"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("remote-allow-origins"), QStringLiteral("*"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"), QStringLiteral("no-user-gesture-required"));
+    config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Cache"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCefContext::prepareApplication();
+
+    installCrashHandler(true);
+
+    auto app = std::make_unique<GlobalApplication>(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+
+    if (!loadAppConfig()) {
+        dismissModalsForTestsIfAsked();
+        QMessageBox::critical(nullptr, QStringLiteral("Error"),
+                              QStringLiteral("Something lost, please reinstall software."),
+                              QMessageBox::Ok, QMessageBox::Ok);
+        app.reset();
+        return -1;
+    }
+    AppInfo::instance();
+
+    // Never destroyed: the first instance keeps its segment for its whole life.
+    auto *instance = new SingleInstance(AppInfo::instance()->appName());
+    if (!instance->claim()) {
+        app.reset();
+        return -1;
+    }
+
+    AppUrl::instance()->fetchRemoteConfig();
+
+    auto cefConfig = std::make_unique<QCefConfig>();
+    fillBrowserConfig(*cefConfig);
+    auto cefContext = std::make_unique<QCefContext>(app.get(), argc, argv, cefConfig.get());
+
+    const QString styleSheet = brandStyleSheet();
+    if (!styleSheet.isEmpty())
+        app->setStyleSheet(styleSheet);
+
+    for (const QString &font : startupFontFiles())
+        qDebug() << "strFont:" << loadFontFile(fontResourcePath(font));
+
+    QFont appFont;
+    appFont.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
+    appFont.setPixelSize(12);
+    appFont.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(appFont);
+
+    StoragePath::storagePath();
+
+    Zarovudoridera::instance()->checkUpdateYoutbueDl(
+        StoragePath::dataPath() + QLatin1Char('"') + QCoreApplication::applicationDirPath() + QStringLiteral("/python3.zip"));
+
+    CefBridge::createInstance(nullptr);
+
+    const QString lang = StoragePath::language(QString());
+    LinkTranslatorManage::instance()->load(lang);
+    CefBridge::instance()->setLanguage(lang);
+
+    User::instance();
+    startCountryCityQuery();
+
+    QString clientId = Config::instance()->getGaClientId();
+    if (clientId.isEmpty()) {
+        clientId = QUuid::createUuid().toString();
+        Config::instance()->setGaClientId(clientId);
+    }
+    GAnalytics *analytics = GAnalytics::instance();
+    analytics->setClientId(clientId);
+    analytics->setMeasurementId(AppInfo::instance()->gaMeasurementId());
+    analytics->setApiSecret(AppInfo::instance()->gaApiSecret());
+    analytics->setEnabled(true);
+    analytics->setSendInterval(3000);
+    analytics->setLogLevel(GAnalytics::Debug);
+
+    if (hasMinimizedArg(QCoreApplication::arguments()))
+        Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+
+    int result = 0;
+    {
+        VelkoraMainWindow window(nullptr);
+        window.m_sharedMemory = instance->segment();
+        QObject::connect(instance, &SingleInstance::raiseRequested, &window, &VelkoraMainWindow::onRaiseRequested);
+        TerminationWatcher termination;
+        QObject::connect(&termination, &TerminationWatcher::terminationRequested, &window,
+                         &VelkoraMainWindow::onQuitRequested);
+        if (hasMinimizedArg(arguments)) {
+            window.hide();
+            qDebug() << "[main] started hidden in the tray";
+        } else {
+            window.show();
+        }
+
+        result = QApplication::exec();
+    }
+    cefContext.reset();
+    cefConfig.reset();
+    app.reset();
+    return result;
+}

@@ -1,0 +1,14 @@
+# One interface target carries the language standard, warnings and common
+# defines; every target of the project links it.
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+add_library(velkora_options INTERFACE)
+target_compile_features(velkora_options INTERFACE cxx_std_17)
+target_compile_options(velkora_options INTERFACE
+  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wno-unused-parameter>)
+target_compile_definitions(velkora_options INTERFACE
+  QT_DEPRECATED_WARNINGS
+  QT_NO_FOREACH)

@@ -1,0 +1,5 @@
+#include "pages/CountryCityQuery.h"
+
+void startCountryCityQuery()
+{
+}

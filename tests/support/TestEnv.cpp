@@ -1,0 +1,36 @@
+#include "tests/support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace TestEnv {
+
+QString binDir()
+{
+    return QStringLiteral(VELKORA_TEST_BIN_DIR);
+}
+
+QString programPath()
+{
+    return binDir() + QStringLiteral("/velkora");
+}
+
+bool copyProgramTo(const QString &dir, bool withBundle, bool withConfigJson)
+{
+    QDir().mkpath(dir);
+    QStringList files{QStringLiteral("velkora")};
+    if (withBundle)
+        files << QStringLiteral("zirezevo.dll");
+    if (withConfigJson)
+        files << QStringLiteral("config.json");
+    for (const QString &name : files) {
+        const QString target = dir + QLatin1Char('/') + name;
+        QFile::remove(target);
+        if (!QFile::copy(binDir() + QLatin1Char('/') + name, target))
+            return false;
+    }
+    return QFile::setPermissions(dir + QStringLiteral("/velkora"),
+                                 QFile::permissions(programPath()));
+}
+
+} // namespace TestEnv

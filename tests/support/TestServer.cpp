@@ -1,0 +1,361 @@
+#include "tests/support/TestServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+QByteArray TestServer::Request::header(const QByteArray &name) const
+{
+    for (const auto &h : headers) {
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    }
+    return QByteArray();
+}
+
+TestServer::Route TestServer::Route::json(const QByteArray &body, int status)
+{
+    Route r;
+    r.status = status;
+    r.body = body;
+    return r;
+}
+
+TestServer::Route TestServer::Route::text(const QByteArray &body, const QByteArray &type, int status)
+{
+    Route r;
+    r.status = status;
+    r.body = body;
+    r.contentType = type;
+    return r;
+}
+
+TestServer::Route TestServer::Route::stalled()
+{
+    Route r;
+    r.noAnswer = true;
+    return r;
+}
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 204: return "No Content";
+    case 206: return "Partial Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 304: return "Not Modified";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 416: return "Range Not Satisfiable";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+// Lives on the server thread: accepts connections, parses requests and
+// writes the scripted answers.
+class TestServerWorker : public QObject
+{
+public:
+    TestServerWorker(TestServer *owner)
+        : m_owner(owner)
+    {
+        m_clock.start();
+    }
+
+    bool listen(quint16 *port)
+    {
+        m_server = new QTcpServer(this);
+        if (!m_server->listen(QHostAddress::LocalHost, 0))
+            return false;
+        *port = m_server->serverPort();
+        QObject::connect(m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server->nextPendingConnection())
+                accept(socket);
+        });
+        return true;
+    }
+
+private:
+    struct Pending
+    {
+        QByteArray buffer;
+    };
+
+    void accept(QTcpSocket *socket)
+    {
+        QObject::connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+        QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+    }
+
+    void onReadyRead(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        for (;;) {
+            const int headerEnd = buffer.indexOf("\r\n\r\n");
+            if (headerEnd < 0)
+                return;
+            const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+            TestServer::Request request;
+            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+            request.method = first.value(0);
+            const QUrl target(QString::fromUtf8(first.value(1)));
+            request.path = target.path();
+            request.query = QUrlQuery(target.query());
+            qint64 length = 0;
+            for (int i = 1; i < lines.size(); ++i) {
+                const QByteArray line = lines.at(i).trimmed();
+                const int colon = line.indexOf(':');
+                if (colon <= 0)
+                    continue;
+                const QByteArray name = line.left(colon).trimmed();
+                const QByteArray value = line.mid(colon + 1).trimmed();
+                request.headers.append(qMakePair(name, value));
+                if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+                    length = value.toLongLong();
+            }
+            if (buffer.size() < headerEnd + 4 + length)
+                return;
+            request.body = buffer.mid(headerEnd + 4, static_cast<int>(length));
+            buffer.remove(0, headerEnd + 4 + static_cast<int>(length));
+            request.receivedAtMs = m_clock.elapsed();
+            m_owner->logRequest(request);
+            const TestServer::Route route = m_owner->answerFor(request);
+            if (route.noAnswer)
+                return;
+            QPointer<QTcpSocket> guard(socket);
+            auto send = [this, guard, request, route] {
+                if (guard)
+                    respond(guard, request, route);
+            };
+            if (route.delayMs > 0)
+                QTimer::singleShot(route.delayMs, this, send);
+            else
+                send();
+        }
+    }
+
+    void respond(QTcpSocket *socket, const TestServer::Request &request, const TestServer::Route &route)
+    {
+        int status = route.status;
+        QByteArray body = route.body;
+        QList<QPair<QByteArray, QByteArray>> headers = route.headers;
+        if (route.supportRanges) {
+            headers.append(qMakePair(QByteArray("Accept-Ranges"), QByteArray("bytes")));
+            const QByteArray range = request.header("Range");
+            if (range.startsWith("bytes=") && status == 200) {
+                const QList<QByteArray> parts = range.mid(6).split('-');
+                const qint64 total = route.body.size();
+                const qint64 from = parts.value(0).toLongLong();
+                qint64 to = parts.value(1).isEmpty() ? total - 1 : parts.value(1).toLongLong();
+                to = qMin(to, total - 1);
+                if (from >= total || from > to) {
+                    status = 416;
+                    body.clear();
+                    headers.append(qMakePair(QByteArray("Content-Range"), "bytes */" + QByteArray::number(total)));
+                } else {
+                    status = 206;
+                    body = route.body.mid(static_cast<int>(from), static_cast<int>(to - from + 1));
+                    headers.append(qMakePair(QByteArray("Content-Range"),
+                                             "bytes " + QByteArray::number(from) + '-' + QByteArray::number(to) + '/'
+                                                 + QByteArray::number(total)));
+                }
+            }
+        }
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+        if (!route.contentType.isEmpty())
+            out += "Content-Type: " + route.contentType + "\r\n";
+        for (const auto &h : headers)
+            out += h.first + ": " + h.second + "\r\n";
+        const bool head = request.method == "HEAD";
+        out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        out += "Connection: close\r\n\r\n";
+        if (!head) {
+            if (route.closeAfterBytes >= 0 && route.closeAfterBytes < body.size()) {
+                out += body.left(route.closeAfterBytes);
+                socket->write(out);
+                socket->flush();
+                socket->abort();
+                return;
+            }
+            out += body;
+        }
+        socket->write(out);
+        socket->disconnectFromHost();
+    }
+
+    TestServer *m_owner;
+    QTcpServer *m_server = nullptr;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QElapsedTimer m_clock;
+};
+
+TestServer::TestServer()
+{
+    m_fallback.status = 404;
+    m_fallback.body = QByteArray();
+}
+
+TestServer::~TestServer()
+{
+    if (m_thread) {
+        QMetaObject::invokeMethod(m_worker, [w = m_worker] { delete w; }, Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+bool TestServer::start()
+{
+    if (m_thread)
+        return m_port != 0;
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("TestServer"));
+    m_thread->start();
+    auto *worker = new TestServerWorker(this);
+    worker->moveToThread(m_thread);
+    m_worker = worker;
+    bool ok = false;
+    quint16 port = 0;
+    QMetaObject::invokeMethod(worker, [worker, &ok, &port] { ok = worker->listen(&port); }, Qt::BlockingQueuedConnection);
+    m_port = ok ? port : 0;
+    return ok;
+}
+
+QString TestServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void TestServer::setRoute(const QString &path, const Route &route, const QByteArray &method)
+{
+    QMutexLocker locker(&m_mutex);
+    auto &entries = m_routes[path];
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->method == method)
+            it = entries.erase(it);
+        else
+            ++it;
+    }
+    entries.append({method, route, Handler()});
+}
+
+void TestServer::setHandler(const QString &path, Handler handler, const QByteArray &method)
+{
+    QMutexLocker locker(&m_mutex);
+    auto &entries = m_routes[path];
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->method == method)
+            it = entries.erase(it);
+        else
+            ++it;
+    }
+    entries.append({method, Route(), std::move(handler)});
+}
+
+void TestServer::removeRoute(const QString &path)
+{
+    QMutexLocker locker(&m_mutex);
+    m_routes.remove(path);
+}
+
+void TestServer::setFallback(const Route &route)
+{
+    QMutexLocker locker(&m_mutex);
+    m_fallback = route;
+}
+
+TestServer::Route TestServer::answerFor(const Request &request)
+{
+    Handler handler;
+    Route route;
+    {
+        QMutexLocker locker(&m_mutex);
+        route = m_fallback;
+        const auto entries = m_routes.value(request.path);
+        const Entry *chosen = nullptr;
+        for (const Entry &e : entries) {
+            if (e.method == request.method) {
+                chosen = &e;
+                break;
+            }
+            if (e.method.isEmpty() && !chosen)
+                chosen = &e;
+        }
+        if (chosen) {
+            route = chosen->route;
+            handler = chosen->handler;
+        }
+    }
+    // Handlers run outside the lock so they may read the log.
+    return handler ? handler(request) : route;
+}
+
+void TestServer::logRequest(const Request &request)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_log.append(request);
+    }
+    emit requestReceived(request.path);
+}
+
+QList<TestServer::Request> TestServer::requests() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_log;
+}
+
+QList<TestServer::Request> TestServer::requests(const QString &path) const
+{
+    QMutexLocker locker(&m_mutex);
+    QList<Request> out;
+    for (const Request &r : m_log) {
+        if (r.path == path)
+            out.append(r);
+    }
+    return out;
+}
+
+int TestServer::requestCount(const QString &path) const
+{
+    return requests(path).size();
+}
+
+void TestServer::clearLog()
+{
+    QMutexLocker locker(&m_mutex);
+    m_log.clear();
+}
+
+bool TestServer::waitForRequests(const QString &path, int count, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (requestCount(path) < count) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}

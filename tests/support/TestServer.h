@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrlQuery>
+
+#include <functional>
+
+class QThread;
+class QTcpServer;
+
+// A scripted HTTP/1.1 server on 127.0.0.1 for tests. It runs on its own
+// thread, so a test may block its own thread while the server answers.
+// Routes are matched by path (without query), optionally by method.
+class TestServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Request
+    {
+        QByteArray method;
+        QString path;
+        QUrlQuery query;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        qint64 receivedAtMs = 0; // since the server started
+
+        // Case-insensitive header lookup; empty when absent.
+        QByteArray header(const QByteArray &name) const;
+    };
+
+    struct Route
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        QList<QPair<QByteArray, QByteArray>> headers;
+        int delayMs = 0;         // wait before answering
+        bool noAnswer = false;   // read the request, never answer
+        bool supportRanges = false; // answer "Range: bytes=a-b" with 206
+        int closeAfterBytes = -1; // drop the connection after this much body
+
+        static Route json(const QByteArray &body, int status = 200);
+        static Route text(const QByteArray &body, const QByteArray &type = "text/plain", int status = 200);
+        static Route stalled();
+    };
+
+    using Handler = std::function<Route(const Request &)>;
+
+    TestServer();
+    ~TestServer() override;
+
+    bool start();
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>"
+    QString baseUrl() const;
+    QString url(const QString &path) const { return baseUrl() + path; }
+
+    // method empty: any method.
+    void setRoute(const QString &path, const Route &route, const QByteArray &method = QByteArray());
+    void setHandler(const QString &path, Handler handler, const QByteArray &method = QByteArray());
+    void removeRoute(const QString &path);
+    // Answer for paths without a route (default: 404 with an empty body).
+    void setFallback(const Route &route);
+
+    QList<Request> requests() const;
+    QList<Request> requests(const QString &path) const;
+    int requestCount(const QString &path) const;
+    void clearLog();
+    // Waits (spinning the caller's event loop) until at least count requests
+    // reached the path, or the time-out passed.
+    bool waitForRequests(const QString &path, int count, int timeoutMs = 5000) const;
+
+signals:
+    void requestReceived(const QString &path);
+
+private:
+    friend class TestServerWorker;
+    Route answerFor(const Request &request);
+    void logRequest(const Request &request);
+
+    struct Entry
+    {
+        QByteArray method;
+        Route route;
+        Handler handler;
+    };
+
+    mutable QMutex m_mutex;
+    QHash<QString, QList<Entry>> m_routes;
+    Route m_fallback;
+    QList<Request> m_log;
+    QThread *m_thread = nullptr;
+    QObject *m_worker = nullptr;
+    quint16 m_port = 0;
+};

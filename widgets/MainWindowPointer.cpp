@@ -1,0 +1,3 @@
+#include "widgets/MainWindowPointer.h"
+
+QWidget *g_mainWindow = nullptr;
