@@ -3,6 +3,7 @@
 #include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
+#include "app/StartupHelpers.h"
 
 #include <QtTest>
 
@@ -17,6 +18,7 @@ private slots:
     void versionFile();
     void keywordSources();
     void sourceLookupRules();
+    void startupFontsAndStyle();
 };
 
 void TestBrandConfig::gettersBeforeLoading()
@@ -137,6 +139,21 @@ void TestBrandConfig::sourceLookupRules()
     QCOMPARE(selected, QStringLiteral("c"));
     QCOMPARE(channelSearchSources(sources).size(), 1);
     QCOMPARE(channelSearchSources(sources).first().key, QStringLiteral("ch"));
+}
+
+void TestBrandConfig::startupFontsAndStyle()
+{
+    QVERIFY(loadAppConfig());
+    QCOMPARE(loadFontFile(fontResourcePath(QStringLiteral("OpenSans-Regular.ttf"))), QStringLiteral("Open Sans"));
+    QTest::ignoreMessage(QtDebugMsg, "Open font file error");
+    QCOMPARE(loadFontFile(fontResourcePath(QStringLiteral("NoSuchFont.ttf"))), QString());
+    // Every font start-up registers is either in the bundle or absent;
+    // none is listed without its file.
+    for (const QString &name : startupFontFiles()) {
+        if (QFile::exists(fontResourcePath(name)))
+            QVERIFY2(!loadFontFile(fontResourcePath(name)).isEmpty(), qPrintable(name));
+    }
+    QVERIFY(brandStyleSheet().contains(QStringLiteral("velkora brand")));
 }
 
 QTEST_MAIN(TestBrandConfig)
