@@ -1,19 +1,189 @@
 #pragma once
 
+#include "engine/ParseRequestRecord.h"
+#include "engine/SearchRequestRecord.h"
+#include "engine/StandbyUrlBuckets.h"
+#include "platform/engine/zarovudoridera.h"
+#include "web/CefCookiesManage.h"
+
+#include <QLibrary>
+#include <QMap>
+#include <QMutex>
 #include <QObject>
+#include <QSet>
+#include <QSharedPointer>
 #include <QString>
 
-// Placeholder: the engine wrapper replaces this class. Its calls do nothing
-// until the engine library is loaded here.
+#include <atomic>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The one gateway to the download engine library: each engine function is
+// a method here, each engine callback a signal. Callbacks arrive on engine
+// threads and are emitted there; receivers on the GUI thread get them
+// queued. Also runs the program's own JSON requests (performRemoteUrl).
 class Zarovudoridera : public QObject
 {
     Q_OBJECT
 public:
     static Zarovudoridera *instance();
 
-    void checkUpdateYoutbueDl(const QString &text);
+    // A wrapper over the library at libraryPath. The program uses
+    // instance(), which loads the library from the program folder.
+    explicit Zarovudoridera(const QString &libraryPath);
+    ~Zarovudoridera() override;
+
+    bool isLoaded() const { return m_library.isLoaded(); }
+    static QString defaultLibraryPath();
+
+    int downloadFile(const QString &url, const QString &savePath, const QString &extraText, bool speedUp, int flags,
+                     int quality);
+    void pauseDownload(int id);
+    void goonDownload(int id);
+    void cancelDownoad(int id);
+    int stopDownload(int id);
+    void setHightSpeedDownload(int id, bool on);
     void terminationAll();
+    void unzipfile(const QString &path);
+    void checkUpdateYoutbueDl(const QString &text);
+    int parseUtubedlUrl(const QString &url, int page, int downloadIdx);
+    int requestFromRemoteWwebServer(const QString &url);
+    void setProxyServer(const QString &proxy, const QString &credentials);
+    int search(const QString &url, int searchSiteType, bool withStamp);
+    int associate(const QString &text);
+    int associateHistory();
+    void saveAssociateHistory(const QString &keyword);
+    void eraseAssociateHistory(const QString &keyword);
+    void setDownloadTask(int count);
+    int parseUrl(int mediaKind, const QString &url, int quality, const QString &subtitleFormat,
+                 const QString &subtitleLanguage, const QString &saveFolder, bool flag, const QString &itemTag);
+    QString rsaEncrypt(const QString &text);
+    QString rsaDecrypt(const QString &text);
+    int performRemoteUrl(const QString &url, const QString &body, bool post);
+    int getMediaDuration(const QString &path);
+    bool isSearchlistUrl(const QString &url);
+    bool isSearchMixedUlr(const QString &url);
+    bool isUrlInSupportedSites(const QString &url);
+    int convertSubtitleToLyrics(const QString &path);
+    int convertVideoToMp3(const QString &path, int a, int b);
+    bool isLoginCookiesTagMatched(const QString &site, const QString &cookieName);
+    bool setMediaMetadatas(const QString &path, const QString &json);
+    void clearBatchParse();
+
+    // Registries.
+    int taskIdForUrl(const QString &url);
+    void setTaskIdForUrl(const QString &url, int id);
+    int nextSearchIndex();
+    int nextSearchStamp();
+    void registerSearchId(int id);
+    bool isSearchId(int id);
+    void clearSearchIds();
+    void rememberParse(int id, int page, int downloadIdx, const QString &url);
+    bool takeParse(int id, int &page, int &downloadIdx, QString &url);
+    void rememberSearch(int id, int searchIndxId, int datetime, int searchSiteType);
+    bool takeSearch(int id, int &searchIndxId, int &datetime, int &searchSiteType);
+
+    // Standby addresses of parsed formats.
+    void cacheFormatUrls(const QString &url, const QString &text);
+    QString getStandbyUrls(int kind, const QString &sourceUrl, int quality);
+
+    // performRemoteUrl aborts a transfer that moves nothing this long.
+    void setRemoteTransferTimeout(int ms) { m_remoteTransferTimeoutMs = ms; }
+
+    static QString rewriteShortLink(const QString &url);
+
+signals:
+    void sDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize, qlonglong threadBlocksize,
+                      qlonglong downloadedSize, int downloadSpeed);
+    void sDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
+    void sDownloadDone(int callbackId, int threadIdx);
+    void sDownloadOperateState(int callbackId, int operatecode);
+    void sParseUtubedlUrl(int callbackId, int httpcode, const QString &response, int page, int downloadIdx);
+    void sRequestFromRemoteWwebServer(int callbackId, int httperror, const QString &response);
+    void sSearchResult(int searchIndxId, int datetime, int searchSiteType, int httpcode, const QString &response);
+    void sConvertProgress(int callbackId, int filetype, int progress);
+    void sAssociate(int callbackId, const QString &arrayJson);
+    void sAssociateHistory(int callbackId, const QString &historyArrayJson);
+    void sPerformRemoteUrl(int callbackId, int httperror, const QString &response);
+    void sConvertSubtitleToLyric(int callbackId, const QString &resultLyricFile);
+    void sConvertVideoToMp3(int callbackId, const QString &resultMp3File);
+    void sSitesLoginUrlInfo(const QString &json);
+    void sReparseDownloadItem(int fileId);
+    void sReparseAllItems();
+    void sResetParseCallbackIdChange(int newId, int oldId);
+
+public slots:
+    void onToLinkMobileOpearate(const QString &webUrl, const QString &cookies,
+                                CefCookiesManage::LinkmobileOperate op, const QString &param, int oldCallbackId);
 
 private:
-    Zarovudoridera() = default;
+    void loadLibrary(const QString &path);
+    void onRemoteReplyFinished(QNetworkReply *reply);
+    static QString cookiesOf(const QString &url);
+
+    QNetworkAccessManager *m_network = nullptr;
+    QMutex m_urlMutex;
+    QMap<QString, int> m_urlTaskIds;
+    QMutex m_counterMutex;
+    int m_searchIndex = 0;
+    int m_searchStamp = 0;
+    QMutex m_parseMutex;
+    QMap<int, QSharedPointer<ParseRequestRecord>> m_parses;
+    QMutex m_searchMutex;
+    QMap<int, QSharedPointer<SearchRequestRecord>> m_searchesById;
+    QMap<int, QSharedPointer<SearchRequestRecord>> m_searchesByIndex;
+    QMutex m_standbyMutex;
+    QMap<QString, QSharedPointer<StandbyUrlBuckets>> m_standby;
+    QMutex m_searchIdMutex;
+    QSet<int> m_searchIds;
+    QLibrary m_library;
+    int m_remoteTransferTimeoutMs = 30000;
+
+    // The engine's functions, null when the library lacks them.
+    decltype(&::downloadFile) m_downloadFile = nullptr;
+    decltype(&::pauseDownload) m_pauseDownload = nullptr;
+    decltype(&::goonDownload) m_goonDownload = nullptr;
+    decltype(&::cancelDownoad) m_cancelDownoad = nullptr;
+    decltype(&::stopDownload) m_stopDownload = nullptr;
+    decltype(&::setHightSpeedDownload) m_setHightSpeedDownload = nullptr;
+    decltype(&::terminationAll) m_terminationAll = nullptr;
+    decltype(&::unzipfile) m_unzipfile = nullptr;
+    decltype(&::checkUpdateYoutbueDl) m_checkUpdateYoutbueDl = nullptr;
+    decltype(&::parseUtubedlUrl) m_parseUtubedlUrl = nullptr;
+    decltype(&::requestFromRemoteWwebServer) m_requestFromRemoteWwebServer = nullptr;
+    decltype(&::setProxyServer) m_setProxyServer = nullptr;
+    decltype(&::search) m_search = nullptr;
+    decltype(&::associate) m_associate = nullptr;
+    decltype(&::associateHistory) m_associateHistory = nullptr;
+    decltype(&::saveAssociateHistory) m_saveAssociateHistory = nullptr;
+    decltype(&::eraseAssociateHistory) m_eraseAssociateHistory = nullptr;
+    decltype(&::setDownloadTask) m_setDownloadTask = nullptr;
+    decltype(&::parseUrl) m_parseUrl = nullptr;
+    decltype(&::rsaEncrypt) m_rsaEncrypt = nullptr;
+    decltype(&::rsaDecrypt) m_rsaDecrypt = nullptr;
+    decltype(&::performRemoteUrl) m_performRemoteUrl = nullptr;
+    decltype(&::getMediaDuration) m_getMediaDuration = nullptr;
+    decltype(&::isSearchlistUrl) m_isSearchlistUrl = nullptr;
+    decltype(&::isSearchMixedUlr) m_isSearchMixedUlr = nullptr;
+    decltype(&::isUrlInSupportedSites) m_isUrlInSupportedSites = nullptr;
+    decltype(&::convertSubtitleToLyrics) m_convertSubtitleToLyrics = nullptr;
+    decltype(&::convertVideoToMp3) m_convertVideoToMp3 = nullptr;
+    decltype(&::isLoginCookiesTagMatched) m_isLoginCookiesTagMatched = nullptr;
+    decltype(&::setMediaMetadatas) m_setMediaMetadatas = nullptr;
+    decltype(&::setDownloadingCallback) m_setDownloadingCallback = nullptr;
+    decltype(&::setDownloadBeginCallback) m_setDownloadBeginCallback = nullptr;
+    decltype(&::setDownloadDoneCallback) m_setDownloadDoneCallback = nullptr;
+    decltype(&::setDownloadOperateStateCallback) m_setDownloadOperateStateCallback = nullptr;
+    decltype(&::setParseUtubedlUrlCallback) m_setParseUtubedlUrlCallback = nullptr;
+    decltype(&::setRequestFromRemoteWwebServerCallback) m_setRequestFromRemoteWwebServerCallback = nullptr;
+    decltype(&::setSearchResultCallback) m_setSearchResultCallback = nullptr;
+    decltype(&::setAssociateCallback) m_setAssociateCallback = nullptr;
+    decltype(&::setAssociateHistoryCallback) m_setAssociateHistoryCallback = nullptr;
+    decltype(&::setPerformRemoteUrlCallback) m_setPerformRemoteUrlCallback = nullptr;
+    decltype(&::setConvertProgressCallback) m_setConvertProgressCallback = nullptr;
+    decltype(&::setConvertSubtitleToLyricsCallback) m_setConvertSubtitleToLyricsCallback = nullptr;
+    decltype(&::setConvertVideoToMp3Callback) m_setConvertVideoToMp3Callback = nullptr;
+    decltype(&::setSitesLoginUrlInfoCallback) m_setSitesLoginUrlInfoCallback = nullptr;
+    decltype(&::clearBatchParse) m_clearBatchParse = nullptr;
 };

@@ -8,6 +8,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QSharedPointer>
+
+#include <memory>
 
 QByteArray TestServer::Request::header(const QByteArray &name) const
 {
@@ -40,6 +43,26 @@ TestServer::Route TestServer::Route::stalled()
     Route r;
     r.noAnswer = true;
     return r;
+}
+
+TestServer::Route TestServer::Route::generated(qint64 size, int bytesPerSecond)
+{
+    Route r;
+    r.contentType = "application/octet-stream";
+    r.generatedSize = size;
+    r.bytesPerSecond = bytesPerSecond;
+    r.supportRanges = true;
+    return r;
+}
+
+QByteArray TestServer::patternData(qint64 offset, qint64 length)
+{
+    QByteArray out(static_cast<int>(length), Qt::Uninitialized);
+    for (qint64 i = 0; i < length; ++i) {
+        const quint64 p = static_cast<quint64>(offset + i);
+        out[static_cast<int>(i)] = static_cast<char>((p * 131u + (p >> 13) * 7u + (p >> 21)) & 0xff);
+    }
+    return out;
 }
 
 namespace {
@@ -156,24 +179,27 @@ private:
     void respond(QTcpSocket *socket, const TestServer::Request &request, const TestServer::Route &route)
     {
         int status = route.status;
-        QByteArray body = route.body;
+        const bool generated = route.generatedSize >= 0;
+        const qint64 total = generated ? route.generatedSize : route.body.size();
+        qint64 from = 0;
+        qint64 length = total;
         QList<QPair<QByteArray, QByteArray>> headers = route.headers;
         if (route.supportRanges) {
             headers.append(qMakePair(QByteArray("Accept-Ranges"), QByteArray("bytes")));
             const QByteArray range = request.header("Range");
             if (range.startsWith("bytes=") && status == 200) {
                 const QList<QByteArray> parts = range.mid(6).split('-');
-                const qint64 total = route.body.size();
-                const qint64 from = parts.value(0).toLongLong();
+                from = parts.value(0).toLongLong();
                 qint64 to = parts.value(1).isEmpty() ? total - 1 : parts.value(1).toLongLong();
                 to = qMin(to, total - 1);
                 if (from >= total || from > to) {
                     status = 416;
-                    body.clear();
+                    from = 0;
+                    length = 0;
                     headers.append(qMakePair(QByteArray("Content-Range"), "bytes */" + QByteArray::number(total)));
                 } else {
                     status = 206;
-                    body = route.body.mid(static_cast<int>(from), static_cast<int>(to - from + 1));
+                    length = to - from + 1;
                     headers.append(qMakePair(QByteArray("Content-Range"),
                                              "bytes " + QByteArray::number(from) + '-' + QByteArray::number(to) + '/'
                                                  + QByteArray::number(total)));
@@ -186,20 +212,75 @@ private:
         for (const auto &h : headers)
             out += h.first + ": " + h.second + "\r\n";
         const bool head = request.method == "HEAD";
-        out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        if (!route.noLength)
+            out += "Content-Length: " + QByteArray::number(length) + "\r\n";
         out += "Connection: close\r\n\r\n";
-        if (!head) {
-            if (route.closeAfterBytes >= 0 && route.closeAfterBytes < body.size()) {
-                out += body.left(route.closeAfterBytes);
-                socket->write(out);
-                socket->flush();
-                socket->abort();
+        socket->write(out);
+        if (head)
+            length = 0;
+
+        // The body goes out in chunks as the socket drains, so large and
+        // throttled bodies need no memory of their size.
+        struct Stream
+        {
+            qint64 offset;
+            qint64 left;
+            qint64 sent = 0;
+            qint64 cutAt;
+            QElapsedTimer clock;
+        };
+        auto stream = QSharedPointer<Stream>::create();
+        stream->offset = from;
+        stream->left = length;
+        stream->cutAt = route.closeAfterBytes >= 0 ? route.closeAfterBytes : -1;
+        stream->clock.start();
+        const QByteArray staticBody = route.body;
+        const int rate = route.bytesPerSecond;
+        QPointer<QTcpSocket> guard(socket);
+        auto *timer = rate > 0 ? new QTimer(socket) : nullptr;
+        auto pump = std::make_shared<std::function<void()>>();
+        *pump = [guard, stream, staticBody, generated, rate, timer] {
+            if (!guard || guard->state() != QAbstractSocket::ConnectedState)
+                return;
+            while (stream->left > 0 && guard->bytesToWrite() < (1 << 20)) {
+                qint64 chunk = qMin<qint64>(stream->left, 256 * 1024);
+                if (rate > 0) {
+                    const qint64 allowed = rate * qMax<qint64>(1, stream->clock.elapsed()) / 1000 - stream->sent;
+                    if (allowed <= 0)
+                        return; // the timer comes back for more
+                    chunk = qMin(chunk, allowed);
+                }
+                if (stream->cutAt >= 0)
+                    chunk = qMin(chunk, stream->cutAt - stream->sent);
+                if (chunk <= 0)
+                    break;
+                const QByteArray data = generated
+                    ? TestServer::patternData(stream->offset, chunk)
+                    : staticBody.mid(static_cast<int>(stream->offset), static_cast<int>(chunk));
+                guard->write(data);
+                stream->offset += chunk;
+                stream->left -= chunk;
+                stream->sent += chunk;
+            }
+            if (stream->cutAt >= 0 && stream->sent >= stream->cutAt && stream->left > 0) {
+                if (timer)
+                    timer->stop();
+                guard->flush();
+                guard->abort();
                 return;
             }
-            out += body;
+            if (stream->left == 0) {
+                if (timer)
+                    timer->stop();
+                guard->disconnectFromHost();
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [pump] { (*pump)(); });
+        if (timer) {
+            QObject::connect(timer, &QTimer::timeout, socket, [pump] { (*pump)(); });
+            timer->start(10);
         }
-        socket->write(out);
-        socket->disconnectFromHost();
+        (*pump)();
     }
 
     TestServer *m_owner;

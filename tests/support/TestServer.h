@@ -44,11 +44,19 @@ public:
         bool noAnswer = false;   // read the request, never answer
         bool supportRanges = false; // answer "Range: bytes=a-b" with 206
         int closeAfterBytes = -1; // drop the connection after this much body
+        qint64 generatedSize = -1; // body of this size from patternData(), streamed
+        int bytesPerSecond = 0;    // throttle each connection's body (0: no limit)
+        bool noLength = false;     // no Content-Length: the body ends when the connection closes
 
         static Route json(const QByteArray &body, int status = 200);
         static Route text(const QByteArray &body, const QByteArray &type = "text/plain", int status = 200);
         static Route stalled();
+        // A large file made of patternData(), served with byte ranges.
+        static Route generated(qint64 size, int bytesPerSecond = 0);
     };
+
+    // Deterministic bytes of a generated body, from offset on.
+    static QByteArray patternData(qint64 offset, qint64 length);
 
     using Handler = std::function<Route(const Request &)>;
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "EngineSettings.h"
+
+#include <atomic>
+#include <string>
+
+typedef void CURL;
+
+namespace zv {
+
+struct HttpResult
+{
+    int curlCode = 0;   // CURLcode, 0 on success
+    int httpCode = 0;   // status of the last response, 0 when none came
+    std::string body;
+    std::string contentType;
+    std::string effectiveUrl;
+};
+
+// One-shot requests into memory (pages, playlists, keys, segments), and the
+// option set every transfer of the engine shares.
+class HttpClient
+{
+public:
+    // Schemes http, https and file; redirects to http(s) only; TLS verified;
+    // the proxy applied.
+    static void applyCommonOptions(CURL *curl, const EngineSettings &settings);
+
+    // cancel, when given, aborts the request as soon as it turns true.
+    static HttpResult get(const std::string &url, const std::string &cookies, const EngineSettings &settings,
+                          const std::atomic<bool> *cancel = nullptr, size_t maxBytes = 64u << 20);
+
+    static bool isDropError(int curlCode);
+    static std::string resolveUrl(const std::string &base, const std::string &ref);
+    static std::string hostOf(const std::string &url);
+    static std::string lower(std::string text);
+};
+
+} // namespace zv

@@ -1,0 +1,329 @@
+#include "MediaTools.h"
+
+#include "Json.h"
+#include "SiteData.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+namespace zv {
+
+namespace {
+
+bool isExecutable(const std::string &path)
+{
+    return !path.empty() && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string libraryDir()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&libraryDir), &info) && info.dli_fname) {
+        std::string p = info.dli_fname;
+        const size_t slash = p.rfind('/');
+        if (slash != std::string::npos)
+            return p.substr(0, slash);
+    }
+    return std::string();
+}
+
+// Runs a program without a shell; its standard output goes to onLine.
+int runProcess(const std::string &program, const std::vector<std::string> &args,
+               const std::function<void(const std::string &)> &onLine, const std::atomic<bool> *cancel)
+{
+    // Everything the child needs is built before fork: between fork and
+    // exec only async-signal-safe calls are allowed in a threaded process.
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>(program.c_str()));
+    for (const std::string &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return -1;
+    }
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        const int devnull = ::open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            ::dup2(devnull, 0);
+            ::dup2(devnull, 2);
+        }
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string pending;
+    char buf[4096];
+    for (;;) {
+        if (cancel && cancel->load())
+            ::kill(pid, SIGKILL);
+        const ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n <= 0)
+            break;
+        pending.append(buf, static_cast<size_t>(n));
+        size_t nl;
+        while ((nl = pending.find('\n')) != std::string::npos) {
+            if (onLine)
+                onLine(pending.substr(0, nl));
+            pending.erase(0, nl + 1);
+        }
+    }
+    if (!pending.empty() && onLine)
+        onLine(pending);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string lrcStamp(double seconds)
+{
+    if (seconds < 0)
+        seconds = 0;
+    const int total = static_cast<int>(seconds * 100 + 0.5);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "[%02d:%02d.%02d]", total / 6000, (total / 100) % 60, total % 100);
+    return buf;
+}
+
+// "hh:mm:ss.mmm", "mm:ss.mmm" or SRT's "hh:mm:ss,mmm"; -1 when not a time.
+double parseCueTime(std::string t)
+{
+    for (char &c : t) {
+        if (c == ',')
+            c = '.';
+    }
+    double parts[3] = {0, 0, 0};
+    int count = 0;
+    std::istringstream in(t);
+    std::string field;
+    while (std::getline(in, field, ':') && count < 3) {
+        if (field.empty())
+            return -1;
+        parts[count++] = std::atof(field.c_str());
+    }
+    if (count == 2)
+        return parts[0] * 60 + parts[1];
+    if (count == 3)
+        return parts[0] * 3600 + parts[1] * 60 + parts[2];
+    return -1;
+}
+
+std::string stripTags(const std::string &line)
+{
+    std::string out;
+    bool inTag = false;
+    for (const char c : line) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string MediaTools::findTool(const std::string &name, const std::string &configuredDir)
+{
+    if (!configuredDir.empty() && isExecutable(configuredDir + "/" + name))
+        return configuredDir + "/" + name;
+    const std::string own = libraryDir();
+    if (!own.empty() && isExecutable(own + "/" + name))
+        return own + "/" + name;
+    const char *path = std::getenv("PATH");
+    if (!path)
+        return std::string();
+    std::istringstream in(path);
+    std::string dir;
+    while (std::getline(in, dir, ':')) {
+        if (!dir.empty() && dir[0] == '/' && isExecutable(dir + "/" + name))
+            return dir + "/" + name;
+    }
+    return std::string();
+}
+
+double MediaTools::durationSeconds(const std::string &path, const std::string &toolDir)
+{
+    const std::string probe = findTool("ffprobe", toolDir);
+    if (probe.empty() || path.empty())
+        return -1;
+    std::string out;
+    const int rc = runProcess(probe,
+                              {"-v", "error", "-show_entries", "format=duration", "-of",
+                               "default=noprint_wrappers=1:nokey=1", "--", path},
+                              [&out](const std::string &line) {
+                                  if (out.empty())
+                                      out = line;
+                              },
+                              nullptr);
+    if (rc != 0 || out.empty())
+        return -1;
+    char *end = nullptr;
+    const double d = std::strtod(out.c_str(), &end);
+    return end == out.c_str() ? -1 : d;
+}
+
+int MediaTools::duration(const std::string &path, const std::string &toolDir)
+{
+    const double d = durationSeconds(path, toolDir);
+    return d < 0 ? -1 : static_cast<int>(d + 0.5);
+}
+
+bool MediaTools::runFfmpeg(const std::vector<std::string> &args, double durationS, const std::string &toolDir,
+                           const std::function<void(int)> &progress, const std::atomic<bool> *cancel)
+{
+    const std::string ffmpeg = findTool("ffmpeg", toolDir);
+    if (ffmpeg.empty())
+        return false;
+    std::vector<std::string> full = {"-hide_banner", "-nostdin", "-y", "-nostats", "-progress", "pipe:1"};
+    full.insert(full.end(), args.begin(), args.end());
+    int last = -1;
+    const int rc = runProcess(ffmpeg, full,
+                              [&](const std::string &line) {
+                                  if (!progress)
+                                      return;
+                                  if (line.rfind("out_time_us=", 0) == 0 && durationS > 0) {
+                                      const double us = std::atof(line.c_str() + 12);
+                                      int pct = static_cast<int>(us / 1e6 / durationS * 100);
+                                      pct = pct < 0 ? 0 : (pct > 99 ? 99 : pct);
+                                      if (pct != last) {
+                                          last = pct;
+                                          progress(pct);
+                                      }
+                                  } else if (line == "progress=end") {
+                                      progress(100);
+                                  }
+                              },
+                              cancel);
+    return rc == 0 && !(cancel && cancel->load());
+}
+
+bool MediaTools::toMp3(const std::string &in, const std::string &out, const std::string &toolDir,
+                       const std::function<void(int)> &progress, const std::atomic<bool> *cancel)
+{
+    const double d = durationSeconds(in, toolDir);
+    return runFfmpeg({"-i", in, "-vn", "-codec:a", "libmp3lame", "-q:a", "2", "-f", "mp3", out}, d, toolDir, progress,
+                     cancel);
+}
+
+bool MediaTools::merge(const std::string &video, const std::string &audio, const std::string &out,
+                       const std::string &toolDir, const std::function<void(int)> &progress,
+                       const std::atomic<bool> *cancel)
+{
+    const double d = durationSeconds(video, toolDir);
+    // Copy both streams when the container takes them; otherwise the
+    // audio is re-encoded, which every container accepts.
+    if (runFfmpeg({"-i", video, "-i", audio, "-map", "0:v:0", "-map", "1:a:0", "-c", "copy", "-f", "mp4", out}, d,
+                  toolDir, progress, cancel))
+        return true;
+    if (cancel && cancel->load())
+        return false;
+    return runFfmpeg({"-i", video, "-i", audio, "-map", "0:v:0", "-map", "1:a:0", "-c:v", "copy", "-c:a", "aac", "-f",
+                      "mp4", out},
+                     d, toolDir, progress, cancel);
+}
+
+bool MediaTools::setMetadata(const std::string &path, const std::string &json, const std::string &toolDir)
+{
+    bool ok = false;
+    const Json meta = Json::parse(json, &ok);
+    if (!ok || !meta.isObject() || findTool("ffmpeg", toolDir).empty())
+        return false;
+    std::vector<std::string> args = {"-i", path, "-map", "0", "-c", "copy"};
+    for (const char *key : {"title", "artist", "album", "track"}) {
+        const Json &v = meta[key];
+        std::string value = v.isNumber() ? std::to_string(static_cast<long long>(v.num())) : v.str();
+        if (!value.empty()) {
+            args.push_back("-metadata");
+            args.push_back(std::string(key) + "=" + value);
+        }
+    }
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.rfind('/');
+    const std::string ext = (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? path.substr(dot)
+                                                                                                      : std::string();
+    const std::string temp = path + ".meta" + ext;
+    args.push_back(temp);
+    if (!runFfmpeg(args, -1, toolDir, nullptr, nullptr)) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+std::string MediaTools::subtitleToLyrics(const std::string &text)
+{
+    std::istringstream in(text);
+    std::string line;
+    std::string out;
+    double start = -1;
+    std::string cue;
+    auto flush = [&] {
+        if (start >= 0 && !cue.empty())
+            out += lrcStamp(start) + cue + "\n";
+        start = -1;
+        cue.clear();
+    };
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t arrow = line.find("-->");
+        if (arrow != std::string::npos) {
+            flush();
+            std::string t = line.substr(0, arrow);
+            while (!t.empty() && t.back() == ' ')
+                t.pop_back();
+            while (!t.empty() && t.front() == ' ')
+                t.erase(0, 1);
+            start = parseCueTime(t);
+            continue;
+        }
+        if (line.empty()) {
+            flush();
+            continue;
+        }
+        if (start < 0)
+            continue; // header, cue numbers, notes
+        const std::string clean = stripTags(line);
+        if (!clean.empty())
+            cue += (cue.empty() ? "" : " ") + clean;
+    }
+    flush();
+    return out;
+}
+
+bool MediaTools::looksLikeMp3(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char head[3] = {0, 0, 0};
+    const ssize_t n = ::read(fd, head, sizeof head);
+    ::close(fd);
+    if (n < 3)
+        return false;
+    if (head[0] == 'I' && head[1] == 'D' && head[2] == '3')
+        return true;
+    // An MPEG audio frame header: 11 sync bits, layer III.
+    return head[0] == 0xFF && (head[1] & 0xE0) == 0xE0 && (head[1] & 0x06) == 0x02;
+}
+
+} // namespace zv
