@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 
 #include "app/JsonHelpers.h"
+#include "resources/BrandResources.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -72,6 +73,7 @@ QString resourceBundleFileName()
 
 bool loadAppConfig()
 {
+    brandResourcesAnchor();
     const QString bundle = QCoreApplication::applicationDirPath() + QLatin1Char('/') + resourceBundleFileName();
     if (!QFileInfo::exists(bundle))
         return false;

@@ -22,9 +22,12 @@ AppInfo *AppInfo::instance()
     return info;
 }
 
-void AppInfo::loadConfigJson()
+void AppInfo::loadConfigJson(const QString &path)
 {
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/config.json"));
+    m_configVersion.clear();
+    m_configWebVersion.clear();
+    m_configUpgradeDate.clear();
+    QFile file(path.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/config.json") : path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     const QByteArray bytes = file.readAll();

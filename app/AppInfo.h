@@ -27,8 +27,9 @@ public:
     bool hideUser() const;
     bool useMP4() const;
 
-    // Reads config.json again; used once by the first instance() call.
-    void loadConfigJson();
+    // Reads the version file (config.json beside the executable when path is
+    // empty); the first instance() call does this once.
+    void loadConfigJson(const QString &path = QString());
 
 private:
     AppInfo();

@@ -1,12 +1,362 @@
 #include "app/AppUrl.h"
 
+#include "app/AppConfig.h"
+#include "app/AppInfo.h"
+#include "app/CryptoConstants.h"
+#include "app/JsonHelpers.h"
+#include "app/StoragePath.h"
+#include "platform/os/QAESEncryption.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+constexpr int kRemoteConfigTimeoutMs = 3000;
+
+struct OriginSetting
+{
+    const char *envName;
+    const char *defaultValue;
+};
+
+const OriginSetting &originSetting(AppUrl::Origin which)
+{
+    static const OriginSetting backend{"VELKORA_BACKEND_BASE", "https://api.velkora.example:8086"};
+    static const OriginSetting pages{"VELKORA_PAGE_SERVER", "https://pages.velkora.example"};
+    static const OriginSetting config{"VELKORA_CONFIG_SERVICE", "https://config.velkora.example"};
+    switch (which) {
+    case AppUrl::Origin::BackendBase:
+        return backend;
+    case AppUrl::Origin::DefaultPageServer:
+        return pages;
+    case AppUrl::Origin::ConfigService:
+        break;
+    }
+    return config;
+}
+
+bool isHttpsWithHost(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+bool isLoopbackHost(const QString &host)
+{
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+// An override is https with a host, or plain http on this machine only.
+bool isAcceptableOverride(const QString &text)
+{
+    if (isHttpsWithHost(text))
+        return true;
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("http") && isLoopbackHost(url.host());
+}
+
+QString trimmedOrigin(QString text)
+{
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+
+struct Origins
+{
+    QMutex mutex;
+    QString values[3];
+};
+
+Origins &origins()
+{
+    static Origins *const o = [] {
+        auto *created = new Origins;
+        for (int i = 0; i < 3; ++i) {
+            const OriginSetting &setting = originSetting(AppUrl::Origin(i));
+            const QString env = trimmedOrigin(qEnvironmentVariable(setting.envName));
+            if (!env.isEmpty() && !isAcceptableOverride(env))
+                qWarning() << "[AppUrl] ignoring" << setting.envName << "(https, or http on loopback only)";
+            created->values[i] = (!env.isEmpty() && isAcceptableOverride(env)) ? env
+                                                                                 : QString::fromLatin1(setting.defaultValue);
+        }
+        return created;
+    }();
+    return *o;
+}
+
+QJsonValue urlValue(const QString &key)
+{
+    // Read through a const reference: a non-const lookup could insert.
+    const QJsonObject &url = g_urlJson;
+    return url.value(key);
+}
+
+QString urlText(const QString &key)
+{
+    return urlValue(key).toString();
+}
+
+QString logged(const char *tag, const QString &value)
+{
+    qDebug() << tag << value;
+    return value;
+}
+
+// A server object is taken only when every origin it carries is an https
+// address with a host; anything else would point the program somewhere
+// it must not go.
+bool originsAreSafe(const QJsonObject &obj)
+{
+    for (const char *key : {"pageServer", "oemApiServer", "oemJsServer"}) {
+        const QString name = QString::fromLatin1(key);
+        if (obj.contains(name) && !isHttpsWithHost(obj.value(name).toString()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 AppUrl *AppUrl::instance()
 {
     static AppUrl *const url = new AppUrl;
     return url;
 }
 
+QString AppUrl::origin(Origin which)
+{
+    Origins &o = origins();
+    QMutexLocker locker(&o.mutex);
+    return o.values[int(which)];
+}
+
+bool AppUrl::setOrigin(Origin which, const QString &origin)
+{
+    const QString value = origin.isEmpty() ? QString::fromLatin1(originSetting(which).defaultValue)
+                                            : trimmedOrigin(origin);
+    if (!isAcceptableOverride(value))
+        return false;
+    Origins &o = origins();
+    QMutexLocker locker(&o.mutex);
+    o.values[int(which)] = value;
+    return true;
+}
+
+QString AppUrl::remoteConfigKey(const QString &applicationName)
+{
+    const QString name = applicationName.toLower();
+    if (name == QLatin1String("limbaro"))
+        return QStringLiteral("marplen");
+    if (name == QLatin1String("tessiva"))
+        return QStringLiteral("tovrane");
+    if (name == QLatin1String("nimbrel"))
+        return QStringLiteral("quadrel");
+    return name;
+}
+
 bool AppUrl::fetchRemoteConfig()
 {
-    return false;
+    const QUrl address(origin(Origin::ConfigService) + QStringLiteral("/cliconf/")
+                       + remoteConfigKey(QCoreApplication::applicationName()));
+    QString lang = StoragePath::language(QString());
+    if (lang.isEmpty())
+        lang = QStringLiteral("en");
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(address);
+    request.setRawHeader("X-Version", AppInfo::instance()->version().toUtf8());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QJsonObject body;
+    body.insert(QStringLiteral("lang"), lang);
+    QNetworkReply *reply = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the bound is meant exactly.
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [reply, &loop] {
+        reply->abort();
+        loop.quit();
+    });
+    timer.start(kRemoteConfigTimeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    timer.stop();
+
+    bool answered = false;
+    if (reply->isFinished() && reply->error() == QNetworkReply::NoError) {
+        answered = true;
+        applyRemoteConfig(QString::fromUtf8(reply->readAll()));
+    } else {
+        qDebug() << "[fetchRemoteConfig] no configuration:" << reply->errorString();
+    }
+    delete reply;
+    return answered;
+}
+
+bool AppUrl::applyRemoteConfig(const QString &replyText)
+{
+    const QString data = jsonObjectFromString(replyText).value(QStringLiteral("data")).toString();
+    if (data.isEmpty())
+        return false;
+
+    const auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        qDebug() << "[applyRemoteConfig] data is not base64; brand addresses kept";
+        return false;
+    }
+    QAESEncryption aes(QAESEncryption::AES_256, QAESEncryption::CBC, QAESEncryption::PKCS7);
+    bool padded = false;
+    const QByteArray plain = aes.removePadding(
+        aes.decode(*decoded, CryptoConstants::remoteConfigKey(), CryptoConstants::remoteConfigIv()), &padded);
+    if (!padded) {
+        qDebug() << "[applyRemoteConfig] data does not decrypt; brand addresses kept";
+        return false;
+    }
+    // The decrypted text names the program's servers; it stays out of the log.
+    const QJsonObject obj = jsonObjectFromString(QString::fromUtf8(plain));
+    if (obj.isEmpty()) {
+        qDebug() << "[applyRemoteConfig] no url object in data; brand addresses kept";
+        return false;
+    }
+    if (!originsAreSafe(obj)) {
+        qDebug() << "[applyRemoteConfig] an origin is not https; brand addresses kept";
+        return false;
+    }
+    g_urlJson = obj;
+    qDebug() << "[applyRemoteConfig] url object replaced," << obj.size() << "keys";
+    return true;
+}
+
+QString AppUrl::serviceUrl(const QString &key) const
+{
+    const QString base = useOemSitePage() ? oemApiServer() : origin(Origin::BackendBase);
+    return base + urlText(key);
+}
+
+QString AppUrl::pageServer() const { return urlText(QStringLiteral("pageServer")); }
+
+QString AppUrl::jsServer() const
+{
+    return useOemSitePage() ? oemJsServer() : origin(Origin::DefaultPageServer);
+}
+
+QString AppUrl::about() const { return logged("[appUrl about:]", urlText(QStringLiteral("about"))); }
+QString AppUrl::productPage() const { return logged("[appUrl productPage:]", urlText(QStringLiteral("productPage"))); }
+QString AppUrl::downloadPage() const
+{
+    return logged("[appUrl downloadPage:]", urlText(QStringLiteral("downloadPageWin")));
+}
+QString AppUrl::downloadFileUrl() const
+{
+    return logged("[appUrl downloadFileUrl:]", urlText(QStringLiteral("downloadFileUrlWin")));
+}
+QString AppUrl::upgradeJson() const
+{
+    return logged("[appUrl upgradeJson:]", urlText(QStringLiteral("upgradeJsonWin")));
+}
+QString AppUrl::jsServerDirectory() const
+{
+    return logged("[appUrl jsServerDirectory:]", urlText(QStringLiteral("jsServerDirectory")));
+}
+QString AppUrl::sitesDefaultUrl() const
+{
+    return logged("[appUrl sitesDefaultUrl:]", urlText(QStringLiteral("sitesDefaultUrl")));
+}
+
+QString AppUrl::getAdvertisementUrl() const
+{
+    return logged("[appUrl getAdvertisement:]", serviceUrl(QStringLiteral("getAdvertisement")));
+}
+QString AppUrl::getOnlineSearchUrl() const { return serviceUrl(QStringLiteral("getOnlineSearch")); }
+QString AppUrl::downloadRecordUrl() const { return serviceUrl(QStringLiteral("downloadRecord")); }
+QString AppUrl::addFeedbackUrl() const { return serviceUrl(QStringLiteral("addFeedback")); }
+QString AppUrl::homeSitesDataUrl() const
+{
+    return logged("[appUrl homeSitesData:]", serviceUrl(QStringLiteral("homeSitesData")));
+}
+QString AppUrl::registerUserUrl() const { return serviceUrl(QStringLiteral("registerUser")); }
+QString AppUrl::resetPasswordUrl() const { return serviceUrl(QStringLiteral("resetPassword")); }
+QString AppUrl::changeEmailUrl() const { return serviceUrl(QStringLiteral("changeEmail")); }
+QString AppUrl::checkEmailUrl() const { return serviceUrl(QStringLiteral("checkEmail")); }
+QString AppUrl::loginUrl() const { return serviceUrl(QStringLiteral("login")); }
+QString AppUrl::getUserInfoUrl() const { return serviceUrl(QStringLiteral("getUserInfo")); }
+QString AppUrl::forgetPasswordEmailUrl() const { return serviceUrl(QStringLiteral("forgetPasswordEmail")); }
+QString AppUrl::setPasswordUrl() const { return serviceUrl(QStringLiteral("setPassword")); }
+
+int AppUrl::argSite() const { return urlValue(QStringLiteral("argSite")).toInt(); }
+int AppUrl::argProduct() const { return urlValue(QStringLiteral("argProduct")).toInt(); }
+int AppUrl::argPlatformWin() const { return urlValue(QStringLiteral("argPlatformWin")).toInt(); }
+QString AppUrl::argProductName() const { return urlText(QStringLiteral("argProductName")); }
+QString AppUrl::argPlatformNameWin() const { return urlText(QStringLiteral("argPlatformNameWin")); }
+
+QString AppUrl::shareFacebook() const { return urlText(QStringLiteral("shareFacebook")); }
+QString AppUrl::shareTwitter() const { return urlText(QStringLiteral("shareTwitter")); }
+QString AppUrl::shareYoutube() const { return urlText(QStringLiteral("shareYoutube")); }
+QString AppUrl::supportEmail() const { return urlText(QStringLiteral("supportEmail")); }
+QString AppUrl::contactUs() const { return urlText(QStringLiteral("contactUs")); }
+
+bool AppUrl::useOemSitePage() const { return urlValue(QStringLiteral("useOemSitePage")).toBool(); }
+bool AppUrl::useSysBrowseOemSitePage() const { return urlValue(QStringLiteral("useSysBrowseOemSitePage")).toBool(); }
+bool AppUrl::showProductTab() const { return urlValue(QStringLiteral("showProductTab")).toBool(); }
+QString AppUrl::oemApiServer() const { return urlText(QStringLiteral("oemApiServer")); }
+QString AppUrl::oemJsServer() const { return urlText(QStringLiteral("oemJsServer")); }
+QString AppUrl::productTabUrl() const { return urlText(QStringLiteral("productTabUrl")); }
+
+QString AppUrl::perLanguageText(const QString &key) const
+{
+    const QString localised = urlText(key + QLatin1Char('_') + language());
+    return localised.isEmpty() ? urlText(key) : localised;
+}
+
+QString AppUrl::oemHelpCenterPage() const { return perLanguageText(QStringLiteral("oemHelpCenterPage")); }
+QString AppUrl::oemProductPage() const { return perLanguageText(QStringLiteral("oemProductPage")); }
+QString AppUrl::oemProductsRecommendPage() const { return perLanguageText(QStringLiteral("oemProductsRecommendPage")); }
+
+QJsonObject AppUrl::homePageAd() const { return urlValue(QStringLiteral("homePageAd")).toObject(); }
+
+QJsonObject AppUrl::downloadedTarget() const
+{
+    const QJsonObject target = urlValue(QStringLiteral("target")).toObject();
+    if (target.isEmpty())
+        return QJsonObject();
+    return target.value(QStringLiteral("downloaded")).toObject();
+}
+
+QJsonObject AppUrl::fixDialog(const QString &key) const
+{
+    const QJsonObject notice = urlValue(key).toObject();
+    if (notice.value(QStringLiteral("open")) != QJsonValue(true))
+        return QJsonObject();
+    return notice.value(language()).toObject();
+}
+
+QJsonObject AppUrl::fixDialogProgress() const { return fixDialog(QStringLiteral("fix_dialog_progress")); }
+QJsonObject AppUrl::fixDialogCompleted() const { return fixDialog(QStringLiteral("fix_dialog_completed")); }
+
+QString AppUrl::language() const
+{
+    const QString lang = StoragePath::language(QString());
+    return lang.isEmpty() ? QStringLiteral("en") : lang;
+}
+
+QString AppUrl::languagePath() const
+{
+    const QString lang = language().toLower();
+    if (lang.isEmpty() || lang == QLatin1String("en") || lang == QLatin1String("zh-cn"))
+        return QString();
+    return QLatin1Char('/') + lang;
 }

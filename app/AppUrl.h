@@ -3,18 +3,97 @@
 #include <QJsonObject>
 #include <QString>
 
-// Addresses of the maker's services and pages, read from the url object.
-// Placeholder: the address getters and the remote client configuration
-// land with the endpoint-address service.
+// The one place where native code gets the addresses of the maker's
+// services and pages. Every getter reads the url object g_urlJson afresh
+// (the brand file's, or the server's after the remote configuration
+// replaced it), so getters are safe from any thread once start-up is done.
 class AppUrl
 {
 public:
     static AppUrl *instance();
 
-    // Asks the client-configuration service for the current url object;
-    // placeholder answer: no service reached.
+    // Built-in origins. Their defaults live under a reserved domain; an
+    // override (setter, or the environment variables VELKORA_BACKEND_BASE,
+    // VELKORA_PAGE_SERVER, VELKORA_CONFIG_SERVICE) must be https with a
+    // host, or http on a loopback host so tests can use a local server.
+    enum class Origin { BackendBase, DefaultPageServer, ConfigService };
+    static QString origin(Origin which);
+    // False (and nothing changes) when the origin is not acceptable; an
+    // empty text restores the default.
+    static bool setOrigin(Origin which, const QString &origin);
+
+    // Asks the client-configuration service for the current url object,
+    // waiting at most three seconds. True when the service answered without
+    // a transport or HTTP error, whatever the answer then held.
     bool fetchRemoteConfig();
+    // Replaces g_urlJson with the object the reply carries, when it carries
+    // a valid one; otherwise the url object stays as it is. True when it
+    // replaced the object.
+    bool applyRemoteConfig(const QString &replyText);
+    // The configuration key sent for an application name.
+    static QString remoteConfigKey(const QString &applicationName);
+
+    QString pageServer() const;
+    QString jsServer() const;
+    QString about() const;
+    QString productPage() const;
+    QString downloadPage() const;
+    QString downloadFileUrl() const;
+    QString upgradeJson() const;
+    QString jsServerDirectory() const;
+    QString sitesDefaultUrl() const;
+
+    QString getAdvertisementUrl() const;
+    QString getOnlineSearchUrl() const;
+    QString downloadRecordUrl() const;
+    QString addFeedbackUrl() const;
+    QString homeSitesDataUrl() const;
+    QString registerUserUrl() const;
+    QString resetPasswordUrl() const;
+    QString changeEmailUrl() const;
+    QString checkEmailUrl() const;
+    QString loginUrl() const;
+    QString getUserInfoUrl() const;
+    QString forgetPasswordEmailUrl() const;
+    QString setPasswordUrl() const;
+
+    int argSite() const;
+    int argProduct() const;
+    int argPlatformWin() const;
+    QString argProductName() const;
+    QString argPlatformNameWin() const;
+
+    QString shareFacebook() const;
+    QString shareTwitter() const;
+    QString shareYoutube() const;
+    QString supportEmail() const;
+    QString contactUs() const;
+
+    bool useOemSitePage() const;
+    bool useSysBrowseOemSitePage() const;
+    bool showProductTab() const;
+    QString oemApiServer() const;
+    QString oemJsServer() const;
+    QString productTabUrl() const;
+
+    QString oemHelpCenterPage() const;
+    QString oemProductPage() const;
+    QString oemProductsRecommendPage() const;
+
+    QJsonObject homePageAd() const;
+    QJsonObject downloadedTarget() const;
+    QJsonObject fixDialogProgress() const;
+    QJsonObject fixDialogCompleted() const;
+
+    // The saved interface language code, "en" when none is saved.
+    QString language() const;
+    // "/<code>" for site paths; empty for English and simplified Chinese.
+    QString languagePath() const;
 
 private:
     AppUrl() = default;
+
+    QString serviceUrl(const QString &key) const;
+    QString perLanguageText(const QString &key) const;
+    QJsonObject fixDialog(const QString &key) const;
 };

@@ -1,7 +1,61 @@
 #include "app/StoragePath.h"
 
+#include "store/Database.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// Pages built while the folder changes still get it: the change is
+// announced once more after this delay.
+constexpr int kAnnounceDelayMs = 500;
+
+QString makeDir(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (!QDir(clean).exists())
+        QDir().mkpath(clean);
+    return path;
+}
+
+bool folderExists(const QString &path)
+{
+    return !path.isEmpty() && QDir(path).exists();
+}
+
+// Display names older builds wrote into the language file.
+struct LegacyLanguage
+{
+    const char *name;
+    const char *code;
+};
+const LegacyLanguage kLegacyLanguages[] = {
+    {"English", ""},  {"Italian", "it"}, {"German", "de"},      {"French", "fr"},     {"Polish", "pl"},
+    {"Portuguese", "pt"}, {"Swedish", "sv"}, {"Spanish", "es"}, {"Netherlands", "nl"}, {"Japanese", "ja"},
+    {"Korean", "ko"}, {"CN-Chinese", "zh-cn"}, {"TC-Chinese", "zh-tw"},
+};
+
+} // namespace
+
+StoragePath *StoragePath::instance()
+{
+    static StoragePath *const storage = new StoragePath;
+    return storage;
+}
+
+StoragePath::StoragePath()
+{
+    // The announcement timer runs on this object's thread, which must have
+    // an event loop: the GUI thread.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        moveToThread(app->thread());
+}
 
 QString StoragePath::dataPath()
 {
@@ -10,12 +64,236 @@ QString StoragePath::dataPath()
 
 QString StoragePath::storagePath()
 {
-    const QString path = dataPath() + QStringLiteral("storage/");
-    QDir().mkpath(path);
-    return path;
+    return makeDir(dataPath() + QStringLiteral("storage/"));
+}
+
+QString StoragePath::databaseDir()
+{
+    return makeDir(dataPath() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
+}
+
+QString StoragePath::databasePath()
+{
+    return databaseDir() + QStringLiteral(".link.db");
+}
+
+QString StoragePath::downloadingPath()
+{
+    return makeDir(dataPath() + QStringLiteral(".10c5d0172/5a869/58bb80/downloading/"));
+}
+
+QString StoragePath::snapshotPath(const QString &address)
+{
+    const QString folder = makeDir(storagePath() + QStringLiteral("../.10c5d0172/5a869/58bb80/snapshot/"));
+    const QByteArray digest = QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Md5).toHex();
+    return folder + QString::fromLatin1(digest) + QStringLiteral(".png");
+}
+
+QString StoragePath::currentMusicPath()
+{
+    return storagePath() + QStringLiteral("curnMusic.data");
+}
+
+QString StoragePath::webCookiesPath()
+{
+    return dataPath() + QStringLiteral("QtWebEngine/Default/Cookies");
+}
+
+QString StoragePath::searchHistoryPath()
+{
+    return dataPath() + QStringLiteral(".link/results/history.txt");
+}
+
+QString StoragePath::logsPath()
+{
+    return makeDir(dataPath() + QStringLiteral("logs/"));
+}
+
+QString StoragePath::defaultSavePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QLatin1Char('/')
+           + QCoreApplication::applicationName() + QLatin1Char('/');
+}
+
+QString StoragePath::legacyPackageJsonPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QStringLiteral("/.brantoli/package.json");
+}
+
+QString StoragePath::playerPageUrl()
+{
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/player/")).toString();
+}
+
+QString StoragePath::languageFilePath()
+{
+    return storagePath() + QStringLiteral(".lan");
+}
+
+QString StoragePath::savedLanguage()
+{
+    QFile file(languageFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(file.readLine());
+    file.close();
+    text.remove(QStringLiteral("\r\n"));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    for (const LegacyLanguage &legacy : kLegacyLanguages) {
+        if (text == QLatin1String(legacy.name))
+            return QString::fromLatin1(legacy.code);
+    }
+    return text;
 }
 
 QString StoragePath::language(const QString &lang)
 {
-    return lang.isEmpty() ? QStringLiteral("en") : lang;
+    if (lang.isEmpty()) {
+        if (!QFile::exists(languageFilePath()))
+            return QStringLiteral("en");
+        QFile probe(languageFilePath());
+        if (!probe.open(QIODevice::ReadOnly))
+            return QStringLiteral("en");
+        probe.close();
+        return savedLanguage();
+    }
+    QFile file(languageFilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return QString();
+    // English is the empty file.
+    if (lang != QLatin1String("en"))
+        file.write(lang.toUtf8());
+    file.close();
+    return lang;
+}
+
+int StoragePath::setGlobalLocation(const QString &folder)
+{
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('\\')) && !path.endsWith(QLatin1Char('/')))
+        path.append(QLatin1Char('/'));
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const int id = Database::instance()->setCurrentLocation(path);
+    setCurrentLocation(id, path);
+    emit sGlobalLocationChange(path);
+    return id;
+}
+
+void StoragePath::setCurrentLocation(int id, const QString &folder)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_currentLocationId = id;
+        m_currentLocation = folder;
+    }
+    if (!folder.isEmpty())
+        makeDir(folder);
+    currentLocation(false);
+    downloadingPath();
+    QTimer::singleShot(kAnnounceDelayMs, this, [this] { currentLocation(true); });
+}
+
+int StoragePath::addLocation(const QString &folder)
+{
+    return Database::instance()->insertLocation(folder);
+}
+
+int StoragePath::locationId(const QString &folder)
+{
+    if (folder.isEmpty()) {
+        QMutexLocker locker(&m_mutex);
+        return m_currentLocationId;
+    }
+    return Database::instance()->getLocationId(folder);
+}
+
+QString StoragePath::locationPath(int id)
+{
+    QString path = Database::instance()->getLocationPath(id);
+    if (path.isEmpty())
+        path = currentLocation(false);
+    if (path.lastIndexOf(QLatin1Char('/')) != path.size() - 1)
+        path.append(QLatin1Char('/'));
+    return path;
+}
+
+QString StoragePath::currentOrFallback(bool announce, bool create, const QString &fallback)
+{
+    int id = 0;
+    QString folder;
+    {
+        QMutexLocker locker(&m_mutex);
+        id = m_currentLocationId;
+        folder = m_currentLocation;
+    }
+    if (create && !folder.isEmpty() && !folderExists(folder))
+        QDir().mkpath(folder);
+    if (folderExists(folder)) {
+        if (announce)
+            emit sUseLocation(id, folder);
+        return folder;
+    }
+
+    // The folder cannot be made (a removed drive, no rights): the fall-back
+    // becomes current, in the table as well, and is announced at once.
+    const int fallbackId = Database::instance()->setCurrentLocation(fallback);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_currentLocationId = fallbackId;
+        m_currentLocation = fallback;
+    }
+    emit sUseLocation(fallbackId, fallback);
+    return fallback;
+}
+
+QString StoragePath::currentLocation(bool announce)
+{
+    return currentOrFallback(announce, true, storagePath());
+}
+
+QString StoragePath::currentLocationOrDefault(bool announce)
+{
+    return currentOrFallback(announce, false, defaultSavePath());
+}
+
+QString StoragePath::currentLocationNative()
+{
+    QString path = makeDir(currentLocation(false));
+    path.chop(1);
+    return QDir::toNativeSeparators(path);
+}
+
+QString StoragePath::currentLocationOrDefaultNative()
+{
+    QString path = makeDir(currentLocationOrDefault(false));
+    path.chop(1);
+    return QDir::toNativeSeparators(path);
+}
+
+QString StoragePath::musicLocation()
+{
+    return currentLocation(false);
+}
+
+QString StoragePath::videoLocation()
+{
+    return currentLocation(false);
+}
+
+QString StoragePath::subtitleLocation()
+{
+    return currentLocation(false);
+}
+
+QString StoragePath::getPhotoSavePath() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_photoSavePath;
+}
+
+void StoragePath::setPhotoSavePath(const QString &path)
+{
+    QMutexLocker locker(&m_mutex);
+    m_photoSavePath = path;
 }

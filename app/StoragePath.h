@@ -1,16 +1,69 @@
 #pragma once
 
+#include <QMutex>
+#include <QObject>
 #include <QString>
 
-// Placeholder: the storage-path service replaces this class. It names the
-// per-user data folder and its storage folder so start-up can run.
-class StoragePath
+// Names every file and folder the program keeps, and holds the current
+// download folder with its id in the location table. The path accessors are
+// text work plus folder creation and may run on any thread; the current
+// folder is shared with the download manager's threads, so it is guarded and
+// handed out as a copy.
+class StoragePath : public QObject
 {
+    Q_OBJECT
 public:
-    // The per-user data folder, with a trailing "/".
+    static StoragePath *instance();
+
     static QString dataPath();
-    // <data>/storage/, created on first use.
     static QString storagePath();
-    // The saved interface language ("en" when none).
+    static QString databaseDir();
+    static QString databasePath();
+    static QString downloadingPath();
+    static QString snapshotPath(const QString &address);
+    static QString currentMusicPath();
+    static QString webCookiesPath();
+    static QString searchHistoryPath();
+    static QString logsPath();
+    static QString defaultSavePath();
+    static QString legacyPackageJsonPath();
+    static QString playerPageUrl();
+
+    // The stored interface-language code; empty when there is none.
+    static QString savedLanguage();
+    // With an empty lang: the stored code, "en" when no file exists. With a
+    // code: stores it (English as an empty file) and returns it.
     static QString language(const QString &lang);
+
+    int setGlobalLocation(const QString &folder);
+    void setCurrentLocation(int id, const QString &folder);
+    int addLocation(const QString &folder);
+    int locationId(const QString &folder);
+    QString locationPath(int id);
+
+    QString currentLocation(bool announce);
+    QString currentLocationOrDefault(bool announce);
+    // For display and the shell: native separators, no trailing separator.
+    QString currentLocationNative();
+    QString currentLocationOrDefaultNative();
+    QString musicLocation();
+    QString videoLocation();
+    QString subtitleLocation();
+
+    QString getPhotoSavePath() const;
+    void setPhotoSavePath(const QString &path);
+
+signals:
+    void sUseLocation(int locationId, const QString &location);
+    void sGlobalLocationChange(const QString &location);
+
+private:
+    StoragePath();
+    QString currentOrFallback(bool announce, bool create, const QString &fallback);
+    static QString languageFilePath();
+
+    mutable QMutex m_mutex;
+    int m_currentLocationId = 0;
+    QString m_currentLocation;
+    QString m_photoSavePath;
 };

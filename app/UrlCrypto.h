@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Printable encrypted text of a stored address: Base64 of the UTF-8 text,
+// ISO-padded, AES-128-ECB, Base64 again. The key is the 16 key bytes as
+// given, or else the first 16 bytes of their SHA-256 digest. Reentrant.
+
+// An empty text gives an empty text.
+QString aesEncryptString(QString text, QByteArray key);
+
+// The reverse. Never fails: a wrong key yields some unrelated text. With
+// hashKey false a key that is not 16 bytes long is zero-padded or cut.
+QString aesDecryptString(QString text, QByteArray key, bool hashKey);

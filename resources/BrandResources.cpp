@@ -1,0 +1,6 @@
+#include "resources/BrandResources.h"
+
+int brandResourcesAnchor()
+{
+    return 1;
+}

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Draws the program's small interface images into resources/image/.
+
+Only the Python standard library is used: shapes are described by signed
+distances, sampled 4 x 4 times per pixel and written as RGBA PNG files.
+Run it from anywhere; it rewrites every image it knows and leaves the rest.
+"""
+
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "image")
+SAMPLES = 4
+
+
+def write_png(path, width, height, pixels):
+    """pixels: list of rows, each a list of (r, g, b, a) tuples of 0-255."""
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)
+        for r, g, b, a in row:
+            raw += bytes((r, g, b, a))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    png += chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+# Shapes: functions (x, y) -> True when the point lies inside.
+
+def disc(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ring(cx, cy, r, width):
+    inner, outer = r - width / 2.0, r + width / 2.0
+    return lambda x, y: inner * inner <= (x - cx) ** 2 + (y - cy) ** 2 <= outer * outer
+
+
+def segment(x1, y1, x2, y2, width):
+    """A stroke with round caps from (x1, y1) to (x2, y2)."""
+    dx, dy = x2 - x1, y2 - y1
+    length2 = dx * dx + dy * dy
+    half = width / 2.0
+
+    def inside(x, y):
+        t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / length2))
+        px, py = x1 + t * dx, y1 + t * dy
+        return (x - px) ** 2 + (y - py) ** 2 <= half * half
+    return inside
+
+
+def arc(cx, cy, r, width, start_deg, end_deg):
+    """Part of a ring between two angles, counted clockwise from 3 o'clock
+    (screen coordinates, y down)."""
+    band = ring(cx, cy, r, width)
+
+    def inside(x, y):
+        if not band(x, y):
+            return False
+        angle = math.degrees(math.atan2(y - cy, x - cx)) % 360.0
+        if start_deg <= end_deg:
+            return start_deg <= angle <= end_deg
+        return angle >= start_deg or angle <= end_deg
+    return inside
+
+
+def triangle(p1, p2, p3):
+    def side(a, b, x, y):
+        return (b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0])
+
+    def inside(x, y):
+        s1, s2, s3 = side(p1, p2, x, y), side(p2, p3, x, y), side(p3, p1, x, y)
+        return (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0)
+    return inside
+
+
+def union(*shapes):
+    return lambda x, y: any(s(x, y) for s in shapes)
+
+
+def render(width, height, layers):
+    """layers: list of (shape, (r, g, b, a)), painted in order over a
+    transparent background, each antialiased by supersampling."""
+    pixels = []
+    for py in range(height):
+        row = []
+        for px in range(width):
+            r = g = b = a = 0.0
+            for shape, (lr, lg, lb, la) in layers:
+                hits = 0
+                for sy in range(SAMPLES):
+                    for sx in range(SAMPLES):
+                        if shape(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES):
+                            hits += 1
+                if not hits:
+                    continue
+                cover = hits / float(SAMPLES * SAMPLES) * la / 255.0
+                out_a = cover + a * (1.0 - cover)
+                if out_a > 0:
+                    r = (lr * cover + r * a * (1.0 - cover)) / out_a
+                    g = (lg * cover + g * a * (1.0 - cover)) / out_a
+                    b = (lb * cover + b * a * (1.0 - cover)) / out_a
+                a = out_a
+            row.append((int(round(r)), int(round(g)), int(round(b)), int(round(a * 255))))
+        pixels.append(row)
+    return pixels
+
+
+def save(name, width, height, layers):
+    write_png(os.path.join(ROOT, name), width, height, render(width, height, layers))
+
+
+def shadow_frame(size=150, border=20, peak_alpha=24):
+    """Opaque white centre in a border of black whose alpha rises from 0 at
+    the outer edge to peak_alpha next to the centre; corners are rounded."""
+    pixels = []
+    inner_lo, inner_hi = border, size - border
+    for y in range(size):
+        row = []
+        for x in range(size):
+            cx, cy = x + 0.5, y + 0.5
+            if inner_lo <= cx <= inner_hi and inner_lo <= cy <= inner_hi:
+                row.append((255, 255, 255, 255))
+                continue
+            # Distance from the white centre's rectangle.
+            dx = max(inner_lo - cx, 0.0, cx - inner_hi)
+            dy = max(inner_lo - cy, 0.0, cy - inner_hi)
+            dist = math.hypot(dx, dy)
+            depth = max(0.0, 1.0 - dist / border)
+            row.append((0, 0, 0, int(round(peak_alpha * depth * depth))))
+        pixels.append(row)
+    write_png(os.path.join(ROOT, "main_window_shadow.png"), size, size, pixels)
+
+
+def grey_cross(name, size, stroke, inset):
+    grey = (156, 156, 156, 255)
+    save(name, size, size, [
+        (union(segment(inset, inset, size - inset, size - inset, stroke),
+               segment(size - inset, inset, inset, size - inset, stroke)), grey),
+    ])
+
+
+def main():
+    white = (255, 255, 255, 255)
+
+    shadow_frame()
+
+    # Question mark in a thin circle, drawn large and shown at 47 x 47.
+    blue = (81, 177, 243, 255)
+    save("question.png", 96, 96, [
+        (ring(48, 48, 44, 3.5), blue),
+        (arc(48, 38, 13, 7, 180, 90), blue),
+        (segment(48, 51, 48, 60, 7), blue),
+        (disc(48, 72, 4.5), blue),
+    ])
+
+    # Check mark in a thin circle.
+    green = (61, 175, 53, 255)
+    save("ok.png", 47, 47, [
+        (ring(23.5, 23.5, 21.5, 2), green),
+        (union(segment(13, 24, 20.5, 31.5, 3.2), segment(20.5, 31.5, 34, 16, 3.2)), green),
+    ])
+
+    # Toast icons: white mark on a coloured disc.
+    save("setting/tip.png", 32, 32, [
+        (disc(16, 16, 15.5), (61, 175, 53, 255)),
+        (union(segment(9, 16.5, 14, 21.5, 3), segment(14, 21.5, 23, 11.5, 3)), white),
+    ])
+    save("msg_failed_icon@2x.png", 32, 32, [
+        (disc(16, 16, 15.5), (248, 89, 89, 255)),
+        (union(segment(11, 11, 21, 21, 3), segment(21, 11, 11, 21, 3)), white),
+    ])
+
+    # Downward triangle under the floating tips.
+    save("tooltip_tri_icon.png", 14, 10, [
+        (triangle((0, 0), (14, 0), (7, 10)), (0, 0, 0, 204)),
+    ])
+
+    # Close crosses of the confirmation box and of closable bubbles.
+    grey_cross("msg_x.png", 14, 1.6, 2.5)
+    grey_cross("nav_close@2x.png", 32, 3, 8)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,606 @@
+#include "store/Database.h"
+
+#include "app/StoragePath.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QThreadStorage>
+
+namespace {
+
+const QString kDriver = QStringLiteral("QSQLITE");
+const QString kUser = QStringLiteral("root");
+const QString kPassword = QStringLiteral("pqtm5836");
+
+QAtomicInt g_nextObjectId(0);
+QAtomicInt g_nextConnectionNumber(0);
+
+// Several threads may write the same key at once; one lock per process
+// keeps "update, else insert" from writing two rows for one key.
+QMutex g_configWriteMutex;
+
+void closeAndRemove(const QString &name)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The connections one thread made, by Database object. Qt deletes this
+// holder on the thread that owns it when that thread ends, so each
+// connection is closed and removed on its own thread.
+struct ThreadConnections
+{
+    QHash<int, QString> names;
+    ~ThreadConnections()
+    {
+        for (const QString &name : qAsConst(names))
+            closeAndRemove(name);
+    }
+};
+
+QThreadStorage<ThreadConnections *> &threadConnections()
+{
+    // Never destroyed: threads may end after static destruction began.
+    static auto *const storage = new QThreadStorage<ThreadConnections *>;
+    return *storage;
+}
+
+ThreadConnections *connectionsOfThisThread()
+{
+    QThreadStorage<ThreadConnections *> &storage = threadConnections();
+    if (!storage.hasLocalData())
+        storage.setLocalData(new ThreadConnections);
+    return storage.localData();
+}
+
+// A null QString binds as SQL NULL, which the NOT NULL text columns refuse;
+// the store means the empty text by it.
+QVariant bindable(const QVariant &value)
+{
+    if (value.type() == QVariant::String && value.toString().isNull())
+        return QString(QLatin1String(""));
+    return value;
+}
+
+bool execQuery(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(bindable(value));
+    return query.exec();
+}
+
+QString dirWithTrailingSlash(QString path)
+{
+    if (path.isEmpty())
+        return path;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!path.endsWith(QLatin1Char('/')))
+        path.append(QLatin1Char('/'));
+    return path;
+}
+
+QString addColumn(const char *definition)
+{
+    return QStringLiteral("ALTER TABLE library ADD COLUMN %1;").arg(QLatin1String(definition));
+}
+
+const QString kCreateConfig = QStringLiteral(
+    "CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)");
+const QString kCreateLibrary = QStringLiteral(
+    "CREATE TABLE library (fileId  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title  TEXT,filesize  INTEGER,"
+    "downloadUrl  TEXT,sourceUrl  TEXT,format  TEXT,duration TEXT,meta TEXT DEFAULT '' NOT NULL,"
+    "createtm TIMESTAMP default (datetime('now', 'localtime')),medialocation  INTEGER,state  INTEGER default 1 not null,"
+    "locationId INTEGER default 1 not null,relativepath  TEXT)");
+const QString kCreateLocation = QStringLiteral(
+    "CREATE TABLE location ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, path  TEXT NOT NULL)");
+const QString kCreatePlaylist = QStringLiteral(
+    "CREATE TABLE playlist (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,fileId  INTEGER,"
+    "categoryId  INTEGER default 1 not null,path  TEXT,url  TEXT,duration  TEXT,title TEXT)");
+const QString kCreatePlaylistCategory = QStringLiteral(
+    "CREATE TABLE playlistcategory (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title TEXT)");
+const QString kCreateLoginEmails = QStringLiteral(
+    "CREATE TABLE login_emails ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, email  TEXT NOT NULL, "
+    "pwd  TEXT NOT NULL,createtm TIMESTAMP default (datetime('now', 'localtime')))");
+const QString kCreateDownloadedSubtitles = QStringLiteral("CREATE TABLE downloaded_subtitles (fileId INTEGER, path TEXT)");
+
+const QString kAddInsertTime = addColumn("insert_time INTEGER DEFAULT 0 NOT NULL");
+const QString kAddSnapshot = addColumn("snapshot TEXT DEFAULT '' NOT NULL");
+const QString kAddFavicon = addColumn("favicon TEXT DEFAULT '' NOT NULL");
+const QString kAddQuality = addColumn("quality INTEGER DEFAULT 0 NOT NULL");
+const QString kAddHasCc = addColumn("has_cc INTEGER DEFAULT 0 NOT NULL");
+const QString kAddShowSnapshot = addColumn("show_snapshot INTEGER DEFAULT 0 NOT NULL");
+const QString kAddIsBatch = addColumn("is_batch INTEGER DEFAULT 0 NOT NULL");
+const QString kAddSpecQuality = addColumn("spec_quality INTEGER DEFAULT 0 NOT NULL");
+const QString kAddMeta = addColumn("meta TEXT DEFAULT '' NOT NULL");
+const QString kAddPlaylistHead = addColumn("playlist_head TEXT DEFAULT '' NOT NULL");
+
+} // namespace
+
+Database *Database::instance()
+{
+    // A plain pointer, set before init runs: init reaches StoragePath, whose
+    // fall-back folder may come back here. The first call is made on the GUI
+    // thread during start-up, before any other thread uses the store.
+    static Database *s_instance = nullptr;
+    if (!s_instance) {
+        s_instance = new Database;
+        s_instance->init(StoragePath::databasePath());
+    }
+    return s_instance;
+}
+
+Database::Database()
+    : m_objectId(g_nextObjectId.fetchAndAddOrdered(1) + 1)
+{
+}
+
+Database::~Database()
+{
+    // Connections this object made on other threads go when those threads
+    // end; the calling thread's goes now.
+    ThreadConnections *connections = connectionsOfThisThread();
+    const QString name = connections->names.take(m_objectId);
+    if (!name.isEmpty())
+        closeAndRemove(name);
+}
+
+QSqlDatabase Database::getConnection()
+{
+    ThreadConnections *connections = connectionsOfThisThread();
+    const auto found = connections->names.constFind(m_objectId);
+    if (found != connections->names.constEnd()) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(found.value(), false);
+            if (db.isOpen())
+                return db;
+        }
+        closeAndRemove(found.value());
+        connections->names.remove(m_objectId);
+    }
+    if (m_path.isEmpty())
+        return QSqlDatabase();
+
+    const QString name = QStringLiteral("velkora_db_%1_%2")
+                             .arg(m_objectId)
+                             .arg(g_nextConnectionNumber.fetchAndAddOrdered(1) + 1);
+    bool opened = false;
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
+        db.setDatabaseName(m_path);
+        db.setUserName(kUser);
+        db.setPassword(kPassword);
+        opened = db.open();
+        if (opened) {
+            // WAL lets the GUI thread read while another thread writes.
+            QSqlQuery pragma(db);
+            if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+                qWarning() << "[Database] journal_mode:" << pragma.lastError().text();
+            if (!pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+                qWarning() << "[Database] synchronous:" << pragma.lastError().text();
+        } else {
+            error = db.lastError().text();
+        }
+    }
+    if (!opened) {
+        // Not kept: the next statement on this thread tries again.
+        qWarning() << "Error: connection with database failed" << m_path << error;
+        closeAndRemove(name);
+        return QSqlDatabase();
+    }
+    connections->names.insert(m_objectId, name);
+    return QSqlDatabase::database(name, false);
+}
+
+bool Database::exec(const QString &sql, const QVariantList &values)
+{
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen()) {
+        qWarning() << "Database::exec failed" << sql;
+        return false;
+    }
+    QSqlQuery query(db);
+    if (!execQuery(query, sql, values)) {
+        qWarning() << query.lastError().text();
+        qWarning() << "Database::exec failed" << sql;
+        return false;
+    }
+    return true;
+}
+
+int Database::sqlInsertAndGetLastId(const QString &sql, const QVariantList &values)
+{
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen()) {
+        qWarning() << "Database::sqlInsertAndGetLastId SQL exec Error:" << sql;
+        return 0;
+    }
+    QSqlQuery query(db);
+    if (!execQuery(query, sql, values)) {
+        qWarning() << "Database::sqlInsertAndGetLastId SQL exec Error:" << sql;
+        qWarning() << query.lastError().text();
+        return 0;
+    }
+    return query.lastInsertId().toInt();
+}
+
+int Database::librarysCount(const QString &sql, const QVariantList &values)
+{
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen()) {
+        qWarning() << "Database::librarysCount exec Sql Error" << sql;
+        return 0;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!execQuery(query, sql, values)) {
+        qWarning() << "Database::librarysCount exec Sql Error" << sql;
+        return 0;
+    }
+    int count = 0;
+    while (query.next())
+        count = query.value(QStringLiteral("count")).toInt();
+    return count;
+}
+
+int Database::getLibraryLastIndex()
+{
+    const QString sql = QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'library'");
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen()) {
+        qWarning() << "Database::getLibraryLastIndex SQL exec Error:" << sql;
+        return -1;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!execQuery(query, sql, {})) {
+        qWarning() << "Database::getLibraryLastIndex SQL exec Error:" << sql;
+        qWarning() << query.lastError().text();
+        return -1;
+    }
+    return query.next() ? query.value(QStringLiteral("seq")).toInt() : -1;
+}
+
+bool Database::transaction()
+{
+    return getConnection().transaction();
+}
+
+bool Database::commit()
+{
+    return getConnection().commit();
+}
+
+bool Database::rollback()
+{
+    return getConnection().rollback();
+}
+
+bool Database::hasConfigParam(const QString &param)
+{
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    return execQuery(query, QStringLiteral("SELECT value FROM config WHERE param = ?;"), {param}) && query.next();
+}
+
+QString Database::getConfigValue(const QString &param)
+{
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen())
+        return QString();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!execQuery(query, QStringLiteral("SELECT value FROM config WHERE param = ? ORDER BY id;"), {param})
+        || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+void Database::setConfigValue(const QString &param, const QString &value)
+{
+    writeConfigValue(param, value);
+}
+
+bool Database::writeConfigValue(const QString &param, const QString &value)
+{
+    QMutexLocker locker(&g_configWriteMutex);
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen()) {
+        qWarning() << "Database::exec failed: no connection for" << param;
+        return false;
+    }
+    QSqlQuery update(db);
+    if (!execQuery(update, QStringLiteral("UPDATE config SET value = ? WHERE param = ?"), {value, param})) {
+        qWarning() << update.lastError().text();
+        qWarning() << "Database::exec failed" << update.lastQuery() << param;
+        return false;
+    }
+    if (update.numRowsAffected() > 0)
+        return true;
+    return exec(QStringLiteral("INSERT INTO config(param, value) VALUES(?, ?)"), {param, value});
+}
+
+int Database::getDbVersion()
+{
+    return getConfigValue(QStringLiteral("dbversion")).toInt();
+}
+
+int Database::getDownloadTipShowNum()
+{
+    return getConfigValue(QStringLiteral("DownloadTipShowNum")).toInt();
+}
+
+void Database::setDownloadTipShowNum(int value)
+{
+    setConfigValue(QStringLiteral("DownloadTipShowNum"), QString::number(value));
+}
+
+int Database::getShowSitesDownloadTip()
+{
+    return getConfigValue(QStringLiteral("show_sites_download_tip")).toInt();
+}
+
+void Database::setShowSitesDownloadTip(int value)
+{
+    setConfigValue(QStringLiteral("show_sites_download_tip"), QString::number(value));
+}
+
+int Database::getLocationId(const QString &path)
+{
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen())
+        return -1;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!execQuery(query, QStringLiteral("SELECT id FROM location WHERE path = ? ORDER BY id"), {path})
+        || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+int Database::insertLocation(const QString &path)
+{
+    return sqlInsertAndGetLastId(QStringLiteral("INSERT INTO location(path) values(?)"), {path});
+}
+
+int Database::setCurrentLocation(const QString &path)
+{
+    int id = getLocationId(path);
+    if (id < 0)
+        id = insertLocation(path);
+    setConfigValue(QStringLiteral("CurLocationId"), QString::number(id));
+    return id;
+}
+
+QString Database::getLocationPath(int id)
+{
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen())
+        return QString();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!execQuery(query, QStringLiteral("SELECT path from location where id = ?;"), {id}) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+int Database::insertDefaultLocation()
+{
+    const QString folder = StoragePath::defaultSavePath();
+    // Reuse the default folder's row when it exists: row 1 may hold another
+    // folder while "CurLocationId" names no row, and an insert forced to id
+    // 1 would then fail and leave the store pointing at no location.
+    int id = getLocationId(folder);
+    if (id < 0)
+        id = insertLocation(folder);
+    if (id > 0)
+        setConfigValue(QStringLiteral("CurLocationId"), QString::number(id));
+    else
+        qWarning() << "[Database::insertDefaultLocation] could not record" << folder;
+    StoragePath::instance()->setCurrentLocation(id, folder);
+    return id;
+}
+
+int Database::getLastInsertTime()
+{
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen())
+        return 0;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!execQuery(query, QStringLiteral("SELECT insert_time FROM library ORDER BY fileId DESC LIMIT 1"), {})
+        || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+int Database::addPlaylistCategory(const QString &title)
+{
+    return sqlInsertAndGetLastId(QStringLiteral("INSERT INTO playlistcategory(title ) VALUES(?)"), {title});
+}
+
+bool Database::init(const QString &path)
+{
+    m_path = path;
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen()) {
+        qWarning() << "[Database::init] cannot open the store" << path;
+        return false;
+    }
+
+    bool ok = true;
+    if (isNewStore()) {
+        ok = createSchema();
+        insertDefaultLocation();
+        setConfigValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+        setConfigValue(QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
+    } else {
+        restoreCurrentLocation();
+        const int version = getDbVersion();
+        if (version != CurrentVersion)
+            setConfigValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+        if (getConfigValue(QStringLiteral("settings_audiotrack_language")).isEmpty())
+            setConfigValue(QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
+        if (version != 0)
+            runMigrations(version);
+    }
+
+    exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
+    startLibraryWrites();
+    return ok;
+}
+
+bool Database::isNewStore()
+{
+    // An empty file is a new store as much as a missing one: what counts is
+    // whether the settings table exists.
+    return !getConnection().tables().contains(QStringLiteral("config"));
+}
+
+bool Database::createSchema()
+{
+    const QStringList statements = {
+        kCreateLibrary, kCreatePlaylistCategory, kCreatePlaylist, kCreateLocation, kCreateConfig, kCreateLoginEmails,
+        kAddSnapshot, kAddFavicon, kAddQuality, kAddHasCc, kAddShowSnapshot, kAddIsBatch, kAddSpecQuality,
+        kAddPlaylistHead, kAddInsertTime, kCreateDownloadedSubtitles,
+    };
+    const QList<QPair<QString, QString>> settings = {
+        {QStringLiteral("dbversion"), QString::number(CurrentVersion)},
+        {QStringLiteral("DownloadTipShowNum"), QStringLiteral("0")},
+        {QStringLiteral("show_sites_download_tip"), QStringLiteral("1")},
+        {QStringLiteral("member_remember_login"), QStringLiteral("1")},
+        {QStringLiteral("pasteurl_noautoclipboard"), QStringLiteral("yes")},
+    };
+
+    // All or nothing: a half-made schema would pass for an existing store
+    // on the next start.
+    if (!transaction()) {
+        qWarning() << "[Database::createSchema] no transaction";
+        return false;
+    }
+    bool ok = true;
+    for (const QString &sql : statements)
+        ok = ok && exec(sql);
+    for (const auto &setting : settings) {
+        if (!ok)
+            break;
+        ok = writeConfigValue(setting.first, setting.second);
+    }
+    ok = ok && addPlaylistCategory(QStringLiteral("default")) > 0;
+    if (ok && commit())
+        return true;
+    qWarning() << "[Database::createSchema] failed, rolled back";
+    rollback();
+    return false;
+}
+
+void Database::restoreCurrentLocation()
+{
+    int id = -1;
+    QString folder;
+    {
+        QSqlQuery query(getConnection());
+        query.setForwardOnly(true);
+        if (execQuery(query,
+                      QStringLiteral("select id, path from location where id in "
+                                     "(select value from config where param = 'CurLocationId');"),
+                      {})
+            && query.next()) {
+            id = query.value(0).toInt();
+            folder = query.value(1).toString();
+        }
+    }
+    if (id >= 0)
+        StoragePath::instance()->setCurrentLocation(id, dirWithTrailingSlash(folder));
+    else
+        insertDefaultLocation();
+}
+
+void Database::runMigrations(int version)
+{
+    const QString dbversion = QStringLiteral("dbversion");
+    const QList<MigrationStep> ladder = {
+        {3,
+         {kAddSnapshot, kAddFavicon, kAddQuality, kAddHasCc, kAddShowSnapshot, kAddIsBatch, kAddSpecQuality},
+         {{dbversion, QStringLiteral("3")}}},
+        {4, {}, {{QStringLiteral("member_remember_login"), QStringLiteral("1")}, {dbversion, QStringLiteral("4")}}},
+        {5, {kCreateLoginEmails}, {{dbversion, QStringLiteral("5")}}},
+        {7, {kAddMeta}, {{dbversion, QStringLiteral("7")}}},
+        {8, {kCreateDownloadedSubtitles}, {{dbversion, QStringLiteral("8")}}},
+        {9,
+         {},
+         {{QStringLiteral("pasteurl_noautoclipboard"), QStringLiteral("yes")},
+          {dbversion, QStringLiteral("9")},
+          {QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("1")}}},
+        {10, {kAddPlaylistHead}, {{dbversion, QStringLiteral("10")}}},
+        {11,
+         {kAddInsertTime, QStringLiteral("UPDATE library SET insert_time=fileId WHERE insert_time=0;")},
+         {{dbversion, QStringLiteral("11")}}},
+        {15, {}, {{dbversion, QStringLiteral("15")}}},
+    };
+    for (const MigrationStep &step : ladder) {
+        if (version >= step.bound)
+            continue;
+        if (!runStep(step)) {
+            // Later steps build on this one; the next start retries it.
+            qWarning() << "[Database::runMigrations] step to version" << step.bound << "failed; stopping";
+            return;
+        }
+    }
+}
+
+bool Database::runStep(const MigrationStep &step)
+{
+    if (!transaction())
+        return false;
+    bool ok = true;
+    for (const QString &sql : step.statements) {
+        ok = execStep(sql);
+        if (!ok)
+            break;
+    }
+    for (const auto &setting : step.settings) {
+        if (!ok)
+            break;
+        ok = writeConfigValue(setting.first, setting.second);
+    }
+    if (ok && commit())
+        return true;
+    rollback();
+    return false;
+}
+
+bool Database::execStep(const QString &sql)
+{
+    QSqlQuery query(getConnection());
+    if (execQuery(query, sql, {}))
+        return true;
+    const QString error = query.lastError().text();
+    // A column added by an earlier, interrupted run is already there.
+    if (error.contains(QLatin1String("duplicate column name"), Qt::CaseInsensitive)) {
+        qDebug() << "[Database::runMigrations] already applied:" << sql;
+        return true;
+    }
+    qWarning() << error;
+    qWarning() << "Database::exec failed" << sql;
+    return false;
+}
+
+void Database::startLibraryWrites()
+{
+    // The insert-time counter, its pre-generated keys and the insert worker
+    // are set up here, last, once the schema is complete.
+}

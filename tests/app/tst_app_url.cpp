@@ -1,0 +1,234 @@
+#include "app/AppConfig.h"
+#include "app/AppUrl.h"
+
+#include <QtTest>
+
+// Collects the debug lines the getters write.
+namespace {
+QStringList g_log;
+QtMessageHandler g_previous = nullptr;
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_log.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+} // namespace
+
+class TestAppUrl : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void builtInOrigins();
+    void originOverrides_data();
+    void originOverrides();
+    void serviceAddresses_data();
+    void serviceAddresses();
+    void jsServer_data();
+    void jsServer();
+    void brandValuesAndLogLine();
+    void missingKeysGiveDefaults();
+    void objects();
+    void fixDialog_data();
+    void fixDialog();
+    void remoteConfigKey_data();
+    void remoteConfigKey();
+
+private:
+    QJsonObject m_brand;
+};
+
+void TestAppUrl::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+    m_brand = g_urlJson;
+    QVERIFY(!m_brand.isEmpty());
+}
+
+void TestAppUrl::init()
+{
+    g_urlJson = m_brand;
+    AppUrl::setOrigin(AppUrl::Origin::BackendBase, QString());
+    AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, QString());
+}
+
+void TestAppUrl::builtInOrigins()
+{
+    const QUrl backend(AppUrl::origin(AppUrl::Origin::BackendBase));
+    QCOMPARE(backend.scheme(), QStringLiteral("https"));
+    QCOMPARE(backend.port(), 8086);
+    QVERIFY(backend.host().endsWith(QLatin1String(".example")));
+    for (auto which : {AppUrl::Origin::DefaultPageServer, AppUrl::Origin::ConfigService}) {
+        const QUrl url(AppUrl::origin(which));
+        QCOMPARE(url.scheme(), QStringLiteral("https"));
+        QVERIFY(url.host().endsWith(QLatin1String(".example")));
+    }
+}
+
+void TestAppUrl::originOverrides_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("https") << "https://other.example:9000" << true << "https://other.example:9000";
+    QTest::newRow("trailing slash") << "https://other.example/" << true << "https://other.example";
+    QTest::newRow("http loopback") << "http://127.0.0.1:5555" << true << "http://127.0.0.1:5555";
+    QTest::newRow("http localhost") << "http://localhost:5555" << true << "http://localhost:5555";
+    QTest::newRow("http remote") << "http://other.example" << false << QString();
+    QTest::newRow("no host") << "https://" << false << QString();
+    QTest::newRow("file") << "file:///etc" << false << QString();
+}
+
+void TestAppUrl::originOverrides()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    QFETCH(QString, result);
+    const QString before = AppUrl::origin(AppUrl::Origin::BackendBase);
+    QCOMPARE(AppUrl::setOrigin(AppUrl::Origin::BackendBase, value), accepted);
+    QCOMPARE(AppUrl::origin(AppUrl::Origin::BackendBase), accepted ? result : before);
+}
+
+void TestAppUrl::serviceAddresses_data()
+{
+    QTest::addColumn<QJsonObject>("changes");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QString>("login");
+    QTest::newRow("brand file") << QJsonObject() << QStringList() << "BASE/win/v4/velkora/login";
+    QTest::newRow("oem without api server")
+        << QJsonObject{{"useOemSitePage", true}} << QStringList() << "/win/v4/velkora/login";
+    QTest::newRow("oem api server")
+        << QJsonObject{{"useOemSitePage", true}, {"oemApiServer", "https://oem.example"}} << QStringList()
+        << "https://oem.example/win/v4/velkora/login";
+    QTest::newRow("oem off ignores api server")
+        << QJsonObject{{"oemApiServer", "https://oem.example"}} << QStringList() << "BASE/win/v4/velkora/login";
+    QTest::newRow("missing key") << QJsonObject() << QStringList{"login"} << "BASE";
+}
+
+void TestAppUrl::serviceAddresses()
+{
+    QFETCH(QJsonObject, changes);
+    QFETCH(QStringList, removed);
+    QFETCH(QString, login);
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        g_urlJson.insert(it.key(), it.value());
+    for (const QString &key : removed)
+        g_urlJson.remove(key);
+    login.replace(QLatin1String("BASE"), AppUrl::origin(AppUrl::Origin::BackendBase));
+    QCOMPARE(AppUrl::instance()->loginUrl(), login);
+}
+
+void TestAppUrl::jsServer_data()
+{
+    QTest::addColumn<QJsonObject>("changes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("default") << QJsonObject{{"oemJsServer", "https://oem.example"}} << "DEFAULT";
+    QTest::newRow("oem") << QJsonObject{{"useOemSitePage", true}, {"oemJsServer", "https://oem.example"}}
+                         << "https://oem.example";
+    QTest::newRow("oem missing") << QJsonObject{{"useOemSitePage", true}} << QString();
+}
+
+void TestAppUrl::jsServer()
+{
+    QFETCH(QJsonObject, changes);
+    QFETCH(QString, expected);
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        g_urlJson.insert(it.key(), it.value());
+    expected.replace(QLatin1String("DEFAULT"), AppUrl::origin(AppUrl::Origin::DefaultPageServer));
+    QCOMPARE(AppUrl::instance()->jsServer(), expected);
+}
+
+void TestAppUrl::brandValuesAndLogLine()
+{
+    AppUrl *url = AppUrl::instance();
+    g_log.clear();
+    g_previous = qInstallMessageHandler(collect);
+    const QString about = url->about();
+    const QString upgrade = url->upgradeJson();
+    qInstallMessageHandler(g_previous);
+    QCOMPARE(about, QStringLiteral("/"));
+    QCOMPARE(upgrade, QStringLiteral("/download-software/updates/velkora-win.json"));
+    QCOMPARE(g_log.filter(QStringLiteral("[appUrl about:]")).size(), 1);
+    QVERIFY(g_log.filter(QStringLiteral("[appUrl about:]")).first().contains(QLatin1String("\"/\"")));
+    QCOMPARE(url->jsServerDirectory(), QStringLiteral("/client-velkora/11.0.0"));
+    QCOMPARE(url->argSite(), 26);
+    QCOMPARE(url->argProduct(), 1);
+    QCOMPARE(url->argPlatformWin(), 1);
+    QCOMPARE(url->argProductName(), QStringLiteral("Velkora"));
+    QCOMPARE(url->argPlatformNameWin(), QStringLiteral("win"));
+    QCOMPARE(url->homeSitesDataUrl(),
+             AppUrl::origin(AppUrl::Origin::BackendBase) + QStringLiteral("/win/v4/velkora/home/getChunkData"));
+    QVERIFY(!url->useOemSitePage());
+}
+
+void TestAppUrl::missingKeysGiveDefaults()
+{
+    AppUrl *url = AppUrl::instance();
+    g_urlJson = QJsonObject{{"argSite", "26"}};
+    QCOMPARE(url->about(), QString());
+    QCOMPARE(url->argSite(), 0); // a string does not convert to an int
+    QCOMPARE(url->argProduct(), 0);
+    QVERIFY(!url->showProductTab());
+    QCOMPARE(url->contactUs(), QString());
+    QCOMPARE(url->setPasswordUrl(), AppUrl::origin(AppUrl::Origin::BackendBase));
+    // Getters only read: nothing was inserted on the way.
+    QCOMPARE(g_urlJson.size(), 1);
+}
+
+void TestAppUrl::objects()
+{
+    AppUrl *url = AppUrl::instance();
+    QCOMPARE(url->downloadedTarget(), QJsonObject());
+    g_urlJson.insert(QStringLiteral("target"), QJsonObject{{"other", 1}});
+    QCOMPARE(url->downloadedTarget(), QJsonObject());
+    g_urlJson.insert(QStringLiteral("target"), QJsonObject{{"downloaded", QJsonObject{{"a", 1}}}});
+    QCOMPARE(url->downloadedTarget(), (QJsonObject{{"a", 1}}));
+    g_urlJson.insert(QStringLiteral("homePageAd"), QJsonObject{{"b", 2}});
+    QCOMPARE(url->homePageAd(), (QJsonObject{{"b", 2}}));
+}
+
+void TestAppUrl::fixDialog_data()
+{
+    const QJsonObject en{{"title", "T"}, {"content", "C"}, {"button", "B"}};
+    QTest::addColumn<QJsonValue>("notice");
+    QTest::addColumn<QJsonObject>("expected");
+    QTest::newRow("open with language") << QJsonValue(QJsonObject{{"open", true}, {"en", en}}) << en;
+    QTest::newRow("open without language") << QJsonValue(QJsonObject{{"open", true}, {"de", en}}) << QJsonObject();
+    QTest::newRow("open as string") << QJsonValue(QJsonObject{{"open", "true"}, {"en", en}}) << QJsonObject();
+    QTest::newRow("closed") << QJsonValue(QJsonObject{{"open", false}, {"en", en}}) << QJsonObject();
+    QTest::newRow("not an object") << QJsonValue(QStringLiteral("x")) << QJsonObject();
+}
+
+void TestAppUrl::fixDialog()
+{
+    QFETCH(QJsonValue, notice);
+    QFETCH(QJsonObject, expected);
+    g_urlJson.insert(QStringLiteral("fix_dialog_progress"), notice);
+    g_urlJson.insert(QStringLiteral("fix_dialog_completed"), notice);
+    QCOMPARE(AppUrl::instance()->fixDialogProgress(), expected);
+    QCOMPARE(AppUrl::instance()->fixDialogCompleted(), expected);
+}
+
+void TestAppUrl::remoteConfigKey_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("velkora") << "Velkora" << "velkora";
+    QTest::newRow("limbaro") << "Limbaro" << "marplen";
+    QTest::newRow("tessiva") << "tessiva" << "tovrane";
+    QTest::newRow("trivello") << "TRIVELLO" << "trivello";
+    QTest::newRow("nimbrel") << "Nimbrel" << "quadrel";
+    QTest::newRow("other") << "Zunder" << "zunder";
+}
+
+void TestAppUrl::remoteConfigKey()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QCOMPARE(AppUrl::remoteConfigKey(name), key);
+}
+
+QTEST_GUILESS_MAIN(TestAppUrl)
+#include "tst_app_url.moc"

@@ -1,0 +1,182 @@
+#include "app/AppConfig.h"
+#include "app/AppInfo.h"
+#include "app/AppUrl.h"
+#include "app/CryptoConstants.h"
+#include "platform/os/QAESEncryption.h"
+#include "tests/support/TestServer.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+
+QStringList g_log;
+void collect(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_log.append(message);
+}
+
+QByteArray encrypted(const QByteArray &plain, const QByteArray &key = CryptoConstants::remoteConfigKey())
+{
+    return QAESEncryption::Crypt(QAESEncryption::AES_256, QAESEncryption::CBC, plain, key,
+                                 CryptoConstants::remoteConfigIv(), QAESEncryption::PKCS7)
+        .toBase64();
+}
+
+QByteArray reply(const QByteArray &data)
+{
+    return QJsonDocument(QJsonObject{{"data", QString::fromLatin1(data)}}).toJson();
+}
+
+const char *kPath = "/cliconf/velkora";
+
+} // namespace
+
+class TestRemoteConfig : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void request();
+    void validAnswerReplacesUrlObject();
+    void answerKeepsBrandObject_data();
+    void answerKeepsBrandObject();
+    void slowServiceIsAbortedAtThreeSeconds();
+
+private:
+    QJsonObject m_brand;
+    TestServer m_server;
+};
+
+void TestRemoteConfig::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+    m_brand = g_urlJson;
+    QVERIFY(m_server.start());
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::ConfigService, m_server.baseUrl()));
+    QCoreApplication::setApplicationName(QStringLiteral("Velkora"));
+}
+
+void TestRemoteConfig::init()
+{
+    g_urlJson = m_brand;
+    m_server.clearLog();
+    m_server.removeRoute(QString::fromLatin1(kPath));
+}
+
+void TestRemoteConfig::request()
+{
+    m_server.setRoute(QString::fromLatin1(kPath), TestServer::Route::json("{}"));
+    QVERIFY(AppUrl::instance()->fetchRemoteConfig());
+    const QList<TestServer::Request> log = m_server.requests(QString::fromLatin1(kPath));
+    QCOMPARE(log.size(), 1);
+    const TestServer::Request &r = log.first();
+    QCOMPARE(r.method, QByteArray("POST"));
+    QCOMPARE(r.header("X-Version"), AppInfo::instance()->version().toUtf8());
+    QVERIFY(!r.header("X-Version").isEmpty());
+    QCOMPARE(r.header("Content-Type"), QByteArray("application/json"));
+    // No saved language: "en"; the body is Qt's indented form.
+    QCOMPARE(r.body, QJsonDocument(QJsonObject{{"lang", "en"}}).toJson(QJsonDocument::Indented));
+    QCOMPARE(g_urlJson, m_brand);
+}
+
+void TestRemoteConfig::validAnswerReplacesUrlObject()
+{
+    const QJsonObject server{{"pageServer", "https://moved.example"},
+                             {"login", "/v5/login"},
+                             {"useOemSitePage", true},
+                             {"oemApiServer", "https://partner.example:8443"},
+                             {"contactUs", "secret-marker@partner.example"}};
+    m_server.setRoute(QString::fromLatin1(kPath),
+                      TestServer::Route::json(reply(encrypted(QJsonDocument(server).toJson()))));
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    const bool ok = AppUrl::instance()->fetchRemoteConfig();
+    qInstallMessageHandler(previous);
+    QVERIFY(ok);
+    QCOMPARE(g_urlJson, server);
+    AppUrl *url = AppUrl::instance();
+    QCOMPARE(url->loginUrl(), QStringLiteral("https://partner.example:8443/v5/login"));
+    // Replaced, not merged: keys only the brand file held are gone.
+    QCOMPARE(url->jsServerDirectory(), QString());
+    QCOMPARE(url->argSite(), 0);
+    // Neither the decrypted text nor the keys reach the log.
+    const QString all = g_log.join(QLatin1Char('\n'));
+    QVERIFY(!all.contains(QLatin1String("secret-marker")));
+    QVERIFY(!all.contains(QLatin1String("partner.example")));
+    QVERIFY(!all.contains(QString::fromLatin1(CryptoConstants::remoteConfigKey().left(12))));
+    QVERIFY(!all.contains(QString::fromLatin1(CryptoConstants::remoteConfigIv())));
+}
+
+void TestRemoteConfig::answerKeepsBrandObject_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("answered");
+
+    const QByteArray good = QJsonDocument(QJsonObject{{"login", "/x"}}).toJson();
+    QTest::newRow("404") << 404 << reply(encrypted(good)) << false;
+    QTest::newRow("500") << 500 << QByteArray() << false;
+    QTest::newRow("empty data") << 200 << QByteArray("{\"data\": \"\"}") << true;
+    QTest::newRow("no data") << 200 << QByteArray("{\"other\": 1}") << true;
+    QTest::newRow("not json") << 200 << QByteArray("<html>") << true;
+    QTest::newRow("data not a string") << 200 << QByteArray("{\"data\": 7}") << true;
+    QTest::newRow("not base64") << 200 << reply("@@not*base64@@") << true;
+    QTest::newRow("wrong key, bad padding")
+        << 200 << reply(encrypted(good, QByteArray(32, 'w'))) << true;
+    // Whole blocks with ISO padding: the last byte is no PKCS#7 count.
+    QTest::newRow("padding bytes disagree")
+        << 200
+        << reply(QAESEncryption::Crypt(QAESEncryption::AES_256, QAESEncryption::CBC,
+                                       QByteArray("{\"login\":\"/x\"}\x01\x02", 16), CryptoConstants::remoteConfigKey(),
+                                       CryptoConstants::remoteConfigIv())
+                     .toBase64())
+        << true;
+    QTest::newRow("truncated cipher") << 200 << reply(encrypted(good).left(10)) << true;
+    QTest::newRow("not json inside") << 200 << reply(encrypted("plain words")) << true;
+    QTest::newRow("empty object") << 200 << reply(encrypted("{}")) << true;
+    QTest::newRow("array inside") << 200 << reply(encrypted("[1,2]")) << true;
+    QTest::newRow("http pageServer")
+        << 200 << reply(encrypted(QJsonDocument(QJsonObject{{"pageServer", "http://plain.example"}}).toJson()))
+        << true;
+    QTest::newRow("http oemApiServer")
+        << 200
+        << reply(encrypted(QJsonDocument(QJsonObject{{"useOemSitePage", true}, {"oemApiServer", "http://plain.example"}})
+                               .toJson()))
+        << true;
+    QTest::newRow("oemJsServer without host")
+        << 200 << reply(encrypted(QJsonDocument(QJsonObject{{"oemJsServer", "https://"}}).toJson())) << true;
+    QTest::newRow("javascript pageServer")
+        << 200 << reply(encrypted(QJsonDocument(QJsonObject{{"pageServer", "javascript:alert(1)"}}).toJson()))
+        << true;
+}
+
+void TestRemoteConfig::answerKeepsBrandObject()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, answered);
+    m_server.setRoute(QString::fromLatin1(kPath), TestServer::Route::json(body, status));
+    QCOMPARE(AppUrl::instance()->fetchRemoteConfig(), answered);
+    QCOMPARE(g_urlJson, m_brand);
+    QCOMPARE(AppUrl::instance()->loginUrl(),
+             AppUrl::origin(AppUrl::Origin::BackendBase) + QStringLiteral("/win/v4/velkora/login"));
+}
+
+void TestRemoteConfig::slowServiceIsAbortedAtThreeSeconds()
+{
+    TestServer::Route slow = TestServer::Route::json(
+        reply(encrypted(QJsonDocument(QJsonObject{{"login", "/late"}}).toJson())));
+    slow.delayMs = 4000;
+    m_server.setRoute(QString::fromLatin1(kPath), slow);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!AppUrl::instance()->fetchRemoteConfig());
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= 2990 && elapsed < 3800, qPrintable(QString::number(elapsed)));
+    QCOMPARE(g_urlJson, m_brand);
+}
+
+QTEST_GUILESS_MAIN(TestRemoteConfig)
+#include "tst_remote_config.moc"

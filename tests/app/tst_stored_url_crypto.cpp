@@ -1,0 +1,116 @@
+#include "app/CryptoConstants.h"
+#include "app/UrlCrypto.h"
+#include "platform/os/QAESEncryption.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+
+class TestStoredUrlCrypto : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lengths_data();
+    void lengths();
+    void layoutOfStoredText();
+    void roundTrip_data();
+    void roundTrip();
+    void emptyStaysEmpty();
+    void sixteenByteKeyIsNeverHashed();
+    void wrongKeyGivesOtherText();
+    void truncatedValue();
+};
+
+void TestStoredUrlCrypto::lengths_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("storedLength");
+    QTest::newRow("10 bytes") << QStringLiteral("http://a.b") << 24;
+    QTest::newRow("12 bytes") << QStringLiteral("http://ab.cd") << 24;
+    QTest::newRow("13 bytes") << QStringLiteral("http://ab.cde") << 44;
+}
+
+void TestStoredUrlCrypto::lengths()
+{
+    QFETCH(QString, text);
+    QFETCH(int, storedLength);
+    const QString stored = aesEncryptString(text, CryptoConstants::storedUrlPassphrase());
+    QCOMPARE(stored.size(), storedLength);
+    QCOMPARE(aesEncryptString(text, CryptoConstants::storedUrlPassphrase()), stored);
+}
+
+void TestStoredUrlCrypto::layoutOfStoredText()
+{
+    // Built by hand: Base64, ISO padding, AES-128-ECB under the first half
+    // of the passphrase's SHA-256, Base64.
+    const QString text = QStringLiteral("https://media.example/v?id=42");
+    const QByteArray key =
+        QCryptographicHash::hash(CryptoConstants::storedUrlPassphrase(), QCryptographicHash::Sha256).left(16);
+    QByteArray inner = text.toUtf8().toBase64();
+    QVERIFY(inner.size() % 16 != 0);
+    inner.append(char(0x80));
+    while (inner.size() % 16)
+        inner.append('\0');
+    const QByteArray cipher = QAESEncryption(QAESEncryption::AES_128, QAESEncryption::ECB).encode(inner, key);
+    QCOMPARE(aesEncryptString(text, CryptoConstants::storedUrlPassphrase()), QString::fromLatin1(cipher.toBase64()));
+}
+
+void TestStoredUrlCrypto::roundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("address") << QStringLiteral("https://www.site.example/watch?v=abc&t=1");
+    QTest::newRow("non-ascii") << QStringLiteral("https://例え.example/音楽/Grüße?q=ñ €");
+    QTest::newRow("one char") << QStringLiteral("h");
+    QTest::newRow("long") << QStringLiteral("https://x.example/").append(QString(500, QLatin1Char('z')));
+}
+
+void TestStoredUrlCrypto::roundTrip()
+{
+    QFETCH(QString, text);
+    const QByteArray pass = CryptoConstants::storedUrlPassphrase();
+    const QString stored = aesEncryptString(text, pass);
+    QVERIFY(stored != text);
+    QCOMPARE(aesDecryptString(stored, pass, true), text);
+}
+
+void TestStoredUrlCrypto::emptyStaysEmpty()
+{
+    QCOMPARE(aesEncryptString(QString(), CryptoConstants::storedUrlPassphrase()), QString());
+    QCOMPARE(aesDecryptString(QString(), CryptoConstants::storedUrlPassphrase(), true), QString());
+}
+
+void TestStoredUrlCrypto::sixteenByteKeyIsNeverHashed()
+{
+    const QByteArray key("0123456789abcdef");
+    const QString text = QStringLiteral("https://a.example/x");
+    const QString stored = aesEncryptString(text, key);
+    QCOMPARE(aesDecryptString(stored, key, true), text);
+    QCOMPARE(aesDecryptString(stored, key, false), text);
+    const QByteArray raw = QByteArray::fromBase64(stored.toLatin1());
+    const QByteArray inner = QAESEncryption::Decrypt(QAESEncryption::AES_128, QAESEncryption::ECB, raw, key);
+    QCOMPARE(QByteArray::fromBase64(inner), text.toUtf8());
+}
+
+void TestStoredUrlCrypto::wrongKeyGivesOtherText()
+{
+    const QByteArray pass = CryptoConstants::storedUrlPassphrase();
+    const QString stored = aesEncryptString(QStringLiteral("https://a.example/clip.mp4"), pass);
+    // The library reader's second try uses the passphrase unhashed.
+    QVERIFY(!aesDecryptString(stored, pass, false).startsWith(QLatin1String("http")));
+    QVERIFY(!aesDecryptString(stored, QByteArray("another key"), true).startsWith(QLatin1String("http")));
+}
+
+void TestStoredUrlCrypto::truncatedValue()
+{
+    const QByteArray pass = CryptoConstants::storedUrlPassphrase();
+    const QString text = QStringLiteral("http://ab.cdefghijklmnop"); // 24 bytes: 32 inner, 44 stored
+    const QString stored = aesEncryptString(text, pass);
+    QCOMPARE(stored.size(), 44);
+    // 30 characters decode to 22 bytes: one whole block, the rest is dropped.
+    QCOMPARE(aesDecryptString(stored.left(30), pass, true), text.left(12));
+    QCOMPARE(aesDecryptString(stored.left(10), pass, true), QString());
+    // Stray characters outside the alphabet are skipped.
+    QCOMPARE(aesDecryptString(stored.left(22) + QStringLiteral("\n*") + stored.mid(22), pass, true), text);
+}
+
+QTEST_APPLESS_MAIN(TestStoredUrlCrypto)
+#include "tst_stored_url_crypto.moc"

@@ -1,0 +1,290 @@
+#include "widgets/BaseDialog.h"
+
+#include <QtTest>
+#include <QFrame>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+void sendMouse(QWidget *w, QEvent::Type type, const QPoint &global, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    const QPoint local = w->mapFromGlobal(global);
+    QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void press(QWidget *w, const QPoint &global)
+{
+    sendMouse(w, QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton);
+}
+
+void dragTo(QWidget *w, const QPoint &global)
+{
+    sendMouse(w, QEvent::MouseMove, global, Qt::NoButton, Qt::LeftButton);
+}
+
+void release(QWidget *w, const QPoint &global)
+{
+    sendMouse(w, QEvent::MouseButtonRelease, global, Qt::LeftButton, Qt::NoButton);
+}
+
+// A dialog as its subclasses build one: caption hidden, a 552 x 196 panel.
+std::unique_ptr<BaseDialog> makeDialog(QWidget *parent = nullptr)
+{
+    auto dialog = std::make_unique<BaseDialog>(parent, true);
+    dialog->setTitleVisible(false);
+    dialog->baseMainFrame->resize(552, 196);
+    dialog->fitToMainFrame();
+    dialog->move(100, 100);
+    return dialog;
+}
+
+} // namespace
+
+class TestDialogBase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pressZones_data();
+    void pressZones();
+    void leftEdgeStopsAtMinimumWidth();
+    void dragIsClampedToScreens();
+    void doubleClickZone();
+    void defaultKeys();
+    void fitToMainFrameCentresOnParent();
+    void transparentMaskBlocksClicks();
+};
+
+void TestDialogBase::pressZones_data()
+{
+    QTest::addColumn<QPoint>("fromBottomRight"); // press point, inset from the bottom-right corner
+    QTest::addColumn<bool>("useLeftTop");        // measure the inset from the top-left corner instead
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QRect>("change"); // expected change of x, y, width, height
+
+    QTest::newRow("bottom-right corner, 10 px inside")
+        << QPoint(10, 10) << false << int(Qt::SizeFDiagCursor) << QPoint(30, 20) << QRect(0, 0, 30, 20);
+    QTest::newRow("right edge, 17 px inside: arrow, still resizes")
+        << QPoint(17, 118) << false << int(Qt::ArrowCursor) << QPoint(30, 20) << QRect(0, 0, 30, 0);
+    QTest::newRow("right edge, 10 px inside")
+        << QPoint(10, 118) << false << int(Qt::SizeHorCursor) << QPoint(30, 20) << QRect(0, 0, 30, 0);
+    QTest::newRow("bottom edge, 10 px inside")
+        << QPoint(296, 10) << false << int(Qt::SizeVerCursor) << QPoint(30, 20) << QRect(0, 0, 0, 20);
+    QTest::newRow("top-left corner")
+        << QPoint(5, 5) << true << int(Qt::SizeFDiagCursor) << QPoint(-10, -15) << QRect(-10, -15, 10, 15);
+    QTest::newRow("left edge, 15 px inside: arrow, still resizes")
+        << QPoint(15, 118) << true << int(Qt::ArrowCursor) << QPoint(-25, 0) << QRect(-25, 0, 25, 0);
+    QTest::newRow("top-right corner")
+        << QPoint(5, 5) << false << int(Qt::SizeBDiagCursor) << QPoint(10, 10) << QRect(0, 0, 10, 0);
+    QTest::newRow("middle: no resize")
+        << QPoint(296, 118) << false << int(Qt::ArrowCursor) << QPoint(30, 20) << QRect(0, 0, 0, 0);
+}
+
+void TestDialogBase::pressZones()
+{
+    QFETCH(QPoint, fromBottomRight);
+    QFETCH(bool, useLeftTop);
+    QFETCH(int, cursor);
+    QFETCH(QPoint, delta);
+    QFETCH(QRect, change);
+
+    auto dialog = makeDialog();
+    dialog->setResizable(true);
+    const QRect g = dialog->geometry();
+
+    QPoint at;
+    if (useLeftTop)
+        at = g.topLeft() + fromBottomRight;
+    else if (QTest::currentDataTag() == QByteArray("top-right corner"))
+        at = QPoint(g.right() - fromBottomRight.x(), g.top() + fromBottomRight.y());
+    else
+        at = g.bottomRight() - fromBottomRight;
+
+    sendMouse(dialog.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(int(dialog->cursor().shape()), cursor);
+
+    press(dialog.get(), at);
+    dragTo(dialog.get(), at + delta);
+    release(dialog.get(), at + delta);
+
+    const QRect after = dialog->geometry();
+    if (QTest::currentDataTag() == QByteArray("top-right corner")) {
+        // Right and top: the top edge moves down, the right edge out.
+        QCOMPARE(after.right(), g.right() + delta.x());
+        QCOMPARE(after.top(), g.top() + delta.y());
+        QCOMPARE(after.bottom(), g.bottom());
+        return;
+    }
+    QCOMPARE(after.x() - g.x(), change.x());
+    QCOMPARE(after.y() - g.y(), change.y());
+    QCOMPARE(after.width() - g.width(), change.width());
+    QCOMPARE(after.height() - g.height(), change.height());
+
+    // After the release, moves no longer resize.
+    dragTo(dialog.get(), at + 2 * delta);
+    QCOMPARE(dialog->geometry(), after);
+}
+
+void TestDialogBase::leftEdgeStopsAtMinimumWidth()
+{
+    auto dialog = makeDialog();
+    dialog->baseMainFrame->setMinimumWidth(200);
+    dialog->setResizable(true);
+    const QRect g = dialog->geometry();
+    const QPoint at(g.left() + 5, g.center().y());
+
+    press(dialog.get(), at);
+    dragTo(dialog.get(), at + QPoint(1000, 0));
+    QCOMPARE(dialog->width(), 200 + 40);
+    QCOMPARE(dialog->geometry().right(), g.right());
+    release(dialog.get(), at + QPoint(1000, 0));
+}
+
+void TestDialogBase::dragIsClampedToScreens()
+{
+    auto dialog = makeDialog();
+    dialog->setMovable(true);
+    dialog->setTitleHeight(30);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+
+    // A press below the drag zone (title 30 + margin 20) does not drag.
+    const QPoint low = dialog->geometry().topLeft() + QPoint(100, 60);
+    press(dialog.get(), low);
+    dragTo(dialog.get(), low + QPoint(40, 40));
+    QCOMPARE(dialog->pos(), QPoint(100, 100));
+    release(dialog.get(), low + QPoint(40, 40));
+
+    const QPoint grip = dialog->geometry().topLeft() + QPoint(100, 30);
+    press(dialog.get(), grip);
+    dragTo(dialog.get(), grip + QPoint(50, 20));
+    QCOMPARE(dialog->pos(), QPoint(150, 120));
+
+    dragTo(dialog.get(), QPoint(grip.x(), available.bottom() + 500));
+    QCOMPARE(dialog->y(), available.bottom() - 50);
+
+    dragTo(dialog.get(), QPoint(grip.x(), -400));
+    QCOMPARE(dialog->y(), -40);
+
+    // No limit on the left.
+    dragTo(dialog.get(), QPoint(-700, grip.y()));
+    QCOMPARE(dialog->x(), -700 - 100);
+    release(dialog.get(), QPoint(-700, grip.y()));
+
+    // Released: moving no longer drags.
+    const QPoint pos = dialog->pos();
+    dragTo(dialog.get(), QPoint(300, 300));
+    QCOMPARE(dialog->pos(), pos);
+}
+
+void TestDialogBase::doubleClickZone()
+{
+    auto dialog = makeDialog();
+    dialog->setTitleHeight(30);
+    dialog->setDoubleClickMaximize(true);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QSignalSpy spy(dialog.get(), &BaseDialog::windowShowState);
+
+    auto doubleClickAt = [&](int y) {
+        const QPoint global = dialog->mapToGlobal(QPoint(100, y));
+        sendMouse(dialog.get(), QEvent::MouseButtonDblClick, global, Qt::LeftButton, Qt::LeftButton);
+    };
+
+    doubleClickAt(60); // below the 50 px zone of a normal dialog
+    QCOMPARE(spy.count(), 0);
+
+    doubleClickAt(30);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QVERIFY(dialog->isMaximized());
+
+    doubleClickAt(30); // the zone is 30 px once maximised
+    QCOMPARE(spy.count(), 1);
+
+    doubleClickAt(20);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+    QVERIFY(!dialog->isMaximized());
+}
+
+void TestDialogBase::defaultKeys()
+{
+    auto dialog = makeDialog();
+    auto *button = new QPushButton(QStringLiteral("OK"), dialog->baseMainFrame);
+    button->setDefault(true);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QKeyEvent keyEvent(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(dialog.get(), &keyEvent);
+    }
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(clicked.count(), 0);
+
+    dialog->setDefaultKeysEnabled(true);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog.get(), &escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+}
+
+void TestDialogBase::fitToMainFrameCentresOnParent()
+{
+    QWidget parent;
+    parent.setGeometry(100, 80, 800, 600);
+    BaseDialog dialog(&parent, true);
+    dialog.setTitleVisible(false);
+    dialog.baseMainFrame->resize(552, 196);
+    dialog.fitToMainFrame();
+    QCOMPARE(dialog.size(), QSize(592, 236));
+    QCOMPARE(dialog.pos(), QPoint(100 + (800 - 592) / 2, 80 + (600 - 236) / 2));
+    QCOMPARE(dialog.mainFrameGeometry(), QRect(dialog.x() + 20, dialog.y() + 20, 552, 196));
+
+    // With the caption shown its height is part of the dialog.
+    BaseDialog captioned(nullptr, true);
+    captioned.baseMainFrame->resize(552, 196);
+    captioned.fitToMainFrame();
+    QCOMPARE(captioned.size(), QSize(592, 236 + 30));
+    const QSize screen = QGuiApplication::screens().first()->size();
+    QCOMPARE(captioned.pos(), QPoint((screen.width() - 592) / 2, (screen.height() - 266) / 2));
+}
+
+void TestDialogBase::transparentMaskBlocksClicks()
+{
+    auto dialog = makeDialog();
+    auto *layout = new QVBoxLayout(dialog->baseMainFrame);
+    auto *button = new QPushButton(QStringLiteral("Press"), dialog->baseMainFrame);
+    button->setMinimumHeight(150);
+    layout->addWidget(button);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    const QPoint centre = button->mapTo(dialog.get(), button->rect().center());
+    const QColor plain = dialog->grab().toImage().pixelColor(centre);
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_COMPARE(clicked.count(), 1);
+
+    dialog->showMaskLayer(true, true);
+    QCOMPARE(dialog->grab().toImage().pixelColor(centre), plain);
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::qWait(100);
+    QCOMPARE(clicked.count(), 1);
+
+    // The dimming mask darkens what lies under it.
+    dialog->showMaskLayer(true, false);
+    QVERIFY(dialog->grab().toImage().pixelColor(centre).lightness() < plain.lightness());
+
+    dialog->showMaskLayer(false, false);
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_COMPARE(clicked.count(), 2);
+}
+
+QTEST_MAIN(TestDialogBase)
+#include "tst_dialog_base.moc"

@@ -1,0 +1,476 @@
+#include "widgets/BaseDialog.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kShadowMargin = 20;
+// Width of the press zones that start an edge resize.
+constexpr int kPressZone = 20;
+// Part of a dragged dialog that must stay on the screens.
+constexpr int kKeepOnScreen = 50;
+
+int edgesAt(const QRect &g, const QPoint &p)
+{
+    const int right = g.right();
+    const int bottom = g.bottom();
+    const int x = p.x();
+    const int y = p.y();
+    if (x > right - kPressZone && y > bottom - kPressZone)
+        return 3;
+    if (x < g.left() + kPressZone && y < g.top() + kPressZone)
+        return 12;
+    if (x > right - kPressZone && y < g.top() + kPressZone)
+        return 9;
+    if (x < g.left() + kPressZone && y > bottom - kPressZone)
+        return 6;
+    if (x > right - kPressZone)
+        return 1;
+    if (y > bottom - kPressZone)
+        return 2;
+    if (x < g.left() + kPressZone)
+        return 4;
+    if (y < g.top() + kPressZone)
+        return 8;
+    return 0;
+}
+
+// The cursor zones are narrower than the press zones on the edges, so a
+// press may start a resize where the arrow still shows.
+Qt::CursorShape cursorAt(const QRect &g, const QPoint &p)
+{
+    const int right = g.right();
+    const int bottom = g.bottom();
+    const int x = p.x();
+    const int y = p.y();
+    if (x > right - 20 && y > bottom - 20)
+        return Qt::SizeFDiagCursor;
+    if (x < g.left() + 20 && y < g.top() + 20)
+        return Qt::SizeFDiagCursor;
+    if (x > right - 20 && y < g.top() + 20)
+        return Qt::SizeBDiagCursor;
+    if (x < g.left() + 20 && y > bottom - 20)
+        return Qt::SizeBDiagCursor;
+    if (x > right - 15)
+        return Qt::SizeHorCursor;
+    if (y > bottom - 15)
+        return Qt::SizeVerCursor;
+    if (x < g.left() + 12)
+        return Qt::SizeHorCursor;
+    if (y < g.top() + 12)
+        return Qt::SizeVerCursor;
+    return Qt::ArrowCursor;
+}
+
+} // namespace
+
+BaseDialog::BaseDialog(QWidget *parent, bool shadow)
+    : QDialog(parent)
+    , m_bShadow(shadow)
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    auto *outerLayout = new QVBoxLayout(this);
+    outerLayout->setSpacing(0);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+
+    mainCentralWidget = new QWidget(this);
+    mainCentralWidget->setObjectName(QStringLiteral("mainCentralWidget"));
+    outerLayout->addWidget(mainCentralWidget);
+
+    m_centralLayout = new QVBoxLayout(mainCentralWidget);
+    m_centralLayout->setSpacing(0);
+    const int m = shadowMargin();
+    m_centralLayout->setContentsMargins(m, m, m, m);
+
+    mainCaptionTitle = new QLabel(mainCentralWidget);
+    mainCaptionTitle->setObjectName(QStringLiteral("mainCaptionTitle"));
+    mainCaptionTitle->setMinimumSize(0, 30);
+    mainCaptionTitle->setMaximumSize(16777215, 30);
+    mainCaptionTitle->setIndent(2 * 30 / 3 + 16);
+
+    auto *captionLayout = new QHBoxLayout(mainCaptionTitle);
+    captionLayout->setContentsMargins(10, 0, 6, 0);
+    captionLayout->setSpacing(0);
+    captionLayout->setDirection(QBoxLayout::LeftToRight);
+
+    m_logoLabel = new QLabel(mainCaptionTitle);
+    m_logoLabel->setPixmap(QPixmap(QStringLiteral(":/image/logo@2x.png")));
+    m_logoLabel->setScaledContents(true);
+    m_logoLabel->setMaximumSize(20, 20);
+
+    mainCaptionCloseBtn = new QPushButton(mainCaptionTitle);
+    mainCaptionCloseBtn->setObjectName(QStringLiteral("mainCaptionCloseBtn"));
+    mainCaptionCloseBtn->setMaximumSize(20, 20);
+    mainCaptionCloseBtn->setIcon(QIcon(QStringLiteral(":/image/close.png")));
+    mainCaptionCloseBtn->setStyleSheet(QStringLiteral(
+        "QPushButton#mainCaptionCloseBtn { border: 0; background-color: rgba(255, 255, 255, 0);}"
+        "QPushButton#mainCaptionCloseBtn:hover { background-color: rgb(255, 0, 0);}"));
+    connect(mainCaptionCloseBtn, &QPushButton::clicked, this, &BaseDialog::onCaptionCloseBtnClick);
+
+    captionLayout->addWidget(m_logoLabel);
+    captionLayout->addStretch();
+    captionLayout->addWidget(mainCaptionCloseBtn);
+
+    baseMainFrame = new QFrame(mainCentralWidget);
+    baseMainFrame->setObjectName(QStringLiteral("baseMainFrame"));
+    baseMainFrame->setFrameShape(QFrame::NoFrame);
+
+    m_centralLayout->addWidget(mainCaptionTitle);
+    m_centralLayout->addWidget(baseMainFrame);
+
+    setStyleSheet(QStringLiteral("QWidget#mainCentralWidget{border-width: %1px; "
+                                 "border-image: url(:/image/main_window_shadow.png) %1; }")
+                      .arg(kShadowMargin));
+    setStyleSheet(styleSheet() + QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }"));
+}
+
+BaseDialog::~BaseDialog() = default;
+
+int BaseDialog::shadowMargin() const
+{
+    return m_bShadow ? kShadowMargin : 0;
+}
+
+void BaseDialog::fitToMainFrame()
+{
+    const int m = shadowMargin();
+    const int c = m_bTitleVisible ? mainCaptionTitle->height() : 0;
+    const QRect g = geometry();
+    setGeometry(g.left(), g.top(), baseMainFrame->width() + 2 * m, baseMainFrame->height() + c + 2 * m);
+    moveToCenter(false);
+}
+
+void BaseDialog::setMainFrameSize(int w, int h)
+{
+    const int m = shadowMargin();
+    const int c = m_bTitleVisible ? mainCaptionTitle->height() : 0;
+    setGeometry(0, 0, w + 2 * m, h + 2 * m + c);
+    moveToCenter(false);
+}
+
+QRect BaseDialog::mainFrameGeometry() const
+{
+    const int m = shadowMargin();
+    const QRect g = geometry();
+    return QRect(g.left() + m, g.top() + m, baseMainFrame->width(), baseMainFrame->height());
+}
+
+void BaseDialog::setResizable(bool on)
+{
+    m_bResizable = on;
+    // Move events must arrive without a pressed button to show the edge
+    // cursors, wherever the pointer is over the dialog.
+    setMouseTracking(on);
+    const QList<QWidget *> children = findChildren<QWidget *>();
+    for (QWidget *child : children)
+        child->setMouseTracking(on);
+}
+
+void BaseDialog::setMovable(bool on)
+{
+    m_bMovable = on;
+}
+
+void BaseDialog::setDoubleClickMaximize(bool on)
+{
+    m_bDoubleClickMaximize = on;
+}
+
+void BaseDialog::setTitleHeight(int h)
+{
+    m_titleHeight = h;
+    if (!m_bTitleVisible)
+        return;
+    mainCaptionTitle->setMinimumSize(0, h);
+    mainCaptionTitle->setMaximumSize(16777215, h);
+    mainCaptionTitle->setIndent(2 * h / 3 + 16);
+    m_logoLabel->setMinimumSize(2 * h / 3, 2 * h / 3);
+    m_logoLabel->setMaximumSize(2 * h / 3, 2 * h / 3);
+    mainCaptionCloseBtn->setIcon(QIcon(QStringLiteral(":/image/close.png")));
+    mainCaptionCloseBtn->setIconSize(QSize(h / 3, h / 3));
+    mainCaptionCloseBtn->setMinimumSize(2 * h / 3, 2 * h / 3);
+    mainCaptionCloseBtn->setMaximumSize(2 * h / 3, 2 * h / 3);
+}
+
+void BaseDialog::setTitle(const QString &title)
+{
+    mainCaptionTitle->setText(title);
+}
+
+void BaseDialog::setTitleVisible(bool visible)
+{
+    m_bTitleVisible = visible;
+    mainCaptionTitle->setVisible(visible);
+}
+
+void BaseDialog::setBorderRadius(int r)
+{
+    m_borderRadius = r;
+    mainCentralWidget->setAttribute(Qt::WA_TranslucentBackground);
+
+    QString sheet = styleSheet();
+    if (m_bTitleVisible) {
+        sheet += QStringLiteral("QFrame#baseMainFrame{ border-bottom-left-radius: %1px; "
+                                "border-bottom-right-radius: %1px; } ")
+                     .arg(r);
+        mainCaptionTitle->setStyleSheet(mainCaptionTitle->styleSheet()
+                                        + QStringLiteral("QLabel#mainCaptionTitle { border-top-left-radius: %1px; "
+                                                         "border-top-right-radius: %1px; } ")
+                                              .arg(r));
+    } else {
+        sheet += QStringLiteral("QFrame#baseMainFrame{ border-radius: %1px;}").arg(r);
+    }
+    mainCentralWidget->setStyleSheet(sheet);
+
+    if (m_bShadow) {
+        auto *effect = new QGraphicsDropShadowEffect(this);
+        effect->setBlurRadius(20);
+        effect->setColor(QColor(200, 200, 200, 255));
+        effect->setOffset(0, 4);
+        setGraphicsEffect(effect);
+    }
+}
+
+void BaseDialog::moveToCenter(bool onScreen)
+{
+    QWidget *parent = parentWidget();
+    if (parent && !onScreen) {
+        const QPoint topLeft = parent->mapToGlobal(QPoint(0, 0));
+        move(topLeft + QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2));
+        return;
+    }
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return;
+    const QSize screenSize = screens.first()->size();
+    move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 2);
+}
+
+void BaseDialog::showMaskLayer(bool show, bool transparent)
+{
+    if (!m_maskLayer)
+        m_maskLayer = new QWidget(mainCentralWidget);
+
+    if (!show) {
+        m_maskLayer->hide();
+        return;
+    }
+
+    const double alpha = transparent ? 0.0 : 0.5;
+    m_maskLayer->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, %1); border-radius: %2px;")
+                                   .arg(alpha)
+                                   .arg(0));
+    if (isMaximized()) {
+        m_maskLayer->move(0, 0);
+        m_maskLayer->setFixedSize(size());
+    } else {
+        m_maskLayer->move(kShadowMargin, kShadowMargin);
+        m_maskLayer->setFixedSize(size() - QSize(2 * kShadowMargin, 2 * kShadowMargin));
+    }
+    m_maskLayer->show();
+}
+
+void BaseDialog::setDefaultKeysEnabled(bool on)
+{
+    m_bDefaultKeysEnabled = on;
+}
+
+void BaseDialog::setShadowEffect(QWidget *widget, qreal opacity)
+{
+    auto *effect = new QGraphicsDropShadowEffect(widget);
+    effect->setBlurRadius(20);
+    effect->setColor(QColor(0, 0, 0, int(opacity * 255)));
+    effect->setOffset(0, 4);
+    widget->setGraphicsEffect(effect);
+}
+
+void BaseDialog::maximizedOrNormalWindow()
+{
+    if (isMaximized()) {
+        const int m = shadowMargin();
+        m_centralLayout->setContentsMargins(m, m, m, m);
+        showNormal();
+        emit windowShowState(false);
+        return;
+    }
+    m_centralLayout->setContentsMargins(0, 0, 0, 0);
+    showMaximized();
+    QScreen *target = QGuiApplication::screenAt(QCursor::pos());
+    // No screen under the pointer (it may sit in a gap between screens):
+    // the dialog's own screen is the natural one to fill.
+    if (!target)
+        target = screen();
+    if (target)
+        setGeometry(target->availableGeometry());
+    // Setting the geometry of a maximised widget drops its maximised state
+    // where no window manager reports it back; keep it, so that the next
+    // toggle restores the dialog.
+    if (!isMaximized())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    emit windowShowState(true);
+}
+
+void BaseDialog::minimizedWindow()
+{
+    showMinimized();
+}
+
+void BaseDialog::onCaptionCloseBtnClick()
+{
+    close();
+}
+
+void BaseDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (m_bShadow) {
+        if (m_bResizable && event->button() == Qt::LeftButton) {
+            const int edges = edgesAt(geometry(), event->globalPos());
+            if (edges != 0) {
+                m_bResizing = true;
+                m_pressGlobalPos = event->globalPos();
+                m_pressGeometry = geometry();
+                m_resizeEdges = edges;
+            }
+        }
+        if (!m_bResizing && !isMaximized() && m_bMovable && event->button() == Qt::LeftButton
+            && event->pos().y() < m_titleHeight + kShadowMargin) {
+            m_bDragging = true;
+            m_dragOffset = event->globalPos() - geometry().topLeft();
+        }
+        event->accept();
+    }
+    // Also closes a pop-up dialog on a press outside it.
+    QWidget::mousePressEvent(event);
+}
+
+void BaseDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_bShadow) {
+        if (m_bResizable && !isMaximized()) {
+            updateCursorForPosition(event->globalPos());
+            if (m_bResizing)
+                resizeFromPress(event->globalPos());
+        }
+
+        if (m_bMovable && m_bDragging) {
+            QPoint p = event->globalPos() - m_dragOffset;
+            QScreen *primary = QGuiApplication::primaryScreen();
+            if (primary) {
+                const int availableBottom = primary->availableGeometry().bottom();
+                if (p.y() + kKeepOnScreen > availableBottom)
+                    p.setY(availableBottom - kKeepOnScreen);
+            }
+            int screensWidth = 0;
+            const QList<QScreen *> screens = QGuiApplication::screens();
+            for (QScreen *s : screens)
+                screensWidth += s->geometry().width();
+            if (p.x() + kKeepOnScreen >= screensWidth)
+                p.setX(screensWidth - kKeepOnScreen);
+            if (p.y() + kKeepOnScreen <= 0)
+                p.setY(10 - kKeepOnScreen);
+            const QPoint oldOffset = m_dragOffset;
+            move(p);
+            m_dragOffset = (p + oldOffset) - geometry().topLeft();
+        }
+        event->accept();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void BaseDialog::updateCursorForPosition(const QPoint &globalPos)
+{
+    setCursor(cursorAt(geometry(), globalPos));
+}
+
+void BaseDialog::resizeFromPress(const QPoint &globalPos)
+{
+    const QPoint d = globalPos - m_pressGlobalPos;
+    const int minWidth = baseMainFrame->minimumWidth() + 2 * kShadowMargin;
+    const int minHeight = baseMainFrame->minimumHeight() + 2 * kShadowMargin;
+    QRect r = m_pressGeometry;
+    bool applied = false;
+
+    if (m_resizeEdges & 1) {
+        r.setWidth(r.width() + d.x());
+        applied = true;
+    }
+    if (m_resizeEdges & 2) {
+        r.setHeight(r.height() + d.y());
+        applied = true;
+    }
+    if (m_resizeEdges & 4) {
+        QRect t = r;
+        t.setLeft(r.x() + d.x());
+        if (t.width() < minWidth)
+            r.setLeft(r.x() + d.x() - (minWidth - t.width()));
+        else
+            r.setLeft(r.x() + d.x());
+        applied = true;
+    }
+    if (m_resizeEdges & 8) {
+        QRect t = r;
+        t.setTop(r.y() + d.y());
+        if (t.height() < minHeight)
+            r.setTop(r.y() + d.y() - (minHeight - t.height()));
+        else
+            r.setTop(r.y() + d.y());
+        applied = true;
+    }
+    if (applied)
+        setGeometry(r);
+}
+
+void BaseDialog::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_bDragging = false;
+    m_bResizing = false;
+    event->accept();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void BaseDialog::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!m_bShadow || !m_bDoubleClickMaximize)
+        return;
+    const int zone = isMaximized() ? m_titleHeight : m_titleHeight + kShadowMargin;
+    if (event->pos().y() < zone)
+        maximizedOrNormalWindow();
+}
+
+void BaseDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_bDefaultKeysEnabled) {
+        const int key = event->key();
+        // Dropped and left accepted: Escape must not reject the dialog and
+        // Return must not press a default button through it.
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+            return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void BaseDialog::focusOutEvent(QFocusEvent *event)
+{
+    m_bResizing = false;
+    m_bDragging = false;
+    QWidget::focusOutEvent(event);
+}
+
+void BaseDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    qDebug() << "BaseDialog::resizeEvent";
+}

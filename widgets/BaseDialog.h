@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// Frameless, translucent dialog with a soft shadow border around a white
+// content panel. Subclasses build their form into baseMainFrame and size
+// the dialog from it with fitToMainFrame.
+class BaseDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit BaseDialog(QWidget *parent = nullptr, bool shadow = true);
+    ~BaseDialog() override;
+
+    void fitToMainFrame();
+    void setMainFrameSize(int w, int h);
+    QRect mainFrameGeometry() const;
+
+    void setResizable(bool on);
+    void setMovable(bool on);
+    void setDoubleClickMaximize(bool on);
+    void setTitleHeight(int h);
+    void setTitle(const QString &title);
+    void setTitleVisible(bool visible);
+    void setBorderRadius(int r);
+    void moveToCenter(bool onScreen);
+    void showMaskLayer(bool show, bool transparent);
+    void setDefaultKeysEnabled(bool on);
+
+    static void setShadowEffect(QWidget *widget, qreal opacity);
+
+public slots:
+    void maximizedOrNormalWindow();
+    void minimizedWindow();
+    void onCaptionCloseBtnClick();
+
+signals:
+    void windowShowState(bool maximized);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+public:
+    QFrame *baseMainFrame = nullptr;
+    QWidget *mainCentralWidget = nullptr;
+
+private:
+    int shadowMargin() const;
+    void updateCursorForPosition(const QPoint &globalPos);
+    void resizeFromPress(const QPoint &globalPos);
+
+    QVBoxLayout *m_centralLayout = nullptr;
+    bool m_bResizable = false;
+    bool m_bResizing = false;
+    int m_resizeEdges = 0;
+    QPoint m_pressGlobalPos;
+    QRect m_pressGeometry;
+    bool m_bMovable = false;
+    bool m_bDragging = false;
+    QPoint m_dragOffset;
+    bool m_bDoubleClickMaximize = false;
+    int m_titleHeight = 30;
+    QLabel *mainCaptionTitle = nullptr;
+    QLabel *m_logoLabel = nullptr;
+    QPushButton *mainCaptionCloseBtn = nullptr;
+    bool m_bTitleVisible = true;
+    bool m_bDefaultKeysEnabled = false;
+    bool m_bShadow = true;
+    QWidget *m_maskLayer = nullptr;
+    int m_borderRadius = 0;
+};
