@@ -132,9 +132,13 @@ private:
 
     void onReadyRead(QTcpSocket *socket)
     {
-        QByteArray &buffer = m_buffers[socket];
-        buffer += socket->readAll();
+        m_buffers[socket] += socket->readAll();
         for (;;) {
+            // Answering may close the socket and drop its buffer, so the
+            // buffer is looked up again for every request.
+            if (!m_buffers.contains(socket))
+                return;
+            QByteArray &buffer = m_buffers[socket];
             const int headerEnd = buffer.indexOf("\r\n\r\n");
             if (headerEnd < 0)
                 return;
