@@ -28,3 +28,13 @@ void CefBridge::setLanguage(const QString &lang)
 void CefBridge::closeAllPages()
 {
 }
+
+void CefBridge::downloadDefaultQuality(int quality)
+{
+    Q_UNUSED(quality)
+}
+
+void CefBridge::downloadSubtitles(const QString &code)
+{
+    Q_UNUSED(code)
+}

@@ -15,6 +15,8 @@ public:
     void setLanguage(const QString &lang);
     QString language() const { return m_language; }
     void closeAllPages();
+    void downloadDefaultQuality(int quality);
+    void downloadSubtitles(const QString &code);
 
 private:
     explicit CefBridge(QObject *parent);
