@@ -1,4 +1,5 @@
 #include "app/StoragePath.h"
+#include "platform/os/DesktopActions.h"
 #include "store/Database.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+class RecordingActions : public DesktopActions
+{
+public:
+    void openFolder(const QString &folder) override { opened << folder; }
+    QStringList opened;
+};
+
+} // namespace
 
 class tst_StoragePaths : public QObject
 {
@@ -27,6 +39,7 @@ private slots:
     void fallsBackToStorage();
     void locationPath();
     void nativeAccessors();
+    void openFolderOpensCurrent();
     void restoredAcrossRestart();
 
 private:
@@ -229,6 +242,20 @@ void tst_StoragePaths::nativeAccessors()
     QCOMPARE(m_storage->currentLocationOrDefaultNative(), QDir::toNativeSeparators(fallback.chopped(1)));
     QVERIFY(QFileInfo(fallback).isDir());
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+void tst_StoragePaths::openFolderOpensCurrent()
+{
+    const QString folder = m_dir.path() + QStringLiteral("/open/");
+    m_storage->setCurrentLocation(6, folder);
+    RecordingActions actions;
+    DesktopActions::setInstance(&actions);
+    for (int type : {1, 2, 4, 8, 16})
+        m_storage->openFolder(type);
+    DesktopActions::setInstance(nullptr);
+    QCOMPARE(actions.opened.size(), 5);
+    for (const QString &opened : qAsConst(actions.opened))
+        QCOMPARE(QDir::cleanPath(opened), QDir::cleanPath(folder));
 }
 
 void tst_StoragePaths::restoredAcrossRestart()
