@@ -2,22 +2,40 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
-// Placeholder: the interface-language manager replaces this class. It only
-// remembers the code it was given so start-up and the debug keys run.
+class LanguageNotify;
+class QTranslator;
+
+// Owns the program's one translator and the current interface language,
+// and calls back every registered widget after a switch. GUI thread only.
 class LinkTranslatorManage : public QObject
 {
     Q_OBJECT
 public:
     static LinkTranslatorManage *instance();
+    ~LinkTranslatorManage() override;
 
+    // Loads ":/ts/<lang>.qm" ("en" for an empty lang) and installs it. A
+    // code without a translation changes nothing.
     void load(const QString &lang);
-    QString currentLanguage() const { return m_current; }
+    // The code given to the last successful load, unchanged (may be empty).
+    QString currentLanguage() const { return m_currentLanguage; }
+    // Step through the cycle of languages; both return the code they tried.
     QString nextLanguage();
     QString previousLanguage();
     void releaseTranslator();
 
+    void addListener(LanguageNotify *listener);
+    bool removeListener(LanguageNotify *listener);
+    void notifyListeners();
+
 private:
-    LinkTranslatorManage() = default;
-    QString m_current;
+    LinkTranslatorManage();
+
+    QTranslator *m_translator = nullptr;
+    QVector<LanguageNotify *> m_listeners;
+    QString m_currentLanguage;
+    QStringList m_languages;
 };

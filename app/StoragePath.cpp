@@ -1,9 +1,10 @@
 #include "app/StoragePath.h"
 
+#include "app/FileHelpers.h"
+#include "app/TextHelpers.h"
 #include "store/Database.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -16,14 +17,8 @@ namespace {
 // announced once more after this delay.
 constexpr int kAnnounceDelayMs = 500;
 
-QString makeDir(const QString &path)
-{
-    const QString clean = QDir::cleanPath(path);
-    if (!QDir(clean).exists())
-        QDir().mkpath(clean);
-    return path;
-}
-
+// A folder, not merely an entry: a plain file in its place is no place to
+// download into.
 bool folderExists(const QString &path)
 {
     return !path.isEmpty() && QDir(path).exists();
@@ -64,12 +59,12 @@ QString StoragePath::dataPath()
 
 QString StoragePath::storagePath()
 {
-    return makeDir(dataPath() + QStringLiteral("storage/"));
+    return makeSubPath(dataPath(), QStringLiteral("storage/"));
 }
 
 QString StoragePath::databaseDir()
 {
-    return makeDir(dataPath() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
+    return makePath(dataPath() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
 }
 
 QString StoragePath::databasePath()
@@ -79,14 +74,13 @@ QString StoragePath::databasePath()
 
 QString StoragePath::downloadingPath()
 {
-    return makeDir(dataPath() + QStringLiteral(".10c5d0172/5a869/58bb80/downloading/"));
+    return makePath(dataPath() + QStringLiteral(".10c5d0172/5a869/58bb80/downloading/"));
 }
 
 QString StoragePath::snapshotPath(const QString &address)
 {
-    const QString folder = makeDir(storagePath() + QStringLiteral("../.10c5d0172/5a869/58bb80/snapshot/"));
-    const QByteArray digest = QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Md5).toHex();
-    return folder + QString::fromLatin1(digest) + QStringLiteral(".png");
+    const QString folder = makePath(storagePath() + QStringLiteral("../.10c5d0172/5a869/58bb80/snapshot/"));
+    return folder + md5Hex(address) + QStringLiteral(".png");
 }
 
 QString StoragePath::currentMusicPath()
@@ -106,7 +100,7 @@ QString StoragePath::searchHistoryPath()
 
 QString StoragePath::logsPath()
 {
-    return makeDir(dataPath() + QStringLiteral("logs/"));
+    return makePath(dataPath() + QStringLiteral("logs/"));
 }
 
 QString StoragePath::defaultSavePath()
@@ -187,8 +181,7 @@ void StoragePath::setCurrentLocation(int id, const QString &folder)
         m_currentLocationId = id;
         m_currentLocation = folder;
     }
-    if (!folder.isEmpty())
-        makeDir(folder);
+    ensureDirExists(folder);
     currentLocation(false);
     downloadingPath();
     QTimer::singleShot(kAnnounceDelayMs, this, [this] { currentLocation(true); });
@@ -259,14 +252,14 @@ QString StoragePath::currentLocationOrDefault(bool announce)
 
 QString StoragePath::currentLocationNative()
 {
-    QString path = makeDir(currentLocation(false));
+    QString path = makePath(currentLocation(false));
     path.chop(1);
     return QDir::toNativeSeparators(path);
 }
 
 QString StoragePath::currentLocationOrDefaultNative()
 {
-    QString path = makeDir(currentLocationOrDefault(false));
+    QString path = makePath(currentLocationOrDefault(false));
     path.chop(1);
     return QDir::toNativeSeparators(path);
 }
@@ -296,4 +289,23 @@ void StoragePath::setPhotoSavePath(const QString &path)
 {
     QMutexLocker locker(&m_mutex);
     m_photoSavePath = path;
+}
+
+void StoragePath::openFolder(int type)
+{
+    // Every kind of download lives in the current folder.
+    switch (type) {
+    case 1:
+        openFolderInExplorer(musicLocation());
+        break;
+    case 2:
+        openFolderInExplorer(videoLocation());
+        break;
+    case 4:
+        openFolderInExplorer(subtitleLocation());
+        break;
+    default:
+        openFolderInExplorer(currentLocation(false));
+        break;
+    }
 }

@@ -49,6 +49,9 @@ public:
     QString musicLocation();
     QString videoLocation();
     QString subtitleLocation();
+    // Opens the folder of a kind of download (a MEDIA_LOCATION bit) in the
+    // file manager.
+    void openFolder(int type);
 
     QString getPhotoSavePath() const;
     void setPhotoSavePath(const QString &path);

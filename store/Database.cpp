@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include "app/StoragePath.h"
+#include "app/TextHelpers.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -77,16 +78,6 @@ bool execQuery(QSqlQuery &query, const QString &sql, const QVariantList &values)
     for (const QVariant &value : values)
         query.addBindValue(bindable(value));
     return query.exec();
-}
-
-QString dirWithTrailingSlash(QString path)
-{
-    if (path.isEmpty())
-        return path;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!path.endsWith(QLatin1Char('/')))
-        path.append(QLatin1Char('/'));
-    return path;
 }
 
 QString addColumn(const char *definition)
@@ -524,7 +515,7 @@ void Database::restoreCurrentLocation()
         }
     }
     if (id >= 0)
-        StoragePath::instance()->setCurrentLocation(id, dirWithTrailingSlash(folder));
+        StoragePath::instance()->setCurrentLocation(id, normalizeDirPath(folder));
     else
         insertDefaultLocation();
 }

@@ -1,0 +1,116 @@
+// The program's first starts as real processes: the store it leaves behind.
+#include "tests/support/TestEnv.h"
+
+#include <QDirIterator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+// Runs the program hidden in the tray until it is up, then ends it through
+// its normal quit path.
+bool runHiddenOnce(QString *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(TestEnv::programPath(), {QStringLiteral("-m")});
+    QElapsedTimer timer;
+    timer.start();
+    while (!output->contains(QLatin1String("started hidden in the tray"))) {
+        if (timer.elapsed() > 30000 || process.state() == QProcess::NotRunning)
+            break;
+        process.waitForReadyRead(100);
+        *output += QString::fromLocal8Bit(process.readAll());
+    }
+    const bool started = output->contains(QLatin1String("started hidden in the tray"));
+    if (process.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return false;
+    }
+    *output += QString::fromLocal8Bit(process.readAll());
+    return started && process.exitStatus() == QProcess::NormalExit;
+}
+
+QString storePath()
+{
+    QDirIterator it(qEnvironmentVariable("XDG_DATA_HOME"), {QStringLiteral(".link.db")},
+                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+QMap<QString, QString> configRows(const QString &path)
+{
+    QMap<QString, QString> rows;
+    const QString name = QStringLiteral("startup_store_reader");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("SELECT param, value FROM config"));
+            while (query.next())
+                rows.insert(query.value(0).toString(), query.value(1).toString());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+} // namespace
+
+class tst_StartupStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartsUnderCleanHome();
+};
+
+void tst_StartupStore::firstStartsUnderCleanHome()
+{
+    QString output;
+    QVERIFY2(runHiddenOnce(&output), qPrintable(output));
+
+    const QString path = storePath();
+    QVERIFY(path.endsWith(QLatin1String("/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db")));
+    QMap<QString, QString> rows = configRows(path);
+    QCOMPARE(rows.value(QStringLiteral("dbversion")), QStringLiteral("16"));
+    QCOMPARE(rows.value(QStringLiteral("CurLocationId")), QStringLiteral("1"));
+    QCOMPARE(rows.value(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
+    const QString clientId = rows.value(QStringLiteral("ga_client_id"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"))
+                 .match(clientId)
+                 .hasMatch(),
+             qPrintable(clientId));
+
+    // The next start reuses the id and, started hidden, clears the flag again.
+    {
+        const QString name = QStringLiteral("startup_store_writer");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(
+                QStringLiteral("UPDATE config SET value = '1' WHERE param = 'cache/clear_web_cache_flag'")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    output.clear();
+    QVERIFY2(runHiddenOnce(&output), qPrintable(output));
+    rows = configRows(path);
+    QCOMPARE(rows.value(QStringLiteral("ga_client_id")), clientId);
+    QCOMPARE(rows.value(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
+}
+
+QTEST_GUILESS_MAIN(tst_StartupStore)
+#include "tst_startup_store.moc"
