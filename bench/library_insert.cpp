@@ -92,6 +92,15 @@ int main(int argc, char **argv)
         return 2;
     db.setConfigValue(QStringLiteral("bench_setting"), QStringLiteral("1"));
 
+    // The same reads with no writer at all: what the machine alone costs.
+    qint64 idleLongestNs = 0;
+    for (int i = 0; i < kRows; ++i) {
+        QElapsedTimer call;
+        call.start();
+        db.getConfigValue(QStringLiteral("bench_setting"));
+        idleLongestNs = qMax(idleLongestNs, call.nsecsElapsed());
+    }
+
     QVector<int> keys;
     keys.reserve(kRows);
     qint64 longestNs = 0;
@@ -169,6 +178,7 @@ int main(int argc, char **argv)
     std::printf("sqlite3: %.1f ms in one transaction\n", sqliteNs / 1e6);
     std::printf("ratio: %.2f (limit %.1f)\n", ratio, kMaxRatio);
     std::printf("longest store call on the GUI thread: %.3f ms (%s, limit 16 ms)\n", longestNs / 1e6, longestCall);
+    std::printf("longest settings read with no writer: %.3f ms\n", idleLongestNs / 1e6);
     const bool pass = ratio <= kMaxRatio && longestNs <= kMaxBlockNs;
     std::printf("%s\n", pass ? "PASS" : "FAIL");
     return pass ? 0 : 1;

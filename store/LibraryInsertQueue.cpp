@@ -226,18 +226,22 @@ void LibraryInsertQueue::run()
     // The worker's own connection, kept for its whole life.
     QSqlDatabase db = m_db.getConnection();
     for (;;) {
-        QVector<LibraryInsertRecord> batch;
+        std::deque<LibraryInsertRecord> taken;
         {
             QMutexLocker locker(&m_queueMutex);
             while (m_queue.empty() && !m_stopping)
                 m_wake.wait(&m_queueMutex);
             if (m_queue.empty())
                 break;
-            batch.reserve(int(m_queue.size()));
-            for (LibraryInsertRecord &record : m_queue)
-                batch.append(std::move(record));
-            m_queue.clear();
+            // A swap keeps the lock for constant time, whatever the queue holds,
+            // so an insert on the GUI thread never waits behind a long move.
+            taken.swap(m_queue);
         }
+        QVector<LibraryInsertRecord> batch;
+        batch.reserve(int(taken.size()));
+        for (LibraryInsertRecord &record : taken)
+            batch.append(std::move(record));
+        taken.clear();
         if (!db.isOpen())
             db = m_db.getConnection();
         writeRecords(db, batch);
