@@ -1,5 +1,7 @@
 #include "app/AppConfig.h"
+#include "widgets/DeleteMessageBox.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/QuestionDialog.h"
 #include "widgets/StdMessageBox.h"
 
 #include <QtTest>
@@ -51,15 +53,24 @@ class TestMessageBoxes : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void answers_data();
     void answers();
     void stdBoxIgnoresEscape();
     void stdBoxPlacement();
+    void deleteBoxCoversMainWindow();
+    void deleteBoxSignal();
+    void questionDialog();
 };
 
 void TestMessageBoxes::initTestCase()
 {
     QVERIFY(loadAppConfig());
+}
+
+void TestMessageBoxes::cleanup()
+{
+    g_mainWindow = nullptr;
 }
 
 void TestMessageBoxes::answers_data()
@@ -72,6 +83,8 @@ void TestMessageBoxes::answers_data()
     QTest::newRow("std cancel") << "std" << "cancelBtn" << false;
     QTest::newRow("std close") << "std" << "closeBtn" << false;
     QTest::newRow("std press outside") << "std" << "outside" << false;
+    QTest::newRow("delete accept") << "delete" << "deleteMsgBox_deleteBtn" << true;
+    QTest::newRow("delete cancel") << "delete" << "cancelBtn" << false;
 }
 
 void TestMessageBoxes::answers()
@@ -80,10 +93,13 @@ void TestMessageBoxes::answers()
     QFETCH(QString, action);
     QFETCH(bool, expected);
 
-    QWidget parent;
-    parent.setGeometry(200, 150, 900, 600);
-    parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    // Tests stand a plain dialog in for the main window.
+    BaseDialog mainWindow(nullptr, true);
+    mainWindow.setGeometry(200, 150, 900, 600);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    g_mainWindow = &mainWindow;
+    auto *parent = new QWidget(mainWindow.baseMainFrame);
 
     QObject guard;
     bool acted = false;
@@ -97,7 +113,10 @@ void TestMessageBoxes::answers()
 
     bool answer = !expected;
     if (box == QLatin1String("std"))
-        answer = StdMessageBox::question(QStringLiteral("Quit now?"), QStringLiteral("Yes"), QStringLiteral("No"), &parent);
+        answer = StdMessageBox::question(QStringLiteral("Quit now?"), QStringLiteral("Yes"), QStringLiteral("No"), parent);
+    else if (box == QLatin1String("delete"))
+        answer = DeleteMessageBox::confirm(QStringLiteral("Do you really want to delete the list?"), parent);
+    g_mainWindow = nullptr;
     QVERIFY(acted);
     QCOMPARE(answer, expected);
     QVERIFY(!activeBox());
@@ -137,6 +156,78 @@ void TestMessageBoxes::stdBoxPlacement()
     QVERIFY(label);
     QVERIFY(label->wordWrap());
     QVERIFY(Qt::mightBeRichText(label->text()));
+}
+
+void TestMessageBoxes::deleteBoxCoversMainWindow()
+{
+    BaseDialog mainWindow(nullptr, true);
+    mainWindow.setGeometry(130, 90, 1000, 700);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+
+    QObject guard;
+    QRect covered;
+    auto coverThenCancel = [&](QWidget *open) {
+        covered = open->geometry();
+        clickButton(open, "cancelBtn");
+    };
+
+    g_mainWindow = &mainWindow;
+    whenBoxOpens(&guard, coverThenCancel);
+    QVERIFY(!DeleteMessageBox::confirm(QStringLiteral("Delete?"), mainWindow.baseMainFrame));
+    QCOMPARE(covered, mainWindow.geometry());
+
+    // No main window yet: the box covers its parent's window instead...
+    g_mainWindow = nullptr;
+    covered = QRect();
+    whenBoxOpens(&guard, coverThenCancel);
+    QVERIFY(!DeleteMessageBox::confirm(QStringLiteral("Delete?"), mainWindow.baseMainFrame));
+    QCOMPARE(covered, mainWindow.geometry());
+
+    // ...or, without a parent, the primary screen's free area.
+    covered = QRect();
+    whenBoxOpens(&guard, coverThenCancel);
+    QVERIFY(!DeleteMessageBox::confirm(QStringLiteral("Delete?"), nullptr));
+    QCOMPARE(covered, QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+void TestMessageBoxes::deleteBoxSignal()
+{
+    BaseDialog mainWindow(nullptr, true);
+    mainWindow.setGeometry(100, 100, 800, 600);
+    g_mainWindow = &mainWindow;
+    for (bool chooseDelete : {true, false}) {
+        DeleteMessageBox box(QStringLiteral("Delete?"), &mainWindow);
+        QCOMPARE(box.size(), mainWindow.size());
+        QCOMPARE(box.isModal(), true);
+        bool hiddenWhenSignalled = false;
+        connect(&box, &DeleteMessageBox::sClicked, &box, [&] { hiddenWhenSignalled = !box.isVisible(); });
+        QSignalSpy spy(&box, &DeleteMessageBox::sClicked);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        clickButton(&box, chooseDelete ? "deleteMsgBox_deleteBtn" : "cancelBtn");
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toBool(), chooseDelete);
+        QVERIFY(hiddenWhenSignalled);
+    }
+    g_mainWindow = nullptr;
+}
+
+void TestMessageBoxes::questionDialog()
+{
+    QuestionDialog dialog;
+    auto *icon = dialog.findChild<QLabel *>(QStringLiteral("icon"));
+    QVERIFY(icon);
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(96, 96)); // the question mark
+    dialog.setSuccessIcon();
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(47, 47)); // the check mark
+    QCOMPARE(dialog.size(), QSize(572, 216));
+
+    QObject guard;
+    whenBoxOpens(&guard, [](QWidget *open) { clickButton(open, "yesBtn"); });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    whenBoxOpens(&guard, [](QWidget *open) { clickButton(open, "noBtn"); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestMessageBoxes)
