@@ -1,13 +1,16 @@
 #include "app/AppConfig.h"
 #include "widgets/DeleteMessageBox.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/StdMessageBox.h"
 
 #include <QtTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QDesktopServices>
 #include <QScreen>
+#include <QStackedWidget>
 
 #include <functional>
 
@@ -46,6 +49,16 @@ void pressOutside(QWidget *box)
     QTest::mousePress(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
 }
 
+// Records the addresses that reach the desktop's opener.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void record(const QUrl &url) { opened << url; }
+};
+
 } // namespace
 
 class TestMessageBoxes : public QObject
@@ -61,6 +74,9 @@ private slots:
     void deleteBoxCoversMainWindow();
     void deleteBoxSignal();
     void questionDialog();
+    void messageDialogPages();
+    void messageLinks_data();
+    void messageLinks();
 };
 
 void TestMessageBoxes::initTestCase()
@@ -83,6 +99,10 @@ void TestMessageBoxes::answers_data()
     QTest::newRow("std cancel") << "std" << "cancelBtn" << false;
     QTest::newRow("std close") << "std" << "closeBtn" << false;
     QTest::newRow("std press outside") << "std" << "outside" << false;
+    QTest::newRow("message accept") << "message" << "tryBtn" << true;
+    QTest::newRow("message cancel") << "message" << "cancelBtn" << false;
+    QTest::newRow("message close") << "message" << "closeBtn" << false;
+    QTest::newRow("message press outside") << "message" << "outside" << false;
     QTest::newRow("delete accept") << "delete" << "deleteMsgBox_deleteBtn" << true;
     QTest::newRow("delete cancel") << "delete" << "cancelBtn" << false;
 }
@@ -114,6 +134,10 @@ void TestMessageBoxes::answers()
     bool answer = !expected;
     if (box == QLatin1String("std"))
         answer = StdMessageBox::question(QStringLiteral("Quit now?"), QStringLiteral("Yes"), QStringLiteral("No"), parent);
+    else if (box == QLatin1String("message"))
+        answer = MessageDialog::question(QStringLiteral("Change the download location?"), QStringLiteral("Change"),
+                                         parent, 0, QStringLiteral("firstChangePathDlg"), QStringLiteral("Cancel"),
+                                         false);
     else if (box == QLatin1String("delete"))
         answer = DeleteMessageBox::confirm(QStringLiteral("Do you really want to delete the list?"), parent);
     g_mainWindow = nullptr;
@@ -228,6 +252,67 @@ void TestMessageBoxes::questionDialog()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     whenBoxOpens(&guard, [](QWidget *open) { clickButton(open, "noBtn"); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+}
+
+void TestMessageBoxes::messageDialogPages()
+{
+    MessageDialog question(QStringLiteral("Retry?"), nullptr, 0, false);
+    QCOMPARE(question.windowModality(), Qt::ApplicationModal);
+    QCOMPARE(question.windowType(), Qt::Popup);
+    QCOMPARE(question.findChild<QStackedWidget *>()->currentIndex(), 0);
+    QCOMPARE(question.size(), QSize(400, 162));
+
+    const QString longText = QStringLiteral("A long message that has to wrap over several lines of the label, "
+                                            "because the label is only 328 pixels wide and the text goes on "
+                                            "and on for quite a while longer than that.");
+    MessageDialog message(longText, nullptr, 1, true);
+    QVERIFY(message.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(message.windowModality(), Qt::NonModal);
+    QCOMPARE(message.findChild<QStackedWidget *>()->currentIndex(), 1);
+    QTRY_VERIFY(message.height() > 162); // grown to the wrapped message
+}
+
+void TestMessageBoxes::messageLinks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("https") << "https://127.0.0.1/help" << true;
+    QTest::newRow("http") << "http://127.0.0.1/help" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("no address") << "" << false;
+}
+
+void TestMessageBoxes::messageLinks()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opens);
+
+    UrlRecorder recorder;
+    const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+                              QStringLiteral("javascript"), QStringLiteral("about")};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &recorder, "record");
+
+    MessageDialog dialog(QStringLiteral("Open the help page"), nullptr, 1, false);
+    if (!address.isEmpty())
+        dialog.setUrl(QUrl(address));
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("msgLabel"));
+    QVERIFY(label);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(recorder.opened.size(), opens ? 1 : 0);
+    if (opens)
+        QCOMPARE(recorder.opened.first(), QUrl(address));
+
+    // A link inside the message goes the same way.
+    recorder.opened.clear();
+    dialog.setUrl(QUrl());
+    emit label->linkActivated(address);
+    QCOMPARE(recorder.opened.size(), opens ? 1 : 0);
+
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 QTEST_MAIN(TestMessageBoxes)
