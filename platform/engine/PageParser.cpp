@@ -219,7 +219,7 @@ void addFormat(std::vector<Format> &formats, Format f)
     formats.push_back(std::move(f));
 }
 
-Json videoEntry(const Format &f, const std::vector<Format> &all)
+Json videoEntry(const Format &f)
 {
     Json v = Json::object();
     v.set("ext", f.ext);
@@ -229,14 +229,12 @@ Json videoEntry(const Format &f, const std::vector<Format> &all)
     v.set("hd", f.height >= 720);
     v.set("audio_exist", true);
     v.set("orgin_audio_url", "");
+    // Each source stands by for itself; the program gathers the sources
+    // of one quality from all formats of that quality.
     Json standby = Json::array();
-    for (const Format &g : all) {
-        if (!g.audio && g.height == f.height) {
-            Json item = Json::object();
-            item.set("url", g.url);
-            standby.push(item);
-        }
-    }
+    Json item = Json::object();
+    item.set("url", f.url);
+    standby.push(item);
     v.set("standby_items", standby);
     return v;
 }
@@ -262,7 +260,7 @@ Json buildReply(const std::vector<Format> &formats, Json info, Json images, Json
         if (f.audio)
             audios.push(audioEntry(f));
         else
-            videos.push(videoEntry(f, formats));
+            videos.push(videoEntry(f));
     }
     data.set("videos", videos);
     data.set("audios", audios);

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 #include <QSharedPointer>
 
 #include <memory>
@@ -130,9 +132,13 @@ private:
 
     void onReadyRead(QTcpSocket *socket)
     {
-        QByteArray &buffer = m_buffers[socket];
-        buffer += socket->readAll();
+        m_buffers[socket] += socket->readAll();
         for (;;) {
+            // Answering may close the socket and drop its buffer, so the
+            // buffer is looked up again for every request.
+            if (!m_buffers.contains(socket))
+                return;
+            QByteArray &buffer = m_buffers[socket];
             const int headerEnd = buffer.indexOf("\r\n\r\n");
             if (headerEnd < 0)
                 return;
@@ -331,12 +337,8 @@ void TestServer::setRoute(const QString &path, const Route &route, const QByteAr
 {
     QMutexLocker locker(&m_mutex);
     auto &entries = m_routes[path];
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (it->method == method)
-            it = entries.erase(it);
-        else
-            ++it;
-    }
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry &e) { return e.method == method; }),
+                  entries.end());
     entries.append({method, route, Handler()});
 }
 
@@ -344,12 +346,8 @@ void TestServer::setHandler(const QString &path, Handler handler, const QByteArr
 {
     QMutexLocker locker(&m_mutex);
     auto &entries = m_routes[path];
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (it->method == method)
-            it = entries.erase(it);
-        else
-            ++it;
-    }
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry &e) { return e.method == method; }),
+                  entries.end());
     entries.append({method, Route(), std::move(handler)});
 }
 

@@ -1,0 +1,305 @@
+#include "account/User.h"
+#include "engine/HightSpeedManage.h"
+#include "engine/Zarovudoridera.h"
+#include "tests/support/TestServer.h"
+
+#include <QtTest>
+
+// The wrapper over the real engine library: signals on the GUI thread,
+// its registries, its own remote requests and its safe defaults.
+class TestEngineWrapper : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void beginCodesAndThreads_data();
+    void beginCodesAndThreads();
+    void qualityMinusTwoReusesTask();
+    void overlongSavePathIsRefused();
+    void staleSearchAnswerIsDropped();
+    void remoteRequests();
+    void parseAnswerEchoedAndCached();
+    void standbyCache_data();
+    void standbyCache();
+    void linkOperations();
+    void missingLibraryGivesSafeDefaults();
+    void accountUpdateSwitchesSpeedUpOn();
+
+private:
+    Zarovudoridera *w() { return Zarovudoridera::instance(); }
+    TestServer m_server;
+    QTemporaryDir m_dir;
+};
+
+void TestEngineWrapper::initTestCase()
+{
+    QVERIFY(m_server.start());
+    QVERIFY(m_dir.isValid());
+    QVERIFY(w()->isLoaded());
+    const QString data = m_dir.path() + QStringLiteral("/appdata/");
+    QVERIFY(QDir().mkpath(data + QStringLiteral(".link")));
+    QFile cfg(data + QStringLiteral(".link/engine.json"));
+    QVERIFY(cfg.open(QIODevice::WriteOnly));
+    cfg.write(R"({"connectTimeoutMs":2000,"lowSpeedTimeS":3})");
+    cfg.close();
+    w()->checkUpdateYoutbueDl(data + QStringLiteral("\"") + QCoreApplication::applicationDirPath()
+                              + QStringLiteral("/python3.zip"));
+}
+
+void TestEngineWrapper::beginCodesAndThreads_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("httpCode");
+    QTest::addColumn<bool>("stillRegistered");
+    QTest::newRow("10200") << 200 << 200 << true;
+    QTest::newRow("10403") << 403 << 403 << false;
+}
+
+void TestEngineWrapper::beginCodesAndThreads()
+{
+    QFETCH(int, status);
+    QFETCH(int, httpCode);
+    QFETCH(bool, stillRegistered);
+    // A body without a length is a stream: the engine adds 10000 to the
+    // status and the wrapper turns that into the live flag.
+    TestServer::Route stream = TestServer::Route::text(TestServer::patternData(0, 4000), "video/mp2t", status);
+    stream.noLength = true;
+    stream.delayMs = 100;
+    m_server.setRoute(QStringLiteral("/stream"), stream);
+
+    QThread *gui = QThread::currentThread();
+    QList<QVariantList> begins;
+    bool emittedOffGui = false;
+    bool receivedOnGui = true;
+    auto c1 = connect(w(), &Zarovudoridera::sDownloadBegin, this,
+                      [&](int id, int code, qlonglong total, bool live) {
+                          receivedOnGui = receivedOnGui && QThread::currentThread() == gui;
+                          begins.append({id, code, total, live});
+                      });
+    auto c2 = connect(
+        w(), &Zarovudoridera::sDownloadBegin, this,
+        [&](int, int, qlonglong, bool) { emittedOffGui = QThread::currentThread() != gui; }, Qt::DirectConnection);
+
+    const int id = w()->downloadFile(m_server.url(QStringLiteral("/stream")), m_dir.filePath(QStringLiteral("s.ts")),
+                                     QString(), false, 2, 0);
+    QVERIFY(id >= 1);
+    QVERIFY(HightSpeedManage::instance()->hasTask(id));
+    QTRY_COMPARE(begins.size(), 1);
+    disconnect(c1);
+    disconnect(c2);
+    QCOMPARE(begins.first(), (QVariantList{id, httpCode, qlonglong(-1), true}));
+    QVERIFY(receivedOnGui);
+    QVERIFY(emittedOffGui);
+    if (stillRegistered)
+        QTRY_VERIFY(!HightSpeedManage::instance()->hasTask(id)); // done -1 ends the registration
+    else
+        QVERIFY(!HightSpeedManage::instance()->hasTask(id));
+}
+
+void TestEngineWrapper::qualityMinusTwoReusesTask()
+{
+    m_server.setRoute(QStringLiteral("/thumb.jpg"), TestServer::Route::text("jpegdata", "image/jpeg"));
+    const QString url = m_server.url(QStringLiteral("/thumb.jpg?x=1"));
+    QSignalSpy done(w(), &Zarovudoridera::sDownloadDone);
+    const int first = w()->downloadFile(url + QStringLiteral("&tesquin_quality=128"),
+                                        m_dir.filePath(QStringLiteral("t1.jpg")), QString(), false, 0, -2);
+    const int again = w()->downloadFile(url + QStringLiteral("&tesquin_quality=128"),
+                                        m_dir.filePath(QStringLiteral("t2.jpg")), QString(), false, 0, -2);
+    QCOMPARE(again, first);
+    const int other = w()->downloadFile(url + QStringLiteral("&tesquin_quality=320"),
+                                        m_dir.filePath(QStringLiteral("t3.jpg")), QString(), false, 0, -2);
+    QVERIFY(other != first);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/thumb.jpg"), 2));
+    QTest::qWait(200);
+    const auto requests = m_server.requests(QStringLiteral("/thumb.jpg"));
+    QCOMPARE(requests.size(), 2);
+    // The quality marker is cut off before the transfer.
+    for (const auto &r : requests)
+        QCOMPARE(r.query.toString(), QStringLiteral("x=1"));
+    // Plain files are never registered for speed-up.
+    QVERIFY(!HightSpeedManage::instance()->hasTask(first));
+}
+
+void TestEngineWrapper::overlongSavePathIsRefused()
+{
+    m_server.setRoute(QStringLiteral("/long.bin"), TestServer::Route::text("x"));
+    const QString longPath = m_dir.path() + QLatin1Char('/') + QString(2160, QLatin1Char('a'));
+    QCOMPARE(w()->downloadFile(m_server.url(QStringLiteral("/long.bin")), longPath, QString(), false, 2, 0), -1);
+    QTest::qWait(100);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/long.bin")), 0);
+}
+
+void TestEngineWrapper::staleSearchAnswerIsDropped()
+{
+    TestServer::Route slow = TestServer::Route::json(R"({"which":"old"})");
+    slow.delayMs = 600;
+    m_server.setRoute(QStringLiteral("/search-old"), slow);
+    m_server.setRoute(QStringLiteral("/search-new"), TestServer::Route::json(R"({"which":"new"})"));
+    QSignalSpy results(w(), &Zarovudoridera::sSearchResult);
+
+    const int searchIndxId = w()->search(m_server.url(QStringLiteral("/search-old")), 3, false);
+    QCOMPARE(searchIndxId, 1);
+    // The same search again after a site log-in: the record moves on.
+    emit CefCookiesManage::instance()->toLinkMobileOpearate(m_server.url(QStringLiteral("/search-new")), QString(),
+                                                            CefCookiesManage::Search, QStringLiteral("1;0;3"), -1);
+    QTRY_COMPARE(results.size(), 1);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/search-old"), 1));
+    QTest::qWait(900);
+    QCOMPARE(results.size(), 1);
+    const QVariantList r = results.first();
+    QCOMPARE(r.at(0).toInt(), 1);
+    QCOMPARE(r.at(1).toInt(), 0);
+    QCOMPARE(r.at(2).toInt(), 3);
+    QCOMPARE(r.at(3).toInt(), 200);
+    QVERIFY(r.at(4).toString().contains(QStringLiteral("new")));
+
+    // After the ids are cleared an answer finds no owner.
+    w()->search(m_server.url(QStringLiteral("/search-new")), 2, true);
+    w()->clearSearchIds();
+    QTest::qWait(400);
+    QCOMPARE(results.size(), 1);
+}
+
+void TestEngineWrapper::remoteRequests()
+{
+    m_server.setRoute(QStringLiteral("/created"), TestServer::Route::json("", 204));
+    m_server.setRoute(QStringLiteral("/missing"), TestServer::Route::json(R"({"err":1})", 404));
+    m_server.setRoute(QStringLiteral("/silent"), TestServer::Route::stalled());
+    QSignalSpy answers(w(), &Zarovudoridera::sPerformRemoteUrl);
+    w()->setRemoteTransferTimeout(300);
+
+    QCOMPARE(w()->performRemoteUrl(m_server.url(QStringLiteral("/created")), QStringLiteral("{\"a\":1}"), true), 1);
+    QCOMPARE(w()->performRemoteUrl(m_server.url(QStringLiteral("/missing")), QString(), false), 2);
+    QCOMPARE(w()->performRemoteUrl(m_server.url(QStringLiteral("/silent")), QString(), false), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 3, 5000);
+    w()->setRemoteTransferTimeout(30000);
+
+    QMap<int, QVariantList> byId;
+    for (const QVariantList &a : answers)
+        byId.insert(a.at(0).toInt(), a);
+    QCOMPARE(byId.value(1).at(1).toInt(), 200);
+    QCOMPARE(byId.value(2).at(1).toInt(), 404);
+    QCOMPARE(byId.value(2).at(2).toString(), QStringLiteral("{\"err\":1}"));
+    QCOMPARE(byId.value(3).at(1).toInt(), 0);
+
+    const auto posted = m_server.requests(QStringLiteral("/created")).first();
+    QCOMPARE(posted.method, QByteArray("POST"));
+    QCOMPARE(posted.body, QByteArray("{\"a\":1}"));
+    QCOMPARE(m_server.requests(QStringLiteral("/missing")).first().header("Content-Type"), QByteArray("application/json"));
+}
+
+void TestEngineWrapper::parseAnswerEchoedAndCached()
+{
+    m_server.setRoute(QStringLiteral("/watch"),
+                      TestServer::Route::text("<video><source src=\"/a720.mp4\" size=\"720\">"
+                                              "<source src=\"/b720.webm\" size=\"720\">"
+                                              "<source src=\"/c360.mp4\" size=\"360\"></video>",
+                                              "text/html"));
+    QSignalSpy parsed(w(), &Zarovudoridera::sParseUtubedlUrl);
+    const QString page = m_server.url(QStringLiteral("/watch"));
+    const int id = w()->parseUtubedlUrl(page, 3, 5);
+    QTRY_COMPARE(parsed.size(), 1);
+    QCOMPARE(parsed.first().at(0).toInt(), id);
+    QCOMPARE(parsed.first().at(1).toInt(), 200);
+    QCOMPARE(parsed.first().at(3).toInt(), 3);
+    QCOMPARE(parsed.first().at(4).toInt(), 5);
+    QCOMPARE(w()->getStandbyUrls(64, page, 720),
+             m_server.url(QStringLiteral("/a720.mp4")) + QLatin1Char(';') + m_server.url(QStringLiteral("/b720.webm")));
+    QCOMPARE(w()->getStandbyUrls(32, page, 720), QString());
+}
+
+void TestEngineWrapper::standbyCache_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("expected");
+    const QByteArray twoFormats = R"({"code":{"error":"0000"},"data":{"videos":[
+        {"formatNote":"720p","standby_items":[{"url":"u1"},{"url":"u2"}]},
+        {"formatNote":"720p60","standby_items":[{"url":"u3"}]},
+        {"formatNote":"1080p","standby_items":[{"url":"u4"}]},
+        {"formatNote":"720p","standby_items":[{"url":"u5"}]}]}})";
+    QTest::newRow("shared bucket keeps order") << twoFormats << 720 << QStringLiteral("u1;u2;u5");
+    QTest::newRow("not a number files under 0") << twoFormats << 0 << QStringLiteral("u3");
+    QTest::newRow("1080p") << twoFormats << 1080 << QStringLiteral("u4");
+    QTest::newRow("numeric error keeps old cache") << QByteArray(R"({"code":{"error":0},"data":{"videos":[]}})") << 720
+                                                    << QStringLiteral("old");
+    QTest::newRow("success without videos empties") << QByteArray(R"({"code":{"error":"0000"},"data":{}})") << 720
+                                                     << QString();
+}
+
+void TestEngineWrapper::standbyCache()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, quality);
+    QFETCH(QString, expected);
+    const QString url = QStringLiteral("https://cache.test/") + QString::fromLatin1(QTest::currentDataTag());
+    w()->cacheFormatUrls(url, QStringLiteral(R"({"code":{"error":"0000"},"data":{"videos":[{"formatNote":"720p","standby_items":[{"url":"old"}]}]}})"));
+    w()->cacheFormatUrls(url, QString::fromUtf8(answer));
+    QCOMPARE(w()->getStandbyUrls(64, url, quality), expected);
+}
+
+void TestEngineWrapper::linkOperations()
+{
+    QSignalSpy item(w(), &Zarovudoridera::sReparseDownloadItem);
+    QSignalSpy all(w(), &Zarovudoridera::sReparseAllItems);
+    QSignalSpy reset(w(), &Zarovudoridera::sResetParseCallbackIdChange);
+    emit CefCookiesManage::instance()->toLinkMobileOpearate(QStringLiteral("https://x.test/"), QString(),
+                                                            CefCookiesManage::Reparse, QStringLiteral("42"), -1);
+    QCOMPARE(item.size(), 1);
+    QCOMPARE(item.first().at(0).toInt(), 42);
+    QCOMPARE(all.size(), 1);
+    emit CefCookiesManage::instance()->toLinkMobileOpearate(QStringLiteral("https://x.test/"), QString(),
+                                                            CefCookiesManage::Parse, QString(), -1);
+    emit CefCookiesManage::instance()->toLinkMobileOpearate(QStringLiteral("https://x.test/"), QString(),
+                                                            CefCookiesManage::ParseWithOptions,
+                                                            QStringLiteral("1;2;3;4;5;6"), -1);
+    QCOMPARE(reset.size(), 0);
+    emit CefCookiesManage::instance()->toLinkMobileOpearate(m_server.url(QStringLiteral("/watch")), QString(),
+                                                            CefCookiesManage::ParsePanel, QStringLiteral("1;2"), 77);
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(reset.first().at(1).toInt(), 77);
+}
+
+void TestEngineWrapper::missingLibraryGivesSafeDefaults()
+{
+    Zarovudoridera missing(QStringLiteral("/nonexistent/libzarovudoridera.so"));
+    QVERIFY(!missing.isLoaded());
+    QCOMPARE(missing.downloadFile(QStringLiteral("http://127.0.0.1:1/x"), m_dir.filePath(QStringLiteral("m")),
+                                  QString(), false, 2, 0),
+             -1);
+    QCOMPARE(missing.parseUtubedlUrl(QStringLiteral("http://127.0.0.1:1/"), 0, 0), -1);
+    QCOMPARE(missing.search(QStringLiteral("http://127.0.0.1:1/"), 0, false), -1);
+    QCOMPARE(missing.getMediaDuration(QStringLiteral("/x.mp3")), -1);
+    QCOMPARE(missing.stopDownload(1), -1);
+    QVERIFY(!missing.isUrlInSupportedSites(QStringLiteral("https://x.test/")));
+    QVERIFY(!missing.isLoginCookiesTagMatched(QStringLiteral("x.test"), QStringLiteral("SID")));
+    QVERIFY(!missing.setMediaMetadatas(QStringLiteral("/x.mp3"), QStringLiteral("{}")));
+    QCOMPARE(missing.rsaEncrypt(QStringLiteral("t")), QString());
+    missing.pauseDownload(1);
+    missing.terminationAll();
+
+    // A bare file name would be looked up elsewhere: only absolute paths load.
+    Zarovudoridera relative(QStringLiteral("libzarovudoridera.so"));
+    QVERIFY(!relative.isLoaded());
+    // With the real engine, empty metadata still makes no call.
+    QVERIFY(!w()->setMediaMetadatas(QStringLiteral("/x.mp3"), QString()));
+}
+
+void TestEngineWrapper::accountUpdateSwitchesSpeedUpOn()
+{
+    HightSpeedManage *speed = HightSpeedManage::instance();
+    if (speed->isEnabled())
+        speed->toggle();
+    QVERIFY(!speed->isEnabled());
+    emit User::instance()->sUserInfoUpdate(0);
+    QVERIFY(speed->isEnabled());
+    speed->addTask(9001);
+    QVERIFY(speed->hasTask(9001));
+    speed->toggle();
+    QVERIFY(!speed->isEnabled());
+    speed->removeTask(9001);
+    QVERIFY(!speed->hasTask(9001));
+}
+
+QTEST_GUILESS_MAIN(TestEngineWrapper)
+#include "tst_engine_wrapper.moc"

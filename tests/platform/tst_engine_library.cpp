@@ -1,0 +1,589 @@
+#include "platform/engine/zarovudoridera.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestServer.h"
+
+#include <QtTest>
+
+#include <openssl/evp.h>
+
+#include <cstring>
+
+// Drives the engine library through its C interface, as the wrapper does,
+// and checks files and callbacks against a local server.
+namespace {
+
+struct Event
+{
+    QString kind; // begin, progress, done, operate, parse, remote, convert, lyrics, search
+    int id = 0;
+    int a = 0;
+    qint64 b = 0;
+    qint64 c = 0;
+    QString text;
+    qint64 atMs = 0;
+    bool onMainThread = false;
+};
+
+QMutex g_mutex;
+QList<Event> g_events;
+QElapsedTimer g_clock;
+QThread *g_mainThread = nullptr;
+
+void record(Event e)
+{
+    e.atMs = g_clock.elapsed();
+    e.onMainThread = QThread::currentThread() == g_mainThread;
+    QMutexLocker locker(&g_mutex);
+    g_events.append(e);
+}
+
+void cbProgress(int id, int threadIdx, int64_t total, int64_t, int64_t downloaded, int)
+{
+    record({QStringLiteral("progress"), id, threadIdx, total, downloaded, QString()});
+}
+void cbBegin(int id, int code, int64_t total) { record({QStringLiteral("begin"), id, code, total, 0, QString()}); }
+void cbDone(int id, int threadIdx) { record({QStringLiteral("done"), id, threadIdx, 0, 0, QString()}); }
+void cbOperate(int id, int code) { record({QStringLiteral("operate"), id, code, 0, 0, QString()}); }
+void cbParse(int id, int code, const char *text)
+{
+    record({QStringLiteral("parse"), id, code, 0, 0, QString::fromUtf8(text)});
+}
+void cbRemote(int id, int code, const char *text)
+{
+    record({QStringLiteral("remote"), id, code, 0, 0, QString::fromUtf8(text)});
+}
+void cbSearch(int id, int code, const char *text)
+{
+    record({QStringLiteral("search"), id, code, 0, 0, QString::fromUtf8(text)});
+}
+void cbConvert(int id, int type, int progress) { record({QStringLiteral("convert"), id, type, progress, 0, QString()}); }
+void cbLyrics(int id, const char *text) { record({QStringLiteral("lyrics"), id, 0, 0, 0, QString::fromUtf8(text)}); }
+void cbAssociate(int id, const char *text) { record({QStringLiteral("associate"), id, 0, 0, 0, QString::fromUtf8(text)}); }
+
+QList<Event> eventsOf(int id, const QString &kind = QString())
+{
+    QMutexLocker locker(&g_mutex);
+    QList<Event> out;
+    for (const Event &e : g_events) {
+        if (e.id == id && (kind.isEmpty() || e.kind == kind))
+            out.append(e);
+    }
+    return out;
+}
+
+bool hasEvent(int id, const QString &kind, int a)
+{
+    for (const Event &e : eventsOf(id, kind)) {
+        if (e.a == a)
+            return true;
+    }
+    return false;
+}
+
+QByteArray aesEncrypt(const QByteArray &key, const QByteArray &iv, const QByteArray &plain)
+{
+    QByteArray out(plain.size() + 32, '\0');
+    int n1 = 0, n2 = 0;
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
+                       reinterpret_cast<const unsigned char *>(iv.constData()));
+    EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(out.data()), &n1,
+                      reinterpret_cast<const unsigned char *>(plain.constData()), plain.size());
+    EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char *>(out.data()) + n1, &n2);
+    EVP_CIPHER_CTX_free(ctx);
+    out.resize(n1 + n2);
+    return out;
+}
+
+} // namespace
+
+class TestEngineLibrary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void rangedDownloadIsIdentical();
+    void pauseKeepsDataAndResumeSendsRange();
+    void cancelLeavesNoFile();
+    void failures_data();
+    void failures();
+    void streamWithoutLengthIsLive();
+    void droppedConnectionResumes();
+    void hlsSegmentsJoinedAndDecrypted();
+    void pageFormats_data();
+    void pageFormats();
+    void remoteRequestAnswersDownloadRequest();
+    void audioConvertedToMp3();
+    void lrcSavePathGetsLyrics();
+    void siteDataDrivesQueries();
+
+private:
+    int download(const QString &url, const QString &path, int flags = 2, int quality = 0);
+    QJsonObject waitForJson(int id, const QString &kind);
+
+    TestServer m_server;
+    QLibrary m_lib;
+    QTemporaryDir m_dir;
+    decltype(&::downloadFile) m_downloadFile = nullptr;
+    decltype(&::pauseDownload) m_pause = nullptr;
+    decltype(&::goonDownload) m_resume = nullptr;
+    decltype(&::cancelDownoad) m_cancel = nullptr;
+    decltype(&::parseUtubedlUrl) m_parse = nullptr;
+    decltype(&::requestFromRemoteWwebServer) m_remote = nullptr;
+    decltype(&::terminationAll) m_terminate = nullptr;
+};
+
+void TestEngineLibrary::initTestCase()
+{
+    g_clock.start();
+    g_mainThread = QThread::currentThread();
+    QVERIFY(m_server.start());
+    QVERIFY(m_dir.isValid());
+    m_lib.setFileName(TestEnv::binDir() + QStringLiteral("/libzarovudoridera.so"));
+    QVERIFY2(m_lib.load(), qPrintable(m_lib.errorString()));
+    m_downloadFile = reinterpret_cast<decltype(m_downloadFile)>(m_lib.resolve("downloadFile"));
+    m_pause = reinterpret_cast<decltype(m_pause)>(m_lib.resolve("pauseDownload"));
+    m_resume = reinterpret_cast<decltype(m_resume)>(m_lib.resolve("goonDownload"));
+    m_cancel = reinterpret_cast<decltype(m_cancel)>(m_lib.resolve("cancelDownoad"));
+    m_parse = reinterpret_cast<decltype(m_parse)>(m_lib.resolve("parseUtubedlUrl"));
+    m_remote = reinterpret_cast<decltype(m_remote)>(m_lib.resolve("requestFromRemoteWwebServer"));
+    m_terminate = reinterpret_cast<decltype(m_terminate)>(m_lib.resolve("terminationAll"));
+    QVERIFY(m_downloadFile && m_pause && m_resume && m_cancel && m_parse && m_remote && m_terminate);
+
+    reinterpret_cast<decltype(&::setDownloadingCallback)>(m_lib.resolve("setDownloadingCallback"))(cbProgress);
+    reinterpret_cast<decltype(&::setDownloadBeginCallback)>(m_lib.resolve("setDownloadBeginCallback"))(cbBegin);
+    reinterpret_cast<decltype(&::setDownloadDoneCallback)>(m_lib.resolve("setDownloadDoneCallback"))(cbDone);
+    reinterpret_cast<decltype(&::setDownloadOperateStateCallback)>(m_lib.resolve("setDownloadOperateStateCallback"))(cbOperate);
+    reinterpret_cast<decltype(&::setParseUtubedlUrlCallback)>(m_lib.resolve("setParseUtubedlUrlCallback"))(cbParse);
+    reinterpret_cast<decltype(&::setRequestFromRemoteWwebServerCallback)>(
+        m_lib.resolve("setRequestFromRemoteWwebServerCallback"))(cbRemote);
+    reinterpret_cast<decltype(&::setSearchResultCallback)>(m_lib.resolve("setSearchResultCallback"))(cbSearch);
+    reinterpret_cast<decltype(&::setConvertProgressCallback)>(m_lib.resolve("setConvertProgressCallback"))(cbConvert);
+    reinterpret_cast<decltype(&::setConvertSubtitleToLyricsCallback)>(
+        m_lib.resolve("setConvertSubtitleToLyricsCallback"))(cbLyrics);
+    reinterpret_cast<decltype(&::setAssociateCallback)>(m_lib.resolve("setAssociateCallback"))(cbAssociate);
+
+    // The engine's data folder: short time-outs, and one site that needs
+    // a log-in.
+    const QString data = m_dir.path() + QStringLiteral("/appdata/");
+    QVERIFY(QDir().mkpath(data + QStringLiteral(".link/results")));
+    auto write = [&](const QString &name, const QByteArray &text) {
+        QFile f(data + QStringLiteral(".link/") + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("engine.json"), R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3})");
+    write(QStringLiteral("sites.json"),
+          R"({"sites":[{"name":"Vidhost","hosts":["vidhost.test"],"list":["/playlist"],"inList":["list="],
+              "loginCookies":["SID"],"loginUrl":"https://vidhost.test/login","loginRequired":true}]})");
+    write(QStringLiteral("suggest.json"), R"(["cats","cat videos","dogs"])");
+    write(QStringLiteral("search.json"), R"({"https://vidhost.test/search?q=cats":"results/cats.json"})");
+    write(QStringLiteral("results/cats.json"), R"({"items":[1,2]})");
+    reinterpret_cast<decltype(&::checkUpdateYoutbueDl)>(m_lib.resolve("checkUpdateYoutbueDl"))(
+        (data + QStringLiteral("\"") + TestEnv::binDir() + QStringLiteral("/python3.zip")).toLocal8Bit().constData());
+}
+
+void TestEngineLibrary::cleanupTestCase()
+{
+    // Every thread is joined; nothing may call back afterwards.
+    m_terminate();
+    QMutexLocker locker(&g_mutex);
+    const int before = g_events.size();
+    locker.unlock();
+    QTest::qWait(200);
+    locker.relock();
+    QCOMPARE(g_events.size(), before);
+}
+
+int TestEngineLibrary::download(const QString &url, const QString &path, int flags, int quality)
+{
+    char buffer[ZV_SAVE_PATH_BUFFER] = {};
+    const QByteArray p = path.toLocal8Bit();
+    std::memcpy(buffer, p.constData(), static_cast<size_t>(p.size()));
+    return m_downloadFile(url.toUtf8().constData(), buffer, false, flags, quality, "");
+}
+
+QJsonObject TestEngineLibrary::waitForJson(int id, const QString &kind)
+{
+    QElapsedTimer t;
+    t.start();
+    while (eventsOf(id, kind).isEmpty() && t.elapsed() < 10000)
+        QTest::qWait(20);
+    const QList<Event> events = eventsOf(id, kind);
+    if (events.isEmpty())
+        return QJsonObject();
+    return QJsonDocument::fromJson(events.first().text.toUtf8()).object();
+}
+
+void TestEngineLibrary::rangedDownloadIsIdentical()
+{
+    const qint64 size = 6 * 1024 * 1024 + 12345;
+    m_server.setRoute(QStringLiteral("/big.bin"), TestServer::Route::generated(size, 8 * 1024 * 1024));
+    const QString path = m_dir.filePath(QStringLiteral("big.bin"));
+    const int id = download(m_server.url(QStringLiteral("/big.bin")), path);
+    QVERIFY(id >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 15000);
+
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.size(), size);
+    QVERIFY(f.readAll() == TestServer::patternData(0, size));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+
+    const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
+    QCOMPARE(begins.size(), 1);
+    QCOMPARE(begins.first().a, 200);
+    QCOMPARE(begins.first().b, size);
+
+    // Four connections, each ending with its own done before the file's.
+    const auto requests = m_server.requests(QStringLiteral("/big.bin"));
+    QCOMPARE(requests.size(), 4);
+    int ranged = 0;
+    for (const auto &r : requests)
+        ranged += r.header("Range").isEmpty() ? 0 : 1;
+    QCOMPARE(ranged, 3);
+    const QList<Event> dones = eventsOf(id, QStringLiteral("done"));
+    QCOMPARE(dones.size(), 5);
+    QCOMPARE(dones.last().a, -1);
+
+    // Callbacks come from engine threads, throttled at the source.
+    const QList<Event> all = eventsOf(id);
+    for (const Event &e : all)
+        QVERIFY(!e.onMainThread);
+    const QList<Event> progress = eventsOf(id, QStringLiteral("progress"));
+    QVERIFY(!progress.isEmpty());
+    for (int i = 10; i < progress.size(); ++i)
+        QVERIFY2(progress.at(i).atMs - progress.at(i - 10).atMs >= 900, "more than 10 progress reports a second");
+}
+
+void TestEngineLibrary::pauseKeepsDataAndResumeSendsRange()
+{
+    const qint64 size = 1500 * 1024;
+    m_server.setRoute(QStringLiteral("/slow.bin"), TestServer::Route::generated(size, 600 * 1024));
+    const QString path = m_dir.filePath(QStringLiteral("slow.bin"));
+    const int id = download(m_server.url(QStringLiteral("/slow.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 200 * 1024, 5000);
+    m_pause(id);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 2), 5000);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::exists(path + QStringLiteral(".rec")));
+    QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+
+    m_server.clearLog();
+    m_resume(id);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 10000);
+    const auto requests = m_server.requests(QStringLiteral("/slow.bin"));
+    QCOMPARE(requests.size(), 1);
+    const QByteArray range = requests.first().header("Range");
+    QVERIFY2(range.startsWith("bytes=") && range.mid(6).split('-').value(0).toLongLong() > 0, range.constData());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == TestServer::patternData(0, size));
+    QCOMPARE(eventsOf(id, QStringLiteral("begin")).size(), 1);
+}
+
+void TestEngineLibrary::cancelLeavesNoFile()
+{
+    m_server.setRoute(QStringLiteral("/cancel.bin"), TestServer::Route::generated(3 * 1024 * 1024, 500 * 1024));
+    const QString path = m_dir.filePath(QStringLiteral("cancel.bin"));
+    const int id = download(m_server.url(QStringLiteral("/cancel.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).exists() && QFileInfo(path).size() > 0, 5000);
+    m_cancel(id);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path) && !QFile::exists(path + QStringLiteral(".rec")), 5000);
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+
+    // A paused task cancelled later removes its kept data too.
+    const int id2 = download(m_server.url(QStringLiteral("/cancel.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 5000);
+    m_pause(id2);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + QStringLiteral(".rec")), 5000);
+    m_cancel(id2);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path) && !QFile::exists(path + QStringLiteral(".rec")), 5000);
+}
+
+void TestEngineLibrary::failures_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("beginCode");
+    QTest::newRow("404") << QStringLiteral("/missing") << 404;
+    QTest::newRow("403 without length") << QStringLiteral("/forbidden-stream") << 10403;
+    QTest::newRow("closed port") << QStringLiteral("http://127.0.0.1:1/file.bin") << 7;
+    QTest::newRow("unwritable path") << QStringLiteral("/ok.bin") << 98;
+}
+
+void TestEngineLibrary::failures()
+{
+    QFETCH(QString, url);
+    QFETCH(int, beginCode);
+    TestServer::Route forbidden = TestServer::Route::text("no", "text/plain", 403);
+    forbidden.noLength = true;
+    m_server.setRoute(QStringLiteral("/forbidden-stream"), forbidden);
+    m_server.setRoute(QStringLiteral("/ok.bin"), TestServer::Route::text("data"));
+    const QString full = url.startsWith(QLatin1Char('/')) ? m_server.url(url) : url;
+    const QString path = beginCode == 98 ? QStringLiteral("/nonexistent-dir/x/file.bin")
+                                         : m_dir.filePath(QStringLiteral("fail.bin"));
+    const int id = download(full, path);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 64), 10000);
+    const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
+    QCOMPARE(begins.size(), 1);
+    QCOMPARE(begins.first().a, beginCode);
+    QTest::qWait(100);
+    QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+}
+
+void TestEngineLibrary::streamWithoutLengthIsLive()
+{
+    TestServer::Route stream = TestServer::Route::text(TestServer::patternData(0, 300000), "video/mp2t");
+    stream.noLength = true;
+    m_server.setRoute(QStringLiteral("/live.ts"), stream);
+    const QString path = m_dir.filePath(QStringLiteral("live.ts"));
+    const int id = download(m_server.url(QStringLiteral("/live.ts")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 10000);
+    const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
+    QCOMPARE(begins.size(), 1);
+    QCOMPARE(begins.first().a, 10200);
+    QCOMPARE(begins.first().b, qint64(-1));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == TestServer::patternData(0, 300000));
+}
+
+void TestEngineLibrary::droppedConnectionResumes()
+{
+    // The first answer breaks off; the retry asks for the rest by range.
+    const qint64 size = 400000;
+    int calls = 0;
+    QMutex callsMutex;
+    m_server.setHandler(QStringLiteral("/drop.bin"), [&](const TestServer::Request &) {
+        TestServer::Route r = TestServer::Route::generated(size);
+        QMutexLocker locker(&callsMutex);
+        if (calls++ == 0)
+            r.closeAfterBytes = 100000;
+        return r;
+    });
+    const QString path = m_dir.filePath(QStringLiteral("drop.bin"));
+    const int id = download(m_server.url(QStringLiteral("/drop.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 10000);
+    const auto requests = m_server.requests(QStringLiteral("/drop.bin"));
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).header("Range"), QByteArray("bytes=100000-399999"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == TestServer::patternData(0, size));
+}
+
+void TestEngineLibrary::hlsSegmentsJoinedAndDecrypted()
+{
+    const QByteArray seg0 = TestServer::patternData(0, 5000);
+    const QByteArray seg1 = TestServer::patternData(5000, 7001);
+    const QByteArray seg2 = TestServer::patternData(12001, 3000);
+    const QByteArray key = "0123456789abcdef";
+    const QByteArray iv = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+    m_server.setRoute(QStringLiteral("/hls/master.m3u8"),
+                      TestServer::Route::text("#EXTM3U\n"
+                                              "#EXT-X-STREAM-INF:BANDWIDTH=500000,RESOLUTION=640x360\nlow/index.m3u8\n"
+                                              "#EXT-X-STREAM-INF:BANDWIDTH=1500000,RESOLUTION=1280x720\nhigh/index.m3u8\n",
+                                              "application/vnd.apple.mpegurl"));
+    m_server.setRoute(QStringLiteral("/hls/high/index.m3u8"),
+                      TestServer::Route::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                                              "#EXTINF:2,\ns0.ts\n"
+                                              "#EXT-X-KEY:METHOD=AES-128,URI=\"/hls/key.bin\",IV=0x000102030405060708090a0b0c0d0e0f\n"
+                                              "#EXTINF:2,\ns1.ts\n"
+                                              "#EXT-X-KEY:METHOD=NONE\n#EXTINF:2,\ns2.ts\n#EXT-X-ENDLIST\n",
+                                              "application/vnd.apple.mpegurl"));
+    m_server.setRoute(QStringLiteral("/hls/high/s0.ts"), TestServer::Route::text(seg0, "video/mp2t"));
+    m_server.setRoute(QStringLiteral("/hls/high/s1.ts"), TestServer::Route::text(aesEncrypt(key, iv, seg1), "video/mp2t"));
+    m_server.setRoute(QStringLiteral("/hls/high/s2.ts"), TestServer::Route::text(seg2, "video/mp2t"));
+    m_server.setRoute(QStringLiteral("/hls/key.bin"), TestServer::Route::text(key, "application/octet-stream"));
+
+    const QString path = m_dir.filePath(QStringLiteral("stream.ts"));
+    const int id = download(m_server.url(QStringLiteral("/hls/master.m3u8")), path, 4 | 2, 720);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 10000);
+    QCOMPARE(eventsOf(id, QStringLiteral("begin")).first().a, 200);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == seg0 + seg1 + seg2);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/hls/low/index.m3u8")), 0);
+}
+
+void TestEngineLibrary::pageFormats_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("videos");
+    QTest::addColumn<QStringList>("audios");
+
+    const QString base = m_server.baseUrl();
+    QTest::newRow("html media")
+        << QStringLiteral("/page.html")
+        << QByteArray("<html><head><title>Clip &amp; more</title>"
+                      "<meta property=\"og:video\" content=\"/og/clip.mp4\">"
+                      "<meta property=\"og:audio\" content=\"https://cdn.test/a.mp3\">"
+                      "<meta property=\"og:image\" content=\"/thumb.jpg\"></head><body>"
+                      "<video poster=\"/poster.jpg\"><source src=\"media/720.mp4\" size=\"720\" type=\"video/mp4\">"
+                      "<source src=\"javascript:alert(1)\"><source src=\"/media/360.webm\" label=\"360p\">"
+                      "<track kind=\"subtitles\" srclang=\"en\" label=\"English\" src=\"/subs/en.vtt\"></video>"
+                      "<audio src=\"data:audio/mp3;base64,AAAA\"></audio></body></html>")
+        << QByteArray("text/html")
+        << QStringLiteral("0000")
+        << QStringList{base + QStringLiteral("/og/clip.mp4"), base + QStringLiteral("/media/720.mp4"),
+                       base + QStringLiteral("/media/360.webm")}
+        << QStringList{QStringLiteral("https://cdn.test/a.mp3")};
+    QTest::newRow("direct media") << QStringLiteral("/files/song.mp3") << QByteArray() << QByteArray() << QStringLiteral("0000")
+                                  << QStringList() << QStringList{base + QStringLiteral("/files/song.mp3")};
+    QTest::newRow("no media") << QStringLiteral("/plain.html") << QByteArray("<html><p>hi</p></html>")
+                              << QByteArray("text/html") << QStringLiteral("3008") << QStringList() << QStringList();
+}
+
+void TestEngineLibrary::pageFormats()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, type);
+    QFETCH(QString, error);
+    QFETCH(QStringList, videos);
+    QFETCH(QStringList, audios);
+    if (!type.isEmpty())
+        m_server.setRoute(path, TestServer::Route::text(body, type));
+    const int id = m_parse(m_server.url(path).toUtf8().constData(), "");
+    const QJsonObject reply = waitForJson(id, QStringLiteral("parse"));
+    QCOMPARE(reply.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString(), error);
+    const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+    QStringList gotVideos, gotAudios;
+    for (const QJsonValue &v : data.value(QStringLiteral("videos")).toArray())
+        gotVideos << v.toObject().value(QStringLiteral("url")).toString();
+    for (const QJsonValue &v : data.value(QStringLiteral("audios")).toArray())
+        gotAudios << v.toObject().value(QStringLiteral("url")).toString();
+    QCOMPARE(gotVideos, videos);
+    QCOMPARE(gotAudios, audios);
+    if (QTest::currentDataTag() == QLatin1String("html media")) {
+        const QJsonObject info = data.value(QStringLiteral("info")).toObject();
+        QCOMPARE(info.value(QStringLiteral("title")).toString(), QStringLiteral("Clip & more"));
+        QCOMPARE(info.value(QStringLiteral("thumbnail")).toString(), m_server.url(QStringLiteral("/thumb.jpg")));
+        const QJsonObject hd = data.value(QStringLiteral("videos")).toArray().at(1).toObject();
+        QCOMPARE(hd.value(QStringLiteral("formatNote")).toString(), QStringLiteral("720p"));
+        QCOMPARE(hd.value(QStringLiteral("hd")).toBool(), true);
+        QCOMPARE(hd.value(QStringLiteral("standby_items")).toArray().first().toObject().value(QStringLiteral("url")).toString(),
+                 m_server.url(QStringLiteral("/media/720.mp4")));
+        const QJsonArray subs = data.value(QStringLiteral("subtitles")).toArray();
+        QCOMPARE(subs.size(), 1);
+        QCOMPARE(subs.first().toObject().value(QStringLiteral("abbr")).toString(), QStringLiteral("en"));
+    }
+}
+
+void TestEngineLibrary::remoteRequestAnswersDownloadRequest()
+{
+    m_server.setRoute(QStringLiteral("/watch.html"),
+                      TestServer::Route::text("<title>My clip</title><video><source src=\"/v/480.mp4\" size=\"480\">"
+                                              "<source src=\"/v/720.mp4\" size=\"720\"></video>",
+                                              "text/html"));
+    const QString request = m_server.url(QStringLiteral("/watch.html"))
+        + QStringLiteral("\"quality*720p\"type*video\"subtitleLan*none\"param*42");
+    const int id = m_remote(request.toUtf8().constData(), "");
+    const QJsonObject answer = waitForJson(id, QStringLiteral("remote"));
+    QCOMPARE(eventsOf(id, QStringLiteral("remote")).first().a, 200);
+    QCOMPARE(answer.value(QStringLiteral("param")).toString(), QStringLiteral("42"));
+    QCOMPARE(answer.value(QStringLiteral("ext")).toString(), QStringLiteral("mp4"));
+    QCOMPARE(answer.value(QStringLiteral("name")).toString(), QStringLiteral("My clip"));
+    QCOMPARE(answer.value(QStringLiteral("downloadUrl")).toString(), m_server.url(QStringLiteral("/watch.html")));
+    const QJsonObject info = answer.value(QStringLiteral("downloadInfo")).toObject();
+    QCOMPARE(info.value(QStringLiteral("bit")).toString(), QStringLiteral("2"));
+    QCOMPARE(info.value(QStringLiteral("video")).toObject().value(QStringLiteral("link")).toString(),
+             m_server.url(QStringLiteral("/v/720.mp4")));
+    QCOMPARE(info.value(QStringLiteral("video")).toObject().value(QStringLiteral("quality")).toInt(), 720);
+
+    // A page without media answers with an empty ext and an error code.
+    m_server.setRoute(QStringLiteral("/empty.html"), TestServer::Route::text("<p>nothing</p>", "text/html"));
+    const int id2 = m_remote((m_server.url(QStringLiteral("/empty.html"))
+                              + QStringLiteral("\"quality*high\"type*music\"subtitleLan*none\"param*7"))
+                                 .toUtf8()
+                                 .constData(),
+                             "");
+    const QJsonObject failed = waitForJson(id2, QStringLiteral("remote"));
+    QCOMPARE(failed.value(QStringLiteral("param")).toString(), QStringLiteral("7"));
+    QCOMPARE(failed.value(QStringLiteral("ext")).toString(), QString());
+    QVERIFY(!failed.value(QStringLiteral("downloadInfo")).toObject().value(QStringLiteral("code")).toObject()
+                 .value(QStringLiteral("error")).toString().isEmpty());
+}
+
+void TestEngineLibrary::audioConvertedToMp3()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("ffmpeg is not installed");
+    const QString wav = m_dir.filePath(QStringLiteral("tone.wav"));
+    QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                                          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                          QStringLiteral("sine=frequency=440:duration=2"), wav}),
+             0);
+    QFile in(wav);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    m_server.setRoute(QStringLiteral("/tone.wav"), TestServer::Route::text(in.readAll(), "audio/wav"));
+    const QString path = m_dir.filePath(QStringLiteral("tone.mp3"));
+    const int id = download(m_server.url(QStringLiteral("/tone.wav")), path, 1, 128);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 15000);
+    QVERIFY(hasEvent(id, QStringLiteral("operate"), 0x10));
+    QVERIFY(hasEvent(id, QStringLiteral("convert"), 1));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray head = out.read(3);
+    QVERIFY(head == "ID3" || (static_cast<uchar>(head[0]) == 0xFF && (static_cast<uchar>(head[1]) & 0xE0) == 0xE0));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".source")));
+}
+
+void TestEngineLibrary::lrcSavePathGetsLyrics()
+{
+    m_server.setRoute(QStringLiteral("/subs.vtt"),
+                      TestServer::Route::text("WEBVTT\n\n1\n00:00:01.500 --> 00:00:03.000\n<i>Hello</i> there\n\n"
+                                              "00:01:02.250 --> 00:01:04.000\nSecond line\n",
+                                              "text/vtt"));
+    const QString path = m_dir.filePath(QStringLiteral("song.lrc"));
+    const int id = download(m_server.url(QStringLiteral("/subs.vtt")), path, 0, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(!eventsOf(id, QStringLiteral("lyrics")).isEmpty(), 10000);
+    const QList<Event> order = eventsOf(id);
+    QCOMPARE(order.last().kind, QStringLiteral("lyrics"));
+    QCOMPARE(order.last().text, path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("[00:01.50]Hello there\n[01:02.25]Second line\n"));
+}
+
+void TestEngineLibrary::siteDataDrivesQueries()
+{
+    auto isSupported = reinterpret_cast<decltype(&::isUrlInSupportedSites)>(m_lib.resolve("isUrlInSupportedSites"));
+    auto isList = reinterpret_cast<decltype(&::isSearchlistUrl)>(m_lib.resolve("isSearchlistUrl"));
+    auto isMixed = reinterpret_cast<decltype(&::isSearchMixedUlr)>(m_lib.resolve("isSearchMixedUlr"));
+    auto isLoginCookie = reinterpret_cast<decltype(&::isLoginCookiesTagMatched)>(m_lib.resolve("isLoginCookiesTagMatched"));
+    auto searchFn = reinterpret_cast<decltype(&::search)>(m_lib.resolve("search"));
+    auto associateFn = reinterpret_cast<decltype(&::associate)>(m_lib.resolve("associate"));
+    auto perform = reinterpret_cast<decltype(&::performRemoteUrl)>(m_lib.resolve("performRemoteUrl"));
+    QVERIFY(isSupported("https://www.vidhost.test/watch?v=1"));
+    QVERIFY(!isSupported("https://other.test/watch?v=1"));
+    QVERIFY(isList("https://vidhost.test/playlist?id=3"));
+    QVERIFY(!isList("https://vidhost.test/watch?v=1"));
+    QVERIFY(isMixed("https://vidhost.test/watch?v=1&list=9"));
+    QVERIFY(isLoginCookie("vidhost.test", "SID"));
+    QVERIFY(!isLoginCookie("vidhost.test", "PREF"));
+    QCOMPARE(perform("http://127.0.0.1:1/", "", false), -1);
+
+    const int s = searchFn("https://vidhost.test/search?q=cats", "");
+    QCOMPARE(waitForJson(s, QStringLiteral("search")).value(QStringLiteral("items")).toArray().size(), 2);
+
+    const int a = associateFn("cat");
+    QTRY_VERIFY(!eventsOf(a, QStringLiteral("associate")).isEmpty());
+    QCOMPARE(eventsOf(a, QStringLiteral("associate")).first().text, QStringLiteral("[\"cats\",\"cat videos\"]"));
+
+    // A site that needs a log-in answers 10003 with where to log in.
+    const int p = m_parse("https://vidhost.test/watch?v=1", "");
+    const QJsonObject reply = waitForJson(p, QStringLiteral("parse"));
+    QCOMPARE(reply.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString(), QStringLiteral("10003"));
+    QCOMPARE(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("redirect_url")).toString(),
+             QStringLiteral("https://vidhost.test/login"));
+}
+
+QTEST_GUILESS_MAIN(TestEngineLibrary)
+#include "tst_engine_library.moc"
