@@ -35,6 +35,8 @@ public:
     void halt(); // engine shut-down: end at once, keep the data
     void setSpeedUp(bool on);
     void join();
+    // Joins a thread that has ended, unless a resume started a new one.
+    void reap();
 
     bool isActive() const;   // thread running or about to
     bool isFinished() const; // completed, failed, stopped or cancelled
@@ -82,6 +84,7 @@ private:
     void fail(int code);
     void sendBegin(int code, int64_t total);
     void writeRecord();
+    bool readRecord();
     void removeFiles();
     bool halted() const { return m_halt.load() != Halt::None; }
     int connectionCount() const;
@@ -114,6 +117,7 @@ private:
     bool m_beginOk = false;
     bool m_live = false;
     bool m_filesDone = false;
+    bool m_recordChecked = false;
     int m_fd = -1;
     std::mutex m_partsMutex;
     std::vector<std::thread> m_connections;
