@@ -690,13 +690,26 @@ void DownloadTask::updateSpeed(bool force)
     }
 }
 
+bool DownloadTask::progressSlot(bool force)
+{
+    // Reports of one task stay at least a tick apart: at most ten a second,
+    // however often the monitor is woken. The final report waits its turn.
+    int64_t wait = m_lastReportMs + kTickMs - nowMs();
+    if (wait > 0 && !force)
+        return false;
+    if (wait > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    m_lastReportMs = nowMs();
+    return true;
+}
+
 void DownloadTask::reportProgress(FileJob &job, bool force)
 {
     auto cb = Engine::instance().downloading.load();
-    const int64_t now = nowMs();
     updateSpeed(force);
-    if (!cb)
+    if (!cb || !progressSlot(force))
         return;
+    const int64_t now = m_lastReportMs;
     int64_t downloaded = 0;
     std::vector<std::tuple<int64_t, int64_t, int64_t>> parts; // size, done, last reported
     {
@@ -844,9 +857,7 @@ int DownloadTask::runHls()
             m_hlsNextSequence = seg.sequence + 1;
             ++segmentsDone;
             if (auto cb = Engine::instance().downloading.load()) {
-                const int64_t now = nowMs();
-                if (now - m_lastWholeMs >= kTickMs) {
-                    m_lastWholeMs = now;
+                if (progressSlot(false)) {
                     const int64_t estimate = m_live ? -1 : m_hlsBytes * count / std::max<int64_t>(1, m_hlsNextSequence - list.segments.front().sequence);
                     updateSpeed(false);
                     cb(m_id, -1, estimate, estimate, m_hlsBytes, m_speed);

@@ -78,6 +78,7 @@ private:
     void maybeSpeedUp(FileJob &job);
     void reportProgress(FileJob &job, bool force);
     void updateSpeed(bool force);
+    bool progressSlot(bool force);
     int runHls();
     int postProcess();
     void finishLyrics();
@@ -132,6 +133,7 @@ private:
 
     // Progress throttle.
     int64_t m_lastWholeMs = 0;
+    int64_t m_lastReportMs = 0;
     int64_t m_lastWholeBytes = -1;
     size_t m_nextThreadReport = 0;
     int64_t m_speedBytes = 0;
