@@ -106,6 +106,7 @@ private slots:
     void rangedDownloadIsIdentical();
     void pauseKeepsDataAndResumeSendsRange();
     void cancelLeavesNoFile();
+    void mediaTasksWaitForASlot();
     void failures_data();
     void failures();
     void streamWithoutLengthIsLive();
@@ -321,6 +322,26 @@ void TestEngineLibrary::cancelLeavesNoFile()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + QStringLiteral(".rec")), 5000);
     m_cancel(id2);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path) && !QFile::exists(path + QStringLiteral(".rec")), 5000);
+}
+
+void TestEngineLibrary::mediaTasksWaitForASlot()
+{
+    auto setTasks = reinterpret_cast<decltype(&::setDownloadTask)>(m_lib.resolve("setDownloadTask"));
+    setTasks(1);
+    m_server.setRoute(QStringLiteral("/q1.bin"), TestServer::Route::generated(300 * 1024, 600 * 1024));
+    m_server.setRoute(QStringLiteral("/q2.bin"), TestServer::Route::generated(1000));
+    m_server.setRoute(QStringLiteral("/plain.bin"), TestServer::Route::generated(1000));
+    const int first = download(m_server.url(QStringLiteral("/q1.bin")), m_dir.filePath(QStringLiteral("q1.bin")));
+    const int second = download(m_server.url(QStringLiteral("/q2.bin")), m_dir.filePath(QStringLiteral("q2.bin")));
+    // Plain files (flags 0) never wait for a media slot.
+    const int plain = download(m_server.url(QStringLiteral("/plain.bin")), m_dir.filePath(QStringLiteral("plain.bin")), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(plain, QStringLiteral("done"), -1), 5000);
+    QVERIFY(!hasEvent(first, QStringLiteral("done"), -1));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/q2.bin")), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(second, QStringLiteral("done"), -1), 10000);
+    const qint64 firstDone = eventsOf(first, QStringLiteral("done")).last().atMs;
+    QVERIFY(eventsOf(second, QStringLiteral("begin")).first().atMs >= firstDone);
+    setTasks(3);
 }
 
 void TestEngineLibrary::failures_data()
