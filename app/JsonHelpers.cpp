@@ -25,24 +25,21 @@ bool parseDocument(const QString &text, QJsonDocument &doc)
 
 } // namespace
 
+// Null for empty text or invalid JSON; object() and array() of a null or
+// other-kind document are empty.
+static QJsonDocument forgivingDocument(const QString &text)
+{
+    return text.isEmpty() ? QJsonDocument() : QJsonDocument::fromJson(text.toUtf8());
+}
+
 QJsonObject jsonObjectFromString(QString text)
 {
-    if (text.isEmpty())
-        return QJsonObject();
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (doc.isNull())
-        return QJsonObject();
-    return doc.object();
+    return forgivingDocument(text).object();
 }
 
 QJsonArray jsonArrayFromString(QString text)
 {
-    if (text.isEmpty())
-        return QJsonArray();
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (doc.isNull())
-        return QJsonArray();
-    return doc.array();
+    return forgivingDocument(text).array();
 }
 
 QString jsonObjectToString(const QJsonObject &obj)

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 #include <QSharedPointer>
 
 #include <memory>
@@ -335,12 +337,8 @@ void TestServer::setRoute(const QString &path, const Route &route, const QByteAr
 {
     QMutexLocker locker(&m_mutex);
     auto &entries = m_routes[path];
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (it->method == method)
-            it = entries.erase(it);
-        else
-            ++it;
-    }
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry &e) { return e.method == method; }),
+                  entries.end());
     entries.append({method, route, Handler()});
 }
 
@@ -348,12 +346,8 @@ void TestServer::setHandler(const QString &path, Handler handler, const QByteArr
 {
     QMutexLocker locker(&m_mutex);
     auto &entries = m_routes[path];
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (it->method == method)
-            it = entries.erase(it);
-        else
-            ++it;
-    }
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry &e) { return e.method == method; }),
+                  entries.end());
     entries.append({method, Route(), std::move(handler)});
 }
 

@@ -1,0 +1,158 @@
+#include "app/FileHelpers.h"
+
+#include "platform/os/DesktopActions.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QtEndian>
+
+namespace {
+
+// The canonical form of a path that may not exist yet: the longest existing
+// ancestor is canonicalised by the system (links and ".." resolved in the
+// order the system follows them), the rest is appended.
+QString canonicalOrCleanPath(const QString &path)
+{
+    QString existing = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    QString rest;
+    // An absolute path ends at "/", which always exists. A dangling link
+    // counts as existing: it canonicalises to nothing and is never inside.
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return QString();
+        rest.prepend(existing.mid(slash));
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty())
+        return QString();
+    return QDir::cleanPath(canonical + rest);
+}
+
+} // namespace
+
+bool fileExists(QString path)
+{
+    return !path.isEmpty() && QFile::exists(path);
+}
+
+bool dirExists(QString path)
+{
+    return !path.isEmpty() && QDir().exists(path);
+}
+
+bool ensureDirExists(QString path)
+{
+    if (path.isEmpty())
+        return false;
+    return dirExists(path) || QDir().mkpath(path);
+}
+
+QString makePath(QString path)
+{
+    if (path.isEmpty())
+        return path;
+    if (!dirExists(path))
+        QDir().mkpath(path);
+    return path;
+}
+
+QString makeSubPath(QString base, QString name)
+{
+    return makePath(base + name);
+}
+
+QString fileFolderPath(QString path)
+{
+    return QFileInfo(path).path();
+}
+
+QString picturesPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+bool isPathInsideFolder(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    QString root = canonicalOrCleanPath(folder);
+    if (root.isEmpty())
+        return false;
+    if (!root.endsWith(QLatin1Char('/')))
+        root.append(QLatin1Char('/'));
+    const QString target = canonicalOrCleanPath(path);
+    return target.startsWith(root) && target.size() > root.size();
+}
+
+bool isPngOrJpegFile(QString path)
+{
+    if (QImage(path).isNull())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    if (head.size() < 4)
+        return false;
+    const quint32 signature = qFromBigEndian<quint32>(head.constData());
+    return signature == 0x89504E47u || (signature & 0xFFFFFF00u) == 0xFFD8FF00u;
+}
+
+void openUrlInBrowser(QString address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qDebug() << "[openUrlInBrowser] refused an address of scheme" << scheme;
+        return;
+    }
+    DesktopActions::instance()->openUrl(url);
+}
+
+void openMailTo(const QString &recipient, const QString &subject, const QString &body)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(recipient);
+    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject))
+                 + QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body)));
+    DesktopActions::instance()->openUrl(url);
+}
+
+void openLocalFile(QString path)
+{
+    DesktopActions::instance()->openFile(path);
+}
+
+void openFolderInExplorer(QString folder)
+{
+    DesktopActions::instance()->openFolder(folder);
+}
+
+void showFileInFolder(QString filePath)
+{
+    DesktopActions::instance()->showFile(filePath);
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void setClipboardText(QString text)
+{
+    static QMutex mutex;
+    QMutexLocker locker(&mutex);
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// Existence tests and folder creation. An empty path is false for every test
+// and is never created.
+bool fileExists(QString path);
+// True when an entry (folder or file) exists at the path.
+bool dirExists(QString path);
+bool ensureDirExists(QString path);
+// The path, created first when nothing exists there; a failed creation shows
+// in the caller's next file operation.
+QString makePath(QString path);
+QString makeSubPath(QString base, QString name);
+// The folder part of a file path: no trailing "/", "." for a bare name.
+QString fileFolderPath(QString path);
+QString picturesPath();
+
+// True when path, once links and ".." are resolved, lies inside folder.
+bool isPathInsideFolder(const QString &path, const QString &folder);
+
+// True for a picture that loads and starts with the PNG or JPEG signature,
+// whatever its name says.
+bool isPngOrJpegFile(QString path);
+
+// Opens an http or https address in the default browser. Any other scheme is
+// refused and logged: addresses come from pages and servers.
+void openUrlInBrowser(QString address);
+// Opens the mail program on a message the program composes itself.
+void openMailTo(const QString &recipient, const QString &subject, const QString &body);
+void openLocalFile(QString path);
+void openFolderInExplorer(QString folder);
+// Shows the file selected in the file manager, or its folder.
+void showFileInFolder(QString filePath);
+
+QString clipboardText();
+// Callers from any code path are serialised by one process-wide lock.
+void setClipboardText(QString text);

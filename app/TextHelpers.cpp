@@ -1,0 +1,209 @@
+#include "app/TextHelpers.h"
+
+#include "app/FileHelpers.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QRegExp>
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+const int kMaxFileNameLength = 128;
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+bool isPlainExtension(const QString &extension)
+{
+    QRegExp pattern(QStringLiteral("\\.[A-Za-z0-9]+"));
+    return pattern.exactMatch(extension);
+}
+
+} // namespace
+
+QString formatFileSize(qint64 bytes, bool dashForEmpty)
+{
+    if (bytes <= 0 && dashForEmpty)
+        return QStringLiteral("--");
+    if (bytes < 1024)
+        return QStringLiteral("%1B").arg(bytes);
+    if (bytes < 1048576)
+        return QString::number(bytes / 1024.0, 'f', 2) + QStringLiteral("KB");
+    if (bytes < 1073741824)
+        return QString::number(bytes / 1048576.0, 'f', 2) + QStringLiteral("MB");
+    return QString::number(bytes / 1073741824.0, 'f', 2) + QStringLiteral("GB");
+}
+
+QString formatDuration(int seconds)
+{
+    if (seconds < 0)
+        return QStringLiteral("00:00");
+    if (seconds < 3600)
+        return QStringLiteral("%1:%2").arg(twoDigits(seconds / 60), twoDigits(seconds % 60));
+    return QStringLiteral("%1:%2:%3")
+        .arg(twoDigits(seconds / 3600), twoDigits(seconds % 3600 / 60), twoDigits(seconds % 60));
+}
+
+QString formatDurationLetters(int seconds)
+{
+    if (seconds <= 0)
+        return QStringLiteral("00m00s");
+    if (seconds < 3600)
+        return QStringLiteral("%1m%2s").arg(twoDigits(seconds / 60), twoDigits(seconds % 60));
+    return QStringLiteral("%1h%2m%3s")
+        .arg(twoDigits(seconds / 3600), twoDigits(seconds % 3600 / 60), twoDigits(seconds % 60));
+}
+
+QString sanitizeFileName(QString text)
+{
+    text = text.simplified();
+    static const QString rejected = QStringLiteral("\\/:*?\"<>|'%_#");
+    for (QChar &c : text) {
+        if (rejected.contains(c))
+            c = QLatin1Char(' ');
+    }
+    if (text.size() > kMaxFileNameLength) {
+        // Emoji titles are common: a cut inside a surrogate pair would leave
+        // a half character that no file system accepts.
+        int length = kMaxFileNameLength;
+        if (text.at(length - 1).isHighSurrogate())
+            --length;
+        text.truncate(length);
+    }
+    return text;
+}
+
+QString stripFileNameChars(QString text)
+{
+    text = text.simplified();
+    for (const QChar c : {QLatin1Char('\\'), QLatin1Char('*'), QLatin1Char('"'), QLatin1Char('<'),
+                          QLatin1Char('>'), QLatin1Char('|'), QLatin1Char('\'')})
+        text.remove(c);
+    return text;
+}
+
+QString uniqueFileName(QString folder, QString name, QString extension)
+{
+    QString prefix;
+    for (const QString &sub : {QStringLiteral("music/"), QStringLiteral("video/")}) {
+        if (name.startsWith(sub)) {
+            prefix = sub;
+            name.remove(0, sub.size());
+            break;
+        }
+    }
+    while (name.startsWith(QLatin1Char('.'))) {
+        name.remove(0, 1);
+        name = name.trimmed();
+    }
+
+    // RegExp syntax reads "\p" as a plain "p", so "\p{P}" only adds "p", "{",
+    // "P" and "}" to the kept set. The names already on disk depend on it.
+    QRegExp unwanted(QStringLiteral("[^\\w\\s\\p{P}:]"), Qt::CaseSensitive, QRegExp::RegExp);
+    QStringList parts = name.split(QLatin1Char('/'));
+    for (QString &part : parts)
+        part.remove(unwanted);
+    QString stem = parts.join(QLatin1Char('/'));
+    if (stem.isEmpty())
+        stem = QStringLiteral("file");
+    stem = trimSpacesBeforeSlash(prefix + stem);
+
+    // The extension may come from a page or a reply: anything but a plain
+    // ".abc" could add separators or a second name part.
+    if (!isPlainExtension(extension)) {
+        if (!extension.isEmpty())
+            qDebug() << "[uniqueFileName] extension refused:" << extension;
+        extension.clear();
+    }
+
+    QString candidate = stem + extension;
+    for (int n = 1; QFile::exists(folder + candidate); ++n)
+        candidate = stem + QLatin1Char('(') + QString::number(n) + QLatin1Char(')') + extension;
+
+    if (!isPathInsideFolder(folder + candidate, folder)) {
+        qDebug() << "[uniqueFileName] name leaves the folder:" << candidate;
+        return QString();
+    }
+    return candidate;
+}
+
+QString trimSpacesBeforeSlash(QString path)
+{
+    const QByteArray bytes = path.toUtf8();
+    QByteArray result;
+    result.reserve(bytes.size());
+    for (const char c : bytes) {
+        if (c == '/') {
+            while (result.endsWith(' '))
+                result.chop(1);
+        }
+        result.append(c);
+    }
+    return QString::fromUtf8(result);
+}
+
+QString normalizeDirPath(QString path)
+{
+    if (path.isEmpty())
+        return path;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!path.endsWith(QLatin1Char('/')))
+        path.append(QLatin1Char('/'));
+    return path;
+}
+
+QString md5Hex(QString text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString escapeSqlQuote(QString text)
+{
+    return text.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+QString elideTextRight(QString text, QFont font, int width)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+}
+
+QString elideTextMiddle(QString text, QFont font, int width)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideMiddle, width);
+}
+
+int textPixelWidth(QString text, QFont font)
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+void fitWidthToText(QString text, int minWidth, QWidget *widget, int margin)
+{
+    const int width = QFontMetrics(widget->font()).horizontalAdvance(text);
+    if (minWidth < width)
+        widget->setFixedWidth(width + 2 * margin);
+    else
+        widget->setFixedWidth(minWidth);
+}
+
+QString smallLabelHtml(QString text)
+{
+    return QStringLiteral("<html><head/><body><p><span style=\"  font-size:8pt; font-weight:460;color:#333333;\">")
+        + text + QStringLiteral("</span></p></body></html>");
+}
+
+QString systemCountryCode()
+{
+    const QString name = QLocale::system().name();
+    const int underscore = name.indexOf(QLatin1Char('_'));
+    if (underscore < 0)
+        return name.toLower();
+    return name.mid(underscore + 1).toLower();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// "--" for an empty size when asked, else B, KB, MB or GB (1024-based, two
+// decimals, no space before the unit).
+QString formatFileSize(qint64 bytes, bool dashForEmpty);
+
+// mm:ss below an hour, hh:mm:ss from an hour on; "00:00" when negative.
+QString formatDuration(int seconds);
+// The same with letters: "05m07s", "01h00m00s"; "00m00s" for zero or less.
+QString formatDurationLetters(int seconds);
+
+// A title usable as a file name: characters the file systems or the shell
+// reject become spaces; at most 128 UTF-16 units, never cut inside a pair.
+QString sanitizeFileName(QString text);
+
+// The text without \ * " < > | and '; "/", ":" and "?" stay.
+QString stripFileNameChars(QString text);
+
+// A name relative to folder (which ends in "/") that is free there. The name
+// may begin with "music/" or "video/". The extension is kept only when it is
+// "." followed by letters and digits. Empty text when the result would lie
+// outside the folder (a link inside it pointing elsewhere).
+QString uniqueFileName(QString folder, QString name, QString extension);
+
+// Removes every run of spaces directly before a "/".
+QString trimSpacesBeforeSlash(QString path);
+
+// "/" separators and a trailing "/"; the empty text stays empty.
+QString normalizeDirPath(QString path);
+
+// MD5 of the UTF-8 bytes, 32 lower-case hex digits.
+QString md5Hex(QString text);
+
+// Doubles every single quote, for text placed between quotes in SQL.
+QString escapeSqlQuote(QString text);
+
+QString elideTextRight(QString text, QFont font, int width);
+QString elideTextMiddle(QString text, QFont font, int width);
+int textPixelWidth(QString text, QFont font);
+
+// Fixes the widget's width to the text's width in its font plus a margin on
+// each side, or to minWidth when the text is not wider than that.
+void fitWidthToText(QString text, int minWidth, QWidget *widget, int margin);
+
+// The small grey rich-text label; the text is inserted as given.
+QString smallLabelHtml(QString text);
+
+// The lower-case country part of the system locale name ("de" for de_DE).
+QString systemCountryCode();

@@ -1,0 +1,433 @@
+#include "platform/cef/QCefView.h"
+
+#include "platform/cef/QCefBridgeObject.h"
+#include "platform/cef/QCefContext.h"
+#include "platform/cef/QCefNewWindowPage.h"
+#include "platform/cef/QCefViewPage.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QPointer>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineHistory>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWindow>
+
+namespace {
+
+int g_nextBrowserId = 1;
+QCefView::ScriptObserver g_scriptObserver;
+
+const QString kMainFrame = QStringLiteral("0");
+// Channel id of the native object; the page sees it only through the
+// wrapper the bootstrap script builds.
+const QString kChannelObject = QStringLiteral("__cefViewBridge");
+// Chromium's code for a navigation that another one replaced.
+constexpr int kErrAborted = -3;
+constexpr int kErrFailed = -2;
+
+// Runs at document creation in the main frame: QWebChannel's client (kept
+// local to this function), the page-side bridge object, and a queue for calls
+// made before the channel is up, delivered in order once it is.
+QString bootstrapScript(const QString &objectName)
+{
+    QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!library.open(QIODevice::ReadOnly)) {
+        qWarning() << "[QCefView] qwebchannel.js missing; pages get no bridge object";
+        return QString();
+    }
+    const QString name = QString::fromUtf8(QJsonDocument(QJsonArray{objectName}).toJson(QJsonDocument::Compact));
+    const QString channelObject = QString::fromUtf8(QJsonDocument(QJsonArray{kChannelObject}).toJson(QJsonDocument::Compact));
+    return QStringLiteral("(function() {\n")
+        + QString::fromUtf8(library.readAll())
+        + QStringLiteral(
+              "\nvar objectName = %1[0];\n"
+              "var channelObject = %2[0];\n"
+              "var queue = [];\n"
+              "var listeners = {};\n"
+              "var nativeObject = null;\n"
+              "function dispatch(name, args) {\n"
+              "  var list = listeners[name];\n"
+              "  if (!list) return;\n"
+              "  list.slice().forEach(function(fn) {\n"
+              "    try { fn.apply(null, args || []); } catch (e) { console.error(e); }\n"
+              "  });\n"
+              "}\n"
+              "window[objectName] = {\n"
+              "  invoke: function(method) {\n"
+              "    var args = Array.prototype.slice.call(arguments, 1);\n"
+              "    var text = String(method);\n"
+              "    if (nativeObject) nativeObject.invoke(text, args); else queue.push([text, args]);\n"
+              "  },\n"
+              "  addEventListener: function(name, fn) {\n"
+              "    if (typeof fn !== 'function') return;\n"
+              "    var list = listeners[name] || (listeners[name] = []);\n"
+              "    if (list.indexOf(fn) < 0) list.push(fn);\n"
+              "  },\n"
+              "  removeEventListener: function(name, fn) {\n"
+              "    var list = listeners[name];\n"
+              "    if (!list) return;\n"
+              "    var i = list.indexOf(fn);\n"
+              "    if (i >= 0) list.splice(i, 1);\n"
+              "  }\n"
+              "};\n"
+              "var tries = 0;\n"
+              "function connect() {\n"
+              "  if (typeof qt === 'undefined' || !qt.webChannelTransport) {\n"
+              "    if (++tries < 500) setTimeout(connect, 10);\n"
+              "    return;\n"
+              "  }\n"
+              "  new QWebChannel(qt.webChannelTransport, function(channel) {\n"
+              "    nativeObject = channel.objects[channelObject];\n"
+              "    nativeObject.eventTriggered.connect(dispatch);\n"
+              "    var pending = queue;\n"
+              "    queue = [];\n"
+              "    pending.forEach(function(call) { nativeObject.invoke(call[0], call[1]); });\n"
+              "  });\n"
+              "}\n"
+              "connect();\n"
+              "})();\n")
+              .arg(name, channelObject);
+}
+
+QString bridgeObjectName()
+{
+    if (QCefContext *context = QCefContext::instance())
+        return context->cefConfig()->bridgeObjectName();
+    return QStringLiteral("CefViewClient");
+}
+
+} // namespace
+
+QCefView::QCefView(QWidget *parent)
+    : QWidget(parent)
+    , m_browserId(g_nextBrowserId++)
+{
+    init(nullptr);
+}
+
+QCefView::QCefView(const QString &url, const QCefSetting *setting, QWidget *parent)
+    : QWidget(parent)
+    , m_browserId(g_nextBrowserId++)
+{
+    init(setting);
+    if (!url.isEmpty())
+        navigateToUrl(url);
+}
+
+QCefView::~QCefView()
+{
+    // The view goes first so it never shows a deleted page.
+    delete m_webView;
+    m_webView = nullptr;
+    delete m_page;
+    m_page = nullptr;
+}
+
+void QCefView::init(const QCefSetting *setting)
+{
+    if (setting)
+        m_setting = *setting;
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_webView = new QWebEngineView(this);
+    layout->addWidget(m_webView);
+
+    m_page = new QCefViewPage(QWebEngineProfile::defaultProfile(), this);
+    m_page->setBackgroundColor(m_setting.backgroundColor());
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    installBridge();
+    m_webView->setPage(m_page);
+
+    connect(m_page, &QWebEnginePage::loadStarted, this, &QCefView::onEngineLoadStarted);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &QCefView::onEngineLoadFinished);
+    connect(m_page, &QWebEnginePage::loadProgress, this, [this](int progress) {
+        emit loadingProgressChanged(progress / 100.0);
+    });
+    connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+        applyPagePermissions(url);
+        emit addressChanged(kMainFrame, url.toString());
+        emitLoadingState();
+    });
+    connect(m_page, &QWebEnginePage::titleChanged, this, &QCefView::titleChanged);
+    connect(m_page, &QWebEnginePage::iconChanged, this, &QCefView::faviconChanged);
+    connect(m_page, &QWebEnginePage::linkHovered, this, &QCefView::statusMessage);
+    connect(m_page, &QWebEnginePage::windowCloseRequested, this, [this] { onRequestCloseFromWeb(); });
+}
+
+void QCefView::installBridge()
+{
+    const QString source = bootstrapScript(bridgeObjectName());
+    if (source.isEmpty())
+        return;
+    m_bridge = new QCefBridgeObject(this);
+    connect(m_bridge, &QCefBridgeObject::invoked, this, [this](const QString &method, const QVariantList &args) {
+        emit invokeMethod(m_browserId, kMainFrame, method, args);
+    });
+    auto *channel = new QWebChannel(m_page);
+    channel->registerObject(kChannelObject, m_bridge);
+    m_page->setWebChannel(channel, QWebEngineScript::MainWorld);
+
+    // On the page, not the profile: the program's popup windows and every
+    // other page of the profile get no bridge.
+    QWebEngineScript script;
+    script.setName(QStringLiteral("CefViewClient bridge"));
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    m_page->scripts().insert(script);
+}
+
+void QCefView::setScriptObserver(ScriptObserver observer)
+{
+    g_scriptObserver = std::move(observer);
+}
+
+void QCefView::navigateToUrl(const QString &url)
+{
+    m_page->load(QUrl::fromUserInput(url));
+}
+
+bool QCefView::browserCanGoBack() const
+{
+    return m_page->history()->canGoBack();
+}
+
+bool QCefView::browserCanGoForward() const
+{
+    return m_page->history()->canGoForward();
+}
+
+void QCefView::browserGoBack()
+{
+    m_page->triggerAction(QWebEnginePage::Back);
+}
+
+void QCefView::browserGoForward()
+{
+    m_page->triggerAction(QWebEnginePage::Forward);
+}
+
+bool QCefView::browserIsLoading() const
+{
+    return m_pendingLoads > 0;
+}
+
+void QCefView::browserReload()
+{
+    m_page->triggerAction(QWebEnginePage::Reload);
+}
+
+void QCefView::browserStopLoad()
+{
+    m_page->triggerAction(QWebEnginePage::Stop);
+}
+
+bool QCefView::executeJavascript(qint64 frameId, const QString &code, const QString &url)
+{
+    Q_UNUSED(url)
+    if (frameId != MainFrameID)
+        return false;
+    if (g_scriptObserver)
+        g_scriptObserver(this, code);
+    m_page->runJavaScript(code);
+    return true;
+}
+
+bool QCefView::executeJavascriptWithResult(qint64 frameId, const QString &code, const QString &url,
+                                           const QString &context)
+{
+    Q_UNUSED(url)
+    if (frameId != MainFrameID)
+        return false;
+    if (g_scriptObserver)
+        g_scriptObserver(this, code);
+    QPointer<QCefView> self(this);
+    m_page->runJavaScript(code, [self, context](const QVariant &result) {
+        if (self)
+            emit self->reportJavascriptResult(self->m_browserId, kMainFrame, context, result);
+    });
+    return true;
+}
+
+bool QCefView::triggerEvent(const QCefEvent &event, qint64 frameId)
+{
+    if (frameId != MainFrameID || !m_bridge || event.eventName().isEmpty())
+        return false;
+    emit m_bridge->eventTriggered(event.eventName(), event.arguments());
+    return true;
+}
+
+QUrl QCefView::currentUrl() const
+{
+    return m_page->url();
+}
+
+QString QCefView::currentOrigin() const
+{
+    const QUrl url = m_page->url();
+    if (url.isLocalFile())
+        return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    if (url.host().isEmpty())
+        return QString();
+    QString origin = url.scheme().toLower() + QStringLiteral("://") + url.host().toLower();
+    if (url.port() != -1)
+        origin += QLatin1Char(':') + QString::number(url.port());
+    return origin;
+}
+
+QCefView *QCefView::onNewBrowser(const QString &, const QString &, const QString &, CefWindowOpenDisposition,
+                                 QRect &, QCefSetting &)
+{
+    return nullptr;
+}
+
+bool QCefView::onNewPopup(const QString &, const QString &, QString &, CefWindowOpenDisposition, QRect &,
+                          QCefSetting &, bool &)
+{
+    return false;
+}
+
+void QCefView::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &, const QString &)
+{
+}
+
+void QCefView::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &)
+{
+}
+
+bool QCefView::onRequestCloseFromWeb()
+{
+    return false;
+}
+
+bool QCefView::isTrustedPage(const QUrl &) const
+{
+    return false;
+}
+
+QWidget *QCefView::takePopupWindow()
+{
+    QWidget *window = m_popupWindow;
+    m_popupWindow = nullptr;
+    return window;
+}
+
+void QCefView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_nativeWindowReported && window()->windowHandle()) {
+        m_nativeWindowReported = true;
+        emit nativeBrowserCreated(window()->windowHandle());
+    }
+}
+
+QWebEnginePage *QCefView::createWindowPage(QWebEnginePage::WebWindowType type)
+{
+    if (type == QWebEnginePage::WebDialog) {
+        return new QCefNewWindowPage(m_page->profile(), this, [this](QCefNewWindowPage *page, const QUrl &url) {
+            return openPopup(page, url);
+        });
+    }
+    const CefWindowOpenDisposition disposition = type == QWebEnginePage::WebBrowserBackgroundTab
+        ? CefWindowOpenDispositionNewBackgroundTab
+        : type == QWebEnginePage::WebBrowserWindow ? CefWindowOpenDispositionNewWindow
+                                                   : CefWindowOpenDispositionNewForegroundTab;
+    // A throwaway page: it only learns the address of the new window.
+    return new QCefNewWindowPage(m_page->profile(), this, [this, disposition](QCefNewWindowPage *, const QUrl &url) {
+        return openNewBrowser(url, disposition);
+    });
+}
+
+bool QCefView::openNewBrowser(const QUrl &url, CefWindowOpenDisposition disposition)
+{
+    // Out of the engine's navigation call: receivers may build views.
+    QMetaObject::invokeMethod(
+        this,
+        [this, url, disposition] {
+            QRect rect;
+            QCefSetting settings = m_setting;
+            if (QCefView *target = onNewBrowser(kMainFrame, url.toString(), QString(), disposition, rect, settings))
+                target->navigateToUrl(url.toString());
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
+bool QCefView::openPopup(QCefNewWindowPage *page, const QUrl &url)
+{
+    QString name;
+    QRect rect;
+    QCefSetting settings = m_setting;
+    bool disableJavascriptAccess = false;
+    if (onNewPopup(kMainFrame, url.toString(), name, CefWindowOpenDispositionNewPopup, rect, settings,
+                   disableJavascriptAccess)) {
+        return false;
+    }
+    QPointer<QCefNewWindowPage> guardedPage(page);
+    // The window is built once the engine's navigation call has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this, guardedPage, rect] {
+            if (!guardedPage)
+                return;
+            auto *window = new QWebEngineView;
+            window->setObjectName(QStringLiteral("CefBrowserWindow"));
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            guardedPage->setParent(window);
+            window->setPage(guardedPage);
+            connect(guardedPage, &QWebEnginePage::windowCloseRequested, window, &QWidget::close);
+            connect(guardedPage, &QWebEnginePage::titleChanged, window, &QWidget::setWindowTitle);
+            window->resize(rect.isValid() ? rect.size() : QSize(800, 600));
+            window->show();
+            m_popupWindow = window;
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void QCefView::applyPagePermissions(const QUrl &url)
+{
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard,
+                                     m_setting.javascriptAccessClipboard() && isTrustedPage(url));
+}
+
+void QCefView::onEngineLoadStarted()
+{
+    ++m_pendingLoads;
+    emit loadStart(m_browserId, kMainFrame, true, 0);
+    emitLoadingState();
+}
+
+void QCefView::onEngineLoadFinished(bool ok)
+{
+    m_pendingLoads = qMax(0, m_pendingLoads - 1);
+    if (ok) {
+        emit loadEnd(m_browserId, kMainFrame, true, 0);
+    } else if (m_pendingLoads > 0) {
+        // A newer navigation took over; that one reports its own end.
+        emit loadError(m_browserId, kMainFrame, true, kErrAborted, QStringLiteral("ERR_ABORTED"),
+                       m_page->requestedUrl().toString());
+    } else {
+        emit loadError(m_browserId, kMainFrame, true, kErrFailed, QStringLiteral("ERR_FAILED"),
+                       m_page->requestedUrl().toString());
+        emit loadEnd(m_browserId, kMainFrame, true, 0);
+    }
+    emitLoadingState();
+}
+
+void QCefView::emitLoadingState()
+{
+    emit loadingStateChanged(m_browserId, m_pendingLoads > 0, browserCanGoBack(), browserCanGoForward());
+}

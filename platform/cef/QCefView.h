@@ -1,0 +1,151 @@
+#pragma once
+
+#include "platform/cef/QCefEvent.h"
+#include "platform/cef/QCefSetting.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QRect>
+#include <QSharedPointer>
+#include <QUrl>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWidget>
+
+#include <functional>
+
+class QCefBridgeObject;
+class QCefDownloadItem;
+class QCefNewWindowPage;
+class QCefViewPage;
+class QWebEngineView;
+class QWindow;
+
+// One embedded browser: a widget over a QWebEngineView whose main frame
+// gets the bridge object (window.CefViewClient, named by QCefConfig) at
+// document creation. Pages call native code with invoke(name, ...args) and
+// listen to native events with addEventListener(name, fn).
+class QCefView : public QWidget
+{
+    Q_OBJECT
+public:
+    enum CefWindowOpenDisposition {
+        CefWindowOpenDispositionUnknown = 0,
+        CefWindowOpenDispositionCurrentTab,
+        CefWindowOpenDispositionSingletonTab,
+        CefWindowOpenDispositionNewForegroundTab,
+        CefWindowOpenDispositionNewBackgroundTab,
+        CefWindowOpenDispositionNewPopup,
+        CefWindowOpenDispositionNewWindow,
+        CefWindowOpenDispositionSaveToDisk,
+        CefWindowOpenDispositionOffTheRecord,
+        CefWindowOpenDispositionIgnoreAction,
+    };
+    Q_ENUM(CefWindowOpenDisposition)
+
+    // Scripts and events reach the main frame only.
+    static constexpr qint64 MainFrameID = 0;
+
+    explicit QCefView(QWidget *parent = nullptr);
+    QCefView(const QString &url, const QCefSetting *setting, QWidget *parent = nullptr);
+    ~QCefView() override;
+
+    int browserId() const { return m_browserId; }
+
+    void navigateToUrl(const QString &url);
+    bool browserCanGoBack() const;
+    bool browserCanGoForward() const;
+    void browserGoBack();
+    void browserGoForward();
+    bool browserIsLoading() const;
+    void browserReload();
+    void browserStopLoad();
+
+    // Runs code in the main frame; false for any other frame.
+    bool executeJavascript(qint64 frameId, const QString &code, const QString &url);
+    // As executeJavascript; the result comes back as reportJavascriptResult
+    // with the given context.
+    bool executeJavascriptWithResult(qint64 frameId, const QString &code, const QString &url,
+                                     const QString &context);
+    // Calls the page's listeners of the event (main frame only).
+    bool triggerEvent(const QCefEvent &event, qint64 frameId = MainFrameID);
+
+    // The address the main frame shows now, read from the engine.
+    QUrl currentUrl() const;
+    // Its origin: "scheme://host[:port]", or for a local file the file's
+    // address without query and fragment (local files have no host to
+    // tell them apart).
+    QString currentOrigin() const;
+
+    QWebEngineView *webView() const { return m_webView; }
+
+    // Tests watch the scripts views run; null switches it off.
+    using ScriptObserver = std::function<void(QCefView *view, const QString &script)>;
+    static void setScriptObserver(ScriptObserver observer);
+
+signals:
+    void nativeBrowserCreated(QWindow *window);
+    void loadingStateChanged(int browserId, bool isLoading, bool canGoBack, bool canGoForward);
+    void loadStart(int browserId, const QString &frameId, bool isMainFrame, int transitionType);
+    void loadEnd(int browserId, const QString &frameId, bool isMainFrame, int httpStatusCode);
+    void loadError(int browserId, const QString &frameId, bool isMainFrame, int errorCode,
+                   const QString &errorMsg, const QString &failedUrl);
+    void addressChanged(const QString &frameId, const QString &url);
+    void titleChanged(const QString &title);
+    // The engine's icon of the page (empty when the page has none).
+    void faviconChanged(const QIcon &icon);
+    void statusMessage(const QString &message);
+    void consoleMessage(const QString &message, int level);
+    void loadingProgressChanged(double progress);
+    void invokeMethod(int browserId, const QString &frameId, const QString &method,
+                      const QVariantList &arguments);
+    void reportJavascriptResult(int browserId, const QString &frameId, const QString &context,
+                                const QVariant &result);
+
+protected:
+    // A page asks for a new browser window (a link with a target, a
+    // window.open that is not a popup). Return a view to show the address
+    // in, or null to leave it to the caller's own handling.
+    virtual QCefView *onNewBrowser(const QString &sourceFrameId, const QString &url, const QString &name,
+                                   CefWindowOpenDisposition targetDisposition, QRect &rect,
+                                   QCefSetting &settings);
+    // A page opens a popup. Return true to cancel it; false lets it open in
+    // a top-level window of its own (see takePopupWindow).
+    virtual bool onNewPopup(const QString &sourceFrameId, const QString &targetUrl, QString &targetFrameName,
+                            CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings,
+                            bool &disableJavascriptAccess);
+    // Page downloads; the download service routes its items here.
+    virtual void onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName);
+    virtual void onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item);
+    // window.close() in the page; true when handled.
+    virtual bool onRequestCloseFromWeb();
+    // Whether the page at url is one of the program's own and may get what
+    // the settings grant only to those (clipboard access).
+    virtual bool isTrustedPage(const QUrl &url) const;
+
+    // The popup window opened since the last call, once it exists.
+    QWidget *takePopupWindow();
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class QCefViewPage;
+    void init(const QCefSetting *setting);
+    void installBridge();
+    QWebEnginePage *createWindowPage(QWebEnginePage::WebWindowType type);
+    bool openNewBrowser(const QUrl &url, CefWindowOpenDisposition disposition);
+    bool openPopup(QCefNewWindowPage *page, const QUrl &url);
+    void applyPagePermissions(const QUrl &url);
+    void onEngineLoadStarted();
+    void onEngineLoadFinished(bool ok);
+    void emitLoadingState();
+
+    int m_browserId;
+    QCefSetting m_setting;
+    QWebEngineView *m_webView = nullptr;
+    QCefViewPage *m_page = nullptr;
+    QCefBridgeObject *m_bridge = nullptr;
+    QPointer<QWidget> m_popupWindow;
+    int m_pendingLoads = 0;
+    bool m_nativeWindowReported = false;
+};

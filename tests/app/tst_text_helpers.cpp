@@ -1,0 +1,263 @@
+#include "app/TextHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestTextHelpers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileSize_data();
+    void fileSize();
+    void duration_data();
+    void duration();
+    void sanitize_data();
+    void sanitize();
+    void sanitizeKeepsSurrogatePairsWhole();
+    void stripChars();
+    void uniqueName_data();
+    void uniqueName();
+    void uniqueNameNumbersTakenNames();
+    void uniqueNameStaysInsideFolder();
+    void pathHelpers_data();
+    void pathHelpers();
+    void md5AndQuotes();
+    void fontMeasures();
+    void fitWidth_data();
+    void fitWidth();
+    void smallLabel();
+};
+
+void TestTextHelpers::fileSize_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("dash");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero dash") << qint64(0) << true << "--";
+    QTest::newRow("negative dash") << qint64(-5) << true << "--";
+    QTest::newRow("zero") << qint64(0) << false << "0B";
+    QTest::newRow("negative") << qint64(-5) << false << "-5B";
+    QTest::newRow("1023") << qint64(1023) << false << "1023B";
+    QTest::newRow("1024") << qint64(1024) << false << "1.00KB";
+    QTest::newRow("1536") << qint64(1536) << true << "1.50KB";
+    QTest::newRow("1048575") << qint64(1048575) << false << "1024.00KB";
+    QTest::newRow("1048576") << qint64(1048576) << false << "1.00MB";
+    QTest::newRow("1073741823") << qint64(1073741823) << false << "1024.00MB";
+    QTest::newRow("1073741824") << qint64(1073741824) << false << "1.00GB";
+    QTest::newRow("5 TB") << qint64(5) * 1024 * 1073741824 << false << "5120.00GB";
+}
+
+void TestTextHelpers::fileSize()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(bool, dash);
+    QFETCH(QString, expected);
+    QCOMPARE(formatFileSize(bytes, dash), expected);
+}
+
+void TestTextHelpers::duration_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("colons");
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("-1") << -1 << "00:00" << "00m00s";
+    QTest::newRow("0") << 0 << "00:00" << "00m00s";
+    QTest::newRow("59") << 59 << "00:59" << "00m59s";
+    QTest::newRow("307") << 307 << "05:07" << "05m07s";
+    QTest::newRow("3599") << 3599 << "59:59" << "59m59s";
+    QTest::newRow("3600") << 3600 << "01:00:00" << "01h00m00s";
+    QTest::newRow("3661") << 3661 << "01:01:01" << "01h01m01s";
+    QTest::newRow("360000") << 360000 << "100:00:00" << "100h00m00s";
+}
+
+void TestTextHelpers::duration()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, colons);
+    QFETCH(QString, letters);
+    QCOMPARE(formatDuration(seconds), colons);
+    QCOMPARE(formatDurationLetters(seconds), letters);
+}
+
+void TestTextHelpers::sanitize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("slash and underscore") << "AC/DC_Live" << "AC DC Live";
+    QTest::newRow("all thirteen") << "a\\/:*?\"<>|'%_#b" << "a" + QString(13, QLatin1Char(' ')) + "b";
+    QTest::newRow("white space collapsed first") << "  a \t\n b  " << "a b";
+    QTest::newRow("not collapsed after") << "a / b" << "a   b";
+    QTest::newRow("trailing replaced") << "what?" << "what ";
+    QTest::newRow("200 characters") << QString(200, QLatin1Char('x')) << QString(128, QLatin1Char('x'));
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestTextHelpers::sanitize()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(sanitizeFileName(text), expected);
+}
+
+void TestTextHelpers::sanitizeKeepsSurrogatePairsWhole()
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB5"); // U+1F3B5, two UTF-16 units
+    const QString title = QString(127, QLatin1Char('a')) + emoji + QStringLiteral("tail");
+    const QString name = sanitizeFileName(title);
+    QVERIFY(name.isValidUtf16());
+    QCOMPARE(name, QString(127, QLatin1Char('a')));
+
+    // A pair that fits entirely stays.
+    const QString fits = QString(126, QLatin1Char('a')) + emoji + QStringLiteral("tail");
+    QCOMPARE(sanitizeFileName(fits), QString(126, QLatin1Char('a')) + emoji);
+}
+
+void TestTextHelpers::stripChars()
+{
+    QCOMPARE(stripFileNameChars(QStringLiteral("  a\\b*c\"d<e>f|g'h/i:j?k  ")), QStringLiteral("abcdefgh/i:j?k"));
+}
+
+void TestTextHelpers::uniqueName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("music example") << "music/.. Song - Live (2020)!" << ".mp3" << "music/Song  Live 2020.mp3";
+    QTest::newRow("video prefix") << "video/clip" << ".mp4" << "video/clip.mp4";
+    QTest::newRow("only punctuation") << "-!?.,()" << ".mp3" << "file.mp3";
+    QTest::newRow("empty") << "" << ".jpg" << "file.jpg";
+    QTest::newRow("space before slash") << "a /b" << ".srt" << "a/b.srt";
+    QTest::newRow("odd kept set") << "p{P}:x-y" << ".m4a" << "p{P}:xy.m4a";
+    QTest::newRow("emoji and symbols") << QString::fromUtf8("A\xF0\x9F\x8E\xB5+=$B") << ".mp3" << "AB.mp3";
+    QTest::newRow("other scripts") << QString::fromUtf8("日本語 Ωmega") << ".mp3"
+                                   << QString::fromUtf8("日本語 Ωmega.mp3");
+    QTest::newRow("dot dot parts") << "../../etc/passwd" << ".mp3" << "//etc/passwd.mp3";
+    QTest::newRow("extension with slash") << "song" << "./../x" << "song";
+    QTest::newRow("extension with two dots") << "song" << ".tar.gz" << "song";
+    QTest::newRow("no extension") << "song" << "" << "song";
+}
+
+void TestTextHelpers::uniqueName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(uniqueFileName(dir.path() + QLatin1Char('/'), name, extension), expected);
+}
+
+void TestTextHelpers::uniqueNameNumbersTakenNames()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("music")));
+    const QString name = QStringLiteral("music/.. Song - Live (2020)!");
+
+    auto touch = [&](const QString &relative) {
+        QFile file(folder + relative);
+        return file.open(QIODevice::WriteOnly);
+    };
+    QVERIFY(touch(QStringLiteral("music/Song  Live 2020.mp3")));
+    QCOMPARE(uniqueFileName(folder, name, QStringLiteral(".mp3")), QStringLiteral("music/Song  Live 2020(1).mp3"));
+    QVERIFY(touch(QStringLiteral("music/Song  Live 2020(1).mp3")));
+    QCOMPARE(uniqueFileName(folder, name, QStringLiteral(".mp3")), QStringLiteral("music/Song  Live 2020(2).mp3"));
+
+    // The space before "/" is gone from the numbered candidates as well.
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("a")));
+    QVERIFY(touch(QStringLiteral("a/b.mp3")));
+    QCOMPARE(uniqueFileName(folder, QStringLiteral("a /b"), QStringLiteral(".mp3")), QStringLiteral("a/b(1).mp3"));
+}
+
+void TestTextHelpers::uniqueNameStaysInsideFolder()
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    QVERIFY(dir.isValid() && outside.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    // A link inside the download folder that points elsewhere.
+    QVERIFY(QFile::link(outside.path(), folder + QStringLiteral("music")));
+    QCOMPARE(uniqueFileName(folder, QStringLiteral("music/song"), QStringLiteral(".mp3")), QString());
+    QVERIFY(QDir(outside.path()).isEmpty());
+    // Names that stay inside are still accepted.
+    QCOMPARE(uniqueFileName(folder, QStringLiteral("video/song"), QStringLiteral(".mp4")),
+             QStringLiteral("video/song.mp4"));
+}
+
+void TestTextHelpers::pathHelpers_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("normalized");
+    QTest::addColumn<QString>("trimmed");
+    QTest::newRow("backslashes") << "C:\\x" << "C:/x/" << "C:\\x";
+    QTest::newRow("already normal") << "C:/x/" << "C:/x/" << "C:/x/";
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("spaces before slashes") << "a  /b /c" << "a  /b /c/" << "a/b/c";
+    QTest::newRow("tab stays") << "a\t/b" << "a\t/b/" << "a\t/b";
+    QTest::newRow("non-ascii") << QString::fromUtf8("ü /é") << QString::fromUtf8("ü /é/") << QString::fromUtf8("ü/é");
+}
+
+void TestTextHelpers::pathHelpers()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, normalized);
+    QFETCH(QString, trimmed);
+    QCOMPARE(normalizeDirPath(path), normalized);
+    QCOMPARE(trimSpacesBeforeSlash(path), trimmed);
+}
+
+void TestTextHelpers::md5AndQuotes()
+{
+    QCOMPARE(md5Hex(QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+    QCOMPARE(md5Hex(QStringLiteral("abc")), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
+    QCOMPARE(escapeSqlQuote(QStringLiteral("it's 'x'")), QStringLiteral("it''s ''x''"));
+}
+
+void TestTextHelpers::fontMeasures()
+{
+    QFont font;
+    font.setPixelSize(13);
+    const QFontMetrics metrics(font);
+    const QString text = QStringLiteral("A rather long title of a downloaded video file.mp4");
+    QCOMPARE(textPixelWidth(text, font), metrics.horizontalAdvance(text));
+    const int width = metrics.horizontalAdvance(text) / 2;
+    QCOMPARE(elideTextRight(text, font, width), metrics.elidedText(text, Qt::ElideRight, width));
+    QCOMPARE(elideTextMiddle(text, font, width), metrics.elidedText(text, Qt::ElideMiddle, width));
+    QVERIFY(elideTextMiddle(text, font, width).endsWith(QLatin1String("mp4")));
+}
+
+void TestTextHelpers::fitWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wider");
+    QTest::newRow("narrow text") << "ab" << false;
+    QTest::newRow("wide text") << "a text that is clearly wider than the minimum width" << true;
+}
+
+void TestTextHelpers::fitWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wider);
+    QLabel label;
+    const int textWidth = QFontMetrics(label.font()).horizontalAdvance(text);
+    const int minWidth = 100;
+    QCOMPARE(textWidth > minWidth, wider);
+    fitWidthToText(text, minWidth, &label, 10);
+    QCOMPARE(label.minimumWidth(), label.maximumWidth());
+    QCOMPARE(label.width(), wider ? textWidth + 20 : minWidth);
+}
+
+void TestTextHelpers::smallLabel()
+{
+    QCOMPARE(smallLabelHtml(QStringLiteral("<b>x</b>")),
+             QStringLiteral("<html><head/><body><p><span style=\"  font-size:8pt; font-weight:460;color:#333333;\">"
+                            "<b>x</b></span></p></body></html>"));
+}
+
+QTEST_MAIN(TestTextHelpers)
+#include "tst_text_helpers.moc"

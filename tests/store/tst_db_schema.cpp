@@ -1,0 +1,374 @@
+#include "app/StoragePath.h"
+#include "store/Database.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Library columns as the schema history added them.
+const char *const kLibraryV2 =
+    "CREATE TABLE library (fileId  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title  TEXT,filesize  INTEGER,"
+    "downloadUrl  TEXT,sourceUrl  TEXT,format  TEXT,duration TEXT,"
+    "createtm TIMESTAMP default (datetime('now', 'localtime')),medialocation  INTEGER,state  INTEGER default 1 not null,"
+    "locationId INTEGER default 1 not null,relativepath  TEXT)";
+const char *const kColumnsV3[] = {
+    "snapshot TEXT DEFAULT '' NOT NULL", "favicon TEXT DEFAULT '' NOT NULL", "quality INTEGER DEFAULT 0 NOT NULL",
+    "has_cc INTEGER DEFAULT 0 NOT NULL", "show_snapshot INTEGER DEFAULT 0 NOT NULL",
+    "is_batch INTEGER DEFAULT 0 NOT NULL", "spec_quality INTEGER DEFAULT 0 NOT NULL"};
+
+struct Row
+{
+    QString title;
+    int locationId;
+    int insertTime; // -1: the store has no insert_time column
+};
+
+// Writes a store as an older build left it, through its own connection,
+// which is closed before the code under test opens the file.
+class Fixture
+{
+public:
+    explicit Fixture(const QString &path)
+        : m_name(QStringLiteral("fixture_%1").arg(++s_count))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+    }
+    ~Fixture()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    bool exec(const QString &sql, const QVariantList &values = {})
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        query.prepare(sql);
+        for (const QVariant &v : values)
+            query.addBindValue(v);
+        if (!query.exec()) {
+            qWarning() << "fixture:" << query.lastError().text() << sql;
+            return false;
+        }
+        return true;
+    }
+
+    // version: the schema of that version; 0 means the newest schema with
+    // no "dbversion" row.
+    bool build(int version, const QList<Row> &rows)
+    {
+        bool ok = exec(QStringLiteral("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                                      "param  TEXT NOT NULL, value  TEXT NOT NULL)"))
+                  && exec(QString::fromLatin1(kLibraryV2))
+                  && exec(QStringLiteral("CREATE TABLE location ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                                         "path  TEXT NOT NULL)"))
+                  && exec(QStringLiteral("CREATE TABLE playlist (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,"
+                                         "fileId  INTEGER,categoryId  INTEGER default 1 not null,path  TEXT,"
+                                         "url  TEXT,duration  TEXT,title TEXT)"))
+                  && exec(QStringLiteral("CREATE TABLE playlistcategory (id  INTEGER PRIMARY KEY AUTOINCREMENT "
+                                         "NOT NULL,title TEXT)"));
+        const bool upTo = version == 0;
+        if (upTo || version >= 3) {
+            for (const char *column : kColumnsV3)
+                ok = ok && addColumn(column);
+        }
+        if (upTo || version >= 5)
+            ok = ok && exec(QStringLiteral("CREATE TABLE login_emails ( id  INTEGER PRIMARY KEY AUTOINCREMENT "
+                                           "NOT NULL, email  TEXT NOT NULL, pwd  TEXT NOT NULL,createtm TIMESTAMP "
+                                           "default (datetime('now', 'localtime')))"));
+        if (upTo || version >= 7)
+            ok = ok && addColumn("meta TEXT DEFAULT '' NOT NULL");
+        if (upTo || version >= 8)
+            ok = ok && exec(QStringLiteral("CREATE TABLE downloaded_subtitles (fileId INTEGER, path TEXT)"));
+        if (upTo || version >= 10)
+            ok = ok && addColumn("playlist_head TEXT DEFAULT '' NOT NULL");
+        const bool hasInsertTime = upTo || version >= 11;
+        if (hasInsertTime)
+            ok = ok && addColumn("insert_time INTEGER DEFAULT 0 NOT NULL");
+        if (version != 0)
+            ok = ok && exec(QStringLiteral("INSERT INTO config(param, value) VALUES('dbversion', ?)"),
+                            {QString::number(version)});
+        ok = ok && exec(QStringLiteral("INSERT INTO location(path) VALUES(?)"), {QStringLiteral("/old/music")})
+             && exec(QStringLiteral("INSERT INTO config(param, value) VALUES('CurLocationId', '1')"));
+        for (const Row &row : rows) {
+            if (hasInsertTime)
+                ok = ok && exec(QStringLiteral("INSERT INTO library(title, locationId, insert_time) VALUES(?, ?, ?)"),
+                                {row.title, row.locationId, row.insertTime});
+            else
+                ok = ok && exec(QStringLiteral("INSERT INTO library(title, locationId) VALUES(?, ?)"),
+                                {row.title, row.locationId});
+        }
+        return ok;
+    }
+
+    bool addColumn(const char *definition)
+    {
+        return exec(QStringLiteral("ALTER TABLE library ADD COLUMN %1").arg(QLatin1String(definition)));
+    }
+
+private:
+    static int s_count;
+    QString m_name;
+};
+int Fixture::s_count = 0;
+
+QStringList columnsOf(Database &db, const QString &table)
+{
+    const QSqlRecord record = db.getConnection().record(table);
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+struct LibraryRow
+{
+    int fileId;
+    QString title;
+    int locationId;
+    int insertTime;
+};
+
+QList<LibraryRow> libraryRows(Database &db)
+{
+    QList<LibraryRow> rows;
+    QSqlQuery query(db.getConnection());
+    const bool hasInsertTime = columnsOf(db, QStringLiteral("library")).contains(QStringLiteral("insert_time"));
+    query.exec(hasInsertTime ? QStringLiteral("SELECT fileId, title, locationId, insert_time FROM library ORDER BY fileId")
+                             : QStringLiteral("SELECT fileId, title, locationId, -1 FROM library ORDER BY fileId"));
+    while (query.next())
+        rows.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(), query.value(3).toInt()});
+    return rows;
+}
+
+const QStringList kTables = {
+    QStringLiteral("config"),   QStringLiteral("library"),          QStringLiteral("location"),
+    QStringLiteral("playlist"), QStringLiteral("playlistcategory"), QStringLiteral("login_emails"),
+    QStringLiteral("downloaded_subtitles")};
+
+} // namespace
+
+class tst_DbSchema : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newStore_data();
+    void newStore();
+    void secondStartKeepsStore();
+    void migratesAndKeepsRows_data();
+    void migratesAndKeepsRows();
+    void failedStepLeavesVersionBelow();
+    void columnAlreadyAddedCountsAsDone();
+    void currentLocationRestored();
+    void lostCurrentLocationReusesDefaultRow();
+
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+    QString nextPath() { return m_dir.filePath(QStringLiteral("store%1.db").arg(++m_files)); }
+};
+
+void tst_DbSchema::newStore_data()
+{
+    QTest::addColumn<bool>("emptyFile");
+    QTest::newRow("no file") << false;
+    QTest::newRow("empty file") << true;
+}
+
+void tst_DbSchema::newStore()
+{
+    QFETCH(bool, emptyFile);
+    const QString path = nextPath();
+    if (emptyFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    Database db;
+    QVERIFY(db.init(path));
+
+    const QStringList tables = db.getConnection().tables();
+    for (const QString &table : kTables)
+        QVERIFY2(tables.contains(table), qPrintable(table));
+    const QStringList expectedColumns = {
+        "fileId", "title", "filesize", "downloadUrl", "sourceUrl", "format", "duration", "meta", "createtm",
+        "medialocation", "state", "locationId", "relativepath", "snapshot", "favicon", "quality", "has_cc",
+        "show_snapshot", "is_batch", "spec_quality", "playlist_head", "insert_time"};
+    QCOMPARE(columnsOf(db, QStringLiteral("library")), expectedColumns);
+
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("16"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("CurLocationId")), QStringLiteral("1"));
+    QCOMPARE(db.getLocationPath(1), StoragePath::defaultSavePath());
+    QCOMPARE(db.getConfigValue(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("settings_audiotrack_language")), QStringLiteral("Original Audio"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("pasteurl_noautoclipboard")), QStringLiteral("yes"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("DownloadTipShowNum")), QStringLiteral("0"));
+
+    QSqlQuery category(db.getConnection());
+    QVERIFY(category.exec(QStringLiteral("SELECT id, title FROM playlistcategory")));
+    QVERIFY(category.next());
+    QCOMPARE(category.value(0).toInt(), 1);
+    QCOMPARE(category.value(1).toString(), QStringLiteral("default"));
+    QVERIFY(!category.next());
+
+    QCOMPARE(StoragePath::instance()->locationId(QString()), 1);
+    QCOMPARE(StoragePath::instance()->currentLocation(false), StoragePath::defaultSavePath());
+}
+
+void tst_DbSchema::secondStartKeepsStore()
+{
+    const QString path = nextPath();
+    {
+        Database db;
+        QVERIFY(db.init(path));
+        db.setConfigValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("1"));
+    }
+    Database db;
+    QVERIFY(db.init(path));
+    // Same version: nothing rewritten, no second default row.
+    QCOMPARE(db.getConfigValue(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("1"));
+    QCOMPARE(db.librarysCount(QStringLiteral("SELECT count(*) AS count FROM location")), 1);
+    QCOMPARE(db.librarysCount(QStringLiteral("SELECT count(*) AS count FROM playlistcategory")), 1);
+}
+
+void tst_DbSchema::migratesAndKeepsRows_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("expectedVersion");
+    QTest::addColumn<QString>("expectedWebCacheFlag");
+    QTest::newRow("version 2") << 2 << "15" << "1";
+    QTest::newRow("version 10") << 10 << "15" << "0";
+    QTest::newRow("version 15") << 15 << "15" << "0";
+    QTest::newRow("no dbversion") << 0 << "" << "0";
+}
+
+void tst_DbSchema::migratesAndKeepsRows()
+{
+    QFETCH(int, version);
+    QFETCH(QString, expectedVersion);
+    QFETCH(QString, expectedWebCacheFlag);
+
+    const QList<Row> rows = {
+        {QStringLiteral("plain"), 1, 0},
+        {QStringLiteral("Rock'n'Roll"), 1, 0},
+        {QStringLiteral("lost folder"), -1, 0},
+        {QStringLiteral("keyed"), 1, 1700000000},
+    };
+    const QString path = nextPath();
+    {
+        Fixture fixture(path);
+        QVERIFY(fixture.build(version, rows));
+    }
+
+    Database db;
+    QVERIFY(db.init(path));
+
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), expectedVersion);
+    QCOMPARE(db.getConfigValue(QStringLiteral("cache/clear_web_cache_flag")), expectedWebCacheFlag);
+    QCOMPARE(db.getConfigValue(QStringLiteral("settings_audiotrack_language")), QStringLiteral("Original Audio"));
+    QVERIFY(db.getConnection().tables().contains(QStringLiteral("downloaded_subtitles")));
+    QVERIFY(columnsOf(db, QStringLiteral("library")).contains(QStringLiteral("insert_time")));
+
+    const QList<LibraryRow> after = libraryRows(db);
+    QCOMPARE(after.size(), rows.size());
+    const bool ranInsertTimeStep = version > 0 && version < 11;
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(after.at(i).title, rows.at(i).title);
+        QCOMPARE(after.at(i).locationId, 1);
+        const int expectedInsertTime = ranInsertTimeStep ? after.at(i).fileId : rows.at(i).insertTime;
+        QCOMPARE(after.at(i).insertTime, expectedInsertTime);
+    }
+}
+
+void tst_DbSchema::failedStepLeavesVersionBelow()
+{
+    const QString path = nextPath();
+    {
+        Fixture fixture(path);
+        QVERIFY(fixture.build(10, {{QStringLiteral("a"), 1, 0}}));
+        // Step 11 rewrites the rows; make that refuse.
+        QVERIFY(fixture.exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON library BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    {
+        Database db;
+        db.init(path);
+        QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("10"));
+        // The step's column went with its transaction.
+        QVERIFY(!columnsOf(db, QStringLiteral("library")).contains(QStringLiteral("insert_time")));
+        QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse")));
+    }
+    // The next start retries the step.
+    Database db;
+    QVERIFY(db.init(path));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("15"));
+    const QList<LibraryRow> after = libraryRows(db);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after.first().insertTime, after.first().fileId);
+}
+
+void tst_DbSchema::columnAlreadyAddedCountsAsDone()
+{
+    const QString path = nextPath();
+    {
+        Fixture fixture(path);
+        QVERIFY(fixture.build(10, {{QStringLiteral("a"), 1, 0}}));
+        // An earlier run added the column and stopped before its version.
+        QVERIFY(fixture.addColumn("insert_time INTEGER DEFAULT 0 NOT NULL"));
+    }
+    Database db;
+    QVERIFY(db.init(path));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("15"));
+    QCOMPARE(libraryRows(db).first().insertTime, libraryRows(db).first().fileId);
+}
+
+void tst_DbSchema::currentLocationRestored()
+{
+    const QString path = nextPath();
+    const QString folder = m_dir.filePath(QStringLiteral("music"));
+    {
+        Fixture fixture(path);
+        QVERIFY(fixture.build(16, {}));
+        QVERIFY(fixture.exec(QStringLiteral("INSERT INTO location(path) VALUES(?)"), {folder}));
+        QVERIFY(fixture.exec(QStringLiteral("UPDATE config SET value = '2' WHERE param = 'CurLocationId'")));
+    }
+    Database db;
+    QVERIFY(db.init(path));
+    QCOMPARE(StoragePath::instance()->locationId(QString()), 2);
+    QCOMPARE(StoragePath::instance()->currentLocation(false), folder + QLatin1Char('/'));
+    QCOMPARE(db.librarysCount(QStringLiteral("SELECT count(*) AS count FROM location")), 2);
+}
+
+void tst_DbSchema::lostCurrentLocationReusesDefaultRow()
+{
+    // Row 1 holds another folder and "CurLocationId" names no row: the
+    // default folder must get a real row and id, never 0.
+    const QString path = nextPath();
+    {
+        Fixture fixture(path);
+        QVERIFY(fixture.build(16, {}));
+        QVERIFY(fixture.exec(QStringLiteral("UPDATE config SET value = '99' WHERE param = 'CurLocationId'")));
+    }
+    Database db;
+    QVERIFY(db.init(path));
+    const int id = db.getConfigValue(QStringLiteral("CurLocationId")).toInt();
+    QVERIFY(id > 1);
+    QCOMPARE(db.getLocationPath(id), StoragePath::defaultSavePath());
+    QCOMPARE(StoragePath::instance()->locationId(QString()), id);
+
+    // A second start finds that row again instead of adding one.
+    db.setConfigValue(QStringLiteral("CurLocationId"), QStringLiteral("99"));
+    Database again;
+    QVERIFY(again.init(path));
+    QCOMPARE(again.getConfigValue(QStringLiteral("CurLocationId")).toInt(), id);
+}
+
+QTEST_GUILESS_MAIN(tst_DbSchema)
+#include "tst_db_schema.moc"

@@ -1,0 +1,248 @@
+#include "app/AppConfig.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/WebTestMain.h"
+#include "web/CefBridge.h"
+#include "web/CefViewWidget.h"
+#include "web/WebFunctions.h"
+
+#include <QJsonArray>
+#include <QPointer>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int kLoadTimeoutMs = 30000;
+
+const char kAppPage[] = R"(<!DOCTYPE html>
+<html><head><title>start</title>
+<script>
+CefViewClient.invoke(JSON.stringify({key: "during-load", value: {step: 1}}));
+CefViewClient.addEventListener("ping", function(a, b) {
+  CefViewClient.invoke(JSON.stringify({key: "pong", value: [a, b]}));
+});
+</script></head><body>app</body></html>)";
+
+} // namespace
+
+// A page served from the test server talks to native code through the real
+// bridge object, in views registered as the program registers them.
+class TstCefEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void messageDuringLoadAndFromEventListener();
+    void scriptSetsTitle();
+    void hostileTextsComeBackUnchanged_data();
+    void hostileTextsComeBackUnchanged();
+    void otherHostNameGetsNothingThrough();
+    void failedLoadReportsFalse();
+    void newWindowRequestsReachTheBridge();
+    void popupOpensCentredOverItsView();
+    void windowCloseReachesTheView();
+
+private:
+    CefViewWidget *openAppView(const QString &url, int type);
+    // Waits for the next page message with key; its arguments, or empty.
+    QList<QVariant> waitForMessage(const QString &key, int timeoutMs = kLoadTimeoutMs);
+
+    TestServer m_server;
+    QWidget m_window;
+    CefBridge *m_bridge = nullptr;
+    QSignalSpy *m_messages = nullptr;
+    QPointer<CefViewWidget> m_app;
+};
+
+void TstCefEndToEnd::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_server.setRoute(QStringLiteral("/app"), TestServer::Route::text(kAppPage, "text/html"));
+    m_server.setRoute(QStringLiteral("/other"),
+                      TestServer::Route::text("<html><head><title>other</title></head></html>", "text/html"));
+    g_urlJson = QJsonObject{{"useOemSitePage", true}, {"oemJsServer", m_server.baseUrl()}};
+    CefBridge::createInstance(nullptr);
+    m_bridge = CefBridge::instance();
+    m_messages = new QSignalSpy(m_bridge, &CefBridge::webJsNotify);
+    m_window.resize(800, 600);
+    m_window.move(100, 80);
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+}
+
+void TstCefEndToEnd::cleanupTestCase()
+{
+    delete m_messages;
+}
+
+CefViewWidget *TstCefEndToEnd::openAppView(const QString &url, int type)
+{
+    QCefSetting setting;
+    auto *view = new CefViewWidget(url, &setting, type, &m_window);
+    view->setPageId(m_bridge->newPageId());
+    connect(view, &CefViewWidget::sWebCall, m_bridge, &CefBridge::onWebCall);
+    m_bridge->addAppView(view);
+    view->setGeometry(0, 0, m_window.width(), m_window.height());
+    view->show();
+    return view;
+}
+
+QList<QVariant> TstCefEndToEnd::waitForMessage(const QString &key, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        for (int i = 0; i < m_messages->size(); ++i) {
+            if (m_messages->at(i).at(0).toString() == key)
+                return m_messages->takeAt(i);
+        }
+        QTest::qWait(20);
+    }
+    return {};
+}
+
+void TstCefEndToEnd::messageDuringLoadAndFromEventListener()
+{
+    m_app = openAppView(m_server.url(QStringLiteral("/app")), PAGE_PRODUCT_APP);
+    const QList<QVariant> early = waitForMessage(QStringLiteral("during-load"));
+    QVERIFY2(!early.isEmpty(), "the message sent while loading never arrived");
+    QCOMPARE(early.at(1).value<QJsonValue>().toObject().value("step").toInt(), 1);
+    const auto sender = early.at(2).value<PageSender>();
+    QCOMPARE(sender.pageId, m_app->pageId());
+    QCOMPARE(sender.pageType, int(PAGE_PRODUCT_APP));
+    QCOMPARE(sender.origin, m_server.baseUrl());
+    QVERIFY(sender.appView);
+
+    m_bridge->triggerEvent(m_app->pageId(), -1, QCefEvent(QStringLiteral("ping"), {QStringLiteral("x"), 2}), false);
+    const QList<QVariant> pong = waitForMessage(QStringLiteral("pong"));
+    QVERIFY2(!pong.isEmpty(), "the event listener's message never arrived");
+    QCOMPARE(pong.at(1).value<QJsonValue>().toArray(), (QJsonArray{"x", 2}));
+    QCOMPARE(pong.at(2).value<PageSender>().pageId, m_app->pageId());
+    QCOMPARE(pong.at(2).value<PageSender>().origin, m_server.baseUrl());
+}
+
+void TstCefEndToEnd::scriptSetsTitle()
+{
+    QVERIFY(m_app);
+    QSignalSpy titles(m_app.data(), &CefViewWidget::sTitleChanged);
+    m_bridge->runJsEx(m_app->pageId(), -1, QStringLiteral("document.title = 'set by native';"), false);
+    QTRY_VERIFY_WITH_TIMEOUT(!titles.isEmpty() && titles.last().at(0).toString() == QLatin1String("set by native"),
+                             10000);
+    QCOMPARE(m_app->title(), QStringLiteral("set by native"));
+}
+
+void TstCefEndToEnd::hostileTextsComeBackUnchanged_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("single quote breakout") << "'); document.title = 'pwned'; ('";
+    QTest::newRow("double quote breakout") << "\"); document.title = \"pwned\"; (\"";
+    QTest::newRow("backslash before quote") << "\\'; document.title = 'pwned'; //";
+    QTest::newRow("newline") << "line\n'; document.title = 'pwned'; '";
+    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "'; document.title = 'pwned'; '";
+    QTest::newRow("script tag") << "</script><script>document.title = 'pwned'</script>";
+}
+
+void TstCefEndToEnd::hostileTextsComeBackUnchanged()
+{
+    QFETCH(QString, text);
+    QVERIFY(m_app);
+    const QChar quote = QLatin1Char('\'');
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    // Both texts go through the escaping function, as page functions do.
+    const QString js = QStringLiteral("CefViewClient.invoke(JSON.stringify({key: '%1', value: '%2'}));")
+                           .arg(escapeJsString(tag, quote), escapeJsString(text, quote));
+    m_bridge->runJsEx(m_app->pageId(), -1, js, false);
+    const QList<QVariant> echo = waitForMessage(tag, 10000);
+    QVERIFY2(!echo.isEmpty(), "the script did not run as one statement");
+    QCOMPARE(echo.at(1).value<QJsonValue>().toString(), text);
+    QVERIFY(m_app->title() != QLatin1String("pwned"));
+}
+
+void TstCefEndToEnd::otherHostNameGetsNothingThrough()
+{
+    // The same page under the name localhost: same server, other origin.
+    const QString url = QStringLiteral("http://localhost:%1/app").arg(m_server.port());
+    CefViewWidget *foreign = openAppView(url, PAGE_PRODUCT_APP);
+    QSignalSpy loaded(foreign, &CefViewWidget::sLoadFinished);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
+    QCOMPARE(loaded.first().at(0).toBool(), true);
+
+    // Events are not raised in it either, so no listener answers.
+    m_bridge->triggerEvent(foreign->pageId(), -1, QCefEvent(QStringLiteral("ping"), {1, 2}), false);
+    // A script that calls the bridge and then marks the title: once the title
+    // shows, the call was made.
+    QSignalSpy titles(foreign, &CefViewWidget::sTitleChanged);
+    foreign->runJs(QStringLiteral("CefViewClient.invoke(JSON.stringify({key: 'late', value: 1}));"
+                                  "document.title = 'called';"));
+    QTRY_VERIFY_WITH_TIMEOUT(foreign->title() == QLatin1String("called"), 10000);
+    QTest::qWait(500);
+    for (const QList<QVariant> &message : qAsConst(*m_messages))
+        QVERIFY2(message.at(2).value<PageSender>().pageId != foreign->pageId(),
+                 qPrintable(message.at(0).toString()));
+    m_bridge->closeAppView(foreign->pageId(), -1);
+}
+
+void TstCefEndToEnd::failedLoadReportsFalse()
+{
+    quint16 closedPort = 0;
+    {
+        TestServer gone;
+        QVERIFY(gone.start());
+        closedPort = gone.port();
+    }
+    QCefSetting setting;
+    CefViewWidget view(QStringLiteral("http://127.0.0.1:%1/none").arg(closedPort), &setting, PAGE_HOME, &m_window);
+    QSignalSpy loaded(&view, &CefViewWidget::sLoadFinished);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
+    QCOMPARE(loaded.first().at(0).toBool(), false);
+    QVERIFY(view.isLoadFinished());
+}
+
+void TstCefEndToEnd::newWindowRequestsReachTheBridge()
+{
+    QVERIFY(m_app);
+    QSignalSpy fromView(m_app.data(), &CefViewWidget::sNewBrowser);
+    QSignalSpy fromBridge(m_bridge, &CefBridge::sNewAppBrowser);
+    const QString target = m_server.url(QStringLiteral("/other"));
+    m_app->runJs(QStringLiteral("window.open('%1', '_blank');").arg(target));
+    QTRY_VERIFY_WITH_TIMEOUT(!fromBridge.isEmpty(), 10000);
+    QCOMPARE(fromView.size(), 1);
+    QCOMPARE(fromBridge.first().at(1).toString(), target);
+    // No window of its own: the receiver decides what to open.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(widget->objectName() != QLatin1String("CefBrowserWindow") || !widget->isVisible());
+}
+
+void TstCefEndToEnd::popupOpensCentredOverItsView()
+{
+    QVERIFY(m_app);
+    const QString target = m_server.url(QStringLiteral("/other"));
+    m_app->runJs(QStringLiteral("window.open('%1', 'pop', 'width=300,height=200');").arg(target));
+    QPointer<QWidget> popup;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == QLatin1String("CefBrowserWindow") && widget->isVisible())
+                    popup = widget;
+            }
+            return !popup.isNull();
+        }(),
+        10000);
+    const QPoint viewCentre = m_app->mapToGlobal(m_app->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT((popup->frameGeometry().center() - viewCentre).manhattanLength() <= 4, 5000);
+    popup->close();
+    QTRY_VERIFY(popup.isNull());
+}
+
+void TstCefEndToEnd::windowCloseReachesTheView()
+{
+    QVERIFY(m_app);
+    QSignalSpy closing(m_app.data(), &CefViewWidget::sWindowCloseRequested);
+    m_app->runJs(QStringLiteral("window.close();"));
+    QTRY_VERIFY_WITH_TIMEOUT(!closing.isEmpty(), 10000);
+    m_bridge->closeAppView(m_app->pageId(), -1);
+    QVERIFY(m_app.isNull());
+}
+
+VELKORA_WEB_TEST_MAIN(TstCefEndToEnd)
+#include "tst_cef_end_to_end.moc"
