@@ -11,8 +11,14 @@
 
 #include "store/LibraryInsertQueue.h"
 #include "store/LibraryInsertRecord.h"
+#include "store/LibraryItem.h"
+#include "store/PlaylistRecord.h"
+
+#include <QVariantMap>
 
 #include <optional>
+
+class QSqlQuery;
 
 // The one owner of the program's SQLite store: schema, first run,
 // migrations, connections and the settings and location rows.
@@ -133,7 +139,55 @@ public:
     void updateDownloadedSubtitle(int fileId, QString path);
     void deleteDownloadedSubtitles(int fileId);
 
+
+    // ---- Library record queries (store/DatabaseLibraryQueries.cpp) ----
+    // Records of the library selection with the stored download address as
+    // it is; a failed statement reads as no row.
+    LibraryItemPtr queryLibraryItem(QString sql);
+    QVector<LibraryItemPtr> queryLibraryItems(QString sql);
+    LibraryItemPtr queryToLibraryItem(LibraryItemPtr item, QSqlQuery query);
+    LibraryItemPtr getLibraryItem(int insertTime);
+    LibraryItemPtr getLibraryItemByDownloadUrl(QString downloadUrl);
+    LibraryItemPtr getSubtitleItem(int hasCc);
+    LibraryItemPtr getLibraryItemBySourceUrl(QString sourceUrl);
+    // Titles containing text literally; type 1, 2 or 4 one kind, 7 all three.
+    QVector<LibraryItemPtr> searchLibraryItems(QString text, int type);
+    QVector<int> searchLibraryIds(QString text, int type);
+    QVector<int> searchAudioVideoIds(QString text);
+    QVector<QString> getLibraryPaths(QVector<int> insertTimes);
+    void setWorkState(int state);
+
+    // ---- Play queue (store/DatabasePlaylist.cpp) ----
+    int addPlaylistItem(int fileId, int categoryId, QString path, QString title, QString duration);
+    bool addPlaylistItems(QVector<LibraryItemPtr> items, int categoryId);
+    // Empties the category and queues items in one transaction; on failure
+    // the old queue stays.
+    bool replacePlaylistCategory(int categoryId, QVector<LibraryItemPtr> items);
+    int getPlaylistId(int fileId, int categoryId);
+    void deletePlaylistByFileId(int fileId);
+    void deletePlaylistCategory(int categoryId);
+    QVector<PlaylistRecordPtr> getPlaylistItems(int categoryId);
+    PlaylistRecordPtr getPlaylistItem(int playlistId);
+    void addPlaylistRecords(QVector<PlaylistRecordPtr> records);
+    void clearDefaultPlaylist();
+    QVector<int> getPlaylistIdsByFileId(int fileId);
+    int getPlaylistIdAt(int index, int categoryId);
+    int getPlaylistFileId(int playlistId);
+    int getPlaylistIndex(int categoryId, int playlistId);
+    void deletePlaylistItem(int playlistId);
+    void renamePlaylistCategory(QString oldTitle, QString newTitle);
+    void markPlaylistItemSeen(int playlistId);
+
 private:
+    // Library queries and play queue helpers; values bind by name.
+    QVector<LibraryItemPtr> runLibraryQuery(const QString &sql, const QVariantMap &values, int limit);
+    QVector<int> queryIds(const QString &sql, const QVariantMap &values);
+    bool runStatement(const QString &sql, const QVariantMap &values);
+    QVector<QVariantList> queryRows(const QString &sql, const QVariantMap &values);
+    bool writePlaylistItems(QSqlDatabase &db, const QVector<LibraryItemPtr> &items, int categoryId);
+    QVector<int> playlistCategoryIds(int categoryId);
+    // Set by the exit paths of the main windows; nothing reads it.
+    int m_workState = 0;
     struct MigrationStep
     {
         int bound;

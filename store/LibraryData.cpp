@@ -1,0 +1,85 @@
+#include "store/LibraryData.h"
+
+#include "app/StoragePath.h"
+#include "store/LibraryRowReader.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QAtomicInt g_instanceCounter;
+
+} // namespace
+
+LibraryData::LibraryData()
+    : QObject(nullptr)
+    // Each reader owns its connection name, so a second reader (or one
+    // made after another was destroyed) never takes over a live connection.
+    , m_connectionName(QStringLiteral("libraryDataSqlite3_%1").arg(g_instanceCounter.fetchAndAddOrdered(1) + 1))
+{
+}
+
+LibraryData::~LibraryData()
+{
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+void LibraryData::doInit()
+{
+    if (m_db.isValid())
+        return;
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(StoragePath::databasePath());
+    m_db.setUserName(QStringLiteral("root"));
+    m_db.setPassword(QStringLiteral("pqtm5836"));
+    if (!m_db.open())
+        qDebug() << "[LibraryData] cannot open the library:" << m_db.lastError().text();
+}
+
+void LibraryData::doLibraryGet(QString sql)
+{
+    emit sLibraryGet(queryLibraryItems(sql));
+}
+
+void LibraryData::doDownloadedGet(QString sql)
+{
+    emit sDownloadedGet(queryLibraryItems(sql));
+}
+
+QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString &sql)
+{
+    QVector<LibraryItemPtr> items;
+    if (!m_db.isOpen())
+        return items;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql) || !query.exec()) {
+        qDebug() << "[LibraryData] query failed:" << query.lastError().text();
+        return items;
+    }
+    const LibraryRowReader reader(query.record(), LibraryRowReader::Mode::Decrypted);
+    while (query.next())
+        items.append(reader.read(query));
+    return items;
+}
+
+LibraryItemPtr LibraryData::queryToLibraryItemPtr(LibraryItemPtr item, const QSqlQuery &query)
+{
+    return LibraryRowReader(query.record(), LibraryRowReader::Mode::Decrypted).read(query, item);
+}
+
+void LibraryData::exec(const QString &sql)
+{
+    if (!m_db.isOpen())
+        return;
+    QSqlQuery query(m_db);
+    if (!query.prepare(sql) || !query.exec())
+        qDebug() << "[LibraryData] exec failed:" << query.lastError().text();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "store/LibraryItem.h"
+
+#include <QSqlRecord>
+#include <QString>
+
+class QSqlQuery;
+
+// Turns rows of the library selection into LibraryItem records. The column
+// positions are looked up once per statement, not once per row.
+class LibraryRowReader
+{
+public:
+    enum class Mode {
+        // The stored download address as it is; playlist_head left empty.
+        Stored,
+        // The download address decrypted; playlist_head filled.
+        Decrypted,
+    };
+
+    // The columns every record statement starts with; ends with a blank, so
+    // "AND ..." conditions follow directly.
+    static QString selection();
+
+    LibraryRowReader(const QSqlRecord &record, Mode mode);
+
+    // Fills item (a new record when null) from the query's current row.
+    LibraryItemPtr read(const QSqlQuery &query, LibraryItemPtr item = LibraryItemPtr()) const;
+
+    // The one rule that joins a location folder and a relative path: a "/"
+    // goes between them when the folder does not end in one.
+    static QString joinPath(const QString &location, const QString &relativepath);
+    // The full path of a library row's file; not yet archived files
+    // (medialocation bit 0x10) live below the storage folder.
+    static QString filePath(const QString &location, const QString &relativepath, int medialocation);
+    // The address of a stored download address: plain when it starts with
+    // "http", else decrypted; empty when neither key gives an address.
+    static QString decryptStoredUrl(const QString &stored);
+
+private:
+    Mode m_mode;
+    int m_insertTime;
+    int m_title;
+    int m_filesize;
+    int m_downloadUrl;
+    int m_sourceUrl;
+    int m_format;
+    int m_medialocation;
+    int m_locationId;
+    int m_duration;
+    int m_createtm;
+    int m_relativepath;
+    int m_location;
+    int m_state;
+    int m_snapshot;
+    int m_favicon;
+    int m_quality;
+    int m_hasCc;
+    int m_showSnapshot;
+    int m_isBatch;
+    int m_specQuality;
+    int m_meta;
+    int m_playlistHead;
+};

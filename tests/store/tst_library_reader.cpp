@@ -1,0 +1,176 @@
+#include "app/CryptoConstants.h"
+#include "app/StoragePath.h"
+#include "app/UrlCrypto.h"
+#include "store/Database.h"
+#include "store/LibraryData.h"
+#include "store/LibraryItem.h"
+#include "store/LibraryRowReader.h"
+
+#include <QtTest>
+
+namespace {
+
+QMutex g_logMutex;
+QStringList g_log;
+
+void collectLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    QMutexLocker locker(&g_logMutex);
+    g_log << message;
+}
+
+const QString kSignedUrl = QStringLiteral("https://media.example/b.mp4?token=SIGNED-SECRET");
+
+} // namespace
+
+class TestLibraryReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void readerOnItsOwnThread();
+    void emptyResultAndOwnConnection();
+
+private:
+    int addRow(const QString &title, const QString &downloadUrl, int medialocation, int state, int locationId,
+               const QString &relativepath);
+    QVector<LibraryItemPtr> loadThroughLibraryData(const QString &sql);
+
+    Database *m_db = nullptr;
+    int m_noSlash = 0;
+    int m_slash = 0;
+    int m_nextInsertTime = 5000;
+    QHash<QString, int> m_ids;
+};
+
+void TestLibraryReader::initTestCase()
+{
+    qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
+    qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
+    m_db = Database::instance();
+    m_noSlash = m_db->insertLocation(QStringLiteral("/data/Music"));
+    m_slash = m_db->insertLocation(QStringLiteral("/data/Video/"));
+    const QByteArray passphrase = CryptoConstants::storedUrlPassphrase();
+    QByteArray directKey = passphrase;
+    directKey.resize(16);
+
+    m_ids[QStringLiteral("plain")] = addRow(QStringLiteral("plain"), QStringLiteral("http://a.example/a.mp3"), 1, 1,
+                                            m_noSlash, QStringLiteral("a.mp3"));
+    m_ids[QStringLiteral("encrypted")] = addRow(QStringLiteral("encrypted"), aesEncryptString(kSignedUrl, passphrase),
+                                                2, 3, m_slash, QStringLiteral("sub/b.mp4"));
+    m_ids[QStringLiteral("direct key")] = addRow(QStringLiteral("direct key"),
+                                                 aesEncryptString(QStringLiteral("https://c.example/c.mp3"), directKey),
+                                                 1, 1, m_noSlash, QStringLiteral("c.mp3"));
+    m_ids[QStringLiteral("undecryptable")] = addRow(QStringLiteral("undecryptable"), QStringLiteral("bm90IGFuIGFkZHJlc3M="),
+                                                    1, 1, m_noSlash, QStringLiteral("d.mp3"));
+    m_ids[QStringLiteral("downloading")] = addRow(QStringLiteral("downloading"), QString(), 0x12, 3, m_slash,
+                                                  QStringLiteral("../work/e.mp4"));
+    addRow(QStringLiteral("deleted"), QString(), 1, 2, m_noSlash, QStringLiteral("f.mp3"));
+    addRow(QStringLiteral("no location"), QString(), 1, 1, 9999, QStringLiteral("g.mp3"));
+    QVERIFY(m_db->exec(QStringLiteral("UPDATE library SET playlist_head = 'head', createtm = '2024-05-31 09:07:33' "
+                                      "WHERE title = 'plain'")));
+}
+
+void TestLibraryReader::cleanupTestCase()
+{
+    qInstallMessageHandler(nullptr);
+}
+
+int TestLibraryReader::addRow(const QString &title, const QString &downloadUrl, int medialocation, int state,
+                              int locationId, const QString &relativepath)
+{
+    const int insertTime = m_nextInsertTime++;
+    m_db->exec(QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, duration, "
+                              "medialocation, state, locationId, relativepath, insert_time) "
+                              "VALUES(?, 1234567890123, ?, 'https://page.example/', 'mp3', '01:02', ?, ?, ?, ?, ?)"),
+               {title, downloadUrl, medialocation, state, locationId, relativepath, insertTime});
+    return insertTime;
+}
+
+QVector<LibraryItemPtr> TestLibraryReader::loadThroughLibraryData(const QString &sql)
+{
+    QThread thread;
+    auto *reader = new LibraryData;
+    reader->moveToThread(&thread);
+    connect(&thread, &QThread::finished, reader, &QObject::deleteLater);
+    QSignalSpy spy(reader, &LibraryData::sLibraryGet);
+    thread.start();
+    QMetaObject::invokeMethod(reader, &LibraryData::doInit, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(reader, [reader, sql] { reader->doLibraryGet(sql); }, Qt::QueuedConnection);
+    const bool got = spy.wait(10000);
+    thread.quit();
+    thread.wait();
+    if (!got)
+        return {};
+    return spy.first().first().value<QVector<LibraryItemPtr>>();
+}
+
+void TestLibraryReader::readerOnItsOwnThread()
+{
+    {
+        QMutexLocker locker(&g_logMutex);
+        g_log.clear();
+    }
+    qInstallMessageHandler(collectLog);
+    const QVector<LibraryItemPtr> items =
+        loadThroughLibraryData(LibraryRowReader::selection() + QStringLiteral("ORDER BY fileId DESC"));
+    qInstallMessageHandler(nullptr);
+
+    QStringList titles;
+    QHash<QString, LibraryItemPtr> byTitle;
+    for (const LibraryItemPtr &item : items) {
+        titles << item->title;
+        byTitle.insert(item->title, item);
+    }
+    // Hidden rows and rows without a location row are not returned.
+    QCOMPARE(titles, QStringList({"downloading", "undecryptable", "direct key", "encrypted", "plain"}));
+
+    const LibraryItemPtr plain = byTitle.value(QStringLiteral("plain"));
+    QCOMPARE(plain->downloadUrl, QStringLiteral("http://a.example/a.mp3"));
+    QCOMPARE(plain->path, QStringLiteral("/data/Music/a.mp3"));
+    QCOMPARE(plain->playlist_head, QStringLiteral("head"));
+    QCOMPARE(plain->createtm, QStringLiteral("2024/05/31 09:07"));
+    QCOMPARE(plain->filesize, Q_INT64_C(1234567890123));
+    QCOMPARE(plain->locationId, m_noSlash);
+    QCOMPARE(plain->state, 1);
+    QCOMPARE(plain->insert_time, m_ids.value(QStringLiteral("plain")));
+    QCOMPARE(plain->sourceUrl, QStringLiteral("https://page.example/"));
+
+    const LibraryItemPtr encrypted = byTitle.value(QStringLiteral("encrypted"));
+    QCOMPARE(encrypted->downloadUrl, kSignedUrl);
+    QCOMPARE(encrypted->path, QStringLiteral("/data/Video/sub/b.mp4"));
+    QCOMPARE(encrypted->state, 3);
+    QCOMPARE(byTitle.value(QStringLiteral("direct key"))->downloadUrl, QStringLiteral("https://c.example/c.mp3"));
+    QCOMPARE(byTitle.value(QStringLiteral("undecryptable"))->downloadUrl, QString());
+    QCOMPARE(byTitle.value(QStringLiteral("downloading"))->path,
+             StoragePath::storagePath() + QStringLiteral("../work/e.mp4"));
+
+    // Signed addresses carry tokens: they never reach the log.
+    QMutexLocker locker(&g_logMutex);
+    QVERIFY2(!g_log.join(QLatin1Char('\n')).contains(QStringLiteral("SIGNED-SECRET")), qPrintable(g_log.join('\n')));
+}
+
+void TestLibraryReader::emptyResultAndOwnConnection()
+{
+    QSet<QString> names;
+    {
+        LibraryData first;
+        LibraryData second;
+        names << first.connectionName() << second.connectionName();
+        first.doInit();
+        second.doInit();
+        QSignalSpy spy(&first, &LibraryData::sLibraryGet);
+        first.doLibraryGet(LibraryRowReader::selection() + QStringLiteral("AND title = 'nothing here'"));
+        QCOMPARE(spy.size(), 1);
+        QVERIFY(spy.first().first().value<QVector<LibraryItemPtr>>().isEmpty());
+        QCOMPARE(second.queryLibraryItems(LibraryRowReader::selection()).isEmpty(), false);
+    }
+    QCOMPARE(names.size(), 2);
+    for (const QString &name : qAsConst(names))
+        QVERIFY(!QSqlDatabase::contains(name));
+}
+
+QTEST_GUILESS_MAIN(TestLibraryReader)
+#include "tst_library_reader.moc"
