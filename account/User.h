@@ -10,6 +10,9 @@ class User : public QObject
 public:
     static User *instance();
 
+    // The city and country of the background lookup.
+    void setLocation(const QString &city, const QString &country);
+
 signals:
     // type: the account state, 0 logged out, 1 logged in.
     void sUserInfoUpdate(int type);

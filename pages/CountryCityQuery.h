@@ -1,5 +1,12 @@
 #pragma once
 
-// Starts the background country and city lookup and returns at once.
-// Placeholder: the lookup itself lands with the system services.
+#include <QString>
+
+// Starts the background country and city lookup on the global thread pool
+// and returns at once; the result goes to the account model and to the two
+// texts below, which the report-an-issue dialog reads.
 void startCountryCityQuery();
+
+// The last looked-up city and country; empty until the lookup has ended.
+QString queriedCity();
+QString queriedCountry();

@@ -151,6 +151,78 @@ def grey_cross(name, size, stroke, inset):
     ])
 
 
+def rounded_rect(x0, y0, x1, y1, radius):
+    """A filled rectangle with round corners."""
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + radius), x1 - radius)
+        cy = min(max(y, y0 + radius), y1 - radius)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius
+    return inside
+
+
+def outline(outer, inner):
+    """What lies inside outer but not inside inner."""
+    return lambda x, y: outer(x, y) and not inner(x, y)
+
+
+def draw_controls():
+    """Images of the standard controls and small popups."""
+    white = (255, 255, 255, 255)
+    grey = (112, 112, 112, 255)
+    accent = (83, 251, 213, 255)
+
+    # Drop-down arrows, 8 x 5: closed points down, open points up.
+    save("std_dropdown.png", 8, 5, [(triangle((0, 0), (8, 0), (4, 5)), grey)])
+    save("std_dropup.png", 8, 5, [(triangle((0, 5), (8, 5), (4, 0)), grey)])
+
+    # Check boxes of the paste dialog, drawn at 36 x 36 and scaled down.
+    save("paste_url/checkbox.png", 36, 36, [
+        (outline(rounded_rect(2, 2, 34, 34, 5), rounded_rect(4.5, 4.5, 31.5, 31.5, 3)), (197, 197, 197, 255)),
+    ])
+    save("paste_url/velkora/checkbox_checked.png", 36, 36, [
+        (rounded_rect(2, 2, 34, 34, 5), accent),
+        (union(segment(10, 18.5, 15.5, 24, 3.4), segment(15.5, 24, 26.5, 12, 3.4)), white),
+    ])
+
+    # White cross of the warning strip, shown at 28 x 28.
+    save("close-56x56.png", 56, 56, [
+        (union(segment(19, 19, 37, 37, 3.5), segment(37, 19, 19, 37, 3.5)), white),
+    ])
+
+    # Network error: a grey globe with a red mark, and the retry arrow.
+    save("webview_network_error.png", 86, 99, [
+        (ring(43, 45, 34, 5), (197, 197, 197, 255)),
+        (union(segment(9, 45, 77, 45, 3), segment(43, 11, 43, 79, 3)), (197, 197, 197, 255)),
+        (ring(43, 45, 16, 3), (197, 197, 197, 255)),
+        (disc(66, 78, 14), (248, 89, 89, 255)),
+        (union(segment(60, 72, 72, 84, 3), segment(72, 72, 60, 84, 3)), white),
+    ])
+    save("network_error_retry.png", 16, 16, [
+        (arc(8, 8, 5.5, 2, 330, 250), white),
+        (triangle((8.5, 0), (8.5, 6.5), (13, 3)), white),
+    ])
+
+    # Paste tip picture (317 x 68 at 2x): a light panel with a "+" button.
+    save("paste_tips_bg@2x.png", 634, 136, [
+        (rounded_rect(0, 0, 634, 136, 12), (236, 254, 250, 255)),
+        (disc(567, 68, 34), accent),
+        (union(segment(549, 68, 585, 68, 7), segment(567, 50, 567, 86, 7)), white),
+    ])
+
+    # No valid address: a white card with a broken-link mark.
+    save("no_valid_url_detected.png", 361, 158, [
+        (rounded_rect(0, 0, 361, 158, 8), white),
+        (outline(rounded_rect(0, 0, 361, 158, 8), rounded_rect(1, 1, 360, 157, 7)), (229, 227, 225, 255)),
+        (disc(180.5, 64, 30), (248, 89, 89, 255)),
+        (segment(180.5, 46, 180.5, 68, 6), white),
+        (disc(180.5, 80, 3.5), white),
+        (rounded_rect(110, 110, 251, 118, 4), (229, 227, 225, 255)),
+        (rounded_rect(140, 126, 221, 132, 3), (229, 227, 225, 255)),
+    ])
+
+
 def main():
     white = (255, 255, 255, 255)
 
@@ -190,6 +262,8 @@ def main():
     # Close crosses of the confirmation box and of closable bubbles.
     grey_cross("msg_x.png", 14, 1.6, 2.5)
     grey_cross("nav_close@2x.png", 32, 3, 8)
+
+    draw_controls()
 
 
 if __name__ == "__main__":

@@ -590,9 +590,3 @@ bool Database::execStep(const QString &sql)
     qWarning() << "Database::exec failed" << sql;
     return false;
 }
-
-void Database::startLibraryWrites()
-{
-    // The insert-time counter, its pre-generated keys and the insert worker
-    // are set up here, last, once the schema is complete.
-}

@@ -6,6 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
+
+#include "store/LibraryInsertQueue.h"
+#include "store/LibraryInsertRecord.h"
+
+#include <optional>
 
 // The one owner of the program's SQLite store: schema, first run,
 // migrations, connections and the settings and location rows.
@@ -72,6 +78,60 @@ public:
 
     static constexpr int CurrentVersion = 16;
 
+    // ---- Library writes and the insert queue (store/DatabaseLibrary.cpp) ----
+    // Queues a new library row and returns its insert_time at once; the
+    // worker writes it. Empty snapshot and meta are stored as " ".
+    int libraryWithSnapshotInsert(QString snapshot, QString favicon, int quality, int has_cc, int hideThumbnail,
+                                  QString title, qint64 filesize, QString format, QString meta, int medialocation,
+                                  int locationId, QString relativepath, QString duration, QString downloadUrl,
+                                  QString sourceUrl, int is_batch, int state, QString playlist_head);
+    int takeInsertTime();
+    void enqueueLibraryInsert(const LibraryInsertRecord &record);
+    // The next queued record; nothing when the queue is empty.
+    std::optional<LibraryInsertRecord> takeLibraryInsert();
+    void clearLibraryInsertQueue();
+    void initIndexFromQueue();
+    void generateInsertTime();
+    // Tests make the pre-generated batch of keys smaller.
+    void setInsertTimeBatchSize(int size);
+    // Writes what is queued and ends the worker (also on aboutToQuit);
+    // later inserts are written at once on the caller's thread.
+    void stopInsertWorker();
+    // Blocks until every queued row is on disk.
+    void waitForLibraryInserts();
+
+    // Writes the row at once; its fileId, 0 when the insert failed.
+    int libraryInsert(QString title, qint64 filesize, QString format, QString meta, int medialocation, int locationId,
+                      QString relativepath, QString duration, int quality, QString downloadUrl, QString sourceUrl,
+                      int state);
+
+    // Updates and hides address a row by its insert_time; one whose row is
+    // still queued waits until that row is written.
+    void updateLibraryState(int insertTime, int state);
+    void updateLibraryItem(int insertTime, QString duration, QString downloadUrl, QString title, qint64 filesize,
+                           QString snapshot, QString favicon, int quality, int has_cc, int show_snapshot,
+                           int medialocation, QString meta);
+    void updateLibraryDurationUrl(int insertTime, QString duration, QString downloadUrl, int medialocation);
+    void updateLibraryFile(int insertTime, qint64 filesize, int medialocation, QString relativepath,
+                           QString duration);
+    void updateLibraryFileSize(int insertTime, qint64 filesize);
+    void updateLibraryLocationId(int insertTime, int locationId);
+    void deleteLibraryItem(int insertTime);
+    void deleteLibraryItems(QVector<int> insertTimes);
+    void deleteLibraryByMediaLocation();
+
+    // ---- Saved log-in e-mails and subtitle records (store/DatabaseAccountRows.cpp) ----
+    // Remembers the address (newest first); no password is ever stored.
+    void saveLoginEmail(QString email, QString pwd);
+    QStringList getLoginEmails();
+    // Up to 6 saved addresses containing text ("%", "_" and "\" literal).
+    QVector<QString> findLoginEmails(QString text);
+    void deleteLoginEmail(QString email);
+    void addDownloadedSubtitle(int fileId, QString path);
+    QVector<QString> getDownloadedSubtitles(int fileId);
+    void updateDownloadedSubtitle(int fileId, QString path);
+    void deleteDownloadedSubtitles(int fileId);
+
 private:
     struct MigrationStep
     {
@@ -87,10 +147,14 @@ private:
     void runMigrations(int version);
     bool runStep(const MigrationStep &step);
     bool execStep(const QString &sql);
-    // Steps 8 to 10 of the start sequence: the insert-time keys and the
-    // insert worker of the library writes.
+    // Last step of init: seeds the insert-time keys and starts the insert
+    // worker (store/DatabaseLibrary.cpp).
     void startLibraryWrites();
+    int maxInsertTime();
 
     const int m_objectId;
     QString m_path;
+    // Declared last: destroyed first, so its worker drains while the
+    // object's path is still there.
+    LibraryInsertQueue m_libraryWrites{*this};
 };

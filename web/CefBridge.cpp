@@ -1,7 +1,8 @@
 #include "web/CefBridge.h"
 
-#include "app/AppConfig.h"
 #include "app/AppInfo.h"
+#include "app/AppUrl.h"
+#include "app/StoragePath.h"
 #include "web/CefViewWidget.h"
 #include "web/WebFunctions.h"
 
@@ -20,22 +21,9 @@ CefBridge *g_bridge = nullptr;
 constexpr int kSizeSettleMs = 1000;
 constexpr double kMaxSitesHeight = 8000;
 
-// The address configuration the bridge reads; each call reads it afresh.
-QString urlText(const char *key)
-{
-    return g_urlJson.value(QLatin1String(key)).toString();
-}
-
 QString jsServer()
 {
-    if (g_urlJson.value(QLatin1String("useOemSitePage")).toBool())
-        return urlText("oemJsServer");
-    return urlText("pageServer");
-}
-
-QString playerPageUrl()
-{
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/player/")).toString();
+    return AppUrl::instance()->jsServer();
 }
 
 QString canonicalOrClean(const QString &path)
@@ -563,7 +551,7 @@ bool CefBridge::isPlayerOrigin(const QString &origin)
     const QUrl url(origin);
     if (!url.isLocalFile())
         return false;
-    const QString folder = canonicalOrClean(QUrl(playerPageUrl()).toLocalFile());
+    const QString folder = canonicalOrClean(QUrl(StoragePath::playerPageUrl()).toLocalFile());
     const QString path = canonicalOrClean(url.toLocalFile());
     return path.startsWith(folder + QLatin1Char('/'));
 }
@@ -575,7 +563,7 @@ QSet<QString> CefBridge::tabMessageKeys()
 
 QString webBaseUrl()
 {
-    return jsServer() + urlText("jsServerDirectory");
+    return jsServer() + AppUrl::instance()->jsServerDirectory();
 }
 
 QString webPageUrl(PAGE_TYPE type)
@@ -602,9 +590,9 @@ QString webPageUrl(PAGE_TYPE type)
     case PAGE_UPDATE:
         return QStringLiteral("%1/download-software/updates/%2-win.json").arg(jsServer(), AppInfo::instance()->appFileName());
     case PAGE_PRODUCT:
-        if (g_urlJson.value(QLatin1String("useOemSitePage")).toBool())
+        if (AppUrl::instance()->useOemSitePage())
             return QString();
-        return urlText("productTabUrl") + query;
+        return AppUrl::instance()->productTabUrl() + query;
     case PAGE_PLAYLIST:
         return download + QStringLiteral("/#/playlist-all?type=all");
     case PAGE_BROWSER_TAB:
@@ -616,11 +604,11 @@ QString webPageUrl(PAGE_TYPE type)
     case PAGE_SEARCH_HISTORY:
         return download + QStringLiteral("/#/search-history") + query;
     case PAGE_PLAYER:
-        return playerPageUrl() + QStringLiteral("play.html");
+        return StoragePath::playerPageUrl() + QStringLiteral("play.html");
     case PAGE_PRODUCT_APP:
         return QStringLiteral("https://www.google.com/");
     default:
-        return urlText("sitesDefaultUrl");
+        return AppUrl::instance()->sitesDefaultUrl();
     }
 }
 

@@ -285,6 +285,18 @@ void DownloadTask::join()
     t.join();
 }
 
+void DownloadTask::reap()
+{
+    std::thread t;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (m_running || !m_thread.joinable())
+            return;
+        t = std::move(m_thread);
+    }
+    t.join();
+}
+
 void DownloadTask::pause()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -358,6 +370,15 @@ void DownloadTask::fail(int code)
 
 void DownloadTask::run()
 {
+    if (!m_recordChecked) {
+        // A task for a file that an earlier run paused continues it.
+        m_recordChecked = true;
+        if (!(m_flags & 4) && readRecord() && !m_begun) {
+            const int64_t total = m_jobs[std::min(m_currentJob, m_jobs.size() - 1)].total;
+            m_live = total < 0;
+            sendBegin(m_live ? 10200 : 200, total);
+        }
+    }
     int result = 0;
     if ((m_flags & 8) && !(m_flags & 4))
         result = kUnsupported; // DASH manifests alone are not handled
@@ -669,13 +690,26 @@ void DownloadTask::updateSpeed(bool force)
     }
 }
 
+bool DownloadTask::progressSlot(bool force)
+{
+    // Reports of one task stay at least a tick apart: at most ten a second,
+    // however often the monitor is woken. The final report waits its turn.
+    int64_t wait = m_lastReportMs + kTickMs - nowMs();
+    if (wait > 0 && !force)
+        return false;
+    if (wait > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    m_lastReportMs = nowMs();
+    return true;
+}
+
 void DownloadTask::reportProgress(FileJob &job, bool force)
 {
     auto cb = Engine::instance().downloading.load();
-    const int64_t now = nowMs();
     updateSpeed(force);
-    if (!cb)
+    if (!cb || !progressSlot(force))
         return;
+    const int64_t now = m_lastReportMs;
     int64_t downloaded = 0;
     std::vector<std::tuple<int64_t, int64_t, int64_t>> parts; // size, done, last reported
     {
@@ -823,9 +857,7 @@ int DownloadTask::runHls()
             m_hlsNextSequence = seg.sequence + 1;
             ++segmentsDone;
             if (auto cb = Engine::instance().downloading.load()) {
-                const int64_t now = nowMs();
-                if (now - m_lastWholeMs >= kTickMs) {
-                    m_lastWholeMs = now;
+                if (progressSlot(false)) {
                     const int64_t estimate = m_live ? -1 : m_hlsBytes * count / std::max<int64_t>(1, m_hlsNextSequence - list.segments.front().sequence);
                     updateSpeed(false);
                     cb(m_id, -1, estimate, estimate, m_hlsBytes, m_speed);
@@ -919,6 +951,55 @@ void DownloadTask::writeRecord()
             out << p->start << " " << p->pos << " " << p->end << " " << p->done << "\n";
     }
     SiteData::writeFile(m_savePath + ".rec", out.str());
+}
+
+bool DownloadTask::readRecord()
+{
+    std::string text;
+    if (!SiteData::readFile(m_savePath + ".rec", &text))
+        return false;
+    std::istringstream in(text);
+    std::string magic, url;
+    std::getline(in, magic);
+    std::getline(in, url);
+    if (magic != "zvrec 1" || url != m_url)
+        return false;
+    size_t current = 0;
+    int64_t sequence = -1, hlsBytes = 0;
+    in >> current >> sequence >> hlsBytes;
+    std::vector<FileJob> jobs(m_jobs.size());
+    for (size_t j = 0; j < jobs.size(); ++j) {
+        std::string word;
+        int complete = 0;
+        size_t parts = 0;
+        in >> word >> jobs[j].total >> complete >> parts;
+        if (!in || word != "file" || parts > 64)
+            return false;
+        jobs[j].url = m_jobs[j].url;
+        jobs[j].path = m_jobs[j].path;
+        jobs[j].complete = complete != 0;
+        jobs[j].probed = parts > 0;
+        jobs[j].ranged = parts > 1 || jobs[j].total > 0;
+        struct stat st;
+        const bool present = ::stat(jobs[j].path.c_str(), &st) == 0;
+        for (size_t i = 0; i < parts; ++i) {
+            auto p = std::make_unique<Part>();
+            int done = 0;
+            in >> p->start >> p->pos >> p->end >> done;
+            p->done = done != 0;
+            // Data the file no longer holds is fetched again.
+            if (!present || p->pos > st.st_size || p->pos < p->start || (p->end >= 0 && p->pos > p->end))
+                return false;
+            jobs[j].parts.push_back(std::move(p));
+        }
+        if (!in || (!present && parts > 0))
+            return false;
+    }
+    if (current > jobs.size())
+        return false;
+    m_jobs = std::move(jobs);
+    m_currentJob = current;
+    return true;
 }
 
 std::vector<std::string> DownloadTask::intermediatePaths() const

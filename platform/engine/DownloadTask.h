@@ -35,6 +35,8 @@ public:
     void halt(); // engine shut-down: end at once, keep the data
     void setSpeedUp(bool on);
     void join();
+    // Joins a thread that has ended, unless a resume started a new one.
+    void reap();
 
     bool isActive() const;   // thread running or about to
     bool isFinished() const; // completed, failed, stopped or cancelled
@@ -76,12 +78,14 @@ private:
     void maybeSpeedUp(FileJob &job);
     void reportProgress(FileJob &job, bool force);
     void updateSpeed(bool force);
+    bool progressSlot(bool force);
     int runHls();
     int postProcess();
     void finishLyrics();
     void fail(int code);
     void sendBegin(int code, int64_t total);
     void writeRecord();
+    bool readRecord();
     void removeFiles();
     bool halted() const { return m_halt.load() != Halt::None; }
     int connectionCount() const;
@@ -114,6 +118,7 @@ private:
     bool m_beginOk = false;
     bool m_live = false;
     bool m_filesDone = false;
+    bool m_recordChecked = false;
     int m_fd = -1;
     std::mutex m_partsMutex;
     std::vector<std::thread> m_connections;
@@ -128,6 +133,7 @@ private:
 
     // Progress throttle.
     int64_t m_lastWholeMs = 0;
+    int64_t m_lastReportMs = 0;
     int64_t m_lastWholeBytes = -1;
     size_t m_nextThreadReport = 0;
     int64_t m_speedBytes = 0;

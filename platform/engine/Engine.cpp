@@ -204,7 +204,7 @@ void Engine::taskSettled(int id)
         auto t = task(id);
         if (!t)
             return;
-        t->join();
+        t->reap();
         if (t->isFinished()) {
             std::lock_guard<std::mutex> lock(m_taskMutex);
             m_tasks.erase(id);

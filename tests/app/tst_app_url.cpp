@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
+#include "app/StoragePath.h"
 
 #include <QtTest>
 
@@ -35,6 +36,10 @@ private slots:
     void fixDialog();
     void remoteConfigKey_data();
     void remoteConfigKey();
+    void perLanguagePages_data();
+    void perLanguagePages();
+    void languagePath_data();
+    void languagePath();
 
 private:
     QJsonObject m_brand;
@@ -228,6 +233,76 @@ void TestAppUrl::remoteConfigKey()
     QFETCH(QString, name);
     QFETCH(QString, key);
     QCOMPARE(AppUrl::remoteConfigKey(name), key);
+}
+
+namespace {
+// Saves the language as the language menus do; an empty code removes the
+// file, as on a first start.
+void saveLanguage(const QString &code)
+{
+    if (code.isEmpty())
+        QFile::remove(StoragePath::storagePath() + QStringLiteral(".lan"));
+    else
+        StoragePath::language(code);
+}
+} // namespace
+
+void TestAppUrl::perLanguagePages_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QJsonObject>("keys");
+    QTest::addColumn<QString>("expected");
+    const QJsonObject both{{"oemProductPage", "https://p.example/"}, {"oemProductPage_pt", "https://p.example/pt"}};
+    QTest::newRow("pt with its own page") << "pt" << both << "https://p.example/pt";
+    QTest::newRow("de without one") << "de" << both << "https://p.example/";
+    QTest::newRow("pt page empty")
+        << "pt" << QJsonObject{{"oemProductPage", "https://p.example/"}, {"oemProductPage_pt", ""}}
+        << "https://p.example/";
+    QTest::newRow("no file looks for en first")
+        << QString() << QJsonObject{{"oemProductPage", "https://p.example/"}, {"oemProductPage_en", "https://p.example/en"}}
+        << "https://p.example/en";
+    QTest::newRow("english file")
+        << "en" << QJsonObject{{"oemProductPage", "https://p.example/"}, {"oemProductPage_en", "https://p.example/en"}}
+        << "https://p.example/en";
+}
+
+void TestAppUrl::perLanguagePages()
+{
+    QFETCH(QString, saved);
+    QFETCH(QJsonObject, keys);
+    QFETCH(QString, expected);
+    saveLanguage(saved);
+    g_urlJson = keys;
+    QCOMPARE(AppUrl::instance()->oemProductPage(), expected);
+    g_urlJson = QJsonObject();
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        g_urlJson.insert(QString(it.key()).replace(QLatin1String("oemProductPage"), QLatin1String("oemHelpCenterPage")),
+                         it.value());
+    QCOMPARE(AppUrl::instance()->oemHelpCenterPage(), expected);
+    saveLanguage(QString());
+}
+
+void TestAppUrl::languagePath_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("no file") << QString() << "en" << QString();
+    QTest::newRow("en") << "en" << "en" << QString();
+    QTest::newRow("zh-cn") << "zh-cn" << "zh-cn" << QString();
+    QTest::newRow("zh-tw") << "zh-tw" << "zh-tw" << "/zh-tw";
+    QTest::newRow("de") << "de" << "de" << "/de";
+}
+
+void TestAppUrl::languagePath()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, language);
+    QFETCH(QString, path);
+    saveLanguage(saved);
+    QCOMPARE(AppUrl::instance()->language(), language);
+    QCOMPARE(AppUrl::instance()->languagePath(), path);
+    saveLanguage(QString());
 }
 
 QTEST_GUILESS_MAIN(TestAppUrl)

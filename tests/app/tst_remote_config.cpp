@@ -2,6 +2,7 @@
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/CryptoConstants.h"
+#include "app/StoragePath.h"
 #include "platform/os/QAESEncryption.h"
 #include "tests/support/TestServer.h"
 
@@ -79,6 +80,14 @@ void TestRemoteConfig::request()
     // No saved language: "en"; the body is Qt's indented form.
     QCOMPARE(r.body, QJsonDocument(QJsonObject{{"lang", "en"}}).toJson(QJsonDocument::Indented));
     QCOMPARE(g_urlJson, m_brand);
+
+    // A saved language goes in the body.
+    StoragePath::language(QStringLiteral("de"));
+    m_server.clearLog();
+    QVERIFY(AppUrl::instance()->fetchRemoteConfig());
+    QFile::remove(StoragePath::storagePath() + QStringLiteral(".lan"));
+    QCOMPARE(m_server.requests(QString::fromLatin1(kPath)).value(0).body,
+             QJsonDocument(QJsonObject{{"lang", "de"}}).toJson(QJsonDocument::Indented));
 }
 
 void TestRemoteConfig::validAnswerReplacesUrlObject()

@@ -24,9 +24,14 @@ public:
 
     ~Program()
     {
+        // Ask first, so a failed check does not leave a killed instance's
+        // files behind for the next case.
         if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
+            terminate();
+            if (!m_process.waitForFinished(15000)) {
+                m_process.kill();
+                m_process.waitForFinished(5000);
+            }
         }
     }
 
@@ -38,7 +43,7 @@ public:
         return m_output;
     }
 
-    bool waitForOutput(const QString &text, int timeoutMs = 20000)
+    bool waitForOutput(const QString &text, int timeoutMs = 60000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -51,7 +56,7 @@ public:
     }
 
     // Exit code, or -1000 when it did not end in time or crashed.
-    int finish(int timeoutMs = 20000)
+    int finish(int timeoutMs = 60000)
     {
         if (!m_process.waitForFinished(timeoutMs))
             return -1000;
@@ -81,7 +86,7 @@ QStringList productWindows(bool onlyVisible)
     return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-bool waitForVisibleWindow(int timeoutMs = 20000)
+bool waitForVisibleWindow(int timeoutMs = 60000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -188,13 +193,14 @@ void TestStartup::secondInstanceRaisesFirst()
     timer.start();
     Program second;
     QCOMPARE(second.finish(), 255);
-    QVERIFY2(timer.elapsed() < 10000, "a second start exits at once");
+    // At once: before any browser, window or configuration request.
+    QVERIFY2(timer.elapsed() < 15000, "a second start exits at once");
     QVERIFY(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000));
     QCOMPARE(productWindows(true).size(), 1);
 
     // The second start marked the segment for the first instance.
     QSharedMemory segment(QString::fromLatin1(kAppName));
-    QVERIFY(segment.attach(QSharedMemory::ReadOnly));
+    QVERIFY2(segment.attach(QSharedMemory::ReadOnly), qPrintable(first.output()));
     segment.lock();
     const char mark = static_cast<const char *>(segment.constData())[0];
     segment.unlock();

@@ -106,11 +106,15 @@ private slots:
     void rangedDownloadIsIdentical();
     void pauseKeepsDataAndResumeSendsRange();
     void cancelLeavesNoFile();
+    void mediaTasksWaitForASlot();
     void failures_data();
     void failures();
     void streamWithoutLengthIsLive();
     void droppedConnectionResumes();
     void hlsSegmentsJoinedAndDecrypted();
+    void liveHlsStopsWithDone();
+    void speedUpAddsConnections();
+    void videoAndAudioMerged();
     void pageFormats_data();
     void pageFormats();
     void remoteRequestAnswersDownloadRequest();
@@ -281,6 +285,22 @@ void TestEngineLibrary::pauseKeepsDataAndResumeSendsRange()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll() == TestServer::patternData(0, size));
     QCOMPARE(eventsOf(id, QStringLiteral("begin")).size(), 1);
+
+    // A new task for a paused file (after a restart) continues it as well.
+    const QString path2 = m_dir.filePath(QStringLiteral("slow2.bin"));
+    const int first = download(m_server.url(QStringLiteral("/slow.bin")), path2);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path2).size() > 200 * 1024, 5000);
+    m_pause(first);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(first, QStringLiteral("operate"), 2), 5000);
+    m_server.clearLog();
+    const int second = download(m_server.url(QStringLiteral("/slow.bin")), path2);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(second, QStringLiteral("done"), -1), 10000);
+    const QByteArray range2 = m_server.requests(QStringLiteral("/slow.bin")).first().header("Range");
+    QVERIFY2(range2.mid(6).split('-').value(0).toLongLong() > 0, range2.constData());
+    QFile f2(path2);
+    QVERIFY(f2.open(QIODevice::ReadOnly));
+    QVERIFY(f2.readAll() == TestServer::patternData(0, size));
+    QVERIFY(!QFile::exists(path2 + QStringLiteral(".rec")));
 }
 
 void TestEngineLibrary::cancelLeavesNoFile()
@@ -302,6 +322,26 @@ void TestEngineLibrary::cancelLeavesNoFile()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + QStringLiteral(".rec")), 5000);
     m_cancel(id2);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path) && !QFile::exists(path + QStringLiteral(".rec")), 5000);
+}
+
+void TestEngineLibrary::mediaTasksWaitForASlot()
+{
+    auto setTasks = reinterpret_cast<decltype(&::setDownloadTask)>(m_lib.resolve("setDownloadTask"));
+    setTasks(1);
+    m_server.setRoute(QStringLiteral("/q1.bin"), TestServer::Route::generated(300 * 1024, 600 * 1024));
+    m_server.setRoute(QStringLiteral("/q2.bin"), TestServer::Route::generated(1000));
+    m_server.setRoute(QStringLiteral("/plain.bin"), TestServer::Route::generated(1000));
+    const int first = download(m_server.url(QStringLiteral("/q1.bin")), m_dir.filePath(QStringLiteral("q1.bin")));
+    const int second = download(m_server.url(QStringLiteral("/q2.bin")), m_dir.filePath(QStringLiteral("q2.bin")));
+    // Plain files (flags 0) never wait for a media slot.
+    const int plain = download(m_server.url(QStringLiteral("/plain.bin")), m_dir.filePath(QStringLiteral("plain.bin")), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(plain, QStringLiteral("done"), -1), 5000);
+    QVERIFY(!hasEvent(first, QStringLiteral("done"), -1));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/q2.bin")), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(second, QStringLiteral("done"), -1), 10000);
+    const qint64 firstDone = eventsOf(first, QStringLiteral("done")).last().atMs;
+    QVERIFY(eventsOf(second, QStringLiteral("begin")).first().atMs >= firstDone);
+    setTasks(3);
 }
 
 void TestEngineLibrary::failures_data()
@@ -407,6 +447,81 @@ void TestEngineLibrary::hlsSegmentsJoinedAndDecrypted()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll() == seg0 + seg1 + seg2);
     QCOMPARE(m_server.requestCount(QStringLiteral("/hls/low/index.m3u8")), 0);
+}
+
+void TestEngineLibrary::liveHlsStopsWithDone()
+{
+    // No #EXT-X-ENDLIST: the list is polled for new segments until stopped.
+    m_server.setRoute(QStringLiteral("/live/index.m3u8"),
+                      TestServer::Route::text("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:5\n"
+                                              "#EXTINF:1,\na.ts\n#EXTINF:1,\nb.ts\n",
+                                              "application/vnd.apple.mpegurl"));
+    m_server.setRoute(QStringLiteral("/live/a.ts"), TestServer::Route::text("AAAA", "video/mp2t"));
+    m_server.setRoute(QStringLiteral("/live/b.ts"), TestServer::Route::text("BBBB", "video/mp2t"));
+    auto stop = reinterpret_cast<decltype(&::stopDownload)>(m_lib.resolve("stopDownload"));
+    const QString path = m_dir.filePath(QStringLiteral("live.ts"));
+    const int id = download(m_server.url(QStringLiteral("/live/index.m3u8")), path, 4 | 2, 0);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/live/index.m3u8"), 2, 5000));
+    QCOMPARE(eventsOf(id, QStringLiteral("begin")).first().a, 10200);
+    QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+    QCOMPARE(stop(id), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 5000);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("AAAABBBB")); // each segment once
+    QCOMPARE(m_server.requestCount(QStringLiteral("/live/a.ts")), 1);
+}
+
+void TestEngineLibrary::speedUpAddsConnections()
+{
+    const qint64 size = 16 * 1024 * 1024;
+    m_server.setRoute(QStringLiteral("/fast.bin"), TestServer::Route::generated(size, 4 * 1024 * 1024));
+    auto speedUp = reinterpret_cast<decltype(&::setHightSpeedDownload)>(m_lib.resolve("setHightSpeedDownload"));
+    const QString path = m_dir.filePath(QStringLiteral("fast.bin"));
+    const int id = download(m_server.url(QStringLiteral("/fast.bin")), path);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/fast.bin"), 4, 5000));
+    speedUp(id, true);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 15000);
+    QVERIFY(m_server.requestCount(QStringLiteral("/fast.bin")) > 4);
+    QVERIFY(m_server.requestCount(QStringLiteral("/fast.bin")) <= 8);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == TestServer::patternData(0, size));
+}
+
+void TestEngineLibrary::videoAndAudioMerged()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("ffmpeg is not installed");
+    const QString video = m_dir.filePath(QStringLiteral("v.mp4"));
+    const QString audio = m_dir.filePath(QStringLiteral("a.m4a"));
+    QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                                QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=duration=1:size=160x120:rate=10"),
+                                QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), video}),
+             0);
+    QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                                QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=1"),
+                                QStringLiteral("-c:a"), QStringLiteral("aac"), audio}),
+             0);
+    QFile v(video), a(audio);
+    QVERIFY(v.open(QIODevice::ReadOnly) && a.open(QIODevice::ReadOnly));
+    m_server.setRoute(QStringLiteral("/pair/v.mp4"), TestServer::Route::text(v.readAll(), "video/mp4"));
+    m_server.setRoute(QStringLiteral("/pair/a.m4a"), TestServer::Route::text(a.readAll(), "audio/mp4"));
+    const QString out = m_dir.filePath(QStringLiteral("merged.mp4"));
+    const int id = download(m_server.url(QStringLiteral("/pair/v.mp4")) + QLatin1Char(';') + m_server.url(QStringLiteral("/pair/a.m4a")),
+                            out + QLatin1Char(';') + out + QStringLiteral(".mp3"), 2, 720);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 20000);
+    QVERIFY(hasEvent(id, QStringLiteral("operate"), 0x20));
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                            QStringLiteral("stream=codec_type"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), out});
+    QVERIFY(probe.waitForFinished(10000));
+    const QString streams = QString::fromUtf8(probe.readAllStandardOutput());
+    QVERIFY2(streams.contains(QStringLiteral("video")) && streams.contains(QStringLiteral("audio")), qPrintable(streams));
+    QVERIFY(!QFile::exists(out + QStringLiteral(".mp3")));
+    QVERIFY(!QFile::exists(out + QStringLiteral(".video")));
 }
 
 void TestEngineLibrary::pageFormats_data()

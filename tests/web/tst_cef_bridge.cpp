@@ -18,6 +18,30 @@ struct ScriptRun
     bool onGuiThread;
 };
 
+// Asks for a popup that never comes, and counts the timer ticks it gets.
+class PopupProbe : public CefViewWidget
+{
+public:
+    using CefViewWidget::CefViewWidget;
+    void askForPopup()
+    {
+        QString name;
+        QRect rect;
+        QCefSetting settings;
+        bool noScripts = false;
+        onNewPopup(QStringLiteral("0"), QStringLiteral("about:blank"), name, CefWindowOpenDispositionNewPopup, rect,
+                   settings, noScripts);
+    }
+    int ticks = 0;
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        ++ticks;
+        CefViewWidget::timerEvent(event);
+    }
+};
+
 } // namespace
 
 class TstCefBridge : public QObject
@@ -39,6 +63,7 @@ private slots:
     void pageCallAcceptance();
     void loadTabUrlDecodes();
     void pageAddresses();
+    void popupPlacementGivesUp();
 
 private:
     CefViewWidget *makeView(const QString &name, int type, const QString &url, bool tab);
@@ -411,6 +436,21 @@ void TstCefBridge::pageAddresses()
     QVERIFY(!CefBridge::isPlayerOrigin(QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
                                                            + QStringLiteral("/player/../secret.html")).toString()));
     m_bridge->setLanguage(QStringLiteral("en"));
+}
+
+void TstCefBridge::popupPlacementGivesUp()
+{
+    PopupProbe probe(&m_host);
+    probe.askForPopup();
+    QTest::qWait(120);
+    probe.askForPopup(); // restarts the one timer
+    // 50 ms ticks, at most 100 of them; then the timer is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(probe.ticks >= CefViewWidget::kPopupPlacementTicks, 15000);
+    QTest::qWait(400);
+    const int settled = probe.ticks;
+    QVERIFY2(settled <= CefViewWidget::kPopupPlacementTicks + 5, qPrintable(QString::number(settled)));
+    QTest::qWait(300);
+    QCOMPARE(probe.ticks, settled);
 }
 
 VELKORA_WEB_TEST_MAIN(TstCefBridge)

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 
 namespace {
 
@@ -41,6 +43,10 @@ private slots:
     void newWindowRequestsReachTheBridge();
     void popupOpensCentredOverItsView();
     void windowCloseReachesTheView();
+    void replacedNavigationIsNoFailure();
+    void sitesWheelReachesTheBridge();
+    void clipboardOnlyForThePageHost();
+    void resizeAfterLoadRunsSpinnerOnce();
 
 private:
     CefViewWidget *openAppView(const QString &url, int type);
@@ -58,6 +64,9 @@ void TstCefEndToEnd::initTestCase()
 {
     QVERIFY(m_server.start());
     m_server.setRoute(QStringLiteral("/app"), TestServer::Route::text(kAppPage, "text/html"));
+    TestServer::Route slow = TestServer::Route::text("<html><head><title>slow</title></head></html>", "text/html");
+    slow.delayMs = 3000;
+    m_server.setRoute(QStringLiteral("/slow"), slow);
     m_server.setRoute(QStringLiteral("/other"),
                       TestServer::Route::text("<html><head><title>other</title></head></html>", "text/html"));
     g_urlJson = QJsonObject{{"useOemSitePage", true}, {"oemJsServer", m_server.baseUrl()}};
@@ -242,6 +251,73 @@ void TstCefEndToEnd::windowCloseReachesTheView()
     QTRY_VERIFY_WITH_TIMEOUT(!closing.isEmpty(), 10000);
     m_bridge->closeAppView(m_app->pageId(), -1);
     QVERIFY(m_app.isNull());
+}
+
+void TstCefEndToEnd::replacedNavigationIsNoFailure()
+{
+    QCefSetting setting;
+    CefViewWidget view(m_server.url(QStringLiteral("/slow")), &setting, PAGE_HOME, &m_window);
+    QSignalSpy loaded(&view, &CefViewWidget::sLoadFinished);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/slow"), 1, kLoadTimeoutMs));
+    view.navigateToUrl(m_server.url(QStringLiteral("/other")));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
+    QCOMPARE(loaded.first().at(0).toBool(), true);
+    QCOMPARE(view.title(), QStringLiteral("other"));
+    QTest::qWait(300);
+    QCOMPARE(loaded.size(), 1);
+}
+
+void TstCefEndToEnd::sitesWheelReachesTheBridge()
+{
+    CefViewWidget *sites = openAppView(m_server.url(QStringLiteral("/other")), PAGE_SITES);
+    connect(sites, &CefViewWidget::sLoadFinished, m_bridge, &CefBridge::onLoadFinished);
+    QSignalSpy loaded(m_bridge, &CefBridge::loadFinished);
+    QSignalSpy scrolled(m_bridge, &CefBridge::sPageScrolled);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
+    QCOMPARE(loaded.first().at(0).toInt(), sites->pageId());
+    // The wheel script went in at the load end; a wheel turn down reports -1.
+    sites->runJs(QStringLiteral("document.dispatchEvent(new WheelEvent('wheel', {deltaY: 5}));"));
+    QTRY_VERIFY_WITH_TIMEOUT(!scrolled.isEmpty(), 10000);
+    QCOMPARE(scrolled.first().at(0).toInt(), -1);
+    QCOMPARE(scrolled.first().at(1).toInt(), 0);
+    m_bridge->closeAppView(sites->pageId(), -1);
+}
+
+void TstCefEndToEnd::clipboardOnlyForThePageHost()
+{
+    QCefSetting setting;
+    setting.setJavascriptAccessClipboard(true);
+    CefViewWidget view(m_server.url(QStringLiteral("/other")), &setting, PAGE_HOME, &m_window);
+    const auto granted = [&view] {
+        return view.webView()->page()->settings()->testAttribute(QWebEngineSettings::JavascriptCanAccessClipboard);
+    };
+    QSignalSpy loaded(&view, &CefViewWidget::sLoadFinished);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
+    QVERIFY(granted());
+    loaded.clear();
+    view.navigateToUrl(QStringLiteral("http://localhost:%1/other").arg(m_server.port()));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
+    QVERIFY(!granted());
+}
+
+void TstCefEndToEnd::resizeAfterLoadRunsSpinnerOnce()
+{
+    QStringList scripts;
+    QCefView::setScriptObserver([&scripts](QCefView *, const QString &script) { scripts.append(script); });
+    QCefSetting setting;
+    CefViewWidget view(m_server.url(QStringLiteral("/slow")), &setting, PAGE_HOME, &m_window);
+    view.resize(300, 200);
+    QSignalSpy loaded(&view, &CefViewWidget::sLoadFinished);
+    view.show();
+    view.resize(320, 200);
+    QTest::qWait(50);
+    QVERIFY(scripts.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
+    view.resize(340, 220);
+    QTest::qWait(50);
+    QCefView::setScriptObserver(nullptr);
+    QCOMPARE(scripts.size(), 1);
+    QVERIFY(scripts.first().contains(QLatin1String("customLoader")));
 }
 
 VELKORA_WEB_TEST_MAIN(TstCefEndToEnd)

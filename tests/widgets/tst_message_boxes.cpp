@@ -1,11 +1,16 @@
 #include "app/AppConfig.h"
+#include "widgets/DeleteMessageBox.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/QuestionDialog.h"
 #include "widgets/StdMessageBox.h"
 
 #include <QtTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QDesktopServices>
 #include <QScreen>
+#include <QStackedWidget>
 
 #include <functional>
 
@@ -44,6 +49,16 @@ void pressOutside(QWidget *box)
     QTest::mousePress(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
 }
 
+// Records the addresses that reach the desktop's opener.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void record(const QUrl &url) { opened << url; }
+};
+
 } // namespace
 
 class TestMessageBoxes : public QObject
@@ -51,15 +66,27 @@ class TestMessageBoxes : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void answers_data();
     void answers();
     void stdBoxIgnoresEscape();
     void stdBoxPlacement();
+    void deleteBoxCoversMainWindow();
+    void deleteBoxSignal();
+    void questionDialog();
+    void messageDialogPages();
+    void messageLinks_data();
+    void messageLinks();
 };
 
 void TestMessageBoxes::initTestCase()
 {
     QVERIFY(loadAppConfig());
+}
+
+void TestMessageBoxes::cleanup()
+{
+    g_mainWindow = nullptr;
 }
 
 void TestMessageBoxes::answers_data()
@@ -72,6 +99,12 @@ void TestMessageBoxes::answers_data()
     QTest::newRow("std cancel") << "std" << "cancelBtn" << false;
     QTest::newRow("std close") << "std" << "closeBtn" << false;
     QTest::newRow("std press outside") << "std" << "outside" << false;
+    QTest::newRow("message accept") << "message" << "tryBtn" << true;
+    QTest::newRow("message cancel") << "message" << "cancelBtn" << false;
+    QTest::newRow("message close") << "message" << "closeBtn" << false;
+    QTest::newRow("message press outside") << "message" << "outside" << false;
+    QTest::newRow("delete accept") << "delete" << "deleteMsgBox_deleteBtn" << true;
+    QTest::newRow("delete cancel") << "delete" << "cancelBtn" << false;
 }
 
 void TestMessageBoxes::answers()
@@ -80,10 +113,13 @@ void TestMessageBoxes::answers()
     QFETCH(QString, action);
     QFETCH(bool, expected);
 
-    QWidget parent;
-    parent.setGeometry(200, 150, 900, 600);
-    parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    // Tests stand a plain dialog in for the main window.
+    BaseDialog mainWindow(nullptr, true);
+    mainWindow.setGeometry(200, 150, 900, 600);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    g_mainWindow = &mainWindow;
+    auto *parent = new QWidget(mainWindow.baseMainFrame);
 
     QObject guard;
     bool acted = false;
@@ -97,7 +133,14 @@ void TestMessageBoxes::answers()
 
     bool answer = !expected;
     if (box == QLatin1String("std"))
-        answer = StdMessageBox::question(QStringLiteral("Quit now?"), QStringLiteral("Yes"), QStringLiteral("No"), &parent);
+        answer = StdMessageBox::question(QStringLiteral("Quit now?"), QStringLiteral("Yes"), QStringLiteral("No"), parent);
+    else if (box == QLatin1String("message"))
+        answer = MessageDialog::question(QStringLiteral("Change the download location?"), QStringLiteral("Change"),
+                                         parent, 0, QStringLiteral("firstChangePathDlg"), QStringLiteral("Cancel"),
+                                         false);
+    else if (box == QLatin1String("delete"))
+        answer = DeleteMessageBox::confirm(QStringLiteral("Do you really want to delete the list?"), parent);
+    g_mainWindow = nullptr;
     QVERIFY(acted);
     QCOMPARE(answer, expected);
     QVERIFY(!activeBox());
@@ -137,6 +180,139 @@ void TestMessageBoxes::stdBoxPlacement()
     QVERIFY(label);
     QVERIFY(label->wordWrap());
     QVERIFY(Qt::mightBeRichText(label->text()));
+}
+
+void TestMessageBoxes::deleteBoxCoversMainWindow()
+{
+    BaseDialog mainWindow(nullptr, true);
+    mainWindow.setGeometry(130, 90, 1000, 700);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+
+    QObject guard;
+    QRect covered;
+    auto coverThenCancel = [&](QWidget *open) {
+        covered = open->geometry();
+        clickButton(open, "cancelBtn");
+    };
+
+    g_mainWindow = &mainWindow;
+    whenBoxOpens(&guard, coverThenCancel);
+    QVERIFY(!DeleteMessageBox::confirm(QStringLiteral("Delete?"), mainWindow.baseMainFrame));
+    QCOMPARE(covered, mainWindow.geometry());
+
+    // No main window yet: the box covers its parent's window instead...
+    g_mainWindow = nullptr;
+    covered = QRect();
+    whenBoxOpens(&guard, coverThenCancel);
+    QVERIFY(!DeleteMessageBox::confirm(QStringLiteral("Delete?"), mainWindow.baseMainFrame));
+    QCOMPARE(covered, mainWindow.geometry());
+
+    // ...or, without a parent, the primary screen's free area.
+    covered = QRect();
+    whenBoxOpens(&guard, coverThenCancel);
+    QVERIFY(!DeleteMessageBox::confirm(QStringLiteral("Delete?"), nullptr));
+    QCOMPARE(covered, QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+void TestMessageBoxes::deleteBoxSignal()
+{
+    BaseDialog mainWindow(nullptr, true);
+    mainWindow.setGeometry(100, 100, 800, 600);
+    g_mainWindow = &mainWindow;
+    for (bool chooseDelete : {true, false}) {
+        DeleteMessageBox box(QStringLiteral("Delete?"), &mainWindow);
+        QCOMPARE(box.size(), mainWindow.size());
+        QCOMPARE(box.isModal(), true);
+        bool hiddenWhenSignalled = false;
+        connect(&box, &DeleteMessageBox::sClicked, &box, [&] { hiddenWhenSignalled = !box.isVisible(); });
+        QSignalSpy spy(&box, &DeleteMessageBox::sClicked);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        clickButton(&box, chooseDelete ? "deleteMsgBox_deleteBtn" : "cancelBtn");
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toBool(), chooseDelete);
+        QVERIFY(hiddenWhenSignalled);
+    }
+    g_mainWindow = nullptr;
+}
+
+void TestMessageBoxes::questionDialog()
+{
+    QuestionDialog dialog;
+    auto *icon = dialog.findChild<QLabel *>(QStringLiteral("icon"));
+    QVERIFY(icon);
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(96, 96)); // the question mark
+    dialog.setSuccessIcon();
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(47, 47)); // the check mark
+    QCOMPARE(dialog.size(), QSize(572, 216));
+
+    QObject guard;
+    whenBoxOpens(&guard, [](QWidget *open) { clickButton(open, "yesBtn"); });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    whenBoxOpens(&guard, [](QWidget *open) { clickButton(open, "noBtn"); });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+}
+
+void TestMessageBoxes::messageDialogPages()
+{
+    MessageDialog question(QStringLiteral("Retry?"), nullptr, 0, false);
+    QCOMPARE(question.windowModality(), Qt::ApplicationModal);
+    QCOMPARE(question.windowType(), Qt::Popup);
+    QCOMPARE(question.findChild<QStackedWidget *>()->currentIndex(), 0);
+    QCOMPARE(question.size(), QSize(400, 162));
+
+    const QString longText = QStringLiteral("A long message that has to wrap over several lines of the label, "
+                                            "because the label is only 328 pixels wide and the text goes on "
+                                            "and on for quite a while longer than that.");
+    MessageDialog message(longText, nullptr, 1, true);
+    QVERIFY(message.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(message.windowModality(), Qt::NonModal);
+    QCOMPARE(message.findChild<QStackedWidget *>()->currentIndex(), 1);
+    QTRY_VERIFY(message.height() > 162); // grown to the wrapped message
+}
+
+void TestMessageBoxes::messageLinks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("https") << "https://127.0.0.1/help" << true;
+    QTest::newRow("http") << "http://127.0.0.1/help" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("no address") << "" << false;
+}
+
+void TestMessageBoxes::messageLinks()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opens);
+
+    UrlRecorder recorder;
+    const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+                              QStringLiteral("javascript"), QStringLiteral("about")};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &recorder, "record");
+
+    MessageDialog dialog(QStringLiteral("Open the help page"), nullptr, 1, false);
+    if (!address.isEmpty())
+        dialog.setUrl(QUrl(address));
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("msgLabel"));
+    QVERIFY(label);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(recorder.opened.size(), opens ? 1 : 0);
+    if (opens)
+        QCOMPARE(recorder.opened.first(), QUrl(address));
+
+    // A link inside the message goes the same way.
+    recorder.opened.clear();
+    dialog.setUrl(QUrl());
+    emit label->linkActivated(address);
+    QCOMPARE(recorder.opened.size(), opens ? 1 : 0);
+
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 QTEST_MAIN(TestMessageBoxes)

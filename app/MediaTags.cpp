@@ -1,0 +1,284 @@
+#include "app/MediaTags.h"
+
+#include "app/StoragePath.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace {
+
+const int kDefaultFfmpegTimeoutMs = 300000;
+const int kThumbnailTimeoutMs = 10000;
+
+QMutex g_ffmpegMutex;
+QString g_ffmpegProgram;
+int g_ffmpegTimeoutMs = kDefaultFfmpegTimeoutMs;
+
+// Beside the media, hidden, keeping the suffix so ffmpeg picks the same
+// container; a rename on the same volume then replaces the media at once.
+QString temporaryOutputPath(const QFileInfo &media)
+{
+    QString name = QLatin1Char('.') + media.completeBaseName() + QLatin1Char('.')
+        + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    if (!media.suffix().isEmpty())
+        name += QLatin1Char('.') + media.suffix();
+    return media.absolutePath() + QLatin1Char('/') + name;
+}
+
+// Atomic on one volume: the media is either the old file or the new one.
+bool replaceFile(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+QString ffmpegProgram()
+{
+    {
+        QMutexLocker locker(&g_ffmpegMutex);
+        if (!g_ffmpegProgram.isEmpty()) {
+            const QFileInfo injected(g_ffmpegProgram);
+            return injected.isFile() && injected.isExecutable() ? injected.absoluteFilePath() : QString();
+        }
+    }
+    const QFileInfo beside(QCoreApplication::applicationDirPath() + QStringLiteral("/ffmpeg"));
+    if (beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+}
+
+void setFfmpegProgram(const QString &path)
+{
+    QMutexLocker locker(&g_ffmpegMutex);
+    g_ffmpegProgram = path;
+}
+
+int embedMediaTagsTimeoutMs()
+{
+    QMutexLocker locker(&g_ffmpegMutex);
+    return g_ffmpegTimeoutMs;
+}
+
+void setEmbedMediaTagsTimeoutMs(int ms)
+{
+    QMutexLocker locker(&g_ffmpegMutex);
+    g_ffmpegTimeoutMs = ms;
+}
+
+bool downloadThumbnail(const QString &url, QString &path)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(url)));
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(kThumbnailTimeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    timer.stop();
+
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    const QByteArray body = failed ? QByteArray() : reply->readAll();
+    delete reply;
+    if (failed || body.isEmpty())
+        return false;
+
+    // One file per address, so the next request for it is served from here.
+    path = StoragePath::snapshotPath(url);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(body);
+    return file.commit();
+}
+
+int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QString &title,
+                   const QString &artist, const QString &album, const QString &track)
+{
+    const QFileInfo media(mediaPath);
+    if (!media.exists()) {
+        qDebug() << "Input file does not exist:" << mediaPath;
+        return -1;
+    }
+    const QString program = ffmpegProgram();
+    if (program.isEmpty()) {
+        qDebug() << "[embedMediaTags] ffmpeg not found";
+        return -1;
+    }
+
+    const QString outputPath = temporaryOutputPath(media);
+    QStringList args{QStringLiteral("-i"), mediaPath};
+
+    const QString snapshotPath = StoragePath::snapshotPath(coverUrl);
+    QString coverPath = snapshotPath;
+    QImage image(coverPath);
+    if (!QFileInfo::exists(coverPath) || image.isNull()) {
+        downloadThumbnail(coverUrl, coverPath);
+        image.load(coverPath);
+    }
+    const bool coverUsable = QFileInfo::exists(coverPath) && !image.isNull();
+    if (coverUsable) {
+        QString coverInput = coverPath;
+        if (QFileInfo(snapshotPath).suffix().toLower() != QLatin1String("jpg")) {
+            // QImage, not QPixmap: this also runs on threads other than the GUI's.
+            coverInput = coverPath + QStringLiteral(".jpg");
+            const QImage scaled = image.scaled(300, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            if (scaled.isNull() || !scaled.save(coverInput, "JPEG", 100))
+                return -1;
+        }
+        args << QStringLiteral("-i") << coverInput << QStringLiteral("-map") << QStringLiteral("0")
+             << QStringLiteral("-map") << QStringLiteral("1") << QStringLiteral("-c:v:1") << QStringLiteral("jpeg");
+    }
+    args << QStringLiteral("-c:a") << QStringLiteral("copy");
+    const QPair<QString, QString> tags[] = {{QStringLiteral("title"), title},
+                                            {QStringLiteral("artist"), artist},
+                                            {QStringLiteral("album"), album},
+                                            {QStringLiteral("track"), track}};
+    for (const auto &tag : tags) {
+        if (!tag.second.isEmpty())
+            args << QStringLiteral("-metadata") << QStringLiteral("%1=%2").arg(tag.first, tag.second);
+    }
+    args << QStringLiteral("-id3v2_version") << QStringLiteral("3");
+    if (coverUsable) {
+        args << QStringLiteral("-metadata:s:v") << QStringLiteral("title=Album cover")
+             << QStringLiteral("-metadata:s:v") << QStringLiteral("comment=Cover (front)");
+    }
+    args << QStringLiteral("-y") << outputPath;
+
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(args);
+    process.setStandardInputFile(QProcess::nullDevice());
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool ended = false;
+    bool failed = false;
+    bool timedOut = false;
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&] {
+        failed = true;
+        loop.quit();
+    });
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    timer.start(embedMediaTagsTimeoutMs());
+    process.start();
+    if (!ended && !failed)
+        loop.exec();
+    timer.stop();
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+
+    qDebug() << "ffmpeg error:" << process.readAllStandardError();
+
+    int result = -1;
+    if (timedOut) {
+        qDebug() << "[embedMediaTags] ffmpeg did not finish in time, killed";
+    } else if (failed) {
+        qDebug() << "启动失败，错误原因：" << process.errorString();
+    } else if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+        QFile::setPermissions(outputPath, QFile::permissions(mediaPath));
+        if (replaceFile(outputPath, mediaPath))
+            result = 0;
+        else
+            qDebug() << "[embedMediaTags] cannot replace" << mediaPath;
+    }
+    if (result != 0)
+        QFile::remove(outputPath);
+    return result;
+}
+
+bool copyFileTo(const QString &source, const QString &target, bool overwrite)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists() || !sourceInfo.isFile() || !sourceInfo.isReadable()) {
+        qDebug() << "源文件不存在、不是文件或不可读:" << source;
+        return false;
+    }
+    if (QFileInfo::exists(target)) {
+        if (!overwrite) {
+            qDebug() << "目标文件已存在，跳过:" << target;
+            return true;
+        }
+        if (!QFile::remove(target)) {
+            qDebug() << "无法删除已存在的目标文件:" << target;
+            return false;
+        }
+    }
+    const QString targetDir = QFileInfo(target).absolutePath();
+    if (!QDir(targetDir).exists() && !QDir().mkpath(targetDir)) {
+        qDebug() << "无法创建目标目录:" << targetDir;
+        return false;
+    }
+    if (QFile::copy(source, target)) {
+        qDebug() << "已复制文件:" << source << "->" << target;
+        return true;
+    }
+    qDebug() << "文件复制失败:" << source << "->" << target;
+    return false;
+}
+
+bool copyFolderTo(const QString &source, const QString &target, bool overwrite)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isDir() || !sourceInfo.isReadable()) {
+        qDebug() << "源目录不存在或不可读:" << source;
+        return false;
+    }
+    if (!QDir(target).exists()) {
+        if (!QDir().mkpath(target)) {
+            qDebug() << "无法创建目标目录:" << target;
+            return false;
+        }
+        qDebug() << "已创建目录:" << target;
+    }
+    const QDir sourceDir(source);
+    const QDir targetDir(target);
+    QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString destination = targetDir.filePath(sourceDir.relativeFilePath(entry));
+        if (info.isDir()) {
+            if (!QDir().mkpath(destination)) {
+                qDebug() << "无法创建目录:" << destination;
+                return false;
+            }
+            qDebug() << "已创建目录:" << destination;
+        } else if (info.isFile()) {
+            if (!copyFileTo(entry, destination, overwrite))
+                return false;
+        } else {
+            qDebug() << "跳过非文件/目录条目:" << entry;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Finishing touches for downloaded media, and plain file copies.
+
+// Writes title, artist, album, track and, when the picture of coverUrl can
+// be had, a front cover into the media file through ffmpeg. 0 on success,
+// -1 on any failure; the media file is replaced only by a complete result.
+int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QString &title,
+                   const QString &artist, const QString &album, const QString &track);
+
+// Fetches a picture into the thumbnail cache at StoragePath::snapshotPath of
+// its address (waiting at most 10 s); path is set to that file.
+bool downloadThumbnail(const QString &url, QString &path);
+
+// Copies one file; an existing target is kept (true) unless overwrite.
+bool copyFileTo(const QString &source, const QString &target, bool overwrite);
+// Copies the visible tree of a folder file by file through copyFileTo.
+bool copyFolderTo(const QString &source, const QString &target, bool overwrite);
+
+// The ffmpeg program in use: the one set by setFfmpegProgram, else the one
+// in the program folder, else the one on PATH; empty when there is none.
+QString ffmpegProgram();
+// An empty path goes back to the lookup.
+void setFfmpegProgram(const QString &path);
+// Bound of one ffmpeg run (300 s by default); the run is killed when it expires.
+int embedMediaTagsTimeoutMs();
+void setEmbedMediaTagsTimeoutMs(int ms);

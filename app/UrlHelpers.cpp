@@ -1,0 +1,235 @@
+#include "app/UrlHelpers.h"
+
+#include "app/SiteDomains.h"
+#include "engine/Zarovudoridera.h"
+
+#include <QMap>
+#include <QRegExp>
+
+namespace {
+
+const char kAddressPattern[] = "^((http|https|ftp)://|(www)\\.)(\\w+)(\\.?[\\.a-z0-9/:?%&=\\-_+#;]*)";
+const char kStrictAddressPattern[] = "^((http|https|ftp)://|www\\.)[a-zA-Z0-9\\-]+(\\.[a-zA-Z0-9\\-]+)+([/?].*)?$";
+const char kQualityMarker[] = "\"quality";
+
+const QString tikTok = QLatin1String(SiteDomains::kTikTokDomain);
+const QString youTube = QLatin1String(SiteDomains::kYouTubeDomain);
+
+bool matchesAddressPattern(const QString &text)
+{
+    QRegExp pattern(QLatin1String(kAddressPattern), Qt::CaseInsensitive, QRegExp::RegExp);
+    return pattern.indexIn(text) == 0;
+}
+
+bool hasSpaceOrLineFeed(const QString &text)
+{
+    return text.contains(QLatin1Char(' ')) || text.contains(QLatin1Char('\n'));
+}
+
+// Splits pasted text at the separators and white space, keeping the valid
+// addresses in input order.
+QStringList validParts(QString text, bool fullSeparatorSet)
+{
+    QString separators = QStringLiteral("|,\n");
+    if (fullSeparatorSet)
+        separators += QStringLiteral(";") + QChar(0xFF0C) + QChar(0x3002) + QChar(0x3001);
+    for (QChar &c : text) {
+        if (separators.contains(c))
+            c = QLatin1Char(' ');
+    }
+    QStringList result;
+    const QStringList parts = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (isValidUrl(part))
+            result << part;
+    }
+    return result;
+}
+
+// Each once, in ascending order of the texts.
+QStringList uniqueSorted(const QStringList &addresses)
+{
+    QMap<QString, bool> unique;
+    for (const QString &address : addresses)
+        unique.insert(address, true);
+    return unique.keys();
+}
+
+const QStringList &landingEndings()
+{
+    static const QStringList endings = [] {
+        QStringList list{
+            QStringLiteral(".com"), QStringLiteral(".net"), QStringLiteral(".cc"), QStringLiteral(".org"),
+            QStringLiteral(".gov"), QStringLiteral(".edu"), QStringLiteral(".biz"), QStringLiteral(".xyz"),
+            QStringLiteral(".top"), QStringLiteral(".tv"), QStringLiteral(".fm"), QStringLiteral(".at"),
+            QStringLiteral(".io"), QStringLiteral(".ai"), QStringLiteral(".to"), QStringLiteral(".tube"),
+            QStringLiteral(".cn"), QStringLiteral(".ru"), QStringLiteral(".de"), QStringLiteral(".it"),
+            QStringLiteral(".fr"), QStringLiteral(".us"), QStringLiteral(".uk"), QStringLiteral(".jp"),
+            QStringLiteral("/cn"), QStringLiteral("/en"), QStringLiteral("/jp"), QStringLiteral("/hk"),
+            QStringLiteral("/sg"), QStringLiteral("/au"), QStringLiteral("/fr"), QStringLiteral("/de"),
+            QStringLiteral("/ru"), QStringLiteral("/it"), QStringLiteral("/br"), QStringLiteral("/pt"),
+            QStringLiteral("/pl"), QStringLiteral("/ko"), QStringLiteral("/explore"), QStringLiteral("/foryou"),
+            QStringLiteral("/gaming"), QStringLiteral("/start"), QStringLiteral("/upload"),
+            QStringLiteral("/account"), QStringLiteral("/about"), QStringLiteral("/friends"),
+            QStringLiteral("/messages"), QStringLiteral("/feedback"), QStringLiteral("/following"),
+            QStringLiteral("index.html")};
+        const QString channel = QStringLiteral("user/") + QLatin1String(SiteDomains::kYouTubeLandingChannel);
+        list << channel << channel + QStringLiteral("/videos") << channel + QStringLiteral("/playlists")
+             << channel + QStringLiteral("/community") << channel + QStringLiteral("/channels");
+        list << tikTok + QStringLiteral("/foryou");
+        for (QString &ending : list)
+            ending = ending.toLower();
+        return list;
+    }();
+    return endings;
+}
+
+} // namespace
+
+bool isValidUrl(QString text)
+{
+    text = text.trimmed();
+    if (hasSpaceOrLineFeed(text))
+        return false;
+    return matchesAddressPattern(text);
+}
+
+bool isUrlLike(QString text)
+{
+    return matchesAddressPattern(text);
+}
+
+bool isStrictUrl(QString text)
+{
+    text = text.trimmed();
+    if (text.isEmpty() || hasSpaceOrLineFeed(text))
+        return false;
+    QRegExp pattern(QLatin1String(kStrictAddressPattern), Qt::CaseInsensitive, QRegExp::RegExp);
+    return pattern.exactMatch(text);
+}
+
+QStringList extractValidUrls(QString text)
+{
+    return uniqueSorted(validParts(text, false));
+}
+
+QStringList extractDownloadUrls(QString text, QString *firstListUrl)
+{
+    QStringList singles;
+    bool reported = false;
+    for (const QString &address : validParts(text, true)) {
+        if (!isSearchListUrl(address) && !isSearchMixedUrl(address)) {
+            singles << address;
+        } else if (firstListUrl && !reported) {
+            *firstListUrl = address;
+            reported = true;
+        }
+    }
+    return uniqueSorted(singles);
+}
+
+QStringList classifyUrls(QString text, QStringList *listUrls, QStringList *mixedUrls)
+{
+    if (listUrls)
+        listUrls->clear();
+    QStringList singles;
+    for (const QString &address : validParts(text, true)) {
+        if (isSearchMixedUrl(address)) {
+            if (mixedUrls)
+                *mixedUrls << address;
+        } else if (isSearchListUrl(address) || isTikTokTagUrl(address) || isYouTubeHistoryUrl(address)
+                   || isTikTokPlaylistUrl(address) || isTikTokUserUrl(address)) {
+            if (listUrls)
+                *listUrls << address;
+        } else {
+            singles << address;
+        }
+    }
+    return uniqueSorted(singles);
+}
+
+bool isSearchListUrl(QString address)
+{
+    return Zarovudoridera::instance()->isSearchlistUrl(address);
+}
+
+bool isSearchMixedUrl(QString address)
+{
+    return Zarovudoridera::instance()->isSearchMixedUlr(address);
+}
+
+bool isTikTokPlaylistUrl(QString address)
+{
+    return isValidUrl(address) && address.contains(tikTok + QLatin1Char('/'))
+        && address.contains(QLatin1String("/playlist"));
+}
+
+bool isTikTokUserUrl(QString address)
+{
+    return isValidUrl(address) && address.contains(tikTok + QLatin1String("/@"))
+        && !address.contains(QLatin1String("/video/"));
+}
+
+bool isTikTokTagUrl(QString address)
+{
+    return address.contains(tikTok + QLatin1String("/tag/"));
+}
+
+bool isTikTokSearchUrl(QString address)
+{
+    return address.contains(tikTok + QLatin1String("/search")) && address.contains(QLatin1String("q="));
+}
+
+bool isYouTubeHistoryUrl(QString address)
+{
+    if (!address.contains(youTube))
+        return false;
+    // The text after the last "/"; an address ending in "/" has none.
+    return address.mid(address.lastIndexOf(QLatin1Char('/')) + 1) == QLatin1String("history");
+}
+
+bool isYouTubeUrl(QString address)
+{
+    return address.contains(QLatin1String(SiteDomains::kYouTubeHost));
+}
+
+bool isInstagramUrl(QString address)
+{
+    return address.contains(QLatin1String(SiteDomains::kInstagramHost));
+}
+
+bool isContentPageUrl(QString address)
+{
+    const QString lower = address.toLower();
+    if (lower.contains(youTube + QLatin1String("/results")) && lower.contains(QLatin1String("&sp=")))
+        return false;
+    const QString lowerButLast = lower.left(lower.size() - 1);
+    for (const QString &ending : landingEndings()) {
+        if (lower.endsWith(ending) || lowerButLast.endsWith(ending))
+            return false;
+    }
+    return true;
+}
+
+QString faviconUrl(QString address)
+{
+    if (!isValidUrl(address))
+        return QString();
+    const int slash = address.indexOf(QLatin1Char('/'), 8);
+    const QString site = slash < 0 ? address : address.left(slash);
+    return site + QStringLiteral("/favicon.ico");
+}
+
+QString buildDownloadParam(QString address, QString quality, QString type, QString subtitleLanguage)
+{
+    // Plain joining: filling a template one argument at a time would also
+    // fill "%2", "%3" or "%4" inside the address (as in "%2F" or "%3D").
+    return address + QStringLiteral("\"quality*") + quality + QStringLiteral("\"type*") + type
+        + QStringLiteral("\"subtitleLan*") + subtitleLanguage + QStringLiteral("\"param*");
+}
+
+QString stripDownloadParam(QString text)
+{
+    const int marker = text.indexOf(QLatin1String(kQualityMarker));
+    return marker < 0 ? text : text.left(marker);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Tests on addresses held as text. A valid address begins with http://,
+// https://, ftp:// or "www." and a word character; nothing after that is
+// looked at.
+bool isValidUrl(QString text);
+// The same test on the unchanged text (leading white space fails).
+bool isUrlLike(QString text);
+// The whole text is one address with an ASCII host of at least two labels.
+bool isStrictUrl(QString text);
+
+// The valid addresses in pasted text, each once, in ascending order.
+// Separators: "|", "," and white space.
+QStringList extractValidUrls(QString text);
+// The valid addresses of single items, each once, in ascending order. The
+// first list or mixed address goes to firstListUrl (when given); the others
+// are dropped. Separators: "|", ",", ";", the full-width comma, the
+// ideographic full stop and comma, and white space.
+QStringList extractDownloadUrls(QString text, QString *firstListUrl);
+// Single-item addresses as the result (each once, ascending); list pages to
+// listUrls (emptied first), items within a list to mixedUrls (appended to).
+// Both out-lists keep input order and repeats.
+QStringList classifyUrls(QString text, QStringList *listUrls, QStringList *mixedUrls);
+
+// The download engine's judgement: a list or search page, or one item that
+// also names its list.
+bool isSearchListUrl(QString address);
+bool isSearchMixedUrl(QString address);
+
+bool isTikTokPlaylistUrl(QString address);
+bool isTikTokUserUrl(QString address);
+bool isTikTokTagUrl(QString address);
+bool isTikTokSearchUrl(QString address);
+bool isYouTubeHistoryUrl(QString address);
+bool isYouTubeUrl(QString address);
+bool isInstagramUrl(QString address);
+
+// False for landing pages (a site's home, language or section pages) and
+// for filtered YouTube result pages: nothing there to parse.
+bool isContentPageUrl(QString address);
+
+// The site's "/favicon.ico" address; empty for an invalid address.
+QString faviconUrl(QString address);
+
+// The address with its download parameters appended, and back.
+QString buildDownloadParam(QString address, QString quality, QString type, QString subtitleLanguage);
+QString stripDownloadParam(QString text);

@@ -1,0 +1,284 @@
+#include "app/AppConfig.h"
+#include "app/TextHelpers.h"
+#include "widgets/ArrowWidget.h"
+#include "widgets/AutoCloseFailedBox.h"
+#include "widgets/AutoCloseMessageBox.h"
+#include "widgets/BaseDialog.h"
+#include "widgets/BubbleTipsWidget.h"
+#include "widgets/MainWindowPointer.h"
+
+#include <QtTest>
+#include <QLabel>
+
+namespace {
+
+QList<QDialog *> visibleDialogs(const QWidget *parent)
+{
+    QList<QDialog *> visible;
+    const QList<QDialog *> all = parent->findChildren<QDialog *>();
+    for (QDialog *d : all) {
+        if (d->isVisible())
+            visible << d;
+    }
+    return visible;
+}
+
+} // namespace
+
+class TestToastsTips : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void toastPlacement_data();
+    void toastPlacement();
+    void defaultDurationClosesAfter2500ms();
+    void modalToast();
+    void bubbleTipAtAnchor();
+    void bubbleTipWithoutAnchor();
+    void arrowTipSequence();
+    void closedToastsAndTipsAreGone();
+
+private:
+    std::unique_ptr<BaseDialog> m_mainWindow;
+};
+
+void TestToastsTips::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+}
+
+void TestToastsTips::init()
+{
+    // Tests stand a plain dialog in for the main window.
+    m_mainWindow = std::make_unique<BaseDialog>(nullptr, true);
+    m_mainWindow->setGeometry(100, 100, 1000, 700);
+    m_mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_mainWindow.get()));
+    g_mainWindow = m_mainWindow.get();
+}
+
+void TestToastsTips::cleanup()
+{
+    g_mainWindow = nullptr;
+    m_mainWindow.reset();
+}
+
+void TestToastsTips::toastPlacement_data()
+{
+    QTest::addColumn<bool>("failure");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxWidth");
+    QTest::addColumn<bool>("alignLeft");
+
+    const QString longName = QStringLiteral("A very long file name of a downloaded concert recording, part two.mp4");
+    QTest::newRow("success centred") << false << QStringLiteral("Share link copied.") << 0 << false;
+    QTest::newRow("success left-aligned") << false << QStringLiteral("Share link copied.") << 0 << true;
+    QTest::newRow("success elided at 200") << false << longName << 200 << false;
+    QTest::newRow("success empty text") << false << QString() << 0 << false;
+    QTest::newRow("failure centred") << true << longName << 0 << false;
+}
+
+void TestToastsTips::toastPlacement()
+{
+    QFETCH(bool, failure);
+    QFETCH(QString, text);
+    QFETCH(int, maxWidth);
+    QFETCH(bool, alignLeft);
+
+    const QRect area(150, 120, 800, 500);
+    QDialog *toast = nullptr;
+    int height = 0;
+    if (failure) {
+        AutoCloseFailedBox::showMessage(text, area, m_mainWindow.get(), false);
+        toast = m_mainWindow->findChild<AutoCloseFailedBox *>();
+        height = 42;
+    } else {
+        AutoCloseMessageBox::showMessage(text, area, m_mainWindow.get(), maxWidth, 0, alignLeft, false);
+        toast = m_mainWindow->findChild<AutoCloseMessageBox *>();
+        height = 32;
+    }
+    QVERIFY(toast);
+    QVERIFY(toast->isVisible());
+
+    const QFont font = AutoCloseMessageBox::messageFont();
+    QCOMPARE(font.pixelSize(), 14);
+    const QString shown = maxWidth ? elideTextMiddle(text, font, maxWidth) : text;
+    if (maxWidth) {
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(textPixelWidth(shown, font) <= maxWidth);
+    }
+    auto *label = toast->findChild<QLabel *>(QStringLiteral("msgText"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), shown);
+
+    // Each kind measures in its own label's font.
+    const int w = textPixelWidth(shown, label->font()) + 68;
+    QCOMPARE(label->font().pixelSize(), 14);
+    const int x = alignLeft ? area.left() : area.left() + (area.width() - w) / 2;
+    QCOMPARE(toast->pos(), QPoint(x, area.top() + (area.height() - height) / 2));
+    QCOMPARE(toast->property("m_bNoUseMaskLayer").toString(), QStringLiteral("true"));
+    toast->close();
+}
+
+void TestToastsTips::defaultDurationClosesAfter2500ms()
+{
+    const QRect area(0, 0, 400, 300);
+    AutoCloseMessageBox::showMessage(QStringLiteral("Saved."), area, m_mainWindow.get(), 0, 0, false, false);
+    AutoCloseMessageBox::showMessage(QStringLiteral("Quick."), area, m_mainWindow.get(), 0, 800, false, false);
+    AutoCloseFailedBox::showMessage(QStringLiteral("Failed."), area, m_mainWindow.get(), false);
+    QCOMPARE(visibleDialogs(m_mainWindow.get()).size(), 3);
+
+    QTest::qWait(1200);
+    QCOMPARE(visibleDialogs(m_mainWindow.get()).size(), 2); // the 800 ms toast closed
+    QTest::qWait(1000);
+    QCOMPARE(visibleDialogs(m_mainWindow.get()).size(), 2); // 2200 ms: both still open
+    QTRY_COMPARE_WITH_TIMEOUT(m_mainWindow->findChildren<QDialog *>().size(), 0, 1000);
+}
+
+void TestToastsTips::modalToast()
+{
+    QString property;
+    bool blocking = false;
+    QTimer::singleShot(100, this, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            blocking = qobject_cast<AutoCloseMessageBox *>(modal) != nullptr;
+            property = modal->property("m_bNoUseMaskLayer").toString();
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    AutoCloseMessageBox::showMessage(QStringLiteral("Copied."), m_mainWindow->geometry(), m_mainWindow.get(), 0,
+                                     400, false, true);
+    QVERIFY(clock.elapsed() >= 400);
+    QVERIFY(blocking);
+    QCOMPARE(property, QStringLiteral("true"));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // Not modal: the call returns at once.
+    clock.restart();
+    AutoCloseFailedBox::showMessage(QStringLiteral("Failed."), m_mainWindow->geometry(), m_mainWindow.get(), false);
+    QVERIFY(clock.elapsed() < 400);
+}
+
+void TestToastsTips::bubbleTipAtAnchor()
+{
+    QWidget host;
+    host.setWindowFlags(Qt::FramelessWindowHint);
+    host.setGeometry(490, 390, 100, 100);
+    auto *anchor = new QWidget(&host);
+    anchor->setGeometry(10, 10, 16, 16); // global (500, 400)
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    auto *bubble = new BubbleTipsWidget(&host, false);
+    bubble->setAnchorWidget(anchor);
+    bubble->setArrowPosition(4, 0.46);
+    bubble->setText(QStringLiteral("Best quality"), Qt::white, false);
+    bubble->setFixedSize(300, 60);
+    QVERIFY(!bubble->isVisible());
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(anchor, &enter);
+    QVERIFY(bubble->isVisible());
+    QCOMPARE(bubble->pos(), QPoint(370, 340));
+
+    // The triangle hangs under the body, its tip at (138, 56).
+    const QImage image = bubble->grab().toImage();
+    QCOMPARE(image.pixelColor(138, 52).rgb(), QColor(92, 92, 92).rgb());
+    QCOMPARE(image.pixelColor(150, 54).alpha(), 0);
+    QCOMPARE(image.pixelColor(150, 30).rgb(), QColor(92, 92, 92).rgb());
+    QCOMPARE(image.pixelColor(5, 5).alpha(), 0);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(anchor, &leave);
+    QVERIFY(!bubble->isVisible());
+
+    // The pointer reaching the bubble hides it as well.
+    QApplication::sendEvent(anchor, &enter);
+    QVERIFY(bubble->isVisible());
+    QEvent bubbleEnter(QEvent::Enter);
+    QApplication::sendEvent(bubble, &bubbleEnter);
+    QVERIFY(!bubble->isVisible());
+
+    // A side outside 1-4 is placed as side 4, without a triangle.
+    bubble->setArrowPosition(9, 0.46);
+    QApplication::sendEvent(anchor, &enter);
+    QCOMPARE(bubble->pos(), QPoint(370, 340));
+    QCOMPARE(bubble->grab().toImage().pixelColor(138, 52).alpha(), 0);
+}
+
+void TestToastsTips::bubbleTipWithoutAnchor()
+{
+    BubbleTipsWidget bubble(nullptr, false);
+    bubble.showAtAnchor();
+    QVERIFY(!bubble.isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&bubble, &enter); // nothing to send a leave to
+
+    BubbleTipsWidget closable(nullptr, true);
+    QSignalSpy result(&closable, &BubbleTipsWidget::sTipResult);
+    closable.show();
+    auto *close = closable.findChild<QPushButton *>();
+    QVERIFY(close && close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCOMPARE(result.count(), 1);
+    QVERIFY(!closable.isVisible());
+}
+
+void TestToastsTips::arrowTipSequence()
+{
+    ArrowWidget::setCloseDelay(300);
+    auto *arrow = new ArrowWidget(m_mainWindow->baseMainFrame);
+    arrow->setArrowDirection(1);
+    arrow->setText(QStringLiteral("Click here to download music & video"));
+    arrow->setGeometry(10, 10, 300, 90);
+    arrow->hide();
+
+    arrow->setVisible(true);
+    QVERIFY(!arrow->isVisible()); // not enabled yet
+
+    arrow->setTipEnabled(true);
+    arrow->setVisible(true);
+    QVERIFY(arrow->isVisible());
+    // Drawn in the accent colour, with the right-pointing triangle.
+    const QImage image = arrow->grab().toImage();
+    QCOMPARE(image.pixelColor(40, 70).rgb(), QColor(83, 251, 213).rgb());
+    QCOMPARE(image.pixelColor(287, 48).rgb(), QColor(83, 251, 213).rgb());
+    QCOMPARE(image.pixelColor(150, 10).alpha(), 0);
+
+    QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(150, 50));
+    QVERIFY(!arrow->isVisible());
+    arrow->setVisible(true);
+    QVERIFY(!arrow->isVisible()); // clicked away
+
+    arrow->setTipEnabled(true);
+    arrow->setVisible(true);
+    QVERIFY(arrow->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!arrow->isVisible(), 1000); // closes by itself
+    arrow->setVisible(true);
+    QVERIFY(arrow->isVisible()); // the automatic close does not count as a click
+
+    // Disabling does not hide a tip that shows.
+    arrow->setTipEnabled(false);
+    QVERIFY(arrow->isVisible());
+    ArrowWidget::setCloseDelay(3000);
+}
+
+void TestToastsTips::closedToastsAndTipsAreGone()
+{
+    const QRect area = m_mainWindow->geometry();
+    for (int i = 0; i < 25; ++i) {
+        AutoCloseMessageBox::showMessage(QStringLiteral("Toast %1").arg(i), area, m_mainWindow.get(), 0, 30 + i,
+                                         i % 2 == 0, false);
+        AutoCloseMessageBox::showMessage(QStringLiteral("Other %1").arg(i), area, m_mainWindow.get(), 0, 40 + i,
+                                         false, false);
+    }
+    QCOMPARE(m_mainWindow->findChildren<QDialog *>().size(), 50);
+    QTRY_COMPARE_WITH_TIMEOUT(m_mainWindow->findChildren<QDialog *>().size(), 0, 2000);
+}
+
+QTEST_MAIN(TestToastsTips)
+#include "tst_toasts_tips.moc"

@@ -1,0 +1,38 @@
+#include "widgets/LoadingWd.h"
+
+#include "ui_LoadingWd.h"
+
+#include <QPainter>
+
+LoadingWd::LoadingWd(QWidget *parent)
+    : QFrame(parent)
+    , m_ui(new Ui::LoadingWd)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_ui->loadingGif->start();
+}
+
+LoadingWd::~LoadingWd()
+{
+    delete m_ui;
+}
+
+void LoadingWd::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setBrush(QColor(0, 0, 0, 20));
+    // One pixel larger on the top and left, so the outline lies outside.
+    painter.drawRect(-1, -1, width() + 1, height() + 1);
+}
+
+void LoadingWd::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Loading"));
+        return;
+    }
+    QFrame::changeEvent(event);
+}

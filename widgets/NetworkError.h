@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+namespace Ui {
+class NetworkError;
+}
+
+// A white panel telling that the network failed, with a retry button. Each
+// time it is shown it has no spinner; a retry shows the spinner until the
+// owner calls hideLoading or shows the panel again.
+class NetworkError : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit NetworkError(QWidget *parent = nullptr);
+    ~NetworkError() override;
+
+    void hideLoading();
+
+signals:
+    void sRetry();
+
+public slots:
+    void onRetryButtonClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::NetworkError *m_ui;
+};

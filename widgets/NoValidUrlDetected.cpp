@@ -1,0 +1,24 @@
+#include "widgets/NoValidUrlDetected.h"
+
+#include "ui_NoValidUrlDetected.h"
+
+NoValidUrlDetected::NoValidUrlDetected(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(new Ui::NoValidUrlDetected)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocus();
+}
+
+NoValidUrlDetected::~NoValidUrlDetected()
+{
+    delete m_ui;
+}
+
+void NoValidUrlDetected::focusOutEvent(QFocusEvent *event)
+{
+    close();
+    QWidget::focusOutEvent(event);
+}
