@@ -7,6 +7,7 @@
 #include "store/Database.h"
 #include "store/LanguageTable.h"
 #include "web/CefBridge.h"
+#include "web/WebFunctions.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -505,8 +506,7 @@ int Config::getSettingsDownloadQuality()
 void Config::setSettingsDownloadQuality(int quality)
 {
     setNumber(QStringLiteral("settings_download_quality"), quality);
-    if (CefBridge *bridge = CefBridge::instance())
-        bridge->downloadDefaultQuality(quality);
+    downloadDefaultQuality(quality);
     emit sSettingDownloadQualityChanged();
 }
 
@@ -683,8 +683,7 @@ QString Config::getSettingsSubtitleLanguage()
 void Config::setSettingsSubtitleLanguage(const QString &code)
 {
     setText(QStringLiteral("settings_subtitle_language"), code);
-    if (CefBridge *bridge = CefBridge::instance())
-        bridge->downloadSubtitles(code);
+    downloadSubtitles(code);
 }
 
 QString Config::getSettingsAudiotrackLanguage()

@@ -6,6 +6,7 @@
 #include <QAtomicInt>
 #include <QDebug>
 #include <QHash>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>

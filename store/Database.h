@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QMutex>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>

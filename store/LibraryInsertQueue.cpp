@@ -223,8 +223,9 @@ void LibraryInsertQueue::waitUntilAllWritten()
 
 void LibraryInsertQueue::run()
 {
-    // The worker's own connection, kept for its whole life.
-    QSqlDatabase db = m_db.getConnection();
+    // The worker's own connection, opened with its first batch and kept
+    // for its whole life; an idle store holds no extra connection.
+    QSqlDatabase db;
     for (;;) {
         std::deque<LibraryInsertRecord> taken;
         {

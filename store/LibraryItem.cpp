@@ -1,6 +1,7 @@
 #include "store/LibraryItem.h"
 
 #include "app/FileHelpers.h"
+#include "app/NetworkErrorCode.h"
 #include "app/TextHelpers.h"
 #include "store/Database.h"
 
@@ -113,6 +114,13 @@ QString LibraryItem::getStatusText() const
     if (isHttpOk())
         return getSpeedText();
     return tr("Error") + QStringLiteral(": %1").arg(httpCode);
+}
+
+QString LibraryItem::getErrorText() const
+{
+    if (isHttpOk())
+        return QStringLiteral("success");
+    return QStringLiteral("Error Code(%1): %2").arg(httpCode).arg(NetworkErrorCode::instance()->errorName(httpCode));
 }
 
 bool LibraryItem::isHttpOk() const

@@ -94,6 +94,7 @@ public:
     QString getSizeText() const;
     QString getSpeedText() const;
     QString getStatusText() const;
+    QString getErrorText() const;
 
     void setDownloadCallbackId(int id) { downloadCallbackId = id; }
     int getDownloadCallbackId() const { return downloadCallbackId; }

@@ -646,13 +646,3 @@ void setVideoData(const QString &json)
     const QString js = QStringLiteral("window.setVideoData('%1')").arg(escapeJsString(clean, QLatin1Char('\'')));
     bridge->runJsEx(-1, PAGE_PLAYER, js, false, CefBridge::PlayerOnly);
 }
-
-void CefBridge::downloadDefaultQuality(int quality)
-{
-    Q_UNUSED(quality)
-}
-
-void CefBridge::downloadSubtitles(const QString &code)
-{
-    Q_UNUSED(code)
-}

@@ -70,8 +70,6 @@ public:
     void closePage(int pageId);
     void closeAppView(int pageId, int pageType);
     void closeAllPages();
-    void downloadDefaultQuality(int quality);
-    void downloadSubtitles(const QString &code);
 
     void contentsSizeChanged(const QSizeF &size, int pageType);
     void stopNotifyWorker();

@@ -1,4 +1,5 @@
 #include "store/Database.h"
+#include "app/NetworkErrorCode.h"
 #include "store/LibraryItem.h"
 
 #include <QDateTime>
@@ -231,7 +232,11 @@ void TestLibraryItem::statusText()
     item.setDownloadSpeed(2048);
     item.setHttpCode(206);
     QCOMPARE(item.getStatusText(), QStringLiteral("2.00KB/s"));
+    QCOMPARE(item.getErrorText(), QStringLiteral("success"));
     item.setHttpCode(404);
+    QCOMPARE(item.getErrorText(),
+             QStringLiteral("Error Code(404): ") + NetworkErrorCode::instance()->errorName(404));
+    QVERIFY(!NetworkErrorCode::instance()->errorName(404).isEmpty());
     QVERIFY(!item.isHttpOk());
     QCOMPARE(item.getStatusText(), LibraryItem::tr("Error") + QStringLiteral(": 404"));
 }

@@ -1,7 +1,9 @@
 #include "app/AppConfig.h"
 #include "app/TextHelpers.h"
+#include "store/Config.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/AutoCloseFailedBox.h"
+#include "widgets/AutoCloseFloatTip.h"
 #include "widgets/AutoCloseMessageBox.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/BubbleTipsWidget.h"
@@ -36,6 +38,9 @@ private slots:
     void toastPlacement();
     void defaultDurationClosesAfter2500ms();
     void modalToast();
+    void floatTipCounters_data();
+    void floatTipCounters();
+    void hiResTipPosition();
     void bubbleTipAtAnchor();
     void bubbleTipWithoutAnchor();
     void arrowTipSequence();
@@ -58,6 +63,7 @@ void TestToastsTips::init()
     m_mainWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_mainWindow.get()));
     g_mainWindow = m_mainWindow.get();
+    AutoCloseFloatTip::setCloseDelay(3000);
 }
 
 void TestToastsTips::cleanup()
@@ -161,6 +167,68 @@ void TestToastsTips::modalToast()
     clock.restart();
     AutoCloseFailedBox::showMessage(QStringLiteral("Failed."), m_mainWindow->geometry(), m_mainWindow.get(), false);
     QVERIFY(clock.elapsed() < 400);
+}
+
+void TestToastsTips::floatTipCounters_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QList<int>>("visibleAfterEachCall");
+    QTest::addColumn<int>("finalCounter");
+
+    // Three calls each; -1 means the role has no counter.
+    QTest::newRow("select-to-download: always, replaces") << 0 << QList<int>{1, 1, 1} << -1;
+    QTest::newRow("multi-select: once") << 1 << QList<int>{1, 1, 1} << 1;
+    QTest::newRow("browser-download: twice, keeps the older") << 2 << QList<int>{1, 2, 2} << 2;
+    QTest::newRow("hi-res: once") << 3 << QList<int>{1, 1, 1} << 1;
+}
+
+void TestToastsTips::floatTipCounters()
+{
+    QFETCH(int, role);
+    QFETCH(QList<int>, visibleAfterEachCall);
+    QFETCH(int, finalCounter);
+
+    Config *config = Config::instance();
+    config->setFirstTimeShowBatchDownloadTooltip(0);
+    config->setFirstTimeShowHowToDownloadTooltip(0);
+    config->setFirstTimeShowParseDownloadTooltip(0);
+
+    using Show = void (*)(QPoint);
+    using Close = void (*)();
+    const Show shows[] = {&AutoCloseFloatTip::showSelectToDownloadTip, &AutoCloseFloatTip::showMultiSelectTip,
+                          &AutoCloseFloatTip::showBrowserDownloadTip, &AutoCloseFloatTip::showHiResTip};
+    const Close closes[] = {&AutoCloseFloatTip::closeSelectToDownloadTip, &AutoCloseFloatTip::closeMultiSelectTip,
+                            &AutoCloseFloatTip::closeBrowserDownloadTip, &AutoCloseFloatTip::closeHiResTip};
+
+    // Closing a role that never showed does nothing.
+    closes[role]();
+
+    for (int i = 0; i < visibleAfterEachCall.size(); ++i) {
+        shows[role](QPoint(400, 300));
+        QCOMPARE(visibleDialogs(m_mainWindow.get()).size(), visibleAfterEachCall.at(i));
+    }
+    const int counters[] = {-1, config->getFirstTimeShowBatchDownloadTooltip(),
+                            config->getFirstTimeShowHowToDownloadTooltip(),
+                            config->getFirstTimeShowParseDownloadTooltip()};
+    QCOMPARE(counters[role], finalCounter);
+
+    // The close operation closes the role's last tip; a second does nothing.
+    closes[role]();
+    closes[role]();
+    QCOMPARE(visibleDialogs(m_mainWindow.get()).size(), visibleAfterEachCall.last() - 1);
+}
+
+void TestToastsTips::hiResTipPosition()
+{
+    Config::instance()->setFirstTimeShowParseDownloadTooltip(0);
+    AutoCloseFloatTip::showHiResTip(QPoint(500, 300));
+    auto *tip = m_mainWindow->findChild<AutoCloseFloatTip *>();
+    QVERIFY(tip);
+    QCOMPARE(tip->pos(), QPoint(480, 300));
+    auto *triangle = tip->findChild<QLabel *>(QStringLiteral("triWidgetMid"));
+    QVERIFY(triangle);
+    QCOMPARE(triangle->pos(), QPoint(20, 30));
+    AutoCloseFloatTip::closeHiResTip();
 }
 
 void TestToastsTips::bubbleTipAtAnchor()
@@ -269,12 +337,12 @@ void TestToastsTips::arrowTipSequence()
 
 void TestToastsTips::closedToastsAndTipsAreGone()
 {
+    AutoCloseFloatTip::setCloseDelay(50);
     const QRect area = m_mainWindow->geometry();
     for (int i = 0; i < 25; ++i) {
         AutoCloseMessageBox::showMessage(QStringLiteral("Toast %1").arg(i), area, m_mainWindow.get(), 0, 30 + i,
                                          i % 2 == 0, false);
-        AutoCloseMessageBox::showMessage(QStringLiteral("Other %1").arg(i), area, m_mainWindow.get(), 0, 40 + i,
-                                         false, false);
+        AutoCloseFloatTip::showTip(QPoint(300 + i, 300), QStringLiteral("Tip %1").arg(i));
     }
     QCOMPARE(m_mainWindow->findChildren<QDialog *>().size(), 50);
     QTRY_COMPARE_WITH_TIMEOUT(m_mainWindow->findChildren<QDialog *>().size(), 0, 2000);
