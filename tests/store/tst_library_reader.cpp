@@ -6,6 +6,7 @@
 #include "store/LibraryItem.h"
 #include "store/LibraryRowReader.h"
 
+#include <QMutex>
 #include <QtTest>
 
 namespace {
