@@ -141,3 +141,13 @@ bool LibraryItem::isFileExists() const
 {
     return fileExists(path);
 }
+
+PlaylistRecordPtr LibraryItem::toPlaylistRecord() const
+{
+    PlaylistRecordPtr record(new PlaylistRecord);
+    record->fileId = insert_time;
+    record->path = path;
+    record->title = title;
+    record->duration = duration;
+    return record;
+}

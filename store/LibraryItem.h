@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/PlaylistRecord.h"
+
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -122,6 +124,8 @@ public:
     int getLoginWaitMark() const { return loginWaitMark; }
 
     bool isFileExists() const;
+    // The play-queue entry for this item: not yet queued (id -1, category 1).
+    PlaylistRecordPtr toPlaylistRecord() const;
 
     // Live HTTP stream, as reported when the transfer began. Named apart
     // from its getter isHttpLive(), which C++ cannot share a name with.

@@ -53,6 +53,7 @@ private slots:
     void hiddenRowLeavesTheQueueView();
     void playStates();
     void positionsAndNumbering();
+    void itemToPlaylistRecord();
 
 private:
     int addLibraryRow(const QString &title, int medialocation, int state = 3, int locationId = -1);
@@ -263,6 +264,22 @@ void TestPlayQueue::positionsAndNumbering()
     m_db->clearDefaultPlaylist();
     QCOMPARE(m_db->getPlaylistIdAt(0, 1), -1);
     QCOMPARE(m_db->getPlaylistFileId(7), 1);
+}
+
+void TestPlayQueue::itemToPlaylistRecord()
+{
+    LibraryItem item;
+    item.insert_time = 12345;
+    item.path = QStringLiteral("/music/it's.mp3");
+    item.title = QStringLiteral("It's");
+    item.duration = QStringLiteral("00:03:10");
+    const PlaylistRecordPtr record = item.toPlaylistRecord();
+    QCOMPARE(record->id, -1);
+    QCOMPARE(record->fileId, 12345);
+    QCOMPARE(record->categoryId, 1);
+    QCOMPARE(record->path, item.path);
+    QCOMPARE(record->title, item.title);
+    QCOMPARE(record->duration, item.duration);
 }
 
 QTEST_GUILESS_MAIN(TestPlayQueue)
