@@ -463,6 +463,8 @@ void TestEngineLibrary::liveHlsStopsWithDone()
     const int id = download(m_server.url(QStringLiteral("/live/index.m3u8")), path, 4 | 2, 0);
     QVERIFY(m_server.waitForRequests(QStringLiteral("/live/index.m3u8"), 2, 5000));
     QCOMPARE(eventsOf(id, QStringLiteral("begin")).first().a, 10200);
+    // Both segments are on disk before the stop, however slow the machine.
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(path).size(), qint64(8), 10000);
     QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
     QCOMPARE(stop(id), 0);
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 5000);

@@ -23,11 +23,13 @@ void sendLanguageChange(QWidget *w)
 bool activate(QWidget *w)
 {
     w->show();
-    if (!QTest::qWaitForWindowExposed(w))
+    // Generous waits: without a window manager, activation on a busy
+    // machine can take seconds.
+    if (!QTest::qWaitForWindowExposed(w, 15000))
         return false;
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    return QTest::qWaitForWindowActive(w);
+    return QTest::qWaitForWindowActive(w, 15000);
 }
 
 } // namespace
