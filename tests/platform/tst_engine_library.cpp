@@ -462,6 +462,7 @@ void TestEngineLibrary::liveHlsStopsWithDone()
     const QString path = m_dir.filePath(QStringLiteral("live.ts"));
     const int id = download(m_server.url(QStringLiteral("/live/index.m3u8")), path, 4 | 2, 0);
     QVERIFY(m_server.waitForRequests(QStringLiteral("/live/index.m3u8"), 2, 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!eventsOf(id, QStringLiteral("begin")).isEmpty(), 5000);
     QCOMPARE(eventsOf(id, QStringLiteral("begin")).first().a, 10200);
     // Both segments are on disk before the stop, however slow the machine.
     QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(path).size(), qint64(8), 10000);
