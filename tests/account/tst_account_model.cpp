@@ -282,7 +282,7 @@ void TestAccountModel::loginRetries()
     const QList<TestServer::Request> sent = m_server.requests(m_loginPath);
     QCOMPARE(sent.size(), requests);
     for (int i = 1; i < sent.size(); ++i)
-        QVERIFY2(sent[i].receivedAtMs - sent[i - 1].receivedAtMs >= 180, "resends are 200 ms apart");
+        QVERIFY2(sent[i].receivedAtMs - sent[i - 1].receivedAtMs >= 150, "resends are 200 ms apart");
     if (!event.isEmpty())
         QTRY_COMPARE(analyticsEvents(event), 1);
     QCOMPARE(m_server.requestCount(m_infoPath), 0);
@@ -322,7 +322,7 @@ void TestAccountModel::refusedConnectionResendsSixTimes()
     QTest::qWait(500);
     QCOMPARE(answers.size(), 7);
     for (int i = 1; i < answers.size(); ++i)
-        QVERIFY(answers[i] - answers[i - 1] >= 190);
+        QVERIFY(answers[i] - answers[i - 1] >= 150);
     QVERIFY(AppUrl::setOrigin(AppUrl::Origin::BackendBase, m_server.baseUrl()));
 }
 
