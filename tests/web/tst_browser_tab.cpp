@@ -85,6 +85,7 @@ private slots:
     void companionsAfterShake_data();
     void companionsAfterShake();
     void backToBlankThenLoad();
+    void reportedAddresses();
     void tipWidth_data();
     void tipWidth();
     void signInHint_data();
@@ -356,6 +357,30 @@ void TstBrowserTab::backToBlankThenLoad()
     QTRY_COMPARE_WITH_TIMEOUT(head->title(), QStringLiteral("Page"), 10000);
     QCOMPARE(t->findChild<QLineEdit *>(QStringLiteral("llink_input"))->text(), address);
     QTRY_VERIFY(t->findChild<QPushButton *>(QStringLiteral("link_prebtn"))->isEnabled());
+}
+
+void TstBrowserTab::reportedAddresses()
+{
+    MultiCefBrowser *t = tab();
+    auto *input = t->findChild<QLineEdit *>(QStringLiteral("llink_input"));
+    CefBridge *bridge = CefBridge::instance();
+    const QString address = site(QStringLiteral("sites.test"), QStringLiteral("/Watch?v=AbC"));
+    t->loadUrl(address, false);
+    // Once the view has settled, the reports below are the only ones.
+    QTRY_VERIFY_WITH_TIMEOUT(t->view()->currentUrl() == QUrl(address) && t->view()->isLoadFinished(), 20000);
+    QCOMPARE(input->text(), address);
+    // Another page id is not this tab's business.
+    emit bridge->urlChanged(t->pageId() + 1, QUrl(site(QStringLiteral("sites.test"), QStringLiteral("/other"))));
+    QCOMPARE(input->text(), address);
+    // A report differing only in letter case changes nothing.
+    emit bridge->urlChanged(t->pageId(), QUrl(site(QStringLiteral("sites.test"), QStringLiteral("/watch?v=abc"))));
+    QCOMPARE(input->text(), address);
+    QCOMPARE(t->currentUrl(), address);
+    // A new address is taken over.
+    const QString moved = site(QStringLiteral("sites.test"), QStringLiteral("/moved"));
+    emit bridge->urlChanged(t->pageId(), QUrl(moved));
+    QCOMPARE(input->text(), moved);
+    QCOMPARE(t->currentUrl(), moved);
 }
 
 void TstBrowserTab::tipWidth_data()
