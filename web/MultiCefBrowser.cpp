@@ -421,7 +421,7 @@ void MultiCefBrowser::onShakeWindow()
         m_shake->stop();
         m_parseButton->move(start);
     }
-    auto *shake = new QPropertyAnimation(m_parseButton, "pos");
+    auto *shake = new QPropertyAnimation(m_parseButton, "pos", m_parseButton);
     shake->setDuration(kShakeDurationMs);
     shake->setLoopCount(1);
     for (int i = 0; i < 10; ++i) {

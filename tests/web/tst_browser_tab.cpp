@@ -82,6 +82,7 @@ private slots:
     void parseButton_data();
     void parseButton();
     void panelAsksToHide();
+    void fullScreenHidesParseButton();
     void companionsAfterShake_data();
     void companionsAfterShake();
     void backToBlankThenLoad();
@@ -288,6 +289,30 @@ void TstBrowserTab::panelAsksToHide()
     tab()->loadUrl(address, false);
     QVERIFY(!panel()->isVisible());
     QCOMPARE(parseBtn()->property("state").toString(), QStringLiteral("download"));
+}
+
+void TstBrowserTab::fullScreenHidesParseButton()
+{
+    tab()->loadUrl(site(QStringLiteral("sites.test"), QStringLiteral("/watch?v=3")), false);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab()->isBlank(), 20000);
+    QPushButton *button = parseBtn();
+    QVERIFY(button->isVisible());
+    m_pane->setParseButtonHidden(true);
+    QVERIFY(button->isHidden());
+    // Without the button the panel covers the page.
+    QCOMPARE(panel()->geometry(), QRect(QPoint(0, 0), tab()->view()->size()));
+    m_pane->setParseButtonHidden(false);
+    QVERIFY(button->isVisible());
+    QCOMPARE(panel()->size(), QSize(538, 475));
+    QCOMPARE(panel()->geometry().right(), button->x() - 15);
+    QCOMPARE(panel()->geometry().bottom(), button->geometry().bottom());
+
+    // The current tab's parse state is reset from the pane.
+    button->click();
+    QCOMPARE(button->property("state").toString(), QStringLiteral("close"));
+    m_pane->resetParseButton();
+    QCOMPARE(button->property("state").toString(), QStringLiteral("download"));
+    QVERIFY(!panel()->isVisible());
 }
 
 void TstBrowserTab::companionsAfterShake_data()
