@@ -250,9 +250,17 @@ void TstBrowserPane::linkClickOpensTab()
                                  && tab->view()->isLoadFinished(), 20000);
     QWidget *surface = tab->view()->webView()->focusProxy();
     QVERIFY(surface);
-    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, surface->rect().center());
-    // A user's click may open a window: it becomes a tab.
-    QTRY_COMPARE_WITH_TIMEOUT(m_pane->tabWidget()->tabCount(), 2, 10000);
+    // A user's click may open a window: it becomes a tab. A click that
+    // lands before the page takes input is tried again.
+    for (int attempt = 0; attempt < 5 && m_pane->tabWidget()->tabCount() < 2; ++attempt) {
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, surface->rect().center());
+        if (QTest::qWaitFor([this] { return m_pane->tabWidget()->tabCount() >= 2; }, 2000))
+            break;
+    }
+    QVERIFY(m_pane->tabWidget()->tabCount() >= 2);
+    MultiCefBrowser *opened = tabAt(m_pane, 1);
+    QCOMPARE(m_pane->currentBrowser(), opened);
+    QTRY_COMPARE_WITH_TIMEOUT(opened->view()->currentUrl(), QUrl(site(QStringLiteral("/target"))), 20000);
 }
 
 void TstBrowserPane::closedTabsDeletedLater()
