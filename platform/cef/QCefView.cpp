@@ -1,7 +1,9 @@
 #include "platform/cef/QCefView.h"
 
 #include "platform/cef/QCefBridgeObject.h"
+#include "platform/cef/QCefBuiltinPages.h"
 #include "platform/cef/QCefContext.h"
+#include "platform/cef/QCefDownloadItem.h"
 #include "platform/cef/QCefNewWindowPage.h"
 #include "platform/cef/QCefViewPage.h"
 
@@ -14,6 +16,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWebChannel>
+#include <QWebEngineDownloadItem>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -196,7 +199,10 @@ void QCefView::setScriptObserver(ScriptObserver observer)
 
 void QCefView::navigateToUrl(const QString &url)
 {
-    m_page->load(QUrl::fromUserInput(url));
+    const QUrl target = QUrl::fromUserInput(url);
+    // Addresses the browser answers itself are served by built-in pages.
+    const QUrl builtin = QCefBuiltinPages::pageFor(target);
+    m_page->load(builtin.isEmpty() ? target : builtin);
 }
 
 bool QCefView::browserCanGoBack() const
@@ -305,6 +311,22 @@ void QCefView::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &, const
 
 void QCefView::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &)
 {
+}
+
+void QCefView::handleDownload(QWebEngineDownloadItem *item)
+{
+    auto shared = QSharedPointer<QCefDownloadItem>::create(item);
+    onNewDownloadItem(shared, item->suggestedFileName());
+    if (item->state() == QWebEngineDownloadItem::DownloadRequested) {
+        qDebug() << "[QCefView] download not started by its hook, dropped:" << item->id();
+        item->cancel();
+        return;
+    }
+    auto update = [this, shared] { onUpdateDownloadItem(shared); };
+    connect(item, &QWebEngineDownloadItem::downloadProgress, this, update);
+    connect(item, &QWebEngineDownloadItem::stateChanged, this, update);
+    if (item->isFinished())
+        update();
 }
 
 bool QCefView::onRequestCloseFromWeb()
