@@ -1,5 +1,6 @@
 #include "web/CefViewWidget.h"
 
+#include "platform/cef/QCefContext.h"
 #include "web/CefBridge.h"
 
 #include <QDebug>
@@ -115,6 +116,9 @@ void CefViewWidget::onLoadStart(int, const QString &, bool, int)
 
 void CefViewWidget::onLoadEnd(int, const QString &, bool, int)
 {
+    // The answer feeds the site log-in exchange of the cookie service.
+    if (QCefContext *context = QCefContext::instance())
+        context->VisitUrlCookies(m_url);
     m_loadFinished = true;
     emit sLoadFinished(!m_loadFailed);
 }
