@@ -2,6 +2,7 @@
 
 #include "platform/cef/QCefContext.h"
 #include "web/CefBridge.h"
+#include "web/DownloadManager.h"
 
 #include <QDebug>
 #include <QResizeEvent>
@@ -223,6 +224,16 @@ bool CefViewWidget::onNewPopup(const QString &, const QString &targetUrl, QStrin
     m_popupTimerId = startTimer(50, Qt::CoarseTimer);
     qDebug() << "url::" << targetUrl;
     return false;
+}
+
+void CefViewWidget::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &)
+{
+    DownloadManager::instance().AddNewDownloadItem(item);
+}
+
+void CefViewWidget::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item)
+{
+    DownloadManager::instance().UpdateDownloadItem(item);
 }
 
 bool CefViewWidget::onRequestCloseFromWeb()
