@@ -71,6 +71,7 @@ private slots:
     void googleSignInCountsAsYouTube_data();
     void googleSignInCountsAsYouTube();
     void siteLoginTable();
+    void visitOfAllCookiesCompletes();
     void fileReaderMatchesDomains_data();
     void fileReaderMatchesDomains();
     void fileReaderHandOff_data();
@@ -297,6 +298,16 @@ void TstBrowserCookies::siteLoginTable()
     QCOMPARE(m_cookies->siteLoginUrls(), expected);
 }
 
+void TstBrowserCookies::visitOfAllCookiesCompletes()
+{
+    QSignalSpy complete(QCefContext::instance(), &QCefContext::sGetAllCookiesComplete);
+    m_cookies->loadAllCookies();
+    QVERIFY(complete.wait(10000));
+    QVERIFY(m_cookies->allCookiesVisited());
+    QTest::qWait(300);
+    QCOMPARE(complete.count(), 1);
+}
+
 void TstBrowserCookies::fileReaderMatchesDomains_data()
 {
     setStoreCookie(makeCookie("SID", "a-secret-1", QString()), QUrl(QStringLiteral("https://a.co.uk/")));
@@ -350,6 +361,9 @@ void TstBrowserCookies::fileReaderHandOff()
     CookiesManage *reader = CookiesManage::instance();
     reader->onCookieAdded(makeCookie("SID", "r-secret-5", ".site-one.invalid"));
     reader->onCookieAdded(makeCookie("SID", "r-secret-6", ".mixcloud.com"));
+    // The maker's own cookies are not a site's.
+    reader->onCookieAdded(makeCookie("SID", "m-secret-0", ".api.velkora.example"));
+    QVERIFY(reader->getCookieInfo(QStringLiteral("velkora.example"))->cookies().isEmpty());
     const QString source = CefCookiesManage::hostWithin(CefCookiesManage::hostOf(loaded), "mixcloud.com")
         ? QStringLiteral("https://www.mixcloud.com/show/")
         : QStringLiteral("https://site-one.invalid/video/1");
