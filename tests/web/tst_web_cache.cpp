@@ -108,10 +108,16 @@ void TstWebCache::cleanWhileAViewExistsDeletesNoFile()
     QVERIFY(QDir().mkpath(root));
     QVERIFY(writeFile(root + QStringLiteral("/index"), 3));
     {
-        CefViewWidget view;
+        QCefSetting setting;
+        CefViewWidget view(QStringLiteral("about:blank"), &setting, nullptr);
+        QSignalSpy loaded(&view, &CefViewWidget::sLoadFinished);
+        view.show();
+        QVERIFY(loaded.wait(30000));
         // The engine holds its cache open: it is asked to clear it instead.
         cleanWebCache(true);
         QVERIFY(QFile::exists(root + QStringLiteral("/index")));
+        // Let the engine finish clearing before the view and the test go.
+        QTest::qWait(200);
     }
     cleanWebCache(true);
     QVERIFY(!QFile::exists(root + QStringLiteral("/index")));
