@@ -111,7 +111,8 @@ public:
 
     // ---- Finished-file placement ----
     LibraryItemPtr ArchiveLibrary(int fileId);
-    void moveDownloadedFile(LibraryItemPtr item);
+    // False when the file could not be placed; it then stays where it was.
+    bool moveDownloadedFile(LibraryItemPtr item);
 
     // ---- Library item operations ----
     LibraryItemPtr getItem(int fileId, bool memoryOnly);
