@@ -2,6 +2,7 @@
 #include "engine/DataManage.h"
 #include "store/Database.h"
 #include "store/Playlist.h"
+#include "tests/support/TestServer.h"
 
 #include <QtTest>
 
@@ -19,6 +20,7 @@ private slots:
     void getItemFromMemoryAndStore();
     void allLibraryAndRepeatCheck_data();
     void allLibraryAndRepeatCheck();
+    void runningTaskChecks();
 
 private:
     // A library row (and its file) below the test's location folder.
@@ -26,6 +28,7 @@ private:
                             const QString &sourceUrl = QStringLiteral("https://page.test/a"));
     DataManage *dm() { return DataManage::instance(); }
 
+    TestServer m_server;
     QTemporaryDir m_dir;
     QString m_location;
     int m_locationId = 0;
@@ -60,6 +63,7 @@ LibraryItemPtr TestLibraryOps::addEntry(const QString &relativepath, int medialo
 void TestLibraryOps::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_server.start());
     m_location = m_dir.filePath(QStringLiteral("loc")) + QLatin1Char('/');
     m_locationId = StoragePath::instance()->setGlobalLocation(m_location);
     QVERIFY(m_locationId > 0);
@@ -228,6 +232,49 @@ void TestLibraryOps::allLibraryAndRepeatCheck()
             QVERIFY(item->state == FILE_SEEN || item->state == FILE_NEW);
     }
     QCOMPARE(dm()->isRepeatDownload(url, format), repeat);
+}
+
+void TestLibraryOps::runningTaskChecks()
+{
+    m_server.setRoute(QStringLiteral("/slow.mp4"), TestServer::Route::stalled());
+    const QString source = QStringLiteral("https://page.test/running");
+    const LibraryItemPtr task = addEntry(kWorkFolder + QStringLiteral("run.mp4"), 0x12, QStringLiteral("mp4"), source);
+    QVERIFY(task);
+    QFile::remove(task->path);
+    task->downloadUrl = m_server.url(QStringLiteral("/slow.mp4"));
+    task->quality = 720;
+    task->spec_quality = 1080;
+    dm()->cacheItem(task);
+    QVERIFY(!dm()->hasActiveDownloads());
+    dm()->startDownload(task);
+    const int taskId = task->getDownloadCallbackId();
+    QVERIFY(taskId >= 0);
+    QCOMPARE(dm()->getItemByTaskId(taskId), task);
+
+    QVERIFY(dm()->isDownloading(source, QString(), QStringLiteral("mp4"), 720));
+    QVERIFY(dm()->isDownloading(source, QString(), QStringLiteral("mp4"), 1080));
+    QVERIFY(dm()->isDownloading(QString(), task->downloadUrl, QStringLiteral("mp4"), 720));
+    QVERIFY(!dm()->isDownloading(source, QString(), QStringLiteral("srt"), 720));
+    QVERIFY(!dm()->isDownloading(source, QString(), QStringLiteral("mp4"), 0));
+    QVERIFY(!dm()->isDownloading(source, QString(), QStringLiteral("mp4"), 480));
+
+    QVERIFY(dm()->hasActiveDownloads());
+    task->progressState = PROGRESS_PAUSED;
+    QVERIFY(!dm()->hasActiveDownloads());
+    // Failed, but its HTTP code still says 200: it counts.
+    task->progressState = PROGRESS_FAILED;
+    QVERIFY(dm()->hasActiveDownloads());
+    QSignalSpy updated(dm(), &DataManage::sUpdateLibraryItem);
+    dm()->setTaskError(taskId, 0, 500);
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(task->getHttpCode(), 500);
+    QVERIFY(!dm()->hasActiveDownloads());
+
+    // Removal cancels the engine work and forgets the task.
+    dm()->removeItem(task->insert_time);
+    QVERIFY(!dm()->getItemByTaskId(taskId));
+    QVERIFY(!dm()->getItem(task->insert_time, true));
+    QVERIFY(!dm()->isDownloading(source, QString(), QStringLiteral("mp4"), 720));
 }
 
 QTEST_GUILESS_MAIN(TestLibraryOps)
