@@ -21,6 +21,9 @@ private slots:
     void allLibraryAndRepeatCheck_data();
     void allLibraryAndRepeatCheck();
     void runningTaskChecks();
+    void missingFilesRemoved_data();
+    void missingFilesRemoved();
+    void sourceLinkWithoutDownloadParameters();
 
 private:
     // A library row (and its file) below the test's location folder.
@@ -275,6 +278,49 @@ void TestLibraryOps::runningTaskChecks()
     QVERIFY(!dm()->getItemByTaskId(taskId));
     QVERIFY(!dm()->getItem(task->insert_time, true));
     QVERIFY(!dm()->isDownloading(source, QString(), QStringLiteral("mp4"), 720));
+}
+
+void TestLibraryOps::missingFilesRemoved_data()
+{
+    QTest::addColumn<int>("medialocation");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("audio missing") << 0x1 << false << true;
+    QTest::newRow("video missing") << 0x2 << false << true;
+    QTest::newRow("subtitle missing") << 0x4 << false << true;
+    QTest::newRow("audio and video bits") << 0x3 << false << false;
+    QTest::newRow("image missing") << 0x8 << false << false;
+    QTest::newRow("video present") << 0x2 << true << false;
+}
+
+void TestLibraryOps::missingFilesRemoved()
+{
+    QFETCH(int, medialocation);
+    QFETCH(bool, fileThere);
+    QFETCH(bool, removed);
+    const LibraryItemPtr entry = addEntry(QStringLiteral("video/Missing%1.mp4").arg(QTest::currentDataTag()),
+                                          medialocation, QStringLiteral("mp4"));
+    QVERIFY(entry);
+    if (!fileThere)
+        QVERIFY(QFile::remove(entry->path));
+    QSignalSpy removedSpy(dm(), &DataManage::sRemoveLibraryItem);
+    dm()->onLibraryData_GetDownloadedCallback({entry});
+    QCOMPARE(removedSpy.size(), removed ? 1 : 0);
+    QCOMPARE(!Database::instance()->getLibraryItem(entry->insert_time), removed);
+}
+
+void TestLibraryOps::sourceLinkWithoutDownloadParameters()
+{
+    const LibraryItemPtr entry =
+        addEntry(QStringLiteral("video/Linked.mp4"), 0x2, QStringLiteral("mp4"),
+                 QStringLiteral("https://page.test/v?id=1\"quality*720\"type*mp4\"subtitleLan*\"param*"));
+    QVERIFY(entry);
+    QSignalSpy view(dm(), &DataManage::sViewSourceLink);
+    dm()->viewSourceLink(entry->insert_time);
+    dm()->viewSourceLink(987654); // no such row: nothing
+    QCOMPARE(view.size(), 1);
+    QCOMPARE(view.first().at(0).toString(), QStringLiteral("https://page.test/v?id=1"));
+    QCOMPARE(view.first().at(1).toBool(), false);
 }
 
 QTEST_GUILESS_MAIN(TestLibraryOps)
