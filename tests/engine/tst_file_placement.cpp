@@ -1,6 +1,7 @@
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
 #include "store/Database.h"
+#include "tests/support/TestServer.h"
 
 #include <QtTest>
 
@@ -19,12 +20,14 @@ private slots:
     void lostLocationFolder();
     void unwritableDestination_data();
     void unwritableDestination();
+    void finishedTransferIsFiled();
 
 private:
     LibraryItemPtr makeWorkItem(const QString &title, const QString &format, int medialocation,
                                 const QString &playlistHead, int locationId);
     DataManage *dm() { return DataManage::instance(); }
 
+    TestServer m_server;
     QTemporaryDir m_dir;
     QString m_location;
     int m_locationId = 0;
@@ -67,6 +70,7 @@ LibraryItemPtr TestFilePlacement::makeWorkItem(const QString &title, const QStri
 void TestFilePlacement::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_server.start());
     QVERIFY(Database::instance());
     m_location = m_dir.filePath(QStringLiteral("loc")) + QLatin1Char('/');
     m_locationId = StoragePath::instance()->setGlobalLocation(m_location);
@@ -296,6 +300,30 @@ void TestFilePlacement::unwritableDestination()
     const LibraryItemPtr row = Database::instance()->getLibraryItem(item->insert_time);
     QCOMPARE(row->medialocation, 0x12);
     QCOMPARE(row->relativepath, workRelative);
+}
+
+void TestFilePlacement::finishedTransferIsFiled()
+{
+    const QByteArray media = TestServer::patternData(0, 200000);
+    m_server.setRoute(QStringLiteral("/clip.mp4"), TestServer::Route::text(media, "video/mp4"));
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Fetched"), QStringLiteral("mp4"), 0x12, QString(),
+                                             m_locationId);
+    QVERIFY(item);
+    QVERIFY(QFile::remove(item->path));
+    item->downloadUrl = m_server.url(QStringLiteral("/clip.mp4"));
+    item->quality = 720;
+    item->progressState = PROGRESS_NONE;
+    QSignalSpy archived(dm(), &DataManage::sArchivesLibraryItem);
+    dm()->startDownload(item);
+    QVERIFY(item->getDownloadCallbackId() >= 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 1, 20000);
+    QCOMPARE(archived.first().at(0).value<LibraryItemPtr>(), item);
+    QCOMPARE(item->path, m_location + QStringLiteral("video/Fetched.mp4"));
+    QFile placed(item->path);
+    QVERIFY(placed.open(QIODevice::ReadOnly));
+    QCOMPARE(placed.readAll(), media);
+    QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->medialocation, 2);
 }
 
 QTEST_GUILESS_MAIN(TestFilePlacement)
