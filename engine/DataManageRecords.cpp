@@ -21,6 +21,15 @@ QString encodedSystemText()
     return QString::fromUtf8(QUrl::toPercentEncoding(windowsVersionText()));
 }
 
+// Both reports go out as a form post, the batch's JSON body included: that
+// is what the back end has always received.
+QNetworkRequest formRequest(const QUrl &address)
+{
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    return request;
+}
+
 } // namespace
 
 void DataManage::reportDownloadRecord(QString quality)
@@ -33,7 +42,7 @@ void DataManage::reportDownloadRecord(QString quality)
     const QUrl address(url);
     if (!address.isValid() || !isValidUrl(url))
         return;
-    QNetworkRequest request(address);
+    const QNetworkRequest request = formRequest(address);
     m_network.clearAccessCache();
     m_network.clearConnectionCache();
     QNetworkReply *reply = m_network.post(request, body.toUtf8());
@@ -61,7 +70,7 @@ void DataManage::reportBatchDownloadRecord(QStringList qualities)
     const QUrl address(AppUrl::origin(AppUrl::Origin::BackendBase) + QStringLiteral("/batchDownloadRecord"));
     if (!address.isValid())
         return;
-    QNetworkRequest request(address);
+    const QNetworkRequest request = formRequest(address);
     m_network.clearAccessCache();
     m_network.clearConnectionCache();
     QNetworkReply *reply = m_network.post(request, jsonObjectToString(document).toUtf8());
