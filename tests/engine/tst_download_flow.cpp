@@ -1,0 +1,349 @@
+#include "app/FileHelpers.h"
+#include "engine/DataManage.h"
+#include "engine/Zarovudoridera.h"
+#include "store/Database.h"
+#include "tests/engine/DownloadFixture.h"
+#include "tests/support/TestServer.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+// Single download requests through the download manager, the real engine
+// and the local test server: from the request to the filed file, failures,
+// the automatic re-parse, pause and resume, and request paths that try to
+// leave the download folders.
+class TestDownloadFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void videoEndToEnd();
+    void videoAndAudioMerged();
+    void failedTransfers_data();
+    void failedTransfers();
+    void forbiddenTwiceFails();
+    void pauseAndResumeKeepTheTask();
+    void unsafeRequestPaths_data();
+    void unsafeRequestPaths();
+    void unsafeExtensionOfAnItem();
+
+private:
+    struct Event
+    {
+        QString name;
+        int state;
+    };
+    // The manager's signals about the item titled title, in order.
+    void record(const QString &title, QList<Event> *events);
+    static QJsonObject videoRequest(const QString &name, const QString &page, const QString &link, int quality);
+    static QByteArray mediaFile(const QStringList &ffmpegArgs, const QString &name);
+
+    TestServer m_server;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+void TestDownloadFlow::initTestCase()
+{
+    QVERIFY(m_server.start());
+    QVERIFY(DownloadFixture::setUp(m_server));
+    DownloadFixture::answerRemoteParses(this);
+}
+
+void TestDownloadFlow::cleanup()
+{
+    for (const auto &c : qAsConst(m_connections))
+        disconnect(c);
+    m_connections.clear();
+}
+
+void TestDownloadFlow::record(const QString &title, QList<Event> *events)
+{
+    DataManage *manager = DataManage::instance();
+    auto add = [title, events](const QString &name) {
+        return [title, events, name](LibraryItemPtr item) {
+            if (item && item->title == title)
+                events->append({name, item->getProgressState()});
+        };
+    };
+    m_connections << connect(manager, &DataManage::sUpdateLibraryItem, this, add(QStringLiteral("update")));
+    m_connections << connect(manager, &DataManage::sInsertLibraryItem, this, add(QStringLiteral("insert")));
+    m_connections << connect(manager, &DataManage::sArchivesLibraryItem, this, add(QStringLiteral("archives")));
+    m_connections << connect(manager, &DataManage::sDownloadComplete, this, add(QStringLiteral("complete")));
+}
+
+QJsonObject TestDownloadFlow::videoRequest(const QString &name, const QString &page, const QString &link,
+                                           int quality)
+{
+    QJsonObject video{{QStringLiteral("link"), link}, {QStringLiteral("quality"), quality}};
+    QJsonObject info{{QStringLiteral("bit"), QStringLiteral("2")}, {QStringLiteral("video"), video}};
+    return QJsonObject{{QStringLiteral("name"), name},
+                       {QStringLiteral("type"), QStringLiteral("video")},
+                       {QStringLiteral("ext"), QStringLiteral("mp4")},
+                       {QStringLiteral("downloadUrl"), page},
+                       {QStringLiteral("downloadInfo"), info}};
+}
+
+QByteArray TestDownloadFlow::mediaFile(const QStringList &ffmpegArgs, const QString &name)
+{
+    const QString out = QDir::temp().filePath(name);
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-y"), QStringLiteral("-loglevel"),
+                                                       QStringLiteral("error")}
+                                               + ffmpegArgs + QStringList{out});
+    if (!ffmpeg.waitForFinished(20000) || ffmpeg.exitCode() != 0)
+        return QByteArray();
+    QFile file(out);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestDownloadFlow::videoEndToEnd()
+{
+    const qint64 size = 300000;
+    m_server.setRoute(QStringLiteral("/media/clip.mp4"), TestServer::Route::generated(size));
+    QList<Event> events;
+    record(QStringLiteral("My Clip"), &events);
+    LibraryItemPtr archived;
+    QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+
+    DataManage::instance()->addDownload(videoRequest(QStringLiteral("My Clip"), m_server.url(QStringLiteral("/watch/1")),
+                                                     m_server.url(QStringLiteral("/media/clip.mp4")), 720),
+                                        false);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 15000);
+    archived = complete.first().first().value<LibraryItemPtr>();
+    QVERIFY(archived);
+
+    // update (waiting), insert, updates while downloading, archives,
+    // complete, and the last update of the done.
+    QStringList names;
+    for (const Event &e : qAsConst(events)) {
+        if (names.isEmpty() || names.last() != e.name || e.name != QLatin1String("update"))
+            names << e.name;
+    }
+    QCOMPARE(names, (QStringList{"update", "insert", "update", "archives", "complete", "update"}));
+    QCOMPARE(events.at(0).state, int(PROGRESS_WAITING));
+    bool downloading = false;
+    for (const Event &e : qAsConst(events))
+        downloading = downloading || (e.name == QLatin1String("update") && e.state == PROGRESS_DOWNLOADING);
+    QVERIFY(downloading);
+    QCOMPARE(events.last().state, 0);
+
+    const QString target = DownloadFixture::downloadFolder() + QStringLiteral("video/My Clip.mp4");
+    QFile file(target);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(target));
+    QCOMPARE(file.readAll(), TestServer::patternData(0, size));
+    LibraryItemPtr row = Database::instance()->getLibraryItem(archived->insert_time);
+    QVERIFY(row);
+    QCOMPARE(row->filesize, size);
+    QCOMPARE(row->medialocation, int(MEDIA_VIDEO));
+    QCOMPARE(row->relativepath, QStringLiteral("video/My Clip.mp4"));
+    QVERIFY(!DataManage::instance()->getItem(archived->insert_time, true));
+}
+
+void TestDownloadFlow::videoAndAudioMerged()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("needs ffmpeg");
+    const QByteArray video = mediaFile({"-f", "lavfi", "-i", "testsrc=d=1:s=64x48:r=10", "-c:v", "mpeg4"},
+                                       QStringLiteral("v.mp4"));
+    const QByteArray audio =
+        mediaFile({"-f", "lavfi", "-i", "sine=d=1", "-c:a", "libmp3lame"}, QStringLiteral("a.mp3"));
+    QVERIFY(!video.isEmpty() && !audio.isEmpty());
+    m_server.setRoute(QStringLiteral("/media/v.mp4"), TestServer::Route::text(video, "video/mp4"));
+    m_server.setRoute(QStringLiteral("/media/a.mp3"), TestServer::Route::text(audio, "audio/mpeg"));
+
+    QJsonObject request = videoRequest(QStringLiteral("Both"), m_server.url(QStringLiteral("/watch/2")),
+                                       m_server.url(QStringLiteral("/media/v.mp4")), 480);
+    QJsonObject info = request.value(QStringLiteral("downloadInfo")).toObject();
+    info.insert(QStringLiteral("bit"), QStringLiteral("3"));
+    info.insert(QStringLiteral("audio"), QJsonObject{{QStringLiteral("link"), m_server.url(QStringLiteral("/media/a.mp3"))},
+                                                     {QStringLiteral("quality"), 128}});
+    request.insert(QStringLiteral("downloadInfo"), info);
+
+    LibraryItemPtr inserted;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr item) { inserted = item; });
+    QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+    DataManage::instance()->addDownload(request, false);
+    disconnect(c);
+    QVERIFY(inserted);
+    QCOMPARE(inserted->downloadUrl, m_server.url(QStringLiteral("/media/v.mp4")) + QLatin1Char(';')
+                                        + m_server.url(QStringLiteral("/media/a.mp3"))
+                                        + QStringLiteral("&tesquin_quality=128"));
+    QCOMPARE(inserted->medialocation, 0x12);
+    QCOMPARE(inserted->format, QStringLiteral("mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 20000);
+    const QString target = DownloadFixture::downloadFolder() + QStringLiteral("video/Both.mp4");
+    QVERIFY(QFileInfo(target).size() > video.size());
+}
+
+void TestDownloadFlow::failedTransfers_data()
+{
+    QTest::addColumn<bool>("closedPort");
+    QTest::addColumn<int>("code");
+    QTest::newRow("404") << false << 404;
+    QTest::newRow("closed port") << true << 7; // libcurl: could not connect
+}
+
+void TestDownloadFlow::failedTransfers()
+{
+    QFETCH(bool, closedPort);
+    QFETCH(int, code);
+    QString link = m_server.url(QStringLiteral("/media/missing.mp4"));
+    if (closedPort) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        link = QStringLiteral("http://127.0.0.1:%1/clip.mp4").arg(probe.serverPort());
+        probe.close();
+    }
+    const QString title = QStringLiteral("Fails ") + QTest::currentDataTag();
+    QList<Event> events;
+    record(title, &events);
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { item = i; });
+    DataManage::instance()->addDownload(videoRequest(title, m_server.url(QStringLiteral("/watch/3")), link, 360),
+                                        false);
+    disconnect(c);
+    QVERIFY(item);
+    QTRY_COMPARE_WITH_TIMEOUT(item->getProgressState(), int(PROGRESS_FAILED), 10000);
+    QCOMPARE(item->getHttpCode(), code);
+    QTest::qWait(300);
+    for (const Event &e : qAsConst(events)) {
+        QVERIFY(e.name != QLatin1String("archives"));
+        QVERIFY(e.name != QLatin1String("complete"));
+    }
+    QCOMPARE(item->medialocation & MEDIA_DOWNLOADING, int(MEDIA_DOWNLOADING));
+    QVERIFY(DataManage::instance()->getItem(item->insert_time, true));
+}
+
+void TestDownloadFlow::forbiddenTwiceFails()
+{
+    // The page still names the same forbidden address after the re-parse.
+    m_server.setRoute(QStringLiteral("/media/forbidden.mp4"), TestServer::Route::text("no", "text/plain", 403));
+    m_server.setRoute(QStringLiteral("/watch/forbidden"),
+                      TestServer::Route::text("<html><head><title>Locked</title></head><body>"
+                                              "<video src=\"/media/forbidden.mp4\"></video></body></html>",
+                                              "text/html"));
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { item = i; });
+    DataManage::instance()->addDownload(videoRequest(QStringLiteral("Locked"),
+                                                     m_server.url(QStringLiteral("/watch/forbidden")),
+                                                     m_server.url(QStringLiteral("/media/forbidden.mp4")), 720),
+                                        false);
+    QVERIFY(item);
+    const int firstTask = item->getDownloadCallbackId();
+    QTRY_COMPARE_WITH_TIMEOUT(item->getProgressState(), int(PROGRESS_FAILED), 10000);
+    disconnect(c);
+    QCOMPARE(item->getHttpCode(), 403);
+    QVERIFY(item->isRetriedAfter403());
+    QVERIFY(item->getDownloadCallbackId() != firstTask);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/watch/forbidden")), 1);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/media/forbidden.mp4")), 2);
+}
+
+void TestDownloadFlow::pauseAndResumeKeepTheTask()
+{
+    const qint64 size = 1200000;
+    m_server.setRoute(QStringLiteral("/media/slow.mp4"), TestServer::Route::generated(size, 250000));
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { item = i; });
+    QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+    DataManage::instance()->addDownload(videoRequest(QStringLiteral("Slow"), m_server.url(QStringLiteral("/watch/4")),
+                                                     m_server.url(QStringLiteral("/media/slow.mp4")), 1080),
+                                        false);
+    disconnect(c);
+    QVERIFY(item);
+    const int task = item->getDownloadCallbackId();
+    QTRY_VERIFY_WITH_TIMEOUT(item->getDownloadedSize() > 0, 10000);
+
+    DataManage::instance()->pauseDownload(item);
+    QCOMPARE(item->getProgressState(), int(PROGRESS_PAUSED));
+    QTRY_COMPARE(item->getProgressState(), int(PROGRESS_PAUSED | PROGRESS_MERGE_PAUSED));
+    const qint64 partial = QFileInfo(item->path).size();
+    QVERIFY(partial > 0);
+    QVERIFY(partial < size || QFileInfo(item->path + QStringLiteral(".rec")).exists());
+    QTest::qWait(300);
+    QVERIFY(complete.isEmpty());
+
+    DataManage::instance()->startDownload(item);
+    QCOMPARE(item->getDownloadCallbackId(), task);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 20000);
+    QFile file(DownloadFixture::downloadFolder() + QStringLiteral("video/Slow.mp4"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), TestServer::patternData(0, size));
+}
+
+void TestDownloadFlow::unsafeRequestPaths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QString>("saveLocation");
+    QTest::addColumn<QString>("expected"); // below the download folder
+
+    const QString home = QDir::homePath();
+    QTest::newRow("ext climbs") << "pic1" << "x/../../y" << QString() << "image/pic1.jpg";
+    QTest::newRow("hidden location") << "pic2" << "png" << home + "/.secret/" << "image/pic2.png";
+    QTest::newRow("relative location") << "pic3" << "png" << "../../up/" << "image/pic3.png";
+    QTest::newRow("outside home") << "pic4" << "png" << QDir::tempPath() + "/elsewhere/" << "image/pic4.png";
+    // The separators of a name become spaces: the file stays in its folder.
+    QTest::newRow("name climbs") << "../../pic5" << "png" << QString() << "image/.. .. pic5.png";
+}
+
+void TestDownloadFlow::unsafeRequestPaths()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, ext);
+    QFETCH(QString, saveLocation);
+    QFETCH(QString, expected);
+    m_server.setRoute(QStringLiteral("/img.png"), TestServer::Route::text("picture", "image/png"));
+    const int before = m_server.requestCount(QStringLiteral("/img.png"));
+    QJsonObject info{{QStringLiteral("bit"), 4},
+                     {QStringLiteral("image"), QJsonObject{{QStringLiteral("link"), m_server.url("/img.png")}}}};
+    DataManage::instance()->addDownload(QJsonObject{{QStringLiteral("name"), name},
+                                                    {QStringLiteral("ext"), ext},
+                                                    {QStringLiteral("saveLocation"), saveLocation},
+                                                    {QStringLiteral("downloadInfo"), info}},
+                                        false);
+    const QString target = DownloadFixture::downloadFolder() + expected;
+    QTRY_VERIFY(QFile::exists(target));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/img.png")), before + 1);
+    QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/.secret")));
+    QVERIFY(!QFile::exists(QDir::tempPath() + QStringLiteral("/elsewhere")));
+    QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/Downloads/y")));
+    QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/pic5.png")));
+}
+
+void TestDownloadFlow::unsafeExtensionOfAnItem()
+{
+    // An audio request's extension names the work file: a bad one gives
+    // way to the kind's own.
+    m_server.setRoute(QStringLiteral("/media/stall.m4a"), TestServer::Route::stalled());
+    QJsonObject info{{QStringLiteral("bit"), QStringLiteral("1")},
+                     {QStringLiteral("audio"), QJsonObject{{QStringLiteral("link"), m_server.url("/media/stall.m4a")},
+                                                           {QStringLiteral("quality"), 128}}}};
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { item = i; });
+    DataManage::instance()->addDownload(QJsonObject{{QStringLiteral("name"), QStringLiteral("tune")},
+                                                    {QStringLiteral("ext"), QStringLiteral("a/../../../b")},
+                                                    {QStringLiteral("downloadInfo"), info}},
+                                        false);
+    disconnect(c);
+    QVERIFY(item);
+    QCOMPARE(item->format, QStringLiteral("mp3"));
+    QVERIFY(item->relativepath.endsWith(QLatin1String(".mp3")));
+    QVERIFY(isPathInsideFolder(item->path, StoragePath::downloadingPath()));
+    Zarovudoridera::instance()->cancelDownoad(item->getDownloadCallbackId());
+}
+
+void TestDownloadFlow::cleanupTestCase()
+{
+    DownloadFixture::tearDown();
+}
+
+QTEST_GUILESS_MAIN(TestDownloadFlow)
+#include "tst_download_flow.moc"
