@@ -18,6 +18,7 @@ private slots:
     void qualityWords();
     void entryQualities_data();
     void entryQualities();
+    void allPauseStillParses();
     void remoteParsesArePacedAndDownload();
     void secondRequestKeepsRunning();
     void abortDuringHoldTouchesOnlyTheBatch();
@@ -106,6 +107,21 @@ void TestBatchDownload::entryQualities()
                                   + type + QStringLiteral("\"subtitleLan*none\"param*"));
     QTRY_VERIFY(!DataManage::instance()->isBatchRunning());
     QVERIFY(!DataManage::instance()->isPauseNewItems());
+}
+
+void TestBatchDownload::allPauseStillParses()
+{
+    m_server.setRoute(QStringLiteral("/paused"), TestServer::Route::text("<html></html>", "text/html"));
+    DataManage::instance()->batchDownload(
+        QJsonObject{{QStringLiteral("url"), QJsonArray{entry("Paused", m_server.url("/paused"), "music", "320k")}},
+                    {QStringLiteral("allPause"), QStringLiteral("yes")}},
+        false);
+    QTRY_VERIFY(m_announced.contains(QStringLiteral("Paused")));
+    LibraryItemPtr item = m_announced.value(QStringLiteral("Paused"));
+    QCOMPARE(item->getProgressState(), int(PROGRESS_PAUSED));
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/paused"), 1));
+    QVERIFY(item->getParseCallbackId() > 0);
+    QTRY_VERIFY(!DataManage::instance()->isBatchRunning());
 }
 
 void TestBatchDownload::remoteParsesArePacedAndDownload()

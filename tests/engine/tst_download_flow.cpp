@@ -21,6 +21,7 @@ private slots:
     void cleanup();
     void videoEndToEnd();
     void videoAndAudioMerged();
+    void requestFields();
     void failedTransfers_data();
     void failedTransfers();
     void forbiddenTwiceFails();
@@ -178,19 +179,52 @@ void TestDownloadFlow::videoAndAudioMerged()
     QVERIFY(QFileInfo(target).size() > video.size());
 }
 
+void TestDownloadFlow::requestFields()
+{
+    m_server.setRoute(QStringLiteral("/media/hold.m3u8"), TestServer::Route::stalled());
+    QList<LibraryItemPtr> items;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { items << i; });
+    QSignalSpy ball(DataManage::instance(), &DataManage::sShowBallAnimation);
+    QJsonObject request = videoRequest(QString(), m_server.url(QStringLiteral("/watch/fields")),
+                                       m_server.url(QStringLiteral("/media/hold.m3u8")), 480);
+    request.insert(QStringLiteral("param"), 42); // a number is no fileId
+    request.insert(QStringLiteral("ext"), QStringLiteral("M3U8"));
+    request.insert(QStringLiteral("totalSize"), 5e9);
+    DataManage::instance()->addDownload(request, false);
+    request.insert(QStringLiteral("name"), QStringLiteral("Second"));
+    DataManage::instance()->addDownload(request, false);
+    disconnect(c);
+    QCOMPARE(items.size(), 2);
+    const LibraryItemPtr first = items.first();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}$")).match(first->title).hasMatch(),
+             qPrintable(first->title));
+    QCOMPARE(first->filesize, qint64(0));
+    QCOMPARE(first->medialocation, 0x32);
+    QCOMPARE(first->format, QStringLiteral("mp4"));
+    QCOMPARE(first->favicon, m_server.url(QStringLiteral("/favicon.ico")));
+    QCOMPARE(first->sourceUrl, m_server.url(QStringLiteral("/watch/fields")));
+    // One ball for two new downloads in a row.
+    QVERIFY(ball.size() <= 1);
+    for (const LibraryItemPtr &item : qAsConst(items))
+        Zarovudoridera::instance()->cancelDownoad(item->getDownloadCallbackId());
+}
+
 void TestDownloadFlow::failedTransfers_data()
 {
     QTest::addColumn<bool>("closedPort");
     QTest::addColumn<int>("code");
     QTest::newRow("404") << false << 404;
     QTest::newRow("closed port") << true << 7; // libcurl: could not connect
+    QTest::newRow("empty file") << false << 3007; // done, but nothing to file
 }
 
 void TestDownloadFlow::failedTransfers()
 {
     QFETCH(bool, closedPort);
     QFETCH(int, code);
-    QString link = m_server.url(QStringLiteral("/media/missing.mp4"));
+    m_server.setRoute(QStringLiteral("/media/empty.mp4"), TestServer::Route::text(QByteArray(), "video/mp4"));
+    QString link = m_server.url(code == 3007 ? QStringLiteral("/media/empty.mp4") : QStringLiteral("/media/missing.mp4"));
     if (closedPort) {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
