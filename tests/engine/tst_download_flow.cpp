@@ -1,3 +1,4 @@
+#include "account/GAnalytics.h"
 #include "app/FileHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
@@ -40,6 +41,8 @@ private:
     void record(const QString &title, QList<Event> *events);
     static QJsonObject videoRequest(const QString &name, const QString &page, const QString &link, int quality);
     static QByteArray mediaFile(const QStringList &ffmpegArgs, const QString &name);
+    // Analytics events of that name that reached the local collect address.
+    int eventCount(const QString &name);
 
     TestServer m_server;
     QList<QMetaObject::Connection> m_connections;
@@ -50,6 +53,30 @@ void TestDownloadFlow::initTestCase()
     QVERIFY(m_server.start());
     QVERIFY(DownloadFixture::setUp(m_server));
     DownloadFixture::answerRemoteParses(this);
+    m_server.setRoute(QStringLiteral("/mp/collect"), TestServer::Route::text("", "text/plain", 204));
+    GAnalytics *ga = GAnalytics::instance();
+    QVERIFY(ga->setEndpoint(m_server.baseUrl()));
+    QVERIFY(ga->setCookieProbeUrl(QString()));
+    ga->setMeasurementId(QStringLiteral("G-TEST"));
+    ga->setApiSecret(QStringLiteral("s"));
+    ga->setClientId(QStringLiteral("{client}"));
+    ga->setSendInterval(10);
+    ga->setEnabled(true);
+}
+
+int TestDownloadFlow::eventCount(const QString &name)
+{
+    // Events of earlier steps may still wait in the sender's queue.
+    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
+        return -1;
+    QTest::qWait(50);
+    int count = 0;
+    for (const TestServer::Request &r : m_server.requests(QStringLiteral("/mp/collect"))) {
+        const QJsonArray events = QJsonDocument::fromJson(r.body).object().value(QStringLiteral("events")).toArray();
+        for (const QJsonValue &e : events)
+            count += e.toObject().value(QStringLiteral("name")).toString() == name ? 1 : 0;
+    }
+    return count;
 }
 
 void TestDownloadFlow::cleanup()
@@ -107,6 +134,8 @@ void TestDownloadFlow::videoEndToEnd()
     record(QStringLiteral("My Clip"), &events);
     LibraryItemPtr archived;
     QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+    const int successes = eventCount(QStringLiteral("dl_downloads_success"));
+    const int downloads = eventCount(QStringLiteral("dl_downloads"));
 
     DataManage::instance()->addDownload(videoRequest(QStringLiteral("My Clip"), m_server.url(QStringLiteral("/watch/1")),
                                                      m_server.url(QStringLiteral("/media/clip.mp4")), 720),
@@ -140,6 +169,8 @@ void TestDownloadFlow::videoEndToEnd()
     QCOMPARE(row->medialocation, int(MEDIA_VIDEO));
     QCOMPARE(row->relativepath, QStringLiteral("video/My Clip.mp4"));
     QVERIFY(!DataManage::instance()->getItem(archived->insert_time, true));
+    QTRY_COMPARE(eventCount(QStringLiteral("dl_downloads_success")), successes + 1);
+    QCOMPARE(eventCount(QStringLiteral("dl_downloads")), downloads + 1);
 }
 
 void TestDownloadFlow::videoAndAudioMerged()
@@ -232,6 +263,7 @@ void TestDownloadFlow::failedTransfers()
         probe.close();
     }
     const QString title = QStringLiteral("Fails ") + QTest::currentDataTag();
+    const int successes = eventCount(QStringLiteral("dl_downloads_success"));
     QList<Event> events;
     record(title, &events);
     LibraryItemPtr item;
@@ -249,6 +281,7 @@ void TestDownloadFlow::failedTransfers()
         QVERIFY(e.name != QLatin1String("complete"));
     }
     QCOMPARE(item->medialocation & MEDIA_DOWNLOADING, int(MEDIA_DOWNLOADING));
+    QCOMPARE(eventCount(QStringLiteral("dl_downloads_success")), successes);
     QVERIFY(DataManage::instance()->getItem(item->insert_time, true));
 }
 
@@ -344,7 +377,7 @@ void TestDownloadFlow::unsafeRequestPaths()
                                         false);
     const QString target = DownloadFixture::downloadFolder() + expected;
     QTRY_VERIFY(QFile::exists(target));
-    QCOMPARE(m_server.requestCount(QStringLiteral("/img.png")), before + 1);
+    QTRY_COMPARE(m_server.requestCount(QStringLiteral("/img.png")), before + 1);
     QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/.secret")));
     QVERIFY(!QFile::exists(QDir::tempPath() + QStringLiteral("/elsewhere")));
     QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/Downloads/y")));
