@@ -142,17 +142,38 @@ void TestBatchDownload::remoteParsesArePacedAndDownload()
     }
     QSignalSpy count(DataManage::instance(), &DataManage::sBatchNewItemCount);
     QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+    // Each item is announced on the worker right before its request goes.
+    QElapsedTimer clock;
+    clock.start();
+    QMutex sentMutex;
+    QList<qint64> sent;
+    auto c = connect(
+        DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+        [&](LibraryItemPtr item) {
+            if (item->title.startsWith(QLatin1String("Batch "))) {
+                QMutexLocker locker(&sentMutex);
+                sent << clock.elapsed();
+            }
+        },
+        Qt::DirectConnection);
     DataManage::instance()->batchDownload(QJsonObject{{QStringLiteral("url"), entries}}, true);
     QTRY_COMPARE(count.size(), 1);
     QCOMPARE(count.first().first().toInt(), 3);
 
     QVERIFY(m_server.waitForRequests(QStringLiteral("/page3"), 1, 10000));
+    disconnect(c);
+    {
+        QMutexLocker locker(&sentMutex);
+        QCOMPARE(sent.size(), 3);
+        QVERIFY2(sent[1] - sent[0] >= 100 && sent[2] - sent[1] >= 100,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(sent[0]).arg(sent[1]).arg(sent[2])));
+    }
+    // The server sees them spread out too; each fetch starts on an engine
+    // thread, so single gaps shift by a few ms, more on a loaded machine.
     const qint64 t1 = m_server.requests(QStringLiteral("/page1")).first().receivedAtMs;
     const qint64 t2 = m_server.requests(QStringLiteral("/page2")).first().receivedAtMs;
     const qint64 t3 = m_server.requests(QStringLiteral("/page3")).first().receivedAtMs;
-    // The worker sends them 100 ms apart; the engine's fetch of each starts
-    // on its own thread, a few ms later or sooner.
-    QVERIFY2(t2 - t1 >= 90 && t3 - t2 >= 90 && t3 - t1 >= 195,
+    QVERIFY2(t2 - t1 >= 50 && t3 - t2 >= 50 && t3 - t1 >= 150,
              qPrintable(QStringLiteral("%1 %2 %3").arg(t1).arg(t2).arg(t3)));
 
     // The answers come back as requests for the same items and download.
