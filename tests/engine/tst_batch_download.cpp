@@ -22,6 +22,7 @@ private slots:
     void remoteParsesArePacedAndDownload();
     void secondRequestKeepsRunning();
     void abortDuringHoldTouchesOnlyTheBatch();
+    void abortWhileCreating();
     void quitEndsTheWorker();
 
 private:
@@ -256,6 +257,36 @@ void TestBatchDownload::abortDuringHoldTouchesOnlyTheBatch()
     }
     QCOMPARE(hidden, 3);
     Zarovudoridera::instance()->cancelDownoad(single->getDownloadCallbackId());
+}
+
+void TestBatchDownload::abortWhileCreating()
+{
+    DataManage *manager = DataManage::instance();
+    const QMap<int, int> before = DownloadFixture::libraryStates();
+    QSignalSpy count(manager, &DataManage::sBatchNewItemCount);
+    QJsonArray entries;
+    for (int i = 0; i < 200; ++i)
+        entries.append(entry(QStringLiteral("Abort %1").arg(i), m_server.url("/q"), "music", "320k"));
+    manager->batchDownload(QJsonObject{{QStringLiteral("url"), entries}}, false);
+    manager->setBatchAbort(true);
+    QTRY_VERIFY(!manager->isBatchRunning());
+    QTest::qWait(100);
+    QVERIFY(count.isEmpty());
+    QCOMPARE(manager->pendingInsertCount(), 0);
+    // Rows of earlier downloads keep their state; this batch's are hidden.
+    const QMap<int, int> after = DownloadFixture::libraryStates();
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it) {
+        if (before.contains(it.key()))
+            QCOMPARE(it.value(), before.value(it.key()));
+        else
+            QCOMPARE(it.value(), int(FILE_DELETED));
+    }
+    // The abort was used up: the next request runs to its end.
+    manager->setPauseNewItems(true);
+    manager->batchDownload(
+        QJsonObject{{QStringLiteral("url"), QJsonArray{entry("After abort", m_server.url("/q"), "video", "720p")}}},
+        false);
+    QTRY_VERIFY(m_announced.contains(QStringLiteral("After abort")));
 }
 
 void TestBatchDownload::quitEndsTheWorker()
