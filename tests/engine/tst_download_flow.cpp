@@ -26,6 +26,7 @@ private slots:
     void failedTransfers_data();
     void failedTransfers();
     void forbiddenTwiceFails();
+    void refusedTaskFails();
     void pauseAndResumeKeepTheTask();
     void unsafeRequestPaths_data();
     void unsafeRequestPaths();
@@ -309,6 +310,27 @@ void TestDownloadFlow::forbiddenTwiceFails()
     QVERIFY(item->getDownloadCallbackId() != firstTask);
     QCOMPARE(m_server.requestCount(QStringLiteral("/watch/forbidden")), 1);
     QCOMPARE(m_server.requestCount(QStringLiteral("/media/forbidden.mp4")), 2);
+}
+
+void TestDownloadFlow::refusedTaskFails()
+{
+    DataManage *manager = DataManage::instance();
+    LibraryItemPtr item = manager->insertLibrary(QString(), QString(), 720, 0, 0, QStringLiteral("Refused"), 0,
+                                                 QString(), m_server.url(QStringLiteral("/media/any.mp4")),
+                                                 m_server.url(QStringLiteral("/watch/5")), QStringLiteral("mp4"),
+                                                 QString(), 0x12, 0, QString(), false, QString());
+    QVERIFY(item);
+    // A save path the engine cannot take: it answers with no task.
+    item->path = QDir::tempPath() + QLatin1Char('/') + QString(2200, QLatin1Char('a'));
+    QSignalSpy updated(manager, &DataManage::sUpdateLibraryItem);
+    QSignalSpy inserted(manager, &DataManage::sInsertLibraryItem);
+    manager->startDownload(item);
+    QCOMPARE(item->getProgressState(), int(PROGRESS_FAILED));
+    QCOMPARE(item->getHttpCode(), 98);
+    QCOMPARE(item->getDownloadCallbackId(), -1);
+    QCOMPARE(updated.size(), 1);
+    QVERIFY(inserted.isEmpty());
+    QVERIFY(!manager->getItemByTaskId(-1));
 }
 
 void TestDownloadFlow::pauseAndResumeKeepTheTask()
