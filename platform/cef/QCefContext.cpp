@@ -15,6 +15,7 @@
 #include <QWebEngineCookieStore>
 #include <QWebEngineDownloadItem>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
 
 #include <unistd.h>
@@ -144,6 +145,9 @@ QCefContext::QCefContext(QCoreApplication *app, int argc, char **argv, const QCe
     }
     if (!m_config.userAgent().isEmpty())
         profile->setHttpUserAgent(m_config.userAgent());
+    // Pages of the profile (popup windows too) never hand a link of an
+    // unknown scheme to the system opener.
+    profile->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 
     const QByteArray scheme = QCefBuiltinPages::schemeName().toLatin1();
     if (m_config.builtinSchemeName().toLower().toLatin1() != scheme)

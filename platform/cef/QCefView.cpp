@@ -155,6 +155,9 @@ void QCefView::init(const QCefSetting *setting)
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows,
                                      m_setting.javascriptCanOpenWindows());
+    // A link of a scheme the browser does not know would go to the system
+    // opener; only addresses the program builds itself may go there.
+    m_page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     installBridge();
     m_webView->setPage(m_page);
 

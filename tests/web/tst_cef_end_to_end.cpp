@@ -5,6 +5,7 @@
 #include "web/CefViewWidget.h"
 #include "web/WebFunctions.h"
 
+#include <QDesktopServices>
 #include <QJsonArray>
 #include <QPointer>
 #include <QSignalSpy>
@@ -24,7 +25,21 @@ CefViewClient.addEventListener("ping", function(a, b) {
 });
 </script></head><body>app</body></html>)";
 
+const char kSchemePage[] = "<!DOCTYPE html><html><body style='margin:0'>"
+                           "<a href='velkoraprobe:open' style='display:block;width:100%;height:100vh'>link</a>"
+                           "</body></html>";
+
 } // namespace
+
+// Counts the addresses the system opener is asked to open.
+class OpenerProbe : public QObject
+{
+    Q_OBJECT
+public:
+    int opened = 0;
+public slots:
+    void open(const QUrl &) { ++opened; }
+};
 
 // A page served from the test server talks to native code through the real
 // bridge object, in views registered as the program registers them.
@@ -47,6 +62,7 @@ private slots:
     void sitesWheelReachesTheBridge();
     void clipboardOnlyForThePageHost();
     void resizeAfterLoadRunsSpinnerOnce();
+    void unknownSchemeLinkStaysInside();
 
 private:
     CefViewWidget *openAppView(const QString &url, int type);
@@ -67,6 +83,7 @@ void TstCefEndToEnd::initTestCase()
     TestServer::Route slow = TestServer::Route::text("<html><head><title>slow</title></head></html>", "text/html");
     slow.delayMs = 3000;
     m_server.setRoute(QStringLiteral("/slow"), slow);
+    m_server.setRoute(QStringLiteral("/scheme"), TestServer::Route::text(kSchemePage, "text/html"));
     m_server.setRoute(QStringLiteral("/other"),
                       TestServer::Route::text("<html><head><title>other</title></head></html>", "text/html"));
     g_urlJson = QJsonObject{{"useOemSitePage", true}, {"oemJsServer", m_server.baseUrl()}};
@@ -318,6 +335,25 @@ void TstCefEndToEnd::resizeAfterLoadRunsSpinnerOnce()
     QCefView::setScriptObserver(nullptr);
     QCOMPARE(scripts.size(), 1);
     QVERIFY(scripts.first().contains(QLatin1String("customLoader")));
+}
+
+void TstCefEndToEnd::unknownSchemeLinkStaysInside()
+{
+    OpenerProbe probe;
+    QDesktopServices::setUrlHandler(QStringLiteral("velkoraprobe"), &probe, "open");
+    CefViewWidget *view = openAppView(m_server.url(QStringLiteral("/scheme")), PAGE_HOME);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), kLoadTimeoutMs);
+    QWidget *surface = view->webView()->focusProxy();
+    QVERIFY(surface);
+    // A real click (a user gesture) on a link of an unknown scheme: the
+    // browser's default would hand it to the system opener.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, surface->rect().center());
+        QTest::qWait(700);
+    }
+    QCOMPARE(probe.opened, 0);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("velkoraprobe"));
+    m_bridge->closeAppView(view->pageId(), -1);
 }
 
 VELKORA_WEB_TEST_MAIN(TstCefEndToEnd)
