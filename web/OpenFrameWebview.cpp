@@ -22,7 +22,7 @@ const char kTimeLeftScript[] = "window.timeLeft();";
 } // namespace
 
 OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool silentClose)
-    : QDialog(parent)
+    : FramedWebDialog(parent)
     , m_ui(new Ui::OpenFrameWebView)
     , m_silentClose(silentClose)
 {
@@ -54,7 +54,7 @@ int OpenFrameWebview::pageId() const
 void OpenFrameWebview::loadUrl(const QString &url, bool backgroundTrans)
 {
     m_ui->closeBtn->show();
-    m_backgroundTrans = backgroundTrans;
+    setBackgroundTrans(backgroundTrans);
     if (!m_view)
         createView(url);
     setStyleSheet(backgroundTrans ? QString() : QString::fromLatin1(kFrameRule));
@@ -104,37 +104,10 @@ void OpenFrameWebview::closeWebview()
     close();
 }
 
-void OpenFrameWebview::mousePressEvent(QMouseEvent *event)
-{
-    if (m_backgroundTrans)
-        return;
-    m_pressPos = event->pos();
-    m_dragging = true;
-}
-
-void OpenFrameWebview::mouseReleaseEvent(QMouseEvent *)
-{
-    if (!m_backgroundTrans)
-        m_dragging = false;
-}
-
-void OpenFrameWebview::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_backgroundTrans || !m_dragging)
-        return;
-    move(geometry().topLeft() + (event->pos() - m_pressPos));
-}
-
 void OpenFrameWebview::resizeEvent(QResizeEvent *event)
 {
-    QDialog::resizeEvent(event);
-    m_ui->frame->setGeometry(rect());
-    m_ui->webView->setGeometry(rect());
-    QWidget *nav = m_ui->openFrameWebNav;
-    nav->setGeometry(nav->x(), nav->y(), width(), nav->height());
-    QPushButton *close = m_ui->closeBtn;
-    // Right edge (left + width - 1) at the dialog's width minus 27.
-    close->move(width() - 27 - close->width() + 1, close->y());
+    FramedWebDialog::resizeEvent(event);
+    layoutFrame(m_ui->frame, m_ui->webView, m_ui->openFrameWebNav, m_ui->closeBtn, 27);
 }
 
 void OpenFrameWebview::closeEvent(QCloseEvent *event)

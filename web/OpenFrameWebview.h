@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
-#include <QPoint>
+#include "web/FramedWebDialog.h"
+
 #include <QPointer>
 
 class CefViewWidget;
@@ -14,7 +14,7 @@ class OpenFrameWebView;
 // frame, a drag strip along the top and a close button. The page is an app
 // view of type PAGE_FRAME_DIALOG. Unless the dialog closes silently, its
 // page is told "window.timeLeft();" as the dialog closes.
-class OpenFrameWebview : public QDialog
+class OpenFrameWebview : public FramedWebDialog
 {
     Q_OBJECT
 public:
@@ -32,9 +32,6 @@ public slots:
     void onCloseBtnClicked();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -44,9 +41,6 @@ private:
     void releaseView();
 
     Ui::OpenFrameWebView *m_ui;
-    QPoint m_pressPos;
-    bool m_dragging = false;
-    bool m_backgroundTrans = false;
     bool m_silentClose = false;
     QPointer<CefViewWidget> m_view;
 };

@@ -13,7 +13,7 @@ const char kFrameRule[] = "QFrame#frame{border-width: 1px 1px 1px 1px;background
 } // namespace
 
 OpenFrameWebviewClose::OpenFrameWebviewClose(QWidget *parent)
-    : QDialog(parent)
+    : FramedWebDialog(parent)
     , m_ui(new Ui::OpenFrameWebViewClose)
 {
     m_ui->setupUi(this);
@@ -39,7 +39,7 @@ QWidget *OpenFrameWebviewClose::closeButton() const
 void OpenFrameWebviewClose::loadUrl(const QString &, bool backgroundTrans, PAGE_TYPE pageType)
 {
     m_pageType = pageType;
-    m_backgroundTrans = backgroundTrans;
+    setBackgroundTrans(backgroundTrans);
     setStyleSheet(backgroundTrans ? QString() : QString::fromLatin1(kFrameRule));
 }
 
@@ -56,35 +56,8 @@ void OpenFrameWebviewClose::onWebJsNotify(const QString &key, const QJsonValue &
         m_ui->closeBtn->hide();
 }
 
-void OpenFrameWebviewClose::mousePressEvent(QMouseEvent *event)
-{
-    if (m_backgroundTrans)
-        return;
-    m_pressPos = event->pos();
-    m_dragging = true;
-}
-
-void OpenFrameWebviewClose::mouseReleaseEvent(QMouseEvent *)
-{
-    if (!m_backgroundTrans)
-        m_dragging = false;
-}
-
-void OpenFrameWebviewClose::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_backgroundTrans || !m_dragging)
-        return;
-    move(geometry().topLeft() + (event->pos() - m_pressPos));
-}
-
 void OpenFrameWebviewClose::resizeEvent(QResizeEvent *event)
 {
-    QDialog::resizeEvent(event);
-    m_ui->frame->setGeometry(rect());
-    m_ui->webView->setGeometry(rect());
-    QWidget *nav = m_ui->openFrameWebNav;
-    nav->setGeometry(nav->x(), nav->y(), width(), nav->height());
-    QPushButton *close = m_ui->closeBtn;
-    // Right edge (left + width - 1) at the dialog's width minus 10.
-    close->move(width() - 10 - close->width() + 1, close->y());
+    FramedWebDialog::resizeEvent(event);
+    layoutFrame(m_ui->frame, m_ui->webView, m_ui->openFrameWebNav, m_ui->closeBtn, 10);
 }

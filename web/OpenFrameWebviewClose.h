@@ -1,10 +1,9 @@
 #pragma once
 
+#include "web/FramedWebDialog.h"
 #include "web/PageType.h"
 
-#include <QDialog>
 #include <QJsonValue>
-#include <QPoint>
 
 namespace Ui {
 class OpenFrameWebViewClose;
@@ -14,7 +13,7 @@ class OpenFrameWebViewClose;
 // messages that close it ("close-exit-ads") or hide its close button
 // ("hide-exit-ads-x"). It builds no page view and connects nothing itself;
 // its owner provides the page in "webView" and makes the connections.
-class OpenFrameWebviewClose : public QDialog
+class OpenFrameWebviewClose : public FramedWebDialog
 {
     Q_OBJECT
 public:
@@ -31,15 +30,9 @@ public slots:
     void onWebJsNotify(const QString &key, const QJsonValue &value);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     Ui::OpenFrameWebViewClose *m_ui;
-    QPoint m_pressPos;
-    bool m_dragging = false;
-    bool m_backgroundTrans = false;
     PAGE_TYPE m_pageType = static_cast<PAGE_TYPE>(0);
 };
