@@ -201,18 +201,33 @@ void CefCookiesManage::handOff(const QSharedPointer<SiteCookieRecord> &record, c
     const QString url = record->url();
     emit toLinkMobileOpearate(url, cookies, static_cast<LinkmobileOperate>(op), record->param(),
                               record->callbackId());
-    if (op & (LinkSearch | LinkParse | LinkParseUrl))
-        emit toPage(2);
-    else if (op & LinkRedirectParse)
-        emit toPage(4);
-    else if (op & LinkReparse)
+    const int page = pageForOperation(op);
+    if (page > 0)
+        emit toPage(page);
+    else if (page < 0)
         emit toDownloadingWindow(url);
     record->resetOperation();
+}
+
+int CefCookiesManage::pageForOperation(int op)
+{
+    if (op & (LinkSearch | LinkParse | LinkParseUrl))
+        return 2;
+    if (op & LinkRedirectParse)
+        return 4;
+    if (op & LinkReparse)
+        return -1;
+    return 0;
 }
 
 void CefCookiesManage::onSitesLoginUrlInfo(const QString &json)
 {
     qDebug() << "[CookiesManage] loadAllCookies after python script loaded.";
+    readSiteLoginUrls(json, m_siteLoginUrls);
+}
+
+void CefCookiesManage::readSiteLoginUrls(const QString &json, QMap<QString, QString> &urls)
+{
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
@@ -221,7 +236,7 @@ void CefCookiesManage::onSitesLoginUrlInfo(const QString &json)
         const QJsonArray pair = element.toArray();
         if (!element.isArray() || pair.size() != 2)
             continue;
-        m_siteLoginUrls.insert(pair.at(0).toVariant().toString(), pair.at(1).toVariant().toString());
+        urls.insert(pair.at(0).toVariant().toString(), pair.at(1).toVariant().toString());
     }
 }
 

@@ -74,6 +74,12 @@ public:
     static QString hostOrText(const QString &url);
     // The host is the domain or lies below it.
     static bool hostWithin(const QString &host, const QString &domain);
+    // Adds the engine's site log-in addresses, a JSON array of
+    // [domain, address] pairs, to urls; anything else is ignored.
+    static void readSiteLoginUrls(const QString &json, QMap<QString, QString> &urls);
+    // Where a handed-off operation takes the window: page 2 or 4, -1 for the
+    // downloading window, 0 for nowhere.
+    static int pageForOperation(int op);
 
     // Defaults to the engine library's log-in cookie test.
     void setLoginCookieTest(LoginCookieTest test);

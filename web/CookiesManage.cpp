@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMutexLocker>
 #include <QStringList>
 #include <QTimer>
@@ -123,11 +121,10 @@ void CookiesManage::handOff(const QSharedPointer<SiteCookieRecord> &record, cons
     const QString url = record->url();
     emit toLinkMobileOpearate(url, cookies, static_cast<CefCookiesManage::LinkmobileOperate>(op), record->param(),
                               record->callbackId());
-    if (op & (CefCookiesManage::LinkSearch | CefCookiesManage::LinkParse | CefCookiesManage::LinkParseUrl))
-        emit toPage(2);
-    else if (op & CefCookiesManage::LinkRedirectParse)
-        emit toPage(4);
-    else if (op & CefCookiesManage::LinkReparse)
+    const int page = CefCookiesManage::pageForOperation(op);
+    if (page > 0)
+        emit toPage(page);
+    else if (page < 0)
         emit toDownloadingWindow(url);
     record->resetOperation();
 }
@@ -135,16 +132,7 @@ void CookiesManage::handOff(const QSharedPointer<SiteCookieRecord> &record, cons
 void CookiesManage::onSitesLoginUrlInfo(const QString &json)
 {
     qDebug() << "[CookiesManage] loadAllCookies after python script loaded.";
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
-        return;
-    for (const QJsonValue &element : document.array()) {
-        const QJsonArray pair = element.toArray();
-        if (!element.isArray() || pair.size() != 2)
-            continue;
-        m_siteLoginUrls.insert(pair.at(0).toVariant().toString(), pair.at(1).toVariant().toString());
-    }
+    CefCookiesManage::readSiteLoginUrls(json, m_siteLoginUrls);
 }
 
 void CookiesManage::onCookieAdded(const QNetworkCookie &cookie)
