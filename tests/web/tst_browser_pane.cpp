@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
@@ -58,7 +59,6 @@ private slots:
     void clipboardOnlyOnPageHost();
 
 private:
-    QVariant evalJs(CefViewWidget *view, const QString &script);
     QString site(const QString &path) const
     {
         return QStringLiteral("http://sites.test:%1%2").arg(m_server.port()).arg(path);
@@ -107,22 +107,6 @@ void TstBrowserPane::cleanup()
     delete m_pane;
     m_pane = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QVariant TstBrowserPane::evalJs(CefViewWidget *view, const QString &script)
-{
-    static int counter = 0;
-    const QString context = QStringLiteral("probe%1").arg(++counter);
-    QSignalSpy results(view, &QCefView::reportJavascriptResult);
-    view->executeJavascriptWithResult(QCefView::MainFrameID, script, QString(), context);
-    for (int i = 0; i < 100; ++i) {
-        for (const QList<QVariant> &result : qAsConst(results)) {
-            if (result.at(2).toString() == context)
-                return result.at(3);
-        }
-        results.wait(100);
-    }
-    return QStringLiteral("no result");
 }
 
 void TstBrowserPane::fillTo(int tabs)
@@ -332,7 +316,7 @@ void TstBrowserPane::clipboardOnlyOnPageHost()
     MultiCefBrowser *tab = m_pane->currentBrowser();
     tab->loadUrl(address, false);
     QTRY_VERIFY_WITH_TIMEOUT(tab->view()->currentUrl() == QUrl(address) && tab->view()->isLoadFinished(), 20000);
-    const QVariant result = evalJs(tab->view(), QStringLiteral(
+    const QVariant result = evalInView(tab->view(), QStringLiteral(
         "(function() {"
         "var t = document.getElementById('t');"
         "t.focus();"

@@ -6,6 +6,7 @@
 #include "engine/Zarovudoridera.h"
 #include "search/WebParseWd.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
@@ -102,7 +103,6 @@ private:
     {
         return QStringLiteral("http://%1:%2%3").arg(host).arg(m_server.port()).arg(path);
     }
-    QVariant evalJs(CefViewWidget *view, const QString &script);
 
     TestServer m_server;
     QTemporaryDir m_dir;
@@ -161,22 +161,6 @@ void TstBrowserTab::cleanup()
 {
     delete m_pane;
     m_pane = nullptr;
-}
-
-QVariant TstBrowserTab::evalJs(CefViewWidget *view, const QString &script)
-{
-    static int counter = 0;
-    const QString context = QStringLiteral("probe%1").arg(++counter);
-    QSignalSpy results(view, &QCefView::reportJavascriptResult);
-    view->executeJavascriptWithResult(QCefView::MainFrameID, script, QString(), context);
-    for (int i = 0; i < 100; ++i) {
-        for (const QList<QVariant> &result : qAsConst(results)) {
-            if (result.at(2).toString() == context)
-                return result.at(3);
-        }
-        results.wait(100);
-    }
-    return QStringLiteral("no result");
 }
 
 void TstBrowserTab::enterKey_data()
@@ -483,7 +467,7 @@ void TstBrowserTab::signInHint()
     const QString probePage = this->site(QStringLiteral("sites.test"), QStringLiteral("/probe"));
     tab()->loadUrl(probePage, false);
     QTRY_VERIFY_WITH_TIMEOUT(view->currentUrl() == QUrl(probePage) && view->isLoadFinished(), 20000);
-    QCOMPARE(evalJs(view, hints.first() + QStringLiteral(";'ran'")).toString(), QStringLiteral("ran"));
+    QCOMPARE(evalInView(view, hints.first() + QStringLiteral(";'ran'")).toString(), QStringLiteral("ran"));
     const QString probe = QStringLiteral(
         "(function() {"
         "function hint(e) {"
@@ -495,7 +479,7 @@ void TstBrowserTab::signInHint()
         "})()");
     const QString tikTok = QStringLiteral("Autorisez l'accès à TikTok, \"maintenant\"|S'identifier");
     const QString youTube = QStringLiteral("YouTube's hint \\ </script><b>x</b>|S'identifier");
-    QCOMPARE(evalJs(view, probe).toString(), site == QLatin1String("tiktok") ? tikTok + QStringLiteral("/none")
+    QCOMPARE(evalInView(view, probe).toString(), site == QLatin1String("tiktok") ? tikTok + QStringLiteral("/none")
                                                                               : QStringLiteral("none/") + youTube);
 }
 
