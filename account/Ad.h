@@ -1,16 +1,80 @@
 #pragma once
 
-#include <QObject>
+#include "account/AdItem.h"
 
-// Placeholder: the broadcasts service replaces this class.
+#include <QJsonArray>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QNetworkReply;
+
+// The broadcasts service: fetches the maker's broadcast list, turns it into
+// one AdItem per place, fetches the places' pictures through the engine into
+// the snapshot cache and keeps the last good list in the settings. Created
+// on first use, it publishes the stored list at once. GUI thread only.
 class Ad : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int kMaxPictureRetries = 2;
+
     static Ad *instance();
     static void release();
 
+    // Sends the broadcast request (no effect once a list was rejected in
+    // this run).
+    void requestAd();
+    // "product=...&platform=...&lang=..."
+    QString requestQuery() const;
+    std::shared_ptr<AdItem> getAdItem(const QString &key) const;
+    // Parses a list and publishes its places; false when an element lacks a
+    // required member (nothing of it is published).
+    bool parseAdData(const QJsonArray &list);
+    // Parses the current list again (a language change).
+    bool parseAdData();
+    bool isServerDataLoaded() const { return m_serverDataLoaded; }
+
+    // Waits before asking again; the program keeps the defaults.
+    void setRetryDelay(int ms) { m_retryDelayMs = ms; }
+    void setPictureRetryDelay(int ms) { m_pictureRetryDelayMs = ms; }
+
+    // Whether the latest search result came from a keyword search.
+    bool lastSearchByKeyword = true;
+
+signals:
+    void sAdInfoUpdate();
+
+public slots:
+    void onNetworkAdFinished(QNetworkReply *reply);
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+
 private:
-    Ad() = default;
+    Ad();
+    ~Ad() override;
+
+    void retryLater();
+    void downloadPicture(const std::shared_ptr<AdItem> &item);
+    void publish(const std::shared_ptr<AdItem> &item);
+    std::shared_ptr<AdItem> takePending(int callbackId);
+    void pictureFailed(int callbackId);
+
     static Ad *s_instance;
+
+    QNetworkAccessManager m_manager;
+    QJsonArray m_adData;
+    bool m_serverDataLoaded = false;
+    bool m_listRejected = false;
+    std::map<QString, std::shared_ptr<AdItem>> m_parsedItems;
+    std::map<int, std::shared_ptr<AdItem>> m_pendingPictures;
+    std::map<QString, std::shared_ptr<AdItem>> m_items;
+    QMutex m_mutex;
+    int m_retryDelayMs = 3000;
+    int m_pictureRetryDelayMs = 3000;
 };

@@ -12,6 +12,7 @@
 #include "platform/cef/QCefConfig.h"
 #include "platform/cef/QCefContext.h"
 #include "platform/os/CrashHandler.h"
+#include "platform/os/SecretStore.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationWatcher.h"
 #include "shell/VelkoraMainWindow.h"
@@ -96,6 +97,10 @@ int main(int argc, char **argv)
         app.reset();
         return -1;
     }
+
+    // The keychain is read once, waiting in a local event loop: do it before
+    // the services whose construction needs the secrets are under way.
+    SecretStore::instance()->isPersistent();
 
     AppUrl::instance()->fetchRemoteConfig();
 

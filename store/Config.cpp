@@ -4,6 +4,7 @@
 #include "account/GAnalytics.h"
 #include "app/AppInfo.h"
 #include "engine/Zarovudoridera.h"
+#include "platform/os/SecretStore.h"
 #include "store/Database.h"
 #include "store/LanguageTable.h"
 #include "web/CefBridge.h"
@@ -432,6 +433,52 @@ QString Config::getMemberRememberLoginAccount()
 void Config::setMemberRememberLoginAccount(const QString &account)
 {
     setText(QStringLiteral("member_remember_login_account"), account);
+}
+
+QString Config::getMemberRememberLoginPwd()
+{
+    return secret(QStringLiteral("member_remember_login_pwd"));
+}
+
+void Config::setMemberRememberLoginPwd(const QString &pwd)
+{
+    setSecret(QStringLiteral("member_remember_login_pwd"), pwd);
+}
+
+QString Config::getAccountToken()
+{
+    return secret(QStringLiteral("account_token"));
+}
+
+void Config::setAccountToken(const QString &token)
+{
+    setSecret(QStringLiteral("account_token"), token);
+}
+
+void Config::moveSecretRows()
+{
+    for (const QString &key : {QStringLiteral("account_token"), QStringLiteral("member_remember_login_pwd")}) {
+        const QString row = text(key);
+        if (row.isEmpty())
+            continue;
+        SecretStore *store = SecretStore::instance();
+        if (store->value(key).isEmpty())
+            store->setValue(key, row);
+        setText(key, QString());
+        qDebug() << "[Config] moved a stored secret out of the settings:" << key;
+    }
+}
+
+QString Config::secret(const QString &key)
+{
+    moveSecretRows();
+    return SecretStore::instance()->value(key);
+}
+
+void Config::setSecret(const QString &key, const QString &value)
+{
+    moveSecretRows();
+    SecretStore::instance()->setValue(key, value);
 }
 
 QString Config::getAccountEmail()

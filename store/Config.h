@@ -85,6 +85,12 @@ public:
     void setMemberRememberLogin(bool remember);
     QString getMemberRememberLoginAccount();
     void setMemberRememberLoginAccount(const QString &account);
+    // The remembered password and the account token live in the keychain
+    // (SecretStore); their settings rows stay empty.
+    QString getMemberRememberLoginPwd();
+    void setMemberRememberLoginPwd(const QString &pwd);
+    QString getAccountToken();
+    void setAccountToken(const QString &token);
     QString getAccountEmail();
     void setAccountEmail(const QString &email);
     QString getRegisterEmail();
@@ -191,6 +197,11 @@ private:
     void setYesFlag(const QString &key, bool on);
     bool offWordFlag(const QString &key);
     void setOffWordFlag(const QString &key, bool on, const QString &offWord);
+    // Moves a secret an older store kept in a settings row into the
+    // keychain (unless the keychain already holds one) and clears the row.
+    void moveSecretRows();
+    QString secret(const QString &key);
+    void setSecret(const QString &key, const QString &value);
 
     Database *m_database;
 };

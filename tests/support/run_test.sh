@@ -16,6 +16,10 @@ export QTWEBENGINE_DISABLE_SANDBOX=1
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qt.qpa.xcb.warning=false}"
 # Loopback only: no proxy from the environment may redirect test traffic.
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY
+# Analytics of a program started by a test go nowhere: a closed local port,
+# no cookie probe.
+export VELKORA_GA_ENDPOINT="http://127.0.0.1:9"
+export VELKORA_GA_COOKIE_PROBE=""
 cd "$root/tmp"
 "$exe" "$@"
 rc=$?

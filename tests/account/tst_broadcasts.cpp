@@ -1,0 +1,292 @@
+#include "account/Ad.h"
+#include "app/AppConfig.h"
+#include "app/AppUrl.h"
+#include "app/FileHelpers.h"
+#include "app/StoragePath.h"
+#include "engine/Zarovudoridera.h"
+#include "store/Config.h"
+#include "tests/support/TestServer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+QByteArray pngBytes()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QJsonObject element(const QString &bar, const QString &picture = QStringLiteral("none"), bool showBanner = true,
+                    const QString &text = QStringLiteral("t"))
+{
+    QJsonObject first{{"Picture", picture},
+                      {"Text", text},
+                      {"Behavior", QJsonObject{{"ClickType", "browse"}, {"Url", "https://www.velkora.example/x"}}},
+                      {"showBanner", showBanner},
+                      {"bannerUrl", "https://www.velkora.example/b"},
+                      {"allBannerUrlText", QJsonObject{{"en", "Read more"}, {"de", "Mehr"}}}};
+    QJsonObject rect{{"Bar", bar},
+                     {"Width", "300"},
+                     {"Height", "60"},
+                     {"Pos", QJsonObject{{"Direction", "RightBottom"}, {"Point", QJsonObject{{"X", 5}, {"Y", 7}}}}}};
+    return QJsonObject{{"Broadcasts", QJsonArray{first}}, {"BroadcastRect", rect}};
+}
+
+QJsonObject withRect(QJsonObject e, const QString &key, const QJsonValue &value)
+{
+    QJsonObject rect = e.value("BroadcastRect").toObject();
+    rect.insert(key, value);
+    e.insert("BroadcastRect", rect);
+    return e;
+}
+
+QJsonObject withPoint(QJsonObject e, double x, double y)
+{
+    QJsonObject rect = e.value("BroadcastRect").toObject();
+    QJsonObject pos = rect.value("Pos").toObject();
+    pos.insert("Point", QJsonObject{{"X", x}, {"Y", y}});
+    rect.insert("Pos", pos);
+    e.insert("BroadcastRect", rect);
+    return e;
+}
+
+QByteArray reply(const QJsonArray &list, const QString &code = QStringLiteral("00000"))
+{
+    return QJsonDocument(QJsonObject{{"code", QJsonObject{{"error", code}, {"msg", ""}}}, {"data", list}})
+        .toJson(QJsonDocument::Compact);
+}
+
+QString indented(const QJsonArray &list)
+{
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
+}
+
+} // namespace
+
+// The broadcasts service with its list from a local server and its
+// pictures fetched through the real engine.
+class TestBroadcasts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void lists_data();
+    void lists();
+    void errorCodeEndsWithoutRetry();
+    void cachedPicturePublishedWithoutDownload();
+    void pictureFetchedIntoCache();
+    void missingPictureTriedThreeTimes();
+    void nextStartPublishesStoredList();
+
+private:
+    Ad *startAd();
+
+    TestServer m_server;
+    QTemporaryDir m_dir;
+    QString m_adPath;
+};
+
+void TestBroadcasts::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+    QVERIFY(m_server.start());
+    QVERIFY(m_dir.isValid());
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::BackendBase, m_server.baseUrl()));
+    m_adPath = QUrl(AppUrl::instance()->getAdvertisementUrl()).path();
+    QVERIFY(Zarovudoridera::instance()->isLoaded());
+    const QString data = m_dir.path() + QStringLiteral("/appdata/");
+    QVERIFY(QDir().mkpath(data + QStringLiteral(".link")));
+    Zarovudoridera::instance()->checkUpdateYoutbueDl(data + QStringLiteral("\"") + QCoreApplication::applicationDirPath()
+                                                     + QStringLiteral("/python3.zip"));
+    TestServer::Route png = TestServer::Route::text(pngBytes(), "image/png");
+    m_server.setRoute(QStringLiteral("/pic/ok.png"), png);
+    m_server.setRoute(QStringLiteral("/pic/cached.png"), png);
+    m_server.setRoute(QStringLiteral("/pic/missing.png"), TestServer::Route::text("gone", "text/plain", 404));
+}
+
+void TestBroadcasts::init()
+{
+    Ad::release();
+    Config::instance()->setAdData(QString());
+    m_server.clearLog();
+}
+
+void TestBroadcasts::cleanup()
+{
+    Ad::release();
+}
+
+Ad *TestBroadcasts::startAd()
+{
+    Ad *ad = Ad::instance();
+    ad->setRetryDelay(50);
+    ad->setPictureRetryDelay(100);
+    return ad;
+}
+
+void TestBroadcasts::lists_data()
+{
+    QTest::addColumn<QJsonArray>("list");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("geometry"); // x, y, width, height
+
+    const QJsonObject plain = element("Home");
+    QTest::newRow("match-parent") << QJsonArray{withRect(plain, "Width", "match-parent")} << true << "Home" << "t"
+                                  << QList<int>{5, 7, 0, 60};
+    QTest::newRow("X 12.9, Y -3.7") << QJsonArray{withPoint(plain, 12.9, -3.7)} << true << "Home" << "t"
+                                    << QList<int>{12, -3, 300, 60};
+    QTest::newRow("duplicate Bar")
+        << QJsonArray{element("Home", "none", true, "first"), element("Home", "none", true, "second")} << true
+        << "Home" << "first" << QList<int>{5, 7, 300, 60};
+    QJsonObject noRect = plain;
+    noRect.remove("BroadcastRect");
+    QTest::newRow("missing BroadcastRect") << QJsonArray{element("Music"), noRect} << false << "Music" << ""
+                                           << QList<int>{};
+    QJsonObject noBroadcast = plain;
+    noBroadcast.insert("Broadcasts", QJsonArray{});
+    QTest::newRow("empty Broadcasts") << QJsonArray{noBroadcast} << false << "Home" << "" << QList<int>{};
+    QTest::newRow("Exit without picture")
+        << QJsonArray{element("Exit", QStringLiteral("http://127.0.0.1:1/pic/exit.png"), false, "bye")} << true
+        << "Exit" << "bye" << QList<int>{5, 7, 300, 60};
+}
+
+void TestBroadcasts::lists()
+{
+    QFETCH(QJsonArray, list);
+    QFETCH(bool, accepted);
+    QFETCH(QString, bar);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, geometry);
+
+    // A good list from an earlier run is cached and published at start.
+    const QJsonArray old{element("Old")};
+    Config::instance()->setAdData(indented(old));
+    Ad *ad = startAd();
+    QVERIFY(ad->getAdItem("Old"));
+
+    m_server.setRoute(m_adPath, TestServer::Route::json(reply(list)));
+    QSignalSpy updates(ad, &Ad::sAdInfoUpdate);
+    ad->requestAd();
+    QVERIFY(m_server.waitForRequests(m_adPath, 1));
+    const TestServer::Request request = m_server.requests(m_adPath).first();
+    QCOMPARE(request.query.queryItemValue("product"), QStringLiteral("Velkora"));
+    QCOMPARE(request.query.queryItemValue("platform"), QStringLiteral("win"));
+    QVERIFY(request.query.hasQueryItem("lang"));
+
+    if (accepted) {
+        QTRY_COMPARE(Config::instance()->getAdData(), indented(list));
+        const std::shared_ptr<AdItem> item = ad->getAdItem(bar);
+        QVERIFY(item);
+        QCOMPARE(item->text, text);
+        QCOMPARE((QList<int>{item->x, item->y, item->width, item->height}), geometry);
+        QCOMPARE(item->direction, int(AdItem::RightBottom));
+        QCOMPARE(item->clickType, int(AdItem::Browse));
+        if (bar == QLatin1String("Exit")) {
+            QCOMPARE(item->picturePath, QString());
+            QCOMPARE(item->downloadId, -1);
+        } else {
+            QCOMPARE(item->allBannerUrlText, QStringLiteral("Read more"));
+        }
+        QVERIFY(ad->isServerDataLoaded());
+    } else {
+        QTest::qWait(300);
+        QCOMPARE(Config::instance()->getAdData(), indented(old));
+        QVERIFY(!ad->getAdItem(bar));
+        // The rejected list is not asked for again in this run.
+        ad->requestAd();
+        QTest::qWait(200);
+    }
+    QCOMPARE(m_server.requestCount(m_adPath), 1);
+    // Items of the earlier list stay published.
+    QVERIFY(ad->getAdItem("Old"));
+}
+
+void TestBroadcasts::errorCodeEndsWithoutRetry()
+{
+    Ad *ad = startAd();
+    m_server.setRoute(m_adPath, TestServer::Route::json(reply(QJsonArray{element("Home")}, "10001")));
+    ad->requestAd();
+    QVERIFY(m_server.waitForRequests(m_adPath, 1));
+    QTest::qWait(300);
+    QCOMPARE(m_server.requestCount(m_adPath), 1);
+    QVERIFY(!ad->isServerDataLoaded());
+    QVERIFY(!ad->getAdItem("Home"));
+}
+
+void TestBroadcasts::cachedPicturePublishedWithoutDownload()
+{
+    const QString picture = m_server.url(QStringLiteral("/pic/cached.png"));
+    QFile file(StoragePath::snapshotPath(picture));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pngBytes());
+    file.close();
+
+    Ad *ad = startAd();
+    QSignalSpy updates(ad, &Ad::sAdInfoUpdate);
+    QVERIFY(ad->parseAdData(QJsonArray{element("Video", picture, false)}));
+    const std::shared_ptr<AdItem> item = ad->getAdItem("Video");
+    QVERIFY(item);
+    QCOMPARE(item->picturePath, StoragePath::snapshotPath(picture));
+    QCOMPARE(updates.count(), 1);
+    QTest::qWait(200);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/pic/cached.png")), 0);
+}
+
+void TestBroadcasts::pictureFetchedIntoCache()
+{
+    const QString picture = m_server.url(QStringLiteral("/pic/ok.png"));
+    QFile::remove(StoragePath::snapshotPath(picture));
+    Ad *ad = startAd();
+    QSignalSpy updates(ad, &Ad::sAdInfoUpdate);
+    QVERIFY(ad->parseAdData(QJsonArray{element("Downloaded", picture, false)}));
+    QVERIFY(!ad->getAdItem("Downloaded"));
+    QTRY_VERIFY_WITH_TIMEOUT(ad->getAdItem("Downloaded"), 10000);
+    QVERIFY(isPngOrJpegFile(StoragePath::snapshotPath(picture)));
+    QCOMPARE(ad->getAdItem("Downloaded")->downloadId, -1);
+    QCOMPARE(updates.count(), 1);
+}
+
+void TestBroadcasts::missingPictureTriedThreeTimes()
+{
+    const QString picture = m_server.url(QStringLiteral("/pic/missing.png"));
+    Ad *ad = startAd();
+    QVERIFY(ad->parseAdData(QJsonArray{element("LeftBar", picture, false)}));
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/pic/missing.png"), 3, 10000));
+    QTest::qWait(800);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/pic/missing.png")), 3);
+    QVERIFY(!ad->getAdItem("LeftBar"));
+}
+
+void TestBroadcasts::nextStartPublishesStoredList()
+{
+    const QJsonArray list{element("SearchResultList")};
+    m_server.setRoute(m_adPath, TestServer::Route::json(reply(list)));
+    Ad *ad = startAd();
+    ad->requestAd();
+    QTRY_COMPARE(Config::instance()->getAdData(), indented(list));
+
+    Ad::release();
+    m_server.clearLog();
+    ad = startAd();
+    QVERIFY(ad->getAdItem("SearchResultList"));
+    QVERIFY(!ad->isServerDataLoaded());
+    QCOMPARE(m_server.requestCount(m_adPath), 0);
+}
+
+QTEST_GUILESS_MAIN(TestBroadcasts)
+#include "tst_broadcasts.moc"
