@@ -334,6 +334,55 @@ def draw_account():
     diamond("uc_pro@2x.png", (232, 178, 72, 255), (248, 214, 140, 255), (196, 140, 40, 255))
 
 
+def draw_browser_pane():
+    """Images of the in-app browser pane: tab strip, address row and the
+    round parse button."""
+    white = (255, 255, 255, 255)
+    dark = (79, 79, 79, 255)
+    light = (197, 197, 197, 255)
+    accent = (83, 251, 213, 255)
+
+    # Tab strip: "+" of the new-tab button and the head's close cross.
+    save("sites_tabs_add@2x.png", 24, 24, [
+        (union(segment(12, 4, 12, 20, 2.4), segment(4, 12, 20, 12, 2.4)), dark),
+    ])
+    save("sites_tabs_close@2x.png", 20, 20, [
+        (union(segment(5, 5, 15, 15, 2), segment(15, 5, 5, 15, 2)), dark),
+    ])
+
+    # Address row, 48 x 48 shown at 24 x 24: back, forward and reload, dark
+    # when enabled and light grey when disabled.
+    def chevron(left):
+        tip, tail = (17, 35) if left else (31, 13)
+        return union(segment(tail, 12, tip, 24, 3.6), segment(tip, 24, tail, 36, 3.6))
+
+    reload_shape = union(arc(24, 24, 12, 3.6, 300, 240), triangle((25, 5), (25, 19), (35, 12)))
+    for name, shape in (("prev", chevron(True)), ("next", chevron(False)), ("reload", reload_shape)):
+        save("sites_tabs_%s@2x.png" % name, 48, 48, [(shape, dark)])
+        save("sites_tabs_%s_disable@2x.png" % name, 48, 48, [(shape, light)])
+
+    # Help button: a question mark in a ring, brand-coloured.
+    save("sites_tabs_help_velkora.png", 48, 48, [
+        (ring(24, 24, 19, 3), dark),
+        (arc(24, 19, 6.5, 3.6, 180, 90), dark),
+        (segment(24, 26, 24, 30, 3.6), dark),
+        (disc(24, 36, 2.4), dark),
+    ])
+
+    # Parse button, 112 x 112 shown at 56 x 56: a download arrow on the
+    # brand accent, and the close cross on white while the panel is open.
+    save("parse_btn_download@2x_velkora.png", 112, 112, [
+        (disc(56, 56, 52), accent),
+        (union(segment(56, 30, 56, 70, 8), segment(38, 54, 56, 72, 8), segment(74, 54, 56, 72, 8)), white),
+        (segment(34, 84, 78, 84, 8), white),
+    ])
+    save("parse_btn_close@2x.png", 112, 112, [
+        (disc(56, 56, 52), white),
+        (ring(56, 56, 51, 2), light),
+        (union(segment(40, 40, 72, 72, 7), segment(72, 40, 40, 72, 7)), dark),
+    ])
+
+
 def main():
     white = (255, 255, 255, 255)
 
@@ -376,6 +425,7 @@ def main():
 
     draw_controls()
     draw_account()
+    draw_browser_pane()
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 #include <QColor>
 
 // Per-view browser settings. The frame rate only matters to an off-screen
-// renderer and is kept as given; the other two are applied by QCefView.
+// renderer and is kept as given; the others are applied by QCefView.
 class QCefSetting
 {
 public:
@@ -20,8 +20,14 @@ public:
     void setJavascriptAccessClipboard(bool on) { m_javascriptAccessClipboard = on; }
     bool javascriptAccessClipboard() const { return m_javascriptAccessClipboard; }
 
+    // Scripts may open windows without a user gesture (window.open on load).
+    // Off, a page opens new windows only from a click or key press.
+    void setJavascriptCanOpenWindows(bool on) { m_javascriptCanOpenWindows = on; }
+    bool javascriptCanOpenWindows() const { return m_javascriptCanOpenWindows; }
+
 private:
     QColor m_backgroundColor = Qt::white;
     int m_windowlessFrameRate = 30;
     bool m_javascriptAccessClipboard = false;
+    bool m_javascriptCanOpenWindows = true;
 };

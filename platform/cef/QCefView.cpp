@@ -12,6 +12,7 @@
 #include <QJsonValue>
 #include <QPointer>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineHistory>
@@ -34,6 +35,8 @@ const QString kChannelObject = QStringLiteral("__cefViewBridge");
 // Chromium's code for a navigation that another one replaced.
 constexpr int kErrAborted = -3;
 constexpr int kErrFailed = -2;
+// Loads wait at most this long for a held-back load to start.
+constexpr int kHoldLimitMs = 2000;
 
 // Runs at document creation in the main frame: QWebChannel's client (kept
 // local to this function), the page-side bridge object, and a queue for calls
@@ -146,6 +149,9 @@ void QCefView::init(const QCefSetting *setting)
     m_page = new QCefViewPage(QWebEngineProfile::defaultProfile(), this);
     m_page->setBackgroundColor(m_setting.backgroundColor());
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows,
+                                     m_setting.javascriptCanOpenWindows());
     installBridge();
     m_webView->setPage(m_page);
 
@@ -155,6 +161,7 @@ void QCefView::init(const QCefSetting *setting)
         emit loadingProgressChanged(progress / 100.0);
     });
     connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+        releaseHeldLoad();
         applyPagePermissions(url);
         emit addressChanged(kMainFrame, url.toString());
         emitLoadingState();
@@ -196,7 +203,51 @@ void QCefView::setScriptObserver(ScriptObserver observer)
 
 void QCefView::navigateToUrl(const QString &url)
 {
-    m_page->load(QUrl::fromUserInput(url));
+    const QUrl target = QUrl::fromUserInput(url);
+    if (m_holdingLoads) {
+        m_heldUrl = target;
+        return;
+    }
+    startLoad(target);
+}
+
+void QCefView::startLoad(const QUrl &url)
+{
+    // Qt WebEngine postpones a load whose address has a fragment until the
+    // view has a size; a later load would then be overtaken by it.
+    if (url.hasFragment() && !m_webView->isVisible()) {
+        m_holdingLoads = true;
+        const int generation = ++m_holdGeneration;
+        QTimer::singleShot(kHoldLimitMs, this, [this, generation] {
+            if (generation == m_holdGeneration)
+                releaseHeldLoad();
+        });
+    }
+    m_page->load(url);
+}
+
+void QCefView::releaseHeldLoad()
+{
+    if (!m_holdingLoads || m_releasePosted)
+        return;
+    ++m_holdGeneration;
+    if (m_heldUrl.isEmpty()) {
+        m_holdingLoads = false;
+        return;
+    }
+    // Out of the engine's notification; a load asked for before this runs
+    // replaces the held one.
+    m_releasePosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_releasePosted = false;
+            m_holdingLoads = false;
+            const QUrl next = m_heldUrl;
+            m_heldUrl = QUrl();
+            startLoad(next);
+        },
+        Qt::QueuedConnection);
 }
 
 bool QCefView::browserCanGoBack() const
@@ -399,12 +450,16 @@ bool QCefView::openPopup(QCefNewWindowPage *page, const QUrl &url)
 
 void QCefView::applyPagePermissions(const QUrl &url)
 {
-    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard,
-                                     m_setting.javascriptAccessClipboard() && isTrustedPage(url));
+    // Clipboard access means reading it too (execCommand("paste")), as the
+    // setting promises; both go to trusted pages only.
+    const bool clipboard = m_setting.javascriptAccessClipboard() && isTrustedPage(url);
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, clipboard);
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, clipboard);
 }
 
 void QCefView::onEngineLoadStarted()
 {
+    releaseHeldLoad();
     ++m_pendingLoads;
     emit loadStart(m_browserId, kMainFrame, true, 0);
     emitLoadingState();
@@ -412,6 +467,7 @@ void QCefView::onEngineLoadStarted()
 
 void QCefView::onEngineLoadFinished(bool ok)
 {
+    releaseHeldLoad();
     m_pendingLoads = qMax(0, m_pendingLoads - 1);
     if (ok) {
         emit loadEnd(m_browserId, kMainFrame, true, 0);

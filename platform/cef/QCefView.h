@@ -136,6 +136,8 @@ private:
     bool openNewBrowser(const QUrl &url, CefWindowOpenDisposition disposition);
     bool openPopup(QCefNewWindowPage *page, const QUrl &url);
     void applyPagePermissions(const QUrl &url);
+    void startLoad(const QUrl &url);
+    void releaseHeldLoad();
     void onEngineLoadStarted();
     void onEngineLoadFinished(bool ok);
     void emitLoadingState();
@@ -147,5 +149,12 @@ private:
     QCefBridgeObject *m_bridge = nullptr;
     QPointer<QWidget> m_popupWindow;
     int m_pendingLoads = 0;
+    // A load with a fragment, issued while the view is not shown, is held
+    // back by the engine; loads asked for meanwhile wait for it to start
+    // (only the latest is kept), or they would run first and be overtaken.
+    bool m_holdingLoads = false;
+    bool m_releasePosted = false;
+    int m_holdGeneration = 0;
+    QUrl m_heldUrl;
     bool m_nativeWindowReported = false;
 };

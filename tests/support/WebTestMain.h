@@ -21,3 +21,24 @@
         QTEST_SET_MAIN_SOURCE_PATH                                                                          \
         return QTest::qExec(&tc, argc, argv);                                                               \
     }
+
+// As VELKORA_WEB_TEST_MAIN, and every host name resolves to 127.0.0.1: the
+// local test server serves pages under real site names (for example
+// http://www.tiktok.com:<port>/), and nothing else can be reached, not even
+// what those pages link to. Pages of one site share a renderer process, so
+// tests may open many tabs.
+#define VELKORA_WEB_TEST_MAIN_LOOPBACK_HOSTS(TestObject)                                                   \
+    int main(int argc, char **argv)                                                                         \
+    {                                                                                                       \
+        QCefContext::prepareApplication();                                                                  \
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",                                                               \
+                qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")                                                       \
+                    + " --disable-gpu --process-per-site \"--host-resolver-rules=MAP * 127.0.0.1\"");       \
+        QApplication app(argc, argv);                                                                       \
+        QCefConfig config;                                                                                  \
+        config.setBridgeObjectName(QStringLiteral("CefViewClient"));                                       \
+        QCefContext context(&app, argc, argv, &config);                                                     \
+        TestObject tc;                                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                          \
+        return QTest::qExec(&tc, argc, argv);                                                               \
+    }
