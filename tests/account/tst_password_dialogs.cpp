@@ -91,6 +91,7 @@ private slots:
 private:
     TestServer m_server;
     std::shared_ptr<MemorySecretBackend> m_keychain;
+    QString m_clientKey;
 };
 
 void TestPasswordDialogs::initTestCase()
@@ -117,6 +118,8 @@ void TestPasswordDialogs::cleanupTestCase()
 {
     QVERIFY(!outputContains(QStringLiteral("pa  ss")));
     QVERIFY(!outputContains(kToken));
+    QVERIFY(!m_clientKey.isEmpty());
+    QVERIFY(!outputContains(m_clientKey));
 }
 
 void TestPasswordDialogs::rules_data()
@@ -244,6 +247,7 @@ void TestPasswordDialogs::success()
     const QJsonObject loginBody = bodyOf(m_server.requests(loginPath()).first());
     QCOMPARE(loginBody.value(QStringLiteral("email")).toString(), sentEmail);
     QCOMPARE(loginBody.value(QStringLiteral("password")).toString(), kPassword);
+    m_clientKey = loginBody.value(QStringLiteral("encryption_key")).toString();
     QTRY_VERIFY(User::instance()->isLogin());
 
     QCOMPARE(config->getRegisterPwdNotice(), QString());
