@@ -44,6 +44,7 @@ private slots:
     void loginSucceedsAndRemembers_data();
     void loginSucceedsAndRemembers();
     void errorCodeShowsMessageAtOnce();
+    void otherTokenVerdictsIgnored();
     void sevenFailuresOneSecondApart();
     void noAnswerEndsInNetworkError();
     void checkEmailAnswers();
@@ -220,6 +221,23 @@ void TestLoginDialog::errorCodeShowsMessageAtOnce()
     }));
     QCOMPARE(m_server.requestCount(loginPath()), 1);
     QVERIFY(!User::instance()->isLogin());
+}
+
+void TestLoginDialog::otherTokenVerdictsIgnored()
+{
+    // A verdict on a token this dialog did not hand over (a start-up check)
+    // neither closes it nor reports a failed log-in.
+    ToastWatcher toasts;
+    LoginWindow dialog;
+    QVERIFY(execWith(dialog, [&] {
+        emit User::instance()->sTokenLoginSuccess(false);
+        emit User::instance()->sTokenLoginSuccess(true);
+        QTest::qWait(100);
+        QVERIFY(dialog.isVisible());
+        dialog.reject();
+    }));
+    QVERIFY(toasts.success.isEmpty());
+    QVERIFY(toasts.failure.isEmpty());
 }
 
 void TestLoginDialog::sevenFailuresOneSecondApart()
