@@ -1,7 +1,7 @@
 #pragma once
 
 // The sites that the address tests recognise, matched as plain text inside
-// addresses.
+// addresses, and the domains the cookie services compare with parsed hosts.
 namespace SiteDomains {
 
 // Registrable domains, without "www.".
@@ -10,6 +10,12 @@ constexpr char kYouTubeDomain[] = "youtube.com";
 // Hosts, with "www.".
 constexpr char kYouTubeHost[] = "www.youtube.com";
 constexpr char kInstagramHost[] = "www.instagram.com";
+// A sign-in on Google counts as one on YouTube.
+constexpr char kGoogleDomain[] = "google.com";
+// Load ends on this site never hand a parked operation on.
+constexpr char kMixcloudDomain[] = "mixcloud.com";
+// The maker's own service domain: its cookies are not the sites' cookies.
+constexpr char kMakerDomain[] = "velkora.example";
 // The channel whose own pages count as landing pages, not content.
 constexpr char kYouTubeLandingChannel[] = "YouTube";
 

@@ -77,7 +77,7 @@ void onRemoteRequest(int id, int httpCode, const char *text)
 void onSearchResult(int id, int httpCode, const char *text)
 {
     Zarovudoridera *w = Zarovudoridera::instance();
-    if (!w->isSearchId(id))
+    if (!w->waitForSearchId(id))
         return;
     int searchIndxId = -1;
     int datetime = -1;
@@ -390,9 +390,14 @@ int Zarovudoridera::search(const QString &url, int searchSiteType, bool withStam
     }
     if (!m_search)
         return -1;
+    {
+        QMutexLocker locker(&m_searchIdMutex);
+        ++m_searchCallsInFlight;
+    }
     const int id = m_search(rewritten.toUtf8().constData(), cookies.toUtf8().constData());
-    registerSearchId(id);
+    // The record first: the id's registration releases a waiting answer.
     rememberSearch(id, searchIndxId, datetime, searchSiteType);
+    finishSearchCall(id);
     return searchIndxId;
 }
 
@@ -542,6 +547,22 @@ bool Zarovudoridera::isSearchId(int id)
     return m_searchIds.contains(id);
 }
 
+bool Zarovudoridera::waitForSearchId(int id)
+{
+    QMutexLocker locker(&m_searchIdMutex);
+    while (!m_searchIds.contains(id) && m_searchCallsInFlight > 0)
+        m_searchIdCondition.wait(&m_searchIdMutex);
+    return m_searchIds.contains(id);
+}
+
+void Zarovudoridera::finishSearchCall(int id)
+{
+    QMutexLocker locker(&m_searchIdMutex);
+    m_searchIds.insert(id);
+    --m_searchCallsInFlight;
+    m_searchIdCondition.wakeAll();
+}
+
 void Zarovudoridera::clearSearchIds()
 {
     QMutexLocker locker(&m_searchIdMutex);
@@ -666,9 +687,13 @@ void Zarovudoridera::onToLinkMobileOpearate(const QString &webUrl, const QString
     case CefCookiesManage::Search: {
         if (fields.size() != 3 || !m_search)
             return;
+        {
+            QMutexLocker locker(&m_searchIdMutex);
+            ++m_searchCallsInFlight;
+        }
         const int id = m_search(url.constData(), cookieText.constData());
-        registerSearchId(id);
         rememberSearch(id, number(0), number(1), number(2));
+        finishSearchCall(id);
         return;
     }
     case CefCookiesManage::Parse:

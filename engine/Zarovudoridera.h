@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -78,6 +79,10 @@ public:
     int nextSearchStamp();
     void registerSearchId(int id);
     bool isSearchId(int id);
+    // For the search callback: the engine may answer before search() has
+    // registered the id it just got; such an answer waits for that instead
+    // of being dropped.
+    bool waitForSearchId(int id);
     void clearSearchIds();
     void rememberParse(int id, int page, int downloadIdx, const QString &url);
     bool takeParse(int id, int &page, int &downloadIdx, QString &url);
@@ -119,6 +124,9 @@ public slots:
 
 private:
     void loadLibrary(const QString &path);
+    // Registers the id of an engine search call and releases the answers
+    // waiting for it.
+    void finishSearchCall(int id);
     void onRemoteReplyFinished(QNetworkReply *reply);
     static QString cookiesOf(const QString &url);
 
@@ -137,6 +145,8 @@ private:
     QMap<QString, QSharedPointer<StandbyUrlBuckets>> m_standby;
     QMutex m_searchIdMutex;
     QSet<int> m_searchIds;
+    QWaitCondition m_searchIdCondition;
+    int m_searchCallsInFlight = 0; // engine search calls not yet registered
     QLibrary m_library;
     int m_remoteTransferTimeoutMs = 30000;
 

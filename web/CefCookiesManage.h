@@ -1,38 +1,112 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "web/SiteCookieRecord.h"
 
-// Placeholder: the cookie manager replaces this class. It holds only what
-// the engine wrapper calls: the cookie look-up (no browser cookies yet, so
-// every address goes without), the link-operation signal and the slot for
-// the engine's list of site log-in addresses.
+#include <QMap>
+#include <QMutex>
+#include <QNetworkCookie>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+// The cookie service of the embedded browser. It tells, for an address,
+// whether the user is signed in on the site and with which cookie text (the
+// engine wrapper sends that text with searches, parses and requests), and it
+// runs the site log-in exchange: an engine operation parked on a site goes
+// to the engine wrapper shortly after a page load shows the site's log-in
+// cookies, and the native window is told which page to show.
 class CefCookiesManage : public QObject
 {
     Q_OBJECT
 public:
+    // Parked engine operations. The engine wrapper compares values; the
+    // page switch after a hand-off tests bits.
     enum LinkmobileOperate {
-        Search = 1,
-        Parse = 2,
-        ParseWithOptions = 4,
-        ParsePanel = 8,
-        Reparse = 16,
+        LinkSearch = 1,
+        LinkParse = 2,
+        LinkParseUrl = 4,
+        LinkRedirectParse = 8,
+        LinkReparse = 16,
+        // The names the engine wrapper uses for the same values.
+        Search = LinkSearch,
+        Parse = LinkParse,
+        ParseWithOptions = LinkParseUrl,
+        ParsePanel = LinkRedirectParse,
+        Reparse = LinkReparse,
     };
     Q_ENUM(LinkmobileOperate)
 
+    // Created on the first call; the browser context must exist by then for
+    // the service to hear of page loads.
     static CefCookiesManage *instance();
 
+    // Visits every cookie of the browser profile.
+    void loadAllCookies();
+    // True when the user is signed in on the address's site; cookies then
+    // holds the site's cookie text. On false cookies is left as passed.
+    // Callable from any thread: it touches no member but the log-in test.
     bool cookiesForUrl(const QString &url, QString &cookies);
-    QString sitesLoginInfo() const { return m_sitesLoginInfo; }
+    // Parks an operation on sourceUrl for the sites of url and sourceUrl
+    // and asks for the log-in page url.
+    void requestWebLogin(const QString &url, const QString &sourceUrl, const QString &param, LinkmobileOperate op,
+                         int callbackId);
+    bool hasLoginCookieForUrl(const QString &url);
+    // Deletes Google's cookies through the browser's cookie store.
+    void deleteGoogleCookies();
+
+    static QString appendListItem(const QString &item, QString &list);
+    static QString appendListNumber(int n, QString &list);
+
+    QSharedPointer<SiteCookieRecord> getCookieInfo(const QString &text);
+    QString getCefCookiesInfo(const QString &host);
+
+    QMap<QString, QString> siteLoginUrls() const { return m_siteLoginUrls; }
+    bool allCookiesVisited() const { return m_allCookiesVisited; }
+
+    // Site of a text: with one dot-separated part the text itself, else the
+    // last two parts (the last cut before its first "/").
+    static QString domainKey(const QString &text);
+    // The parsed host of an address, every "www." removed; empty without one.
+    static QString hostOf(const QString &url);
+    // The host, or for a text without a scheme (a bare domain) the host it
+    // names.
+    static QString hostOrText(const QString &url);
+    // The host is the domain or lies below it.
+    static bool hostWithin(const QString &host, const QString &domain);
+
+    // Defaults to the engine library's log-in cookie test.
+    void setLoginCookieTest(LoginCookieTest test);
+    // The wait between a load end and the hand-off (2000 ms).
+    void setHandOffDelay(int ms) { m_handOffDelayMs = ms; }
 
 signals:
+    void toWebLogin(const QString &url);
+    void toPage(int page);
     void toLinkMobileOpearate(const QString &webUrl, const QString &cookies,
                               CefCookiesManage::LinkmobileOperate op, const QString &param, int oldCallbackId);
+    void toDownloadingWindow(const QString &sourceUrl);
 
 public slots:
     void onSitesLoginUrlInfo(const QString &json);
+    void onDownloadComplete(const QString &url);
+    void onGetAllCookiesComplete();
+    void onGetUrlCookiesComplete(const QString &url, const QString &Cookies);
+
+private slots:
+    void onCookieAdded(const QNetworkCookie &cookie);
+    void onCookieRemoved(const QNetworkCookie &cookie);
 
 private:
-    CefCookiesManage() = default;
-    QString m_sitesLoginInfo;
+    CefCookiesManage();
+    bool isLoginCookie(const QString &domain, const QString &name) const;
+    void handOff(const QSharedPointer<SiteCookieRecord> &record, const QString &cookies);
+
+    QMutex m_recordsLock;
+    QMap<QString, QSharedPointer<SiteCookieRecord>> m_records;
+    QMap<QString, QString> m_siteLoginUrls;
+    QVector<QNetworkCookie> m_cookieList;
+    bool m_allCookiesVisited = false;
+    LoginCookieTest m_loginTest;
+    int m_handOffDelayMs = 2000;
 };

@@ -1,6 +1,8 @@
 #include "web/CefViewWidget.h"
 
+#include "platform/cef/QCefContext.h"
 #include "web/CefBridge.h"
+#include "web/DownloadManager.h"
 
 #include <QDebug>
 #include <QResizeEvent>
@@ -115,6 +117,9 @@ void CefViewWidget::onLoadStart(int, const QString &, bool, int)
 
 void CefViewWidget::onLoadEnd(int, const QString &, bool, int)
 {
+    // The answer feeds the site log-in exchange of the cookie service.
+    if (QCefContext *context = QCefContext::instance())
+        context->VisitUrlCookies(m_url);
     m_loadFinished = true;
     emit sLoadFinished(!m_loadFailed);
 }
@@ -219,6 +224,16 @@ bool CefViewWidget::onNewPopup(const QString &, const QString &targetUrl, QStrin
     m_popupTimerId = startTimer(50, Qt::CoarseTimer);
     qDebug() << "url::" << targetUrl;
     return false;
+}
+
+void CefViewWidget::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &)
+{
+    DownloadManager::instance().AddNewDownloadItem(item);
+}
+
+void CefViewWidget::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item)
+{
+    DownloadManager::instance().UpdateDownloadItem(item);
 }
 
 bool CefViewWidget::onRequestCloseFromWeb()

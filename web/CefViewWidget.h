@@ -80,6 +80,8 @@ protected:
     bool onNewPopup(const QString &sourceFrameId, const QString &targetUrl, QString &targetFrameName,
                     CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings,
                     bool &disableJavascriptAccess) override;
+    void onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName) override;
+    void onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item) override;
     bool onRequestCloseFromWeb() override;
     bool isTrustedPage(const QUrl &url) const override;
 

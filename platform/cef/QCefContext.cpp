@@ -1,11 +1,21 @@
 #include "platform/cef/QCefContext.h"
 
 #include "app/GlobalApplication.h"
+#include "platform/cef/QCefBuiltinPages.h"
+#include "platform/cef/QCefView.h"
+#include "platform/cef/QCefViewPage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QMutexLocker>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineCookieStore>
+#include <QWebEngineDownloadItem>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlScheme>
 
 #include <unistd.h>
 
@@ -30,11 +40,58 @@ const char *const kRefusedSwitches[] = {
     "remote-allow-origins",
 };
 
+// How long a visit of all cookies waits for the store's batch before it
+// counts an empty store as visited.
+constexpr int kVisitFallbackMs = 2000;
+
+// The cookie's domain without its leading dot, lower case.
+QString bareDomain(const QNetworkCookie &cookie)
+{
+    QString domain = cookie.domain().toLower();
+    while (domain.startsWith(QLatin1Char('.')))
+        domain.remove(0, 1);
+    return domain;
+}
+
+// A cookie set with a Domain attribute applies to subdomains too; the store
+// marks it with a leading dot.
+bool isDomainCookie(const QNetworkCookie &cookie)
+{
+    return cookie.domain().startsWith(QLatin1Char('.'));
+}
+
+bool isExpired(const QNetworkCookie &cookie, const QDateTime &now)
+{
+    return cookie.expirationDate().isValid() && cookie.expirationDate() <= now;
+}
+
+bool isWithin(const QString &domain, const QString &key)
+{
+    return !key.isEmpty() && (domain == key || domain.endsWith(QLatin1Char('.') + key));
+}
+
+bool sentToHost(const QNetworkCookie &cookie, const QString &host)
+{
+    const QString domain = bareDomain(cookie);
+    if (host.isEmpty() || domain.isEmpty())
+        return false;
+    return host == domain || (isDomainCookie(cookie) && host.endsWith(QLatin1Char('.') + domain));
+}
+
+QString cookieText(const QList<QNetworkCookie> &cookies)
+{
+    QStringList pairs;
+    for (const QNetworkCookie &cookie : cookies)
+        pairs.append(QString::fromUtf8(cookie.name()) + QLatin1Char('=') + QString::fromUtf8(cookie.value()));
+    return pairs.join(QLatin1Char(';'));
+}
+
 } // namespace
 
 void QCefContext::prepareApplication()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCefBuiltinPages::registerScheme(QCefConfig().builtinSchemeName());
 }
 
 bool QCefContext::isSwitchRefused(const QString &name)
@@ -87,6 +144,17 @@ QCefContext::QCefContext(QCoreApplication *app, int argc, char **argv, const QCe
     }
     if (!m_config.userAgent().isEmpty())
         profile->setHttpUserAgent(m_config.userAgent());
+
+    const QByteArray scheme = QCefBuiltinPages::schemeName().toLatin1();
+    if (m_config.builtinSchemeName().toLower().toLatin1() != scheme)
+        qWarning() << "[QCefContext] built-in pages stay under" << scheme << "(registered before the configuration)";
+    if (!QWebEngineUrlScheme::schemeByName(scheme).name().isEmpty()) {
+        m_builtinPages = new QCefBuiltinPages(this);
+        profile->installUrlSchemeHandler(scheme, m_builtinPages);
+    }
+
+    connect(profile, &QWebEngineProfile::downloadRequested, this, &QCefContext::onDownloadRequested);
+    connectCookieStore();
 }
 
 QCefContext::~QCefContext()
@@ -98,4 +166,163 @@ QCefContext::~QCefContext()
 QCefContext *QCefContext::instance()
 {
     return g_context;
+}
+
+void QCefContext::connectCookieStore()
+{
+    m_cookieStore = QWebEngineProfile::defaultProfile()->cookieStore();
+    m_visitSettle = new QTimer(this);
+    m_visitSettle->setSingleShot(true);
+    m_visitSettle->setInterval(0);
+    m_visitFallback = new QTimer(this);
+    m_visitFallback->setSingleShot(true);
+    m_visitFallback->setInterval(kVisitFallbackMs);
+    auto finishVisit = [this] {
+        if (!m_visitPending)
+            return;
+        m_visitPending = false;
+        m_visitFallback->stop();
+        emit sGetAllCookiesComplete();
+    };
+    connect(m_visitSettle, &QTimer::timeout, this, finishVisit);
+    connect(m_visitFallback, &QTimer::timeout, this, finishVisit);
+    connect(m_cookieStore, &QWebEngineCookieStore::cookieAdded, this, &QCefContext::onCookieAdded);
+    connect(m_cookieStore, &QWebEngineCookieStore::cookieRemoved, this, &QCefContext::onCookieRemoved);
+    // Change signals only tell what changes from now on; the cookies kept
+    // on disk from earlier runs come with a visit.
+    m_cookieStore->loadAllCookies();
+}
+
+void QCefContext::onCookieAdded(const QNetworkCookie &cookie)
+{
+    {
+        QMutexLocker locker(&m_cookieMutex);
+        for (int i = m_cookies.size() - 1; i >= 0; --i) {
+            if (m_cookies.at(i).hasSameIdentifier(cookie))
+                m_cookies.removeAt(i);
+        }
+        m_cookies.append(cookie);
+    }
+    if (m_visitPending)
+        m_visitSettle->start();
+}
+
+void QCefContext::onCookieRemoved(const QNetworkCookie &cookie)
+{
+    QMutexLocker locker(&m_cookieMutex);
+    for (int i = m_cookies.size() - 1; i >= 0; --i) {
+        if (m_cookies.at(i).hasSameIdentifier(cookie))
+            m_cookies.removeAt(i);
+    }
+}
+
+bool QCefContext::VisitAllCookies()
+{
+    if (!m_cookieStore)
+        return false;
+    m_visitPending = true;
+    m_visitFallback->start();
+    m_cookieStore->loadAllCookies();
+    return true;
+}
+
+bool QCefContext::VisitUrlCookies(const QString &url)
+{
+    // Queued: receivers get the answer after the load end has been handled,
+    // as from an asynchronous visit.
+    QMetaObject::invokeMethod(
+        this, [this, url] { emit sGetUrlCookiesComplete(url, cookieHeaderFor(QUrl(url))); }, Qt::QueuedConnection);
+    return true;
+}
+
+QString QCefContext::cookieHeaderFor(const QUrl &url) const
+{
+    const QString host = url.host().toLower();
+    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    const QString path = url.path().isEmpty() ? QStringLiteral("/") : url.path();
+    QList<QNetworkCookie> sent;
+    for (const QNetworkCookie &cookie : cookiesForHost(host)) {
+        if (cookie.isSecure() && !secure)
+            continue;
+        const QString cookiePath = cookie.path().isEmpty() ? QStringLiteral("/") : cookie.path();
+        if (!path.startsWith(cookiePath))
+            continue;
+        if (path.size() > cookiePath.size() && !cookiePath.endsWith(QLatin1Char('/'))
+            && path.at(cookiePath.size()) != QLatin1Char('/'))
+            continue;
+        sent.append(cookie);
+    }
+    return cookieText(sent);
+}
+
+QString QCefContext::getUrlCookiesCache(const QString &key) const
+{
+    QString bare = key.toLower();
+    while (bare.startsWith(QLatin1Char('.')))
+        bare.remove(0, 1);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QList<QNetworkCookie> matched;
+    QMutexLocker locker(&m_cookieMutex);
+    for (const QNetworkCookie &cookie : m_cookies) {
+        if (!isExpired(cookie, now) && isWithin(bareDomain(cookie), bare))
+            matched.append(cookie);
+    }
+    locker.unlock();
+    return cookieText(matched);
+}
+
+QList<QNetworkCookie> QCefContext::cookiesForHost(const QString &host) const
+{
+    const QString bare = host.toLower();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QList<QNetworkCookie> matched;
+    QMutexLocker locker(&m_cookieMutex);
+    for (const QNetworkCookie &cookie : m_cookies) {
+        if (!isExpired(cookie, now) && sentToHost(cookie, bare))
+            matched.append(cookie);
+    }
+    return matched;
+}
+
+void QCefContext::deleteCookiesOfDomain(const QString &domain)
+{
+    if (!m_cookieStore)
+        return;
+    const QString bare = domain.toLower();
+    QList<QNetworkCookie> doomed;
+    {
+        QMutexLocker locker(&m_cookieMutex);
+        for (const QNetworkCookie &cookie : qAsConst(m_cookies)) {
+            if (isWithin(bareDomain(cookie), bare))
+                doomed.append(cookie);
+        }
+    }
+    for (const QNetworkCookie &cookie : qAsConst(doomed))
+        m_cookieStore->deleteCookie(cookie);
+}
+
+void QCefContext::clearHttpCache()
+{
+    QWebEngineProfile::defaultProfile()->clearHttpCache();
+}
+
+void QCefContext::clearBrowsingData()
+{
+    qDebug() << "[QCefContext] clearing the HTTP cache, cookies and visited links";
+    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    profile->clearHttpCache();
+    if (m_cookieStore)
+        m_cookieStore->deleteAllCookies();
+    profile->clearAllVisitedLinks();
+}
+
+void QCefContext::onDownloadRequested(QWebEngineDownloadItem *item)
+{
+    auto *page = qobject_cast<QCefViewPage *>(item->page());
+    if (!page || !page->view()) {
+        // Not accepted here, so the engine drops it.
+        qDebug() << "[QCefContext] download from a page without a view dropped:" << item->id();
+        return;
+    }
+    page->view()->handleDownload(item);
 }

@@ -2,13 +2,24 @@
 
 #include "platform/cef/QCefConfig.h"
 
+#include <QList>
+#include <QMutex>
+#include <QNetworkCookie>
 #include <QObject>
 #include <QStringList>
 
+class QCefBuiltinPages;
 class QCoreApplication;
+class QTimer;
+class QUrl;
+class QWebEngineCookieStore;
+class QWebEngineDownloadItem;
 
 // The browser context over Qt WebEngine: one per process, created after the
-// application object, destroyed after the last view.
+// application object, destroyed after the last view. The profile's cookie
+// store is the source of truth for cookies; the context keeps a snapshot of
+// it, fed by the store's change signals, that any thread may read. Page
+// downloads go to the view whose page started them.
 class QCefContext : public QObject
 {
     Q_OBJECT
@@ -30,7 +41,48 @@ public:
     // would give any page the camera and microphone, or other origins.
     static bool isSwitchRefused(const QString &name);
 
+    // Asks the store for every cookie it keeps (also those loaded from
+    // disk); sGetAllCookiesComplete follows once they are in the snapshot.
+    bool VisitAllCookies();
+    // Answers, queued, through sGetUrlCookiesComplete with the cookies the
+    // browser would send to url.
+    bool VisitUrlCookies(const QString &url);
+    // From any thread: the unexpired cookies whose domain is key (a leading
+    // "." is ignored) or lies below it, as "name=value" joined by ";".
+    QString getUrlCookiesCache(const QString &key) const;
+    // From any thread: the unexpired cookies the browser would send to host
+    // (the cookie's domain is the host or a parent of it; a host-only cookie
+    // only to its own host). Nothing for an empty host.
+    QList<QNetworkCookie> cookiesForHost(const QString &host) const;
+    // Deletes, through the store, every cookie whose domain is domain or
+    // lies below it.
+    void deleteCookiesOfDomain(const QString &domain);
+
+    void clearHttpCache();
+    // The HTTP cache, every cookie and the visited links.
+    void clearBrowsingData();
+
+signals:
+    void sGetAllCookiesComplete();
+    void sGetUrlCookiesComplete(const QString &url, const QString &cookies);
+
 private:
+    void connectCookieStore();
+    void onCookieAdded(const QNetworkCookie &cookie);
+    void onCookieRemoved(const QNetworkCookie &cookie);
+    void onDownloadRequested(QWebEngineDownloadItem *item);
+    QString cookieHeaderFor(const QUrl &url) const;
+
     QCefConfig m_config;
     QStringList m_appliedSwitches;
+    QWebEngineCookieStore *m_cookieStore = nullptr;
+    QCefBuiltinPages *m_builtinPages = nullptr;
+    mutable QMutex m_cookieMutex;
+    QList<QNetworkCookie> m_cookies;
+    // A visit of all cookies is reported complete once the store's batch
+    // has arrived (it comes in one go) or, for an empty store, after the
+    // fallback wait.
+    bool m_visitPending = false;
+    QTimer *m_visitSettle = nullptr;
+    QTimer *m_visitFallback = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "platform/cef/QCefView.h"
 
 #include "platform/cef/QCefBridgeObject.h"
+#include "platform/cef/QCefBuiltinPages.h"
 #include "platform/cef/QCefContext.h"
+#include "platform/cef/QCefDownloadItem.h"
 #include "platform/cef/QCefNewWindowPage.h"
 #include "platform/cef/QCefViewPage.h"
 
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
+#include <QWebEngineDownloadItem>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -203,7 +206,10 @@ void QCefView::setScriptObserver(ScriptObserver observer)
 
 void QCefView::navigateToUrl(const QString &url)
 {
-    const QUrl target = QUrl::fromUserInput(url);
+    const QUrl requested = QUrl::fromUserInput(url);
+    // Addresses the browser answers itself are served by built-in pages.
+    const QUrl builtin = QCefBuiltinPages::pageFor(requested);
+    const QUrl target = builtin.isEmpty() ? requested : builtin;
     if (m_holdingLoads) {
         m_heldUrl = target;
         return;
@@ -356,6 +362,22 @@ void QCefView::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &, const
 
 void QCefView::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &)
 {
+}
+
+void QCefView::handleDownload(QWebEngineDownloadItem *item)
+{
+    auto shared = QSharedPointer<QCefDownloadItem>::create(item);
+    onNewDownloadItem(shared, item->suggestedFileName());
+    if (item->state() == QWebEngineDownloadItem::DownloadRequested) {
+        qDebug() << "[QCefView] download not started by its hook, dropped:" << item->id();
+        item->cancel();
+        return;
+    }
+    auto update = [this, shared] { onUpdateDownloadItem(shared); };
+    connect(item, &QWebEngineDownloadItem::downloadProgress, this, update);
+    connect(item, &QWebEngineDownloadItem::stateChanged, this, update);
+    if (item->isFinished())
+        update();
 }
 
 bool QCefView::onRequestCloseFromWeb()

@@ -18,6 +18,7 @@ class QCefBridgeObject;
 class QCefDownloadItem;
 class QCefNewWindowPage;
 class QCefViewPage;
+class QWebEngineDownloadItem;
 class QWebEngineView;
 class QWindow;
 
@@ -129,8 +130,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    friend class QCefContext;
     friend class QCefViewPage;
     void init(const QCefSetting *setting);
+    // A download this view's page started: the new-download hook decides
+    // (it must start the item), then every change reaches the update hook.
+    void handleDownload(QWebEngineDownloadItem *item);
     void installBridge();
     QWebEnginePage *createWindowPage(QWebEnginePage::WebWindowType type);
     bool openNewBrowser(const QUrl &url, CefWindowOpenDisposition disposition);

@@ -1,5 +1,7 @@
 #include "platform/cef/QCefViewPage.h"
 
+#include "platform/cef/QCefBuiltinPages.h"
+#include "platform/cef/QCefContext.h"
 #include "platform/cef/QCefView.h"
 
 QCefViewPage::QCefViewPage(QWebEngineProfile *profile, QCefView *view)
@@ -15,6 +17,17 @@ QWebEnginePage *QCefViewPage::createWindow(WebWindowType type)
 
 bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    // The Clear link of the built-in clear-data page, and only from that
+    // page: the view clears and shows the outcome.
+    if (isMainFrame && QCefBuiltinPages::isClearAction(url)) {
+        if (QCefBuiltinPages::isClearDataPage(this->url())) {
+            if (QCefContext *context = QCefContext::instance())
+                context->clearBrowsingData();
+            QMetaObject::invokeMethod(
+                this, [this] { load(QCefBuiltinPages::clearDataDonePage()); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
     // Decided before the new document runs a single script.
     if (isMainFrame)
         m_view->applyPagePermissions(url);

@@ -12,6 +12,8 @@ class QCefViewPage : public QWebEnginePage
 public:
     QCefViewPage(QWebEngineProfile *profile, QCefView *view);
 
+    QCefView *view() const { return m_view; }
+
 protected:
     QWebEnginePage *createWindow(WebWindowType type) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;

@@ -1,0 +1,238 @@
+#pragma once
+
+#include "app/Stdthread.h"
+#include "app/threadRunClass.h"
+#include "store/LibraryItem.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class QWidget;
+
+// A picture fetched straight to its folder, waiting for its engine done.
+struct ImageTaskRecord
+{
+    QString path;
+    QString title;
+    QString folder;
+    QString relativePath;
+    QString sourceUrl;
+};
+
+// The owner of every download task and library item held in memory: turns
+// download requests into library items and engine tasks, creates the items
+// of batch requests on its own worker, follows the engine's task events,
+// reports downloads and files finished ones into the library.
+//
+// Lives on the GUI thread; its engine slots run there. The batch worker
+// (run) creates items, announces them and sends their remote parses.
+class DataManage : public QObject, public threadRunClass
+{
+    Q_OBJECT
+public:
+    static DataManage *instance(QObject *parent = nullptr);
+    static void release();
+
+    // ---- Batch worker body ----
+    void run() override;
+    void stopped() override;
+
+    // ---- Flags and queues ----
+    bool isBatchRunning() const { return m_batchRunning; }
+    // Only while a batch request is queued or running; wakes a held worker.
+    void setBatchAbort(bool abort);
+    void setBatchHold(bool hold);
+    bool isBatchHold() const { return m_batchHold; }
+    void setPauseNewItems(bool pause) { m_pauseNewItems = pause; }
+    bool isPauseNewItems() const { return m_pauseNewItems; }
+    // 0 makes the batch worker leave at its next check (and wakes it).
+    void setWorkerRunning(int running);
+    int isWorkerRunning() const { return m_workerRunning; }
+    void setMainWidget(QWidget *widget) { m_mainWidget = widget; }
+    QWidget *mainWidget() const { return m_mainWidget; }
+    int batchQueueSize();
+    void clearBatchQueue();
+    int pendingInsertCount();
+    void appendPendingItem(LibraryItemPtr item);
+    LibraryItemPtr takePendingItem();
+    void clearPendingItems();
+    // Drops the pending items from the maps and hides their rows; rows of
+    // other downloads stay.
+    void clearPendingInserts();
+    // Waits while the hold flag is set and neither an abort nor a stop
+    // asks the worker to go on.
+    void waitBatchCondition();
+    void wakeBatchQueue();
+
+    void registerParseId(int parseId, LibraryItemPtr item);
+    void releaseItemTasks(LibraryItemPtr item);
+
+    // ---- Download requests ----
+    void addDownload(const QJsonObject &request, bool fromRemote);
+    LibraryItemPtr insertLibrary(QString thumbnail, QString favicon, int quality, int hasCc, int hideThumbnails,
+                                 QString name, qint64 filesize, QString duration, QString link, QString sourceUrl,
+                                 QString ext, QString folder, int kind, int isBatch, QString meta, bool batchInsert,
+                                 QString playlistHead);
+    void startDownload(LibraryItemPtr item);
+    void pauseDownload(LibraryItemPtr item);
+    void parseItemSource(LibraryItemPtr item);
+    void reparseItem(LibraryItemPtr item);
+    void downloadImage(QString folder, QString name, QString ext, QString link);
+    LibraryItemPtr addPlaylistItem(QString url, bool showBall, QPoint point);
+    LibraryItemPtr insertLocalFile(QString path, QString favicon, QString title, QString link, QString sourceUrl,
+                                   QString format, QString folder, QString relativePath);
+    QString buildPlaylistHead(const QJsonObject &request);
+    void checkLargeDownloadTip();
+    static QString sourceUrlOfRequestText(const QString &text);
+    static int formatKind(const QString &ext);
+    // A failed item: 0x40 with the code, announced by sUpdateLibraryItem.
+    void markItemFailed(LibraryItemPtr item, int code);
+
+    // ---- Batch requests ----
+    void batchDownload(const QJsonObject &request, bool showBall);
+    static int audioQualityFromText(const QString &text);
+    static int videoQualityFromText(const QString &text);
+
+    // ---- Download records ----
+    void reportDownloadRecord(QString quality);
+    void reportBatchDownloadRecord(QStringList qualities);
+
+    // ---- Finished-file placement ----
+    LibraryItemPtr ArchiveLibrary(int fileId);
+    // False when the file could not be placed; it then stays where it was.
+    bool moveDownloadedFile(LibraryItemPtr item);
+
+    // ---- Library item operations ----
+    LibraryItemPtr getItem(int fileId, bool memoryOnly);
+    LibraryItemPtr getItemByTaskId(int callbackId);
+    void cacheItem(LibraryItemPtr item);
+    void clearParseId(int callbackId);
+    void updateLibraryItem(int insertTime, QString duration, QString downloadUrl, QString title, qint64 filesize,
+                           QString snapshot, QString favicon, int quality, int has_cc, int show_snapshot,
+                           int medialocation, QString meta);
+    void setFileState(int nFileId, FILE_STATE fileState);
+    void setTaskError(int callbackId, int unused, int httpCode);
+    void setItemErrorText(int fileId, int code, QString text);
+    void setItemErrorCode(int fileId, int code);
+    void viewSourceLink(int fileId);
+    void copySourceLink(int fileId);
+    void openSourceLink(QString url);
+    void browseAdultPage();
+    void removeItemFiles(LibraryItemPtr item);
+    void removeItem(int fileId);
+    void deleteItems(QVector<int> fileIds);
+    void removeItems(QVector<int> fileIds);
+    bool isDownloading(QString sourceUrl, QString downloadUrl, QString format, int quality);
+    bool hasActiveDownloads();
+    bool isRepeatDownload(QString url, QString format);
+    void addRepeatItem(LibraryItemPtr item);
+    void removeRepeatItem(LibraryItemPtr item);
+    void removeRepeatId(int fileId);
+    void requestAllLibrary();
+    void removeMissingFiles(QVector<LibraryItemPtr> items);
+
+signals:
+    void sChangeFileState(int nFileId, FILE_STATE fileState);
+    void sInsertLibraryBatchItems(QVector<LibraryItemPtr> items);
+    void sInsertLibraryItem(LibraryItemPtr item);
+    void sArchivesLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItem(LibraryItemPtr item);
+    void sRemoVevirtualLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItems(QVector<int> fileIds);
+    void sUpdateLibraryItem(LibraryItemPtr item);
+    void sViewSourceLink(QString url, bool flag);
+    void sBrowseAdultPage();
+    void sDownloadComplete(LibraryItemPtr item);
+    void sAllTaskComplete();
+    void sDownloadedCountChange(int nCount);
+    void sDownloaded10CountChange(int nCount);
+    void sMusicCountChange(int nCount);
+    void sVideoCountChange(int nCount);
+    void sSubtitlesCountChange(int nCount);
+    void sShowBallAnimation(QPoint point = QPoint());
+    void sAllLibraryData(QVector<LibraryItemPtr> vec);
+    void sLibraryDataInit();
+    void sLibraryDataGetAllLibrary(QString sql);
+    void sLibraryDataGetDownloaded(QString sql);
+    void sSearchPlaylistUrl(QString url);
+    void sShowSettingPage();
+    void sBatchNewItemCount(int conut);
+    void sUpdateBatchNewItemCount();
+    void sUpdateRepeatDownState();
+    void sReparseAllItems();
+    void sPlayMusic(int fileId);
+    void sShowLargeDownloadTip(bool visible);
+
+public slots:
+    void onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec);
+    void onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> list);
+    void onSDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
+    void onSDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,
+                        qlonglong threadBlocksize, qlonglong downloadedSize, int downloadSpeed);
+    void onSDownloadDone(int callbackId, int threadIdx);
+    void onSDownloadDoneByImgae(int callbackId, int threadIdx);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+    void onlinkConvertProgress(int callbackId, int filetype, int progress);
+    void onReparseDownloadItem(int fileId);
+
+private:
+    explicit DataManage(QObject *parent);
+    ~DataManage() override;
+
+    struct BatchEntry
+    {
+        QJsonObject request;
+        bool showBall = false;
+    };
+
+    // Batch worker steps (DataManageBatch.cpp).
+    void processBatchRequest(const QJsonObject &request);
+    // Hides the rows of a batch's items and drops them from the maps.
+    void discardBatchItems(const QVector<LibraryItemPtr> &items);
+    bool workerShouldStop() const;
+
+    // Request checks (DataManageRequests.cpp).
+    QString safeSaveFolder(const QString &requested);
+
+    QMutex m_itemMutex;
+    QMap<int, LibraryItemPtr> m_taskMap;
+    QMap<int, LibraryItemPtr> m_parseMap;
+    QMap<int, LibraryItemPtr> m_itemMap;
+    QMap<int, ImageTaskRecord *> m_imageTasks;
+    QMutex m_repeatMutex;
+    QMap<int, LibraryItemPtr> m_repeatItems;
+    QThread m_libraryThread;
+    QNetworkAccessManager m_network;
+    std::atomic<bool> m_batchRunning{false};
+    std::atomic<bool> m_batchAbort{false};
+    QMutex m_batchQueueMutex;
+    Stdthread m_batchWorker;
+    // Guarded by the batch queue mutex: whether a worker owns the queue.
+    bool m_workerActive = false;
+    QList<BatchEntry> m_batchQueue;
+    QMutex m_pendingMutex;
+    QList<LibraryItemPtr> m_pendingItems;
+    QWidget *m_mainWidget = nullptr;
+    std::atomic<int> m_workerRunning{1};
+    std::atomic<bool> m_batchHold{false};
+    std::atomic<bool> m_pauseNewItems{false};
+    QMutex m_batchConditionMutex;
+    QWaitCondition m_batchCondition;
+
+    // GUI thread only: the ball animation is shown once per quiet spell.
+    bool m_ballShown = false;
+
+    static DataManage *s_instance;
+};

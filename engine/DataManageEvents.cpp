@@ -1,0 +1,127 @@
+// The engine's task events: begin, progress, done, operation state and
+// conversion progress, on the GUI thread.
+
+#include "engine/DataManage.h"
+
+#include "store/Database.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace {
+// The engine's code for a transfer that ended without a usable file.
+constexpr int kNoFileError = 3007;
+} // namespace
+
+void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive)
+{
+    LibraryItemPtr item = getItemByTaskId(callbackId);
+    if (!item)
+        return;
+    const int stored = item->getHttpCode();
+    if ((httpCode == 403 || (stored >= 1 && stored <= 199)) && !item->isRetriedAfter403()) {
+        qDebug() << "[Auto retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->standbyUrls;
+        item->setRetriedAfter403();
+        reparseItem(item);
+        return;
+    }
+    item->setHttpLive(isHttpLive);
+    item->setHttpCode(httpCode);
+    const bool ok = httpCode == 200 || httpCode == 206;
+    item->progressState = ok ? PROGRESS_DOWNLOADING : PROGRESS_FAILED;
+    if (ok && totoalSize > 0)
+        item->filesize = totoalSize;
+    emit sUpdateLibraryItem(item);
+    if (totoalSize > 0)
+        Database::instance()->updateLibraryFileSize(item->insert_time, totoalSize);
+}
+
+void DataManage::onSDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,
+                                qlonglong threadBlocksize, qlonglong downloadedSize, int downloadSpeed)
+{
+    LibraryItemPtr item = getItemByTaskId(callbackId);
+    if (!item)
+        return;
+    item->setHttpCode(200);
+    item->setThreadbits(threadbits);
+    item->progressState = PROGRESS_DOWNLOADING;
+    item->setTotalSize(totoalSize);
+    if (threadIdx == -1) {
+        item->setDownloadedSize(downloadedSize);
+        item->setDownloadSpeed(downloadSpeed);
+    } else {
+        item->setThreadProgress(threadIdx, threadBlocksize, downloadedSize);
+    }
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onSDownloadDone(int callbackId, int threadIdx)
+{
+    if (threadIdx != -1)
+        return;
+    LibraryItemPtr item = getItemByTaskId(callbackId);
+    if (!item)
+        return;
+    {
+        QMutexLocker locker(&m_itemMutex);
+        if (m_taskMap.value(callbackId) == item)
+            m_taskMap.remove(callbackId);
+    }
+    // Only a transfer that succeeded and left a file is filed; anything
+    // else stays in the list as failed.
+    const QFileInfo work(item->path);
+    const bool fileOk = work.exists() && work.size() > 0;
+    if ((item->getProgressState() & PROGRESS_FAILED) || !item->isHttpOk() || !fileOk) {
+        qDebug() << "[DataManage] done without a usable file:" << item->insert_time << item->getHttpCode();
+        if (item->isHttpOk())
+            item->setHttpCode(kNoFileError);
+        item->progressState = PROGRESS_FAILED;
+        emit sUpdateLibraryItem(item);
+        return;
+    }
+    ArchiveLibrary(item->insert_time);
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onSDownloadDoneByImgae(int callbackId, int threadIdx)
+{
+    Q_UNUSED(threadIdx)
+    ImageTaskRecord *record = m_imageTasks.value(callbackId, nullptr);
+    if (!record)
+        return;
+    LibraryItemPtr item = insertLocalFile(record->path, QString(), record->title, QString(), record->sourceUrl,
+                                          QStringLiteral("JPG"), record->folder, record->relativePath);
+    emit sArchivesLibraryItem(item);
+    m_imageTasks.remove(callbackId);
+    delete record;
+}
+
+void DataManage::onSDownloadOperateState(int callbackId, int operatecode)
+{
+    LibraryItemPtr item = getItemByTaskId(callbackId);
+    if (!item)
+        return;
+    if (item->isHttpLive() && operatecode == PROGRESS_PAUSED)
+        return;
+    int state = operatecode;
+    if (operatecode == PROGRESS_PAUSED)
+        state |= item->isDownloadingAudio() ? PROGRESS_CONVERT_PAUSED : PROGRESS_MERGE_PAUSED;
+    item->progressState = state;
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onlinkConvertProgress(int callbackId, int filetype, int progress)
+{
+    LibraryItemPtr item = getItemByTaskId(callbackId);
+    if (!item)
+        return;
+    item->progressState = (filetype & 1) ? PROGRESS_CONVERTING : PROGRESS_MERGING;
+    item->setConvertProgress(progress);
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onReparseDownloadItem(int fileId)
+{
+    reparseItem(getItem(fileId, false));
+}

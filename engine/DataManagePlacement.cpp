@@ -1,0 +1,164 @@
+// Filing finished downloads: where a finished file belongs below its
+// download location, the move out of the work folder, tags and side files.
+
+#include "engine/DataManage.h"
+
+#include "account/GAnalytics.h"
+#include "app/AppInfo.h"
+#include "app/FileHelpers.h"
+#include "app/JsonHelpers.h"
+#include "app/MediaTags.h"
+#include "app/StoragePath.h"
+#include "app/SystemServices.h"
+#include "app/TextHelpers.h"
+#include "engine/SubtitleDownloader.h"
+#include "engine/Zarovudoridera.h"
+#include "store/Database.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QSysInfo>
+
+namespace {
+
+// The engine's code for a file it could not save.
+constexpr int kSaveFileError = 98;
+
+// The destination below the location folder, without extension.
+QString destinationOf(const LibraryItemPtr &item, int kind)
+{
+    const QString title = sanitizeFileName(item->title);
+    if (item->playlist_head.isEmpty()) {
+        switch (kind) {
+        case MEDIA_AUDIO:
+            return QStringLiteral("music/") + title;
+        case MEDIA_SUBTITLE:
+            return (item->format == QLatin1String("lrc") ? QStringLiteral("music/") : QStringLiteral("video/"))
+                + title;
+        case MEDIA_IMAGE:
+            return QStringLiteral("image/") + title;
+        default:
+            return QStringLiteral("video/") + title;
+        }
+    }
+    const QJsonObject head = jsonObjectFromString(item->playlist_head);
+    const QString searchType = head.value(QStringLiteral("searchType")).toString();
+    const QString list = sanitizeFileName(head.value(QStringLiteral("playlistTitle")).toString());
+    QString folder = QStringLiteral("channel/");
+    if (searchType == QLatin1String("playlist"))
+        folder = QStringLiteral("playlist/");
+    else if (isTikTokAccountListType(searchType))
+        folder = QStringLiteral("account/");
+    else if (searchType == QLatin1String("tiktok_tag"))
+        folder = QStringLiteral("hashtag/");
+    return folder + list + QLatin1Char('/') + title;
+}
+
+void writeTags(const LibraryItemPtr &item)
+{
+    if (!(item->medialocation & MEDIA_AUDIO) || item->format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) != 0)
+        return;
+    if (AppInfo::instance()->appName() == QLatin1String("Nimbrel")) {
+        Zarovudoridera::instance()->setMediaMetadatas(item->path, item->meta);
+        return;
+    }
+    if (QSysInfo::prettyProductName().contains(QLatin1String("10.15")))
+        return;
+    const QJsonObject meta = jsonObjectFromString(item->meta);
+    // Without ffmpeg this does nothing; filing goes on either way.
+    embedMediaTags(item->path, item->snapshot, meta.value(QStringLiteral("title")).toString(),
+                   meta.value(QStringLiteral("artist")).toString(), meta.value(QStringLiteral("album")).toString(),
+                   meta.value(QStringLiteral("track")).toString());
+}
+
+} // namespace
+
+LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
+{
+    LibraryItemPtr item = getItem(fileId, true);
+    if (!item || item->medialocation == 0 || !(item->medialocation & MEDIA_DOWNLOADING))
+        return item;
+    const int kind = item->medialocation & ~MEDIA_PLAYLIST_PLACEHOLDER;
+    if (kind != MEDIA_AUDIO && kind != MEDIA_VIDEO && kind != MEDIA_SUBTITLE && kind != MEDIA_IMAGE)
+        return item;
+
+    // Kept for a failed move, which leaves the item as it was.
+    const int workMedialocation = item->medialocation;
+    const QString workRelativepath = item->relativepath;
+
+    item->medialocation = kind;
+    item->relativepath = destinationOf(item, kind);
+    qDebug().noquote() << "archivesLibrary" << item->relativepath;
+
+    // Measured in the work folder, before tags change the file.
+    const int seconds = Zarovudoridera::instance()->getMediaDuration(item->path);
+    if (seconds > 0)
+        item->duration = formatDuration(seconds);
+    const qint64 size = QFileInfo(item->path).size();
+    if (size > 0)
+        item->filesize = size;
+    qDebug().noquote() << "[ArchiveLibrary] before arch,library: " + item->path;
+
+    if (!moveDownloadedFile(item)) {
+        item->medialocation = workMedialocation;
+        item->relativepath = workRelativepath;
+        markItemFailed(item, kSaveFileError);
+        return item;
+    }
+
+    Database::instance()->updateLibraryFile(fileId, item->filesize, item->medialocation, item->relativepath,
+                                            item->duration);
+    {
+        QMutexLocker locker(&m_itemMutex);
+        m_taskMap.remove(item->getDownloadCallbackId());
+        m_parseMap.remove(item->getParseCallbackId());
+        m_itemMap.remove(fileId);
+    }
+    item->progressState = PROGRESS_NONE;
+    emit sArchivesLibraryItem(item);
+    emit sDownloadComplete(item);
+    GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));
+    return item;
+}
+
+bool DataManage::moveDownloadedFile(LibraryItemPtr item)
+{
+    StoragePath *storage = StoragePath::instance();
+    QString folder = storage->locationPath(item->locationId);
+    if (!ensureDirExists(folder)) {
+        folder = StoragePath::defaultSavePath();
+        item->locationId = storage->setGlobalLocation(folder);
+        Database::instance()->updateLibraryLocationId(item->insert_time, item->locationId);
+    }
+
+    const QString name = uniqueFileName(folder, item->relativepath, QStringLiteral(".") + item->format);
+    const QString target = folder + name;
+    // The title and the list title come from pages: the result must still
+    // lie inside the location folder, links resolved.
+    if (name.isEmpty() || !isPathInsideFolder(target, folder)) {
+        qWarning().noquote() << "[moveDownloadedFile] destination outside the location folder:" << target;
+        return false;
+    }
+    makePath(fileFolderPath(target));
+
+    writeTags(item);
+
+    qDebug().noquote() << "QFile::rename:" + target;
+    if (!QFile::rename(item->path, target)) {
+        qWarning().noquote() << "Download finish move file failed."
+                             << "src path:" << item->path << "dst path:" << target;
+        if (!QFile::copy(item->path, target)) {
+            QFile::remove(target);
+            qWarning().noquote() << "[moveDownloadedFile] copy failed too; the file stays in the work folder";
+            return false;
+        }
+        QFile::remove(item->path);
+    }
+
+    SubtitleDownloader::instance()->moveSubtitles(item->insert_time, target);
+    item->relativepath = name;
+    item->path = target;
+    return true;
+}

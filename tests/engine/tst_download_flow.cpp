@@ -1,0 +1,438 @@
+#include "account/GAnalytics.h"
+#include "app/FileHelpers.h"
+#include "engine/DataManage.h"
+#include "engine/Zarovudoridera.h"
+#include "store/Database.h"
+#include "tests/engine/DownloadFixture.h"
+#include "tests/support/TestServer.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+// Single download requests through the download manager, the real engine
+// and the local test server: from the request to the filed file, failures,
+// the automatic re-parse, pause and resume, and request paths that try to
+// leave the download folders.
+class TestDownloadFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void videoEndToEnd();
+    void videoAndAudioMerged();
+    void requestFields();
+    void failedTransfers_data();
+    void failedTransfers();
+    void forbiddenTwiceFails();
+    void refusedTaskFails();
+    void pauseAndResumeKeepTheTask();
+    void unsafeRequestPaths_data();
+    void unsafeRequestPaths();
+    void unsafeExtensionOfAnItem();
+
+private:
+    struct Event
+    {
+        QString name;
+        int state;
+    };
+    // The manager's signals about the item titled title, in order.
+    void record(const QString &title, QList<Event> *events);
+    static QJsonObject videoRequest(const QString &name, const QString &page, const QString &link, int quality);
+    static QByteArray mediaFile(const QStringList &ffmpegArgs, const QString &name);
+    // Analytics events of that name that reached the local collect address.
+    int eventCount(const QString &name);
+
+    TestServer m_server;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+void TestDownloadFlow::initTestCase()
+{
+    QVERIFY(m_server.start());
+    QVERIFY(DownloadFixture::setUp(m_server));
+    DownloadFixture::answerRemoteParses(this);
+    m_server.setRoute(QStringLiteral("/mp/collect"), TestServer::Route::text("", "text/plain", 204));
+    GAnalytics *ga = GAnalytics::instance();
+    QVERIFY(ga->setEndpoint(m_server.baseUrl()));
+    QVERIFY(ga->setCookieProbeUrl(QString()));
+    ga->setMeasurementId(QStringLiteral("G-TEST"));
+    ga->setApiSecret(QStringLiteral("s"));
+    ga->setClientId(QStringLiteral("{client}"));
+    ga->setSendInterval(10);
+    ga->setEnabled(true);
+}
+
+int TestDownloadFlow::eventCount(const QString &name)
+{
+    // Events of earlier steps may still wait in the sender's queue.
+    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
+        return -1;
+    QTest::qWait(50);
+    int count = 0;
+    for (const TestServer::Request &r : m_server.requests(QStringLiteral("/mp/collect"))) {
+        const QJsonArray events = QJsonDocument::fromJson(r.body).object().value(QStringLiteral("events")).toArray();
+        for (const QJsonValue &e : events)
+            count += e.toObject().value(QStringLiteral("name")).toString() == name ? 1 : 0;
+    }
+    return count;
+}
+
+void TestDownloadFlow::cleanup()
+{
+    for (const auto &c : qAsConst(m_connections))
+        disconnect(c);
+    m_connections.clear();
+}
+
+void TestDownloadFlow::record(const QString &title, QList<Event> *events)
+{
+    DataManage *manager = DataManage::instance();
+    auto add = [title, events](const QString &name) {
+        return [title, events, name](LibraryItemPtr item) {
+            if (item && item->title == title)
+                events->append({name, item->getProgressState()});
+        };
+    };
+    m_connections << connect(manager, &DataManage::sUpdateLibraryItem, this, add(QStringLiteral("update")));
+    m_connections << connect(manager, &DataManage::sInsertLibraryItem, this, add(QStringLiteral("insert")));
+    m_connections << connect(manager, &DataManage::sArchivesLibraryItem, this, add(QStringLiteral("archives")));
+    m_connections << connect(manager, &DataManage::sDownloadComplete, this, add(QStringLiteral("complete")));
+}
+
+QJsonObject TestDownloadFlow::videoRequest(const QString &name, const QString &page, const QString &link,
+                                           int quality)
+{
+    QJsonObject video{{QStringLiteral("link"), link}, {QStringLiteral("quality"), quality}};
+    QJsonObject info{{QStringLiteral("bit"), QStringLiteral("2")}, {QStringLiteral("video"), video}};
+    return QJsonObject{{QStringLiteral("name"), name},
+                       {QStringLiteral("type"), QStringLiteral("video")},
+                       {QStringLiteral("ext"), QStringLiteral("mp4")},
+                       {QStringLiteral("downloadUrl"), page},
+                       {QStringLiteral("downloadInfo"), info}};
+}
+
+QByteArray TestDownloadFlow::mediaFile(const QStringList &ffmpegArgs, const QString &name)
+{
+    const QString out = QDir::temp().filePath(name);
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-y"), QStringLiteral("-loglevel"),
+                                                       QStringLiteral("error")}
+                                               + ffmpegArgs + QStringList{out});
+    if (!ffmpeg.waitForFinished(20000) || ffmpeg.exitCode() != 0)
+        return QByteArray();
+    QFile file(out);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestDownloadFlow::videoEndToEnd()
+{
+    const qint64 size = 300000;
+    m_server.setRoute(QStringLiteral("/media/clip.mp4"), TestServer::Route::generated(size));
+    QList<Event> events;
+    record(QStringLiteral("My Clip"), &events);
+    LibraryItemPtr archived;
+    QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+    const int successes = eventCount(QStringLiteral("dl_downloads_success"));
+    const int downloads = eventCount(QStringLiteral("dl_downloads"));
+
+    DataManage::instance()->addDownload(videoRequest(QStringLiteral("My Clip"), m_server.url(QStringLiteral("/watch/1")),
+                                                     m_server.url(QStringLiteral("/media/clip.mp4")), 720),
+                                        false);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 15000);
+    archived = complete.first().first().value<LibraryItemPtr>();
+    QVERIFY(archived);
+
+    // update (waiting), insert, updates while downloading, archives,
+    // complete, and the last update of the done.
+    QStringList names;
+    for (const Event &e : qAsConst(events)) {
+        if (names.isEmpty() || names.last() != e.name || e.name != QLatin1String("update"))
+            names << e.name;
+    }
+    QCOMPARE(names, (QStringList{"update", "insert", "update", "archives", "complete", "update"}));
+    QCOMPARE(events.at(0).state, int(PROGRESS_WAITING));
+    bool downloading = false;
+    for (const Event &e : qAsConst(events))
+        downloading = downloading || (e.name == QLatin1String("update") && e.state == PROGRESS_DOWNLOADING);
+    QVERIFY(downloading);
+    QCOMPARE(events.last().state, 0);
+
+    const QString target = DownloadFixture::downloadFolder() + QStringLiteral("video/My Clip.mp4");
+    QFile file(target);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(target));
+    QCOMPARE(file.readAll(), TestServer::patternData(0, size));
+    LibraryItemPtr row = Database::instance()->getLibraryItem(archived->insert_time);
+    QVERIFY(row);
+    QCOMPARE(row->filesize, size);
+    QCOMPARE(row->medialocation, int(MEDIA_VIDEO));
+    QCOMPARE(row->relativepath, QStringLiteral("video/My Clip.mp4"));
+    QVERIFY(!DataManage::instance()->getItem(archived->insert_time, true));
+    QTRY_COMPARE(eventCount(QStringLiteral("dl_downloads_success")), successes + 1);
+    QCOMPARE(eventCount(QStringLiteral("dl_downloads")), downloads + 1);
+}
+
+void TestDownloadFlow::videoAndAudioMerged()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("needs ffmpeg");
+    const QByteArray video = mediaFile({"-f", "lavfi", "-i", "testsrc=d=1:s=64x48:r=10", "-c:v", "mpeg4"},
+                                       QStringLiteral("v.mp4"));
+    const QByteArray audio =
+        mediaFile({"-f", "lavfi", "-i", "sine=d=1", "-c:a", "libmp3lame"}, QStringLiteral("a.mp3"));
+    QVERIFY(!video.isEmpty() && !audio.isEmpty());
+    m_server.setRoute(QStringLiteral("/media/v.mp4"), TestServer::Route::text(video, "video/mp4"));
+    m_server.setRoute(QStringLiteral("/media/a.mp3"), TestServer::Route::text(audio, "audio/mpeg"));
+
+    QJsonObject request = videoRequest(QStringLiteral("Both"), m_server.url(QStringLiteral("/watch/2")),
+                                       m_server.url(QStringLiteral("/media/v.mp4")), 480);
+    QJsonObject info = request.value(QStringLiteral("downloadInfo")).toObject();
+    info.insert(QStringLiteral("bit"), QStringLiteral("3"));
+    info.insert(QStringLiteral("audio"), QJsonObject{{QStringLiteral("link"), m_server.url(QStringLiteral("/media/a.mp3"))},
+                                                     {QStringLiteral("quality"), 128}});
+    request.insert(QStringLiteral("downloadInfo"), info);
+
+    LibraryItemPtr inserted;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr item) { inserted = item; });
+    QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+    DataManage::instance()->addDownload(request, false);
+    disconnect(c);
+    QVERIFY(inserted);
+    QCOMPARE(inserted->downloadUrl, m_server.url(QStringLiteral("/media/v.mp4")) + QLatin1Char(';')
+                                        + m_server.url(QStringLiteral("/media/a.mp3"))
+                                        + QStringLiteral("&tesquin_quality=128"));
+    QCOMPARE(inserted->medialocation, 0x12);
+    QCOMPARE(inserted->format, QStringLiteral("mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 20000);
+    const QString target = DownloadFixture::downloadFolder() + QStringLiteral("video/Both.mp4");
+    QVERIFY(QFileInfo(target).size() > video.size());
+}
+
+void TestDownloadFlow::requestFields()
+{
+    m_server.setRoute(QStringLiteral("/media/hold.m3u8"), TestServer::Route::stalled());
+    QList<LibraryItemPtr> items;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { items << i; });
+    QSignalSpy ball(DataManage::instance(), &DataManage::sShowBallAnimation);
+    QJsonObject request = videoRequest(QString(), m_server.url(QStringLiteral("/watch/fields")),
+                                       m_server.url(QStringLiteral("/media/hold.m3u8")), 480);
+    request.insert(QStringLiteral("param"), 42); // a number is no fileId
+    request.insert(QStringLiteral("ext"), QStringLiteral("M3U8"));
+    request.insert(QStringLiteral("totalSize"), 5e9);
+    DataManage::instance()->addDownload(request, false);
+    request.insert(QStringLiteral("name"), QStringLiteral("Second"));
+    DataManage::instance()->addDownload(request, false);
+    disconnect(c);
+    QCOMPARE(items.size(), 2);
+    const LibraryItemPtr first = items.first();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}$")).match(first->title).hasMatch(),
+             qPrintable(first->title));
+    QCOMPARE(first->filesize, qint64(0));
+    QCOMPARE(first->medialocation, 0x32);
+    QCOMPARE(first->format, QStringLiteral("mp4"));
+    QCOMPARE(first->favicon, m_server.url(QStringLiteral("/favicon.ico")));
+    QCOMPARE(first->sourceUrl, m_server.url(QStringLiteral("/watch/fields")));
+    // One ball for two new downloads in a row.
+    QVERIFY(ball.size() <= 1);
+    for (const LibraryItemPtr &item : qAsConst(items))
+        Zarovudoridera::instance()->cancelDownoad(item->getDownloadCallbackId());
+}
+
+void TestDownloadFlow::failedTransfers_data()
+{
+    QTest::addColumn<bool>("closedPort");
+    QTest::addColumn<int>("code");
+    QTest::newRow("404") << false << 404;
+    QTest::newRow("closed port") << true << 7; // libcurl: could not connect
+    QTest::newRow("empty file") << false << 3007; // done, but nothing to file
+}
+
+void TestDownloadFlow::failedTransfers()
+{
+    QFETCH(bool, closedPort);
+    QFETCH(int, code);
+    m_server.setRoute(QStringLiteral("/media/empty.mp4"), TestServer::Route::text(QByteArray(), "video/mp4"));
+    QString link = m_server.url(code == 3007 ? QStringLiteral("/media/empty.mp4") : QStringLiteral("/media/missing.mp4"));
+    if (closedPort) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        link = QStringLiteral("http://127.0.0.1:%1/clip.mp4").arg(probe.serverPort());
+        probe.close();
+    }
+    const QString title = QStringLiteral("Fails ") + QTest::currentDataTag();
+    const int successes = eventCount(QStringLiteral("dl_downloads_success"));
+    QList<Event> events;
+    record(title, &events);
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { item = i; });
+    DataManage::instance()->addDownload(videoRequest(title, m_server.url(QStringLiteral("/watch/3")), link, 360),
+                                        false);
+    disconnect(c);
+    QVERIFY(item);
+    QTRY_COMPARE_WITH_TIMEOUT(item->getProgressState(), int(PROGRESS_FAILED), 10000);
+    QCOMPARE(item->getHttpCode(), code);
+    QTest::qWait(300);
+    for (const Event &e : qAsConst(events)) {
+        QVERIFY(e.name != QLatin1String("archives"));
+        QVERIFY(e.name != QLatin1String("complete"));
+    }
+    QCOMPARE(item->medialocation & MEDIA_DOWNLOADING, int(MEDIA_DOWNLOADING));
+    QCOMPARE(eventCount(QStringLiteral("dl_downloads_success")), successes);
+    QVERIFY(DataManage::instance()->getItem(item->insert_time, true));
+}
+
+void TestDownloadFlow::forbiddenTwiceFails()
+{
+    // The page still names the same forbidden address after the re-parse.
+    m_server.setRoute(QStringLiteral("/media/forbidden.mp4"), TestServer::Route::text("no", "text/plain", 403));
+    m_server.setRoute(QStringLiteral("/watch/forbidden"),
+                      TestServer::Route::text("<html><head><title>Locked</title></head><body>"
+                                              "<video src=\"/media/forbidden.mp4\"></video></body></html>",
+                                              "text/html"));
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { item = i; });
+    DataManage::instance()->addDownload(videoRequest(QStringLiteral("Locked"),
+                                                     m_server.url(QStringLiteral("/watch/forbidden")),
+                                                     m_server.url(QStringLiteral("/media/forbidden.mp4")), 720),
+                                        false);
+    QVERIFY(item);
+    const int firstTask = item->getDownloadCallbackId();
+    QTRY_COMPARE_WITH_TIMEOUT(item->getProgressState(), int(PROGRESS_FAILED), 10000);
+    disconnect(c);
+    QCOMPARE(item->getHttpCode(), 403);
+    QVERIFY(item->isRetriedAfter403());
+    QVERIFY(item->getDownloadCallbackId() != firstTask);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/watch/forbidden")), 1);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/media/forbidden.mp4")), 2);
+}
+
+void TestDownloadFlow::refusedTaskFails()
+{
+    DataManage *manager = DataManage::instance();
+    LibraryItemPtr item = manager->insertLibrary(QString(), QString(), 720, 0, 0, QStringLiteral("Refused"), 0,
+                                                 QString(), m_server.url(QStringLiteral("/media/any.mp4")),
+                                                 m_server.url(QStringLiteral("/watch/5")), QStringLiteral("mp4"),
+                                                 QString(), 0x12, 0, QString(), false, QString());
+    QVERIFY(item);
+    // A save path the engine cannot take: it answers with no task.
+    item->path = QDir::tempPath() + QLatin1Char('/') + QString(2200, QLatin1Char('a'));
+    QSignalSpy updated(manager, &DataManage::sUpdateLibraryItem);
+    QSignalSpy inserted(manager, &DataManage::sInsertLibraryItem);
+    manager->startDownload(item);
+    QCOMPARE(item->getProgressState(), int(PROGRESS_FAILED));
+    QCOMPARE(item->getHttpCode(), 98);
+    QCOMPARE(item->getDownloadCallbackId(), -1);
+    QCOMPARE(updated.size(), 1);
+    QVERIFY(inserted.isEmpty());
+    QVERIFY(!manager->getItemByTaskId(-1));
+}
+
+void TestDownloadFlow::pauseAndResumeKeepTheTask()
+{
+    const qint64 size = 1200000;
+    m_server.setRoute(QStringLiteral("/media/slow.mp4"), TestServer::Route::generated(size, 250000));
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { item = i; });
+    QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+    DataManage::instance()->addDownload(videoRequest(QStringLiteral("Slow"), m_server.url(QStringLiteral("/watch/4")),
+                                                     m_server.url(QStringLiteral("/media/slow.mp4")), 1080),
+                                        false);
+    disconnect(c);
+    QVERIFY(item);
+    const int task = item->getDownloadCallbackId();
+    QTRY_VERIFY_WITH_TIMEOUT(item->getDownloadedSize() > 0, 10000);
+
+    DataManage::instance()->pauseDownload(item);
+    QCOMPARE(item->getProgressState(), int(PROGRESS_PAUSED));
+    QTRY_COMPARE(item->getProgressState(), int(PROGRESS_PAUSED | PROGRESS_MERGE_PAUSED));
+    const qint64 partial = QFileInfo(item->path).size();
+    QVERIFY(partial > 0);
+    QVERIFY(partial < size || QFileInfo(item->path + QStringLiteral(".rec")).exists());
+    QTest::qWait(300);
+    QVERIFY(complete.isEmpty());
+
+    DataManage::instance()->startDownload(item);
+    QCOMPARE(item->getDownloadCallbackId(), task);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 20000);
+    QFile file(DownloadFixture::downloadFolder() + QStringLiteral("video/Slow.mp4"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), TestServer::patternData(0, size));
+}
+
+void TestDownloadFlow::unsafeRequestPaths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QString>("saveLocation");
+    QTest::addColumn<QString>("expected"); // below the download folder
+
+    const QString home = QDir::homePath();
+    QTest::newRow("ext climbs") << "pic1" << "x/../../y" << QString() << "image/pic1.jpg";
+    QTest::newRow("hidden location") << "pic2" << "png" << home + "/.secret/" << "image/pic2.png";
+    QTest::newRow("relative location") << "pic3" << "png" << "../../up/" << "image/pic3.png";
+    QTest::newRow("outside home") << "pic4" << "png" << QDir::tempPath() + "/elsewhere/" << "image/pic4.png";
+    // The separators of a name become spaces: the file stays in its folder.
+    QTest::newRow("name climbs") << "../../pic5" << "png" << QString() << "image/.. .. pic5.png";
+}
+
+void TestDownloadFlow::unsafeRequestPaths()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, ext);
+    QFETCH(QString, saveLocation);
+    QFETCH(QString, expected);
+    m_server.setRoute(QStringLiteral("/img.png"), TestServer::Route::text("picture", "image/png"));
+    const int before = m_server.requestCount(QStringLiteral("/img.png"));
+    QJsonObject info{{QStringLiteral("bit"), 4},
+                     {QStringLiteral("image"), QJsonObject{{QStringLiteral("link"), m_server.url("/img.png")}}}};
+    DataManage::instance()->addDownload(QJsonObject{{QStringLiteral("name"), name},
+                                                    {QStringLiteral("ext"), ext},
+                                                    {QStringLiteral("saveLocation"), saveLocation},
+                                                    {QStringLiteral("downloadInfo"), info}},
+                                        false);
+    const QString target = DownloadFixture::downloadFolder() + expected;
+    QTRY_VERIFY(QFile::exists(target));
+    QTRY_COMPARE(m_server.requestCount(QStringLiteral("/img.png")), before + 1);
+    QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/.secret")));
+    QVERIFY(!QFile::exists(QDir::tempPath() + QStringLiteral("/elsewhere")));
+    QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/Downloads/y")));
+    QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/pic5.png")));
+}
+
+void TestDownloadFlow::unsafeExtensionOfAnItem()
+{
+    // An audio request's extension names the work file: a bad one gives
+    // way to the kind's own.
+    m_server.setRoute(QStringLiteral("/media/stall.m4a"), TestServer::Route::stalled());
+    QJsonObject info{{QStringLiteral("bit"), QStringLiteral("1")},
+                     {QStringLiteral("audio"), QJsonObject{{QStringLiteral("link"), m_server.url("/media/stall.m4a")},
+                                                           {QStringLiteral("quality"), 128}}}};
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { item = i; });
+    DataManage::instance()->addDownload(QJsonObject{{QStringLiteral("name"), QStringLiteral("tune")},
+                                                    {QStringLiteral("ext"), QStringLiteral("a/../../../b")},
+                                                    {QStringLiteral("downloadInfo"), info}},
+                                        false);
+    disconnect(c);
+    QVERIFY(item);
+    QCOMPARE(item->format, QStringLiteral("mp3"));
+    QVERIFY(item->relativepath.endsWith(QLatin1String(".mp3")));
+    QVERIFY(isPathInsideFolder(item->path, StoragePath::downloadingPath()));
+    Zarovudoridera::instance()->cancelDownoad(item->getDownloadCallbackId());
+}
+
+void TestDownloadFlow::cleanupTestCase()
+{
+    DownloadFixture::tearDown();
+}
+
+QTEST_GUILESS_MAIN(TestDownloadFlow)
+#include "tst_download_flow.moc"

@@ -1,0 +1,330 @@
+#include "app/StoragePath.h"
+#include "engine/DataManage.h"
+#include "store/Database.h"
+#include "tests/support/TestServer.h"
+
+#include <QtTest>
+
+// Filing finished downloads: destinations below the location folder, free
+// names, a lost location folder, and a destination that cannot be written.
+class TestFilePlacement : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void destinations_data();
+    void destinations();
+    void subtitlesFollowTheirFile();
+    void audioDurationAndTags_data();
+    void audioDurationAndTags();
+    void lostLocationFolder();
+    void unwritableDestination_data();
+    void unwritableDestination();
+    void finishedTransferIsFiled();
+
+private:
+    LibraryItemPtr makeWorkItem(const QString &title, const QString &format, int medialocation,
+                                const QString &playlistHead, int locationId);
+    DataManage *dm() { return DataManage::instance(); }
+
+    TestServer m_server;
+    QTemporaryDir m_dir;
+    QString m_location;
+    int m_locationId = 0;
+};
+
+namespace {
+const QByteArray kContent = "finished file data";
+const QString kWorkFolder = QStringLiteral("../.10c5d0172/5a869/58bb80/downloading/");
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+} // namespace
+
+LibraryItemPtr TestFilePlacement::makeWorkItem(const QString &title, const QString &format, int medialocation,
+                                               const QString &playlistHead, int locationId)
+{
+    const QString relative = kWorkFolder + QUuid::createUuid().toString() + QLatin1Char('.') + format;
+    if (!writeFile(StoragePath::storagePath() + relative, kContent))
+        return {};
+    Database *db = Database::instance();
+    const int fileId = db->libraryWithSnapshotInsert(QString(), QString(), 0, 0, 0, title, 0, format, QString(),
+                                                     medialocation, locationId, relative, QStringLiteral("01:02"),
+                                                     QStringLiteral("https://media.test/a"),
+                                                     QStringLiteral("https://page.test/a"), 0, 3, playlistHead);
+    db->waitForLibraryInserts();
+    LibraryItemPtr item = db->getLibraryItem(fileId);
+    if (!item)
+        return {};
+    item->title = title;
+    item->playlist_head = playlistHead;
+    item->progressState = PROGRESS_DOWNLOADING;
+    dm()->cacheItem(item);
+    return item;
+}
+
+void TestFilePlacement::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_server.start());
+    QVERIFY(Database::instance());
+    m_location = m_dir.filePath(QStringLiteral("loc")) + QLatin1Char('/');
+    m_locationId = StoragePath::instance()->setGlobalLocation(m_location);
+    QVERIFY(m_locationId > 0);
+}
+
+void TestFilePlacement::destinations_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("medialocation");
+    QTest::addColumn<QString>("playlistHead");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("relativepath");
+    QTest::addColumn<int>("kind");
+
+    const QStringList none;
+    QTest::newRow("audio") << "Song" << "mp3" << 0x11 << "" << none << "music/Song.mp3" << 1;
+    QTest::newRow("video") << "Clip" << "mp4" << 0x12 << "" << none << "video/Clip.mp4" << 2;
+    QTest::newRow("hls video") << "Live" << "mp4" << 0x32 << "" << none << "video/Live.mp4" << 2;
+    QTest::newRow("lyrics") << "Words" << "lrc" << 0x14 << "" << none << "music/Words.lrc" << 4;
+    QTest::newRow("vtt subtitle") << "Captions" << "vtt" << 0x14 << "" << none << "video/Captions.vtt" << 4;
+    QTest::newRow("image") << "Pic" << "jpg" << 0x18 << "" << none << "image/Pic.jpg" << 8;
+    QTest::newRow("playlist example") << "a/b" << "mp3" << 0x11
+                                      << R"({"searchType":"playlist","playlistTitle":"My: List"})" << none
+                                      << "playlist/My  List/a b.mp3" << 1;
+    QTest::newRow("account") << "T" << "mp4" << 0x12
+                             << R"({"searchType":"tiktok_account_videos","playlistTitle":"Acc"})" << none
+                             << "account/Acc/T.mp4" << 2;
+    QTest::newRow("hashtag") << "T" << "mp4" << 0x12 << R"({"searchType":"tiktok_tag","playlistTitle":"Tag"})"
+                             << none << "hashtag/Tag/T.mp4" << 2;
+    QTest::newRow("channel") << "T" << "mp4" << 0x12 << R"({"searchType":"yt_channel_videos","playlistTitle":"Ch"})"
+                             << none << "channel/Ch/T.mp4" << 2;
+    QTest::newRow("tiktok images are a channel")
+        << "T" << "jpg" << 0x18 << R"({"searchType":"tiktok_account_image","playlistTitle":"Pics"})" << none
+        << "channel/Pics/T.jpg" << 8;
+    QTest::newRow("(1)") << "Dup" << "mp4" << 0x12 << "" << QStringList{"video/Dup.mp4"} << "video/Dup(1).mp4" << 2;
+    QTest::newRow("(2)") << "Dup" << "mp4" << 0x12 << "" << QStringList{"video/Dup.mp4", "video/Dup(1).mp4"}
+                         << "video/Dup(2).mp4" << 2;
+}
+
+void TestFilePlacement::destinations()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, format);
+    QFETCH(int, medialocation);
+    QFETCH(QString, playlistHead);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, relativepath);
+    QFETCH(int, kind);
+
+    for (const QString &taken : existing) {
+        if (!QFileInfo::exists(m_location + taken))
+            QVERIFY(writeFile(m_location + taken, "taken"));
+    }
+    const LibraryItemPtr item = makeWorkItem(title, format, medialocation, playlistHead, m_locationId);
+    QVERIFY(item);
+    const QString workPath = item->path;
+    QVERIFY(QFileInfo::exists(workPath));
+
+    QStringList order;
+    auto c1 = connect(dm(), &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr) { order << "archived"; });
+    auto c2 = connect(dm(), &DataManage::sDownloadComplete, this, [&](LibraryItemPtr) { order << "complete"; });
+    const LibraryItemPtr filed = dm()->ArchiveLibrary(item->insert_time);
+    // Called again for the same entry: nothing left to file.
+    const LibraryItemPtr again = dm()->ArchiveLibrary(item->insert_time);
+    disconnect(c1);
+    disconnect(c2);
+
+    QCOMPARE(filed, item);
+    QVERIFY(!again);
+    QCOMPARE(order, (QStringList{"archived", "complete"}));
+    QCOMPARE(item->relativepath, relativepath);
+    QCOMPARE(item->path, m_location + relativepath);
+    QCOMPARE(item->medialocation, kind);
+    QCOMPARE(item->progressState, int(PROGRESS_NONE));
+    QCOMPARE(item->filesize, qint64(kContent.size()));
+    QCOMPARE(item->duration, QStringLiteral("01:02")); // no media: the text stays
+    QVERIFY(!QFileInfo::exists(workPath));
+    QFile placed(item->path);
+    QVERIFY(placed.open(QIODevice::ReadOnly));
+    QCOMPARE(placed.readAll(), kContent);
+    QVERIFY(!dm()->getItem(item->insert_time, true));
+
+    const LibraryItemPtr row = Database::instance()->getLibraryItem(item->insert_time);
+    QVERIFY(row);
+    QCOMPARE(row->relativepath, relativepath);
+    QCOMPARE(row->medialocation, kind);
+    QCOMPARE(row->filesize, qint64(kContent.size()));
+    QCOMPARE(row->path, item->path);
+}
+
+void TestFilePlacement::subtitlesFollowTheirFile()
+{
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Talk"), QStringLiteral("mp4"), 0x12, QString(),
+                                             m_locationId);
+    QVERIFY(item);
+    const QString subtitle = StoragePath::storagePath() + kWorkFolder + QStringLiteral("Talk_temp.vtt");
+    QVERIFY(writeFile(subtitle, "WEBVTT"));
+    Database::instance()->addDownloadedSubtitle(item->insert_time, subtitle);
+
+    QVERIFY(dm()->ArchiveLibrary(item->insert_time));
+    const QString moved = m_location + QStringLiteral("video/Talk.vtt");
+    QVERIFY(QFileInfo::exists(moved));
+    QVERIFY(!QFileInfo::exists(subtitle));
+    QCOMPARE(Database::instance()->getDownloadedSubtitles(item->insert_time), QVector<QString>{moved});
+}
+
+void TestFilePlacement::audioDurationAndTags_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("tagged");
+    QTest::newRow("MP3 in capitals") << "MP3" << true;
+    QTest::newRow("m4a") << "m4a" << false;
+}
+
+void TestFilePlacement::audioDurationAndTags()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, tagged);
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffmpeg.isEmpty() || ffprobe.isEmpty())
+        QSKIP("needs ffmpeg and ffprobe");
+
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Tune ") + format, format, 0x11, QString(), m_locationId);
+    QVERIFY(item);
+    // Two seconds of silence as MP3 data, whatever the extension says.
+    QProcess make;
+    make.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i", "anullsrc=r=44100:cl=mono", "-t", "2", "-f",
+                        "mp3", item->path});
+    QVERIFY(make.waitForFinished(30000));
+    QCOMPARE(make.exitCode(), 0);
+    QFile work(item->path);
+    QVERIFY(work.open(QIODevice::ReadOnly));
+    const QByteArray original = work.readAll();
+    work.close();
+    item->meta = QStringLiteral(R"({"title":"Tagged title","artist":"Someone"})");
+
+    QVERIFY(dm()->ArchiveLibrary(item->insert_time));
+    QCOMPARE(item->duration, QStringLiteral("00:02"));
+    QCOMPARE(item->filesize, qint64(original.size())); // measured before tagging
+    QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->duration, QStringLiteral("00:02"));
+    QFile placed(item->path);
+    QVERIFY(placed.open(QIODevice::ReadOnly));
+    QCOMPARE(placed.readAll() != original, tagged);
+
+    QProcess probe;
+    probe.start(ffprobe, {"-v", "error", "-show_entries", "format_tags=title", "-of", "default=nw=1:nk=1", item->path});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed() == QLatin1String("Tagged title"), tagged);
+}
+
+void TestFilePlacement::lostLocationFolder()
+{
+    // A folder below a plain file can never be made again.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    QVERIFY(writeFile(blocker, "x"));
+    const QString lost = blocker + QStringLiteral("/gone/");
+    const int lostId = StoragePath::instance()->addLocation(lost);
+    QVERIFY(lostId > 0);
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Moved"), QStringLiteral("mp4"), 0x12, QString(), lostId);
+    QVERIFY(item);
+    QSignalSpy changed(StoragePath::instance(), &StoragePath::sGlobalLocationChange);
+
+    QVERIFY(dm()->ArchiveLibrary(item->insert_time));
+    const QString fallback = StoragePath::defaultSavePath();
+    QCOMPARE(item->path, fallback + QStringLiteral("video/Moved.mp4"));
+    QVERIFY(QFileInfo::exists(item->path));
+    QVERIFY(item->locationId != lostId);
+    QCOMPARE(StoragePath::instance()->locationPath(item->locationId), fallback);
+    QCOMPARE(StoragePath::instance()->locationId(QString()), item->locationId); // now the current location
+    QCOMPARE(changed.size(), 1);
+    const LibraryItemPtr row = Database::instance()->getLibraryItem(item->insert_time);
+    QCOMPARE(row->locationId, item->locationId);
+    QCOMPARE(row->path, item->path);
+
+    // Later downloads go to the new current location; put the test's back.
+    StoragePath::instance()->setGlobalLocation(m_location);
+}
+
+void TestFilePlacement::unwritableDestination_data()
+{
+    QTest::addColumn<bool>("viaLink");
+    // "video" is a plain file: nothing can be made below it, whoever runs.
+    QTest::newRow("blocked folder") << false;
+    // "video" leads out of the location folder.
+    QTest::newRow("link outside") << true;
+}
+
+void TestFilePlacement::unwritableDestination()
+{
+    QFETCH(bool, viaLink);
+    const QString location = m_dir.filePath(viaLink ? QStringLiteral("linked") : QStringLiteral("blocked"))
+        + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(location));
+    if (viaLink) {
+        const QString outside = m_dir.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QFile::link(outside, location + QStringLiteral("video")));
+    } else {
+        QVERIFY(writeFile(location + QStringLiteral("video"), "not a folder"));
+    }
+    const int locationId = StoragePath::instance()->addLocation(location);
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Stuck"), QStringLiteral("mp4"), 0x12, QString(),
+                                             locationId);
+    QVERIFY(item);
+    const QString workPath = item->path;
+    const QString workRelative = item->relativepath;
+
+    QSignalSpy archived(dm(), &DataManage::sArchivesLibraryItem);
+    QSignalSpy complete(dm(), &DataManage::sDownloadComplete);
+    QSignalSpy updated(dm(), &DataManage::sUpdateLibraryItem);
+    QCOMPARE(dm()->ArchiveLibrary(item->insert_time), item);
+
+    QCOMPARE(archived.size(), 0);
+    QCOMPARE(complete.size(), 0);
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(item->progressState, int(PROGRESS_FAILED));
+    QCOMPARE(item->getHttpCode(), 98);
+    QCOMPARE(item->medialocation, 0x12);
+    QCOMPARE(item->relativepath, workRelative);
+    QCOMPARE(item->path, workPath);
+    QVERIFY(QFileInfo::exists(workPath));
+    QCOMPARE(dm()->getItem(item->insert_time, true), item);
+    QVERIFY(QDir(m_dir.filePath(QStringLiteral("outside"))).isEmpty());
+    const LibraryItemPtr row = Database::instance()->getLibraryItem(item->insert_time);
+    QCOMPARE(row->medialocation, 0x12);
+    QCOMPARE(row->relativepath, workRelative);
+}
+
+void TestFilePlacement::finishedTransferIsFiled()
+{
+    const QByteArray media = TestServer::patternData(0, 200000);
+    m_server.setRoute(QStringLiteral("/clip.mp4"), TestServer::Route::text(media, "video/mp4"));
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Fetched"), QStringLiteral("mp4"), 0x12, QString(),
+                                             m_locationId);
+    QVERIFY(item);
+    QVERIFY(QFile::remove(item->path));
+    item->downloadUrl = m_server.url(QStringLiteral("/clip.mp4"));
+    item->quality = 720;
+    item->progressState = PROGRESS_NONE;
+    QSignalSpy archived(dm(), &DataManage::sArchivesLibraryItem);
+    dm()->startDownload(item);
+    QVERIFY(item->getDownloadCallbackId() >= 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 1, 20000);
+    QCOMPARE(archived.first().at(0).value<LibraryItemPtr>(), item);
+    QCOMPARE(item->path, m_location + QStringLiteral("video/Fetched.mp4"));
+    QFile placed(item->path);
+    QVERIFY(placed.open(QIODevice::ReadOnly));
+    QCOMPARE(placed.readAll(), media);
+    QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->medialocation, 2);
+}
+
+QTEST_GUILESS_MAIN(TestFilePlacement)
+#include "tst_file_placement.moc"

@@ -1,0 +1,343 @@
+#include "app/AppConfig.h"
+#include "app/AppUrl.h"
+#include "app/StoragePath.h"
+#include "engine/Search.h"
+#include "engine/Zarovudoridera.h"
+#include "tests/support/TestServer.h"
+
+#include <QtTest>
+
+// The search worker over the real engine, which answers searches from its
+// data files: site addresses, pending searches, pasted addresses and the
+// thumbnail service.
+class TestSearchWorker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void searchAddresses_data();
+    void searchAddresses();
+    void keywordSearchReachesEngine();
+    void duplicatePendingSearch();
+    void logInAnswerStaysPending();
+    void pastedAddresses_data();
+    void pastedAddresses();
+    void cachedThumbnailNeedsNoDownload();
+    void missingThumbnailTriedTenTimes();
+    void thumbnailPublishedOnlyWhenWholeTaskEnds();
+
+private:
+    Search *s() { return Search::instance(); }
+    void writeDataFile(const QString &name, const QByteArray &content);
+    static QByteArray pngBytes();
+
+    TestServer m_server;
+    QTemporaryDir m_dir;
+    QString m_linkDir;
+};
+
+namespace {
+constexpr qint64 kNow = 1700000000123;
+const QByteArray kOkAnswer = R"({"code":{"error":"0000","msg":"success"},"data":{"items":[]}})";
+const QByteArray kLogInAnswer =
+    R"({"code":{"error":"10003","msg":"log in","redirect_url":"https://www.tiktok.com/login"},"data":{}})";
+} // namespace
+
+void TestSearchWorker::writeDataFile(const QString &name, const QByteArray &content)
+{
+    QFile file(m_linkDir + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray TestSearchWorker::pngBytes()
+{
+    QImage image(48, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 5, y * 5, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void TestSearchWorker::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+    QVERIFY(m_server.start());
+    QVERIFY(m_dir.isValid());
+    QVERIFY(Zarovudoridera::instance()->isLoaded());
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::BackendBase, m_server.baseUrl()));
+    m_server.setRoute(QStringLiteral("/onlineSearch"), TestServer::Route::json("{}"));
+
+    // Every https search is answered from a file; TikTok asks for a log-in.
+    const QString data = m_dir.path() + QStringLiteral("/appdata/");
+    m_linkDir = data + QStringLiteral(".link/");
+    QVERIFY(QDir().mkpath(m_linkDir));
+    writeDataFile(QStringLiteral("engine.json"), R"({"connectTimeoutMs":2000,"lowSpeedTimeS":5})");
+    writeDataFile(QStringLiteral("ok.json"), kOkAnswer);
+    writeDataFile(QStringLiteral("login.json"), kLogInAnswer);
+    writeDataFile(QStringLiteral("search.json"),
+                  R"({"https://*":"ok.json","https://www.tiktok.com/search*":"login.json"})");
+    Zarovudoridera::instance()->checkUpdateYoutbueDl(data + QStringLiteral("\"")
+                                                     + QCoreApplication::applicationDirPath()
+                                                     + QStringLiteral("/python3.zip"));
+    s()->setClock([] { return kNow; });
+}
+
+void TestSearchWorker::cleanupTestCase()
+{
+    s()->stop();
+    s()->wait(5000);
+}
+
+void TestSearchWorker::searchAddresses_data()
+{
+    QTest::addColumn<int>("site");
+    QTest::addColumn<QString>("searchType");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("youtube music: +") << 1 << "Music" << "two words" << ""
+                                      << "https://music.youtube.com/search?q=two+words";
+    QTest::newRow("youtube videos: %20") << 1 << "Videos" << "two  words " << ""
+                                         << "https://www.youtube.com/results?search_query=two%20words&type=All";
+    QTest::newRow("youtube shorts") << 1 << "Shorts" << "a&b c" << ""
+                                    << "https://www.youtube.com/results?search_query=a%26b+c&type=Shorts";
+    QTest::newRow("youtube filter") << 1 << "Videos" << "x" << "/results?search_query=x&sp=EgIQAQ%3D%3D"
+                                    << "https://www.youtube.com/results?search_query=x&sp=EgIQAQ%3D%3D&type=All";
+    QTest::newRow("youtube non-ascii") << 1 << "Music" << QString::fromUtf8("caf\xc3\xa9") << ""
+                                       << "https://music.youtube.com/search?q=caf%C3%A9";
+    QTest::newRow("4shared fragment") << 2 << "" << " my  song " << ""
+                                      << "https://www.4shared.com/web/q#query=my song&category=1";
+    QTest::newRow("archive") << 3 << "" << "old \"film\"" << "" << "https://archive.org/search.php?query=old film";
+    QTest::newRow("soundcloud asterisk") << 4 << "" << "star* boy" << ""
+                                         << "https://soundcloud.com/search/sounds?q=star boy";
+    QTest::newRow("jamendo") << 5 << "" << "a|b" << "" << "https://www.jamendo.com/search/tracks?q=ab";
+    QTest::newRow("instagram keyword") << 6 << "" << "cats" << "" << "";
+    QTest::newRow("tiktok videos") << 7 << "tiktok_videos" << "cute cats" << ""
+                                   << "https://www.tiktok.com/search/video?q=cute%20cats&t=1700000000123";
+    QTest::newRow("tiktok live") << 7 << "tiktok_live" << "dj" << ""
+                                 << "https://www.tiktok.com/search/live?q=dj&t=1700000000123";
+    QTest::newRow("tiktok other") << 7 << "tiktok_users" << "dj" << ""
+                                  << "https://www.tiktok.com/search/?q=dj&t=1700000000123";
+    QTest::newRow("adult default") << 8 << "Unknown" << "a b" << ""
+                                   << "https://www.pornhub.com/video/search?search=a+b";
+    QTest::newRow("xvideos") << 8 << "XVideos" << "a b" << "" << "https://www.xvideos.com/?k=a+b";
+    QTest::newRow("xhamster") << 8 << "xHamster" << "a b" << "" << "https://xhamster.com/search/a+b";
+    QTest::newRow("xnxx") << 8 << "XNXX" << "a b" << "" << "https://www.xnxx.com/search/a+b";
+    QTest::newRow("youporn") << 8 << "YouPorn" << "a b" << "" << "https://www.youporn.com/search/?query=a+b";
+    QTest::newRow("redtube") << 8 << "RedTube" << "a b" << "" << "https://www.redtube.com/?search=a+b";
+    QTest::newRow("no site") << 0 << "Music" << "a" << "" << "";
+}
+
+void TestSearchWorker::searchAddresses()
+{
+    QFETCH(int, site);
+    QFETCH(QString, searchType);
+    QFETCH(QString, keyword);
+    QFETCH(QString, filter);
+    QFETCH(QString, address);
+    const QString built = Search::buildSearchUrl(keyword, site, searchType, filter, kNow);
+    QCOMPARE(built, address);
+    // Every address built for a site classifies as that site again.
+    QCOMPARE(Search::siteTypeOf(built), address.isEmpty() ? 0 : site);
+}
+
+void TestSearchWorker::keywordSearchReachesEngine()
+{
+    QSignalSpy toSource(s(), &Search::sToSource);
+    QSignalSpy keywords(s(), &Search::sSearchKeyword);
+    QSignalSpy results(s(), &Search::sSearchResult);
+    s()->search(QStringLiteral("two words"), 1, QStringLiteral("Music"));
+    QCOMPARE(keywords.size(), 1);
+    QCOMPARE(toSource.size(), 1);
+    const int requestId = toSource.first().at(5).toInt();
+    QVERIFY(requestId > 0);
+    QCOMPARE(toSource.first().at(0).value<SiteType>(), SiteYouTube);
+    QCOMPARE(toSource.first().at(1).toBool(), true); // a fresh YouTube search clears the list
+    QCOMPARE(toSource.first().at(2).toBool(), true);
+
+    QTRY_COMPARE(results.size(), 1);
+    const QList<QVariant> r = results.first();
+    QCOMPARE(r.at(0).toBool(), true);
+    QCOMPARE(r.at(2).toInt(), 1);
+    QCOMPARE(r.at(3).toInt(), 200);
+    QCOMPARE(r.at(4).toString().toUtf8(), kOkAnswer);
+    QCOMPARE(r.at(5).toString(), QStringLiteral("Music"));
+    QCOMPARE(r.at(6).toString(), QStringLiteral("https://music.youtube.com/search?q=two+words"));
+    QCOMPARE(r.at(7).toInt(), requestId);
+    QCOMPARE(s()->getKeyword(), QStringLiteral("two words"));
+    // A keyword is not reported to the back end.
+    QCOMPARE(m_server.requestCount(QStringLiteral("/onlineSearch")), 0);
+}
+
+void TestSearchWorker::duplicatePendingSearch()
+{
+    QSignalSpy toSource(s(), &Search::sToSource);
+    QSignalSpy results(s(), &Search::sSearchResult);
+    s()->search(QStringLiteral("dup"), 4, QStringLiteral("Music"));
+    QCOMPARE(toSource.size(), 1);
+    const int first = toSource.first().at(5).toInt();
+    const QString url = QStringLiteral("https://soundcloud.com/search/sounds?q=dup");
+
+    // The answer is still queued: the same search again sends nothing.
+    s()->searchAgain(4);
+    QCOMPARE(toSource.size(), 1);
+    QCOMPARE(s()->requestSearch(url, false, true, false, 4, QStringLiteral("Music"), false), -100);
+    QCOMPARE(toSource.size(), 1);
+    // A new search forgets pending searches and sends it again; the answer
+    // to the first request is then stale.
+    s()->search(QStringLiteral("dup"), 4, QStringLiteral("Music"));
+    QCOMPARE(toSource.size(), 2);
+    const int second = toSource.last().at(5).toInt();
+    QVERIFY(second > first);
+    QTRY_COMPARE(results.size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first().at(7).toInt(), second);
+    QCOMPARE(results.first().at(6).toString(), url);
+    // Answered: the same address may go out again.
+    QVERIFY(s()->requestSearch(url, false, true, false, 4, QStringLiteral("Music"), false) > second);
+    QTRY_COMPARE(results.size(), 2);
+}
+
+void TestSearchWorker::logInAnswerStaysPending()
+{
+    QSignalSpy results(s(), &Search::sSearchResult);
+    QSignalSpy toSource(s(), &Search::sToSource);
+    s()->search(QStringLiteral("cats"), 7, QStringLiteral("tiktok_videos"));
+    const int requestId = toSource.first().at(5).toInt();
+    QCOMPARE(toSource.first().at(1).toBool(), false); // only YouTube clears
+    QTRY_COMPARE(results.size(), 1);
+    QCOMPARE(results.first().at(4).toString().toUtf8(), kLogInAnswer);
+    const QString url = results.first().at(6).toString();
+    QCOMPARE(url, QStringLiteral("https://www.tiktok.com/search/video?q=cats&t=1700000000123"));
+
+    // No log-in cookies: still pending, so a repeat is refused and the
+    // answer after a log-in is taken.
+    QCOMPARE(s()->requestSearch(url, false, true, false, 7, QStringLiteral("tiktok_videos"), false), -100);
+    emit Zarovudoridera::instance()->sSearchResult(requestId, 5, 7, 200, QString::fromUtf8(kOkAnswer));
+    QTRY_COMPARE(results.size(), 2);
+    QCOMPARE(results.last().at(1).toInt(), 5);
+    QCOMPARE(results.last().at(7).toInt(), requestId);
+    // That answer ended the search.
+    emit Zarovudoridera::instance()->sSearchResult(requestId, 6, 7, 200, QString::fromUtf8(kOkAnswer));
+    QTest::qWait(100);
+    QCOMPARE(results.size(), 2);
+}
+
+void TestSearchWorker::pastedAddresses_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("site");
+    QTest::addColumn<QString>("sent");
+
+    QTest::newRow("instagram profile")
+        << "https://www.instagram.com/someone/" << 6 << "https://www.instagram.com/someone/&QuorvaneSearch=1";
+    QTest::newRow("tiktok photo") << " https://www.tiktok.com/@me/photo/123 " << 7
+                                  << "https://www.tiktok.com/@me/photo/123&QuorvaneSearch=1";
+    QTest::newRow("youtube list") << "https://www.youtube.com/playlist?list=PL1" << 1
+                                  << "https://www.youtube.com/playlist?list=PL1";
+}
+
+void TestSearchWorker::pastedAddresses()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, site);
+    QFETCH(QString, sent);
+    m_server.clearLog();
+    QSignalSpy results(s(), &Search::sSearchResult);
+    QSignalSpy toSource(s(), &Search::sToSource);
+    s()->search(pasted, 1, QStringLiteral("Music"));
+    QCOMPARE(toSource.size(), 1);
+    QCOMPARE(int(toSource.first().at(0).value<SiteType>()), site);
+    QCOMPARE(toSource.first().at(2).toBool(), false);
+    QTRY_COMPARE(results.size(), 1);
+    QCOMPARE(results.first().at(0).toBool(), false);
+    QCOMPARE(results.first().at(6).toString(), sent);
+
+    // The pasted address, without the marker, goes to the back end.
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/onlineSearch"), 1));
+    const TestServer::Request report = m_server.requests(QStringLiteral("/onlineSearch")).first();
+    QCOMPARE(report.method, QByteArray("POST"));
+    const QList<QByteArray> fields = report.body.split('&');
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(fields.at(0), QByteArray("product=Velkora"));
+    QCOMPARE(fields.at(1), "url=" + QUrl::toPercentEncoding(pasted.trimmed()));
+    QVERIFY(fields.at(2).startsWith("system="));
+    QVERIFY(fields.at(3).startsWith("application="));
+}
+
+void TestSearchWorker::cachedThumbnailNeedsNoDownload()
+{
+    const QString url = m_server.url(QStringLiteral("/cached.png"));
+    QFile cache(StoragePath::snapshotPath(url));
+    QVERIFY(cache.open(QIODevice::WriteOnly));
+    cache.write(pngBytes());
+    cache.close();
+    m_server.clearLog();
+
+    QSignalSpy images(s(), &Search::sUpdateImage);
+    QSignalSpy paths(s(), &Search::sUpdateImageV2);
+    const int id = s()->requestImage(url);
+    QCOMPARE(id, 0);
+    QTRY_COMPARE(paths.size(), 1);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images.first().at(0).toInt(), 0);
+    QCOMPARE(images.first().at(1).value<QImage>().size(), QSize(48, 48));
+    QCOMPARE(paths.first().at(1).toString(), StoragePath::snapshotPath(url));
+    QCOMPARE(s()->requestImage(url), 1);
+    QTRY_COMPARE(paths.size(), 2);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/cached.png")), 0);
+}
+
+void TestSearchWorker::missingThumbnailTriedTenTimes()
+{
+    m_server.setRoute(QStringLiteral("/missing.png"), TestServer::Route::text("no", "text/plain", 404));
+    QSignalSpy paths(s(), &Search::sUpdateImageV2);
+    s()->requestImage(m_server.url(QStringLiteral("/missing.png")));
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/missing.png"), 10, 20000));
+    QTest::qWait(1500);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/missing.png")), 10);
+    QCOMPARE(paths.size(), 0);
+}
+
+void TestSearchWorker::thumbnailPublishedOnlyWhenWholeTaskEnds()
+{
+    const QByteArray png = pngBytes();
+    TestServer::Route slow = TestServer::Route::text(png, "image/png");
+    slow.bytesPerSecond = qMax(1, png.size() / 2); // about two seconds
+    m_server.setRoute(QStringLiteral("/slow.png"), slow);
+    const QString url = m_server.url(QStringLiteral("/slow.png"));
+
+    QList<int> begun;
+    connect(Zarovudoridera::instance(), &Zarovudoridera::sDownloadBegin, this,
+            [&](int id, int httpCode, qlonglong, bool) {
+                if (httpCode == 200)
+                    begun.append(id);
+            });
+    QSignalSpy paths(s(), &Search::sUpdateImageV2);
+    QSignalSpy images(s(), &Search::sUpdateImage);
+    const int id = s()->requestImage(url);
+    QTRY_COMPARE(begun.size(), 1);
+
+    // One connection's end while the picture is still arriving.
+    emit Zarovudoridera::instance()->sDownloadDone(begun.first(), 0);
+    QTest::qWait(1200);
+    QCOMPARE(paths.size(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(paths.size(), 1, 10000);
+    QCOMPARE(paths.first().at(0).toInt(), id);
+    QCOMPARE(images.first().at(1).value<QImage>().size(), QSize(48, 48));
+    QFile file(StoragePath::snapshotPath(url));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), png);
+}
+
+QTEST_GUILESS_MAIN(TestSearchWorker)
+#include "tst_search_worker.moc"

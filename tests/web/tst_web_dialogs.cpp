@@ -1,0 +1,324 @@
+#include "app/AppConfig.h"
+#include "platform/cef/QCefBuiltinPages.h"
+#include "platform/cef/QCefContext.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/WebTestMain.h"
+#include "web/CefBridge.h"
+#include "web/CefViewWidget.h"
+#include "web/FullFrameWebview.h"
+#include "web/OpenFrameWebview.h"
+#include "web/OpenFrameWebviewClose.h"
+
+#include <QNetworkCookie>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLoadTimeoutMs = 30000;
+
+const char kPage[] = "<!DOCTYPE html><html><head><title>page</title></head><body>page</body></html>";
+
+QString sendScript(const QString &key)
+{
+    return QStringLiteral("CefViewClient.invoke(JSON.stringify({key: '%1', value: null}));").arg(key);
+}
+
+struct ScriptCall
+{
+    int pageId;
+    QString script;
+};
+
+} // namespace
+
+// The web dialogs act on their own page only, and release their view.
+class TstWebDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void fullFrameClosesOnItsOwnPageOnly();
+    void framedCloseScriptsOnlyItsOwnPage();
+    void framedDialogKeepsItsFirstPage();
+    void layoutsFollowTheSize();
+    void exitTwinKeys_data();
+    void exitTwinKeys();
+    void clearDataPageEmptiesTheCookieStore();
+
+private:
+    CefViewWidget *openAppView(const QString &url, int type);
+    bool waitForMessage(const QString &key, int pageId);
+    int timeLeftCount(int pageId) const;
+
+    TestServer m_server;
+    QWidget m_window;
+    CefBridge *m_bridge = nullptr;
+    std::unique_ptr<QSignalSpy> m_messages;
+    QList<ScriptCall> m_scripts;
+};
+
+void TstWebDialogs::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_server.setRoute(QStringLiteral("/exit"), TestServer::Route::text(kPage, "text/html"));
+    m_server.setRoute(QStringLiteral("/other"), TestServer::Route::text(kPage, "text/html"));
+    // The dialogs' pages come from the page host, whose messages count.
+    g_urlJson = QJsonObject{{"useOemSitePage", true}, {"oemJsServer", m_server.baseUrl()}};
+    CefBridge::createInstance(nullptr);
+    m_bridge = CefBridge::instance();
+    m_messages = std::make_unique<QSignalSpy>(m_bridge, &CefBridge::webJsNotify);
+    QCefView::setScriptObserver([this](QCefView *view, const QString &script) {
+        auto *widget = qobject_cast<CefViewWidget *>(view);
+        m_scripts.append({widget ? widget->pageId() : -1, script});
+    });
+    m_window.resize(1000, 600);
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+}
+
+void TstWebDialogs::cleanupTestCase()
+{
+    QCefView::setScriptObserver(nullptr);
+}
+
+void TstWebDialogs::init()
+{
+    m_scripts.clear();
+}
+
+CefViewWidget *TstWebDialogs::openAppView(const QString &url, int type)
+{
+    QCefSetting setting;
+    auto *view = new CefViewWidget(url, &setting, type, &m_window);
+    view->setPageId(m_bridge->newPageId());
+    connect(view, &CefViewWidget::sWebCall, m_bridge, &CefBridge::onWebCall);
+    m_bridge->addAppView(view);
+    view->setGeometry(0, 0, 300, 200);
+    view->show();
+    return view;
+}
+
+bool TstWebDialogs::waitForMessage(const QString &key, int pageId)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kLoadTimeoutMs) {
+        for (int i = 0; i < m_messages->size(); ++i) {
+            const QList<QVariant> args = m_messages->at(i);
+            if (args.at(0).toString() == key && args.at(2).value<PageSender>().pageId == pageId) {
+                m_messages->removeAt(i);
+                return true;
+            }
+        }
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+int TstWebDialogs::timeLeftCount(int pageId) const
+{
+    int count = 0;
+    for (const ScriptCall &call : m_scripts)
+        count += call.pageId == pageId && call.script == QLatin1String("window.timeLeft();") ? 1 : 0;
+    return count;
+}
+
+void TstWebDialogs::fullFrameClosesOnItsOwnPageOnly()
+{
+    QPointer<CefViewWidget> other = openAppView(m_server.url(QStringLiteral("/other")), PAGE_HOME);
+    QSignalSpy otherLoaded(other.data(), &CefViewWidget::sLoadFinished);
+
+    auto *dialog = new FullFrameWebview(&m_window);
+    dialog->setGeometry(m_window.geometry());
+    dialog->loadUrl(m_server.url(QStringLiteral("/exit")), true, PAGE_EXIT_BROADCAST);
+    dialog->show();
+    const int pageId = dialog->pageId();
+    QVERIFY(pageId != -1);
+    QPointer<CefViewWidget> view = m_bridge->findAppView(pageId, -1);
+    QVERIFY(view);
+    QCOMPARE(view->pageType(), int(PAGE_EXIT_BROADCAST));
+    auto *closeBtn = dialog->findChild<QPushButton *>(QStringLiteral("closeBtn"));
+    QVERIFY(closeBtn->isVisible());
+    QSignalSpy loaded(view.data(), &CefViewWidget::sLoadFinished);
+    QVERIFY(loaded.wait(kLoadTimeoutMs));
+    QVERIFY(!closeBtn->isVisible());
+    QVERIFY(otherLoaded.count() > 0 || otherLoaded.wait(kLoadTimeoutMs));
+
+    // Another page's messages reach the bridge but not the dialog.
+    closeBtn->show();
+    other->runJs(sendScript(QStringLiteral("hide-webview-close")));
+    other->runJs(sendScript(QStringLiteral("main-full-page-close")));
+    QVERIFY(waitForMessage(QStringLiteral("main-full-page-close"), other->pageId()));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(closeBtn->isVisible());
+
+    view->runJs(sendScript(QStringLiteral("hide-webview-close")));
+    QVERIFY(waitForMessage(QStringLiteral("hide-webview-close"), pageId));
+    QVERIFY(!closeBtn->isVisible());
+    view->runJs(sendScript(QStringLiteral("main-full-page-close")));
+    QVERIFY(waitForMessage(QStringLiteral("main-full-page-close"), pageId));
+    QVERIFY(!dialog->isVisible());
+
+    // Destroying the dialog releases its view at once.
+    delete dialog;
+    QVERIFY(!view);
+    QVERIFY(!m_bridge->findAppView(pageId, -1));
+    QVERIFY(m_bridge->findAppView(other->pageId(), -1));
+    m_bridge->closeAppView(other->pageId(), -1);
+}
+
+void TstWebDialogs::framedCloseScriptsOnlyItsOwnPage()
+{
+    // The other dialog registers first: it is the first framed-dialog view
+    // the bridge would find by type.
+    OpenFrameWebview first(nullptr, false);
+    first.loadUrl(m_server.url(QStringLiteral("/other")), false);
+    OpenFrameWebview second(nullptr, false);
+    second.loadUrl(m_server.url(QStringLiteral("/other")), false);
+    OpenFrameWebview silent(nullptr, true);
+    silent.loadUrl(m_server.url(QStringLiteral("/other")), false);
+    const int firstId = first.pageId();
+    const int secondId = second.pageId();
+    const int silentId = silent.pageId();
+    QVERIFY(firstId != -1 && secondId != -1 && silentId != -1);
+    first.show();
+    second.show();
+    silent.show();
+
+    // Close button: the script reaches the dialog's own page, then the view
+    // goes.
+    second.findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
+    QCOMPARE(timeLeftCount(secondId), 1);
+    QCOMPARE(timeLeftCount(firstId), 0);
+    QVERIFY(!m_bridge->findAppView(secondId, -1));
+    QCOMPARE(second.pageId(), -1);
+    QVERIFY(!second.isVisible());
+
+    // closeWebview: one script to its own page; the close that follows
+    // addresses nobody.
+    first.closeWebview();
+    QCOMPARE(timeLeftCount(firstId), 1);
+    QVERIFY(!m_bridge->findAppView(firstId, -1));
+    // A later close of a released dialog scripts nothing.
+    first.show();
+    first.close();
+    QCOMPARE(timeLeftCount(firstId), 1);
+
+    // Silent: no script by its close button, none when destroyed.
+    silent.findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
+    QCOMPARE(timeLeftCount(silentId), 0);
+    QVERIFY(!m_bridge->findAppView(silentId, -1));
+
+    int silentIdCheck = -1;
+    {
+        OpenFrameWebview dropped(nullptr, true);
+        dropped.loadUrl(m_server.url(QStringLiteral("/other")), false);
+        const int droppedId = dropped.pageId();
+        QVERIFY(m_bridge->findAppView(droppedId, -1));
+        // Closed some other way (Escape, say), then destroyed while its view
+        // is still registered.
+        dropped.show();
+        dropped.close();
+        QCOMPARE(timeLeftCount(droppedId), 0);
+        QVERIFY(m_bridge->findAppView(droppedId, -1));
+        silentIdCheck = droppedId;
+    }
+    QVERIFY(!m_bridge->findAppView(silentIdCheck, -1));
+    QVERIFY(!m_bridge->findAppView(-1, PAGE_FRAME_DIALOG));
+}
+
+void TstWebDialogs::framedDialogKeepsItsFirstPage()
+{
+    OpenFrameWebview dialog(nullptr, true);
+    dialog.loadUrl(m_server.url(QStringLiteral("/other")), false);
+    const int pageId = dialog.pageId();
+    QVERIFY(!dialog.styleSheet().isEmpty());
+    auto *closeBtn = dialog.findChild<QPushButton *>(QStringLiteral("closeBtn"));
+    QVERIFY(!closeBtn->isHidden());
+
+    dialog.loadUrl(m_server.url(QStringLiteral("/exit")), true);
+    QCOMPARE(dialog.pageId(), pageId);
+    QCOMPARE(dialog.findChildren<CefViewWidget *>().size(), 1);
+    QVERIFY(dialog.styleSheet().isEmpty());
+    QVERIFY(closeBtn->isHidden());
+}
+
+void TstWebDialogs::layoutsFollowTheSize()
+{
+    FullFrameWebview full;
+    full.resize(1000, 600);
+    full.show();
+    auto *fullClose = full.findChild<QPushButton *>(QStringLiteral("closeBtn"));
+    QTRY_COMPARE(fullClose->geometry().right(), 990);
+    QCOMPARE(fullClose->x(), 963);
+    QCOMPARE(full.findChild<QWidget *>(QStringLiteral("webView"))->geometry(), full.rect());
+
+    OpenFrameWebview framed(nullptr, true);
+    framed.resize(800, 500);
+    framed.show();
+    auto *framedClose = framed.findChild<QPushButton *>(QStringLiteral("closeBtn"));
+    QTRY_COMPARE(framedClose->geometry().right(), 800 - 27);
+    QCOMPARE(framed.findChild<QWidget *>(QStringLiteral("openFrameWebNav"))->width(), 800);
+
+    OpenFrameWebviewClose twin;
+    twin.resize(700, 400);
+    twin.show();
+    QTRY_COMPARE(twin.closeButton()->geometry().right(), 700 - 10);
+}
+
+void TstWebDialogs::exitTwinKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("closeShown");
+    QTest::newRow("hide the x") << "hide-exit-ads-x" << true << false;
+    QTest::newRow("close") << "close-exit-ads" << false << true;
+    QTest::newRow("other key") << "main-full-page-close" << true << true;
+}
+
+void TstWebDialogs::exitTwinKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, open);
+    QFETCH(bool, closeShown);
+    OpenFrameWebviewClose twin;
+    twin.loadUrl(QString(), true);
+    QCOMPARE(twin.pageType(), PAGE_EXIT_BROADCAST);
+    twin.show();
+    twin.onWebJsNotify(key, QJsonValue());
+    QCOMPARE(twin.isVisible(), open);
+    QCOMPARE(!twin.closeButton()->isHidden(), closeShown);
+}
+
+void TstWebDialogs::clearDataPageEmptiesTheCookieStore()
+{
+    QNetworkCookie cookie("SID", "clear-me");
+    cookie.setPath(QStringLiteral("/"));
+    QWebEngineProfile::defaultProfile()->cookieStore()->setCookie(cookie, QUrl(QStringLiteral("https://site.invalid/")));
+    QCefContext *context = QCefContext::instance();
+    QTRY_VERIFY(!context->getUrlCookiesCache(QStringLiteral(".site.invalid")).isEmpty());
+
+    OpenFrameWebview dialog(nullptr, true);
+    dialog.loadUrl(QStringLiteral("chrome://settings/clearBrowserData"), false);
+    dialog.show();
+    QPointer<CefViewWidget> view = m_bridge->findAppView(dialog.pageId(), -1);
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), kLoadTimeoutMs);
+    QVERIFY(QCefBuiltinPages::isClearDataPage(view->currentUrl()));
+
+    view->runJs(QStringLiteral("document.getElementById('clear').click();"));
+    QTRY_VERIFY_WITH_TIMEOUT(context->getUrlCookiesCache(QStringLiteral(".site.invalid")).isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentUrl(), QCefBuiltinPages::clearDataDonePage(), 10000);
+}
+
+VELKORA_WEB_TEST_MAIN(TstWebDialogs)
+
+#include "tst_web_dialogs.moc"

@@ -1,0 +1,149 @@
+#include "web/OpenFrameWebview.h"
+
+#include "platform/cef/QCefSetting.h"
+#include "web/CefBridge.h"
+#include "web/CefViewWidget.h"
+#include "web/PageType.h"
+
+#include "ui_OpenFrameWebview.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kFrameRule[] = "QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: "
+                          "solid;border-color: #cccccc;border-radius:6px;}";
+const char kTimeLeftScript[] = "window.timeLeft();";
+
+} // namespace
+
+OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool silentClose)
+    : QDialog(parent)
+    , m_ui(new Ui::OpenFrameWebView)
+    , m_silentClose(silentClose)
+{
+    m_ui->setupUi(this);
+    m_ui->frame->setFrameShape(QFrame::NoFrame);
+    setWindowTitle(QString());
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto *layout = new QVBoxLayout(m_ui->webView);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_ui->closeBtn->clearFocus();
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &OpenFrameWebview::onCloseBtnClicked);
+    QTimer::singleShot(300, this, [this] { m_ui->closeBtn->move(width() - 24, 0); });
+}
+
+OpenFrameWebview::~OpenFrameWebview()
+{
+    // Closed some other way than its own paths (Escape, the owner): the
+    // bridge must not keep a view that is about to be destroyed.
+    releaseView();
+    delete m_ui;
+}
+
+int OpenFrameWebview::pageId() const
+{
+    return m_view ? m_view->pageId() : -1;
+}
+
+void OpenFrameWebview::loadUrl(const QString &url, bool backgroundTrans)
+{
+    m_ui->closeBtn->show();
+    m_backgroundTrans = backgroundTrans;
+    if (!m_view)
+        createView(url);
+    setStyleSheet(backgroundTrans ? QString() : QString::fromLatin1(kFrameRule));
+    m_ui->closeBtn->setVisible(!backgroundTrans);
+}
+
+void OpenFrameWebview::createView(const QString &url)
+{
+    CefBridge *bridge = CefBridge::instance();
+    if (!bridge)
+        return;
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(60);
+    setting.setJavascriptAccessClipboard(true);
+    const int pageId = bridge->newPageId();
+    auto *view = new CefViewWidget(url, &setting, PAGE_FRAME_DIALOG, m_ui->webView);
+    connect(view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
+    view->setPageId(pageId);
+    m_ui->webView->layout()->addWidget(view);
+    bridge->addAppView(view);
+    m_view = view;
+}
+
+void OpenFrameWebview::releaseView()
+{
+    if (!m_view)
+        return;
+    const int pageId = m_view->pageId();
+    m_view = nullptr;
+    if (CefBridge *bridge = CefBridge::instance())
+        bridge->closeAppView(pageId, PAGE_FRAME_DIALOG);
+}
+
+void OpenFrameWebview::onCloseBtnClicked()
+{
+    close();
+    releaseView();
+}
+
+void OpenFrameWebview::closeWebview()
+{
+    if (m_view) {
+        if (CefBridge *bridge = CefBridge::instance())
+            bridge->runJsEx(m_view->pageId(), PAGE_FRAME_DIALOG, QString::fromLatin1(kTimeLeftScript), false);
+    }
+    releaseView();
+    close();
+}
+
+void OpenFrameWebview::mousePressEvent(QMouseEvent *event)
+{
+    if (m_backgroundTrans)
+        return;
+    m_pressPos = event->pos();
+    m_dragging = true;
+}
+
+void OpenFrameWebview::mouseReleaseEvent(QMouseEvent *)
+{
+    if (!m_backgroundTrans)
+        m_dragging = false;
+}
+
+void OpenFrameWebview::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_backgroundTrans || !m_dragging)
+        return;
+    move(geometry().topLeft() + (event->pos() - m_pressPos));
+}
+
+void OpenFrameWebview::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_ui->frame->setGeometry(rect());
+    m_ui->webView->setGeometry(rect());
+    QWidget *nav = m_ui->openFrameWebNav;
+    nav->setGeometry(nav->x(), nav->y(), width(), nav->height());
+    QPushButton *close = m_ui->closeBtn;
+    // Right edge (left + width - 1) at the dialog's width minus 27.
+    close->move(width() - 27 - close->width() + 1, close->y());
+}
+
+void OpenFrameWebview::closeEvent(QCloseEvent *event)
+{
+    // Only the dialog's own page, and only while the bridge still holds it:
+    // another dialog's page must not hear that this one closed.
+    if (!m_silentClose && m_view) {
+        if (CefBridge *bridge = CefBridge::instance())
+            bridge->runJsEx(m_view->pageId(), PAGE_FRAME_DIALOG, QString::fromLatin1(kTimeLeftScript), false);
+    }
+    event->accept();
+}
