@@ -223,6 +223,117 @@ def draw_controls():
     ])
 
 
+def polygon(points):
+    """A filled polygon (even-odd rule)."""
+    def inside(x, y):
+        hit = False
+        n = len(points)
+        for i in range(n):
+            x1, y1 = points[i]
+            x2, y2 = points[(i + 1) % n]
+            if (y1 > y) != (y2 > y):
+                if x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+                    hit = not hit
+        return hit
+    return inside
+
+
+def lens(cx, cy, half_width, half_height):
+    """An almond shape: the overlap of two discs above and below the centre."""
+    d = (half_width * half_width - half_height * half_height) / (2.0 * half_height)
+    r = d + half_height
+    return lambda x, y: disc(cx, cy + d, r)(x, y) and disc(cx, cy - d, r)(x, y)
+
+
+def eye(name, colour, open_eye):
+    """Password eye at 40 x 40 (shown at 20 x 20): open, or shut with lashes."""
+    if open_eye:
+        layers = [
+            (outline(lens(20, 20, 16, 10), lens(20, 20, 13.2, 7.4)), colour),
+            (disc(20, 20, 5), colour),
+        ]
+    else:
+        layers = [
+            (arc(20, 6, 17, 2.8, 35, 145), colour),
+            (union(segment(20, 23, 20, 29, 2.6), segment(11.5, 20.5, 8.5, 25.5, 2.6),
+                   segment(28.5, 20.5, 31.5, 25.5, 2.6)), colour),
+        ]
+    save(name, 40, 40, layers)
+
+
+def diamond(name, base, light, dark):
+    """Account diamond at 120 x 104 (shown at 60 x 52)."""
+    crown = [(30, 14), (90, 14), (110, 38), (10, 38)]
+    pavilion = [(10, 38), (110, 38), (60, 96)]
+    save(name, 120, 104, [
+        (polygon(crown), light),
+        (polygon(pavilion), base),
+        (polygon([(30, 14), (46, 38), (10, 38)]), base),
+        (polygon([(90, 14), (110, 38), (74, 38)]), base),
+        (polygon([(46, 38), (74, 38), (60, 96)]), light),
+        (polygon([(74, 38), (110, 38), (60, 96)]), dark),
+    ])
+
+
+def draw_account():
+    """Images of the account dialogs and the user-centre pop-ups."""
+    white = (255, 255, 255, 255)
+    grey = (156, 156, 156, 255)
+    accent = (83, 251, 213, 255)
+    border = (229, 227, 225, 255)
+
+    # Close cross of the account dialogs, shown at 12 x 12.
+    grey_cross("x.png", 24, 2.4, 3)
+    # Delete mark of a remembered e-mail address, shown at 12 x 12.
+    grey_cross("download_tips_close.png", 24, 2.4, 5)
+
+    eye("pwd_normal@2x.png", grey, False)
+    eye("pwd_normal_active@2x.png", accent, False)
+    eye("pwd_open@2x.png", grey, True)
+    eye("pwd_open_active@2x.png", accent, True)
+
+    # Remember-password box, shown at 18 x 18.
+    save("batch_chackable.png", 36, 36, [
+        (outline(rounded_rect(2, 2, 34, 34, 5), rounded_rect(4.5, 4.5, 31.5, 31.5, 3)), (197, 197, 197, 255)),
+    ])
+    save("batch_checked_velkora.png", 36, 36, [
+        (rounded_rect(2, 2, 34, 34, 5), accent),
+        (union(segment(10, 18.5, 15.5, 24, 3.4), segment(15.5, 24, 26.5, 12, 3.4)), white),
+    ])
+
+    # Back arrow of the password-reset link, shown at 12 x 12.
+    save("back_to@2x.png", 24, 24, [
+        (union(segment(5, 12, 19, 12, 2.6), segment(5, 12, 11, 6, 2.6), segment(5, 12, 11, 18, 2.6)),
+         (92, 92, 92, 255)),
+    ])
+
+    # The two 210 x 143 pictures, drawn at twice that size.
+    card = rounded_rect(40, 30, 380, 256, 24)
+    # A padlock on a card: change the default password.
+    save("change_default_pwd_img@2x.png", 420, 286, [
+        (card, (236, 254, 250, 255)),
+        (outline(card, rounded_rect(42, 32, 378, 254, 22)), border),
+        (arc(210, 120, 44, 14, 180, 360), (92, 92, 92, 255)),
+        (rounded_rect(150, 118, 270, 218, 14), accent),
+        (disc(210, 158, 12), white),
+        (segment(210, 160, 210, 192, 10), white),
+    ])
+    # An envelope with a key mark: set the first password.
+    save("activate_window_img@2x.png", 420, 286, [
+        (card, (236, 254, 250, 255)),
+        (outline(card, rounded_rect(42, 32, 378, 254, 22)), border),
+        (rounded_rect(110, 78, 310, 208, 10), white),
+        (outline(rounded_rect(110, 78, 310, 208, 10), rounded_rect(115, 83, 305, 203, 6)), (92, 92, 92, 255)),
+        (union(segment(116, 86, 210, 150, 5), segment(304, 86, 210, 150, 5)), (92, 92, 92, 255)),
+        (disc(300, 200, 38), accent),
+        (ring(286, 200, 11, 6), white),
+        (union(segment(297, 200, 326, 200, 6), segment(318, 200, 318, 212, 6)), white),
+    ])
+
+    diamond("uc_normal@2x.png", (176, 176, 176, 255), (214, 214, 214, 255), (140, 140, 140, 255))
+    diamond("uc_pro@2x.png", (232, 178, 72, 255), (248, 214, 140, 255), (196, 140, 40, 255))
+
+
 def draw_browser_pane():
     """Images of the in-app browser pane: tab strip, address row and the
     round parse button."""
@@ -313,6 +424,7 @@ def main():
     grey_cross("nav_close@2x.png", 32, 3, 8)
 
     draw_controls()
+    draw_account()
     draw_browser_pane()
 
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "widgets/BaseDialog.h"
+
+namespace Ui {
+class UcNormalLicense;
+}
+
+// The account panel in its licence form: like UcNormal, but it closes on
+// every focus-out, also when the focus moves to one of its own buttons.
+class UcNormalLicense : public BaseDialog
+{
+    Q_OBJECT
+public:
+    explicit UcNormalLicense(QWidget *parent = nullptr);
+    ~UcNormalLicense() override;
+
+signals:
+    void sChangePwd();
+
+public slots:
+    void onLogoutClicked();
+    void onChangePwdClicked();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    Ui::UcNormalLicense *m_ui;
+};

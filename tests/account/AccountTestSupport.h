@@ -1,0 +1,217 @@
+#pragma once
+
+// Shared by the account dialog tests: the service on the local test server,
+// an in-memory keychain, toasts seen while a dialog runs, dialogs run with
+// exec() and driven by a timer, and the captured debug output.
+
+#include "tests/support/TestServer.h"
+
+#include "app/AppConfig.h"
+#include "app/AppUrl.h"
+#include "engine/Zarovudoridera.h"
+#include "platform/os/MemorySecretBackend.h"
+#include "platform/os/SecretStore.h"
+#include "widgets/AutoCloseFailedBox.h"
+#include "widgets/AutoCloseMessageBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMutex>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace AccountTest {
+
+// Every line the program writes to the debug stream, so a test can prove
+// that no secret reached it.
+inline QStringList &capturedOutput()
+{
+    static QStringList lines;
+    return lines;
+}
+
+inline QMutex &captureMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+inline QtMessageHandler &previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker lock(&captureMutex());
+        capturedOutput() << message;
+    }
+    if (previousHandler())
+        previousHandler()(type, context, message);
+}
+
+inline void startCapture()
+{
+    previousHandler() = qInstallMessageHandler(captureHandler);
+}
+
+inline bool outputContains(const QString &text)
+{
+    QMutexLocker lock(&captureMutex());
+    for (const QString &line : capturedOutput()) {
+        if (line.contains(text))
+            return true;
+    }
+    return false;
+}
+
+// The path part of a service address, as the test server routes it.
+inline QString pathOf(const QString &url)
+{
+    return QUrl(url).path();
+}
+
+inline QString loginPath() { return pathOf(AppUrl::instance()->loginUrl()); }
+inline QString userInfoPath() { return pathOf(AppUrl::instance()->getUserInfoUrl()); }
+inline QString registerPath() { return pathOf(AppUrl::instance()->registerUserUrl()); }
+inline QString checkEmailPath() { return pathOf(AppUrl::instance()->checkEmailUrl()); }
+inline QString setPasswordPath() { return pathOf(AppUrl::instance()->setPasswordUrl()); }
+inline QString resetMailPath() { return pathOf(AppUrl::instance()->forgetPasswordEmailUrl()); }
+
+inline QByteArray envelope(const QString &code, const QString &msg = QString(), const QJsonObject &data = QJsonObject())
+{
+    QJsonObject obj{{QStringLiteral("code"), QJsonObject{{QStringLiteral("error"), code}, {QStringLiteral("msg"), msg}}}};
+    if (!data.isEmpty())
+        obj.insert(QStringLiteral("data"), data);
+    return QJsonDocument(obj).toJson(QJsonDocument::Compact);
+}
+
+inline QByteArray tokenReply(const QString &token)
+{
+    return envelope(QStringLiteral("00000"), QString(), QJsonObject{{QStringLiteral("token"), token}});
+}
+
+inline QByteArray userInfoReply(const QString &email, const QString &name)
+{
+    return envelope(QStringLiteral("00000"), QString(),
+                    QJsonObject{{QStringLiteral("id"), 7}, {QStringLiteral("username"), name},
+                                {QStringLiteral("lastname"), QString()}, {QStringLiteral("email"), email},
+                                {QStringLiteral("pwd_notice"), QStringLiteral("none")}});
+}
+
+inline QJsonObject bodyOf(const TestServer::Request &request)
+{
+    return QJsonDocument::fromJson(request.body).object();
+}
+
+// Brand files, the service on the test server, a keychain in memory and
+// short transport time-outs.
+inline std::shared_ptr<MemorySecretBackend> setUp(TestServer &server)
+{
+    startCapture();
+    if (!loadAppConfig())
+        qFatal("brand configuration missing");
+    if (!server.start())
+        qFatal("test server did not start");
+    AppUrl::setOrigin(AppUrl::Origin::BackendBase, server.baseUrl());
+    auto keychain = std::make_shared<MemorySecretBackend>(true);
+    SecretStore::instance()->setBackend(keychain);
+    Zarovudoridera::instance()->setRemoteTransferTimeout(2000);
+    return keychain;
+}
+
+// Records the text of every toast shown while it runs: success toasts and
+// failure toasts apart.
+class ToastWatcher : public QObject
+{
+public:
+    ToastWatcher()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
+    }
+
+    QStringList success;
+    QStringList failure;
+
+private:
+    static QString textOf(QWidget *toast)
+    {
+        const QList<QLabel *> labels = toast->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (!label->text().isEmpty())
+                return label->text();
+        }
+        return QString();
+    }
+
+    void poll()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows) {
+            if (!w->isVisible() || m_seen.contains(w))
+                continue;
+            if (qobject_cast<AutoCloseMessageBox *>(w)) {
+                m_seen << w;
+                success << textOf(w);
+            } else if (qobject_cast<AutoCloseFailedBox *>(w)) {
+                m_seen << w;
+                failure << textOf(w);
+            }
+        }
+    }
+
+    QTimer m_timer;
+    QList<QWidget *> m_seen;
+};
+
+// Runs dialog with exec() as its opener does; script runs inside the
+// dialog's event loop. A guard ends the dialog if the script leaves it
+// open. True when the dialog ended by itself (not by the guard).
+inline bool execWith(QDialog &dialog, const std::function<void()> &script, int guardMs = 30000)
+{
+    bool guarded = false;
+    bool scriptDone = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        // Focus changes of the activation would otherwise land in the
+        // middle of the script.
+        if (!QTest::qWaitForWindowActive(&dialog, 3000))
+            qWarning("dialog not active");
+        script();
+        scriptDone = true;
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dialog, [&] {
+        guarded = true;
+        dialog.reject();
+    });
+    guard.start(guardMs);
+    dialog.exec();
+    const bool finished = QTest::qWaitFor([&] { return scriptDone; }, guardMs);
+    return finished && !guarded;
+}
+
+// Wraps every source text in brackets, so a retranslation shows.
+class BracketTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace AccountTest
