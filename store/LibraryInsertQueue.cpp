@@ -170,8 +170,13 @@ void LibraryInsertQueue::start()
     m_thread->setObjectName(QStringLiteral("LibraryInsertWorker"));
     if (QCoreApplication *app = QCoreApplication::instance()) {
         // Quitting writes what is still queued before the process ends.
+        // A program that never runs the event loop's exec() gets no
+        // aboutToQuit: the application's end stops the worker then, before
+        // the libraries it uses are torn down after main.
         m_quitContext = std::make_unique<QObject>();
         QObject::connect(app, &QCoreApplication::aboutToQuit, m_quitContext.get(), [this] { stop(); },
+                         Qt::DirectConnection);
+        QObject::connect(app, &QObject::destroyed, m_quitContext.get(), [this] { stop(); },
                          Qt::DirectConnection);
     }
     m_thread->start(QThread::InheritPriority);
