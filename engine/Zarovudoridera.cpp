@@ -740,7 +740,8 @@ void Zarovudoridera::onRemoteReplyFinished(QNetworkReply *reply)
     int httpError = 200;
     if (reply->error() != QNetworkReply::NoError)
         httpError = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
+    // An aborted (timed-out) reply is closed and has no body to read.
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const int nul = body.indexOf('\0');
     const QString response = QString::fromUtf8(nul >= 0 ? body.left(nul) : body);
     emit sPerformRemoteUrl(callbackId, httpError, response);
