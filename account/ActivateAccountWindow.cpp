@@ -2,6 +2,7 @@
 
 #include "ui_ActivateAccountWindow.h"
 
+#include "account/AccountDialogSupport.h"
 #include "account/AccountRequests.h"
 #include "account/PasswordRules.h"
 #include "account/User.h"
@@ -14,45 +15,30 @@
 
 #include <QDebug>
 
-namespace {
-
-const char kAccent[] = "rgba(83, 251, 213, 1)";
-const char kAccentHover[] = "rgba(83, 251, 213, 0.7)";
-constexpr int kMaxRetries = 6;
-
-} // namespace
+using namespace AccountDialogSupport;
 
 ActivateAccountWindow::ActivateAccountWindow(QWidget *parent)
-    : BaseDialog(parent, true)
+    : AccountDialog(parent, Popup | KeepOnClose)
     , m_ui(new Ui::ActivateAccountWindow)
 {
-    setWindowFlags(windowFlags() | Qt::Popup);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(70);
     m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
-    setBorderRadius(16);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    finishFrame();
 
     m_ui->activateEmailLabel->clear();
     m_ui->activatePwdLabel->clear();
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &ActivateAccountWindow::onClose);
     m_ui->closeBtn->hide();
 
-    m_ui->activatePwdEye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
-    m_ui->activatePwdEye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
-    m_ui->activatePwdEye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
-    m_ui->activatePwdEye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
+    setUpPasswordEye(m_ui->activatePwdEye);
 
-    const QString accent = QLatin1String(kAccent);
+    const QString accent = AccountDialogSupport::accent();
     m_ui->widget_3->setStyleSheet(m_ui->widget_3->styleSheet()
                                   + QStringLiteral("QPushButton#activateNextBtn { border: 0; background: %1; "
                                                    "border-radius: 20px; font-size: 16px;  color: white; "
                                                    "}QPushButton#activateNextBtn:hover { background: %2; }")
-                                        .arg(accent, QLatin1String(kAccentHover)));
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(m_ui->activateEmailEdit), static_cast<QLineEdit *>(m_ui->activatePwdEdit)})
-        edit->setStyleSheet(edit->styleSheet() + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(accent));
+                                        .arg(accent, accentHover()));
+    addFocusBorder(m_ui->activateEmailEdit, accent);
+    addFocusBorder(m_ui->activatePwdEdit, accent);
 
     connect(m_ui->activatePwdEye, &QAbstractButton::toggled, this, &ActivateAccountWindow::onPwdEyeToggle);
     connect(m_ui->activateNextBtn, &QPushButton::clicked, this, &ActivateAccountWindow::onActivateNextBtnClicked);
@@ -68,13 +54,10 @@ ActivateAccountWindow::ActivateAccountWindow(QWidget *parent)
     connect(this, &ActivateAccountWindow::sBeginNetworkLogin, this, &ActivateAccountWindow::onBeginNetworkLogin);
     connect(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl, this,
             &ActivateAccountWindow::onPerformRemoteUrl);
-    m_loadingWd = new LoadingWd(this);
-    m_loadingWd->hide();
 }
 
 ActivateAccountWindow::~ActivateAccountWindow()
 {
-    delete m_loadingWd;
     delete m_ui;
 }
 
@@ -85,16 +68,12 @@ void ActivateAccountWindow::onClose()
 
 void ActivateAccountWindow::onPwdEyeToggle(bool toggled)
 {
-    m_ui->activatePwdEdit->setEchoMode(toggled ? QLineEdit::Normal : QLineEdit::Password);
+    showPassword(m_ui->activatePwdEdit, toggled);
 }
 
 bool ActivateAccountWindow::checkEmail()
 {
-    if (m_ui->activateEmailEdit->text().isEmpty()) {
-        m_ui->activateEmailLabel->setText(QStringLiteral("Please enter your email."));
-        return false;
-    }
-    return true;
+    return requireEmail(m_ui->activateEmailEdit->text(), m_ui->activateEmailLabel);
 }
 
 bool ActivateAccountWindow::checkPassword()
@@ -121,15 +100,13 @@ void ActivateAccountWindow::onActivateNextBtnClicked()
 {
     m_ui->activateEmailLabel->clear();
     m_ui->activatePwdLabel->clear();
-    const QString email = m_ui->activateEmailEdit->text().simplified().remove(QLatin1Char('"'));
+    const QString email = cleaned(m_ui->activateEmailEdit->text());
     // The password is set exactly as typed: the text the rule judged and
     // the one log-in will send.
     const QString pwd = m_ui->activatePwdEdit->text();
     if (!checkEmail() || !checkPassword())
         return;
-    m_loadingWd->setGeometry(baseMainFrame->geometry());
-    m_loadingWd->show();
-    m_loadingWd->raise();
+    showLoading();
     onBeginNetworkLogin(email, pwd);
 }
 
@@ -137,9 +114,8 @@ void ActivateAccountWindow::onBeginNetworkLogin(const QString &email, const QStr
 {
     m_email = email;
     m_pwd = pwd;
-    const QJsonObject body = AccountRequests::setPasswordBody(email, pwd);
-    m_setPasswordCallbackId = Zarovudoridera::instance()->performRemoteUrl(AppUrl::instance()->setPasswordUrl(),
-                                                                           AccountRequests::toText(body), true);
+    m_setPasswordCallbackId =
+        postRemote(AppUrl::instance()->setPasswordUrl(), AccountRequests::setPasswordBody(email, pwd));
 }
 
 void ActivateAccountWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString &response)
@@ -151,8 +127,7 @@ void ActivateAccountWindow::onPerformRemoteUrl(int callbackId, int httperror, co
         qDebug() << "[Change Default Pwd]" << response;
         if (parseJsonObject(response, reply) == 0) {
             if (!AccountRequests::isSuccess(reply)) {
-                m_retryCount = 0;
-                m_loadingWd->hide();
+                endRequest();
                 m_ui->activatePwdLabel->setText(AccountRequests::errorMessage(reply));
                 return;
             }
@@ -165,22 +140,15 @@ void ActivateAccountWindow::onPerformRemoteUrl(int callbackId, int httperror, co
             return;
         }
     }
-    if (m_retryCount > kMaxRetries - 1) {
-        m_retryCount = 0;
-        m_loadingWd->hide();
-        m_ui->activatePwdLabel->setText(QStringLiteral("Network error. Please try again."));
+    if (!takeRetry()) {
+        m_ui->activatePwdLabel->setText(networkErrorText());
         return;
     }
-    ++m_retryCount;
     emit sBeginNetworkLogin(m_email, m_pwd);
 }
 
-void ActivateAccountWindow::changeEvent(QEvent *event)
+void ActivateAccountWindow::retranslate()
 {
-    if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
-        return;
-    }
     setWindowTitle(tr("Activate Your Account"));
     m_ui->label->setText(tr("To activate your account, please set a password for your registered email."));
     m_ui->label_3->setText(tr("Email"));

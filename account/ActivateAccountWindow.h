@@ -1,10 +1,8 @@
 #pragma once
 
-#include "widgets/BaseDialog.h"
+#include "account/AccountDialog.h"
 
 #include <QString>
-
-class LoadingWd;
 
 namespace Ui {
 class ActivateAccountWindow;
@@ -13,7 +11,7 @@ class ActivateAccountWindow;
 // Sets the first password of an account registered under the stored
 // address, then logs in with it. It has no close control: it ends on
 // success, and comes back until then.
-class ActivateAccountWindow : public BaseDialog
+class ActivateAccountWindow : public AccountDialog
 {
     Q_OBJECT
 public:
@@ -34,7 +32,7 @@ public slots:
     void onActivatePwdEditEnter();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     bool checkEmail();
@@ -45,6 +43,4 @@ private:
     int m_setPasswordCallbackId = 0;
     QString m_email;
     QString m_pwd;
-    int m_retryCount = 0;
-    LoadingWd *m_loadingWd = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ui_ChangeDefaultPasswordWindow.h"
 
+#include "account/AccountDialogSupport.h"
 #include "account/AccountRequests.h"
 #include "account/PasswordRules.h"
 #include "account/User.h"
@@ -15,36 +16,22 @@
 
 #include <QDebug>
 
-namespace {
-
-constexpr int kMaxRetries = 6;
-
-} // namespace
+using namespace AccountDialogSupport;
 
 ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
-    : BaseDialog(parent, true)
+    : AccountDialog(parent, Popup | KeepOnClose)
     , m_ui(new Ui::ChangeDefaultPasswordWindow)
 {
-    setWindowFlags(windowFlags() | Qt::Popup);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(70);
     m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
-    setBorderRadius(16);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    finishFrame();
 
     m_ui->changePwdLabel->clear();
     m_ui->changePwd2Label->clear();
     m_ui->closeBtn->raise();
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &ChangeDefaultPasswordWindow::onClose);
 
-    for (StdIconHoverButton *eye : {m_ui->changePwdEye, m_ui->changePwd2Eye}) {
-        eye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
-        eye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
-        eye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
-        eye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
-    }
+    setUpPasswordEye(m_ui->changePwdEye);
+    setUpPasswordEye(m_ui->changePwd2Eye);
     connect(m_ui->changePwdEye, &QAbstractButton::toggled, this, &ChangeDefaultPasswordWindow::onPwdEyeToggle);
 
     const AppColor *colors = AppColor::instance();
@@ -58,8 +45,7 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
                    colors->appGradientButtonHoverBegin(), colors->appGradientButtonHoverEnd(),
                    colors->appButtonText(), colors->appButtonShadow()));
     for (StdLineedit *edit : {m_ui->changePwdEdit, m_ui->changePwd2Edit})
-        edit->setStyleSheet(edit->styleSheet()
-                            + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(colors->appButton()));
+        addFocusBorder(edit, colors->appButton());
 
     connect(m_ui->changePwd2Eye, &QAbstractButton::toggled, this, &ChangeDefaultPasswordWindow::onPwd2EyeToggle);
     connect(m_ui->submitBtn, &QPushButton::clicked, this, &ChangeDefaultPasswordWindow::onSubmitBtnClicked);
@@ -77,14 +63,10 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
             &ChangeDefaultPasswordWindow::onBeginNetworkLogin);
     connect(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl, this,
             &ChangeDefaultPasswordWindow::onPerformRemoteUrl);
-
-    m_loadingWd = new LoadingWd(this);
-    m_loadingWd->hide();
 }
 
 ChangeDefaultPasswordWindow::~ChangeDefaultPasswordWindow()
 {
-    delete m_loadingWd;
     delete m_ui;
 }
 
@@ -96,12 +78,12 @@ void ChangeDefaultPasswordWindow::onClose()
 
 void ChangeDefaultPasswordWindow::onPwdEyeToggle(bool toggled)
 {
-    m_ui->changePwdEdit->setEchoMode(toggled ? QLineEdit::Normal : QLineEdit::Password);
+    showPassword(m_ui->changePwdEdit, toggled);
 }
 
 void ChangeDefaultPasswordWindow::onPwd2EyeToggle(bool toggled)
 {
-    m_ui->changePwd2Edit->setEchoMode(toggled ? QLineEdit::Normal : QLineEdit::Password);
+    showPassword(m_ui->changePwd2Edit, toggled);
 }
 
 bool ChangeDefaultPasswordWindow::checkPassword()
@@ -158,9 +140,7 @@ void ChangeDefaultPasswordWindow::onSubmitBtnClicked()
         m_ui->changePwd2Label->setText(QStringLiteral("The password does not match the previous one."));
         return;
     }
-    m_loadingWd->setGeometry(baseMainFrame->geometry());
-    m_loadingWd->show();
-    m_loadingWd->raise();
+    showLoading();
     onBeginNetworkLogin(PasswordRules::registeredEmail(), pwd);
 }
 
@@ -168,9 +148,7 @@ void ChangeDefaultPasswordWindow::onBeginNetworkLogin(const QString &email, cons
 {
     m_email = email;
     m_pwd = pwd;
-    const QJsonObject body = AccountRequests::setPasswordBody(email, pwd);
-    m_callbackId = Zarovudoridera::instance()->performRemoteUrl(AppUrl::instance()->setPasswordUrl(),
-                                                                AccountRequests::toText(body), true);
+    m_callbackId = postRemote(AppUrl::instance()->setPasswordUrl(), AccountRequests::setPasswordBody(email, pwd));
 }
 
 void ChangeDefaultPasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString &response)
@@ -188,8 +166,7 @@ void ChangeDefaultPasswordWindow::onPerformRemoteUrl(int callbackId, int httperr
         return;
     }
     if (!AccountRequests::isSuccess(reply)) {
-        m_retryCount = 0;
-        m_loadingWd->hide();
+        endRequest();
         m_ui->changePwd2Label->setText(AccountRequests::errorMessage(reply));
         return;
     }
@@ -203,22 +180,15 @@ void ChangeDefaultPasswordWindow::onPerformRemoteUrl(int callbackId, int httperr
 
 void ChangeDefaultPasswordWindow::retryRequest()
 {
-    if (m_retryCount < kMaxRetries) {
-        ++m_retryCount;
+    if (takeRetry()) {
         emit sBeginNetworkLogin(m_email, m_pwd);
         return;
     }
-    m_retryCount = 0;
-    m_loadingWd->hide();
-    m_ui->changePwd2Label->setText(QStringLiteral("Network error. Please try again."));
+    m_ui->changePwd2Label->setText(networkErrorText());
 }
 
-void ChangeDefaultPasswordWindow::changeEvent(QEvent *event)
+void ChangeDefaultPasswordWindow::retranslate()
 {
-    if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
-        return;
-    }
     m_ui->retranslateUi(baseMainFrame);
     m_ui->closeBtn->setText(QString());
     m_ui->changePwdLabel->clear();

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "widgets/BaseDialog.h"
+#include "account/AccountDialog.h"
 
 #include <QString>
-
-class LoadingWd;
 
 namespace Ui {
 class ChangeDefaultPasswordWindow;
@@ -12,7 +10,7 @@ class ChangeDefaultPasswordWindow;
 
 // Asks a user who is logged in with the default password for a new one,
 // sets it through the account service and logs in again with it.
-class ChangeDefaultPasswordWindow : public BaseDialog
+class ChangeDefaultPasswordWindow : public AccountDialog
 {
     Q_OBJECT
 public:
@@ -37,7 +35,7 @@ public slots:
     void onChangePwd2EditEnter();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -50,6 +48,4 @@ private:
     int m_callbackId = 0;
     QString m_email;
     QString m_pwd;
-    int m_retryCount = 0;
-    LoadingWd *m_loadingWd = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "ui_ForgetpwdWindow.h"
 
+#include "account/AccountDialogSupport.h"
 #include "account/AccountRequests.h"
-#include "account/User.h"
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
 #include "widgets/AutoCloseMessageBox.h"
@@ -13,38 +13,26 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-namespace {
-
-const char kAccent[] = "rgba(83, 251, 213, 1)";
-const char kAccentHover[] = "rgba(83, 251, 213, 0.7)";
-constexpr int kMaxRetries = 6;
-
-} // namespace
+using namespace AccountDialogSupport;
 
 ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
-    : BaseDialog(parent, true)
+    : AccountDialog(parent, Popup)
     , m_ui(new Ui::ForgetpwdWindow)
 {
-    setWindowFlags(windowFlags() | Qt::Popup);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(70);
     m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
+    finishFrame();
     setTitle(tr("Login"));
-    setBorderRadius(16);
 
     m_ui->forgetEmailLabel->clear();
     m_ui->forgetEmailEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    const QString accent = QLatin1String(kAccent);
+    const QString accent = AccountDialogSupport::accent();
     m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet()
                                   + QStringLiteral("QPushButton#sendMailBtn { border: 0; background: %1; border-radius: "
                                                    "4px; font-size: 16px;  color: white; }QPushButton#sendMailBtn:hover "
                                                    "{ background: %2; }")
-                                        .arg(accent, QLatin1String(kAccentHover)));
-    m_ui->forgetEmailEdit->setStyleSheet(m_ui->forgetEmailEdit->styleSheet()
-                                         + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(accent));
+                                        .arg(accent, accentHover()));
+    addFocusBorder(m_ui->forgetEmailEdit, accent);
 
     m_ui->closeBtn->raise();
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onClose);
@@ -53,17 +41,12 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
     connect(m_ui->forgetEmailEdit, &StdLineedit::sStdLineeditFocusOut, this, &ForgetpwdWindow::onLoginEmailEditFocusOut);
     connect(m_ui->forgetEmailEdit, &StdLineedit::sEnter, this, &ForgetpwdWindow::onLoginEmailEditEnter);
     connect(this, &ForgetpwdWindow::sBeginNetworkLogin, this, &ForgetpwdWindow::onBeginNetworkLogin);
-
-    m_loadingWd = new LoadingWd(this);
-    m_loadingWd->hide();
-
     connect(&m_checkManager, &QNetworkAccessManager::finished, this, &ForgetpwdWindow::onNetworkFinishedEmailCheck);
     connect(&m_forgetManager, &QNetworkAccessManager::finished, this, &ForgetpwdWindow::onNetworkFinishedEmailForget);
 }
 
 ForgetpwdWindow::~ForgetpwdWindow()
 {
-    delete m_loadingWd;
     delete m_ui;
 }
 
@@ -82,18 +65,14 @@ void ForgetpwdWindow::post(QNetworkAccessManager &manager, const QString &url, c
 {
     const QString text = AccountRequests::toText(body);
     qDebug() << "[Forget Password]" << url << "[Args]" << text;
-    QNetworkRequest request = AccountRequests::jsonRequest(url);
-    request.setTransferTimeout(m_requestTimeoutMs);
-    manager.post(request, text.toUtf8());
+    postJson(manager, url, text, m_requestTimeoutMs);
 }
 
 bool ForgetpwdWindow::checkEmail(bool send)
 {
     const QString email = m_ui->forgetEmailEdit->text();
-    if (email.isEmpty()) {
-        m_ui->forgetEmailLabel->setText(QStringLiteral("Please enter your email."));
+    if (!requireEmail(email, m_ui->forgetEmailLabel))
         return false;
-    }
     if (send)
         post(m_checkManager, AppUrl::instance()->checkEmailUrl(),
              AccountRequests::checkEmailBody(email, AccountRequests::checkEmailReset()));
@@ -113,12 +92,10 @@ void ForgetpwdWindow::onLoginEmailEditEnter()
 void ForgetpwdWindow::onSendMailBtnClicked()
 {
     m_ui->forgetEmailLabel->clear();
-    const QString email = m_ui->forgetEmailEdit->text().simplified().remove(QLatin1Char('"'));
+    const QString email = cleaned(m_ui->forgetEmailEdit->text());
     if (!checkEmail(false))
         return;
-    m_loadingWd->setGeometry(baseMainFrame->geometry());
-    m_loadingWd->show();
-    m_loadingWd->raise();
+    showLoading();
     onBeginNetworkLogin(email);
 }
 
@@ -128,25 +105,11 @@ void ForgetpwdWindow::onBeginNetworkLogin(const QString &email)
     post(m_forgetManager, AppUrl::instance()->forgetPasswordEmailUrl(), AccountRequests::resetMailBody(email));
 }
 
-bool ForgetpwdWindow::replyUsable(QNetworkReply *reply)
-{
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        qDebug() << "QNetworkRequest::HttpStatusCodeAttribute" << status;
-        return false;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "QNetworkReply::NetworkError" << reply->error();
-        return false;
-    }
-    return true;
-}
-
 void ForgetpwdWindow::onNetworkFinishedEmailCheck(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (replyUsable(reply))
-        parseCheckEmailReply(QString::fromUtf8(reply->readAll()));
+        showCheckEmailAnswer(QString::fromUtf8(reply->readAll()), m_ui->forgetEmailLabel);
 }
 
 void ForgetpwdWindow::onNetworkFinishedEmailForget(QNetworkReply *reply)
@@ -159,17 +122,6 @@ void ForgetpwdWindow::onNetworkFinishedEmailForget(QNetworkReply *reply)
     parseForgetReply(QString::fromUtf8(reply->readAll()));
 }
 
-void ForgetpwdWindow::parseCheckEmailReply(const QString &body)
-{
-    QJsonObject reply;
-    if (parseJsonObject(body, reply) != 0 || AccountRequests::isSuccess(reply))
-        return;
-    QString text = User::errorText(AccountRequests::errorCode(reply));
-    if (text.isEmpty())
-        text = AccountRequests::errorMessage(reply);
-    m_ui->forgetEmailLabel->setText(text);
-}
-
 void ForgetpwdWindow::parseForgetReply(const QString &body)
 {
     QJsonObject reply;
@@ -178,8 +130,7 @@ void ForgetpwdWindow::parseForgetReply(const QString &body)
         return;
     }
     if (!AccountRequests::isSuccess(reply)) {
-        m_retryCount = 0;
-        m_loadingWd->hide();
+        endRequest();
         m_ui->forgetEmailLabel->setText(AccountRequests::errorMessage(reply));
         return;
     }
@@ -190,22 +141,15 @@ void ForgetpwdWindow::parseForgetReply(const QString &body)
 
 void ForgetpwdWindow::retryForget()
 {
-    if (m_retryCount < kMaxRetries) {
-        ++m_retryCount;
+    if (takeRetry()) {
         QTimer::singleShot(m_retryDelayMs, this, [this] { emit sBeginNetworkLogin(m_email); });
         return;
     }
-    m_retryCount = 0;
-    m_loadingWd->hide();
-    m_ui->forgetEmailLabel->setText(QStringLiteral("Network error. Please try again."));
+    m_ui->forgetEmailLabel->setText(networkErrorText());
 }
 
-void ForgetpwdWindow::changeEvent(QEvent *event)
+void ForgetpwdWindow::retranslate()
 {
-    if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
-        return;
-    }
     m_ui->parseTipsLabel->setText(tr("Forget Password"));
     m_ui->loginEmailLabel_3->setText(tr("Don't worry. We will send an email to help\nyou reset your password."));
     m_ui->forgetEmailEdit->setPlaceholderText(tr(" Please enter your registered Email"));

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "widgets/BaseDialog.h"
+#include "account/AccountDialog.h"
 
 #include <QNetworkAccessManager>
 #include <QString>
 
-class LoadingWd;
 class QJsonObject;
 class QNetworkReply;
 
@@ -15,7 +14,7 @@ class ForgetpwdWindow;
 
 // Asks the maker's service to mail a password-reset link. Success leaves
 // the dialog open; the opener reads whether the way back to log-in ended it.
-class ForgetpwdWindow : public BaseDialog
+class ForgetpwdWindow : public AccountDialog
 {
     Q_OBJECT
 public:
@@ -43,7 +42,7 @@ public slots:
     void onLoginEmailEditEnter();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private slots:
     void onNetworkFinishedEmailCheck(QNetworkReply *reply);
@@ -51,16 +50,12 @@ private slots:
 
 private:
     bool checkEmail(bool send);
-    void parseCheckEmailReply(const QString &body);
     void parseForgetReply(const QString &body);
     void retryForget();
     void post(QNetworkAccessManager &manager, const QString &url, const QJsonObject &body);
-    static bool replyUsable(QNetworkReply *reply);
 
     Ui::ForgetpwdWindow *m_ui;
-    LoadingWd *m_loadingWd = nullptr;
     QString m_email;
-    int m_retryCount = 0;
     QNetworkAccessManager m_forgetManager;
     QNetworkAccessManager m_checkManager;
     int m_retryDelayMs = 1000;

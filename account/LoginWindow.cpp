@@ -2,6 +2,7 @@
 
 #include "ui_LoginWindow.h"
 
+#include "account/AccountDialogSupport.h"
 #include "account/AccountRequests.h"
 #include "account/LoginItemDelegate.h"
 #include "account/PasswordRules.h"
@@ -23,32 +24,21 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+using namespace AccountDialogSupport;
+
 namespace {
 
-const char kAccent[] = "rgba(83, 251, 213, 1)";
-const char kAccentHover[] = "rgba(83, 251, 213, 0.7)";
 const char kLengthRule[] = "Password must be 6-18 characters.";
-constexpr int kMaxRetries = 6;
-
-QString stripQuotes(QString text)
-{
-    return text.remove(QLatin1Char('"'));
-}
 
 } // namespace
 
 LoginWindow::LoginWindow(QWidget *parent)
-    : BaseDialog(parent, true)
+    : AccountDialog(parent, KeepOnClose)
     , m_ui(new Ui::LoginWindow)
 {
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(70);
     m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
+    finishFrame();
     setTitle(tr("Login"));
-    setBorderRadius(16);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     // The box's own line edit reports focus changes and Return like the
     // password field does.
@@ -63,17 +53,14 @@ LoginWindow::LoginWindow(QWidget *parent)
 
     m_ui->rememberCheck->setChecked(Config::instance()->getMemberRememberLogin());
 
-    m_ui->loginPwdEye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
-    m_ui->loginPwdEye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
-    m_ui->loginPwdEye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
-    m_ui->loginPwdEye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
+    setUpPasswordEye(m_ui->loginPwdEye);
 
-    const QString accent = QLatin1String(kAccent);
+    const QString accent = AccountDialogSupport::accent();
     m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet()
                                   + QStringLiteral("QPushButton#loginBtn { border: 0; background: %1; border-radius: 4px; "
                                                    "font-size: 16px; color: white; }QPushButton#loginBtn:hover { "
                                                    "background: %2 }")
-                                        .arg(accent, QLatin1String(kAccentHover)));
+                                        .arg(accent, accentHover()));
     m_ui->widget_9->setStyleSheet(m_ui->widget_9->styleSheet()
                                   + QStringLiteral("StdLabel#loginForgetBtn {\tborder: 0; font-size: 14px;  color: "
                                                    "#9C9C9C; }StdLabel#loginForgetBtn:hover { color: %1;}")
@@ -81,8 +68,7 @@ LoginWindow::LoginWindow(QWidget *parent)
     m_ui->loginSignupBtn->setStyleSheet(
         QStringLiteral("QPushButton { border: 0; font-size: 14px; color: #4F4F4F; }QPushButton:hover { color: %1; }")
             .arg(accent));
-    m_ui->loginPwdEdit->setStyleSheet(m_ui->loginPwdEdit->styleSheet()
-                                      + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(accent));
+    addFocusBorder(m_ui->loginPwdEdit, accent);
     m_ui->loginEmailComboBox->setStyleSheet(m_ui->loginEmailComboBox->styleSheet()
                                             + QStringLiteral("QComboBox:focus { border: 1px solid %1; }").arg(accent));
     m_ui->rememberCheck->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/image/batch_chackable.png)}"
@@ -107,9 +93,6 @@ LoginWindow::LoginWindow(QWidget *parent)
     connect(this, &LoginWindow::sBeginNetworkLogin, this, &LoginWindow::onBeginNetworkLogin);
     connect(User::instance(), &User::sTokenLoginSuccess, this, &LoginWindow::onTokenLoginSuccess);
 
-    m_loadingWd = new LoadingWd(this);
-    m_loadingWd->hide();
-
     m_ui->loginEmailComboBox->addItems(Database::instance()->getLoginEmails());
 
     m_ui->loginEmailComboBox->setView(new QListView(m_ui->loginEmailComboBox));
@@ -125,7 +108,6 @@ LoginWindow::LoginWindow(QWidget *parent)
 
 LoginWindow::~LoginWindow()
 {
-    delete m_loadingWd;
     delete m_ui;
 }
 
@@ -141,7 +123,7 @@ void LoginWindow::onClose()
 
 void LoginWindow::onPwdEyeToggle(bool toggled)
 {
-    m_ui->loginPwdEdit->setEchoMode(toggled ? QLineEdit::Normal : QLineEdit::Password);
+    showPassword(m_ui->loginPwdEdit, toggled);
 }
 
 void LoginWindow::onRememberBtnClicked()
@@ -172,26 +154,14 @@ void LoginWindow::showPwdTip(const QString &text)
     m_ui->loginPwdLabel->show();
 }
 
-void LoginWindow::showLoading()
-{
-    m_loadingWd->setGeometry(baseMainFrame->geometry());
-    m_loadingWd->show();
-    m_loadingWd->raise();
-}
-
 bool LoginWindow::checkEmail(bool send)
 {
     const QString email = m_ui->loginEmailComboBox->currentText().simplified();
-    if (email.isEmpty()) {
-        m_ui->loginEmailLabel->setText(QStringLiteral("Please enter your email."));
+    if (!requireEmail(email, m_ui->loginEmailLabel))
         return false;
-    }
     m_ui->loginEmailLabel->clear();
-    if (!send)
-        return true;
-    const QJsonObject body = AccountRequests::checkEmailBody(email, AccountRequests::checkEmailReset());
-    m_checkEmailCallbackId = Zarovudoridera::instance()->performRemoteUrl(AppUrl::instance()->checkEmailUrl(),
-                                                                          AccountRequests::toText(body), true);
+    if (send)
+        m_checkEmailCallbackId = AccountDialogSupport::checkEmail(email, AccountRequests::checkEmailReset());
     return true;
 }
 
@@ -235,7 +205,7 @@ void LoginWindow::onLoginBtnClicked()
 {
     if (!checkEmail(false) || !checkPassword())
         return;
-    const QString email = stripQuotes(m_ui->loginEmailComboBox->currentText().simplified());
+    const QString email = cleaned(m_ui->loginEmailComboBox->currentText());
     // The password goes out exactly as typed (and as its length was judged),
     // so it matches what sign-up and the password dialogs registered.
     const QString pwd = m_ui->loginPwdEdit->text();
@@ -251,22 +221,13 @@ void LoginWindow::onBeginNetworkLogin(const QString &email, const QString &pwd)
     // The body carries the password and the client key: only the address
     // is logged.
     qDebug() << "[URL] login_url:" << url;
-    QNetworkRequest request = AccountRequests::jsonRequest(url);
-    request.setTransferTimeout(m_requestTimeoutMs);
-    m_loginManager.post(request, AccountRequests::toText(AccountRequests::loginBody(email, pwd)).toUtf8());
+    postJson(m_loginManager, url, AccountRequests::toText(AccountRequests::loginBody(email, pwd)), m_requestTimeoutMs);
 }
 
 void LoginWindow::onNetworkFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        qDebug() << "QNetworkRequest::HttpStatusCodeAttribute" << status;
-        retryLogin();
-        return;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "QNetworkReply::NetworkError" << reply->error();
+    if (!replyUsable(reply)) {
         retryLogin();
         return;
     }
@@ -288,8 +249,7 @@ void LoginWindow::parseLoginReply(const QString &body)
     }
     qDebug() << "[Login]" << AccountRequests::errorCode(reply);
     if (!AccountRequests::isSuccess(reply)) {
-        m_retryCount = 0;
-        m_loadingWd->hide();
+        endRequest();
         showPwdTip(AccountRequests::errorMessage(reply));
         return;
     }
@@ -309,14 +269,11 @@ void LoginWindow::parseLoginReply(const QString &body)
 
 void LoginWindow::retryLogin()
 {
-    if (m_retryCount < kMaxRetries) {
-        ++m_retryCount;
+    if (takeRetry()) {
         QTimer::singleShot(m_retryDelayMs, this, [this] { emit sBeginNetworkLogin(m_email, m_pwd); });
         return;
     }
-    m_retryCount = 0;
-    m_loadingWd->hide();
-    showPwdTip(QStringLiteral("Network error. Please try again."));
+    showPwdTip(networkErrorText());
 }
 
 void LoginWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString &response)
@@ -328,13 +285,7 @@ void LoginWindow::onPerformRemoteUrl(int callbackId, int httperror, const QStrin
     if (httperror != 200)
         return;
     qDebug() << "[Check Email]" << response;
-    QJsonObject reply;
-    if (parseJsonObject(response, reply) != 0 || AccountRequests::isSuccess(reply))
-        return;
-    QString text = User::errorText(AccountRequests::errorCode(reply));
-    if (text.isEmpty())
-        text = AccountRequests::errorMessage(reply);
-    m_ui->loginEmailLabel->setText(text);
+    showCheckEmailAnswer(response, m_ui->loginEmailLabel);
 }
 
 void LoginWindow::onTokenLoginSuccess(bool bSuccess)
@@ -387,12 +338,8 @@ void LoginWindow::updateDropDownArrow()
     m_ui->loginEmailComboBox->setStyleSheet(sheet);
 }
 
-void LoginWindow::changeEvent(QEvent *event)
+void LoginWindow::retranslate()
 {
-    if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
-        return;
-    }
     m_ui->parseTipsLabel->setText(tr("Login"));
     m_ui->loginEmailComboBox->lineEdit()->setPlaceholderText(tr("Email"));
     m_ui->loginPwdEdit->setPlaceholderText(tr("Password"));

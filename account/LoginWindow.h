@@ -1,12 +1,11 @@
 #pragma once
 
-#include "widgets/BaseDialog.h"
+#include "account/AccountDialog.h"
 
 #include <QModelIndex>
 #include <QNetworkAccessManager>
 #include <QString>
 
-class LoadingWd;
 class QNetworkReply;
 
 namespace Ui {
@@ -17,7 +16,7 @@ class LoginWindow;
 // password. The e-mail box lists the addresses used here before; a good
 // answer hands its token to the account model, whose verdict closes the
 // dialog. The opener reads which link (if any) ended it.
-class LoginWindow : public BaseDialog
+class LoginWindow : public AccountDialog
 {
     Q_OBJECT
 public:
@@ -59,7 +58,7 @@ public slots:
     void onLoginEmailText(const QString &text);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private slots:
     void onNetworkFinished(QNetworkReply *reply);
@@ -72,7 +71,6 @@ private:
     void parseLoginReply(const QString &body);
     void updateDropDownArrow();
     void showPwdTip(const QString &text);
-    void showLoading();
 
     Ui::LoginWindow *m_ui;
     int m_checkEmailCallbackId = 0;
@@ -80,8 +78,6 @@ private:
     QString m_comboStyleSheet;
     QString m_email;
     QString m_pwd;
-    int m_retryCount = 0;
-    LoadingWd *m_loadingWd = nullptr;
     // Set while the token this dialog handed over is being verified, so
     // verdicts on other tokens (a start-up check) leave the dialog alone.
     bool m_awaitingToken = false;

@@ -2,6 +2,7 @@
 
 #include "ui_SignupWindow.h"
 
+#include "account/AccountDialogSupport.h"
 #include "account/AccountRequests.h"
 #include "account/GAnalytics.h"
 #include "account/PasswordRules.h"
@@ -15,31 +16,15 @@
 #include <QDebug>
 #include <QRegExp>
 
-namespace {
-
-const char kAccent[] = "rgba(83, 251, 213, 1)";
-const char kAccentHover[] = "rgba(83, 251, 213, 0.7)";
-constexpr int kMaxRetries = 6;
-
-QString cleaned(const QString &text)
-{
-    return text.simplified().remove(QLatin1Char('"'));
-}
-
-} // namespace
+using namespace AccountDialogSupport;
 
 SignupWindow::SignupWindow(QWidget *parent)
-    : BaseDialog(parent, true)
+    : AccountDialog(parent, Popup)
     , m_ui(new Ui::SignupWindow)
 {
-    setWindowFlags(windowFlags() | Qt::Popup);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(70);
     m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
+    finishFrame();
     setTitle(tr("Login"));
-    setBorderRadius(16);
 
     m_ui->signupEmailLabel->clear();
     m_ui->signupPwdLabel->clear();
@@ -51,21 +36,18 @@ SignupWindow::SignupWindow(QWidget *parent)
                           static_cast<QWidget *>(m_ui->signupNameEdit)})
         edit->setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    m_ui->loginPwdEye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
-    m_ui->loginPwdEye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
-    m_ui->loginPwdEye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
-    m_ui->loginPwdEye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
+    setUpPasswordEye(m_ui->loginPwdEye);
 
-    const QString accent = QLatin1String(kAccent);
+    const QString accent = AccountDialogSupport::accent();
     m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet()
                                   + QStringLiteral("QPushButton#signupBtn{ border: 0; background:%1;color:white;"
                                                    "border-radius:4px; font-size: 16px;}QPushButton#signupBtn:hover{ "
                                                    "background: %2; }")
-                                        .arg(accent, QLatin1String(kAccentHover)));
+                                        .arg(accent, accentHover()));
     m_ui->signupToLoginBtn->setStyleSheet(m_ui->signupToLoginBtn->styleSheet()
                                           + QStringLiteral("QPushButton:hover { color: %1; }").arg(accent));
     for (StdLineedit *edit : {m_ui->signupEmailEdit, m_ui->signupPwdEdit, m_ui->signupNameEdit})
-        edit->setStyleSheet(edit->styleSheet() + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(accent));
+        addFocusBorder(edit, accent);
 
     connect(m_ui->loginPwdEye, &QAbstractButton::toggled, this, &SignupWindow::onPwdEyeToggle);
     connect(m_ui->signupToLoginBtn, &QPushButton::clicked, this, &SignupWindow::onToLoginBtnClicked);
@@ -81,14 +63,10 @@ SignupWindow::SignupWindow(QWidget *parent)
     connect(m_ui->signupBtn, &QPushButton::clicked, this, &SignupWindow::onSignupBtnClicked);
     connect(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl, this, &SignupWindow::onPerformRemoteUrl);
     connect(this, &SignupWindow::sBeginNetworkLogin, this, &SignupWindow::onBeginNetworkLogin);
-
-    m_loadingWd = new LoadingWd(this);
-    m_loadingWd->hide();
 }
 
 SignupWindow::~SignupWindow()
 {
-    delete m_loadingWd;
     delete m_ui;
 }
 
@@ -118,25 +96,20 @@ void SignupWindow::onToLoginBtnClicked()
 
 void SignupWindow::onPwdEyeToggle(bool toggled)
 {
-    m_ui->signupPwdEdit->setEchoMode(toggled ? QLineEdit::Normal : QLineEdit::Password);
+    showPassword(m_ui->signupPwdEdit, toggled);
 }
 
 bool SignupWindow::checkEmail(bool send)
 {
     const QString email = m_ui->signupEmailEdit->text();
-    if (email.isEmpty()) {
-        m_ui->signupEmailLabel->setText(QStringLiteral("Please enter your email."));
+    if (!requireEmail(email, m_ui->signupEmailLabel))
         return false;
-    }
     if (!isValidEmail(email)) {
         m_ui->signupEmailLabel->setText(QStringLiteral("Please enter a valid email address."));
         return false;
     }
-    if (send) {
-        const QJsonObject body = AccountRequests::checkEmailBody(email, AccountRequests::checkEmailStore());
-        m_checkEmailCallbackId = Zarovudoridera::instance()->performRemoteUrl(AppUrl::instance()->checkEmailUrl(),
-                                                                              AccountRequests::toText(body), true);
-    }
+    if (send)
+        m_checkEmailCallbackId = AccountDialogSupport::checkEmail(email, AccountRequests::checkEmailStore());
     return true;
 }
 
@@ -215,9 +188,7 @@ void SignupWindow::onSignupBtnClicked()
     const bool nameOk = checkName();
     if (!emailOk || !pwdOk || !nameOk)
         return;
-    m_loadingWd->setGeometry(baseMainFrame->geometry());
-    m_loadingWd->show();
-    m_loadingWd->raise();
+    showLoading();
     onBeginNetworkLogin(email, name, pwd);
 }
 
@@ -226,9 +197,8 @@ void SignupWindow::onBeginNetworkLogin(const QString &email, const QString &name
     m_email = email;
     m_name = name;
     m_pwd = pwd;
-    const QJsonObject body = AccountRequests::signupBody(email, name, pwd);
-    m_registerCallbackId = Zarovudoridera::instance()->performRemoteUrl(AppUrl::instance()->registerUserUrl(),
-                                                                        AccountRequests::toText(body), true);
+    m_registerCallbackId =
+        postRemote(AppUrl::instance()->registerUserUrl(), AccountRequests::signupBody(email, name, pwd));
 }
 
 void SignupWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString &response)
@@ -249,8 +219,7 @@ void SignupWindow::handleSignupAnswer(int httperror, const QString &response)
         GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("user_sign_up"),
                                           QStringLiteral("status"), code);
         if (code != AccountRequests::successCode()) {
-            m_retryCount = 0;
-            m_loadingWd->hide();
+            endRequest();
             m_ui->signupNameLabel->setText(AccountRequests::errorMessage(reply));
             return;
         }
@@ -262,13 +231,10 @@ void SignupWindow::handleSignupAnswer(int httperror, const QString &response)
         close();
         return;
     }
-    if (m_retryCount > kMaxRetries - 1) {
-        m_retryCount = 0;
-        m_loadingWd->hide();
-        m_ui->signupNameLabel->setText(QStringLiteral("Network error. Please try again."));
+    if (!takeRetry()) {
+        m_ui->signupNameLabel->setText(networkErrorText());
         return;
     }
-    ++m_retryCount;
     emit sBeginNetworkLogin(m_email, m_name, m_pwd);
 }
 
@@ -277,21 +243,11 @@ void SignupWindow::handleCheckAnswer(int httperror, const QString &response)
     if (httperror != 200)
         return;
     qDebug() << "[Check Email]" << response;
-    QJsonObject reply;
-    if (parseJsonObject(response, reply) != 0 || AccountRequests::isSuccess(reply))
-        return;
-    QString text = User::errorText(AccountRequests::errorCode(reply));
-    if (text.isEmpty())
-        text = AccountRequests::errorMessage(reply);
-    m_ui->signupEmailLabel->setText(text);
+    showCheckEmailAnswer(response, m_ui->signupEmailLabel);
 }
 
-void SignupWindow::changeEvent(QEvent *event)
+void SignupWindow::retranslate()
 {
-    if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
-        return;
-    }
     m_ui->parseTipsLabel->setText(tr("Sign Up"));
     m_ui->signupEmailEdit->setPlaceholderText(tr("Email"));
     m_ui->signupPwdEdit->setPlaceholderText(tr("Password"));

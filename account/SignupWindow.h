@@ -1,10 +1,8 @@
 #pragma once
 
-#include "widgets/BaseDialog.h"
+#include "account/AccountDialog.h"
 
 #include <QString>
-
-class LoadingWd;
 
 namespace Ui {
 class SignupWindow;
@@ -14,7 +12,7 @@ class SignupWindow;
 // password and a user name, then hands the new token to the account model.
 // The opener reads whether the log-in link ended it, and the address to
 // fill in there.
-class SignupWindow : public BaseDialog
+class SignupWindow : public AccountDialog
 {
     Q_OBJECT
 public:
@@ -52,7 +50,7 @@ public slots:
     void onSignupPwdEditEnter();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     bool checkEmail(bool send);
@@ -67,6 +65,4 @@ private:
     QString m_email;
     QString m_pwd;
     QString m_name;
-    LoadingWd *m_loadingWd = nullptr;
-    int m_retryCount = 0;
 };

@@ -4,25 +4,17 @@
 
 #include "account/User.h"
 
-#include <QApplication>
-
 UcNormal::UcNormal(QWidget *parent)
-    : BaseDialog(parent, true)
+    : AccountPanel(parent)
     , m_ui(new Ui::UcNormal)
 {
-    setTitleVisible(false);
     m_ui->setupUi(baseMainFrame);
-    m_ui->frame->setFrameShape(QFrame::NoFrame);
-    fitToMainFrame();
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFocus();
+    finishPanel(m_ui->frame);
 
     connect(m_ui->logoutBtn, &QPushButton::clicked, this, &UcNormal::onLogoutClicked);
     connect(m_ui->changePwdBtn, &QPushButton::clicked, this, &UcNormal::onChangePwdClicked);
 
-    m_ui->ucNormalNameLabel->setText(User::instance()->getName());
-    m_ui->ucNormalEmailLabel->setText(User::instance()->getEmail());
+    showAccount(m_ui->ucNormalNameLabel, m_ui->ucNormalEmailLabel);
 }
 
 UcNormal::~UcNormal()
@@ -45,9 +37,5 @@ void UcNormal::onLogoutClicked()
 
 void UcNormal::focusOutEvent(QFocusEvent *event)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus))
-        return;
-    QWidget::focusOutEvent(event);
-    close();
+    closeUnlessFocusInside(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/BaseDialog.h"
+#include "account/AccountPanel.h"
 
 namespace Ui {
 class UcNormal;
@@ -9,7 +9,7 @@ class UcNormal;
 // The account panel under the title bar's account button: the name and
 // e-mail of the logged-in account, "Change Password" and "Log out". It
 // closes when the focus leaves it for a widget outside it.
-class UcNormal : public BaseDialog
+class UcNormal : public AccountPanel
 {
     Q_OBJECT
 public:

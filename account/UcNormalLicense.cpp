@@ -5,22 +5,16 @@
 #include "account/User.h"
 
 UcNormalLicense::UcNormalLicense(QWidget *parent)
-    : BaseDialog(parent, true)
+    : AccountPanel(parent)
     , m_ui(new Ui::UcNormalLicense)
 {
-    setTitleVisible(false);
     m_ui->setupUi(baseMainFrame);
-    m_ui->frame->setFrameShape(QFrame::NoFrame);
-    fitToMainFrame();
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFocus();
+    finishPanel(m_ui->frame);
 
     connect(m_ui->logoutBtn, &QPushButton::clicked, this, &UcNormalLicense::onLogoutClicked);
     connect(m_ui->changePwdBtn, &QPushButton::clicked, this, &UcNormalLicense::onChangePwdClicked);
 
-    m_ui->ucNormalNameLabel->setText(User::instance()->getName());
-    m_ui->ucNormalEmailLabel->setText(User::instance()->getEmail());
+    showAccount(m_ui->ucNormalNameLabel, m_ui->ucNormalEmailLabel);
 }
 
 UcNormalLicense::~UcNormalLicense()

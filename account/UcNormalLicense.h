@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/BaseDialog.h"
+#include "account/AccountPanel.h"
 
 namespace Ui {
 class UcNormalLicense;
@@ -8,7 +8,7 @@ class UcNormalLicense;
 
 // The account panel in its licence form: like UcNormal, but it closes on
 // every focus-out, also when the focus moves to one of its own buttons.
-class UcNormalLicense : public BaseDialog
+class UcNormalLicense : public AccountPanel
 {
     Q_OBJECT
 public:

@@ -4,19 +4,12 @@
 
 #include "account/User.h"
 
-#include <QApplication>
-
 UcPro::UcPro(QWidget *parent)
-    : BaseDialog(parent, true)
+    : AccountPanel(parent)
     , m_ui(new Ui::UcPro)
 {
-    setTitleVisible(false);
     m_ui->setupUi(baseMainFrame);
-    m_ui->frame->setFrameShape(QFrame::NoFrame);
-    fitToMainFrame();
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFocus();
+    finishPanel(m_ui->frame);
 
     connect(m_ui->logoutBtn, &QPushButton::clicked, this, &UcPro::onLogoutClicked);
     connect(m_ui->changePwdBtn, &QPushButton::clicked, this, &UcPro::onChangePwdClicked);
@@ -43,15 +36,10 @@ void UcPro::onChangePwdClicked()
 
 void UcPro::onUpdateUcContent()
 {
-    m_ui->ucProNameLabel->setText(User::instance()->getName());
-    m_ui->ucProEmailLabel->setText(User::instance()->getEmail());
+    showAccount(m_ui->ucProNameLabel, m_ui->ucProEmailLabel);
 }
 
 void UcPro::focusOutEvent(QFocusEvent *event)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus))
-        return;
-    QWidget::focusOutEvent(event);
-    close();
+    closeUnlessFocusInside(event);
 }

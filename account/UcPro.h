@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/BaseDialog.h"
+#include "account/AccountPanel.h"
 
 namespace Ui {
 class UcPro;
@@ -8,7 +8,7 @@ class UcPro;
 
 // The account panel of a pro account (gold look): like UcNormal, and its
 // labels can be refreshed.
-class UcPro : public BaseDialog
+class UcPro : public AccountPanel
 {
     Q_OBJECT
 public:

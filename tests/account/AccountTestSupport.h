@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared by the account dialog tests: the service on the local test server,
+// Shared by the account tests: the service on the local test server,
 // an in-memory keychain, toasts seen while a dialog runs, dialogs run with
 // exec() and driven by a timer, and the captured debug output.
 
@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMutex>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -63,6 +64,17 @@ inline void captureHandler(QtMsgType type, const QMessageLogContext &context, co
 inline void startCapture()
 {
     previousHandler() = qInstallMessageHandler(captureHandler);
+}
+
+inline void stopCapture()
+{
+    qInstallMessageHandler(previousHandler());
+}
+
+inline QStringList capturedLines()
+{
+    QMutexLocker lock(&captureMutex());
+    return capturedOutput();
 }
 
 inline bool outputContains(const QString &text)
@@ -112,6 +124,47 @@ inline QByteArray userInfoReply(const QString &email, const QString &name)
 inline QJsonObject bodyOf(const TestServer::Request &request)
 {
     return QJsonDocument::fromJson(request.body).object();
+}
+
+// Empty when each gap between two of the first count requests lies in
+// [minMs, maxMs); else the first gap that does not, in milliseconds.
+inline QString gapOutside(const QList<TestServer::Request> &sent, int count, qint64 minMs, qint64 maxMs)
+{
+    for (int i = 1; i < count; ++i) {
+        const qint64 gap = sent.at(i).receivedAtMs - sent.at(i - 1).receivedAtMs;
+        if (gap < minMs || gap >= maxMs)
+            return QString::number(gap);
+    }
+    return QString();
+}
+
+// Answers the first address check late with a refusal under code, every
+// later one at once with success: the late answer belongs to an older
+// check.
+inline TestServer::Handler staleFirstCheck(const QString &code)
+{
+    auto checks = std::make_shared<int>(0);
+    return [checks, code](const TestServer::Request &) {
+        TestServer::Route route;
+        if (++*checks == 1) {
+            route = TestServer::Route::json(envelope(code, QStringLiteral("stale answer")));
+            route.delayMs = 500;
+        } else {
+            route = TestServer::Route::json(envelope(QStringLiteral("00000")));
+        }
+        return route;
+    };
+}
+
+// A named child of a dialog's form.
+inline QLabel *label(QWidget &dialog, const char *name)
+{
+    return dialog.findChild<QLabel *>(QLatin1String(name));
+}
+
+inline QPushButton *button(QWidget &dialog, const char *name)
+{
+    return dialog.findChild<QPushButton *>(QLatin1String(name));
 }
 
 // Brand files, the service on the test server, a keychain in memory and

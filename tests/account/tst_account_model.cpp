@@ -1,3 +1,5 @@
+#include "tests/account/AccountTestSupport.h"
+
 #include "account/GAnalytics.h"
 #include "account/User.h"
 #include "app/AppConfig.h"
@@ -21,20 +23,6 @@ const QString kPassword = QStringLiteral("Pw-7f3c9e-SECRET");
 const QString kToken = QStringLiteral("tok-4b81d2-SECRET");
 const QString kEmail = QStringLiteral("ann@velkora.example");
 
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    {
-        QMutexLocker locker(&g_logMutex);
-        g_log << text;
-    }
-    if (g_previousHandler)
-        g_previousHandler(type, context, text);
-}
-
 QByteArray userInfoReply(const QString &lastName = QString(), const QString &notice = QString())
 {
     QJsonObject data{{"id", 42}, {"username", "Ann"}, {"lastname", lastName}, {"email", kEmail},
@@ -52,10 +40,7 @@ QByteArray loginReply(const QString &code, const QString &token)
         .toJson(QJsonDocument::Compact);
 }
 
-QString pathOf(const QString &url)
-{
-    return QUrl(url).path();
-}
+using AccountTest::pathOf;
 
 } // namespace
 
@@ -98,7 +83,7 @@ private:
 
 void TestAccountModel::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(collectMessages);
+    AccountTest::startCapture();
     QVERIFY(loadAppConfig());
     QVERIFY(m_server.start());
     QVERIFY(AppUrl::setOrigin(AppUrl::Origin::BackendBase, m_server.baseUrl()));
@@ -137,10 +122,10 @@ void TestAccountModel::cleanup()
 
 void TestAccountModel::cleanupTestCase()
 {
-    qInstallMessageHandler(g_previousHandler);
-    QMutexLocker locker(&g_logMutex);
-    QVERIFY(!g_log.isEmpty());
-    for (const QString &line : qAsConst(g_log)) {
+    AccountTest::stopCapture();
+    const QStringList log = AccountTest::capturedLines();
+    QVERIFY(!log.isEmpty());
+    for (const QString &line : log) {
         QVERIFY2(!line.contains(kPassword), qPrintable(line));
         QVERIFY2(!line.contains(kToken), qPrintable(line));
         QVERIFY2(!line.contains(QStringLiteral("encryption_key")), qPrintable(line));

@@ -24,8 +24,6 @@ const QString kToken = QStringLiteral("tok-LOGIN-7f3a9c");
 
 QComboBox *emailBox(LoginWindow &w) { return w.findChild<QComboBox *>(QStringLiteral("loginEmailComboBox")); }
 StdLineedit *pwdEdit(LoginWindow &w) { return w.findChild<StdLineedit *>(QStringLiteral("loginPwdEdit")); }
-QLabel *label(LoginWindow &w, const char *name) { return w.findChild<QLabel *>(QLatin1String(name)); }
-QPushButton *button(LoginWindow &w, const char *name) { return w.findChild<QPushButton *>(QLatin1String(name)); }
 
 } // namespace
 
@@ -256,10 +254,8 @@ void TestLoginDialog::sevenFailuresOneSecondApart()
     }));
     const QList<TestServer::Request> sent = m_server.requests(loginPath());
     QCOMPARE(sent.size(), 7);
-    for (int i = 1; i < sent.size(); ++i) {
-        const qint64 gap = sent.at(i).receivedAtMs - sent.at(i - 1).receivedAtMs;
-        QVERIFY2(gap >= 950 && gap < 2500, qPrintable(QString::number(gap)));
-    }
+    const QString badGap = gapOutside(sent, sent.size(), 950, 2500);
+    QVERIFY2(badGap.isEmpty(), qPrintable(badGap));
 }
 
 void TestLoginDialog::noAnswerEndsInNetworkError()
@@ -283,17 +279,7 @@ void TestLoginDialog::checkEmailAnswers()
 {
     // The first check is answered late with an error, the second at once
     // with success: the late answer belongs to an older check.
-    int checks = 0;
-    m_server.setHandler(checkEmailPath(), [&checks](const TestServer::Request &) {
-        TestServer::Route route;
-        if (++checks == 1) {
-            route = TestServer::Route::json(envelope(QStringLiteral("30001"), QStringLiteral("stale answer")));
-            route.delayMs = 500;
-        } else {
-            route = TestServer::Route::json(envelope(QStringLiteral("00000")));
-        }
-        return route;
-    });
+    m_server.setHandler(checkEmailPath(), staleFirstCheck(QStringLiteral("30001")));
     LoginWindow dialog;
     QLabel *tip = label(dialog, "loginEmailLabel");
     QVERIFY(execWith(dialog, [&] {

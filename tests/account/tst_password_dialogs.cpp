@@ -291,11 +291,8 @@ void TestPasswordDialogs::sevenFailuresAtOnce()
         QCOMPARE(m_server.requestCount(setPasswordPath()), 15);
         d.dialog->reject();
     }));
-    const QList<TestServer::Request> sent = m_server.requests(setPasswordPath());
-    for (int i = 1; i < 7; ++i) {
-        const qint64 gap = sent.at(i).receivedAtMs - sent.at(i - 1).receivedAtMs;
-        QVERIFY2(gap < 500, qPrintable(QString::number(gap)));
-    }
+    const QString badGap = gapOutside(m_server.requests(setPasswordPath()), 7, 0, 500);
+    QVERIFY2(badGap.isEmpty(), qPrintable(badGap));
     QCOMPARE(m_server.requestCount(loginPath()), 0);
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 StdLineedit *emailEdit(ForgetpwdWindow &w) { return w.findChild<StdLineedit *>(QStringLiteral("forgetEmailEdit")); }
 QLabel *tip(ForgetpwdWindow &w) { return w.findChild<QLabel *>(QStringLiteral("forgetEmailLabel")); }
-QPushButton *button(ForgetpwdWindow &w, const char *name) { return w.findChild<QPushButton *>(QLatin1String(name)); }
 
 } // namespace
 
@@ -123,10 +122,8 @@ void TestResetDialog::sevenFailuresOneSecondApart()
     }));
     const QList<TestServer::Request> sent = m_server.requests(resetMailPath());
     QCOMPARE(sent.size(), 7);
-    for (int i = 1; i < sent.size(); ++i) {
-        const qint64 gap = sent.at(i).receivedAtMs - sent.at(i - 1).receivedAtMs;
-        QVERIFY2(gap >= 950 && gap < 2500, qPrintable(QString::number(gap)));
-    }
+    const QString badGap = gapOutside(sent, sent.size(), 950, 2500);
+    QVERIFY2(badGap.isEmpty(), qPrintable(badGap));
 }
 
 void TestResetDialog::noAnswerEndsInNetworkError()

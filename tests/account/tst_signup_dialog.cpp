@@ -18,8 +18,6 @@ const QString kToken = QStringLiteral("tok-SIGNUP-51c0de");
 const QString kCollectPath = QStringLiteral("/mp/collect");
 
 StdLineedit *edit(SignupWindow &w, const char *name) { return w.findChild<StdLineedit *>(QLatin1String(name)); }
-QLabel *label(SignupWindow &w, const char *name) { return w.findChild<QLabel *>(QLatin1String(name)); }
-QPushButton *button(SignupWindow &w, const char *name) { return w.findChild<QPushButton *>(QLatin1String(name)); }
 
 void fill(SignupWindow &w, const QString &email, const QString &pwd, const QString &name)
 {
@@ -248,26 +246,13 @@ void TestSignupDialog::sevenFailuresAtOnce()
         }
         dialog.reject();
     }));
-    const QList<TestServer::Request> sent = m_server.requests(registerPath());
-    for (int i = 1; i < 7; ++i) {
-        const qint64 gap = sent.at(i).receivedAtMs - sent.at(i - 1).receivedAtMs;
-        QVERIFY2(gap < 500, qPrintable(QString::number(gap)));
-    }
+    const QString badGap = gapOutside(m_server.requests(registerPath()), 7, 0, 500);
+    QVERIFY2(badGap.isEmpty(), qPrintable(badGap));
 }
 
 void TestSignupDialog::foreignAndOlderAnswers()
 {
-    int checks = 0;
-    m_server.setHandler(checkEmailPath(), [&checks](const TestServer::Request &) {
-        TestServer::Route route;
-        if (++checks == 1) {
-            route = TestServer::Route::json(envelope(QStringLiteral("30002"), QStringLiteral("stale answer")));
-            route.delayMs = 500;
-        } else {
-            route = TestServer::Route::json(envelope(QStringLiteral("00000")));
-        }
-        return route;
-    });
+    m_server.setHandler(checkEmailPath(), staleFirstCheck(QStringLiteral("30002")));
     SignupWindow dialog;
     QVERIFY(execWith(dialog, [&] {
         edit(dialog, "signupEmailEdit")->setText(QStringLiteral("ann@example.com"));

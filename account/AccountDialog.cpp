@@ -1,0 +1,72 @@
+#include "account/AccountDialog.h"
+
+#include "widgets/LoadingWd.h"
+
+#include <QEvent>
+
+namespace {
+
+// Six resends after the first try, in every account dialog.
+constexpr int kMaxRetries = 6;
+
+} // namespace
+
+AccountDialog::AccountDialog(QWidget *parent, Options options)
+    : BaseDialog(parent, true)
+    , m_options(options)
+{
+    if (m_options & Popup)
+        setWindowFlags(windowFlags() | Qt::Popup);
+    setTitleVisible(false);
+    setMovable(true);
+    setTitleHeight(70);
+}
+
+AccountDialog::~AccountDialog() = default;
+
+void AccountDialog::finishFrame()
+{
+    fitToMainFrame();
+    setBorderRadius(16);
+    if (m_options & KeepOnClose)
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    m_loadingWd = new LoadingWd(this);
+    m_loadingWd->hide();
+}
+
+void AccountDialog::showLoading()
+{
+    m_loadingWd->setGeometry(baseMainFrame->geometry());
+    m_loadingWd->show();
+    m_loadingWd->raise();
+}
+
+void AccountDialog::endRequest()
+{
+    m_retryCount = 0;
+    m_loadingWd->hide();
+}
+
+bool AccountDialog::takeRetry()
+{
+    if (m_retryCount < kMaxRetries) {
+        ++m_retryCount;
+        return true;
+    }
+    endRequest();
+    return false;
+}
+
+void AccountDialog::changeEvent(QEvent *event)
+{
+    // Other changes keep QWidget's handling; the dialogs only add their texts.
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    retranslate();
+}
+
+void AccountDialog::retranslate()
+{
+}

@@ -1,0 +1,112 @@
+#include "account/AccountDialogSupport.h"
+
+#include "account/AccountRequests.h"
+#include "account/User.h"
+#include "app/AppUrl.h"
+#include "app/JsonHelpers.h"
+#include "engine/Zarovudoridera.h"
+#include "widgets/StdIconHoverButton.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPixmap>
+
+namespace AccountDialogSupport {
+
+QString accent()
+{
+    return QStringLiteral("rgba(83, 251, 213, 1)");
+}
+
+QString accentHover()
+{
+    return QStringLiteral("rgba(83, 251, 213, 0.7)");
+}
+
+void setUpPasswordEye(StdIconHoverButton *eye)
+{
+    eye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
+    eye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
+    eye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
+    eye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
+}
+
+void showPassword(QLineEdit *edit, bool shown)
+{
+    edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void addFocusBorder(QWidget *edit, const QString &color)
+{
+    edit->setStyleSheet(edit->styleSheet() + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(color));
+}
+
+QString cleaned(const QString &text)
+{
+    return text.simplified().remove(QLatin1Char('"'));
+}
+
+bool requireEmail(const QString &email, QLabel *tip)
+{
+    if (!email.isEmpty())
+        return true;
+    tip->setText(emailMissingText());
+    return false;
+}
+
+QString emailMissingText()
+{
+    return QStringLiteral("Please enter your email.");
+}
+
+QString networkErrorText()
+{
+    return QStringLiteral("Network error. Please try again.");
+}
+
+int postRemote(const QString &url, const QJsonObject &body)
+{
+    return Zarovudoridera::instance()->performRemoteUrl(url, AccountRequests::toText(body), true);
+}
+
+int checkEmail(const QString &email, const QString &action)
+{
+    return postRemote(AppUrl::instance()->checkEmailUrl(), AccountRequests::checkEmailBody(email, action));
+}
+
+void showCheckEmailAnswer(const QString &body, QLabel *tip)
+{
+    QJsonObject reply;
+    if (parseJsonObject(body, reply) != 0 || AccountRequests::isSuccess(reply))
+        return;
+    QString text = User::errorText(AccountRequests::errorCode(reply));
+    if (text.isEmpty())
+        text = AccountRequests::errorMessage(reply);
+    tip->setText(text);
+}
+
+void postJson(QNetworkAccessManager &manager, const QString &url, const QString &text, int timeoutMs)
+{
+    QNetworkRequest request = AccountRequests::jsonRequest(url);
+    request.setTransferTimeout(timeoutMs);
+    manager.post(request, text.toUtf8());
+}
+
+bool replyUsable(QNetworkReply *reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        qDebug() << "QNetworkRequest::HttpStatusCodeAttribute" << status;
+        return false;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << "QNetworkReply::NetworkError" << reply->error();
+        return false;
+    }
+    return true;
+}
+
+} // namespace AccountDialogSupport

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+class QJsonObject;
+class QLabel;
+class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QWidget;
+class StdIconHoverButton;
+
+// Pieces the account dialogs put together the same way: their look, their
+// field rules and their requests to the account service. The tips are the
+// texts users and tests already know, so they live here once.
+namespace AccountDialogSupport {
+
+// The brand accent of the account dialogs' buttons and focused fields.
+QString accent();
+QString accentHover();
+
+// The eye button beside a password field: closed, open and their hover
+// forms.
+void setUpPasswordEye(StdIconHoverButton *eye);
+void showPassword(QLineEdit *edit, bool shown);
+// Adds the accent border a line edit shows while it has the focus.
+void addFocusBorder(QWidget *edit, const QString &color);
+
+// What the service is sent of a typed address or name: no outer or double
+// blanks and no double quotes.
+QString cleaned(const QString &text);
+
+// Puts the empty-address tip into tip when email is empty.
+bool requireEmail(const QString &email, QLabel *tip);
+QString emailMissingText();
+QString networkErrorText();
+
+// Posts body through the shared remote-request path; the answer comes with
+// the returned id.
+int postRemote(const QString &url, const QJsonObject &body);
+// Asks whether the service knows email (action: AccountRequests'
+// checkEmailReset or checkEmailStore).
+int checkEmail(const QString &email, const QString &action);
+// An address check the service refused shows its reason in tip; a passed
+// or unreadable answer leaves tip as it is.
+void showCheckEmailAnswer(const QString &body, QLabel *tip);
+
+// Posts text as JSON through manager, ended after timeoutMs without an
+// answer.
+void postJson(QNetworkAccessManager &manager, const QString &url, const QString &text, int timeoutMs);
+// Whether a finished reply came with an HTTP status and without a
+// transport error; the reason it did not is logged.
+bool replyUsable(QNetworkReply *reply);
+
+} // namespace AccountDialogSupport
