@@ -5,6 +5,7 @@
 #include "account/UcPro.h"
 #include "account/User.h"
 #include "store/Config.h"
+#include "tests/support/WindowActivation.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,9 +104,7 @@ void TestUserCentre::cleanupTestCase()
 
 void TestUserCentre::showActive(QWidget *window)
 {
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(activateForTest(window));
 }
 
 void TestUserCentre::showsAccount_data()

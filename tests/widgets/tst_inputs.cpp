@@ -1,3 +1,4 @@
+#include "tests/support/WindowActivation.h"
 #include "widgets/FocusLineEdit.h"
 #include "widgets/LSlider.h"
 #include "widgets/StdLabel.h"
@@ -24,12 +25,7 @@ struct FocusHost
     bool showActive()
     {
         // Xvfb has no window manager: activate the window ourselves.
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-        return QTest::qWaitForWindowActive(&window);
+        return activateForTest(&window);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/LinkTranslatorManage.h"
+#include "tests/support/WindowActivation.h"
 #include "widgets/DownloadWarningWd.h"
 #include "widgets/NoValidUrlDetected.h"
 #include "widgets/PasteTips.h"
@@ -22,14 +23,7 @@ void sendLanguageChange(QWidget *w)
 // Xvfb runs without a window manager: activation is done by hand.
 bool activate(QWidget *w)
 {
-    w->show();
-    // Generous waits: without a window manager, activation on a busy
-    // machine can take seconds.
-    if (!QTest::qWaitForWindowExposed(w, 15000))
-        return false;
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    return QTest::qWaitForWindowActive(w, 15000);
+    return activateForTest(w);
 }
 
 } // namespace
