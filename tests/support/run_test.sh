@@ -20,8 +20,33 @@ unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY no_proxy
 # no cookie probe.
 export VELKORA_GA_ENDPOINT="http://127.0.0.1:9"
 export VELKORA_GA_COOKIE_PROBE=""
+# Each test gets a display of its own: tests running in parallel on one
+# display take each other's window activation and keyboard focus. Xvfb picks
+# a free display number itself (-displayfd); without Xvfb, or when it does
+# not come up, the test keeps the display it was given.
+xvfb_pid=""
+if [ -z "${VELKORA_TEST_SHARED_DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$root/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -s "$root/display" ]; then
+    export DISPLAY=":$(tr -d '[:space:]' <"$root/display")"
+    unset XAUTHORITY
+  else
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  fi
+fi
 cd "$root/tmp"
 "$exe" "$@"
 rc=$?
+if [ -n "$xvfb_pid" ]; then
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+fi
 rm -rf "$root"
 exit $rc
