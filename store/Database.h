@@ -178,6 +178,8 @@ public:
     void markPlaylistItemSeen(int playlistId);
 
 private:
+    // Prepares sql on query, binds the named values and runs it.
+    static bool prepareAndExec(QSqlQuery &query, const QString &sql, const QVariantMap &values);
     // Library queries and play queue helpers; values bind by name.
     QVector<LibraryItemPtr> runLibraryQuery(const QString &sql, const QVariantMap &values, int limit);
     QVector<int> queryIds(const QString &sql, const QVariantMap &values);

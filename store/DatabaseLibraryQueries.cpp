@@ -46,12 +46,7 @@ QVector<LibraryItemPtr> Database::runLibraryQuery(const QString &sql, const QVar
     {
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        bool ok = query.prepare(sql);
-        if (ok) {
-            for (auto it = values.cbegin(); it != values.cend(); ++it)
-                query.bindValue(it.key(), it.value());
-            ok = query.exec();
-        }
+        bool ok = prepareAndExec(query, sql, values);
         if (ok) {
             const LibraryRowReader reader(query.record(), LibraryRowReader::Mode::Stored);
             while ((limit < 0 || items.size() < limit) && query.next())
@@ -137,12 +132,7 @@ QVector<int> Database::queryIds(const QString &sql, const QVariantMap &values)
     {
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        bool ok = query.prepare(sql);
-        if (ok) {
-            for (auto it = values.cbegin(); it != values.cend(); ++it)
-                query.bindValue(it.key(), it.value());
-            ok = query.exec();
-        }
+        bool ok = prepareAndExec(query, sql, values);
         const int column = query.record().indexOf(QStringLiteral("insert_time"));
         while (ok && query.next())
             ids.append(query.value(column).toInt());

@@ -44,18 +44,22 @@ bool insertEntry(QSqlQuery &query, int fileId, int categoryId, const QString &pa
 
 } // namespace
 
+bool Database::prepareAndExec(QSqlQuery &query, const QString &sql, const QVariantMap &values)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        query.bindValue(it.key(), it.value());
+    return query.exec();
+}
+
 bool Database::runStatement(const QString &sql, const QVariantMap &values)
 {
     QSqlDatabase db = getConnection();
     bool ok = false;
     {
         QSqlQuery query(db);
-        ok = query.prepare(sql);
-        if (ok) {
-            for (auto it = values.cbegin(); it != values.cend(); ++it)
-                query.bindValue(it.key(), it.value());
-            ok = query.exec();
-        }
+        ok = prepareAndExec(query, sql, values);
         if (!ok)
             qDebug() << query.lastError().text() << "\nDatabase::exec failed" << sql;
     }
@@ -69,12 +73,7 @@ QVector<QVariantList> Database::queryRows(const QString &sql, const QVariantMap 
     {
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        bool ok = query.prepare(sql);
-        if (ok) {
-            for (auto it = values.cbegin(); it != values.cend(); ++it)
-                query.bindValue(it.key(), it.value());
-            ok = query.exec();
-        }
+        bool ok = prepareAndExec(query, sql, values);
         const int columns = query.record().count();
         while (ok && query.next()) {
             QVariantList row;
