@@ -92,6 +92,14 @@ bool isSameOrInside(const QString &path, const QString &folder)
     return isPathInsideFolder(path, folder) || QDir(path) == QDir(folder);
 }
 
+// The location row of folder, made when the folder is not registered yet.
+int locationIdFor(const QString &folder)
+{
+    StoragePath *paths = StoragePath::instance();
+    const int id = paths->locationId(folder);
+    return id >= 0 ? id : paths->addLocation(folder);
+}
+
 } // namespace
 
 QString DataManage::safeSaveFolder(const QString &requested)
@@ -332,10 +340,7 @@ LibraryItemPtr DataManage::insertLibrary(QString thumbnail, QString favicon, int
     item->meta = meta;
     item->playlist_head = playlistHead;
 
-    StoragePath *paths = StoragePath::instance();
-    int locationId = paths->locationId(folder);
-    if (locationId < 0)
-        locationId = paths->addLocation(folder);
+    const int locationId = locationIdFor(folder);
     item->locationId = locationId;
 
     item->insert_time = Database::instance()->libraryWithSnapshotInsert(
@@ -542,10 +547,7 @@ LibraryItemPtr DataManage::insertLocalFile(QString path, QString favicon, QStrin
     if (size > 0)
         item->filesize = size;
     item->state = FILE_NEW;
-    StoragePath *paths = StoragePath::instance();
-    int locationId = paths->locationId(folder);
-    if (locationId < 0)
-        locationId = paths->addLocation(folder);
+    const int locationId = locationIdFor(folder);
     item->locationId = locationId;
     item->insert_time = Database::instance()->libraryWithSnapshotInsert(
         path, favicon, -1, -1, 0, title, item->filesize, format, QString(), MEDIA_IMAGE, locationId, relativePath,
