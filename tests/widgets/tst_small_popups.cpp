@@ -20,12 +20,6 @@ void sendLanguageChange(QWidget *w)
     QApplication::sendEvent(w, &change);
 }
 
-// Xvfb runs without a window manager: activation is done by hand.
-bool activate(QWidget *w)
-{
-    return activateForTest(w);
-}
-
 } // namespace
 
 class TestSmallPopups : public QObject
@@ -137,10 +131,10 @@ void TestSmallPopups::pasteTipsClosesOnFocusLoss()
     QCOMPARE(tips->findChild<QPushButton *>(QStringLiteral("closeBtn"))->parentWidget(), background);
     QCOMPARE(tips->findChild<QPushButton *>(QStringLiteral("pastetips_gotitBtn"))->parentWidget(), background);
 
-    QVERIFY(activate(tips));
+    QVERIFY(activateForTest(tips));
     QWidget other;
     other.resize(100, 100);
-    QVERIFY(activate(&other));
+    QVERIFY(activateForTest(&other));
     QTRY_VERIFY(!tips->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard);
@@ -160,10 +154,10 @@ void TestSmallPopups::noValidUrlClosesOnFocusLoss()
     QVERIFY(popup->testAttribute(Qt::WA_TranslucentBackground));
     QCOMPARE(popup->size(), QSize(361, 158));
 
-    QVERIFY(activate(popup));
+    QVERIFY(activateForTest(popup));
     QWidget other;
     other.resize(100, 100);
-    QVERIFY(activate(&other));
+    QVERIFY(activateForTest(&other));
     QTRY_VERIFY(!popup->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard);
