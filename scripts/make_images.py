@@ -426,6 +426,22 @@ def main():
     draw_controls()
     draw_account()
     draw_browser_pane()
+    draw_areas()
+
+
+def draw_areas():
+    """Runs draw() of every module in scripts/images/, in file-name order."""
+    import importlib
+    import sys
+    here = os.path.dirname(os.path.abspath(__file__))
+    if here not in sys.path:
+        sys.path.insert(0, here)
+    # The area modules import their shapes from this file by name.
+    sys.modules.setdefault("make_images", sys.modules[__name__])
+    folder = os.path.join(here, "images")
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".py") and not name.startswith("_"):
+            importlib.import_module("images." + name[:-3]).draw()
 
 
 if __name__ == "__main__":
