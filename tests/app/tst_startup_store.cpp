@@ -71,9 +71,17 @@ class tst_StartupStore : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void firstStartsUnderCleanHome();
     void clearTextSecretRowsLeaveAtStart();
 };
+
+void tst_StartupStore::initTestCase()
+{
+    // The started program reaches nothing but a closed local port.
+    for (const char *name : {"VELKORA_BACKEND_BASE", "VELKORA_PAGE_SERVER", "VELKORA_CONFIG_SERVICE"})
+        qputenv(name, "http://127.0.0.1:9");
+}
 
 void tst_StartupStore::firstStartsUnderCleanHome()
 {
