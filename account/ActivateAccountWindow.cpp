@@ -124,8 +124,9 @@ void ActivateAccountWindow::onPerformRemoteUrl(int callbackId, int httperror, co
         return;
     QJsonObject reply;
     if (httperror == 200) {
-        qDebug() << "[Change Default Pwd]" << response;
+        // The answer carries the account's token: only its code is logged.
         if (parseJsonObject(response, reply) == 0) {
+            qDebug() << "[Set Pwd] status" << httperror << "code" << AccountRequests::errorCode(reply);
             if (!AccountRequests::isSuccess(reply)) {
                 endRequest();
                 m_ui->activatePwdLabel->setText(AccountRequests::errorMessage(reply));

@@ -159,12 +159,14 @@ void ChangeDefaultPasswordWindow::onPerformRemoteUrl(int callbackId, int httperr
         retryRequest();
         return;
     }
-    qDebug() << "[Change Default Pwd]" << response;
+    // The answer carries the account's token: only its code is logged.
     QJsonObject reply;
     if (parseJsonObject(response, reply) != 0) {
+        qDebug() << "[Change Default Pwd] status" << httperror << "answer is not a JSON object";
         retryRequest();
         return;
     }
+    qDebug() << "[Change Default Pwd] status" << httperror << "code" << AccountRequests::errorCode(reply);
     if (!AccountRequests::isSuccess(reply)) {
         endRequest();
         m_ui->changePwd2Label->setText(AccountRequests::errorMessage(reply));

@@ -66,11 +66,17 @@ bool GAnalytics::optedOut() const
 
 void GAnalytics::setMeasurementId(const QString &id)
 {
+    QMutexLocker locker(&m_mutex);
+    m_measurementId = id;
+    m_configured = !m_measurementId.isEmpty() && !m_apiSecret.isEmpty();
     m_worker->setMeasurementId(id);
 }
 
 void GAnalytics::setApiSecret(const QString &secret)
 {
+    QMutexLocker locker(&m_mutex);
+    m_apiSecret = secret;
+    m_configured = !m_measurementId.isEmpty() && !m_apiSecret.isEmpty();
     m_worker->setApiSecret(secret);
 }
 
@@ -103,7 +109,9 @@ void GAnalytics::setEnabled(bool enabled)
     if (enabled == m_worker->isEnabled())
         return;
     m_worker->setEnabled(enabled);
-    if (enabled && !m_probed) {
+    // Without a property to report to, the probe would be traffic for
+    // nothing too.
+    if (enabled && !m_probed && m_configured) {
         m_probed = true;
         m_worker->readNidCookie();
     }
@@ -189,7 +197,9 @@ void GAnalytics::sendEvent(const QString &category, const QString &eventName, co
                            const QString &eventParamValue)
 {
     Q_UNUSED(eventParamName)
-    if (m_optedOut)
+    // Without a measurement id or an api secret no post can count: the
+    // client id is not sent for nothing.
+    if (m_optedOut || !m_configured)
         return;
     const QJsonObject message = buildMessage(category, eventName, eventParamValue);
     const QDateTime time = now();

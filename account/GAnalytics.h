@@ -26,6 +26,8 @@ public:
 
     static GAnalytics *instance();
 
+    // While either is empty nothing is sent: events are dropped and the
+    // cookie probe waits.
     void setMeasurementId(const QString &id);
     void setApiSecret(const QString &secret);
     void setClientId(const QString &id);
@@ -67,7 +69,10 @@ private:
     GAnalyticsWorker *m_worker;
     mutable QMutex m_mutex; // guards the identifiers and the clock, read by any thread
     QString m_clientId;
+    QString m_measurementId;
+    QString m_apiSecret;
     Clock m_clock;
     std::atomic_bool m_optedOut{false};
+    std::atomic_bool m_configured{false};
     bool m_probed = false;
 };

@@ -51,6 +51,13 @@ void GAnalyticsWorker::postMessage()
         m_sendTimer.start();
         return;
     }
+    if (m_measurementId.isEmpty() || m_apiSecret.isEmpty()) {
+        // Messages queued before an identifier was taken away go nowhere.
+        logMessage(GAnalytics::Error, QStringLiteral("google analytics measurement id or api secret not set: "
+                                                     "nothing is sent"));
+        m_messageQueue.clear();
+        return;
+    }
     m_sendTimer.stop();
     const QByteArray connection = m_messageQueue.size() > 1 ? "keep-alive" : "close";
 
@@ -64,10 +71,6 @@ void GAnalyticsWorker::postMessage()
     const QByteArray body = QJsonDocument(oldest.message).toJson(QJsonDocument::Compact);
     m_request.setRawHeader("Connection", connection);
     m_request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    if (m_measurementId.isEmpty())
-        logMessage(GAnalytics::Error, QStringLiteral("google analytics measurement id was not set!"));
-    if (m_apiSecret.isEmpty())
-        logMessage(GAnalytics::Error, QStringLiteral("google analytics api seceret was not set!"));
     QUrl url(m_endpoint + QStringLiteral("/mp/collect"));
     url.setQuery(QStringLiteral("measurement_id=%1&api_secret=%2")
                      .arg(QString::fromUtf8(QUrl::toPercentEncoding(m_measurementId)),

@@ -231,10 +231,9 @@ void LoginWindow::onNetworkFinished(QNetworkReply *reply)
         retryLogin();
         return;
     }
-    qDebug() << "[Login] http return header";
-    const QList<QNetworkReply::RawHeaderPair> headers = reply->rawHeaderPairs();
-    for (const QNetworkReply::RawHeaderPair &header : headers)
-        qDebug() << header.first << header.second;
+    // The headers carry the session cookie and the body the token: the
+    // status and the answer's error code are all the log gets.
+    qDebug() << "[Login] http status" << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     parseLoginReply(QString::fromUtf8(reply->readAll()));
 }
 

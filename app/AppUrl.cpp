@@ -113,15 +113,41 @@ QString logged(const char *tag, const QString &value)
     return value;
 }
 
+// The keys whose values are paths joined to an origin: the service
+// addresses, and the page-server paths of the in-app application and the
+// update description.
+const char *const kPathKeys[] = {"getAdvertisement", "getOnlineSearch", "downloadRecord", "addFeedback",
+                                 "homeSitesData",    "registerUser",    "resetPassword",  "changeEmail",
+                                 "checkEmail",       "login",           "getUserInfo",    "forgetPasswordEmail",
+                                 "setPassword",      "jsServerDirectory", "upgradeJsonWin"};
+
+// A path begins with exactly one "/": "@host…" would turn the origin into
+// user information before another host, and "//host" or "http://…" would
+// name a host of their own.
+bool isOriginPath(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//"));
+}
+
 // A server object is taken only when every origin it carries is an https
-// address with a host; anything else would point the program somewhere
-// it must not go.
-bool originsAreSafe(const QJsonObject &obj)
+// address with a host and every path is a path on its origin; anything
+// else would point the program somewhere it must not go.
+bool urlObjectIsSafe(const QJsonObject &obj)
 {
     for (const char *key : {"pageServer", "oemApiServer", "oemJsServer"}) {
         const QString name = QString::fromLatin1(key);
-        if (obj.contains(name) && !isHttpsWithHost(obj.value(name).toString()))
+        if (obj.contains(name) && !isHttpsWithHost(obj.value(name).toString())) {
+            qDebug() << "[applyRemoteConfig] origin refused:" << name;
             return false;
+        }
+    }
+    for (const char *key : kPathKeys) {
+        const QString name = QString::fromLatin1(key);
+        const QJsonValue value = obj.value(name);
+        if (obj.contains(name) && (!value.isString() || !isOriginPath(value.toString()))) {
+            qDebug() << "[applyRemoteConfig] path refused:" << name;
+            return false;
+        }
     }
     return true;
 }
@@ -232,8 +258,8 @@ bool AppUrl::applyRemoteConfig(const QString &replyText)
         qDebug() << "[applyRemoteConfig] no url object in data; brand addresses kept";
         return false;
     }
-    if (!originsAreSafe(obj)) {
-        qDebug() << "[applyRemoteConfig] an origin is not https; brand addresses kept";
+    if (!urlObjectIsSafe(obj)) {
+        qDebug() << "[applyRemoteConfig] brand addresses kept";
         return false;
     }
     g_urlJson = obj;
@@ -244,7 +270,16 @@ bool AppUrl::applyRemoteConfig(const QString &replyText)
 QString AppUrl::serviceUrl(const QString &key) const
 {
     const QString base = useOemSitePage() ? oemApiServer() : origin(Origin::BackendBase);
-    return base + urlText(key);
+    const QString path = urlText(key);
+    if (path.isEmpty())
+        return base;
+    if (!isOriginPath(path)) {
+        qWarning() << "[AppUrl] not a path on the service origin:" << key;
+        return QString();
+    }
+    // Resolved, not appended: the host is the origin's whatever the path
+    // holds.
+    return QUrl(base).resolved(QUrl(path)).toString();
 }
 
 QString AppUrl::pageServer() const { return urlText(QStringLiteral("pageServer")); }

@@ -27,8 +27,9 @@ public:
     // a transport or HTTP error, whatever the answer then held.
     bool fetchRemoteConfig();
     // Replaces g_urlJson with the object the reply carries, when it carries
-    // a valid one; otherwise the url object stays as it is. True when it
-    // replaced the object.
+    // a valid one (https origins, and service and page paths that begin
+    // with exactly one "/"); otherwise the url object stays as it is. True
+    // when it replaced the object.
     bool applyRemoteConfig(const QString &replyText);
     // The configuration key sent for an application name.
     static QString remoteConfigKey(const QString &applicationName);

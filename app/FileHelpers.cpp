@@ -14,32 +14,6 @@
 #include <QUrl>
 #include <QtEndian>
 
-namespace {
-
-// The canonical form of a path that may not exist yet: the longest existing
-// ancestor is canonicalised by the system (links and ".." resolved in the
-// order the system follows them), the rest is appended.
-QString canonicalOrCleanPath(const QString &path)
-{
-    QString existing = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
-    QString rest;
-    // An absolute path ends at "/", which always exists. A dangling link
-    // counts as existing: it canonicalises to nothing and is never inside.
-    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
-        const int slash = existing.lastIndexOf(QLatin1Char('/'));
-        if (slash < 0)
-            return QString();
-        rest.prepend(existing.mid(slash));
-        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
-    }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty())
-        return QString();
-    return QDir::cleanPath(canonical + rest);
-}
-
-} // namespace
-
 bool fileExists(QString path)
 {
     return !path.isEmpty() && QFile::exists(path);
@@ -79,6 +53,25 @@ QString fileFolderPath(QString path)
 QString picturesPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QString canonicalOrCleanPath(const QString &path)
+{
+    QString existing = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    QString rest;
+    // An absolute path ends at "/", which always exists. A dangling link
+    // counts as existing: it canonicalises to nothing and is never inside.
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return QString();
+        rest.prepend(existing.mid(slash));
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty())
+        return QString();
+    return QDir::cleanPath(canonical + rest);
 }
 
 bool isPathInsideFolder(const QString &path, const QString &folder)

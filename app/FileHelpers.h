@@ -16,6 +16,12 @@ QString makeSubPath(QString base, QString name);
 QString fileFolderPath(QString path);
 QString picturesPath();
 
+// The canonical form of a path that may not exist yet: the longest existing
+// ancestor is canonicalised by the system (links and ".." resolved in the
+// order the system follows them), the rest is appended. Empty text when the
+// existing part is a dangling link.
+QString canonicalOrCleanPath(const QString &path);
+
 // True when path, once links and ".." are resolved, lies inside folder.
 bool isPathInsideFolder(const QString &path, const QString &folder);
 

@@ -14,6 +14,32 @@
 namespace {
 
 const int kMaxFileNameLength = 128;
+// File systems take 255 bytes a name, and the title is followed by its
+// extension (a dot and up to eight letters) and, when the name is taken, a
+// counter such as " (12)": the title keeps room for both.
+constexpr int kMaxNameBytes = 255;
+constexpr int kExtensionReserve = 9;
+constexpr int kCounterReserve = 10;
+constexpr int kMaxFileTitleBytes = kMaxNameBytes - kExtensionReserve - kCounterReserve;
+
+// The longest start of text within maxUnits UTF-16 units and maxBytes UTF-8
+// bytes that ends on a whole character.
+QString leadingWholeCharacters(const QString &text, int maxUnits, int maxBytes)
+{
+    int units = 0;
+    int bytes = 0;
+    while (units < text.size()) {
+        const QChar c = text.at(units);
+        const bool pair = c.isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate();
+        const int width = pair ? 2 : 1;
+        const int size = pair ? 4 : c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : 3;
+        if (units + width > maxUnits || bytes + size > maxBytes)
+            break;
+        units += width;
+        bytes += size;
+    }
+    return text.left(units);
+}
 
 QString twoDigits(int value)
 {
@@ -69,15 +95,10 @@ QString sanitizeFileName(QString text)
         if (rejected.contains(c))
             c = QLatin1Char(' ');
     }
-    if (text.size() > kMaxFileNameLength) {
-        // Emoji titles are common: a cut inside a surrogate pair would leave
-        // a half character that no file system accepts.
-        int length = kMaxFileNameLength;
-        if (text.at(length - 1).isHighSurrogate())
-            --length;
-        text.truncate(length);
-    }
-    return text;
+    // Measured in bytes too: 128 letters of a non-Latin title are more than
+    // a name may hold. Emoji titles are common: a cut inside a surrogate
+    // pair would leave a half character that no file system accepts.
+    return leadingWholeCharacters(text, kMaxFileNameLength, kMaxFileTitleBytes);
 }
 
 QString stripFileNameChars(QString text)

@@ -15,7 +15,9 @@ QString formatDuration(int seconds);
 QString formatDurationLetters(int seconds);
 
 // A title usable as a file name: characters the file systems or the shell
-// reject become spaces; at most 128 UTF-16 units, never cut inside a pair.
+// reject become spaces; at most 128 UTF-16 units and 236 UTF-8 bytes (room
+// left within 255 for an extension and a counter), never cut inside a
+// character.
 QString sanitizeFileName(QString text);
 
 // The text without \ * " < > | and '; "/", ":" and "?" stay.

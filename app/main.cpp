@@ -123,6 +123,11 @@ int main(int argc, char **argv)
 
     StoragePath::storagePath();
 
+    // Older stores kept the token and the remembered password in clear-text
+    // settings rows: they leave the database now, whether or not anything
+    // reads a secret in this run.
+    Config::instance()->moveSecretRows();
+
     Zarovudoridera::instance()->checkUpdateYoutbueDl(
         StoragePath::dataPath() + QLatin1Char('"') + QCoreApplication::applicationDirPath() + QStringLiteral("/python3.zip"));
 

@@ -109,8 +109,14 @@ QString DataManage::safeSaveFolder(const QString &requested)
         return current;
     const QString folder = normalizeDirPath(requested);
     // Only folders the user could have chosen: below the home folder or
-    // one of the registered download locations.
+    // one of the registered download locations, and never a hidden one,
+    // neither as named nor where its links lead (a link into a hidden
+    // folder, dangling or not).
     bool ok = QDir::isAbsolutePath(folder) && !hasHiddenComponent(folder);
+    if (ok) {
+        const QString resolved = canonicalOrCleanPath(folder);
+        ok = !resolved.isEmpty() && !hasHiddenComponent(resolved);
+    }
     if (ok)
         ok = isSameOrInside(folder, QDir::homePath()) || StoragePath::instance()->locationId(folder) >= 0;
     if (!ok) {

@@ -91,6 +91,11 @@ public:
     void setMemberRememberLoginPwd(const QString &pwd);
     QString getAccountToken();
     void setAccountToken(const QString &token);
+    // Moves a secret an older store kept in a settings row into the
+    // keychain (unless the keychain already holds one) and clears the row;
+    // without a keychain the value lasts this run only. Start-up calls it,
+    // so no clear-text row outlives a start.
+    void moveSecretRows();
     QString getAccountEmail();
     void setAccountEmail(const QString &email);
     QString getRegisterEmail();
@@ -197,9 +202,6 @@ private:
     void setYesFlag(const QString &key, bool on);
     bool offWordFlag(const QString &key);
     void setOffWordFlag(const QString &key, bool on, const QString &offWord);
-    // Moves a secret an older store kept in a settings row into the
-    // keychain (unless the keychain already holds one) and clears the row.
-    void moveSecretRows();
     QString secret(const QString &key);
     void setSecret(const QString &key, const QString &value);
 

@@ -77,6 +77,12 @@ inline QStringList capturedLines()
     return capturedOutput();
 }
 
+// The lines captured from index from on.
+inline QStringList capturedSince(int from)
+{
+    return capturedLines().mid(from);
+}
+
 inline bool outputContains(const QString &text)
 {
     QMutexLocker lock(&captureMutex());
@@ -120,6 +126,35 @@ inline QByteArray userInfoReply(const QString &email, const QString &name)
                                 {QStringLiteral("lastname"), QString()}, {QStringLiteral("email"), email},
                                 {QStringLiteral("pwd_notice"), QStringLiteral("none")}});
 }
+
+// The secrets an account answer carries, in its headers and its body: a
+// session cookie, a token header and the token in "data".
+struct ReplySecrets
+{
+    QString cookie = QStringLiteral("COOKIE-sess-4e1d77");
+    QString headerToken = QStringLiteral("HDR-tok-91c0aa");
+    QString bodyToken = QStringLiteral("BODY-tok-3b8f52");
+
+    TestServer::Route route() const
+    {
+        TestServer::Route route = TestServer::Route::json(tokenReply(bodyToken));
+        route.headers << qMakePair(QByteArray("Set-Cookie"), ("session=" + cookie + "; Path=/; HttpOnly").toUtf8())
+                      << qMakePair(QByteArray("X-Auth-Token"), headerToken.toUtf8());
+        return route;
+    }
+
+    // The first secret found in lines, or empty text.
+    QString foundIn(const QStringList &lines) const
+    {
+        for (const QString &line : lines) {
+            for (const QString &secret : {cookie, headerToken, bodyToken}) {
+                if (line.contains(secret))
+                    return secret + QStringLiteral(" in: ") + line;
+            }
+        }
+        return QString();
+    }
+};
 
 inline QJsonObject bodyOf(const TestServer::Request &request)
 {

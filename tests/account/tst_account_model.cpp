@@ -95,6 +95,9 @@ void TestAccountModel::initTestCase()
     GAnalytics *analytics = GAnalytics::instance();
     QVERIFY(analytics->setEndpoint(m_server.baseUrl()));
     QVERIFY(analytics->setCookieProbeUrl(QString()));
+    // Without both identifiers nothing would be sent.
+    analytics->setMeasurementId(QStringLiteral("G-TEST"));
+    analytics->setApiSecret(QStringLiteral("s3"));
     analytics->setSendInterval(20);
     analytics->setEnabled(true);
     m_server.setRoute(QStringLiteral("/mp/collect"), TestServer::Route::text("", "text/plain", 204));

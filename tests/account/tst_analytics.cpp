@@ -37,6 +37,8 @@ private slots:
     void expiry();
     void statusDecides();
     void eventsFromWorkerThreads();
+    void nothingSentWithoutIdentifiers_data();
+    void nothingSentWithoutIdentifiers();
 
 private:
     GAnalytics *ga() { return GAnalytics::instance(); }
@@ -228,6 +230,45 @@ void TestAnalytics::eventsFromWorkerThreads()
     QCOMPARE(names.size(), threads * perThread);
     names.removeDuplicates();
     QCOMPARE(names.size(), threads * perThread);
+    drain();
+}
+
+void TestAnalytics::nothingSentWithoutIdentifiers_data()
+{
+    QTest::addColumn<QString>("measurementId");
+    QTest::addColumn<QString>("apiSecret");
+    // The brand ships no measurement id.
+    QTest::newRow("no measurement id") << QString() << QStringLiteral("s3");
+    QTest::newRow("no api secret") << QStringLiteral("G-TEST") << QString();
+    QTest::newRow("neither") << QString() << QString();
+}
+
+void TestAnalytics::nothingSentWithoutIdentifiers()
+{
+    QFETCH(QString, measurementId);
+    QFETCH(QString, apiSecret);
+    drain();
+    // Queued while both were set, then one is taken away.
+    ga()->setEnabled(false);
+    ga()->sendEvent(QStringLiteral("queued_before"));
+    QCOMPARE(ga()->queuedCount(), 1);
+    ga()->setMeasurementId(measurementId);
+    ga()->setApiSecret(apiSecret);
+    ga()->setEnabled(true);
+    ga()->sendEvent(QStringLiteral("unconfigured"));
+    QTest::qWait(300);
+    QVERIFY(m_server.requests().isEmpty());
+    QCOMPARE(ga()->queuedCount(), 0);
+
+    // Both set again: events go once more.
+    ga()->setMeasurementId(QStringLiteral("G-TEST"));
+    ga()->setApiSecret(QStringLiteral("s3"));
+    ga()->sendEvent(QStringLiteral("configured"));
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/mp/collect"), 1));
+    QCOMPARE(sentNames(), QStringList{QStringLiteral("configured")});
+    const TestServer::Request sent = m_server.requests(QStringLiteral("/mp/collect")).first();
+    QCOMPARE(sent.query.queryItemValue(QStringLiteral("measurement_id")), QStringLiteral("G-TEST"));
+    QCOMPARE(sent.query.queryItemValue(QStringLiteral("api_secret")), QStringLiteral("s3"));
     drain();
 }
 

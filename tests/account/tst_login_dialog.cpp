@@ -43,6 +43,7 @@ private slots:
     void loginSucceedsAndRemembers();
     void errorCodeShowsMessageAtOnce();
     void otherTokenVerdictsIgnored();
+    void replySecretsStayOutOfTheLog();
     void sevenFailuresOneSecondApart();
     void noAnswerEndsInNetworkError();
     void checkEmailAnswers();
@@ -236,6 +237,27 @@ void TestLoginDialog::otherTokenVerdictsIgnored()
     }));
     QVERIFY(toasts.success.isEmpty());
     QVERIFY(toasts.failure.isEmpty());
+}
+
+void TestLoginDialog::replySecretsStayOutOfTheLog()
+{
+    const ReplySecrets secrets;
+    m_server.setRoute(loginPath(), secrets.route());
+    const int from = capturedLines().size();
+    LoginWindow dialog;
+    QVERIFY(execWith(dialog, [&] {
+        dialog.setEmail(QStringLiteral("ann@example.com"));
+        pwdEdit(dialog)->setText(QStringLiteral("secret12"));
+        button(dialog, "loginBtn")->click();
+        QTRY_VERIFY(!dialog.isVisible());
+    }));
+    QCOMPARE(User::instance()->getToken(), secrets.bodyToken);
+    const QStringList lines = capturedSince(from);
+    const QString leak = secrets.foundIn(lines);
+    QVERIFY2(leak.isEmpty(), qPrintable(leak));
+    // What is logged of the answer: its status and its code.
+    QVERIFY(lines.contains(QStringLiteral("[Login] http status 200")));
+    QVERIFY(lines.contains(QStringLiteral("[Login] \"00000\"")));
 }
 
 void TestLoginDialog::sevenFailuresOneSecondApart()

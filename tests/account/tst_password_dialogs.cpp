@@ -86,6 +86,8 @@ private slots:
     void foreignAnswersIgnored();
     void changeCloseClearsNotice();
     void activateWithoutAddress();
+    void replySecretsStayOutOfTheLog_data();
+    void replySecretsStayOutOfTheLog();
     void retranslates();
 
 private:
@@ -364,6 +366,36 @@ void TestPasswordDialogs::activateWithoutAddress()
     }));
     QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("activateEmailEdit"))->isEnabled());
     QCOMPARE(m_server.requestCount(setPasswordPath()), 0);
+}
+
+void TestPasswordDialogs::replySecretsStayOutOfTheLog_data()
+{
+    sevenFailuresAtOnce_data();
+}
+
+void TestPasswordDialogs::replySecretsStayOutOfTheLog()
+{
+    QFETCH(QString, which);
+    // Both the set-password answer and the log-in that follows carry them.
+    const ReplySecrets secrets;
+    m_server.setRoute(setPasswordPath(), secrets.route());
+    m_server.setRoute(loginPath(), secrets.route());
+    const int from = capturedLines().size();
+    PasswordDialog d(which);
+    QVERIFY(execWith(*d.dialog, [&] {
+        d.type(QStringLiteral("secret12"), QStringLiteral("secret12"));
+        d.submit()->click();
+        QTRY_VERIFY(!d.dialog->isVisible());
+    }));
+    QTRY_VERIFY(User::instance()->isLogin());
+    m_server.setRoute(loginPath(), TestServer::Route::json(tokenReply(kToken)));
+    const QStringList lines = capturedSince(from);
+    const QString leak = secrets.foundIn(lines);
+    QVERIFY2(leak.isEmpty(), qPrintable(leak));
+    bool codeLogged = false;
+    for (const QString &line : lines)
+        codeLogged = codeLogged || (line.contains(QLatin1String("status 200 code \"00000\"")));
+    QVERIFY2(codeLogged, qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void TestPasswordDialogs::retranslates()

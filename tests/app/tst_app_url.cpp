@@ -25,6 +25,8 @@ private slots:
     void builtInOrigins();
     void originOverrides_data();
     void originOverrides();
+    void originsFromTheEnvironment_data();
+    void originsFromTheEnvironment();
     void serviceAddresses_data();
     void serviceAddresses();
     void jsServer_data();
@@ -96,6 +98,63 @@ void TestAppUrl::originOverrides()
     QCOMPARE(AppUrl::origin(AppUrl::Origin::BackendBase), accepted ? result : before);
 }
 
+void TestAppUrl::originsFromTheEnvironment_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    const struct
+    {
+        AppUrl::Origin which;
+        const char *variable;
+    } origins[] = {{AppUrl::Origin::BackendBase, "VELKORA_BACKEND_BASE"},
+                   {AppUrl::Origin::DefaultPageServer, "VELKORA_PAGE_SERVER"},
+                   {AppUrl::Origin::ConfigService, "VELKORA_CONFIG_SERVICE"}};
+    for (const auto &origin : origins) {
+        const QString variable = QString::fromLatin1(origin.variable);
+        QTest::addRow("%s remote http", origin.variable)
+            << int(origin.which) << variable << "http://remote.example" << false;
+        QTest::addRow("%s loopback http", origin.variable)
+            << int(origin.which) << variable << "http://127.0.0.1:18086" << true;
+    }
+}
+
+void TestAppUrl::originsFromTheEnvironment()
+{
+    QFETCH(int, which);
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+
+    // The environment is read once per process: a child process of this
+    // test reads it and prints the origins it took.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"VELKORA_BACKEND_BASE", "VELKORA_PAGE_SERVER", "VELKORA_CONFIG_SERVICE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(variable, value);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-origins")});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList printed = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QString warnings = QString::fromUtf8(child.readAllStandardError());
+    QVERIFY2(printed.size() >= 3, qPrintable(printed.join(QLatin1Char('|'))));
+
+    AppUrl::setOrigin(AppUrl::Origin(which), QString());
+    const QString builtIn = AppUrl::origin(AppUrl::Origin(which));
+    QCOMPARE(printed.at(which), accepted ? value : builtIn);
+    QCOMPARE(warnings.contains(QLatin1String("ignoring")) && warnings.contains(variable), !accepted);
+    // The other two keep their built-in values.
+    for (int other = 0; other < 3; ++other) {
+        if (other == which)
+            continue;
+        AppUrl::setOrigin(AppUrl::Origin(other), QString());
+        QCOMPARE(printed.at(other), AppUrl::origin(AppUrl::Origin(other)));
+    }
+}
+
 void TestAppUrl::serviceAddresses_data()
 {
     QTest::addColumn<QJsonObject>("changes");
@@ -110,6 +169,14 @@ void TestAppUrl::serviceAddresses_data()
     QTest::newRow("oem off ignores api server")
         << QJsonObject{{"oemApiServer", "https://oem.example"}} << QStringList() << "BASE/win/v4/velkora/login";
     QTest::newRow("missing key") << QJsonObject() << QStringList{"login"} << "BASE";
+    // The host is always the origin's: a value that is no path on it gives
+    // no address at all.
+    QTest::newRow("@host") << QJsonObject{{"login", "@127.0.0.2:9/steal"}} << QStringList() << "";
+    QTest::newRow("//host") << QJsonObject{{"login", "//127.0.0.2:9/steal"}} << QStringList() << "";
+    QTest::newRow("http://other") << QJsonObject{{"login", "http://127.0.0.2:9/steal"}} << QStringList() << "";
+    QTest::newRow("@ inside the path") << QJsonObject{{"login", "/@127.0.0.2:9/steal"}} << QStringList()
+                                       << "BASE/@127.0.0.2:9/steal";
+    QTest::newRow("query kept") << QJsonObject{{"login", "/v5/login?x=1"}} << QStringList() << "BASE/v5/login?x=1";
 }
 
 void TestAppUrl::serviceAddresses()
@@ -305,5 +372,20 @@ void TestAppUrl::languagePath()
     saveLanguage(QString());
 }
 
-QTEST_GUILESS_MAIN(TestAppUrl)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The child process of originsFromTheEnvironment: the three origins as
+    // this process took them from its environment, one a line.
+    if (argc > 1 && qstrcmp(argv[1], "--print-origins") == 0) {
+        QTextStream out(stdout);
+        for (auto which : {AppUrl::Origin::BackendBase, AppUrl::Origin::DefaultPageServer,
+                           AppUrl::Origin::ConfigService})
+            out << AppUrl::origin(which) << '\n';
+        return 0;
+    }
+    TestAppUrl test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_app_url.moc"

@@ -149,6 +149,10 @@ void TestFileHelpers::pathInsideFolder_data()
     QTest::newRow("link out") << "out/a.mp3" << false;
     QTest::newRow("through a link, then up") << "out/../a.mp3" << false;
     QTest::newRow("dangling link") << "gone" << false;
+    // A sibling whose name begins with the folder's: "…/dl-other" against
+    // "…/dl".
+    QTest::newRow("prefix sibling") << "../SIBLING/a.mp3" << false;
+    QTest::newRow("link to a prefix sibling") << "sib/a.mp3" << false;
 }
 
 void TestFileHelpers::pathInsideFolder()
@@ -161,7 +165,16 @@ void TestFileHelpers::pathInsideFolder()
     const QString folder = dir.path() + QLatin1Char('/');
     QVERIFY(QFile::link(other.path(), folder + QStringLiteral("out")));
     QVERIFY(QFile::link(other.path() + QStringLiteral("/missing"), folder + QStringLiteral("gone")));
-    QCOMPARE(isPathInsideFolder(folder + relative, folder), inside);
+    const QString sibling = dir.path() + QStringLiteral("-other");
+    QVERIFY(QDir().mkpath(sibling));
+    QVERIFY(QFile::link(sibling, folder + QStringLiteral("sib")));
+    relative.replace(QLatin1String("SIBLING"), QFileInfo(sibling).fileName());
+    const bool result = isPathInsideFolder(folder + relative, folder);
+    // The folder named without its closing "/" is the same folder.
+    const bool withoutSlash = isPathInsideFolder(folder + relative, dir.path());
+    QDir(sibling).removeRecursively();
+    QCOMPARE(result, inside);
+    QCOMPARE(withoutSlash, inside);
 }
 
 void TestFileHelpers::pictureFormats()

@@ -7,34 +7,75 @@ class TestPagesHub : public QObject
 {
     Q_OBJECT
 private slots:
-    void singleton();
-    void emittingWithoutReceiversIsHarmless();
+    void everyCallerReachesTheSameHub_data();
+    void everyCallerReachesTheSameHub();
     void eachMethodEmitsItsSignal();
     void browseUrlCarriesItsFlag_data();
     void browseUrlCarriesItsFlag();
     void receiversAreCalledInConnectionOrder();
 };
 
-void TestPagesHub::singleton()
+void TestPagesHub::everyCallerReachesTheSameHub_data()
 {
-    QCOMPARE(Pages::instance(), Pages::instance());
-    QVERIFY(!Pages::instance()->parent());
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QVariantList>("arguments");
+    const QString odd = QStringLiteral("https://example.com/p?q=\u00e9&x=\"'#f");
+    QTest::newRow("browseFirstPage") << QByteArray(SIGNAL(sBrowseFirstPage())) << QVariantList();
+    QTest::newRow("openFrameUrl") << QByteArray(SIGNAL(sOpenFrameUrl(QString))) << QVariantList{odd};
+    QTest::newRow("openFrameUrl, empty") << QByteArray(SIGNAL(sOpenFrameUrl(QString))) << QVariantList{QString()};
+    QTest::newRow("openFullWebviewUrl") << QByteArray(SIGNAL(sOpenFullWebviewUrl(QString))) << QVariantList{odd};
+    QTest::newRow("openGiftWebView") << QByteArray(SIGNAL(sOpenGiftWebView())) << QVariantList();
+    QTest::newRow("gotoHome") << QByteArray(SIGNAL(sGotoHome())) << QVariantList();
+    QTest::newRow("gotoDownloaded") << QByteArray(SIGNAL(sGotoDownloaded())) << QVariantList();
+    QTest::newRow("gotoHelp") << QByteArray(SIGNAL(sGotoHelp())) << QVariantList();
+    QTest::newRow("openAboutDialog") << QByteArray(SIGNAL(sOpenAboutDialog())) << QVariantList();
+    QTest::newRow("showSettingPage") << QByteArray(SIGNAL(sShowSettingPage())) << QVariantList();
+    QTest::newRow("searchPlaylistUrl") << QByteArray(SIGNAL(sSearchPlaylistUrl(QString))) << QVariantList{odd};
+    QTest::newRow("browseUrl, new") << QByteArray(SIGNAL(sBrowseUrl(QString, bool))) << QVariantList{odd, true};
+    QTest::newRow("browseUrl, same") << QByteArray(SIGNAL(sBrowseUrl(QString, bool))) << QVariantList{odd, false};
 }
 
-void TestPagesHub::emittingWithoutReceiversIsHarmless()
+void TestPagesHub::everyCallerReachesTheSameHub()
 {
-    Pages *pages = Pages::instance();
-    pages->browseFirstPage();
-    pages->openFrameUrl(QStringLiteral("https://example.com/banner"));
-    pages->openFullWebviewUrl(QStringLiteral("https://example.com/full"));
-    pages->openGiftWebView();
-    pages->gotoHome();
-    pages->gotoDownloaded();
-    pages->gotoHelp();
-    pages->openAboutDialog();
-    pages->showSettingPage();
-    pages->searchPlaylistUrl(QStringLiteral("https://example.com/list"));
-    pages->browseUrl(QStringLiteral("https://example.com/"), true);
+    QFETCH(QByteArray, signal);
+    QFETCH(QVariantList, arguments);
+    // The receiver listens on the hub it got first; the sender asks for the
+    // hub anew, as a widget deep in a page does.
+    Pages *hub = Pages::instance();
+    QVERIFY(!hub->parent()); // nothing ever deletes it
+    QSignalSpy spy(hub, signal.constData());
+    QVERIFY(spy.isValid());
+
+    Pages *caller = Pages::instance();
+    const QString url = arguments.value(0).toString();
+    const QByteArray name = signal.mid(1, signal.indexOf('(') - 1);
+    if (name == "sBrowseFirstPage")
+        caller->browseFirstPage();
+    else if (name == "sOpenFrameUrl")
+        caller->openFrameUrl(url);
+    else if (name == "sOpenFullWebviewUrl")
+        caller->openFullWebviewUrl(url);
+    else if (name == "sOpenGiftWebView")
+        caller->openGiftWebView();
+    else if (name == "sGotoHome")
+        caller->gotoHome();
+    else if (name == "sGotoDownloaded")
+        caller->gotoDownloaded();
+    else if (name == "sGotoHelp")
+        caller->gotoHelp();
+    else if (name == "sOpenAboutDialog")
+        caller->openAboutDialog();
+    else if (name == "sShowSettingPage")
+        caller->showSettingPage();
+    else if (name == "sSearchPlaylistUrl")
+        caller->searchPlaylistUrl(url);
+    else if (name == "sBrowseUrl")
+        caller->browseUrl(url, arguments.value(1).toBool());
+    else
+        QFAIL(name.constData());
+
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first(), arguments);
 }
 
 void TestPagesHub::eachMethodEmitsItsSignal()

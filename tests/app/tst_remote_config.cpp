@@ -156,6 +156,20 @@ void TestRemoteConfig::answerKeepsBrandObject_data()
         << true;
     QTest::newRow("oemJsServer without host")
         << 200 << reply(encrypted(QJsonDocument(QJsonObject{{"oemJsServer", "https://"}}).toJson())) << true;
+    // A path that is not a path on its origin would send passwords to
+    // another host.
+    const auto withPath = [](const char *key, const char *value) {
+        return reply(encrypted(
+            QJsonDocument(QJsonObject{{"login", "/v5/login"}, {QString::fromLatin1(key), value}}).toJson()));
+    };
+    QTest::newRow("login @host") << 200 << withPath("login", "@127.0.0.2:9/steal") << true;
+    QTest::newRow("login //host") << 200 << withPath("login", "//127.0.0.2:9/steal") << true;
+    QTest::newRow("login http://other") << 200 << withPath("login", "http://127.0.0.2:9/steal") << true;
+    QTest::newRow("setPassword without slash") << 200 << withPath("setPassword", "steal") << true;
+    QTest::newRow("getUserInfo not a string") << 200
+        << reply(encrypted(QJsonDocument(QJsonObject{{"getUserInfo", 7}}).toJson())) << true;
+    QTest::newRow("jsServerDirectory @host") << 200 << withPath("jsServerDirectory", "@127.0.0.2:9/app") << true;
+    QTest::newRow("upgradeJsonWin //host") << 200 << withPath("upgradeJsonWin", "//127.0.0.2:9/u.json") << true;
     QTest::newRow("javascript pageServer")
         << 200 << reply(encrypted(QJsonDocument(QJsonObject{{"pageServer", "javascript:alert(1)"}}).toJson()))
         << true;

@@ -71,8 +71,17 @@ class tst_StartupStore : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void firstStartsUnderCleanHome();
+    void clearTextSecretRowsLeaveAtStart();
 };
+
+void tst_StartupStore::initTestCase()
+{
+    // The started program reaches nothing but a closed local port.
+    for (const char *name : {"VELKORA_BACKEND_BASE", "VELKORA_PAGE_SERVER", "VELKORA_CONFIG_SERVICE"})
+        qputenv(name, "http://127.0.0.1:9");
+}
 
 void tst_StartupStore::firstStartsUnderCleanHome()
 {
@@ -110,6 +119,46 @@ void tst_StartupStore::firstStartsUnderCleanHome()
     rows = configRows(path);
     QCOMPARE(rows.value(QStringLiteral("ga_client_id")), clientId);
     QCOMPARE(rows.value(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
+}
+
+void tst_StartupStore::clearTextSecretRowsLeaveAtStart()
+{
+    // What an older store left: the token and the remembered password in
+    // clear text. Nothing in a hidden start reads a secret; they go anyway.
+    const QString path = storePath();
+    QVERIFY(!path.isEmpty());
+    const QString token = QStringLiteral("ROW-TOKEN-5d2e");
+    const QString pwd = QStringLiteral("ROW-PWD-81aa");
+    {
+        const QString name = QStringLiteral("startup_store_secrets");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const auto &pair : {qMakePair(QStringLiteral("account_token"), token),
+                                     qMakePair(QStringLiteral("member_remember_login_pwd"), pwd)}) {
+                QVERIFY(query.prepare(QStringLiteral("DELETE FROM config WHERE param = ?")));
+                query.addBindValue(pair.first);
+                QVERIFY(query.exec());
+                QVERIFY(query.prepare(QStringLiteral("INSERT INTO config (param, value) VALUES (?, ?)")));
+                query.addBindValue(pair.first);
+                query.addBindValue(pair.second);
+                QVERIFY(query.exec());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    QCOMPARE(configRows(path).value(QStringLiteral("account_token")), token);
+
+    QString output;
+    QVERIFY2(runHiddenOnce(&output), qPrintable(output));
+    const QMap<QString, QString> rows = configRows(path);
+    QCOMPARE(rows.value(QStringLiteral("account_token")), QString());
+    QCOMPARE(rows.value(QStringLiteral("member_remember_login_pwd")), QString());
+    QVERIFY(!output.contains(token));
+    QVERIFY(!output.contains(pwd));
 }
 
 QTEST_GUILESS_MAIN(tst_StartupStore)

@@ -18,6 +18,8 @@ private slots:
     void sanitize_data();
     void sanitize();
     void sanitizeKeepsSurrogatePairsWhole();
+    void sanitizeFitsTheNameInBytes_data();
+    void sanitizeFitsTheNameInBytes();
     void stripChars();
     void uniqueName_data();
     void uniqueName();
@@ -114,6 +116,42 @@ void TestTextHelpers::sanitizeKeepsSurrogatePairsWhole()
     // A pair that fits entirely stays.
     const QString fits = QString(126, QLatin1Char('a')) + emoji + QStringLiteral("tail");
     QCOMPARE(sanitizeFileName(fits), QString(126, QLatin1Char('a')) + emoji);
+}
+
+void TestTextHelpers::sanitizeFitsTheNameInBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("characters"); // code points kept
+
+    const QString cjk = QString::fromUtf8("\xE9\x9F\xB3"); // 3 bytes
+    const QString cyrillic = QString::fromUtf8("\xD0\x96"); // 2 bytes
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB5"); // 4 bytes, a pair
+    // 236 bytes: 255 less a dot and eight letters and a counter of ten.
+    QTest::newRow("300 CJK") << cjk.repeated(300) << 78;
+    QTest::newRow("100 CJK") << cjk.repeated(100) << 78;
+    QTest::newRow("300 Cyrillic") << cyrillic.repeated(300) << 118;
+    QTest::newRow("128 Cyrillic") << cyrillic.repeated(128) << 118;
+    QTest::newRow("300 emoji") << emoji.repeated(300) << 59;
+    QTest::newRow("Latin keeps 128") << QString(300, QLatin1Char('x')) << 128;
+    QTest::newRow("one Latin, then CJK") << QStringLiteral("a") + cjk.repeated(300) << 79;
+    // An emoji that fits in the bytes left stays whole, the next one goes
+    // whole.
+    QTest::newRow("CJK, then emoji at the edge") << cjk.repeated(77) + emoji.repeated(3) << 78;
+    QTest::newRow("Cyrillic, then emoji past the edge") << cyrillic.repeated(117) + emoji.repeated(3) << 117;
+}
+
+void TestTextHelpers::sanitizeFitsTheNameInBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, characters);
+    const QString name = sanitizeFileName(text);
+    QVERIFY(name.isValidUtf16());
+    QVERIFY(text.startsWith(name));
+    QCOMPARE(name.toUcs4().size(), characters);
+    QVERIFY(name.size() <= 128);
+    // With the longest extension and a counter the name still fits.
+    QVERIFY2((name + QStringLiteral(" (1234567).abcdefgh")).toUtf8().size() <= 255,
+             qPrintable(QString::number(name.toUtf8().size())));
 }
 
 void TestTextHelpers::stripChars()

@@ -31,6 +31,10 @@ private slots:
     void unsafeRequestPaths_data();
     void unsafeRequestPaths();
     void unsafeExtensionOfAnItem();
+    void longNonLatinTitlesAreFiled_data();
+    void longNonLatinTitlesAreFiled();
+    void saveFolderLinks_data();
+    void saveFolderLinks();
 
 private:
     struct Event
@@ -427,6 +431,91 @@ void TestDownloadFlow::unsafeExtensionOfAnItem()
     QVERIFY(item->relativepath.endsWith(QLatin1String(".mp3")));
     QVERIFY(isPathInsideFolder(item->path, StoragePath::downloadingPath()));
     Zarovudoridera::instance()->cancelDownoad(item->getDownloadCallbackId());
+}
+
+void TestDownloadFlow::longNonLatinTitlesAreFiled_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("nameStart"); // of the filed name
+
+    const QString cjk = QString::fromUtf8("\xE9\x9F\xB3\xE6\xA5\xBD"); // two characters, 6 bytes
+    const QString cyrillic = QString::fromUtf8("\xD0\x9F\xD0\xB5"); // two letters, 4 bytes
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB5"); // one pair, 4 bytes
+    QTest::newRow("CJK") << cjk.repeated(150) << cjk.repeated(5);
+    QTest::newRow("Cyrillic") << cyrillic.repeated(150) << cyrillic.repeated(5);
+    // The library's name rule keeps no emoji: the file gets the stand-in
+    // name, and still reaches the library.
+    QTest::newRow("emoji") << emoji.repeated(300) << "file";
+}
+
+void TestDownloadFlow::longNonLatinTitlesAreFiled()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, nameStart);
+    QCOMPARE(title.toUcs4().size(), 300);
+    const QString media = QStringLiteral("/media/long-%1.mp4").arg(QTest::currentDataTag());
+    const qint64 size = 50000;
+    m_server.setRoute(media, TestServer::Route::generated(size));
+    const QString page = m_server.url(media + QStringLiteral("/page"));
+    LibraryItemPtr filed;
+    auto c = connect(DataManage::instance(), &DataManage::sDownloadComplete, this, [&](LibraryItemPtr item) {
+        if (item && item->sourceUrl == page)
+            filed = item;
+    });
+    DataManage::instance()->addDownload(videoRequest(title, page, m_server.url(media), 720), false);
+    QTRY_VERIFY_WITH_TIMEOUT(filed, 15000);
+    disconnect(c);
+
+    const QFileInfo file(filed->path);
+    QVERIFY2(file.exists(), qPrintable(filed->path));
+    QCOMPARE(file.absolutePath() + QLatin1Char('/'), DownloadFixture::downloadFolder() + QStringLiteral("video/"));
+    QVERIFY2(file.fileName().startsWith(nameStart), qPrintable(file.fileName()));
+    QVERIFY(file.fileName().toUtf8().size() <= 255);
+    QCOMPARE(file.size(), size);
+    QVERIFY(!isPathInsideFolder(filed->path, StoragePath::downloadingPath()));
+    const LibraryItemPtr row = Database::instance()->getLibraryItem(filed->insert_time);
+    QVERIFY(row);
+    QCOMPARE(row->medialocation, int(MEDIA_VIDEO));
+    QCOMPARE(row->path, filed->path);
+}
+
+void TestDownloadFlow::saveFolderLinks_data()
+{
+    QTest::addColumn<QString>("link");   // below home
+    QTest::addColumn<QString>("target"); // below home, where the link leads
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("into a hidden folder") << "Music2" << ".config/autostart" << false;
+    QTest::newRow("dangling, into a hidden folder") << "Music3" << ".local/never-made" << false;
+    QTest::newRow("into a visible folder") << "Music4" << "RealMusic" << true;
+}
+
+void TestDownloadFlow::saveFolderLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(bool, accepted);
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    if (!target.contains(QLatin1String("never")))
+        QVERIFY(QDir().mkpath(home + target));
+    QVERIFY(QFile::link(home + target, home + link));
+    const QString name = QStringLiteral("linked-%1").arg(link);
+    const QString path = QStringLiteral("/img-%1.png").arg(link);
+    m_server.setRoute(path, TestServer::Route::text("picture", "image/png"));
+    QJsonObject info{{QStringLiteral("bit"), 4},
+                     {QStringLiteral("image"), QJsonObject{{QStringLiteral("link"), m_server.url(path)}}}};
+    DataManage::instance()->addDownload(QJsonObject{{QStringLiteral("name"), name},
+                                                    {QStringLiteral("ext"), QStringLiteral("png")},
+                                                    {QStringLiteral("saveLocation"), home + link + QLatin1Char('/')},
+                                                    {QStringLiteral("downloadInfo"), info}},
+                                        false);
+    const QString expected = (accepted ? home + target + QLatin1Char('/') : DownloadFixture::downloadFolder())
+        + QStringLiteral("image/") + name + QStringLiteral(".png");
+    QTRY_VERIFY2(QFile::exists(expected), qPrintable(expected));
+    if (!accepted) {
+        // Nothing was written, or made, where the link leads.
+        const QFileInfo where(home + target);
+        QVERIFY(!where.exists() || QDir(where.filePath()).isEmpty());
+    }
 }
 
 void TestDownloadFlow::cleanupTestCase()

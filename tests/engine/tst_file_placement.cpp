@@ -259,16 +259,21 @@ void TestFilePlacement::unwritableDestination_data()
     QTest::newRow("blocked folder") << false;
     // "video" leads out of the location folder.
     QTest::newRow("link outside") << true;
+    // "video" leads to a sibling whose name begins with the location
+    // folder's ("linked-other" beside "linked").
+    QTest::newRow("link to a prefix sibling") << true;
 }
 
 void TestFilePlacement::unwritableDestination()
 {
     QFETCH(bool, viaLink);
-    const QString location = m_dir.filePath(viaLink ? QStringLiteral("linked") : QStringLiteral("blocked"))
-        + QLatin1Char('/');
+    const bool prefixSibling = QTest::currentDataTag() == QLatin1String("link to a prefix sibling");
+    const QString name = prefixSibling ? QStringLiteral("prefixed") : viaLink ? QStringLiteral("linked")
+                                                                              : QStringLiteral("blocked");
+    const QString location = m_dir.filePath(name) + QLatin1Char('/');
+    const QString outside = m_dir.filePath(prefixSibling ? name + QStringLiteral("-other") : QStringLiteral("outside"));
     QVERIFY(QDir().mkpath(location));
     if (viaLink) {
-        const QString outside = m_dir.filePath(QStringLiteral("outside"));
         QVERIFY(QDir().mkpath(outside));
         QVERIFY(QFile::link(outside, location + QStringLiteral("video")));
     } else {
@@ -296,7 +301,7 @@ void TestFilePlacement::unwritableDestination()
     QCOMPARE(item->path, workPath);
     QVERIFY(QFileInfo::exists(workPath));
     QCOMPARE(dm()->getItem(item->insert_time, true), item);
-    QVERIFY(QDir(m_dir.filePath(QStringLiteral("outside"))).isEmpty());
+    QVERIFY(QDir(outside).isEmpty());
     const LibraryItemPtr row = Database::instance()->getLibraryItem(item->insert_time);
     QCOMPARE(row->medialocation, 0x12);
     QCOMPARE(row->relativepath, workRelative);

@@ -4,6 +4,8 @@
 #include "store/Playlist.h"
 #include "tests/support/TestServer.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 // Library entries through the download manager: removal with files, side
@@ -17,6 +19,7 @@ private slots:
     void listFolderRemoval_data();
     void listFolderRemoval();
     void removeItemsAcrossTwoPlaylistFolders();
+    void deleteItemsHidesRowsForGood();
     void getItemFromMemoryAndStore();
     void allLibraryAndRepeatCheck_data();
     void allLibraryAndRepeatCheck();
@@ -38,6 +41,27 @@ private:
 };
 
 namespace {
+// The state of a library row as a connection of the test's own sees it:
+// only what was committed shows there. -1 when the row is missing.
+int committedState(int insertTime)
+{
+    const QString name = QStringLiteral("second_connection");
+    QSqlDatabase other = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                      : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (!other.isOpen()) {
+        other.setDatabaseName(Database::instance()->getConnection().databaseName());
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+        if (!other.open())
+            return -1;
+    }
+    QSqlQuery query(other);
+    query.prepare(QStringLiteral("SELECT state FROM library WHERE insert_time = ?"));
+    query.addBindValue(insertTime);
+    if (!query.exec() || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
 const QString kWorkFolder = QStringLiteral("../.10c5d0172/5a869/58bb80/downloading/");
 
 bool writeFile(const QString &path, const QByteArray &data = "data")
@@ -105,7 +129,9 @@ void TestLibraryOps::removalTakesFilesAndSideFiles()
     QVERIFY(Database::instance()->getDownloadedSubtitles(entry->insert_time).isEmpty());
     QVERIFY(Database::instance()->getPlaylistIdsByFileId(entry->insert_time).isEmpty());
     QVERIFY(unqueued.size() >= 1);
-    // Rows are hidden, never deleted.
+    // Rows are hidden, never deleted, and the store holds that for good.
+    QCOMPARE(committedState(task->insert_time), 2);
+    QCOMPARE(committedState(entry->insert_time), 2);
     QVERIFY(!Database::instance()->getLibraryItem(entry->insert_time));
     QCOMPARE(Database::instance()->librarysCount(QStringLiteral("SELECT COUNT(*) AS count FROM library WHERE insert_time = ? "
                                                                 "AND state = 2"),
@@ -167,6 +193,28 @@ void TestLibraryOps::removeItemsAcrossTwoPlaylistFolders()
     QVERIFY(Database::instance()->getPlaylistIdsByFileId(b->insert_time).isEmpty());
     QVERIFY(!Database::instance()->getLibraryItem(a->insert_time));
     QVERIFY(!Database::instance()->getLibraryItem(b->insert_time));
+    QCOMPARE(committedState(a->insert_time), 2);
+    QCOMPARE(committedState(b->insert_time), 2);
+}
+
+void TestLibraryOps::deleteItemsHidesRowsForGood()
+{
+    // Two unfinished tasks go at once; a filed entry stays.
+    const LibraryItemPtr a = addEntry(kWorkFolder + QStringLiteral("gone1"), 0x12, QStringLiteral("mp4"));
+    const LibraryItemPtr b = addEntry(kWorkFolder + QStringLiteral("gone2"), 0x11, QStringLiteral("mp3"));
+    const LibraryItemPtr kept = addEntry(QStringLiteral("video/Stays.mp4"), 0x2, QStringLiteral("mp4"));
+    QVERIFY(a && b && kept);
+    dm()->cacheItem(a);
+    dm()->cacheItem(b);
+    QCOMPARE(committedState(a->insert_time), 3);
+    dm()->deleteItems({a->insert_time, b->insert_time});
+    QVERIFY(!QFileInfo::exists(a->path));
+    QVERIFY(!QFileInfo::exists(b->path));
+    QCOMPARE(committedState(a->insert_time), 2);
+    QCOMPARE(committedState(b->insert_time), 2);
+    QCOMPARE(committedState(kept->insert_time), 3);
+    QVERIFY(QFileInfo::exists(kept->path));
+    QVERIFY(!dm()->getItem(a->insert_time, true));
 }
 
 void TestLibraryOps::getItemFromMemoryAndStore()

@@ -20,6 +20,8 @@ private slots:
     void olderPlaintextRowsMove_data();
     void olderPlaintextRowsMove();
     void settingsRowsStayEmpty();
+    void rowsMoveWithoutAnyRead_data();
+    void rowsMoveWithoutAnyRead();
 
 private:
     SecretStore *store() { return SecretStore::instance(); }
@@ -130,6 +132,39 @@ void TestSecretStore::settingsRowsStayEmpty()
     QCOMPARE(row(QStringLiteral("member_remember_login_pwd")), QString());
     config->setAccountToken(QString());
     QCOMPARE(config->getAccountToken(), QString());
+}
+
+void TestSecretStore::rowsMoveWithoutAnyRead_data()
+{
+    QTest::addColumn<bool>("keychain");
+    QTest::newRow("into the keychain") << true;
+    QTest::newRow("no keychain: dropped") << false;
+}
+
+void TestSecretStore::rowsMoveWithoutAnyRead()
+{
+    // As start-up does it: no secret is asked for, the rows go all the same.
+    QFETCH(bool, keychain);
+    auto backend = std::make_shared<MemorySecretBackend>(keychain);
+    store()->setBackend(backend);
+    Config *config = Config::instance();
+    config->setConfigKeyValue(QStringLiteral("account_token"), QStringLiteral("start-tok"));
+    config->setConfigKeyValue(QStringLiteral("member_remember_login_pwd"), QStringLiteral("start-pw"));
+
+    config->moveSecretRows();
+    QCOMPARE(row(QStringLiteral("account_token")), QString());
+    QCOMPARE(row(QStringLiteral("member_remember_login_pwd")), QString());
+    const QJsonObject entry = QJsonDocument::fromJson(backend->entry(QStringLiteral("account"))).object();
+    QCOMPARE(entry.value(QStringLiteral("account_token")).toString(), keychain ? QStringLiteral("start-tok") : QString());
+    QCOMPARE(entry.value(QStringLiteral("member_remember_login_pwd")).toString(),
+             keychain ? QStringLiteral("start-pw") : QString());
+
+    // A second call with nothing left changes nothing.
+    const int writes = backend->writeCount();
+    config->moveSecretRows();
+    QCOMPARE(backend->writeCount(), writes);
+    store()->setValue(QStringLiteral("account_token"), QString());
+    store()->setValue(QStringLiteral("member_remember_login_pwd"), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSecretStore)

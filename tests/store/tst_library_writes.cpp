@@ -3,6 +3,7 @@
 #include "store/Database.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -21,9 +22,26 @@ int queue(Database &db, const QString &title, const QString &sourceUrl = QString
                                         downloadUrl, sourceUrl, 0, 3, QString());
 }
 
+// A connection of the test's own to the store's file: what it reads was
+// committed, so a write left inside an open transaction does not show.
+QSqlDatabase secondConnection(Database &db)
+{
+    const QString path = db.getConnection().databaseName();
+    const QString name = QStringLiteral("second_connection");
+    QSqlDatabase other = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                      : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (other.databaseName() != path || !other.isOpen()) {
+        other.close();
+        other.setDatabaseName(path);
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+        other.open();
+    }
+    return other;
+}
+
 QVariantMap row(Database &db, int insertTime)
 {
-    QSqlQuery query(db.getConnection());
+    QSqlQuery query(secondConnection(db));
     query.prepare(QStringLiteral("SELECT * FROM library WHERE insert_time = ?"));
     query.addBindValue(insertTime);
     QVariantMap map;
@@ -37,7 +55,7 @@ QVariantMap row(Database &db, int insertTime)
 
 int count(Database &db, const QString &where = QStringLiteral("1"))
 {
-    QSqlQuery query(db.getConnection());
+    QSqlQuery query(secondConnection(db));
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM library WHERE ") + where) || !query.next())
         return -1;
     return query.value(0).toInt();
