@@ -425,6 +425,7 @@ void Zarovudoridera::eraseAssociateHistory(const QString &keyword)
 
 void Zarovudoridera::setDownloadTask(int count)
 {
+    m_downloadTaskLimit = count;
     if (m_setDownloadTask)
         m_setDownloadTask(count);
 }

@@ -57,6 +57,9 @@ public:
     void saveAssociateHistory(const QString &keyword);
     void eraseAssociateHistory(const QString &keyword);
     void setDownloadTask(int count);
+    // The count last handed to setDownloadTask (0 before any), also while
+    // no library is loaded.
+    int downloadTaskLimit() const { return m_downloadTaskLimit; }
     int parseUrl(int mediaKind, const QString &url, int quality, const QString &subtitleFormat,
                  const QString &subtitleLanguage, const QString &saveFolder, bool flag, const QString &itemTag);
     QString rsaEncrypt(const QString &text);
@@ -169,6 +172,7 @@ private:
     decltype(&::saveAssociateHistory) m_saveAssociateHistory = nullptr;
     decltype(&::eraseAssociateHistory) m_eraseAssociateHistory = nullptr;
     decltype(&::setDownloadTask) m_setDownloadTask = nullptr;
+    int m_downloadTaskLimit = 0;
     decltype(&::parseUrl) m_parseUrl = nullptr;
     decltype(&::rsaEncrypt) m_rsaEncrypt = nullptr;
     decltype(&::rsaDecrypt) m_rsaDecrypt = nullptr;
