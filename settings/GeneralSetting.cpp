@@ -29,6 +29,9 @@
 namespace {
 
 constexpr int kLocationTextWidth = 380;
+// The location line's border (1 px each side) and left padding, and as much
+// room again on the right.
+constexpr int kLocationInsets = 18;
 constexpr int kCleanedToastMs = 400;
 constexpr double kBytesPerMb = 1048576.0;
 
@@ -133,8 +136,12 @@ void GeneralSetting::initStyle()
 
 void GeneralSetting::setLocationText(const QString &location)
 {
-    m_ui->settingDownloadLocation->setText(
-        elideTextMiddle(location, m_ui->settingDownloadLocation->font(), kLocationTextWidth));
+    // Shortened to what the line can show, so the end of the path (the
+    // folder's own name) is never cut off by the line's edge.
+    QLabel *line = m_ui->settingDownloadLocation;
+    line->ensurePolished();
+    const int width = std::min(kLocationTextWidth, line->maximumWidth() - kLocationInsets);
+    line->setText(elideTextMiddle(location, line->font(), width));
 }
 
 void GeneralSetting::updateCacheLabel(bool underline)

@@ -207,7 +207,7 @@ void TestGeneralSettings::chosenFolderBecomesLocation()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString chosen = dir.path() + QStringLiteral("/My Videos");
+    const QString chosen = dir.path() + QStringLiteral("/a folder with a rather long name/My Videos");
     QVERIFY(QDir().mkpath(chosen));
 
     QString answer;
@@ -221,7 +221,7 @@ void TestGeneralSettings::chosenFolderBecomesLocation()
     auto *change = page.findChild<QPushButton *>(QStringLiteral("settingChangeLocation"));
     auto *shown = page.findChild<QLabel *>(QStringLiteral("settingDownloadLocation"));
     const QString before = StoragePath::instance()->currentLocationOrDefaultNative();
-    QCOMPARE(shown->text(), elideTextMiddle(before, shown->font(), 380));
+    QVERIFY(shown->text().endsWith(QStringLiteral("tst_general_settings")));
 
     // Cancelled: nothing changes.
     change->click();
@@ -230,9 +230,10 @@ void TestGeneralSettings::chosenFolderBecomesLocation()
 
     answer = chosen;
     change->click();
-    // A long path is shortened in the middle.
-    QCOMPARE(shown->text(), elideTextMiddle(QDir::toNativeSeparators(chosen), shown->font(), 380));
+    // A long path is shortened in the middle, to what the line shows.
     QVERIFY(shown->text().endsWith(QStringLiteral("/My Videos")));
+    QVERIFY(shown->text().contains(QChar(0x2026)));
+    QVERIFY(textPixelWidth(shown->text(), shown->font()) <= shown->maximumWidth() - 18);
     QCOMPARE(StoragePath::instance()->currentLocationOrDefaultNative(), QDir::toNativeSeparators(chosen));
     QVERIFY(!page.isChanged());
     // Stored for the next start.
