@@ -2,9 +2,11 @@
 #include "tests/settings/SettingsTestSupport.h"
 
 #include "account/User.h"
+#include "app/StoragePath.h"
 #include "app/AppConfig.h"
 #include "settings/ChangeEmailWindow.h"
 #include "settings/ChangePasswordWindow.h"
+#include "settings/FolderChooser.h"
 #include "settings/SettingAccountPage.h"
 #include "store/Config.h"
 #include "store/Database.h"
@@ -12,6 +14,7 @@
 #include "widgets/StdLineedit.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -85,6 +88,7 @@ private slots:
     void passwordChanged();
     void emailChanged();
     void accountPage();
+    void accountPageSlots();
 
 private:
     TestServer m_server;
@@ -525,6 +529,34 @@ void TestAccountSettings::accountPage()
     });
     page.findChild<QPushButton *>(QStringLiteral("changePwdBtn"))->click();
     QVERIFY(pwdSeen);
+}
+
+void TestAccountSettings::accountPageSlots()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString answer;
+    FolderChooser::setChooser([&](QWidget *, const QString &, const QString &) { return answer; });
+    SettingAccountPage page;
+    StoragePath *paths = StoragePath::instance();
+    const QString before = paths->currentLocation(false);
+
+    // Cancelled: the download folder stays.
+    page.onChangeSavedFolderBtnClicked();
+    QCOMPARE(paths->currentLocation(false), before);
+    answer = dir.path();
+    page.onChangeSavedFolderBtnClicked();
+    QCOMPARE(paths->currentLocation(false), dir.path() + QLatin1Char('/'));
+    FolderChooser::setChooser(nullptr);
+
+    // The log-in dialog is asked for only while nobody is logged in.
+    QSignalSpy loginAsked(User::instance(), &User::sShowLoginWindow);
+    page.onLabelLoginClicked();
+    QCOMPARE(loginAsked.count(), 1);
+    User::instance()->login(kAccount, kOldPwd);
+    QTRY_VERIFY(User::instance()->isLogin());
+    page.onLabelLoginClicked();
+    QCOMPARE(loginAsked.count(), 1);
 }
 
 QTEST_MAIN(TestAccountSettings)
