@@ -197,8 +197,11 @@ void ChangePasswordWindow::onChangeNewPwd2EditEnter()
 
 void ChangePasswordWindow::retranslate()
 {
-    // The form's texts, the three message lines included.
     m_ui->retranslateUi(baseMainFrame);
+    // The message lines take the form's untranslated texts again.
+    m_ui->changePwdLabel->setText(QStringLiteral("Password must be 6-18 characters."));
+    m_ui->changeNewPwdLabel->setText(QStringLiteral("Password must be 6-18 characters.."));
+    m_ui->changeNewPwd2Label->setText(QStringLiteral("Password must be 6-18 characters."));
 }
 
 void ChangePasswordWindow::resizeEvent(QResizeEvent *event)

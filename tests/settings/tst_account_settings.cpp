@@ -87,6 +87,7 @@ private slots:
     void passwordChanged_data();
     void passwordChanged();
     void emailChanged();
+    void dialogsRetranslate();
     void accountPage();
     void accountPageSlots();
 
@@ -484,6 +485,35 @@ void TestAccountSettings::emailChanged()
     QVERIFY(m_server.requestCount(loginPath()) >= 1);
     QVERIFY(m_server.waitForRequests(userInfoPath(), 1));
     QCOMPARE(m_server.requestCount(changeEmailPath()), 1);
+}
+
+void TestAccountSettings::dialogsRetranslate()
+{
+    BracketTranslator translator;
+    ChangeEmailWindow email;
+    QVERIFY(execWith(email, [&] {
+        edit(email, "changeNewEmailEdit")->setText(QStringLiteral("new@example.com"));
+        edit(email, "changePwdEdit")->setText(QStringLiteral("abc"));
+        qApp->installTranslator(&translator);
+        QTRY_COMPARE(button(email, "submitBtn")->text(), QStringLiteral("[Submit]"));
+        // The form's own error texts give way to the fields' verdicts.
+        QCOMPARE(label(email, "changeNewEmailLabel")->text(), QString());
+        QCOMPARE(label(email, "changePwdLabel")->text(), kLengthRule);
+        QVERIFY(m_server.waitForRequests(checkEmailPath(), 1));
+        qApp->removeTranslator(&translator);
+        email.reject();
+    }));
+
+    ChangePasswordWindow pwd;
+    QVERIFY(execWith(pwd, [&] {
+        qApp->installTranslator(&translator);
+        QTRY_COMPARE(label(pwd, "parseTipsLabel")->text(), QStringLiteral("[Change password]"));
+        QCOMPARE(edit(pwd, "changeNewPwdEdit")->placeholderText(), QStringLiteral("[Use 6 or more characters]"));
+        // The message lines show the form's texts, untranslated.
+        QCOMPARE(label(pwd, "changeNewPwdLabel")->text(), QStringLiteral("Password must be 6-18 characters.."));
+        qApp->removeTranslator(&translator);
+        pwd.reject();
+    }));
 }
 
 void TestAccountSettings::accountPage()
