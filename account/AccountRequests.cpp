@@ -3,6 +3,7 @@
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -16,6 +17,14 @@ void addClientIds(QJsonObject &body, bool withPlatform)
     body.insert(QStringLiteral("product"), urls->argProduct());
     if (withPlatform)
         body.insert(QStringLiteral("platform"), urls->argPlatformWin());
+}
+
+// text as a quoted JSON string, escaped as JSON requires.
+QString jsonQuoted(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    // Strip the brackets of the one-element array.
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
 } // namespace
@@ -77,6 +86,23 @@ QJsonObject AccountRequests::resetMailBody(const QString &email)
     body.insert(QStringLiteral("email"), email);
     addClientIds(body, false);
     return body;
+}
+
+QJsonObject AccountRequests::changeEmailBody(const QString &email, const QString &password, const QString &token)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("email"), email);
+    body.insert(QStringLiteral("password"), password);
+    body.insert(QStringLiteral("token"), token);
+    return body;
+}
+
+QString AccountRequests::changePasswordText(const QString &email, const QString &password,
+                                            const QString &newPassword)
+{
+    return QStringLiteral("{\"email\": ") + jsonQuoted(email) + QStringLiteral(", \"password\": ")
+        + jsonQuoted(password) + QStringLiteral(", \"new_password\": ") + jsonQuoted(newPassword)
+        + QStringLiteral(", \"site\": %1 }").arg(AppUrl::instance()->argSite());
 }
 
 QString AccountRequests::toText(const QJsonObject &body)

@@ -21,6 +21,10 @@ public:
     static QJsonObject checkEmailBody(const QString &email, const QString &action);
     static QJsonObject setPasswordBody(const QString &email, const QString &password);
     static QJsonObject resetMailBody(const QString &email);
+    static QJsonObject changeEmailBody(const QString &email, const QString &password, const QString &token);
+    // The password change goes as one line of JSON text:
+    // {"email": "..", "password": "..", "new_password": "..", "site": N }
+    static QString changePasswordText(const QString &email, const QString &password, const QString &newPassword);
 
     static QString checkEmailReset() { return QStringLiteral("reset"); }
     static QString checkEmailStore() { return QStringLiteral("store"); }

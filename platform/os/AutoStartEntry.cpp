@@ -66,4 +66,9 @@ bool remove(const QString &executablePath)
     return QFile::remove(entryPath(executablePath));
 }
 
+bool exists(const QString &executablePath)
+{
+    return QFileInfo::exists(entryPath(executablePath));
+}
+
 } // namespace AutoStartEntry

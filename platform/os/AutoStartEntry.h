@@ -20,4 +20,7 @@ bool write(const QString &executablePath);
 // Removes the entry; false when there was none or it cannot be removed.
 bool remove(const QString &executablePath);
 
+// Whether the entry is there (a failed remove may have had nothing to do).
+bool exists(const QString &executablePath);
+
 } // namespace AutoStartEntry

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace SettingsTest {
@@ -72,6 +73,25 @@ inline bool hasRow(const QString &key)
 inline void setRow(const QString &key, const QString &value)
 {
     Config::instance()->setConfigKeyValue(key, value);
+}
+
+// A settings row as it is stored, without any accessor's reading of it;
+// "<no row>" when there is none.
+inline QString configRow(const QString &param)
+{
+    QSqlQuery query(Database::instance()->getConnection());
+    query.prepare(QStringLiteral("select value from config where param = ?"));
+    query.addBindValue(param);
+    if (!query.exec() || !query.next())
+        return QStringLiteral("<no row>");
+    return query.value(0).toString();
+}
+
+// What a query of the row prints: nothing, or an empty value.
+inline bool rowIsEmpty(const QString &param)
+{
+    const QString row = configRow(param);
+    return row.isEmpty() || row == QLatin1String("<no row>");
 }
 
 } // namespace SettingsTest
