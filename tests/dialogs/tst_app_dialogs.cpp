@@ -1,14 +1,21 @@
 #include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
+#include "account/GAnalytics.h"
 #include "app/Pages.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/CloseTipDialog.h"
+#include "dialogs/DiskFullDialog.h"
+#include "store/Config.h"
+#include "store/Database.h"
+#include "tests/support/TestServer.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/StdLabel.h"
 
 #include <QtTest>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace {
@@ -35,6 +42,31 @@ T *child(QWidget *parent, const char *name)
     return found;
 }
 
+void sendMouse(QWidget *w, QEvent::Type type, const QPoint &global, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    const QPoint local = w->mapFromGlobal(global);
+    QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+QString eventName(const TestServer::Request &request)
+{
+    const QJsonObject message = QJsonDocument::fromJson(request.body).object();
+    return message.value("events").toArray().first().toObject().value("name").toString();
+}
+
+std::unique_ptr<BaseDialog> makeQuestionWindow(const QString &kind)
+{
+    if (kind == QLatin1String("close tip"))
+        return std::make_unique<CloseTipDialog>(nullptr);
+    return std::make_unique<DiskFullDialog>(nullptr);
+}
+
+const char kTrayKey[] = "settings_use_system_tray_when_close";
+const char kHideTipKey[] = "settings_hide_close_tip_dialog";
+const char kDiskKey[] = "disk_full_nevershow";
+
 } // namespace
 
 class TestAppDialogs : public QObject
@@ -53,7 +85,19 @@ private slots:
     void aboutButtonsAndKeys();
     void aboutLanguageChange();
 
+    void questionWindows_data();
+    void questionWindows();
+    void closeTipOk_data();
+    void closeTipOk();
+    void closeTipNeverShow();
+    void closeTipChoicesStayPaired();
+    void diskFullShowingFlag_data();
+    void diskFullShowingFlag();
+    void diskFullNeverShow();
+
 private:
+    QStringList sentEvents();
+    TestServer m_server;
     UrlRecorder m_recorder;
     QJsonObject m_brandUrls;
     QJsonObject m_brandInfo;
@@ -66,6 +110,28 @@ void TestAppDialogs::initTestCase()
     m_brandInfo = g_infoJson;
     for (const QString &scheme : kSchemes)
         QDesktopServices::setUrlHandler(scheme, &m_recorder, "record");
+
+    // Analytics go to the local server, whose log shows the events sent.
+    QVERIFY(m_server.start());
+    m_server.setRoute(QStringLiteral("/mp/collect"), TestServer::Route::text("", "text/plain", 204));
+    GAnalytics *analytics = GAnalytics::instance();
+    QVERIFY(analytics->setEndpoint(m_server.baseUrl()));
+    QVERIFY(analytics->setCookieProbeUrl(QString()));
+    analytics->setSendInterval(20);
+    analytics->setEnabled(true);
+}
+
+QStringList TestAppDialogs::sentEvents()
+{
+    // Let queued events go out first.
+    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
+        return {QStringLiteral("queue did not drain")};
+    QTest::qWait(100);
+    QStringList names;
+    for (const TestServer::Request &request : m_server.requests(QStringLiteral("/mp/collect")))
+        names << eventName(request);
+    m_server.clearLog();
+    return names;
 }
 
 void TestAppDialogs::cleanupTestCase()
@@ -235,6 +301,202 @@ void TestAppDialogs::aboutLanguageChange()
     QCOMPARE(child<QPushButton>(&dialog, "checkUpdateBtn")->text(), QStringLiteral("Check for Updates >"));
     QCOMPARE(name->text(), QStringLiteral("kept name"));
     QCOMPARE(line->text(), siteLine);
+}
+
+void TestAppDialogs::questionWindows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("closeX");
+    QTest::newRow("close tip") << "close tip" << QSize(592, 237) << 537;
+    QTest::newRow("disk full") << "disk full" << QSize(590, 260) << 535;
+}
+
+void TestAppDialogs::questionWindows()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, closeX);
+    auto dialog = makeQuestionWindow(kind);
+    QCOMPARE(dialog->windowType(), Qt::Tool);
+    QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(dialog->size(), size);
+    auto *closeBtn = child<QPushButton>(dialog.get(), "closeBtn");
+    QCOMPARE(closeBtn->pos(), QPoint(closeX, 15));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTRY_COMPARE(closeBtn->pos(), QPoint(closeX - 16, 15));
+
+    // Neither the keys nor a click elsewhere end the question.
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(dialog.get(), key);
+    QTest::mousePress(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
+    QTest::mouseRelease(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
+    QTest::qWait(50);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), 0);
+
+    // A press low in the window, off any control's active part, drags it;
+    // it reaches the dialog through the child under the pointer.
+    const QPoint inside(size.width() / 2, size.height() - 45);
+    QWidget *under = dialog->childAt(inside);
+    QVERIFY(under);
+    const QPoint start = dialog->mapToGlobal(inside);
+    const QPoint before = dialog->pos();
+    sendMouse(under, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(dialog.get(), QEvent::MouseMove, start + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    sendMouse(dialog.get(), QEvent::MouseButtonRelease, start + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(dialog->pos(), before + QPoint(30, 20));
+}
+
+void TestAppDialogs::closeTipOk_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("chooseTray");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("tray kept") << "1" << true << "1" << QStringList();
+    QTest::newRow("tray to close") << "1" << false << "0" << QStringList();
+    QTest::newRow("close to tray") << "0" << true << "1"
+                                   << QStringList{QStringLiteral("set_notification_minisize application")};
+}
+
+void TestAppDialogs::closeTipOk()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, chooseTray);
+    QFETCH(QString, after);
+    QFETCH(QStringList, events);
+    Config *config = Config::instance();
+    config->setConfigKeyValue(QLatin1String(kTrayKey), stored);
+    sentEvents();
+
+    CloseTipDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *tray = child<QCheckBox>(&dialog, "trayCheckBtn");
+    auto *exit = child<QCheckBox>(&dialog, "exitCheckBtn");
+    QCOMPARE(tray->isChecked(), stored == QLatin1String("1"));
+    QCOMPARE(exit->isChecked(), stored != QLatin1String("1"));
+    QTest::mouseClick(chooseTray ? tray : exit, Qt::LeftButton, Qt::NoModifier, QPoint(9, tray->height() / 2));
+    QTest::mouseClick(child<QPushButton>(&dialog, "okBtn"), Qt::LeftButton);
+
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.isExitChosen(), !chooseTray);
+    QCOMPARE(config->getConfigValue(QLatin1String(kTrayKey)), after);
+    QCOMPARE(sentEvents(), events);
+    QVERIFY(!Database::instance()->hasConfigParam(QLatin1String(kHideTipKey)));
+}
+
+void TestAppDialogs::closeTipNeverShow()
+{
+    Database *db = Database::instance();
+    Config *config = Config::instance();
+    config->setConfigKeyValue(QLatin1String(kTrayKey), QStringLiteral("0"));
+    {
+        // Ticked, then closed: nothing at all is stored.
+        CloseTipDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(child<QCheckBox>(&dialog, "trayCheckBtn"), Qt::LeftButton, Qt::NoModifier, QPoint(9, 9));
+        child<QCheckBox>(&dialog, "neverShowThisBtn")->click();
+        QTest::mouseClick(child<QPushButton>(&dialog, "closeBtn"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+    }
+    QVERIFY(!db->hasConfigParam(QLatin1String(kHideTipKey)));
+    QCOMPARE(config->getConfigValue(QLatin1String(kTrayKey)), QStringLiteral("0"));
+    {
+        // Ticked and cleared again before OK: not written either.
+        CloseTipDialog dialog(nullptr);
+        auto *never = child<QCheckBox>(&dialog, "neverShowThisBtn");
+        never->click();
+        never->click();
+        child<QPushButton>(&dialog, "okBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QVERIFY(!db->hasConfigParam(QLatin1String(kHideTipKey)));
+    {
+        CloseTipDialog dialog(nullptr);
+        child<QCheckBox>(&dialog, "neverShowThisBtn")->click();
+        child<QPushButton>(&dialog, "okBtn")->click();
+    }
+    QVERIFY(config->isHideCloseTipDialog());
+}
+
+void TestAppDialogs::closeTipChoicesStayPaired()
+{
+    Config::instance()->setConfigKeyValue(QLatin1String(kTrayKey), QStringLiteral("1"));
+    CloseTipDialog dialog(nullptr);
+    auto *tray = child<QCheckBox>(&dialog, "trayCheckBtn");
+    auto *exit = child<QCheckBox>(&dialog, "exitCheckBtn");
+    tray->click();
+    QVERIFY(tray->isChecked() && !exit->isChecked());
+    exit->click();
+    QVERIFY(!tray->isChecked() && exit->isChecked());
+    exit->click();
+    QVERIFY(!tray->isChecked() && exit->isChecked());
+    QVERIFY(dialog.isExitChosen());
+}
+
+void TestAppDialogs::diskFullShowingFlag_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << "okBtn" << int(QDialog::Accepted);
+    QTest::newRow("No") << "noBtn" << int(QDialog::Rejected);
+    QTest::newRow("close") << "closeBtn" << int(QDialog::Rejected);
+    QTest::newRow("destruction") << "" << 0;
+}
+
+void TestAppDialogs::diskFullShowingFlag()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, result);
+    QVERIFY(!DiskFullDialog::isShowing());
+    {
+        DiskFullDialog dialog(nullptr);
+        QVERIFY(DiskFullDialog::isShowing());
+        if (!answer.isEmpty()) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QTest::mouseClick(child<QPushButton>(&dialog, answer.toLatin1().constData()), Qt::LeftButton);
+            QVERIFY(!DiskFullDialog::isShowing());
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(dialog.result(), result);
+        }
+    }
+    QVERIFY(!DiskFullDialog::isShowing());
+    // A dialog gone within the first 100 ms leaves no pending move behind.
+    QTest::qWait(150);
+}
+
+void TestAppDialogs::diskFullNeverShow()
+{
+    Config *config = Config::instance();
+    {
+        // Stored at the tick, whatever the answer: No still downloads and
+        // the question is not asked again.
+        DiskFullDialog dialog(nullptr);
+        child<QCheckBox>(&dialog, "neverShowThisBtn")->click();
+        QCOMPARE(config->getConfigValue(QLatin1String(kDiskKey)), QStringLiteral("yes"));
+        child<QPushButton>(&dialog, "noBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    QVERIFY(config->isDiskFullNeverShow());
+    config->setDiskFullNeverShow(false);
+    {
+        DiskFullDialog dialog(nullptr);
+        auto *never = child<QCheckBox>(&dialog, "neverShowThisBtn");
+        never->click();
+        never->click();
+        child<QPushButton>(&dialog, "okBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(config->getConfigValue(QLatin1String(kDiskKey)), QString());
+    QVERIFY(!config->isDiskFullNeverShow());
 }
 
 QTEST_MAIN(TestAppDialogs)
