@@ -6,6 +6,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CloseTipDialog.h"
 #include "dialogs/DiskFullDialog.h"
+#include "dialogs/DownloadCompleteTips.h"
 #include "store/Config.h"
 #include "store/Database.h"
 #include "tests/support/TestServer.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -63,6 +65,16 @@ std::unique_ptr<BaseDialog> makeQuestionWindow(const QString &kind)
     return std::make_unique<DiskFullDialog>(nullptr);
 }
 
+// Stands in for the native window's page host.
+class PageHost : public QWidget
+{
+    Q_OBJECT
+public:
+    QList<QPair<int, bool>> switches;
+public slots:
+    void onSwitchToPage(int pageId, bool insertQueue) { switches.append({pageId, insertQueue}); }
+};
+
 const char kTrayKey[] = "settings_use_system_tray_when_close";
 const char kHideTipKey[] = "settings_hide_close_tip_dialog";
 const char kDiskKey[] = "disk_full_nevershow";
@@ -94,6 +106,10 @@ private slots:
     void diskFullShowingFlag_data();
     void diskFullShowingFlag();
     void diskFullNeverShow();
+
+    void tipPlacementAndSelfClose();
+    void tipCheck_data();
+    void tipCheck();
 
 private:
     QStringList sentEvents();
@@ -497,6 +513,68 @@ void TestAppDialogs::diskFullNeverShow()
     }
     QCOMPARE(config->getConfigValue(QLatin1String(kDiskKey)), QString());
     QVERIFY(!config->isDiskFullNeverShow());
+}
+
+void TestAppDialogs::tipPlacementAndSelfClose()
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    QPointer<DownloadCompleteTips> tip = new DownloadCompleteTips(nullptr);
+    tip->setAttribute(Qt::WA_DeleteOnClose);
+    QCOMPARE(tip->windowType(), Qt::Tool);
+    QVERIFY(tip->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QPoint corner(work.right() - 338, work.bottom() - 94);
+    QCOMPARE(tip->pos(), corner);
+    tip->setCloseDelay(300);
+    tip->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    // Shown, the layout's minimum grows the window with its corner kept,
+    // so the white panel ends inside the work area.
+    QCOMPARE(tip->pos(), corner);
+    QVERIFY(tip->width() >= 342 && tip->height() >= 98);
+    QVERIFY(work.contains(tip->findChild<QWidget *>(QStringLiteral("background"))->geometry().translated(corner)));
+    QVERIFY(!tip.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(tip.isNull(), 3000);
+}
+
+void TestAppDialogs::tipCheck_data()
+{
+    QTest::addColumn<bool>("withHost");
+    QTest::newRow("page host") << true;
+    QTest::newRow("no page host") << false;
+}
+
+void TestAppDialogs::tipCheck()
+{
+    QFETCH(bool, withHost);
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    PageHost host;
+    g_mainWindow = &window;
+    if (withHost)
+        g_mainMidWidget = &host;
+
+    QPointer<DownloadCompleteTips> tip = new DownloadCompleteTips(nullptr);
+    tip->setAttribute(Qt::WA_DeleteOnClose);
+    g_mainWindow = nullptr;
+    g_mainMidWidget = nullptr;
+    tip->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    window.showMinimized();
+    // The display server answers the minimise a little later.
+    QTest::qWait(200);
+    QVERIFY(window.isMinimized());
+    QTest::mouseClick(tip->findChild<QPushButton *>(QStringLiteral("downloadcompletetips_checkBtn")), Qt::LeftButton);
+    QTRY_VERIFY(tip.isNull());
+    QTest::qWait(200);
+
+    if (withHost) {
+        QCOMPARE(host.switches, (QList<QPair<int, bool>>{{0x1000, true}}));
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
+    } else {
+        QVERIFY(host.switches.isEmpty());
+        QVERIFY(window.isMinimized());
+    }
 }
 
 QTEST_MAIN(TestAppDialogs)
