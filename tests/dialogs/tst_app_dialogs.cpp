@@ -7,6 +7,8 @@
 #include "dialogs/CloseTipDialog.h"
 #include "dialogs/DiskFullDialog.h"
 #include "dialogs/DownloadCompleteTips.h"
+#include "dialogs/VimeoPwdDialog.h"
+#include "widgets/StdLoading.h"
 #include "store/Config.h"
 #include "store/Database.h"
 #include "tests/support/TestServer.h"
@@ -16,6 +18,7 @@
 #include <QtTest>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
@@ -110,6 +113,11 @@ private slots:
     void tipPlacementAndSelfClose();
     void tipCheck_data();
     void tipCheck();
+
+    void passwordFieldStyle();
+    void passwordRefusedWhenBlank_data();
+    void passwordRefusedWhenBlank();
+    void passwordHandedOver();
 
 private:
     QStringList sentEvents();
@@ -575,6 +583,88 @@ void TestAppDialogs::tipCheck()
         QVERIFY(host.switches.isEmpty());
         QVERIFY(window.isMinimized());
     }
+}
+
+void TestAppDialogs::passwordFieldStyle()
+{
+    VimeoPwdDialog dialog(nullptr);
+    QCOMPARE(dialog.size(), QSize(448, 369));
+    auto *edit = child<QLineEdit>(&dialog, "lineEdit");
+    QCOMPARE(edit->placeholderText(), QStringLiteral("Enter password"));
+    QCOMPARE(edit->echoMode(), QLineEdit::Password);
+    QVERIFY(child<QLabel>(&dialog, "msgLabel")->text().isEmpty());
+    QVERIFY(edit->styleSheet().contains(QLatin1String("color: #8B8B8B;")));
+    QTest::keyClick(edit, Qt::Key_Space);
+    QVERIFY(edit->styleSheet().contains(QLatin1String("color: #000000;")));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(edit->styleSheet().contains(QLatin1String("color: #8B8B8B;")));
+}
+
+void TestAppDialogs::passwordRefusedWhenBlank_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << "";
+    QTest::newRow("spaces") << "   ";
+}
+
+void TestAppDialogs::passwordRefusedWhenBlank()
+{
+    QFETCH(QString, typed);
+    VimeoPwdDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy entered(&dialog, &VimeoPwdDialog::sPasswordEntered);
+    auto *edit = child<QLineEdit>(&dialog, "lineEdit");
+    edit->setText(typed);
+    QTest::mouseClick(child<QPushButton>(&dialog, "okBtn"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(&dialog, "msgLabel")->text(), QStringLiteral("Please enter a password."));
+    QVERIFY(edit->isEnabled());
+    QVERIFY(child<QPushButton>(&dialog, "okBtn")->isEnabled());
+    QVERIFY(!child<StdLoading>(&dialog, "spinner")->isVisible());
+    QVERIFY(entered.isEmpty());
+    QVERIFY(dialog.password().isEmpty());
+}
+
+void TestAppDialogs::passwordHandedOver()
+{
+    VimeoPwdDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy entered(&dialog, &VimeoPwdDialog::sPasswordEntered);
+    auto *edit = child<QLineEdit>(&dialog, "lineEdit");
+    auto *ok = child<QPushButton>(&dialog, "okBtn");
+    auto *message = child<QLabel>(&dialog, "msgLabel");
+    auto *spinner = child<StdLoading>(&dialog, "spinner");
+
+    // The keys neither close the dialog nor press OK, Return in the field
+    // included.
+    QTest::keyClicks(edit, QStringLiteral(" a b "));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(edit, key);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(entered.isEmpty());
+
+    message->setText(QStringLiteral("Please enter a password."));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(entered.size(), 1);
+    QCOMPARE(entered.first().first().toString(), QStringLiteral("a b"));
+    QCOMPARE(dialog.password(), QStringLiteral("a b"));
+    QVERIFY(message->text().isEmpty());
+    QVERIFY(!edit->isEnabled() && !ok->isEnabled());
+    QVERIFY(spinner->isVisible());
+
+    dialog.setRefused();
+    QCOMPARE(message->text(), QStringLiteral("The password you entered is incorrect. Please try again."));
+    QVERIFY(edit->isEnabled() && ok->isEnabled());
+    QVERIFY(!spinner->isVisible());
+    QVERIFY(dialog.password().isEmpty());
+
+    // Waiting again, the close button still ends the dialog as rejected.
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(entered.size(), 2);
+    QTest::mouseClick(child<QPushButton>(&dialog, "closeBtn"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestAppDialogs)
