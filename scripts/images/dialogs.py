@@ -36,7 +36,7 @@ def draw():
 
     # Close crosses: black on the question windows, grey on the notice card.
     cross("black_x.png", 14, 1.6, 2.5, BLACK)
-    cross("dialog/close.png", 40, 2.6, 14, GREY)
+    cross("dialog/close.png", 40, 3, 11, GREY)
 
     # Question mark on an accent disc, shown at 47 x 47.
     save("std_msg_ask.png", 94, 94, [
