@@ -8,6 +8,7 @@
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
+#include "dialogs/DialogForms.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -24,15 +25,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     , m_ui(new Ui::AboutDialog())
 {
     setDefaultKeysEnabled(true);
-    setTitleVisible(false);
-    setMovable(true);
-    // The caption is hidden; its height only sets the drag zone, which
-    // covers the dialog down to the site line.
-    setTitleHeight(365);
-
-    m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
-    setBorderRadius(16);
+    DialogForms::build(this, m_ui, 365, 16);
 
     // The form leaves room below the site line that the box does without;
     // shrink it evenly so that its centre stays where fitToMainFrame put it.

@@ -4,7 +4,7 @@
 
 #include "account/GAnalytics.h"
 #include "app/AppColor.h"
-#include "dialogs/QuestionWindow.h"
+#include "dialogs/DialogForms.h"
 #include "store/Config.h"
 
 #include <QButtonGroup>
@@ -13,14 +13,12 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::closeTipDialog())
 {
-    QuestionWindow::prepare(this);
-    m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
-    setBorderRadius(6);
+    DialogForms::makeQuestionWindow(this);
+    DialogForms::build(this, m_ui, DialogForms::kQuestionDragZone, 6);
     setWindowTitle(tr("Exit Reminder"));
-    QuestionWindow::placeCloseButton(this, m_ui->closeBtn);
+    DialogForms::placeCloseButton(this, m_ui->closeBtn);
 
-    const QString boxSheet = QuestionWindow::checkBoxSheet(12);
+    const QString boxSheet = DialogForms::checkBoxSheet(12);
     for (QCheckBox *box : {m_ui->exitCheckBtn, m_ui->trayCheckBtn, m_ui->neverShowThisBtn})
         box->setStyleSheet(boxSheet);
     m_ui->okBtn->setStyleSheet(m_ui->okBtn->styleSheet()

@@ -3,7 +3,7 @@
 #include "ui_DiskFullDialog.h"
 
 #include "app/AppColor.h"
-#include "dialogs/QuestionWindow.h"
+#include "dialogs/DialogForms.h"
 #include "store/Config.h"
 
 bool DiskFullDialog::s_showing = false;
@@ -12,15 +12,13 @@ DiskFullDialog::DiskFullDialog(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::diskFullDialog())
 {
-    QuestionWindow::prepare(this);
-    m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
-    setBorderRadius(6);
+    DialogForms::makeQuestionWindow(this);
+    DialogForms::build(this, m_ui, DialogForms::kQuestionDragZone, 6);
     setWindowTitle(QCoreApplication::translate("diskFullDialog", "Disk Full Dialog"));
     s_showing = true;
-    QuestionWindow::placeCloseButton(this, m_ui->closeBtn);
+    DialogForms::placeCloseButton(this, m_ui->closeBtn);
 
-    m_ui->neverShowThisBtn->setStyleSheet(QuestionWindow::checkBoxSheet(14));
+    m_ui->neverShowThisBtn->setStyleSheet(DialogForms::checkBoxSheet(14));
     m_ui->okBtn->setStyleSheet(m_ui->okBtn->styleSheet()
                                + QStringLiteral("QPushButton { background: %1; border-radius: 4px; font-size: 16px;  "
                                                 "font-weight: 460; color: %2; }QPushButton:hover { background: %3; }")

@@ -6,17 +6,13 @@
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
+#include "dialogs/DialogForms.h"
 
 TranslateHelpDialog::TranslateHelpDialog(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::TranslateHelpDialog())
 {
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(365);
-    m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
-    setBorderRadius(16);
+    DialogForms::build(this, m_ui, 365, 16);
 
     const QString name = AppInfo::instance()->appName();
     m_ui->label_2->setText(tr("Can you help us translate %1?").arg(name));

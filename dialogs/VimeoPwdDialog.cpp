@@ -2,17 +2,13 @@
 
 #include "ui_VimeoPwdDialog.h"
 
+#include "dialogs/DialogForms.h"
+
 VimeoPwdDialog::VimeoPwdDialog(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::VimeoPwdDialog())
 {
-    setTitleVisible(false);
-    setMovable(true);
-    // Taller than the dialog: it drags from any point off the controls.
-    setTitleHeight(365);
-    m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
-    setBorderRadius(16);
+    DialogForms::build(this, m_ui, 365, 16);
 
     m_ui->msgLabel->clear();
     // The spinner turns from the start; showing it is all the waiting

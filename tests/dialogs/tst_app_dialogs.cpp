@@ -10,13 +10,13 @@
 #include "dialogs/VimeoPwdDialog.h"
 #include "widgets/StdLoading.h"
 #include "store/Config.h"
+#include "tests/support/UrlRecorder.h"
 #include "store/Database.h"
 #include "tests/support/TestServer.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/StdLabel.h"
 
 #include <QtTest>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -26,18 +26,6 @@
 namespace {
 
 // Records what reaches the desktop's opener, so nothing leaves the test.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void record(const QUrl &url) { opened << url; }
-};
-
-const QStringList kSchemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
-                           QStringLiteral("ftp"), QStringLiteral("mailto")};
-
 template <typename T>
 T *child(QWidget *parent, const char *name)
 {
@@ -90,7 +78,6 @@ class TestAppDialogs : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
 
     void aboutGeometry();
     void aboutSiteLine_data();
@@ -132,8 +119,6 @@ void TestAppDialogs::initTestCase()
     QVERIFY(loadAppConfig());
     m_brandUrls = g_urlJson;
     m_brandInfo = g_infoJson;
-    for (const QString &scheme : kSchemes)
-        QDesktopServices::setUrlHandler(scheme, &m_recorder, "record");
 
     // Analytics go to the local server, whose log shows the events sent.
     QVERIFY(m_server.start());
@@ -156,12 +141,6 @@ QStringList TestAppDialogs::sentEvents()
         names << eventName(request);
     m_server.clearLog();
     return names;
-}
-
-void TestAppDialogs::cleanupTestCase()
-{
-    for (const QString &scheme : kSchemes)
-        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 void TestAppDialogs::init()

@@ -7,9 +7,9 @@
 #include "dialogs/repair_dialog.h"
 #include "platform/os/QAESEncryption.h"
 #include "store/Config.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QtTest>
-#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -18,18 +18,6 @@
 #include <QUrlQuery>
 
 namespace {
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void record(const QUrl &url) { opened << url; }
-};
-
-const QStringList kSchemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
-                           QStringLiteral("ftp"), QStringLiteral("mailto")};
 
 const QJsonObject kProgressEn{{"title", "Fixing downloads"}, {"content", "We are on it."}, {"button", "Got It"}};
 const QJsonObject kCompletedEn{
@@ -87,7 +75,6 @@ class TestNoticeDialogs : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
 
     void youtubeUpdateRows_data();
     void youtubeUpdateRows();
@@ -112,14 +99,6 @@ void TestNoticeDialogs::initTestCase()
 {
     QVERIFY(loadAppConfig());
     m_brand = g_urlJson;
-    for (const QString &scheme : kSchemes)
-        QDesktopServices::setUrlHandler(scheme, &m_recorder, "record");
-}
-
-void TestNoticeDialogs::cleanupTestCase()
-{
-    for (const QString &scheme : kSchemes)
-        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 void TestNoticeDialogs::init()

@@ -1,22 +1,16 @@
-#include "dialogs/QuestionWindow.h"
-
-#include "widgets/BaseDialog.h"
+#include "dialogs/DialogForms.h"
 
 #include <QTimer>
 
-namespace QuestionWindow {
+namespace DialogForms {
 
-void prepare(BaseDialog *dialog)
+void makeQuestionWindow(BaseDialog *dialog)
 {
     // Qt::Popup shares the window-type bits of Qt::Dialog: together they
     // make a Qt::Tool window, which stays on top without closing on a click
     // elsewhere as a popup would.
     dialog->setWindowFlags(dialog->windowFlags() | Qt::Popup | Qt::WindowStaysOnTopHint
                            | Qt::BypassWindowManagerHint);
-    dialog->setTitleVisible(false);
-    dialog->setMovable(true);
-    // Taller than the window: a press anywhere off the controls drags it.
-    dialog->setTitleHeight(500);
 }
 
 void placeCloseButton(BaseDialog *dialog, QWidget *closeBtn)
@@ -34,4 +28,4 @@ QString checkBoxSheet(int fontSize)
         .arg(fontSize);
 }
 
-} // namespace QuestionWindow
+} // namespace DialogForms
