@@ -79,6 +79,8 @@ private slots:
     void initTestCase();
     void init();
 
+    void namedPicturesLoad_data();
+    void namedPicturesLoad();
     void aboutGeometry();
     void aboutSiteLine_data();
     void aboutSiteLine();
@@ -148,6 +150,21 @@ void TestAppDialogs::init()
     g_urlJson = m_brandUrls;
     g_infoJson = m_brandInfo;
     m_recorder.opened.clear();
+}
+
+void TestAppDialogs::namedPicturesLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *name : {"x.png", "logo/velkora/logo_2x.png", "logo@2x.png", "black_x.png", "std_msg_ask.png",
+                             "checkbox_unchecked.png", "checkbox_checked.png", "download_tips_close.png", "vimeo.png",
+                             "dialog/close.png"})
+        QTest::newRow(name) << QStringLiteral(":/image/") + QLatin1String(name);
+}
+
+void TestAppDialogs::namedPicturesLoad()
+{
+    QFETCH(QString, path);
+    QVERIFY(!QPixmap(path).isNull());
 }
 
 void TestAppDialogs::aboutGeometry()
