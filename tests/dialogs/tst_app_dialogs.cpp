@@ -128,6 +128,9 @@ void TestAppDialogs::initTestCase()
     GAnalytics *analytics = GAnalytics::instance();
     QVERIFY(analytics->setEndpoint(m_server.baseUrl()));
     QVERIFY(analytics->setCookieProbeUrl(QString()));
+    // Without both identifiers the sender stays silent.
+    analytics->setMeasurementId(QStringLiteral("G-TEST"));
+    analytics->setApiSecret(QStringLiteral("s"));
     analytics->setSendInterval(20);
     analytics->setEnabled(true);
 }
