@@ -78,6 +78,7 @@ private slots:
     void fileReaderMatchesDomains();
     void onlyTheRequestsOwnCookies_data();
     void onlyTheRequestsOwnCookies();
+    void handOffCarriesTheParkedAddressCookies();
     void fileReaderHandOff_data();
     void fileReaderHandOff();
     void googleCookiesDeletedThroughTheStore();
@@ -401,6 +402,26 @@ void TstBrowserCookies::onlyTheRequestsOwnCookies()
         QCOMPARE(CookiesManage::instance()->cookiesForUrl(url, text), signedIn);
         QCOMPARE(text, cookies);
     }
+}
+
+void TstBrowserCookies::handOffCarriesTheParkedAddressCookies()
+{
+    setStoreCookie(makeCookie("SID", "vid-1", QString()), QUrl(QStringLiteral("https://vidhost.co.uk/")));
+    setStoreCookie(makeCookie("SID", "other-2", QString()), QUrl(QStringLiteral("https://othersite.co.uk/")));
+    QTRY_COMPARE(QCefContext::instance()->cookiesForHost(QStringLiteral("othersite.co.uk")).size(), 1);
+    QTest::qWait(kHandOffMs * 2);
+
+    // Both sites share one record (its domain key is co.uk): a load end on
+    // the other site hands the operation on, with the cookies of its own
+    // address only.
+    const QString watch = QStringLiteral("https://vidhost.co.uk/watch?v=7");
+    m_cookies->requestWebLogin(watch, watch, QStringLiteral("1;2"), CefCookiesManage::LinkParse, 11);
+    QSignalSpy handed(m_cookies, &CefCookiesManage::toLinkMobileOpearate);
+    m_cookies->onDownloadComplete(QStringLiteral("https://othersite.co.uk/home"));
+    QTRY_COMPARE_WITH_TIMEOUT(handed.count(), 1, 5000);
+    QCOMPARE(handed.at(0).at(0).toString(), watch);
+    QCOMPARE(handed.at(0).at(1).toString(), QStringLiteral("SID=vid-1"));
+    QCOMPARE(handed.at(0).at(2).toInt(), int(CefCookiesManage::LinkParse));
 }
 
 void TstBrowserCookies::fileReaderHandOff_data()
