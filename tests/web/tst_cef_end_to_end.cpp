@@ -427,6 +427,19 @@ void TstCefEndToEnd::clipboardForCommittedPageHostDocumentInTab()
     QTRY_VERIFY(clipboardGranted(tab));
     QCOMPARE(evalInView(tab, QString::fromLatin1(kPasteProbe)).toString(), QStringLiteral("true:clip-host-20"));
 
+    // The page host's pages change route in the same document; the right
+    // stays, also when the route is asked for again.
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(evalInView(tab, QStringLiteral("location.hash = '#/playlist'; location.hash")).toString(),
+                 QStringLiteral("#/playlist"));
+        QTest::qWait(200);
+        QVERIFY(clipboardGranted(tab));
+    }
+    QCOMPARE(evalInView(tab, QStringLiteral("history.pushState({}, '', '/client/paste2'); 1")).toInt(), 1);
+    QTRY_COMPARE(tab->currentUrl(), QUrl(m_server.url(QStringLiteral("/client/paste2"))));
+    QTest::qWait(200);
+    QVERIFY(clipboardGranted(tab));
+
     // On the site again: taken away.
     tab->navigateToUrl(site.toString());
     QTRY_VERIFY_WITH_TIMEOUT(tab->currentUrl() == site && tab->isLoadFinished(), kLoadTimeoutMs);
