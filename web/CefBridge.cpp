@@ -421,11 +421,13 @@ void CefBridge::onWebCall(const QString &data, int viewid, int pageid, const QSt
     sender.pageId = pageid;
     sender.pageType = viewid;
     sender.origin = origin;
+    // The view that emitted the call decides, never the page id it carries:
+    // without a sending view nothing vouches for the page id.
     CefViewWidget *view = senderView();
     {
         QMutexLocker locker(&m_appMutex);
         const QPointer<CefViewWidget> registered = m_appViews.value(pageid);
-        sender.appView = registered && (!view || registered == view);
+        sender.appView = view && registered == view;
     }
     notifyWebView(data, sender);
 }
@@ -437,6 +439,8 @@ void CefBridge::notifyWebView(const QString &param, const PageSender &sender)
 
 BridgeNotifyWorker::Trust CefBridge::trustOf(const PageSender &sender, CefViewWidget *view)
 {
+    if (!view)
+        return BridgeNotifyWorker::Untrusted;
     if (sender.appView) {
         if (isPageHostOrigin(sender.origin))
             return BridgeNotifyWorker::FullTrust;
@@ -445,7 +449,7 @@ BridgeNotifyWorker::Trust CefBridge::trustOf(const PageSender &sender, CefViewWi
         return BridgeNotifyWorker::Untrusted;
     }
     QPointer<CefViewWidget> tab = findBrowserView(sender.pageId);
-    if (tab && (!view || tab == view) && isPageHostOrigin(sender.origin))
+    if (tab == view && isPageHostOrigin(sender.origin))
         return BridgeNotifyWorker::TabTrust;
     return BridgeNotifyWorker::Untrusted;
 }

@@ -111,6 +111,8 @@ public slots:
     void onReload(int page);
     void onContentsSizeChanged(const QSizeF &size);
     void onTimeSizeChange();
+    // Connected to each view's sWebCall: the emitting view is who called.
+    // A call that no view emitted is trusted with nothing.
     void onWebCall(const QString &data, int viewid, int pageid, const QString &origin);
     void notifyWebView(const QString &param, const PageSender &sender);
 

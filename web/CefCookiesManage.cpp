@@ -117,16 +117,28 @@ QString CefCookiesManage::getCefCookiesInfo(const QString &host)
     return context ? context->getUrlCookiesCache(key) : QString();
 }
 
+QUrl CefCookiesManage::requestUrl(const QString &url)
+{
+    QUrl request = QUrl::fromEncoded(url.trimmed().toUtf8(), QUrl::TolerantMode);
+    // A bare domain names its host; with no scheme to say the channel is
+    // secure, it gets no Secure cookie.
+    if (request.scheme().isEmpty())
+        request = QUrl::fromEncoded(QByteArray("http://") + url.trimmed().toUtf8(), QUrl::TolerantMode);
+    return request;
+}
+
 bool CefCookiesManage::cookiesForUrl(const QString &url, QString &cookies)
 {
+    // Only what the browser itself would send with this request: never the
+    // cookies of sibling hosts under a shared suffix (a.co.uk, b.co.uk).
+    QCefContext *context = QCefContext::instance();
+    if (!context)
+        return false;
+    const QList<QNetworkCookie> sent = context->cookiesForRequest(requestUrl(url));
     const QString host = hostOrText(url);
-    const QString text = getCefCookiesInfo(host);
-    for (const QString &part : text.split(QLatin1Char(';'), Qt::KeepEmptyParts)) {
-        const int eq = part.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        if (isLoginCookie(host, part.left(eq).trimmed())) {
-            cookies = text;
+    for (const QNetworkCookie &cookie : sent) {
+        if (isLoginCookie(host, QString::fromUtf8(cookie.name()).trimmed())) {
+            cookies = QCefContext::cookieText(sent);
             return true;
         }
     }
@@ -186,12 +198,18 @@ void CefCookiesManage::onGetUrlCookiesComplete(const QString &url, const QString
 void CefCookiesManage::onDownloadComplete(const QString &url)
 {
     QString host = hostOrText(url);
-    if (hostWithin(host, QLatin1String(SiteDomains::kGoogleDomain)))
+    const bool google = hostWithin(host, QLatin1String(SiteDomains::kGoogleDomain));
+    if (google)
         host = QLatin1String(SiteDomains::kYouTubeDomain);
-    QString cookies;
-    if (!cookiesForUrl(host, cookies))
-        return;
     const QSharedPointer<SiteCookieRecord> record = getCookieInfo(host);
+    // The cookies go with the request of the parked operation, so they are
+    // that address's own; with nothing parked, the loaded page's.
+    QString target = record->url();
+    if (target.isEmpty())
+        target = google ? QStringLiteral("https://") + host + QLatin1Char('/') : url;
+    QString cookies;
+    if (!cookiesForUrl(target, cookies))
+        return;
     QTimer::singleShot(m_handOffDelayMs, this, [this, record, cookies] { handOff(record, cookies); });
 }
 

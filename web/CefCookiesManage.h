@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QUrl>
 #include <QVector>
 
 // The cookie service of the embedded browser. It tells, for an address,
@@ -44,8 +45,10 @@ public:
     // Visits every cookie of the browser profile.
     void loadAllCookies();
     // True when the user is signed in on the address's site; cookies then
-    // holds the site's cookie text. On false cookies is left as passed.
-    // Callable from any thread: it touches no member but the log-in test.
+    // holds the cookie text the browser would send with a request to the
+    // address (its own host and path; Secure ones only over https). On
+    // false cookies is left as passed. Callable from any thread: it touches
+    // no member but the log-in test.
     bool cookiesForUrl(const QString &url, QString &cookies);
     // Parks an operation on sourceUrl for the sites of url and sourceUrl
     // and asks for the log-in page url.
@@ -72,6 +75,9 @@ public:
     // The host, or for a text without a scheme (a bare domain) the host it
     // names.
     static QString hostOrText(const QString &url);
+    // The address a cookie request is for; a bare domain (no scheme) is an
+    // http address of that host.
+    static QUrl requestUrl(const QString &url);
     // The host is the domain or lies below it.
     static bool hostWithin(const QString &host, const QString &domain);
     // Adds the engine's site log-in addresses, a JSON array of

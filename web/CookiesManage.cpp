@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 CookiesManage *CookiesManage::instance()
 {
@@ -41,20 +42,19 @@ bool CookiesManage::cookiesForUrl(const QString &url, QString &cookies)
         return false;
     const QSharedPointer<SiteCookieRecord> record = getCookieInfo(host);
     QCefContext *context = QCefContext::instance();
-    const QList<QNetworkCookie> sent = context ? context->cookiesForHost(host) : QList<QNetworkCookie>();
-    QStringList pairs;
+    // What the browser would send with this very request (host, path,
+    // Secure), not what the record holds from other hosts of its domain key.
+    const QUrl request = QUrl::fromEncoded(url.toUtf8(), QUrl::TolerantMode);
+    const QList<QNetworkCookie> sent = context ? context->cookiesForRequest(request) : QList<QNetworkCookie>();
     bool signedIn = false;
     for (const QNetworkCookie &cookie : sent) {
         const QString name = QString::fromUtf8(cookie.name());
         record->pushCookies(name, QString::fromUtf8(cookie.value()));
-        pairs.append(name + QLatin1Char('=') + QString::fromUtf8(cookie.value()));
-        // Judged on this host's own cookies, not on what the record holds
-        // from other hosts of its domain key.
         signedIn = signedIn || (m_loginTest && m_loginTest(record->domain(), name));
     }
     if (!signedIn)
         return false;
-    cookies = pairs.join(QLatin1Char(';'));
+    cookies = QCefContext::cookieText(sent);
     return true;
 }
 

@@ -23,8 +23,9 @@ public:
     static CookiesManage *instance();
 
     // Always from the browser's cookie store (the records may hold cookies
-    // of other hosts of the same domain key, or cookies since removed);
-    // cookies is emptied whenever the answer is false.
+    // of other hosts of the same domain key, or cookies since removed): what
+    // it would send with a request to the address. cookies is emptied
+    // whenever the answer is false.
     bool cookiesForUrl(const QString &url, QString &cookies);
     void requestWebLogin(const QString &url, const QString &sourceUrl, const QString &param,
                          CefCookiesManage::LinkmobileOperate op, int callbackId);

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QHostAddress>
 #include <QMutexLocker>
 #include <QTimer>
 #include <QUrl>
@@ -17,6 +18,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -71,20 +74,27 @@ bool isWithin(const QString &domain, const QString &key)
     return !key.isEmpty() && (domain == key || domain.endsWith(QLatin1Char('.') + key));
 }
 
+// Domain matching: the host itself, or for a domain cookie a host below
+// its domain; an IP address matches only itself.
 bool sentToHost(const QNetworkCookie &cookie, const QString &host)
 {
     const QString domain = bareDomain(cookie);
     if (host.isEmpty() || domain.isEmpty())
         return false;
-    return host == domain || (isDomainCookie(cookie) && host.endsWith(QLatin1Char('.') + domain));
+    if (host == domain)
+        return true;
+    return isDomainCookie(cookie) && QHostAddress(host).isNull() && host.endsWith(QLatin1Char('.') + domain);
 }
 
-QString cookieText(const QList<QNetworkCookie> &cookies)
+// Path matching: the same path, or the cookie's path is a leading part of
+// the request's that ends at a "/".
+bool sentToPath(const QNetworkCookie &cookie, const QString &path)
 {
-    QStringList pairs;
-    for (const QNetworkCookie &cookie : cookies)
-        pairs.append(QString::fromUtf8(cookie.name()) + QLatin1Char('=') + QString::fromUtf8(cookie.value()));
-    return pairs.join(QLatin1Char(';'));
+    const QString cookiePath = cookie.path().isEmpty() ? QStringLiteral("/") : cookie.path();
+    if (!path.startsWith(cookiePath))
+        return false;
+    return path.size() == cookiePath.size() || cookiePath.endsWith(QLatin1Char('/'))
+        || path.at(cookiePath.size()) == QLatin1Char('/');
 }
 
 } // namespace
@@ -241,22 +251,36 @@ bool QCefContext::VisitUrlCookies(const QString &url)
 
 QString QCefContext::cookieHeaderFor(const QUrl &url) const
 {
-    const QString host = url.host().toLower();
-    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    const QString path = url.path().isEmpty() ? QStringLiteral("/") : url.path();
+    return cookieText(cookiesForRequest(url));
+}
+
+QList<QNetworkCookie> QCefContext::cookiesForRequest(const QUrl &url) const
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return {};
+    const bool secure = scheme == QLatin1String("https");
+    QString path = url.path(QUrl::FullyEncoded);
+    if (!path.startsWith(QLatin1Char('/')))
+        path = QStringLiteral("/");
     QList<QNetworkCookie> sent;
-    for (const QNetworkCookie &cookie : cookiesForHost(host)) {
-        if (cookie.isSecure() && !secure)
-            continue;
-        const QString cookiePath = cookie.path().isEmpty() ? QStringLiteral("/") : cookie.path();
-        if (!path.startsWith(cookiePath))
-            continue;
-        if (path.size() > cookiePath.size() && !cookiePath.endsWith(QLatin1Char('/'))
-            && path.at(cookiePath.size()) != QLatin1Char('/'))
-            continue;
-        sent.append(cookie);
+    for (const QNetworkCookie &cookie : cookiesForHost(url.host(QUrl::FullyEncoded))) {
+        if ((!cookie.isSecure() || secure) && sentToPath(cookie, path))
+            sent.append(cookie);
     }
-    return cookieText(sent);
+    // Longer paths first, as browsers send them; otherwise in the order set.
+    std::stable_sort(sent.begin(), sent.end(), [](const QNetworkCookie &a, const QNetworkCookie &b) {
+        return a.path().size() > b.path().size();
+    });
+    return sent;
+}
+
+QString QCefContext::cookieText(const QList<QNetworkCookie> &cookies)
+{
+    QStringList pairs;
+    for (const QNetworkCookie &cookie : cookies)
+        pairs.append(QString::fromUtf8(cookie.name()) + QLatin1Char('=') + QString::fromUtf8(cookie.value()));
+    return pairs.join(QLatin1Char(';'));
 }
 
 QString QCefContext::getUrlCookiesCache(const QString &key) const

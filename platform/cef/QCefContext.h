@@ -54,6 +54,13 @@ public:
     // (the cookie's domain is the host or a parent of it; a host-only cookie
     // only to its own host). Nothing for an empty host.
     QList<QNetworkCookie> cookiesForHost(const QString &host) const;
+    // From any thread: what the browser would send with a request to url
+    // (RFC 6265): unexpired cookies whose domain matches the host, whose
+    // path matches the path, Secure ones only over https; longer paths
+    // first. Nothing for an address that is not http or https.
+    QList<QNetworkCookie> cookiesForRequest(const QUrl &url) const;
+    // "name=value" pairs joined by ";", as the engine sends them.
+    static QString cookieText(const QList<QNetworkCookie> &cookies);
     // Deletes, through the store, every cookie whose domain is domain or
     // lies below it.
     void deleteCookiesOfDomain(const QString &domain);

@@ -151,8 +151,7 @@ void QCefView::init(const QCefSetting *setting)
 
     m_page = new QCefViewPage(QWebEngineProfile::defaultProfile(), this);
     m_page->setBackgroundColor(m_setting.backgroundColor());
-    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    setClipboardAccess(false);
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows,
                                      m_setting.javascriptCanOpenWindows());
     // A link of a scheme the browser does not know would go to the system
@@ -168,7 +167,7 @@ void QCefView::init(const QCefSetting *setting)
     });
     connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
         releaseHeldLoad();
-        applyPagePermissions(url);
+        applyPagePermissions();
         emit addressChanged(kMainFrame, url.toString());
         emitLoadingState();
     });
@@ -473,17 +472,31 @@ bool QCefView::openPopup(QCefNewWindowPage *page, const QUrl &url)
     return true;
 }
 
-void QCefView::applyPagePermissions(const QUrl &url)
+void QCefView::applyPagePermissions()
+{
+    // The right follows the committed document, never a navigation that is
+    // only asked for: a site could ask for a trusted address, stop the load
+    // (or get a 204) and keep its own document. url() is the committed
+    // address; it stays while a load is pending.
+    setClipboardAccess(m_setting.javascriptAccessClipboard() && isTrustedPage(m_page->url()));
+}
+
+void QCefView::revokePagePermissions()
+{
+    setClipboardAccess(false);
+}
+
+void QCefView::setClipboardAccess(bool on)
 {
     // Clipboard access means reading it too (execCommand("paste")), as the
-    // setting promises; both go to trusted pages only.
-    const bool clipboard = m_setting.javascriptAccessClipboard() && isTrustedPage(url);
-    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, clipboard);
-    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, clipboard);
+    // setting promises.
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, on);
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, on);
 }
 
 void QCefView::onEngineLoadStarted()
 {
+    revokePagePermissions();
     releaseHeldLoad();
     ++m_pendingLoads;
     emit loadStart(m_browserId, kMainFrame, true, 0);
@@ -492,6 +505,8 @@ void QCefView::onEngineLoadStarted()
 
 void QCefView::onEngineLoadFinished(bool ok)
 {
+    // Whatever became of the load, the document now shown decides.
+    applyPagePermissions();
     releaseHeldLoad();
     m_pendingLoads = qMax(0, m_pendingLoads - 1);
     if (ok) {

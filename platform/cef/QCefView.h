@@ -140,7 +140,11 @@ private:
     QWebEnginePage *createWindowPage(QWebEnginePage::WebWindowType type);
     bool openNewBrowser(const QUrl &url, CefWindowOpenDisposition disposition);
     bool openPopup(QCefNewWindowPage *page, const QUrl &url);
-    void applyPagePermissions(const QUrl &url);
+    // Grants what the settings give the program's own pages when the
+    // document shown is one; revoking is for every load start.
+    void applyPagePermissions();
+    void revokePagePermissions();
+    void setClipboardAccess(bool on);
     void startLoad(const QUrl &url);
     void releaseHeldLoad();
     void onEngineLoadStarted();

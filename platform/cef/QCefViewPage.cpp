@@ -28,9 +28,10 @@ bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
         }
         return false;
     }
-    // Decided before the new document runs a single script.
+    // Taken away before the new document runs a single script; given back
+    // once a trusted document has committed.
     if (isMainFrame)
-        m_view->applyPagePermissions(url);
+        m_view->revokePagePermissions();
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 

@@ -44,11 +44,13 @@ bool isSid(const QString &, const QString &name)
     return name == QLatin1String("SID");
 }
 
-QNetworkCookie makeCookie(const QByteArray &name, const QByteArray &value, const QString &domain)
+QNetworkCookie makeCookie(const QByteArray &name, const QByteArray &value, const QString &domain,
+                          const QString &path = QStringLiteral("/"), bool secure = false)
 {
     QNetworkCookie cookie(name, value);
     cookie.setDomain(domain);
-    cookie.setPath(QStringLiteral("/"));
+    cookie.setPath(path);
+    cookie.setSecure(secure);
     return cookie;
 }
 
@@ -74,6 +76,9 @@ private slots:
     void visitOfAllCookiesCompletes();
     void fileReaderMatchesDomains_data();
     void fileReaderMatchesDomains();
+    void onlyTheRequestsOwnCookies_data();
+    void onlyTheRequestsOwnCookies();
+    void handOffCarriesTheParkedAddressCookies();
     void fileReaderHandOff_data();
     void fileReaderHandOff();
     void googleCookiesDeletedThroughTheStore();
@@ -343,6 +348,82 @@ void TstBrowserCookies::fileReaderMatchesDomains()
     QCOMPARE(text, cookies);
 }
 
+void TstBrowserCookies::onlyTheRequestsOwnCookies_data()
+{
+    setStoreCookie(makeCookie("SID", "vid-1", QString()), QUrl(QStringLiteral("https://vidhost.co.uk/")));
+    setStoreCookie(makeCookie("SID", "other-2", QString()), QUrl(QStringLiteral("https://othersite.co.uk/")));
+    setStoreCookie(makeCookie("SID", "root-3", QStringLiteral(".rfc.test")), QUrl(QStringLiteral("https://rfc.test/")));
+    setStoreCookie(makeCookie("SEC", "sec-4", QStringLiteral(".rfc.test"), QStringLiteral("/"), true),
+                   QUrl(QStringLiteral("https://rfc.test/")));
+    setStoreCookie(makeCookie("PID", "deep-5", QString(), QStringLiteral("/account")),
+                   QUrl(QStringLiteral("https://www.rfc.test/account")));
+    setStoreCookie(makeCookie("SID", "tls-6", QString(), QStringLiteral("/"), true),
+                   QUrl(QStringLiteral("https://tls.test/")));
+
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("cookies"); // in the order sent; empty: not signed in
+    QTest::addColumn<bool>("fileReaderToo"); // the second service agrees
+    QTest::newRow("co.uk site gets its own") << "https://vidhost.co.uk/watch?v=1" << "SID=vid-1" << true;
+    QTest::newRow("co.uk sibling gets its own") << "https://othersite.co.uk/" << "SID=other-2" << true;
+    QTest::newRow("third co.uk site gets none") << "https://third.co.uk/" << "" << true;
+    QTest::newRow("longer path first, no Secure over http")
+        << "http://www.rfc.test/account/settings" << "PID=deep-5;SID=root-3" << true;
+    QTest::newRow("Secure over https") << "https://www.rfc.test/account" << "PID=deep-5;SID=root-3;SEC=sec-4" << true;
+    QTest::newRow("path prefix not at a slash") << "https://www.rfc.test/accounts" << "SID=root-3;SEC=sec-4" << true;
+    QTest::newRow("path is case-sensitive") << "https://www.rfc.test/Account" << "SID=root-3;SEC=sec-4" << true;
+    QTest::newRow("host-only cookie not on the parent") << "https://rfc.test/account" << "SID=root-3;SEC=sec-4"
+                                                         << true;
+    QTest::newRow("suffix without a dot") << "https://evilrfc.test/" << "" << true;
+    QTest::newRow("Secure log-in cookie over http") << "http://tls.test/" << "" << true;
+    QTest::newRow("Secure log-in cookie over https") << "https://tls.test/" << "SID=tls-6" << true;
+    QTest::newRow("other scheme") << "ftp://vidhost.co.uk/" << "" << true;
+    // The engine's service takes a bare domain as a plain-http address.
+    QTest::newRow("bare domain") << "vidhost.co.uk/watch" << "SID=vid-1" << false;
+    QTest::newRow("bare domain, Secure cookie") << "tls.test" << "" << true;
+}
+
+void TstBrowserCookies::onlyTheRequestsOwnCookies()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, cookies);
+    QFETCH(bool, fileReaderToo);
+    QCefContext *context = QCefContext::instance();
+    QTRY_COMPARE(context->cookiesForHost(QStringLiteral("www.rfc.test")).size(), 3);
+    QTRY_COMPARE(context->cookiesForHost(QStringLiteral("tls.test")).size(), 1);
+    QTRY_COMPARE(context->cookiesForHost(QStringLiteral("othersite.co.uk")).size(), 1);
+
+    const bool signedIn = !cookies.isEmpty();
+    QString text = QStringLiteral("as passed");
+    QCOMPARE(m_cookies->cookiesForUrl(url, text), signedIn);
+    QCOMPARE(text, signedIn ? cookies : QStringLiteral("as passed"));
+
+    if (fileReaderToo) {
+        text = QStringLiteral("stale");
+        QCOMPARE(CookiesManage::instance()->cookiesForUrl(url, text), signedIn);
+        QCOMPARE(text, cookies);
+    }
+}
+
+void TstBrowserCookies::handOffCarriesTheParkedAddressCookies()
+{
+    setStoreCookie(makeCookie("SID", "vid-1", QString()), QUrl(QStringLiteral("https://vidhost.co.uk/")));
+    setStoreCookie(makeCookie("SID", "other-2", QString()), QUrl(QStringLiteral("https://othersite.co.uk/")));
+    QTRY_COMPARE(QCefContext::instance()->cookiesForHost(QStringLiteral("othersite.co.uk")).size(), 1);
+    QTest::qWait(kHandOffMs * 2);
+
+    // Both sites share one record (its domain key is co.uk): a load end on
+    // the other site hands the operation on, with the cookies of its own
+    // address only.
+    const QString watch = QStringLiteral("https://vidhost.co.uk/watch?v=7");
+    m_cookies->requestWebLogin(watch, watch, QStringLiteral("1;2"), CefCookiesManage::LinkParse, 11);
+    QSignalSpy handed(m_cookies, &CefCookiesManage::toLinkMobileOpearate);
+    m_cookies->onDownloadComplete(QStringLiteral("https://othersite.co.uk/home"));
+    QTRY_COMPARE_WITH_TIMEOUT(handed.count(), 1, 5000);
+    QCOMPARE(handed.at(0).at(0).toString(), watch);
+    QCOMPARE(handed.at(0).at(1).toString(), QStringLiteral("SID=vid-1"));
+    QCOMPARE(handed.at(0).at(2).toInt(), int(CefCookiesManage::LinkParse));
+}
+
 void TstBrowserCookies::fileReaderHandOff_data()
 {
     QTest::addColumn<QString>("loaded");
@@ -404,7 +485,7 @@ void TstBrowserCookies::noCookieValueInTheLog()
     QMutexLocker locker(&g_logMutex);
     QVERIFY(!g_log.isEmpty());
     for (const char *secret : {kLoginValue, kPrefValue, "yt-secret-55", "a-secret-1", "p-secret-3", "r-secret-5",
-                               "g-secret-7"}) {
+                               "g-secret-7", "vid-1", "deep-5"}) {
         for (const QString &line : qAsConst(g_log))
             QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(QStringLiteral("logged: ") + line));
     }

@@ -61,6 +61,8 @@ private slots:
     void relayedTabNavigationReturns();
     void pageCallAcceptance_data();
     void pageCallAcceptance();
+    void playerOriginIsTheFolderOnly_data();
+    void playerOriginIsTheFolderOnly();
     void loadTabUrlDecodes();
     void pageAddresses();
     void popupPlacementGivesUp();
@@ -126,6 +128,8 @@ CefViewWidget *TstCefBridge::makeView(const QString &name, int type, const QStri
     QCefSetting setting;
     auto *view = new CefViewWidget(url, &setting, type, &m_host);
     view->setPageId(m_bridge->newPageId());
+    // As the program connects its views: the bridge sees which view called.
+    connect(view, &CefViewWidget::sWebCall, m_bridge, &CefBridge::onWebCall);
     if (tab)
         m_bridge->addBrowserView(view);
     else
@@ -365,41 +369,59 @@ void TstCefBridge::relayedTabNavigationReturns()
 
 void TstCefBridge::pageCallAcceptance_data()
 {
-    QTest::addColumn<QString>("viewName");
+    QTest::addColumn<QString>("viewName"); // the view whose page calls; none: a call with no sender view
+    QTest::addColumn<QString>("claimed");  // the view whose page id and type the call carries
     QTest::addColumn<QString>("origin");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("accepted");
 
     const QString host = QStringLiteral("HOST");
-    QTest::newRow("app view on host, any key") << "search" << host << "download" << true;
-    QTest::newRow("app view, other host name") << "search" << "http://localhost:PORT" << "download" << false;
-    QTest::newRow("app view, other port") << "search" << "http://127.0.0.1:1" << "download" << false;
-    QTest::newRow("app view, other scheme") << "search" << "https://127.0.0.1:PORT" << "download" << false;
-    QTest::newRow("app view, no origin") << "search" << "" << "download" << false;
-    QTest::newRow("tab on host, allowed key") << "tab1" << host << "openBrowser" << true;
-    QTest::newRow("tab on host, privileged key") << "tab1" << host << "download" << false;
-    QTest::newRow("tab elsewhere, allowed key") << "tab2" << "http://localhost:PORT" << "openBrowser" << false;
-    QTest::newRow("unregistered page") << "" << host << "download" << false;
+    QTest::newRow("app view on host, any key") << "search" << "search" << host << "download" << true;
+    QTest::newRow("app view, other host name") << "search" << "search" << "http://localhost:PORT" << "download"
+                                               << false;
+    QTest::newRow("app view, other port") << "search" << "search" << "http://127.0.0.1:1" << "download" << false;
+    QTest::newRow("app view, other scheme") << "search" << "search" << "https://127.0.0.1:PORT" << "download"
+                                            << false;
+    QTest::newRow("app view, no origin") << "search" << "search" << "" << "download" << false;
+    QTest::newRow("tab on host, allowed key") << "tab1" << "tab1" << host << "openBrowser" << true;
+    QTest::newRow("tab on host, privileged key") << "tab1" << "tab1" << host << "download" << false;
+    QTest::newRow("tab elsewhere, allowed key") << "tab2" << "tab2" << "http://localhost:PORT" << "openBrowser"
+                                                << false;
+    // The view the call comes from decides, never the page id it carries.
+    QTest::newRow("tab carrying an app view's page id") << "tab1" << "search" << host << "download" << false;
+    QTest::newRow("tab carrying an app view's page id, tab key") << "tab1" << "search" << host << "openBrowser"
+                                                                 << false;
+    QTest::newRow("app view carrying another app view's page id") << "foreign" << "search" << host << "download"
+                                                                  << false;
+    QTest::newRow("app view carrying a tab's page id") << "search" << "tab1" << host << "openBrowser" << false;
+    QTest::newRow("no sender view, app view's page id") << "" << "search" << host << "download" << false;
+    QTest::newRow("unregistered page") << "" << "" << host << "download" << false;
 }
 
 void TstCefBridge::pageCallAcceptance()
 {
     QFETCH(QString, viewName);
+    QFETCH(QString, claimed);
     QFETCH(QString, origin);
     QFETCH(QString, key);
     QFETCH(bool, accepted);
 
     origin.replace(QLatin1String("HOST"), m_server.baseUrl());
     origin.replace(QLatin1String("PORT"), QString::number(m_server.port()));
-    CefViewWidget *view = m_views.value(viewName);
-    const int pageId = view ? view->pageId() : 99;
-    const int type = view ? view->pageType() : PAGE_SEARCH;
+    CefViewWidget *caller = m_views.value(viewName);
+    CefViewWidget *claimedView = m_views.value(claimed);
+    const int pageId = claimedView ? claimedView->pageId() : 99;
+    const int type = claimedView ? claimedView->pageType() : PAGE_SEARCH;
 
     QSignalSpy spy(m_bridge, &CefBridge::webJsNotify);
-    m_bridge->onWebCall(QStringLiteral(R"({"key":"%1","value":{"a":1}})").arg(key), type, pageId, origin);
+    const QString data = QStringLiteral(R"({"key":"%1","value":{"a":1}})").arg(key);
+    if (caller)
+        emit caller->sWebCall(data, type, pageId, origin);
+    else
+        m_bridge->onWebCall(data, type, pageId, origin);
     // A trusted marker behind it shows the first call was handled.
-    const CefViewWidget *search = m_views.value(QStringLiteral("search"));
-    m_bridge->onWebCall(R"({"key":"marker","value":0})", search->pageType(), search->pageId(), m_server.baseUrl());
+    CefViewWidget *search = m_views.value(QStringLiteral("search"));
+    emit search->sWebCall(R"({"key":"marker","value":0})", search->pageType(), search->pageId(), m_server.baseUrl());
     QTRY_COMPARE_WITH_TIMEOUT(spy.size(), accepted ? 2 : 1, 5000);
     QCOMPARE(spy.first().at(0).toString(), accepted ? key : QStringLiteral("marker"));
     if (accepted) {
@@ -407,8 +429,31 @@ void TstCefBridge::pageCallAcceptance()
         QCOMPARE(sender.pageId, pageId);
         QCOMPARE(sender.pageType, type);
         QCOMPARE(sender.origin, origin);
-        QCOMPARE(sender.appView, view->pageType() != PAGE_BROWSER_TAB);
+        QCOMPARE(sender.appView, caller->pageType() != PAGE_BROWSER_TAB);
     }
+}
+
+void TstCefBridge::playerOriginIsTheFolderOnly_data()
+{
+    QTest::addColumn<QString>("path"); // below the program folder; empty: an http address
+    QTest::addColumn<bool>("player");
+    QTest::newRow("player page") << "/player/play.html" << true;
+    QTest::newRow("page below the player folder") << "/player/sub/x.html" << true;
+    QTest::newRow("sibling folder sharing the prefix") << "/player-old/play.html" << false;
+    QTest::newRow("file sharing the prefix") << "/playerx.html" << false;
+    QTest::newRow("the folder itself") << "/player" << false;
+    QTest::newRow("out through ..") << "/player/../secret.html" << false;
+    QTest::newRow("not a local file") << "" << false;
+}
+
+void TstCefBridge::playerOriginIsTheFolderOnly()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, player);
+    const QString origin = path.isEmpty()
+        ? QStringLiteral("http://127.0.0.1/player/play.html")
+        : QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + path).toString();
+    QCOMPARE(CefBridge::isPlayerOrigin(origin), player);
 }
 
 void TstCefBridge::loadTabUrlDecodes()

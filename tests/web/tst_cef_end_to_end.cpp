@@ -1,14 +1,17 @@
 #include "app/AppConfig.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 #include "web/WebFunctions.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -28,6 +31,25 @@ CefViewClient.addEventListener("ping", function(a, b) {
 const char kSchemePage[] = "<!DOCTYPE html><html><body style='margin:0'>"
                            "<a href='velkoraprobe:open' style='display:block;width:100%;height:100vh'>link</a>"
                            "</body></html>";
+
+const char kPastePage[] = "<html><head><title>paste</title></head>"
+                          "<body><textarea id='t'></textarea></body></html>";
+
+// Focuses the page's text area and pastes into it: "true:<text>" when the
+// page could read the clipboard.
+const char kPasteProbe[] = "(function() {"
+                           "var t = document.getElementById('t');"
+                           "t.focus();"
+                           "var ok = document.execCommand('paste');"
+                           "return ok + ':' + t.value;"
+                           "})()";
+
+bool clipboardGranted(QCefView *view)
+{
+    QWebEngineSettings *settings = view->webView()->page()->settings();
+    return settings->testAttribute(QWebEngineSettings::JavascriptCanAccessClipboard)
+        || settings->testAttribute(QWebEngineSettings::JavascriptCanPaste);
+}
 
 } // namespace
 
@@ -61,11 +83,16 @@ private slots:
     void replacedNavigationIsNoFailure();
     void sitesWheelReachesTheBridge();
     void clipboardOnlyForThePageHost();
+    void clipboardNotKeptByStoppedPageHostLoad_data();
+    void clipboardNotKeptByStoppedPageHostLoad();
+    void clipboardForCommittedPageHostDocumentInTab();
     void resizeAfterLoadRunsSpinnerOnce();
     void unknownSchemeLinkStaysInside();
 
 private:
     CefViewWidget *openAppView(const QString &url, int type);
+    // A browser tab's view, set up as the browser pane sets up its tabs.
+    CefViewWidget *openTabView(const QString &url);
     // Waits for the next page message with key; its arguments, or empty.
     QList<QVariant> waitForMessage(const QString &key, int timeoutMs = kLoadTimeoutMs);
 
@@ -86,6 +113,10 @@ void TstCefEndToEnd::initTestCase()
     m_server.setRoute(QStringLiteral("/scheme"), TestServer::Route::text(kSchemePage, "text/html"));
     m_server.setRoute(QStringLiteral("/other"),
                       TestServer::Route::text("<html><head><title>other</title></head></html>", "text/html"));
+    m_server.setRoute(QStringLiteral("/paste"), TestServer::Route::text(kPastePage, "text/html"));
+    m_server.setRoute(QStringLiteral("/client/paste"), TestServer::Route::text(kPastePage, "text/html"));
+    m_server.setRoute(QStringLiteral("/client/held"), TestServer::Route::stalled());
+    m_server.setRoute(QStringLiteral("/client/empty"), TestServer::Route::text(QByteArray(), "text/html", 204));
     g_urlJson = QJsonObject{{"useOemSitePage", true}, {"oemJsServer", m_server.baseUrl()}};
     CefBridge::createInstance(nullptr);
     m_bridge = CefBridge::instance();
@@ -108,6 +139,20 @@ CefViewWidget *TstCefEndToEnd::openAppView(const QString &url, int type)
     view->setPageId(m_bridge->newPageId());
     connect(view, &CefViewWidget::sWebCall, m_bridge, &CefBridge::onWebCall);
     m_bridge->addAppView(view);
+    view->setGeometry(0, 0, m_window.width(), m_window.height());
+    view->show();
+    return view;
+}
+
+CefViewWidget *TstCefEndToEnd::openTabView(const QString &url)
+{
+    QCefSetting setting;
+    setting.setJavascriptAccessClipboard(true);
+    setting.setJavascriptCanOpenWindows(false);
+    auto *view = new CefViewWidget(url, &setting, PAGE_BROWSER_TAB, &m_window);
+    view->setPageId(m_bridge->newPageId());
+    connect(view, &CefViewWidget::sWebCall, m_bridge, &CefBridge::onWebCall);
+    m_bridge->addBrowserView(view);
     view->setGeometry(0, 0, m_window.width(), m_window.height());
     view->show();
     return view;
@@ -315,6 +360,92 @@ void TstCefEndToEnd::clipboardOnlyForThePageHost()
     view.navigateToUrl(QStringLiteral("http://localhost:%1/other").arg(m_server.port()));
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
     QVERIFY(!granted());
+}
+
+void TstCefEndToEnd::clipboardNotKeptByStoppedPageHostLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<bool>("fromProgram"); // else the site's script navigates
+    QTest::newRow("window.stop() while the page host is asked") << "/client/held" << true << false;
+    QTest::newRow("page host answers 204") << "/client/empty" << false << false;
+    // The program's own load of a page-host address: the site's document
+    // stays on screen until the new one commits, or for good after a 204.
+    QTest::newRow("program's load answered 204") << "/client/empty" << false << true;
+    QTest::newRow("program's load hangs") << "/client/held" << false << true;
+}
+
+void TstCefEndToEnd::clipboardNotKeptByStoppedPageHostLoad()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, stop);
+    QFETCH(bool, fromProgram);
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip-secret-20"));
+    // A third-party site: the same server under another host name.
+    const QString site = QStringLiteral("http://localhost:%1/paste").arg(m_server.port());
+    CefViewWidget *tab = openTabView(site);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->isLoadFinished(), kLoadTimeoutMs);
+    QVERIFY(!clipboardGranted(tab));
+
+    // Watched from the moment the site asks for the page host on.
+    int grantedSeen = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, tab, [&] { grantedSeen += clipboardGranted(tab) ? 1 : 0; });
+    watch.start(5);
+    const int before = m_server.requestCount(path);
+    if (fromProgram)
+        tab->navigateToUrl(m_server.url(path));
+    else
+        tab->runJs(QStringLiteral("location.href = '%1';").arg(m_server.url(path)));
+    QVERIFY(m_server.waitForRequests(path, before + 1, kLoadTimeoutMs));
+    if (stop)
+        tab->runJs(QStringLiteral("window.stop();"));
+    const bool hangs = path == QLatin1String("/client/held") && !stop;
+    if (!hangs)
+        QTRY_VERIFY_WITH_TIMEOUT(tab->isLoadFinished(), kLoadTimeoutMs);
+    QTest::qWait(300);
+    watch.stop();
+
+    // Still the site's document, and it got nothing.
+    QCOMPARE(tab->currentUrl(), QUrl(site));
+    QCOMPARE(evalInView(tab, QString::fromLatin1(kPasteProbe)).toString(), QStringLiteral("false:"));
+    QVERIFY(!clipboardGranted(tab));
+    QCOMPARE(grantedSeen, 0);
+    m_bridge->closePage(tab->pageId());
+}
+
+void TstCefEndToEnd::clipboardForCommittedPageHostDocumentInTab()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip-host-20"));
+    const QUrl site(QStringLiteral("http://localhost:%1/paste").arg(m_server.port()));
+    CefViewWidget *tab = openTabView(site.toString());
+    QTRY_VERIFY_WITH_TIMEOUT(tab->isLoadFinished(), kLoadTimeoutMs);
+    // The site itself sends the tab to a page-host page, which loads.
+    const QUrl hostPage(m_server.url(QStringLiteral("/client/paste")));
+    tab->runJs(QStringLiteral("location.href = '%1';").arg(hostPage.toString()));
+    QTRY_VERIFY_WITH_TIMEOUT(tab->currentUrl() == hostPage && tab->isLoadFinished(), kLoadTimeoutMs);
+    QTRY_VERIFY(clipboardGranted(tab));
+    QCOMPARE(evalInView(tab, QString::fromLatin1(kPasteProbe)).toString(), QStringLiteral("true:clip-host-20"));
+
+    // The page host's pages change route in the same document; the right
+    // stays, also when the route is asked for again.
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(evalInView(tab, QStringLiteral("location.hash = '#/playlist'; location.hash")).toString(),
+                 QStringLiteral("#/playlist"));
+        QTest::qWait(200);
+        QVERIFY(clipboardGranted(tab));
+    }
+    QCOMPARE(evalInView(tab, QStringLiteral("history.pushState({}, '', '/client/paste2'); 1")).toInt(), 1);
+    QTRY_COMPARE(tab->currentUrl(), QUrl(m_server.url(QStringLiteral("/client/paste2"))));
+    QTest::qWait(200);
+    QVERIFY(clipboardGranted(tab));
+
+    // On the site again: taken away.
+    tab->navigateToUrl(site.toString());
+    QTRY_VERIFY_WITH_TIMEOUT(tab->currentUrl() == site && tab->isLoadFinished(), kLoadTimeoutMs);
+    QVERIFY(!clipboardGranted(tab));
+    QCOMPARE(evalInView(tab, QString::fromLatin1(kPasteProbe)).toString(), QStringLiteral("false:"));
+    m_bridge->closePage(tab->pageId());
 }
 
 void TstCefEndToEnd::resizeAfterLoadRunsSpinnerOnce()
