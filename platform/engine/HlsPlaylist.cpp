@@ -4,12 +4,16 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
 namespace zv {
 
 namespace {
+
+const double kMinTargetDuration = 0.5;
+const double kMaxTargetDuration = 60;
 
 // Value of NAME=... in an attribute list, quotes removed.
 std::string attribute(const std::string &line, const std::string &name)
@@ -82,7 +86,10 @@ HlsPlaylist HlsPlaylist::parse(const std::string &text, const std::string &baseU
                 list.subtitleUrls.push_back(HttpClient::resolveUrl(baseUrl, attribute(line, "URI")));
             }
         } else if (line.rfind("#EXT-X-TARGETDURATION:", 0) == 0) {
-            list.targetDuration = std::atof(line.c_str() + 22);
+            // The live poll waits half of it: keep it within reason before
+            // anything converts it to an integer (1e300 or nan would not fit).
+            const double d = std::atof(line.c_str() + 22);
+            list.targetDuration = !(d >= kMinTargetDuration) ? kMinTargetDuration : std::min(d, kMaxTargetDuration);
         } else if (line.rfind("#EXT-X-MEDIA-SEQUENCE:", 0) == 0) {
             sequence = std::atoll(line.c_str() + 22);
         } else if (line.rfind("#EXT-X-KEY:", 0) == 0) {
@@ -136,6 +143,23 @@ const HlsPlaylist::Variant *HlsPlaylist::pick(int quality) const
         }
     }
     return best;
+}
+
+bool HlsPlaylist::namesOnlyWebAddresses() const
+{
+    for (const Variant &v : variants) {
+        if (!HttpClient::isWebUrl(v.url))
+            return false;
+    }
+    for (const std::string &url : subtitleUrls) {
+        if (!HttpClient::isWebUrl(url))
+            return false;
+    }
+    for (const Segment &s : segments) {
+        if (!HttpClient::isWebUrl(s.url) || (!s.keyUrl.empty() && !HttpClient::isWebUrl(s.keyUrl)))
+            return false;
+    }
+    return true;
 }
 
 std::string sequenceIv(int64_t sequence)
