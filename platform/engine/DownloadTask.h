@@ -72,6 +72,8 @@ private:
     void run();
     int runFiles();
     int transfer(FileJob &job);
+    void runConnections(FileJob &job);
+    void setFailure(int code);
     void connectionLoop(FileJob &job, size_t index);
     void spawnConnection(FileJob &job, size_t index);
     void splitParts(FileJob &job, int connections);
