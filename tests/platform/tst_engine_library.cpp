@@ -366,6 +366,7 @@ void TestEngineLibrary::failures_data()
     QTest::newRow("403 without length") << QStringLiteral("/forbidden-stream") << 10403;
     QTest::newRow("closed port") << QStringLiteral("http://127.0.0.1:1/file.bin") << 7;
     QTest::newRow("unwritable path") << QStringLiteral("/ok.bin") << 98;
+    QTest::newRow("redirect to a local file") << QStringLiteral("/to-local") << 1; // unsupported protocol
 }
 
 void TestEngineLibrary::failures()
@@ -376,6 +377,10 @@ void TestEngineLibrary::failures()
     forbidden.noLength = true;
     m_server.setRoute(QStringLiteral("/forbidden-stream"), forbidden);
     m_server.setRoute(QStringLiteral("/ok.bin"), TestServer::Route::text("data"));
+    TestServer::Route toLocal = TestServer::Route::text("", "text/plain", 302);
+    const QString local = writeLocal(QStringLiteral("local.bin"), "PRIVATE");
+    toLocal.headers.append(qMakePair(QByteArray("Location"), QUrl::fromLocalFile(local).toEncoded()));
+    m_server.setRoute(QStringLiteral("/to-local"), toLocal);
     const QString full = url.startsWith(QLatin1Char('/')) ? m_server.url(url) : url;
     const QString path = beginCode == 98 ? QStringLiteral("/nonexistent-dir/x/file.bin")
                                          : m_dir.filePath(QStringLiteral("fail.bin"));
@@ -386,6 +391,7 @@ void TestEngineLibrary::failures()
     QCOMPARE(begins.first().a, beginCode);
     QTest::qWait(100);
     QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+    QVERIFY(!QFile::exists(path)); // a failed task leaves nothing behind
 }
 
 void TestEngineLibrary::streamWithoutLengthIsLive()
