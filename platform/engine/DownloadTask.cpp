@@ -37,6 +37,7 @@ const int kOperateMerging = 0x20;
 // Internal: a server answered a range with the whole body while the file
 // was split; the transfer starts over on one connection.
 const int kRangeRefused = -2;
+const int kMaxRestarts = 3;
 
 int64_t nowMs()
 {
@@ -93,6 +94,8 @@ struct DownloadTask::Connection
     size_t index;
     Part *part;
     bool sentRange = false;
+    int64_t askedFrom = 0;   // where the answer must start
+    int64_t rangeStart = -1; // where a 206 says it starts
     bool checked = false;
     bool acceptRanges = false;
     int64_t rangeTotal = -1; // from Content-Range
@@ -112,12 +115,16 @@ size_t zvHeaderPart(char *data, size_t size, size_t count, void *user)
         // A new response (after a redirect): forget the previous headers.
         c->acceptRanges = false;
         c->rangeTotal = -1;
+        c->rangeStart = -1;
     } else if (line.rfind("accept-ranges:", 0) == 0) {
         c->acceptRanges = line.find("bytes") != std::string::npos;
     } else if (line.rfind("content-range:", 0) == 0) {
         const size_t slash = line.find('/');
         if (slash != std::string::npos && line.find('*', slash) == std::string::npos)
             c->rangeTotal = std::atoll(line.c_str() + slash + 1);
+        const size_t unit = line.find("bytes");
+        if (unit != std::string::npos && line.find('*', unit) == std::string::npos)
+            c->rangeStart = std::atoll(line.c_str() + unit + 5);
         c->acceptRanges = true;
     }
     return n;
@@ -146,6 +153,12 @@ size_t zvWritePart(char *data, size_t size, size_t count, void *user)
             return 0;
         }
         auto &p = *c->part;
+        if (status == 206 && c->rangeStart >= 0 && c->rangeStart != c->askedFrom) {
+            // Bytes from elsewhere than asked: written here they would
+            // corrupt the file. Start over from zero without ranges.
+            c->rangeRefused = true;
+            return 0;
+        }
         if (c->sentRange && status == 200) {
             // The server refused the range and sends the whole body: start
             // this part over from zero. A split file starts over as a whole.
@@ -580,6 +593,7 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
         std::string range;
         {
             std::lock_guard<std::mutex> lock(part->mutex);
+            c.askedFrom = part->pos;
             if (part->end >= 0 && (part->pos > 0 || job.parts.size() > 1))
                 range = std::to_string(part->pos) + "-" + std::to_string(part->end - 1);
             else if (part->pos > 0)
@@ -708,10 +722,14 @@ int DownloadTask::transfer(FileJob &job)
         std::lock_guard<std::mutex> lock(m_partsMutex);
         job.parts.push_back(std::make_unique<Part>());
     }
-    for (;;) {
+    for (int restarts = 0;; ++restarts) {
         runConnections(job);
         if (halted() || m_failure.load() != kRangeRefused)
             break;
+        if (restarts == kMaxRestarts) {
+            m_failure = CURLE_RANGE_ERROR; // the server keeps answering other bytes
+            break;
+        }
         // Byte ranges were honoured once and are not now: the parts written
         // so far cannot be trusted to join up, so one connection fetches
         // the whole file again and no new split follows.

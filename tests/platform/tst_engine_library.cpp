@@ -946,10 +946,14 @@ void TestEngineLibrary::ignoredRangeRestartsFromZero_data()
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("pauseFirst"); // else the first answer breaks off
     QTest::addColumn<int>("rate");
-    QTest::newRow("resume, one part") << qint64(1500 * 1024) << true << 600 * 1024;
-    QTest::newRow("resume, split file") << qint64(3 * 1024 * 1024 + 7) << true << 600 * 1024;
-    QTest::newRow("dropped, one part") << qint64(400000) << false << 0;
-    QTest::newRow("dropped, split file") << qint64(3 * 1024 * 1024 + 7) << false << 2 * 1024 * 1024;
+    QTest::addColumn<bool>("wrongBytes"); // a 206 from offset 0, not a 200
+    const qint64 large = 3 * 1024 * 1024 + 7;
+    QTest::newRow("resume, one part") << qint64(1500 * 1024) << true << 600 * 1024 << false;
+    QTest::newRow("resume, split file") << large << true << 600 * 1024 << false;
+    QTest::newRow("dropped, one part") << qint64(400000) << false << 0 << false;
+    QTest::newRow("dropped, split file") << large << false << 2 * 1024 * 1024 << false;
+    QTest::newRow("resume, one part, wrong bytes") << qint64(1500 * 1024) << true << 600 * 1024 << true;
+    QTest::newRow("resume, split file, wrong bytes") << large << true << 600 * 1024 << true;
 }
 
 void TestEngineLibrary::ignoredRangeRestartsFromZero()
@@ -957,9 +961,10 @@ void TestEngineLibrary::ignoredRangeRestartsFromZero()
     QFETCH(qint64, size);
     QFETCH(bool, pauseFirst);
     QFETCH(int, rate);
+    QFETCH(bool, wrongBytes);
     // The server honours ranges until it stops doing so: after the pause,
     // or from the answer that breaks off on. Then every answer is a 200
-    // with the whole body.
+    // with the whole body, or a 206 that starts at 0 whatever was asked.
     QMutex mutex;
     bool ignoring = false;
     bool dropped = false;
@@ -968,7 +973,11 @@ void TestEngineLibrary::ignoredRangeRestartsFromZero()
         TestServer::Route r = TestServer::Route::generated(size, rate);
         QMutexLocker locker(&mutex);
         const bool ranged = !request.header("Range").isEmpty();
-        if (ignoring) {
+        if (ignoring && wrongBytes && ranged) {
+            r = TestServer::Route::text(TestServer::patternData(0, size), "application/octet-stream", 206);
+            r.headers.append(qMakePair(QByteArray("Content-Range"),
+                                       "bytes 0-" + QByteArray::number(size - 1) + '/' + QByteArray::number(size)));
+        } else if (ignoring) {
             r.supportRanges = false;
         } else if (!pauseFirst && !dropped && (ranged || !split)) {
             r.closeAfterBytes = 100000;
