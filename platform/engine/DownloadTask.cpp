@@ -442,10 +442,11 @@ void DownloadTask::run()
                 reportLyrics = endsWith(HttpClient::lower(m_savePath), ".lrc");
                 for (const FileJob &job : m_jobs)
                     std::remove((job.path + ".rec").c_str());
-                std::remove((m_savePath + ".rec").c_str());
-            } else if (result != kConvertError) {
-                // A failed task cannot be resumed: what it wrote (a part,
-                // a file sized from a server's number) is of no use.
+                std::remove(recordPath().c_str());
+            } else if (result != kConvertError && !hasRecord()) {
+                // Without a record of a pause, what the task wrote (a part,
+                // a file sized from a server's number) cannot be continued
+                // and only takes room. With one, a later task continues it.
                 removeFiles();
             }
         } else if (how == Halt::Cancel) {
@@ -739,6 +740,8 @@ int DownloadTask::transfer(FileJob &job)
             job.parts.push_back(std::make_unique<Part>());
             job.ranged = false;
         }
+        // A record of the parts would no longer match what the file holds.
+        std::remove(recordPath().c_str());
         if (::ftruncate(m_fd, 0) != 0) {
             m_failure = kSaveFileError;
             break;
@@ -1022,6 +1025,17 @@ void DownloadTask::finishLyrics()
         cb(m_id, m_savePath.c_str());
 }
 
+std::string DownloadTask::recordPath() const
+{
+    return m_savePath + ".rec";
+}
+
+bool DownloadTask::hasRecord() const
+{
+    struct stat st;
+    return ::stat(recordPath().c_str(), &st) == 0;
+}
+
 void DownloadTask::writeRecord()
 {
     // Called with m_stateMutex held, after every transfer thread ended.
@@ -1032,13 +1046,13 @@ void DownloadTask::writeRecord()
         for (const auto &p : job.parts)
             out << p->start << " " << p->pos << " " << p->end << " " << p->done << "\n";
     }
-    SiteData::writeFile(m_savePath + ".rec", out.str());
+    SiteData::writeFile(recordPath(), out.str());
 }
 
 bool DownloadTask::readRecord()
 {
     std::string text;
-    if (!SiteData::readFile(m_savePath + ".rec", &text))
+    if (!SiteData::readFile(recordPath(), &text))
         return false;
     std::istringstream in(text);
     std::string magic, url;
@@ -1095,7 +1109,7 @@ std::vector<std::string> DownloadTask::intermediatePaths() const
     const std::string first = splitSemicolon(m_savePath).empty() ? m_savePath : splitSemicolon(m_savePath)[0];
     paths.push_back(first);
     paths.push_back(first + ".merge");
-    paths.push_back(m_savePath + ".rec");
+    paths.push_back(recordPath());
     return paths;
 }
 

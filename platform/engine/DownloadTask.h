@@ -86,6 +86,8 @@ private:
     void finishLyrics();
     void fail(int code);
     void sendBegin(int code, int64_t total);
+    std::string recordPath() const;
+    bool hasRecord() const;
     void writeRecord();
     bool readRecord();
     void removeFiles();

@@ -106,6 +106,7 @@ private slots:
     void rangedDownloadIsIdentical();
     void pauseKeepsDataAndResumeSendsRange();
     void cancelLeavesNoFile();
+    void failureAfterPauseKeepsRecord();
     void mediaTasksWaitForASlot();
     void failures_data();
     void failures();
@@ -336,6 +337,35 @@ void TestEngineLibrary::cancelLeavesNoFile()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + QStringLiteral(".rec")), 5000);
     m_cancel(id2);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path) && !QFile::exists(path + QStringLiteral(".rec")), 5000);
+}
+
+void TestEngineLibrary::failureAfterPauseKeepsRecord()
+{
+    // A resume that fails (the server is away for a moment) keeps what a
+    // pause recorded: a later task continues it instead of starting over.
+    const qint64 size = 1500 * 1024;
+    m_server.setRoute(QStringLiteral("/away.bin"), TestServer::Route::generated(size, 600 * 1024));
+    const QString path = m_dir.filePath(QStringLiteral("away.bin"));
+    const int id = download(m_server.url(QStringLiteral("/away.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 200 * 1024, 5000);
+    m_pause(id);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 2), 5000);
+    m_server.setRoute(QStringLiteral("/away.bin"), TestServer::Route::text("gone", "text/plain", 503));
+    m_resume(id);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 64), 5000);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::exists(path + QStringLiteral(".rec")));
+
+    m_server.setRoute(QStringLiteral("/away.bin"), TestServer::Route::generated(size));
+    m_server.clearLog();
+    const int again = download(m_server.url(QStringLiteral("/away.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(again, QStringLiteral("done"), -1), 10000);
+    const QByteArray range = m_server.requests(QStringLiteral("/away.bin")).first().header("Range");
+    QVERIFY2(range.mid(6).split('-').value(0).toLongLong() > 0, range.constData());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == TestServer::patternData(0, size));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
 }
 
 void TestEngineLibrary::mediaTasksWaitForASlot()
