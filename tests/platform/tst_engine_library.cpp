@@ -131,6 +131,7 @@ private slots:
     void sizeBeyondFreeSpaceRefused();
     void targetDurationClamped_data();
     void targetDurationClamped();
+    void hugeListNumbersStayInRange();
     void ignoredRangeRestartsFromZero_data();
     void ignoredRangeRestartsFromZero();
     void tinyHlsSegmentsThrottleProgress();
@@ -969,6 +970,31 @@ void TestEngineLibrary::targetDurationClamped()
     QCOMPARE(stop(id), 0);
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 5000);
     QVERIFY2(polls >= minPolls && polls <= maxPolls, qPrintable(QString::number(polls)));
+}
+
+void TestEngineLibrary::hugeListNumbersStayInRange()
+{
+    // Numbers beyond int64 pick a variant and count segments all the same.
+    const QByteArray type = "application/vnd.apple.mpegurl";
+    m_server.setRoute(QStringLiteral("/big/master.m3u8"),
+                      TestServer::Route::text("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1,RESOLUTION=1x99999999999999999999\n"
+                                              "low.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=99999999999999999999\nhigh.m3u8\n",
+                                              type));
+    m_server.setRoute(QStringLiteral("/big/high.m3u8"),
+                      TestServer::Route::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+                                              "#EXT-X-MEDIA-SEQUENCE:99999999999999999999\n"
+                                              "#EXTINF:2,\na.ts\n#EXTINF:2,\nb.ts\n#EXTINF:2,\nc.ts\n#EXT-X-ENDLIST\n",
+                                              type));
+    m_server.setRoute(QStringLiteral("/big/a.ts"), TestServer::Route::text("AAAA", "video/mp2t"));
+    m_server.setRoute(QStringLiteral("/big/b.ts"), TestServer::Route::text("BBBB", "video/mp2t"));
+    m_server.setRoute(QStringLiteral("/big/c.ts"), TestServer::Route::text("CCCC", "video/mp2t"));
+    const QString path = m_dir.filePath(QStringLiteral("big.ts"));
+    const int id = download(m_server.url(QStringLiteral("/big/master.m3u8")), path, 4 | 2, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 10000);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("AAAABBBBCCCC"));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/big/low.m3u8")), 0);
 }
 
 void TestEngineLibrary::ignoredRangeRestartsFromZero_data()
