@@ -34,8 +34,9 @@ const int kOperateFailed = 64;
 const int kOperatePaused = 2;
 const int kOperateConverting = 0x10;
 const int kOperateMerging = 0x20;
-// Internal: a server answered a range with the whole body while the file
-// was split; the transfer starts over on one connection.
+// Internal: a server answered a range of a split file with the whole body,
+// or any range with bytes from elsewhere; the transfer starts over from
+// zero on one connection, a few times at most.
 const int kRangeRefused = -2;
 const int kMaxRestarts = 3;
 
@@ -731,9 +732,9 @@ int DownloadTask::transfer(FileJob &job)
             m_failure = CURLE_RANGE_ERROR; // the server keeps answering other bytes
             break;
         }
-        // Byte ranges were honoured once and are not now: the parts written
-        // so far cannot be trusted to join up, so one connection fetches
-        // the whole file again and no new split follows.
+        // Byte ranges are not honoured (any more): the parts written so far
+        // cannot be trusted to join up, so one connection fetches the
+        // whole file again and no new split follows.
         {
             std::lock_guard<std::mutex> lock(m_partsMutex);
             job.parts.clear();
