@@ -1,6 +1,7 @@
 #include "app/MediaTags.h"
 
 #include "app/StoragePath.h"
+#include "platform/engine/MediaDemuxers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -85,8 +86,14 @@ void setEmbedMediaTagsTimeoutMs(int ms)
 
 bool downloadThumbnail(const QString &url, QString &path)
 {
+    // The address comes from a page or a reply: a file: or qrc: address
+    // would copy a local file into the cache and on into a tagged file.
+    const QUrl address(url);
+    const QString scheme = address.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return false;
     QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(url)));
+    QNetworkReply *reply = manager.get(QNetworkRequest(address));
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -127,7 +134,11 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
     }
 
     const QString outputPath = temporaryOutputPath(media);
-    QStringList args{QStringLiteral("-i"), mediaPath};
+    // The media came from the network: plain containers from this file
+    // only, so a playlist in disguise cannot pull other files in.
+    QStringList args{QLatin1String(zv::kFormatWhitelistOption), QLatin1String(zv::kPlainMediaDemuxers),
+                     QLatin1String(zv::kProtocolWhitelistOption), QLatin1String(zv::kLocalFileProtocols),
+                     QStringLiteral("-i"), mediaPath};
 
     const QString snapshotPath = StoragePath::snapshotPath(coverUrl);
     QString coverPath = snapshotPath;

@@ -11,7 +11,8 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
                    const QString &artist, const QString &album, const QString &track);
 
 // Fetches a picture into the thumbnail cache at StoragePath::snapshotPath of
-// its address (waiting at most 10 s); path is set to that file.
+// its address (waiting at most 10 s); path is set to that file. Only http
+// and https addresses are fetched.
 bool downloadThumbnail(const QString &url, QString &path);
 
 // Copies one file; an existing target is kept (true) unless overwrite.

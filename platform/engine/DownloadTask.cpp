@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,11 @@ const int kOperateFailed = 64;
 const int kOperatePaused = 2;
 const int kOperateConverting = 0x10;
 const int kOperateMerging = 0x20;
+// Internal: a server answered a range of a split file with the whole body,
+// or any range with bytes from elsewhere; the transfer starts over from
+// zero on one connection, a few times at most.
+const int kRangeRefused = -2;
+const int kMaxRestarts = 3;
 
 int64_t nowMs()
 {
@@ -53,6 +59,17 @@ std::vector<std::string> splitSemicolon(const std::string &text)
     while (std::getline(in, field, ';'))
         out.push_back(field);
     return out;
+}
+
+// Whether a file of total bytes can be written where fd lies: a size the
+// server names is never trusted to allocate more than the disk holds.
+bool fitsOnDisk(int fd, int64_t total)
+{
+    struct statvfs fs;
+    if (::fstatvfs(fd, &fs) != 0)
+        return true; // unknown: the writes themselves will tell
+    const unsigned long long available = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+    return static_cast<unsigned long long>(total) <= available;
 }
 
 bool writeAll(int fd, const char *data, size_t size, int64_t offset)
@@ -78,11 +95,14 @@ struct DownloadTask::Connection
     size_t index;
     Part *part;
     bool sentRange = false;
+    int64_t askedFrom = 0;   // where the answer must start
+    int64_t rangeStart = -1; // where a 206 says it starts
     bool checked = false;
     bool acceptRanges = false;
     int64_t rangeTotal = -1; // from Content-Range
     int httpFail = 0;
     bool writeFail = false;
+    bool rangeRefused = false;
     bool reachedEnd = false;
     CURL *curl = nullptr;
 };
@@ -96,12 +116,16 @@ size_t zvHeaderPart(char *data, size_t size, size_t count, void *user)
         // A new response (after a redirect): forget the previous headers.
         c->acceptRanges = false;
         c->rangeTotal = -1;
+        c->rangeStart = -1;
     } else if (line.rfind("accept-ranges:", 0) == 0) {
         c->acceptRanges = line.find("bytes") != std::string::npos;
     } else if (line.rfind("content-range:", 0) == 0) {
         const size_t slash = line.find('/');
         if (slash != std::string::npos && line.find('*', slash) == std::string::npos)
             c->rangeTotal = std::atoll(line.c_str() + slash + 1);
+        const size_t unit = line.find("bytes");
+        if (unit != std::string::npos && line.find('*', unit) == std::string::npos)
+            c->rangeStart = std::atoll(line.c_str() + unit + 5);
         c->acceptRanges = true;
     }
     return n;
@@ -130,18 +154,28 @@ size_t zvWritePart(char *data, size_t size, size_t count, void *user)
             return 0;
         }
         auto &p = *c->part;
+        if (status == 206 && c->rangeStart >= 0 && c->rangeStart != c->askedFrom) {
+            // Bytes from elsewhere than asked: written here they would
+            // corrupt the file. Start over from zero without ranges.
+            c->rangeRefused = true;
+            return 0;
+        }
         if (c->sentRange && status == 200) {
             // The server refused the range and sends the whole body: start
-            // this part over from zero, which only a single part can do.
+            // this part over from zero. A split file starts over as a whole.
             std::lock_guard<std::mutex> lock(p.mutex);
             if (c->job->parts.size() != 1) {
-                c->httpFail = static_cast<int>(status);
+                c->rangeRefused = true;
                 return 0;
             }
+            curl_off_t length = -1;
+            curl_easy_getinfo(c->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
             p.pos = 0;
-            p.end = -1;
+            p.end = length >= 0 ? static_cast<int64_t>(length) : -1;
             c->job->ranged = false;
-            if (::ftruncate(task->m_fd, 0) != 0) {
+            if (length >= 0)
+                c->job->total = length;
+            if (::ftruncate(task->m_fd, 0) != 0 || (length > 0 && !fitsOnDisk(task->m_fd, length))) {
                 c->writeFail = true;
                 return 0;
             }
@@ -154,6 +188,10 @@ size_t zvWritePart(char *data, size_t size, size_t count, void *user)
             if (status == 206 && total < 0 && length >= 0)
                 total = p.pos + length;
             c->job->total = total >= 0 ? total : -1;
+            if (c->job->total > 0 && !fitsOnDisk(task->m_fd, c->job->total)) {
+                c->writeFail = true; // before the begin: it reports only the failure
+                return 0;
+            }
             c->job->ranged = c->acceptRanges && c->job->total > 0;
             // 206 to our own range counts as 200; no length marks a stream.
             const int code = status == 206 ? 200 : static_cast<int>(status);
@@ -194,7 +232,8 @@ size_t zvWritePart(char *data, size_t size, size_t count, void *user)
 int zvProgressPart(void *user, int64_t, int64_t, int64_t, int64_t)
 {
     auto *c = static_cast<DownloadTask::Connection *>(user);
-    return c->task->halted() ? 1 : 0;
+    // Another connection's failure ends this one as well.
+    return c->task->halted() || c->task->m_failure.load() != 0 ? 1 : 0;
 }
 
 DownloadTask::DownloadTask(int id, std::string url, std::string savePath, bool speedUp, int flags, int quality)
@@ -404,7 +443,12 @@ void DownloadTask::run()
                 reportLyrics = endsWith(HttpClient::lower(m_savePath), ".lrc");
                 for (const FileJob &job : m_jobs)
                     std::remove((job.path + ".rec").c_str());
-                std::remove((m_savePath + ".rec").c_str());
+                std::remove(recordPath().c_str());
+            } else if (result != kConvertError && !hasRecord()) {
+                // Without a record of a pause, what the task wrote (a part,
+                // a file sized from a server's number) cannot be continued
+                // and only takes room. With one, a later task continues it.
+                removeFiles();
             }
         } else if (how == Halt::Cancel) {
             m_finished = true;
@@ -532,7 +576,7 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
     while (!halted() && m_failure.load() == 0) {
         CURL *curl = curl_easy_init();
         if (!curl) {
-            m_failure = CURLE_FAILED_INIT;
+            setFailure(CURLE_FAILED_INIT);
             break;
         }
         Connection c{this, &job, index, part};
@@ -551,6 +595,7 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
         std::string range;
         {
             std::lock_guard<std::mutex> lock(part->mutex);
+            c.askedFrom = part->pos;
             if (part->end >= 0 && (part->pos > 0 || job.parts.size() > 1))
                 range = std::to_string(part->pos) + "-" + std::to_string(part->end - 1);
             else if (part->pos > 0)
@@ -570,20 +615,24 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
         curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         curl_easy_cleanup(curl);
 
-        if (halted())
-            break;
+        if (halted() || m_failure.load() != 0)
+            break; // what failed first is the reason
         if (c.writeFail) {
-            m_failure = kSaveFileError;
+            setFailure(kSaveFileError);
+            break;
+        }
+        if (c.rangeRefused) {
+            setFailure(kRangeRefused);
             break;
         }
         if (c.httpFail) {
-            m_failure = c.httpFail;
+            setFailure(c.httpFail);
             break;
         }
         if (!c.checked && res == CURLE_OK) {
             // No body came at all: the status alone decides.
             if (!isFile && (status < 200 || status >= 300)) {
-                m_failure = static_cast<int>(status) + (length < 0 && status >= 400 ? 10000 : 0);
+                setFailure(static_cast<int>(status) + (length < 0 && status >= 400 ? 10000 : 0));
                 break;
             }
             if (!job.probed) {
@@ -617,23 +666,17 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
             m_wake.wait_for(lock, std::chrono::milliseconds(200 * retries), [this] { return halted(); });
             continue;
         }
-        m_failure = code;
+        setFailure(code);
         break;
     }
     m_wake.notify_all();
 }
 
-int DownloadTask::transfer(FileJob &job)
+void DownloadTask::runConnections(FileJob &job)
 {
-    const bool fresh = job.parts.empty();
-    m_fd = ::open(job.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (fresh ? O_TRUNC : 0), 0644);
-    if (m_fd < 0)
-        return kSaveFileError;
     m_failure = 0;
     {
         std::lock_guard<std::mutex> lock(m_partsMutex);
-        if (fresh)
-            job.parts.push_back(std::make_unique<Part>());
         for (size_t i = 0; i < job.parts.size(); ++i) {
             if (!job.parts[i]->done)
                 spawnConnection(job, i);
@@ -662,6 +705,49 @@ int DownloadTask::transfer(FileJob &job)
     }
     for (std::thread &t : threads)
         t.join();
+}
+
+void DownloadTask::setFailure(int code)
+{
+    // The first failure wins: the others are connections it ended.
+    int none = 0;
+    m_failure.compare_exchange_strong(none, code);
+}
+
+int DownloadTask::transfer(FileJob &job)
+{
+    const bool fresh = job.parts.empty();
+    m_fd = ::open(job.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (fresh ? O_TRUNC : 0), 0644);
+    if (m_fd < 0)
+        return kSaveFileError;
+    if (fresh) {
+        std::lock_guard<std::mutex> lock(m_partsMutex);
+        job.parts.push_back(std::make_unique<Part>());
+    }
+    for (int restarts = 0;; ++restarts) {
+        runConnections(job);
+        if (halted() || m_failure.load() != kRangeRefused)
+            break;
+        if (restarts == kMaxRestarts) {
+            m_failure = CURLE_RANGE_ERROR; // the server keeps answering other bytes
+            break;
+        }
+        // Byte ranges are not honoured (any more): the parts written so far
+        // cannot be trusted to join up, so one connection fetches the
+        // whole file again and no new split follows.
+        {
+            std::lock_guard<std::mutex> lock(m_partsMutex);
+            job.parts.clear();
+            job.parts.push_back(std::make_unique<Part>());
+            job.ranged = false;
+        }
+        // A record of the parts would no longer match what the file holds.
+        std::remove(recordPath().c_str());
+        if (::ftruncate(m_fd, 0) != 0) {
+            m_failure = kSaveFileError;
+            break;
+        }
+    }
     ::close(m_fd);
     m_fd = -1;
     if (halted())
@@ -755,7 +841,7 @@ int DownloadTask::runHls()
         if (top.httpCode >= 400)
             return top.httpCode;
         HlsPlaylist list = HlsPlaylist::parse(top.body, top.effectiveUrl);
-        if (!list.valid)
+        if (!list.valid || !list.namesOnlyWebAddresses())
             return kHlsError;
         m_hlsMediaUrl = top.effectiveUrl;
         if (list.isMaster) {
@@ -792,7 +878,7 @@ int DownloadTask::runHls()
             break;
         }
         HlsPlaylist list = HlsPlaylist::parse(media.body, media.effectiveUrl);
-        if (!list.valid || list.isMaster || (list.segments.empty() && list.ended)) {
+        if (!list.valid || list.isMaster || (list.segments.empty() && list.ended) || !list.namesOnlyWebAddresses()) {
             result = kHlsError;
             break;
         }
@@ -940,6 +1026,17 @@ void DownloadTask::finishLyrics()
         cb(m_id, m_savePath.c_str());
 }
 
+std::string DownloadTask::recordPath() const
+{
+    return m_savePath + ".rec";
+}
+
+bool DownloadTask::hasRecord() const
+{
+    struct stat st;
+    return ::stat(recordPath().c_str(), &st) == 0;
+}
+
 void DownloadTask::writeRecord()
 {
     // Called with m_stateMutex held, after every transfer thread ended.
@@ -950,13 +1047,13 @@ void DownloadTask::writeRecord()
         for (const auto &p : job.parts)
             out << p->start << " " << p->pos << " " << p->end << " " << p->done << "\n";
     }
-    SiteData::writeFile(m_savePath + ".rec", out.str());
+    SiteData::writeFile(recordPath(), out.str());
 }
 
 bool DownloadTask::readRecord()
 {
     std::string text;
-    if (!SiteData::readFile(m_savePath + ".rec", &text))
+    if (!SiteData::readFile(recordPath(), &text))
         return false;
     std::istringstream in(text);
     std::string magic, url;
@@ -1013,7 +1110,7 @@ std::vector<std::string> DownloadTask::intermediatePaths() const
     const std::string first = splitSemicolon(m_savePath).empty() ? m_savePath : splitSemicolon(m_savePath)[0];
     paths.push_back(first);
     paths.push_back(first + ".merge");
-    paths.push_back(m_savePath + ".rec");
+    paths.push_back(recordPath());
     return paths;
 }
 

@@ -72,6 +72,8 @@ private:
     void run();
     int runFiles();
     int transfer(FileJob &job);
+    void runConnections(FileJob &job);
+    void setFailure(int code);
     void connectionLoop(FileJob &job, size_t index);
     void spawnConnection(FileJob &job, size_t index);
     void splitParts(FileJob &job, int connections);
@@ -84,6 +86,8 @@ private:
     void finishLyrics();
     void fail(int code);
     void sendBegin(int code, int64_t total);
+    std::string recordPath() const;
+    bool hasRecord() const;
     void writeRecord();
     bool readRecord();
     void removeFiles();

@@ -4,12 +4,30 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
 namespace zv {
 
 namespace {
+
+const double kMinTargetDuration = 0.5;
+const double kMaxTargetDuration = 60;
+// Sequence numbers are counted on from the list's first one: far enough
+// below the int64 limit that counting never overflows.
+const int64_t kMaxSequence = int64_t(1) << 62;
+
+// A decimal number from a list, within 0..max whatever the text says.
+int64_t boundedInteger(const std::string &text, int64_t max)
+{
+    errno = 0;
+    const long long n = std::strtoll(text.c_str(), nullptr, 10);
+    if (n <= 0)
+        return 0;
+    return errno == ERANGE || n > max ? max : n;
+}
 
 // Value of NAME=... in an attribute list, quotes removed.
 std::string attribute(const std::string &line, const std::string &name)
@@ -71,20 +89,23 @@ HlsPlaylist HlsPlaylist::parse(const std::string &text, const std::string &baseU
             list.isMaster = true;
             pendingVariant = true;
             variant = Variant();
-            variant.bandwidth = std::atoll(attribute(line, "BANDWIDTH").c_str());
+            variant.bandwidth = boundedInteger(attribute(line, "BANDWIDTH"), INT64_MAX);
             const std::string res = attribute(line, "RESOLUTION");
             const size_t x = res.find('x');
             if (x != std::string::npos)
-                variant.height = std::atoi(res.substr(x + 1).c_str());
+                variant.height = static_cast<int>(boundedInteger(res.substr(x + 1), 1 << 20));
         } else if (line.rfind("#EXT-X-MEDIA:", 0) == 0) {
             if (attribute(line, "TYPE") == "SUBTITLES" && !attribute(line, "URI").empty()) {
                 list.isMaster = true;
                 list.subtitleUrls.push_back(HttpClient::resolveUrl(baseUrl, attribute(line, "URI")));
             }
         } else if (line.rfind("#EXT-X-TARGETDURATION:", 0) == 0) {
-            list.targetDuration = std::atof(line.c_str() + 22);
+            // The live poll waits half of it: keep it within reason before
+            // anything converts it to an integer (1e300 or nan would not fit).
+            const double d = std::atof(line.c_str() + 22);
+            list.targetDuration = !(d >= kMinTargetDuration) ? kMinTargetDuration : std::min(d, kMaxTargetDuration);
         } else if (line.rfind("#EXT-X-MEDIA-SEQUENCE:", 0) == 0) {
-            sequence = std::atoll(line.c_str() + 22);
+            sequence = boundedInteger(line.substr(22), kMaxSequence);
         } else if (line.rfind("#EXT-X-KEY:", 0) == 0) {
             keyMethod = attribute(line, "METHOD");
             keyUrl = attribute(line, "URI");
@@ -136,6 +157,23 @@ const HlsPlaylist::Variant *HlsPlaylist::pick(int quality) const
         }
     }
     return best;
+}
+
+bool HlsPlaylist::namesOnlyWebAddresses() const
+{
+    for (const Variant &v : variants) {
+        if (!HttpClient::isWebUrl(v.url))
+            return false;
+    }
+    for (const std::string &url : subtitleUrls) {
+        if (!HttpClient::isWebUrl(url))
+            return false;
+    }
+    for (const Segment &s : segments) {
+        if (!HttpClient::isWebUrl(s.url) || (!s.keyUrl.empty() && !HttpClient::isWebUrl(s.keyUrl)))
+            return false;
+    }
+    return true;
 }
 
 std::string sequenceIv(int64_t sequence)

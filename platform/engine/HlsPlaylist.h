@@ -28,7 +28,7 @@ struct HlsPlaylist
     bool valid = false;
     bool isMaster = false;
     bool ended = false; // #EXT-X-ENDLIST seen; without it the list is live
-    double targetDuration = 0;
+    double targetDuration = 0; // seconds, 0.5 to 60 once the tag was seen
     std::vector<Variant> variants;
     std::vector<std::string> subtitleUrls;
     std::vector<Segment> segments;
@@ -37,6 +37,9 @@ struct HlsPlaylist
     // The variant whose height is nearest quality; the highest bandwidth
     // when quality is not positive or no variant names a height.
     const Variant *pick(int quality) const;
+    // Every variant, rendition, segment and key is an http(s) address: a
+    // list from a server may not pull local files into the download.
+    bool namesOnlyWebAddresses() const;
 };
 
 // AES-128-CBC with PKCS#7 padding, as HLS encrypts segments.

@@ -32,6 +32,57 @@ int abortWhenCancelled(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_
     return cancel && cancel->load() ? 1 : 0;
 }
 
+const int kMaxRedirects = 10;
+
+struct Origin
+{
+    std::string scheme;
+    std::string host;
+    std::string port; // the scheme's default port when the address names none
+};
+
+Origin originOf(const std::string &url)
+{
+    Origin o;
+    CURLU *u = curl_url();
+    if (!u)
+        return o;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char *part = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &part, 0) == CURLUE_OK && part) {
+            o.scheme = HttpClient::lower(part);
+            curl_free(part);
+        }
+        if (curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK && part) {
+            o.host = HttpClient::lower(part);
+            curl_free(part);
+        }
+        if (curl_url_get(u, CURLUPART_PORT, &part, CURLU_DEFAULT_PORT) == CURLUE_OK && part) {
+            o.port = part;
+            curl_free(part);
+        }
+    }
+    curl_url_cleanup(u);
+    return o;
+}
+
+// Whether cookies given for a request to `from` may go along to `to`: the
+// same host and port, or the same host moving from http to https on the
+// default ports. Never to plain http after https.
+bool keepsCookies(const Origin &from, const Origin &to)
+{
+    if (from.host.empty() || from.host != to.host)
+        return false;
+    if (from.scheme == to.scheme)
+        return from.port == to.port;
+    return from.scheme == "http" && to.scheme == "https" && from.port == "80" && to.port == "443";
+}
+
+bool isRedirect(long status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 } // namespace
 
 void HttpClient::applyCommonOptions(CURL *curl, const EngineSettings &settings)
@@ -70,18 +121,40 @@ HttpResult HttpClient::get(const std::string &url, const std::string &cookies, c
     }
     MemorySink sink{&result.body, maxBytes, cancel};
     applyCommonOptions(curl, settings);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    // libcurl would send CURLOPT_COOKIE to every host a redirect names.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.requestTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToMemory);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
-    if (!cookies.empty())
-        curl_easy_setopt(curl, CURLOPT_COOKIE, cookies.c_str());
-    result.curlCode = curl_easy_perform(curl);
+    const Origin cookieOrigin = originOf(url);
+    bool sendCookies = !cookies.empty();
+    std::string current = url;
     long code = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    for (int hop = 0;; ++hop) {
+        result.body.clear();
+        curl_easy_setopt(curl, CURLOPT_URL, current.c_str());
+        curl_easy_setopt(curl, CURLOPT_COOKIE, sendCookies ? cookies.c_str() : nullptr);
+        result.curlCode = curl_easy_perform(curl);
+        code = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+        char *location = nullptr;
+        if (result.curlCode != CURLE_OK || !isRedirect(code)
+            || curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+            break;
+        if (hop >= kMaxRedirects) {
+            result.curlCode = CURLE_TOO_MANY_REDIRECTS;
+            break;
+        }
+        if (!isWebUrl(location)) {
+            result.curlCode = CURLE_UNSUPPORTED_PROTOCOL;
+            break;
+        }
+        current = location;
+        sendCookies = sendCookies && keepsCookies(cookieOrigin, originOf(current));
+    }
     result.httpCode = static_cast<int>(code);
     char *type = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
@@ -90,7 +163,7 @@ HttpResult HttpClient::get(const std::string &url, const std::string &cookies, c
     if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
         result.effectiveUrl = effective;
     else
-        result.effectiveUrl = url;
+        result.effectiveUrl = current;
     curl_easy_cleanup(curl);
     return result;
 }
@@ -108,6 +181,12 @@ bool HttpClient::isDropError(int curlCode)
     default:
         return false;
     }
+}
+
+bool HttpClient::isWebUrl(const std::string &url)
+{
+    const std::string l = lower(url.substr(0, 8));
+    return l.rfind("http://", 0) == 0 || l.rfind("https://", 0) == 0;
 }
 
 std::string HttpClient::resolveUrl(const std::string &base, const std::string &ref)

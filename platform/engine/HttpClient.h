@@ -28,10 +28,17 @@ public:
     static void applyCommonOptions(CURL *curl, const EngineSettings &settings);
 
     // cancel, when given, aborts the request as soon as it turns true.
+    // Redirects are followed here, not by libcurl: the cookies go only to
+    // the origin they were given for, never to another host, port or to
+    // plain http after https.
     static HttpResult get(const std::string &url, const std::string &cookies, const EngineSettings &settings,
                           const std::atomic<bool> *cancel = nullptr, size_t maxBytes = 64u << 20);
 
     static bool isDropError(int curlCode);
+    // http or https: the only schemes an address taken from a reply (a
+    // playlist entry, a key, a redirect, page media) may have. file stays
+    // for addresses the program chose itself.
+    static bool isWebUrl(const std::string &url);
     static std::string resolveUrl(const std::string &base, const std::string &ref);
     static std::string hostOf(const std::string &url);
     static std::string lower(std::string text);

@@ -1,6 +1,7 @@
 #include "MediaTools.h"
 
 #include "Json.h"
+#include "MediaDemuxers.h"
 #include "SiteData.h"
 
 #include <dlfcn.h>
@@ -91,6 +92,19 @@ int runProcess(const std::string &program, const std::vector<std::string> &args,
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// "-i path" for a file that came from the network, behind the options that
+// keep ffmpeg and ffprobe to plain media read from that file alone.
+std::vector<std::string> downloadedInput(const std::string &path)
+{
+    return {kFormatWhitelistOption, kPlainMediaDemuxers, kProtocolWhitelistOption, kLocalFileProtocols, "-i", path};
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 std::string lrcStamp(double seconds)
 {
     if (seconds < 0)
@@ -166,9 +180,9 @@ double MediaTools::durationSeconds(const std::string &path, const std::string &t
     if (probe.empty() || path.empty())
         return -1;
     std::string out;
-    const int rc = runProcess(probe,
-                              {"-v", "error", "-show_entries", "format=duration", "-of",
-                               "default=noprint_wrappers=1:nokey=1", "--", path},
+    std::vector<std::string> args = {"-v", "error", "-show_entries", "format=duration", "-of",
+                                     "default=noprint_wrappers=1:nokey=1"};
+    const int rc = runProcess(probe, args + downloadedInput(path),
                               [&out](const std::string &line) {
                                   if (out.empty())
                                       out = line;
@@ -220,8 +234,8 @@ bool MediaTools::toMp3(const std::string &in, const std::string &out, const std:
                        const std::function<void(int)> &progress, const std::atomic<bool> *cancel)
 {
     const double d = durationSeconds(in, toolDir);
-    return runFfmpeg({"-i", in, "-vn", "-codec:a", "libmp3lame", "-q:a", "2", "-f", "mp3", out}, d, toolDir, progress,
-                     cancel);
+    const std::vector<std::string> encode = {"-vn", "-codec:a", "libmp3lame", "-q:a", "2", "-f", "mp3", out};
+    return runFfmpeg(downloadedInput(in) + encode, d, toolDir, progress, cancel);
 }
 
 bool MediaTools::merge(const std::string &video, const std::string &audio, const std::string &out,
@@ -231,14 +245,15 @@ bool MediaTools::merge(const std::string &video, const std::string &audio, const
     const double d = durationSeconds(video, toolDir);
     // Copy both streams when the container takes them; otherwise the
     // audio is re-encoded, which every container accepts.
-    if (runFfmpeg({"-i", video, "-i", audio, "-map", "0:v:0", "-map", "1:a:0", "-c", "copy", "-f", "mp4", out}, d,
-                  toolDir, progress, cancel))
+    const std::vector<std::string> inputs = downloadedInput(video) + downloadedInput(audio);
+    const std::vector<std::string> copy = {"-map", "0:v:0", "-map", "1:a:0", "-c", "copy", "-f", "mp4", out};
+    if (runFfmpeg(inputs + copy, d, toolDir, progress, cancel))
         return true;
     if (cancel && cancel->load())
         return false;
-    return runFfmpeg({"-i", video, "-i", audio, "-map", "0:v:0", "-map", "1:a:0", "-c:v", "copy", "-c:a", "aac", "-f",
-                      "mp4", out},
-                     d, toolDir, progress, cancel);
+    const std::vector<std::string> reencode = {"-map", "0:v:0", "-map", "1:a:0", "-c:v", "copy",
+                                               "-c:a", "aac", "-f", "mp4", out};
+    return runFfmpeg(inputs + reencode, d, toolDir, progress, cancel);
 }
 
 bool MediaTools::setMetadata(const std::string &path, const std::string &json, const std::string &toolDir)
@@ -247,7 +262,7 @@ bool MediaTools::setMetadata(const std::string &path, const std::string &json, c
     const Json meta = Json::parse(json, &ok);
     if (!ok || !meta.isObject() || findTool("ffmpeg", toolDir).empty())
         return false;
-    std::vector<std::string> args = {"-i", path, "-map", "0", "-c", "copy"};
+    std::vector<std::string> args = downloadedInput(path) + std::vector<std::string>{"-map", "0", "-c", "copy"};
     for (const char *key : {"title", "artist", "album", "track"}) {
         const Json &v = meta[key];
         std::string value = v.isNumber() ? std::to_string(static_cast<long long>(v.num())) : v.str();

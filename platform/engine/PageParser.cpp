@@ -127,12 +127,6 @@ std::string attr(const Tag &t, const std::string &key)
     return it == t.attrs.end() ? std::string() : trim(it->second);
 }
 
-bool isHttp(const std::string &url)
-{
-    const std::string l = HttpClient::lower(url);
-    return l.rfind("http://", 0) == 0 || l.rfind("https://", 0) == 0;
-}
-
 std::string extensionOf(const std::string &url)
 {
     std::string path = url.substr(0, url.find_first_of("?#"));
@@ -208,7 +202,7 @@ struct Format
 
 void addFormat(std::vector<Format> &formats, Format f)
 {
-    if (!isHttp(f.url))
+    if (!HttpClient::isWebUrl(f.url))
         return;
     for (const Format &g : formats) {
         if (g.url == f.url)
@@ -364,7 +358,7 @@ Json PageParser::parseHtml(const std::string &html, const std::string &pageUrl)
             } else if (key == "og:title") {
                 ogTitle = content;
             } else if (key == "og:image" || key == "og:image:url") {
-                if (isHttp(resolved)) {
+                if (HttpClient::isWebUrl(resolved)) {
                     if (thumbnail.empty())
                         thumbnail = resolved;
                     images.push(resolved);
@@ -391,7 +385,7 @@ Json PageParser::parseHtml(const std::string &html, const std::string &pageUrl)
                 addFormat(formats, f);
             }
             const std::string poster = attr(t, "poster");
-            if (!poster.empty() && thumbnail.empty() && isHttp(HttpClient::resolveUrl(pageUrl, poster)))
+            if (!poster.empty() && thumbnail.empty() && HttpClient::isWebUrl(HttpClient::resolveUrl(pageUrl, poster)))
                 thumbnail = HttpClient::resolveUrl(pageUrl, poster);
         } else if (t.name == "source" && !mediaParent.empty()) {
             const std::string src = attr(t, "src");
@@ -408,7 +402,7 @@ Json PageParser::parseHtml(const std::string &html, const std::string &pageUrl)
         } else if (t.name == "track" && !mediaParent.empty()) {
             const std::string kind = HttpClient::lower(attr(t, "kind"));
             const std::string src = HttpClient::resolveUrl(pageUrl, attr(t, "src"));
-            if ((kind.empty() || kind == "subtitles" || kind == "captions") && isHttp(src)) {
+            if ((kind.empty() || kind == "subtitles" || kind == "captions") && HttpClient::isWebUrl(src)) {
                 Json sub = Json::object();
                 sub.set("abbr", attr(t, "srclang"));
                 sub.set("showname", attr(t, "label").empty() ? attr(t, "srclang") : attr(t, "label"));
@@ -447,7 +441,7 @@ PageParser::Outcome PageParser::parse(const std::string &url, const std::string 
         return out;
     }
     const std::string ext = extensionOf(url);
-    if (isMediaExt(ext) && isHttp(url)) {
+    if (isMediaExt(ext) && HttpClient::isWebUrl(url)) {
         // A direct media address: no need to fetch it to know its format.
         Format f;
         f.url = url;
@@ -457,7 +451,7 @@ PageParser::Outcome PageParser::parse(const std::string &url, const std::string 
         out.reply = buildReply({f}, emptyInfo(titleFromUrl(url)), Json::array(), Json::array(), emptyMeta(titleFromUrl(url)));
         return out;
     }
-    if (!isHttp(url)) {
+    if (!HttpClient::isWebUrl(url)) {
         out.reply = errorReply("3008", "unsupported address");
         return out;
     }

@@ -1,5 +1,6 @@
 #include "app/MediaTags.h"
 #include "app/StoragePath.h"
+#include "platform/engine/MediaDemuxers.h"
 #include "tests/support/TestServer.h"
 
 #include <QtTest>
@@ -57,6 +58,7 @@ private slots:
     void failureLeavesMediaAlone();
     void missingMediaStartsNothing();
     void realFfmpegTagsAnMp3();
+    void disguisedPlaylistPullsNothingIn();
     void thumbnailIsCachedByAddress();
     void copyFile();
     void copyFolderSkipsHidden();
@@ -144,7 +146,9 @@ void TestCoverArt::exactArgv()
     QCOMPARE(args.takeLast(), QString());
     const QString output = args.last();
 
-    QStringList expected{QStringLiteral("-i"), m_media};
+    // The downloaded media is read as plain media from its own file only.
+    QStringList expected{QStringLiteral("-format_whitelist"), QLatin1String(zv::kPlainMediaDemuxers),
+                         QStringLiteral("-protocol_whitelist"), QStringLiteral("file"), QStringLiteral("-i"), m_media};
     if (withCover) {
         expected << QStringLiteral("-i") << snapshot + QStringLiteral(".jpg") << QStringLiteral("-map")
                  << QStringLiteral("0") << QStringLiteral("-map") << QStringLiteral("1")
@@ -265,6 +269,32 @@ void TestCoverArt::realFfmpegTagsAnMp3()
     QVERIFY(picture);
 }
 
+void TestCoverArt::disguisedPlaylistPullsNothingIn()
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        QSKIP("ffmpeg is not installed");
+    setFfmpegProgram(QString());
+    // A local MP3 stream that a playlist in the "mp3" names; tagging with
+    // stream copy would file it under the downloaded name.
+    const QString secret = m_dir.filePath(QStringLiteral("private.ts"));
+    QCOMPARE(QProcess::execute(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                        QStringLiteral("sine=duration=1"), QStringLiteral("-c:a"),
+                                        QStringLiteral("libmp3lame"), QStringLiteral("-f"), QStringLiteral("mpegts"),
+                                        secret}),
+             0);
+    const QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:1,\nfile://" + QFile::encodeName(secret)
+        + "\n#EXT-X-ENDLIST\n";
+    QVERIFY(writeAll(m_media, playlist));
+
+    QCOMPARE(embedMediaTags(m_media, m_server.url(QStringLiteral("/missing.png")), QStringLiteral("T"),
+                            QStringLiteral("A"), QString(), QString()),
+             -1);
+    QCOMPARE(readAll(m_media), playlist);
+    QCOMPARE(mediaFiles(), QFileInfo(m_media).fileName());
+}
+
 void TestCoverArt::thumbnailIsCachedByAddress()
 {
     const QString url = m_server.url(QStringLiteral("/cover.png"));
@@ -284,6 +314,14 @@ void TestCoverArt::thumbnailIsCachedByAddress()
     QString failed = QStringLiteral("unchanged");
     QVERIFY(!downloadThumbnail(m_server.url(QStringLiteral("/missing.png")), failed));
     QCOMPARE(failed, QStringLiteral("unchanged"));
+
+    // An address from a page may not copy a local picture into the cache.
+    const QString local = m_dir.filePath(QStringLiteral("private.png"));
+    QVERIFY(writeAll(local, pngBytes(10, 10)));
+    const QString localUrl = QUrl::fromLocalFile(local).toString();
+    QVERIFY(!downloadThumbnail(localUrl, failed));
+    QCOMPARE(failed, QStringLiteral("unchanged"));
+    QVERIFY(!QFile::exists(StoragePath::snapshotPath(localUrl)));
 }
 
 void TestCoverArt::copyFile()

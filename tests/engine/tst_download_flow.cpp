@@ -26,6 +26,7 @@ private slots:
     void failedTransfers_data();
     void failedTransfers();
     void forbiddenTwiceFails();
+    void sizeBeyondTheDiskFails();
     void refusedTaskFails();
     void pauseAndResumeKeepTheTask();
     void unsafeRequestPaths_data();
@@ -288,6 +289,35 @@ void TestDownloadFlow::failedTransfers()
     QCOMPARE(item->medialocation & MEDIA_DOWNLOADING, int(MEDIA_DOWNLOADING));
     QCOMPARE(eventCount(QStringLiteral("dl_downloads_success")), successes);
     QVERIFY(DataManage::instance()->getItem(item->insert_time, true));
+}
+
+void TestDownloadFlow::sizeBeyondTheDiskFails()
+{
+    // A server claims a petabyte: the item fails at once and leaves no
+    // file behind, rather than a file sized to the claim.
+    TestServer::Route huge = TestServer::Route::text("tiny", "video/mp4");
+    huge.noLength = true;
+    huge.headers.append(qMakePair(QByteArray("Content-Length"), QByteArray("1000000000000000")));
+    m_server.setRoute(QStringLiteral("/media/huge.mp4"), huge);
+    const QString title = QStringLiteral("Claims a petabyte");
+    QList<Event> events;
+    record(title, &events);
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { item = i; });
+    DataManage::instance()->addDownload(videoRequest(title, m_server.url(QStringLiteral("/watch/huge")),
+                                                     m_server.url(QStringLiteral("/media/huge.mp4")), 720),
+                                        false);
+    disconnect(c);
+    QVERIFY(item);
+    QTRY_COMPARE_WITH_TIMEOUT(item->getProgressState(), int(PROGRESS_FAILED), 10000);
+    QCOMPARE(item->getHttpCode(), 98);
+    QTest::qWait(300);
+    for (const Event &e : qAsConst(events))
+        QVERIFY(e.name != QLatin1String("archives") && e.name != QLatin1String("complete"));
+    QVERIFY(!item->path.isEmpty());
+    QVERIFY(!QFile::exists(item->path));
+    QVERIFY(!QFile::exists(item->path + QStringLiteral(".rec")));
 }
 
 void TestDownloadFlow::forbiddenTwiceFails()

@@ -98,8 +98,10 @@ void TestSubtitles::lyricsNamedAfterConversion()
     QVERIFY(item);
     QTRY_COMPARE_WITH_TIMEOUT(converted.size(), 1, 5000);
     // Named at once on the conversion's answer, not a second after the done.
+    // The spy sees the answer on the engine's thread; the naming runs queued
+    // on this one, so it gets a moment, well short of that second.
     const QString lyrics = DownloadFixture::downloadFolder() + QStringLiteral("Song_temp.lrc");
-    QVERIFY(QFile::exists(lyrics));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lyrics), 500);
     QCOMPARE(Database::instance()->getDownloadedSubtitles(item->insert_time), QVector<QString>{lyrics});
     QFile file(lyrics);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -106,6 +106,7 @@ private slots:
     void rangedDownloadIsIdentical();
     void pauseKeepsDataAndResumeSendsRange();
     void cancelLeavesNoFile();
+    void failureAfterPauseKeepsRecord();
     void mediaTasksWaitForASlot();
     void failures_data();
     void failures();
@@ -121,10 +122,25 @@ private slots:
     void audioConvertedToMp3();
     void lrcSavePathGetsLyrics();
     void siteDataDrivesQueries();
+    void cookiesStayWithTheirOrigin_data();
+    void cookiesStayWithTheirOrigin();
+    void hlsLocalAddressesRefused_data();
+    void hlsLocalAddressesRefused();
+    void disguisedPlaylistConversionFails();
+    void sizeBeyondFreeSpaceRefused_data();
+    void sizeBeyondFreeSpaceRefused();
+    void targetDurationClamped_data();
+    void targetDurationClamped();
+    void hugeListNumbersStayInRange();
+    void ignoredRangeRestartsFromZero_data();
+    void ignoredRangeRestartsFromZero();
+    void tinyHlsSegmentsThrottleProgress();
 
 private:
     int download(const QString &url, const QString &path, int flags = 2, int quality = 0);
     QJsonObject waitForJson(int id, const QString &kind);
+    QString writeLocal(const QString &name, const QByteArray &bytes);
+    QString makeLocalMp3Stream(const QString &name);
 
     TestServer m_server;
     QLibrary m_lib;
@@ -324,6 +340,35 @@ void TestEngineLibrary::cancelLeavesNoFile()
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path) && !QFile::exists(path + QStringLiteral(".rec")), 5000);
 }
 
+void TestEngineLibrary::failureAfterPauseKeepsRecord()
+{
+    // A resume that fails (the server is away for a moment) keeps what a
+    // pause recorded: a later task continues it instead of starting over.
+    const qint64 size = 1500 * 1024;
+    m_server.setRoute(QStringLiteral("/away.bin"), TestServer::Route::generated(size, 600 * 1024));
+    const QString path = m_dir.filePath(QStringLiteral("away.bin"));
+    const int id = download(m_server.url(QStringLiteral("/away.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 200 * 1024, 5000);
+    m_pause(id);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 2), 5000);
+    m_server.setRoute(QStringLiteral("/away.bin"), TestServer::Route::text("gone", "text/plain", 503));
+    m_resume(id);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 64), 5000);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::exists(path + QStringLiteral(".rec")));
+
+    m_server.setRoute(QStringLiteral("/away.bin"), TestServer::Route::generated(size));
+    m_server.clearLog();
+    const int again = download(m_server.url(QStringLiteral("/away.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(again, QStringLiteral("done"), -1), 10000);
+    const QByteArray range = m_server.requests(QStringLiteral("/away.bin")).first().header("Range");
+    QVERIFY2(range.mid(6).split('-').value(0).toLongLong() > 0, range.constData());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == TestServer::patternData(0, size));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+}
+
 void TestEngineLibrary::mediaTasksWaitForASlot()
 {
     auto setTasks = reinterpret_cast<decltype(&::setDownloadTask)>(m_lib.resolve("setDownloadTask"));
@@ -352,6 +397,7 @@ void TestEngineLibrary::failures_data()
     QTest::newRow("403 without length") << QStringLiteral("/forbidden-stream") << 10403;
     QTest::newRow("closed port") << QStringLiteral("http://127.0.0.1:1/file.bin") << 7;
     QTest::newRow("unwritable path") << QStringLiteral("/ok.bin") << 98;
+    QTest::newRow("redirect to a local file") << QStringLiteral("/to-local") << 1; // unsupported protocol
 }
 
 void TestEngineLibrary::failures()
@@ -362,6 +408,10 @@ void TestEngineLibrary::failures()
     forbidden.noLength = true;
     m_server.setRoute(QStringLiteral("/forbidden-stream"), forbidden);
     m_server.setRoute(QStringLiteral("/ok.bin"), TestServer::Route::text("data"));
+    TestServer::Route toLocal = TestServer::Route::text("", "text/plain", 302);
+    const QString local = writeLocal(QStringLiteral("local.bin"), "PRIVATE");
+    toLocal.headers.append(qMakePair(QByteArray("Location"), QUrl::fromLocalFile(local).toEncoded()));
+    m_server.setRoute(QStringLiteral("/to-local"), toLocal);
     const QString full = url.startsWith(QLatin1Char('/')) ? m_server.url(url) : url;
     const QString path = beginCode == 98 ? QStringLiteral("/nonexistent-dir/x/file.bin")
                                          : m_dir.filePath(QStringLiteral("fail.bin"));
@@ -372,6 +422,7 @@ void TestEngineLibrary::failures()
     QCOMPARE(begins.first().a, beginCode);
     QTest::qWait(100);
     QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+    QVERIFY(!QFile::exists(path)); // a failed task leaves nothing behind
 }
 
 void TestEngineLibrary::streamWithoutLengthIsLive()
@@ -701,6 +752,366 @@ void TestEngineLibrary::siteDataDrivesQueries()
     QCOMPARE(reply.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString(), QStringLiteral("10003"));
     QCOMPARE(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("redirect_url")).toString(),
              QStringLiteral("https://vidhost.test/login"));
+}
+
+QString TestEngineLibrary::writeLocal(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// An MPEG-TS file holding MP3 audio: what a playlist in disguise would have
+// ffmpeg copy into the output unchanged.
+QString TestEngineLibrary::makeLocalMp3Stream(const QString &name)
+{
+    const QString path = m_dir.filePath(name);
+    const int rc = QProcess::execute(QStringLiteral("ffmpeg"),
+                                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                      QStringLiteral("sine=duration=1"), QStringLiteral("-c:a"),
+                                      QStringLiteral("libmp3lame"), QStringLiteral("-f"), QStringLiteral("mpegts"),
+                                      path});
+    return rc == 0 ? path : QString();
+}
+
+void TestEngineLibrary::cookiesStayWithTheirOrigin_data()
+{
+    QTest::addColumn<QString>("target"); // "home", "other port" or "file"
+    QTest::addColumn<bool>("cookieAtTarget");
+    QTest::newRow("same origin") << QStringLiteral("home") << true;
+    QTest::newRow("other port") << QStringLiteral("other port") << false;
+    QTest::newRow("local file") << QStringLiteral("file") << false;
+}
+
+void TestEngineLibrary::cookiesStayWithTheirOrigin()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, cookieAtTarget);
+    TestServer other;
+    QVERIFY(other.start());
+    const QByteArray page = "<title>Landed</title><video src=\"/v/clip.mp4\"></video>";
+    m_server.setRoute(QStringLiteral("/landing.html"), TestServer::Route::text(page, "text/html"));
+    other.setRoute(QStringLiteral("/landing.html"), TestServer::Route::text(page, "text/html"));
+    const QString local = writeLocal(QStringLiteral("landing.html"), page);
+    const QString location = target == QLatin1String("home") ? m_server.url(QStringLiteral("/landing.html"))
+        : target == QLatin1String("other port")              ? other.url(QStringLiteral("/landing.html"))
+                                                             : QUrl::fromLocalFile(local).toString();
+    TestServer::Route jump = TestServer::Route::text("", "text/html", 302);
+    jump.headers.append(qMakePair(QByteArray("Location"), location.toUtf8()));
+    m_server.setRoute(QStringLiteral("/jump"), jump);
+    m_server.clearLog();
+
+    const int id = m_parse(m_server.url(QStringLiteral("/jump")).toUtf8().constData(), "SID=secret; PREF=1");
+    const QJsonObject reply = waitForJson(id, QStringLiteral("parse"));
+    QCOMPARE(m_server.requests(QStringLiteral("/jump")).size(), 1);
+    QCOMPARE(m_server.requests(QStringLiteral("/jump")).first().header("Cookie"), QByteArray("SID=secret; PREF=1"));
+    const QString error = reply.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString();
+    if (target == QLatin1String("file")) {
+        // A redirect may only lead to http(s): the local page is not read.
+        QCOMPARE(error, QStringLiteral("3008"));
+        return;
+    }
+    QCOMPARE(error, QStringLiteral("0000"));
+    const TestServer &landed = target == QLatin1String("home") ? m_server : other;
+    const auto requests = landed.requests(QStringLiteral("/landing.html"));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().header("Cookie").isEmpty(), !cookieAtTarget);
+}
+
+void TestEngineLibrary::hlsLocalAddressesRefused_data()
+{
+    QTest::addColumn<QByteArray>("master"); // empty: the media list is the address
+    QTest::addColumn<QByteArray>("media");
+    QTest::addColumn<int>("flags");
+    // %SECRET% and %KEY% stand for file:// addresses of local files.
+    QTest::newRow("variant") << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1000\n%SECRET%\n")
+                             << QByteArray() << (4 | 2);
+    QTest::newRow("subtitle rendition")
+        << QByteArray("#EXTM3U\n#EXT-X-MEDIA:TYPE=SUBTITLES,GROUP-ID=\"s\",NAME=\"en\",URI=\"%SECRET%\"\n"
+                      "#EXT-X-STREAM-INF:BANDWIDTH=1000,SUBTITLES=\"s\"\nmedia.m3u8\n")
+        << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nok.ts\n#EXT-X-ENDLIST\n") << 12;
+    QTest::newRow("segment")
+        << QByteArray()
+        << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nok.ts\n#EXTINF:2,\n%SECRET%\n#EXT-X-ENDLIST\n")
+        << (4 | 2);
+    QTest::newRow("key") << QByteArray()
+                         << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-KEY:METHOD=AES-128,URI=\"%KEY%\"\n"
+                                       "#EXTINF:2,\nsealed.ts\n#EXT-X-ENDLIST\n")
+                         << (4 | 2);
+}
+
+void TestEngineLibrary::hlsLocalAddressesRefused()
+{
+    QFETCH(QByteArray, master);
+    QFETCH(QByteArray, media);
+    QFETCH(int, flags);
+    const QByteArray secretBytes = "PRIVATE-LOCAL-BYTES\n";
+    const QByteArray key = "0123456789abcdef";
+    const QString secret = writeLocal(QStringLiteral("private.ts"), secretBytes);
+    const QString keyFile = writeLocal(QStringLiteral("private.key"), key);
+    QVERIFY(!secret.isEmpty() && !keyFile.isEmpty());
+    auto fill = [&](QByteArray text) {
+        return text.replace("%SECRET%", QUrl::fromLocalFile(secret).toEncoded())
+            .replace("%KEY%", QUrl::fromLocalFile(keyFile).toEncoded());
+    };
+    const QByteArray type = "application/vnd.apple.mpegurl";
+    m_server.setRoute(QStringLiteral("/local/master.m3u8"), TestServer::Route::text(fill(master), type));
+    m_server.setRoute(QStringLiteral("/local/media.m3u8"), TestServer::Route::text(fill(media), type));
+    m_server.setRoute(QStringLiteral("/local/ok.ts"), TestServer::Route::text("OKOK", "video/mp2t"));
+    const QByteArray iv = QByteArray(15, '\0') + '\0';
+    m_server.setRoute(QStringLiteral("/local/sealed.ts"),
+                      TestServer::Route::text(aesEncrypt(key, iv, "SEALED"), "video/mp2t"));
+    m_server.clearLog();
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString path = m_dir.filePath(QStringLiteral("local-%1.ts").arg(tag));
+    const QString start = m_server.url(master.isEmpty() ? QStringLiteral("/local/media.m3u8")
+                                                        : QStringLiteral("/local/master.m3u8"));
+    const int id = download(start, path, flags, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 64), 10000);
+    QCOMPARE(eventsOf(id, QStringLiteral("begin")).first().a, 3007);
+    QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+    // The list is refused as a whole: nothing of it was fetched or written.
+    QCOMPARE(m_server.requestCount(QStringLiteral("/local/ok.ts")), 0);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/local/sealed.ts")), 0);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+}
+
+void TestEngineLibrary::disguisedPlaylistConversionFails()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("ffmpeg is not installed");
+    // The "audio" is a playlist naming a local MP3 stream: converting it
+    // must not file that stream as the download.
+    const QString secret = makeLocalMp3Stream(QStringLiteral("private-audio.ts"));
+    QVERIFY(!secret.isEmpty());
+    const QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:1,\n"
+        + QUrl::fromLocalFile(secret).toEncoded() + "\n#EXT-X-ENDLIST\n";
+    m_server.setRoute(QStringLiteral("/song.m4a"), TestServer::Route::text(playlist, "audio/mp4"));
+    const QString path = m_dir.filePath(QStringLiteral("disguised.mp3"));
+    const int id = download(m_server.url(QStringLiteral("/song.m4a")), path, 1, 128);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 64), 15000);
+    QVERIFY(hasEvent(id, QStringLiteral("begin"), 3006));
+    QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+    // What was downloaded stays as it came; no MP3 was made of the stream.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), playlist);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".source")));
+}
+
+void TestEngineLibrary::sizeBeyondFreeSpaceRefused_data()
+{
+    // A petabyte: more than any test machine's disk holds.
+    const QByteArray huge = "1000000000000000";
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("Content-Length") << 200 << QByteArray("Content-Length") << huge;
+    QTest::newRow("Content-Range total") << 206 << QByteArray("Content-Range") << "bytes 0-3/" + huge;
+}
+
+void TestEngineLibrary::sizeBeyondFreeSpaceRefused()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, value);
+    TestServer::Route route = TestServer::Route::text("data", "video/mp4", status);
+    route.noLength = header == "Content-Length"; // the only length is the huge one
+    route.headers.append(qMakePair(header, value));
+    if (header == "Content-Range")
+        route.headers.append(qMakePair(QByteArray("Accept-Ranges"), QByteArray("bytes")));
+    m_server.setRoute(QStringLiteral("/huge.mp4"), route);
+    const QString path = m_dir.filePath(QStringLiteral("huge.mp4"));
+    const int id = download(m_server.url(QStringLiteral("/huge.mp4")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 64), 10000);
+    const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
+    QCOMPARE(begins.size(), 1);
+    QCOMPARE(begins.first().a, 98);
+    QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+}
+
+void TestEngineLibrary::targetDurationClamped_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("minPolls");
+    QTest::addColumn<int>("maxPolls");
+    // Requests for the live list in 1.6 s: the first look and the first
+    // poll at once, then a poll every half target duration.
+    QTest::newRow("1e300: 60 s") << QByteArray("1e300") << 2 << 2;
+    QTest::newRow("1e10: 60 s") << QByteArray("1e10") << 2 << 2;
+    QTest::newRow("nan: 0.5 s") << QByteArray("nan") << 3 << 6;
+    QTest::newRow("-5: 0.5 s") << QByteArray("-5") << 3 << 6;
+}
+
+void TestEngineLibrary::targetDurationClamped()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(int, minPolls);
+    QFETCH(int, maxPolls);
+    m_server.setRoute(QStringLiteral("/clamp/index.m3u8"),
+                      TestServer::Route::text("#EXTM3U\n#EXT-X-TARGETDURATION:" + target
+                                                  + "\n#EXT-X-MEDIA-SEQUENCE:1\n#EXTINF:1,\na.ts\n",
+                                              "application/vnd.apple.mpegurl"));
+    m_server.setRoute(QStringLiteral("/clamp/a.ts"), TestServer::Route::text("AAAA", "video/mp2t"));
+    m_server.clearLog();
+    auto stop = reinterpret_cast<decltype(&::stopDownload)>(m_lib.resolve("stopDownload"));
+    const QString path = m_dir.filePath(QStringLiteral("clamp.ts"));
+    const int id = download(m_server.url(QStringLiteral("/clamp/index.m3u8")), path, 4 | 2, 0);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/clamp/a.ts"), 1, 5000));
+    QTest::qWait(1600);
+    const int polls = m_server.requestCount(QStringLiteral("/clamp/index.m3u8"));
+    QCOMPARE(stop(id), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 5000);
+    QVERIFY2(polls >= minPolls && polls <= maxPolls, qPrintable(QString::number(polls)));
+}
+
+void TestEngineLibrary::hugeListNumbersStayInRange()
+{
+    // Numbers beyond int64 pick a variant and count segments all the same.
+    const QByteArray type = "application/vnd.apple.mpegurl";
+    m_server.setRoute(QStringLiteral("/big/master.m3u8"),
+                      TestServer::Route::text("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1,RESOLUTION=1x99999999999999999999\n"
+                                              "low.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=99999999999999999999\nhigh.m3u8\n",
+                                              type));
+    m_server.setRoute(QStringLiteral("/big/high.m3u8"),
+                      TestServer::Route::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+                                              "#EXT-X-MEDIA-SEQUENCE:99999999999999999999\n"
+                                              "#EXTINF:2,\na.ts\n#EXTINF:2,\nb.ts\n#EXTINF:2,\nc.ts\n#EXT-X-ENDLIST\n",
+                                              type));
+    m_server.setRoute(QStringLiteral("/big/a.ts"), TestServer::Route::text("AAAA", "video/mp2t"));
+    m_server.setRoute(QStringLiteral("/big/b.ts"), TestServer::Route::text("BBBB", "video/mp2t"));
+    m_server.setRoute(QStringLiteral("/big/c.ts"), TestServer::Route::text("CCCC", "video/mp2t"));
+    const QString path = m_dir.filePath(QStringLiteral("big.ts"));
+    const int id = download(m_server.url(QStringLiteral("/big/master.m3u8")), path, 4 | 2, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 10000);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("AAAABBBBCCCC"));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/big/low.m3u8")), 0);
+}
+
+void TestEngineLibrary::ignoredRangeRestartsFromZero_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("pauseFirst"); // else the first answer breaks off
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("wrongBytes"); // a 206 from offset 0, not a 200
+    const qint64 large = 3 * 1024 * 1024 + 7;
+    QTest::newRow("resume, one part") << qint64(1500 * 1024) << true << 600 * 1024 << false;
+    QTest::newRow("resume, split file") << large << true << 600 * 1024 << false;
+    QTest::newRow("dropped, one part") << qint64(400000) << false << 0 << false;
+    QTest::newRow("dropped, split file") << large << false << 2 * 1024 * 1024 << false;
+    QTest::newRow("resume, one part, wrong bytes") << qint64(1500 * 1024) << true << 600 * 1024 << true;
+    QTest::newRow("resume, split file, wrong bytes") << large << true << 600 * 1024 << true;
+}
+
+void TestEngineLibrary::ignoredRangeRestartsFromZero()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, pauseFirst);
+    QFETCH(int, rate);
+    QFETCH(bool, wrongBytes);
+    // The server honours ranges until it stops doing so: after the pause,
+    // or from the answer that breaks off on. Then every answer is a 200
+    // with the whole body, or a 206 that starts at 0 whatever was asked.
+    QMutex mutex;
+    bool ignoring = false;
+    bool dropped = false;
+    const bool split = size >= 2 * 1024 * 1024;
+    m_server.setHandler(QStringLiteral("/norange.bin"), [&](const TestServer::Request &request) {
+        TestServer::Route r = TestServer::Route::generated(size, rate);
+        QMutexLocker locker(&mutex);
+        const bool ranged = !request.header("Range").isEmpty();
+        if (ignoring && wrongBytes && ranged) {
+            r = TestServer::Route::text(TestServer::patternData(0, size), "application/octet-stream", 206);
+            r.headers.append(qMakePair(QByteArray("Content-Range"),
+                                       "bytes 0-" + QByteArray::number(size - 1) + '/' + QByteArray::number(size)));
+        } else if (ignoring) {
+            r.supportRanges = false;
+        } else if (!pauseFirst && !dropped && (ranged || !split)) {
+            r.closeAfterBytes = 100000;
+            dropped = true;
+            ignoring = true;
+        }
+        return r;
+    });
+    // The handler holds this function's locals: it goes when they do.
+    const auto dropRoute = qScopeGuard([this] { m_server.removeRoute(QStringLiteral("/norange.bin")); });
+    m_server.clearLog();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString path = m_dir.filePath(QStringLiteral("norange-%1.bin").arg(tag));
+    const int id = download(m_server.url(QStringLiteral("/norange.bin")), path);
+    if (pauseFirst) {
+        auto progressed = [&] {
+            for (const Event &e : eventsOf(id, QStringLiteral("progress"))) {
+                if (e.a == -1 && e.c > 300 * 1024)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(progressed(), 10000);
+        m_pause(id);
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 2), 5000);
+        QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+        {
+            QMutexLocker locker(&mutex);
+            ignoring = true;
+        }
+        m_server.clearLog();
+        m_resume(id);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1) || hasEvent(id, QStringLiteral("operate"), 64),
+                             20000);
+    QStringList begins;
+    for (const Event &e : eventsOf(id, QStringLiteral("begin")))
+        begins << QString::number(e.a);
+    QVERIFY2(!hasEvent(id, QStringLiteral("operate"), 64),
+             qPrintable(QStringLiteral("failed; begins ") + begins.join(QLatin1Char(' '))));
+    // A range was asked for and refused, so the fix was really exercised.
+    bool askedRange = false;
+    for (const auto &r : m_server.requests(QStringLiteral("/norange.bin")))
+        askedRange = askedRange || !r.header("Range").isEmpty();
+    QVERIFY(askedRange);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.size(), size);
+    QVERIFY(f.readAll() == TestServer::patternData(0, size));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+}
+
+void TestEngineLibrary::tinyHlsSegmentsThrottleProgress()
+{
+    // Hundreds of 16-byte segments answered at once: reports stay at ten a
+    // second however fast the segments come.
+    QByteArray list = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n";
+    QByteArray expected;
+    const int count = 400;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray body = QByteArray::number(i).rightJustified(16, '.');
+        m_server.setRoute(QStringLiteral("/tiny/%1.ts").arg(i), TestServer::Route::text(body, "video/mp2t"));
+        list += "#EXTINF:0.01,\n" + QByteArray::number(i) + ".ts\n";
+        expected += body;
+    }
+    list += "#EXT-X-ENDLIST\n";
+    m_server.setRoute(QStringLiteral("/tiny/index.m3u8"),
+                      TestServer::Route::text(list, "application/vnd.apple.mpegurl"));
+    const QString path = m_dir.filePath(QStringLiteral("tiny.ts"));
+    const int id = download(m_server.url(QStringLiteral("/tiny/index.m3u8")), path, 4 | 2, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 30000);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == expected);
+    const QList<Event> progress = eventsOf(id, QStringLiteral("progress"));
+    QVERIFY(!progress.isEmpty());
+    for (int i = 10; i < progress.size(); ++i)
+        QVERIFY2(progress.at(i).atMs - progress.at(i - 10).atMs >= 900, "more than 10 progress reports a second");
 }
 
 QTEST_GUILESS_MAIN(TestEngineLibrary)
