@@ -52,6 +52,7 @@ void fillBrowserConfig(QCefConfig &config)
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));
     config.setBuiltinSchemeName(QStringLiteral("CefView"));
     config.setRemoteDebuggingPort(9000);
+    config.setDebugMode(GlobalApplication::isDebugMode());
     config.setWindowlessRenderingEnabled(true);
     config.setSandboxDisabled(true);
     config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
