@@ -108,16 +108,22 @@ bool isPngOrJpegFile(QString path)
     return signature == 0x89504E47u || (signature & 0xFFFFFF00u) == 0xFFD8FF00u;
 }
 
-void openUrlInBrowser(QString address)
+bool isBrowserAddress(const QString &address)
 {
     const QUrl url(address, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        qDebug() << "[openUrlInBrowser] refused an address of scheme" << scheme;
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+void openUrlInBrowser(QString address)
+{
+    if (!isBrowserAddress(address)) {
+        qDebug() << "[openUrlInBrowser] refused an address of scheme"
+                 << QUrl(address, QUrl::TolerantMode).scheme().toLower();
         return;
     }
-    DesktopActions::instance()->openUrl(url);
+    DesktopActions::instance()->openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 void openMailTo(const QString &recipient, const QString &subject, const QString &body)

@@ -23,6 +23,9 @@ bool isPathInsideFolder(const QString &path, const QString &folder);
 // whatever its name says.
 bool isPngOrJpegFile(QString path);
 
+// True for an http or https address with a host: the only addresses the
+// program hands to a browser, its own or the system's.
+bool isBrowserAddress(const QString &address);
 // Opens an http or https address in the default browser. Any other scheme is
 // refused and logged: addresses come from pages and servers.
 void openUrlInBrowser(QString address);

@@ -1,0 +1,130 @@
+#include "dialogs/AboutDialog.h"
+
+#include "ui_AboutDialog.h"
+
+#include "app/AppColor.h"
+#include "app/AppConfig.h"
+#include "app/AppInfo.h"
+#include "app/AppUrl.h"
+#include "app/FileHelpers.h"
+#include "app/Pages.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QPixmap>
+
+namespace {
+
+const char kAccent[] = "rgba(83, 251, 213, 1)";
+
+} // namespace
+
+AboutDialog::AboutDialog(QWidget *parent)
+    : BaseDialog(parent, true)
+    , m_ui(new Ui::AboutDialog())
+{
+    setDefaultKeysEnabled(true);
+    setTitleVisible(false);
+    setMovable(true);
+    // The caption is hidden; its height only sets the drag zone, which
+    // covers the dialog down to the site line.
+    setTitleHeight(365);
+
+    m_ui->setupUi(baseMainFrame);
+    fitToMainFrame();
+    setBorderRadius(16);
+
+    // The form leaves room below the site line that the box does without;
+    // shrink it evenly so that its centre stays where fitToMainFrame put it.
+    const QRect fitted = geometry();
+    setGeometry(QRect(fitted.topLeft() + QPoint(0, 40), fitted.size() - QSize(0, 80)));
+
+    const AppInfo *info = AppInfo::instance();
+    m_ui->label_2->setText(info->appName());
+    m_ui->labelDate->setText(info->upgradeDate());
+    m_ui->labelVersion->setText(info->version());
+    m_ui->label->setPixmap(QPixmap(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(appBrandKey())));
+    m_ui->checkUpdateBtn->setStyleSheet(
+        QStringLiteral("border: 0;font-size: 14px;color: %1; ").arg(QLatin1String(kAccent)));
+
+    // One pass over the template: a name holding "%2" must stay as it is.
+    const QString lead = tr("%1 official website: ").arg(info->appName());
+    m_ui->learnMoreLabel->setText(
+        QStringLiteral("<html><head/><body><p>"
+                       "<span style=\"font-size:11pt;font-family:'Poppins','Microsoft YaHei';\">%1</span>"
+                       "<span style=\"font-size:11pt;color:%2;font-family:'Poppins','Microsoft YaHei';\">%3 &gt;</span>"
+                       "</p></body></html>")
+            .arg(lead.toHtmlEscaped(), QLatin1String(kAccent), tr("Learn More")));
+
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &AboutDialog::onCloseClicked);
+    connect(m_ui->learnMoreLabel, &StdLabel::sClicked, this, &AboutDialog::onLearnMoreClicked);
+    connect(m_ui->checkUpdateBtn, &QPushButton::clicked, this, &AboutDialog::onCheckUpdateBtnClicked);
+
+    if (info->hideUser()) {
+        m_ui->learnMoreLabel->setText(
+            tr("<html><head/><body><p><span style=\"font-size:11pt;\">%1 is available on Windows, macOS. </span>"
+               "<span style=\"font-size:11pt; color: %2; \">Learn More &gt;</span></p></body></html>")
+                .arg(info->appName().toHtmlEscaped(), AppColor::instance()->appButton()));
+    }
+}
+
+AboutDialog::~AboutDialog()
+{
+    delete m_ui;
+}
+
+void AboutDialog::onCloseClicked()
+{
+    close();
+}
+
+void AboutDialog::onCheckUpdateBtnClicked()
+{
+    m_checkUpdateClicked = true;
+    close();
+}
+
+void AboutDialog::onLearnMoreClicked()
+{
+    const AppUrl *url = AppUrl::instance();
+    if (url->useOemSitePage()) {
+        // A partner's page: the box stays open behind the browser.
+        const QString page = url->oemProductPage();
+        if (url->useSysBrowseOemSitePage()) {
+            openUrlInBrowser(page);
+        } else if (isBrowserAddress(page)) {
+            Pages::instance()->browseUrl(page, false);
+        } else {
+            qDebug() << "[AboutDialog] the partner page is not a web address; nothing opened";
+        }
+        return;
+    }
+    openUrlInBrowser(url->pageServer() + url->productPage());
+    close();
+}
+
+void AboutDialog::resizeEvent(QResizeEvent *event)
+{
+    BaseDialog::resizeEvent(event);
+    // Null until the form is built (the form's pointers start zeroed).
+    if (m_ui->closeBtn)
+        m_ui->closeBtn->move(width() - m_ui->closeBtn->width() - 55, 20);
+}
+
+void AboutDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateCaptions();
+        return;
+    }
+    BaseDialog::changeEvent(event);
+}
+
+void AboutDialog::retranslateCaptions()
+{
+    // The name, version, date and site line keep the texts set at
+    // construction; only the fixed captions follow the language.
+    m_ui->label_3->setText(tr("Version:"));
+    m_ui->label_4->setText(tr("Updated: "));
+    m_ui->checkUpdateBtn->setText(tr("Check for Updates >"));
+}
