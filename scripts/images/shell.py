@@ -1,31 +1,13 @@
-"""Images of the product window: title bar buttons, logo, tray icon, the
-update check's panel and the option menu's icons."""
+"""Images of the product window: title bar buttons and logo, the update
+check's panel and the option menu's icons."""
 
+from images.dialogs import logo
 from make_images import arc, disc, outline, ring, rounded_rect, save, segment, triangle, union
 
-ACCENT = (83, 251, 213, 255)
-TEAL = (8, 137, 199, 255)
-DARK = (22, 21, 23, 255)
 WHITE = (255, 255, 255, 255)
 GREY = (156, 156, 156, 255)
-LIGHT = (230, 230, 230, 255)
 RED = (232, 17, 35, 255)
 INK = (51, 51, 51, 255)
-
-
-def logo(name, size):
-    """The product mark: a white down arrow on an accent tile over a bar."""
-    s = size / 64.0
-    inner = rounded_rect(6 * s, 6 * s, 58 * s, 58 * s, 11 * s)
-    glow = disc(46 * s, 18 * s, 22 * s)
-    save(name, size, size, [
-        (rounded_rect(2 * s, 2 * s, 62 * s, 62 * s, 14 * s), TEAL),
-        (inner, (22, 178, 190, 255)),
-        (lambda x, y: inner(x, y) and glow(x, y), (83, 251, 213, 90)),
-        (segment(32 * s, 15 * s, 32 * s, 38 * s, 6 * s), WHITE),
-        (triangle((20 * s, 32 * s), (44 * s, 32 * s), (32 * s, 45 * s)), WHITE),
-        (segment(19 * s, 50 * s, 45 * s, 50 * s, 5 * s), WHITE),
-    ])
 
 
 def window_button(stem, mark):
@@ -58,8 +40,8 @@ def upgrade_panel(name, scale):
 
 
 def draw():
+    # The brand mark the dialogs show, at the title bar's size (32 x 32 at 2x).
     logo("logo/velkora/title_logo.png", 64)
-    logo("logo/velkora/logo_2x.png", 64)
 
     window_button("nav_close", union(segment(16, 16, 32, 32, 2.6), segment(32, 16, 16, 32, 2.6)))
     window_button("nav_min", segment(15, 24, 33, 24, 2.6))
