@@ -4,6 +4,7 @@
 #include "app/AppUrl.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/Pages.h"
+#include "dialogs/AboutDialog.h"
 #include "shell/Upgrade.h"
 #include "store/Config.h"
 #include "ui_VelkoraMainWindow.h"
@@ -133,12 +134,20 @@ void VelkoraMainWindow::runPopup(const QString &url)
 
 void VelkoraMainWindow::onOpenAboutDialog()
 {
-    openAboutDialogPlaceholder();
+    AboutDialog dialog(g_mainWindow);
+    dialog.exec();
+    if (!dialog.isCheckUpdateClicked())
+        return;
+    // An open update window is brought back instead of a second check.
+    if (isUpgradeWindowOpen())
+        bringUpgradeWindowBack();
+    else
+        showUpgradeChecking();
 }
 
-void VelkoraMainWindow::openAboutDialogPlaceholder()
+void VelkoraMainWindow::bringUpgradeWindowBack()
 {
-    qDebug() << "[VelkoraMainWindow] About dialog not available yet";
+    qDebug() << "[VelkoraMainWindow] installer window not available yet";
 }
 
 void VelkoraMainWindow::showUpgradeChecking()

@@ -56,18 +56,14 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
-private slots:
-    // Stands in for the About dialog until it is part of the program: does
-    // nothing yet.
-    void openAboutDialogPlaceholder();
-
 private:
     void initConnections();
     void initWebView();
     void runPopup(const QString &url);
-    // Runs the manual update check that About offers. Placeholder until the
-    // manual check dialog is built: it only logs.
+    // The two ends of About's "Check for Updates >". Placeholders until the
+    // manual check dialog and the installer window are built: they only log.
     void showUpgradeChecking();
+    void bringUpgradeWindowBack();
     void runExitSequence();
 
     Ui::VelkoraMainWindow *ui;

@@ -8,6 +8,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
+#include "app/Pages.h"
 #include "shell/Upgrade.h"
 #include "shell/VelkoraMainWindow.h"
 #include "store/Config.h"
@@ -28,6 +29,7 @@ private slots:
     void frame();
     void productPageTalksToBridge();
     void popupsStackAndLeaveTheBridge();
+    void aboutOpensOnPagesSignal();
     void automaticCheckRunsOnce();
     void noAutomaticCheckWhileUpgradeWindowOpen();
 
@@ -159,6 +161,25 @@ void TestProductWindow::popupsStackAndLeaveTheBridge()
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kPopupPagePath)), 2);
     // The product page stays registered.
     QCOMPARE(CefBridge::instance()->findAppView(view->pageId(), -1), view);
+}
+
+void TestProductWindow::aboutOpensOnPagesSignal()
+{
+    VelkoraMainWindow window;
+    window.show();
+    QString opened;
+    QWidget *parent = nullptr;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        opened = QString::fromLatin1(modal->metaObject()->className());
+        parent = modal->parentWidget();
+        modal->close();
+    });
+    // Returns once the modal About run has ended.
+    Pages::instance()->openAboutDialog();
+    QCOMPARE(answer.answered(), 1);
+    QCOMPARE(opened, QStringLiteral("AboutDialog"));
+    QCOMPARE(parent, &window);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestProductWindow::automaticCheckRunsOnce()
