@@ -16,6 +16,8 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
     applyCustomShadow(ui->label);
+    // Only its picture shows: no button frame around the cross.
+    ui->tip_closebtn->setFlat(true);
     connect(ui->progress_btn, &QPushButton::clicked, this, &CheckUpdateDlg::cancelCheckUpdate);
     connect(ui->tip_closebtn, &QPushButton::clicked, this, &CheckUpdateDlg::cancelCheckUpdate);
     m_bPressed = false;
