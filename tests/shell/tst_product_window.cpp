@@ -18,6 +18,8 @@
 #include "widgets/MainWindowPointer.h"
 
 #include <QDialog>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 #include <QtTest>
 
 class TestProductWindow : public QObject
@@ -117,6 +119,7 @@ void TestProductWindow::popupsStackAndLeaveTheBridge()
     QList<int> pageIds;
     QList<QSize> minimumSizes;
     QPointer<QWidget> first;
+    bool clipboard = false;
     ModalAutoAnswer answer([&](QWidget *modal) {
         auto *popupView = modal->findChild<CefViewWidget *>();
         QVERIFY(popupView);
@@ -124,9 +127,14 @@ void TestProductWindow::popupsStackAndLeaveTheBridge()
         minimumSizes << modal->minimumSize();
         QVERIFY(modal->width() >= 1024 && modal->height() >= 720);
         if (!first) {
-            // The popup's own page opens a further window.
+            // The popup's own page opens a further window. A popup on the
+            // page host may use the clipboard.
             first = modal;
-            auto openAgain = [popupView] { popupView->runJs(QStringLiteral("openPopup();")); };
+            auto openAgain = [popupView, &clipboard] {
+                clipboard = popupView->webView()->settings()->testAttribute(
+                    QWebEngineSettings::JavascriptCanAccessClipboard);
+                popupView->runJs(QStringLiteral("openPopup();"));
+            };
             if (popupView->isLoadFinished())
                 openAgain();
             else
@@ -153,6 +161,7 @@ void TestProductWindow::popupsStackAndLeaveTheBridge()
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() && !first, 10000);
 
     QCOMPARE(pageIds.size(), 2);
+    QVERIFY(clipboard);
     QVERIFY(pageIds.at(0) != pageIds.at(1));
     for (const QSize &size : minimumSizes)
         QCOMPARE(size, QSize(1024, 720));

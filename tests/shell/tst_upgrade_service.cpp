@@ -39,6 +39,7 @@ private slots:
     void versionRules_data();
     void versionRules();
     void stalledCheckFailsOnceAfterWatchdog();
+    void progressRules();
     void notFoundFailsOnce();
     void lateCompletionIgnored();
     void cancelEndsCheckSilently();
@@ -198,6 +199,31 @@ void TestUpgradeService::stalledCheckFailsOnceAfterWatchdog()
     QVERIFY(!dialog->isVisible());
     QTest::qWait(2 * kWatchdogMs);
     QCOMPARE(m_events.size(), 1);
+}
+
+void TestUpgradeService::progressRules()
+{
+    m_standIn->setUpdateRoute(TestServer::Route::stalled());
+    m_upgrade->checkUpdate(true);
+    CheckUpdateDlg *dialog = m_upgrade->checkDialog();
+    const int id = m_upgrade->lastCallbackId();
+    Zarovudoridera *engine = Zarovudoridera::instance();
+    QCOMPARE(dialog->progress(), 0);
+    // Another transfer, one thread of it, and a total of 0 change nothing.
+    emit engine->sDownloading(id + 1000, 1, -1, 1000, 0, 500, 0);
+    emit engine->sDownloading(id, 1, 0, 1000, 0, 500, 0);
+    emit engine->sDownloading(id, 1, -1, 0, 0, 0, 0);
+    emit engine->sDownloadBegin(id, 404, 0, false);
+    QTest::qWait(50);
+    QCOMPARE(dialog->progress(), 0);
+    emit engine->sDownloadBegin(id, 200, 1000, false);
+    QTRY_COMPARE(dialog->progress(), 35);
+    emit engine->sDownloading(id, 1, -1, 1000, 0, 420, 0);
+    QTRY_COMPARE(dialog->progress(), 42);
+    // An unknown size counts as 100 KiB.
+    emit engine->sDownloading(id, 1, -1, -1, 0, 51200, 0);
+    QTRY_COMPARE(dialog->progress(), 50);
+    m_upgrade->onCancelChekcUpdate();
 }
 
 void TestUpgradeService::notFoundFailsOnce()
