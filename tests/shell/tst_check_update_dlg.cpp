@@ -1,6 +1,7 @@
 // The update check's progress dialog: its pages, its cancel, the progress a
 // check drives through it, and its drag.
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/MouseEvents.h"
 #include "tests/support/TestServer.h"
 
 #include "app/AppConfig.h"
@@ -12,19 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &global, Qt::MouseButton button)
-{
-    const QPoint local = widget->mapFromGlobal(global);
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, local, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-} // namespace
 
 class TestCheckUpdateDlg : public QObject
 {
@@ -113,13 +101,13 @@ void TestCheckUpdateDlg::onlyLeftDragMoves()
     const QPoint start = dialog.pos();
     const QPoint grab = dialog.mapToGlobal(QPoint(160, 30));
     const auto which = Qt::MouseButton(button);
-    sendMouse(&dialog, QEvent::MouseButtonPress, grab, which);
-    sendMouse(&dialog, QEvent::MouseMove, grab + QPoint(20, -10), which);
-    sendMouse(&dialog, QEvent::MouseMove, grab + QPoint(37, -21), which);
-    sendMouse(&dialog, QEvent::MouseButtonRelease, grab + QPoint(37, -21), which);
+    sendMouseAt(&dialog, QEvent::MouseButtonPress, grab, which);
+    sendMouseAt(&dialog, QEvent::MouseMove, grab + QPoint(20, -10), which);
+    sendMouseAt(&dialog, QEvent::MouseMove, grab + QPoint(37, -21), which);
+    sendMouseAt(&dialog, QEvent::MouseButtonRelease, grab + QPoint(37, -21), which);
     QCOMPARE(dialog.pos(), start + moved);
     // After the release a move drags nothing.
-    sendMouse(&dialog, QEvent::MouseMove, grab + QPoint(80, 80), Qt::NoButton);
+    sendMouseAt(&dialog, QEvent::MouseMove, grab + QPoint(80, 80), Qt::NoButton);
     QCOMPARE(dialog.pos(), start + moved);
 }
 

@@ -1,6 +1,7 @@
 // The product title bar in a window of its own: the button pair follows
 // presses while the window's real state decides, any button drags, resizes
 // keep the button group in place, help opens the help centre.
+#include "tests/support/MouseEvents.h"
 #include "tests/support/OpenedUrls.h"
 #include "tests/support/WindowActivation.h"
 
@@ -46,14 +47,6 @@ struct Harness
     QPushButton *button(const char *name) const { return bar->findChild<QPushButton *>(QLatin1String(name)); }
 };
 
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &global, Qt::MouseButton button)
-{
-    const QPoint local = widget->mapFromGlobal(global);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, local, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
 
 } // namespace
 
@@ -147,13 +140,13 @@ void TestProductTitlebar::dragMovesByCursorDelta()
     const QPoint start = h.window.pos();
     const QPoint grab = h.bar->mapToGlobal(QPoint(400, 20));
     const auto which = Qt::MouseButton(button);
-    sendMouse(h.bar, QEvent::MouseButtonPress, grab, which);
-    sendMouse(h.bar, QEvent::MouseMove, grab + QPoint(15, 5), which);
-    sendMouse(h.bar, QEvent::MouseMove, grab + QPoint(-40, 25), which);
+    sendMouseAt(h.bar, QEvent::MouseButtonPress, grab, which);
+    sendMouseAt(h.bar, QEvent::MouseMove, grab + QPoint(15, 5), which);
+    sendMouseAt(h.bar, QEvent::MouseMove, grab + QPoint(-40, 25), which);
     QCOMPARE(h.window.pos(), start + QPoint(-40, 25));
-    sendMouse(h.bar, QEvent::MouseButtonRelease, grab + QPoint(-40, 25), which);
+    sendMouseAt(h.bar, QEvent::MouseButtonRelease, grab + QPoint(-40, 25), which);
     // Mouse tracking brings moves without a button: they drag nothing.
-    sendMouse(h.bar, QEvent::MouseMove, grab + QPoint(100, 100), Qt::NoButton);
+    sendMouseAt(h.bar, QEvent::MouseMove, grab + QPoint(100, 100), Qt::NoButton);
     QCOMPARE(h.window.pos(), start + QPoint(-40, 25));
 }
 
