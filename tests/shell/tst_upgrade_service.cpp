@@ -45,6 +45,7 @@ private slots:
     void cancelEndsCheckSilently();
     void twoChecksShareOneTransfer();
     void resultTipRule();
+    void guideShowingDropsResult();
 
 private:
     void record();
@@ -312,6 +313,19 @@ void TestUpgradeService::resultTipRule()
     QVERIFY(waitForResult());
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("APP_VERSION")), QStringLiteral("10.0.1"));
+}
+
+void TestUpgradeService::guideShowingDropsResult()
+{
+    m_standIn->setUpdateDescription(desc("10.0.2"));
+    m_upgrade->setGuideShowing(true);
+    m_upgrade->checkUpdate(false);
+    QVERIFY(m_server.waitForRequests(QString::fromLatin1(MakerStandIn::kUpdatePath), 1, 5000));
+    QTRY_VERIFY(!m_upgrade->isChecking());
+    QTest::qWait(300);
+    m_upgrade->setGuideShowing(false);
+    QVERIFY2(m_events.isEmpty(), qPrintable(m_events.join(", ")));
+    QVERIFY(!m_upgrade->checkDialog()->isVisible());
 }
 
 QTEST_MAIN(TestUpgradeService)
