@@ -31,6 +31,9 @@ VelkoraMainTitleWd::VelkoraMainTitleWd(QWidget *parent)
     , ui(new Ui::VelkoraMainTitleWd)
 {
     ui->setupUi(this);
+    for (QPushButton *button : {ui->title_resbtn, ui->title_minbtn, ui->title_maxbtn, ui->title_closebtn,
+                                ui->title_optbtn, ui->title_question_btn})
+        button->raise();
     setMouseTracking(true);
     m_parentWindow = parentWidget() ? parentWidget()->parentWidget() : nullptr;
 
