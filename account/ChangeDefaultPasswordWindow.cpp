@@ -10,6 +10,7 @@
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
 #include "engine/Zarovudoridera.h"
+#include "shell/Upgrade.h"
 #include "store/Config.h"
 #include "widgets/AutoCloseMessageBox.h"
 #include "widgets/LoadingWd.h"
@@ -24,6 +25,8 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
 {
     m_ui->setupUi(baseMainFrame);
     finishFrame();
+    // No automatic update check interrupts a new account's first password.
+    setUpgradeWindowOpen(true);
 
     m_ui->changePwdLabel->clear();
     m_ui->changePwd2Label->clear();
@@ -67,6 +70,7 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
 
 ChangeDefaultPasswordWindow::~ChangeDefaultPasswordWindow()
 {
+    setUpgradeWindowOpen(false);
     delete m_ui;
 }
 

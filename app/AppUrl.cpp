@@ -282,7 +282,16 @@ QString AppUrl::serviceUrl(const QString &key) const
     return QUrl(base).resolved(QUrl(path)).toString();
 }
 
-QString AppUrl::pageServer() const { return urlText(QStringLiteral("pageServer")); }
+// The brand file names the built-in page server here; an override of that
+// origin moves the product's pages with it, so the help centre and the
+// pages the bridge trusts stay on one host.
+QString AppUrl::pageServer() const
+{
+    const QString value = urlText(QStringLiteral("pageServer"));
+    if (trimmedOrigin(value) == QLatin1String(originSetting(Origin::DefaultPageServer).defaultValue))
+        return origin(Origin::DefaultPageServer);
+    return value;
+}
 
 QString AppUrl::jsServer() const
 {

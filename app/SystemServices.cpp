@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QStorageInfo>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -37,8 +38,21 @@ const int kDefaultCountryLookupTimeoutMs = 10000;
 
 const QString kLastOpenTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
+// VELKORA_COUNTRY_LOOKUP_ORIGIN moves the lookup to a local stand-in: plain
+// http only on this machine.
+QString initialCountryLookupOrigin()
+{
+    const QString value = qEnvironmentVariable("VELKORA_COUNTRY_LOOKUP_ORIGIN");
+    const QUrl url(value, QUrl::StrictMode);
+    const bool local = url.scheme() == QLatin1String("http")
+        && (url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost"));
+    if (!value.isEmpty() && url.isValid() && (url.scheme() == QLatin1String("https") || local))
+        return value;
+    return kDefaultCountryLookupOrigin;
+}
+
 QMutex g_lookupSettingsMutex;
-QString g_countryLookupOrigin = kDefaultCountryLookupOrigin;
+QString g_countryLookupOrigin = initialCountryLookupOrigin();
 int g_countryLookupTimeoutMs = kDefaultCountryLookupTimeoutMs;
 
 // The first proxy whose trimmed host is not empty; a direct connection is

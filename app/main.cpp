@@ -44,6 +44,15 @@ void dismissModalsForTestsIfAsked()
     });
 }
 
+// Test runs cannot wait half a minute for the automatic update check.
+void shortenUpdateCheckDelayForTestsIfAsked()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VELKORA_TEST_UPDATE_CHECK_DELAY_MS", &ok);
+    if (ok && ms >= 0)
+        VelkoraMainWindow::setUpdateCheckDelayMs(ms);
+}
+
 void fillBrowserConfig(QCefConfig &config)
 {
     config.setUserAgent(QStringLiteral(
@@ -52,6 +61,7 @@ void fillBrowserConfig(QCefConfig &config)
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));
     config.setBuiltinSchemeName(QStringLiteral("CefView"));
     config.setRemoteDebuggingPort(9000);
+    config.setDebugMode(GlobalApplication::isDebugMode());
     config.setWindowlessRenderingEnabled(true);
     config.setSandboxDisabled(true);
     config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
@@ -156,6 +166,7 @@ int main(int argc, char **argv)
     if (hasMinimizedArg(QCoreApplication::arguments()))
         Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
 
+    shortenUpdateCheckDelayForTestsIfAsked();
     int result = 0;
     {
         VelkoraMainWindow window(nullptr);

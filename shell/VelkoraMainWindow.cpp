@@ -1,30 +1,177 @@
 #include "shell/VelkoraMainWindow.h"
 
 #include "app/AppInfo.h"
+#include "app/AppUrl.h"
 #include "app/LinkTranslatorManage.h"
+#include "app/Pages.h"
+#include "dialogs/AboutDialog.h"
+#include "shell/Upgrade.h"
 #include "store/Config.h"
+#include "ui_VelkoraMainWindow.h"
+#include "web/CefBridge.h"
+#include "web/CefViewWidget.h"
+#include "web/PageType.h"
 #include "widgets/MainWindowPointer.h"
 
 #include <QCloseEvent>
 #include <QDebug>
-#include <QLabel>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+int g_updateCheckDelayMs = VelkoraMainWindow::kUpdateCheckDelayMs;
+
+} // namespace
 
 VelkoraMainWindow::VelkoraMainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , ui(new Ui::VelkoraMainWindow)
 {
+    ui->setupUi(this);
+    setAcceptDrops(true);
+    initConnections();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowTitle(AppInfo::instance()->appName());
-    auto *label = new QLabel(AppInfo::instance()->appName(), this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(1100, 720);
+    Config::instance()->checkFirstInstall();
+    initWebView();
     g_mainWindow = this;
+    setCentralWidget(ui->widget);
 }
 
 VelkoraMainWindow::~VelkoraMainWindow()
 {
     if (g_mainWindow == this)
         g_mainWindow = nullptr;
+    delete ui;
+}
+
+QString VelkoraMainWindow::productPageUrl()
+{
+    // The page host the bridge trusts, never an address from the remote
+    // configuration.
+    return AppUrl::origin(AppUrl::Origin::DefaultPageServer) + QStringLiteral("/generate/?device=client");
+}
+
+void VelkoraMainWindow::setUpdateCheckDelayMs(int ms)
+{
+    g_updateCheckDelayMs = ms;
+}
+
+void VelkoraMainWindow::initConnections()
+{
+    connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &VelkoraMainWindow::onOpenAboutDialog);
+    Upgrade *upgrade = Upgrade::instance();
+    connect(upgrade, &Upgrade::sNeedUpgrade, this, &VelkoraMainWindow::onNeedUpgrade);
+    upgrade->setDialogParent(this);
+    QTimer::singleShot(g_updateCheckDelayMs, this, &VelkoraMainWindow::onCheckUpdate);
+}
+
+void VelkoraMainWindow::initWebView()
+{
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(60);
+
+    const QString address = productPageUrl();
+    CefBridge *bridge = CefBridge::instance();
+    const int pageId = bridge->newPageId(false);
+    m_pageView = new CefViewWidget(address, &setting, PAGE_PRODUCT_APP, ui->webWd);
+    m_pageView->setAcceptDrops(true);
+    m_pageView->setPageId(pageId);
+    connect(m_pageView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
+    connect(m_pageView, &CefViewWidget::sNewBrowser, this, &VelkoraMainWindow::openPopupWindow);
+
+    auto *layout = new QVBoxLayout(ui->webWd);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pageView, 0);
+    // Registered after the id is set: the bridge files it under that id.
+    bridge->addAppView(m_pageView);
+    qDebug() << "[VelkoraMainWindow] product page" << address << "page id" << pageId;
+}
+
+void VelkoraMainWindow::openPopupWindow(const QString &, const QString &url, const QString &,
+                                        QCefView::CefWindowOpenDisposition, QRect &, QCefSetting &)
+{
+    // The modal run must not start inside the browser's hook, whose
+    // references die when it returns.
+    const QString address = url;
+    QTimer::singleShot(0, this, [this, address] { runPopup(address); });
+}
+
+void VelkoraMainWindow::runPopup(const QString &url)
+{
+    QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setMinimumSize(1024, 720);
+
+    QCefSetting setting;
+    QColor background(QStringLiteral("#FFFFFF"));
+    background.setAlpha(0);
+    setting.setBackgroundColor(background);
+    setting.setWindowlessFrameRate(60);
+    // Granted by the view only while it shows the page host.
+    setting.setJavascriptAccessClipboard(true);
+
+    CefBridge *bridge = CefBridge::instance();
+    const int pageId = bridge->newPageId(false);
+    QPointer<CefViewWidget> view = new CefViewWidget(url, &setting, PAGE_POPUP_WINDOW, nullptr);
+    view->setAcceptDrops(true);
+    connect(view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
+    connect(view, &CefViewWidget::sNewBrowser, this, &VelkoraMainWindow::openPopupWindow);
+    view->setPageId(pageId);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    bridge->addAppView(view);
+    qDebug() << "[VelkoraMainWindow] popup page id" << pageId;
+
+    dialog.exec();
+
+    // Deletes the view at once and takes it out of the bridge's map.
+    bridge->closeAppView(pageId, 0);
+}
+
+void VelkoraMainWindow::onOpenAboutDialog()
+{
+    AboutDialog dialog(g_mainWindow);
+    dialog.exec();
+    if (!dialog.isCheckUpdateClicked())
+        return;
+    // An open update window is brought back instead of a second check.
+    if (isUpgradeWindowOpen())
+        bringUpgradeWindowBack();
+    else
+        showUpgradeChecking();
+}
+
+void VelkoraMainWindow::bringUpgradeWindowBack()
+{
+    qDebug() << "[VelkoraMainWindow] installer window not available yet";
+}
+
+void VelkoraMainWindow::showUpgradeChecking()
+{
+    qDebug() << "[VelkoraMainWindow] manual update check not available yet";
+}
+
+void VelkoraMainWindow::onCheckUpdate()
+{
+    if (m_bUpdateChecked)
+        return;
+    m_bUpdateChecked = true;
+    if (isUpgradeWindowOpen()) {
+        qDebug() << "[VelkoraMainWindow] an update window is open: no automatic check";
+        return;
+    }
+    Upgrade::instance()->checkUpdate(false);
+}
+
+void VelkoraMainWindow::onNeedUpgrade()
+{
+    // Placeholder until the optional and forced update dialogs are built.
+    qDebug() << "[VelkoraMainWindow] update available:" << Upgrade::instance()->version()
+             << "forced:" << Upgrade::instance()->isForceUpdate();
 }
 
 void VelkoraMainWindow::onRaiseRequested()

@@ -1,23 +1,52 @@
 #pragma once
 
+#include "platform/cef/QCefSetting.h"
+#include "platform/cef/QCefView.h"
+
 #include <QMainWindow>
 
+class CefViewWidget;
 class QSharedMemory;
 
-// The product window. Placeholder body: the product window with its web
-// application, title bar and tray replaces it; the close path and the
-// single-instance hand-over are the ones the program keeps.
+namespace Ui {
+class VelkoraMainWindow;
+}
+
+// The product window: a frameless shell with the product title bar above
+// one browser view on the product's web application. Pages that ask for a
+// new window get a modal popup; About, the automatic update check and its
+// dialogs are native. The page's messages go to the web bridge only.
 class VelkoraMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    static constexpr int kUpdateCheckDelayMs = 30000;
+
     explicit VelkoraMainWindow(QWidget *parent = nullptr);
     ~VelkoraMainWindow() override;
+
+    // The product page: the page host followed by its client path.
+    static QString productPageUrl();
+    // Tests shorten the wait before the automatic update check; it applies
+    // to windows constructed afterwards.
+    static void setUpdateCheckDelayMs(int ms);
+
+    CefViewWidget *pageView() const { return m_pageView; }
+
+    // A page asks for a new window: a modal popup shows the address. The
+    // popup runs from the event loop once the browser's new-window hook has
+    // returned.
+    void openPopupWindow(const QString &sourceFrameId, const QString &url, const QString &name,
+                         QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect,
+                         QCefSetting &settings);
 
     // The single-instance segment, handed over by start-up; not watched.
     QSharedMemory *m_sharedMemory = nullptr;
 
 public slots:
+    void onOpenAboutDialog();
+    void onCheckUpdate();
+    void onNeedUpgrade();
     // A later start asked for this window: restore it when minimised, else
     // bring it to the front. A window hidden in the tray stays hidden.
     void onRaiseRequested();
@@ -28,6 +57,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void initConnections();
+    void initWebView();
+    void runPopup(const QString &url);
+    // The two ends of About's "Check for Updates >". Placeholders until the
+    // manual check dialog and the installer window are built: they only log.
+    void showUpgradeChecking();
+    void bringUpgradeWindowBack();
     void runExitSequence();
+
+    Ui::VelkoraMainWindow *ui;
+    CefViewWidget *m_pageView = nullptr;
+    bool m_bUpdateChecked = false;
     bool m_quitting = false;
 };

@@ -38,13 +38,31 @@ Config::Config()
 {
 }
 
+namespace {
+
+std::function<void()> &quitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void Config::setQuitHook(std::function<void()> hook)
+{
+    quitHook() = std::move(hook);
+}
+
 void Config::quitApp()
 {
     qDebug() << "[quitApp]";
     Ad::release();
     if (CefBridge *bridge = CefBridge::instance())
         bridge->closeAllPages();
-    QCoreApplication::quit();
+    if (quitHook())
+        quitHook()();
+    else
+        QCoreApplication::quit();
     // The loop ends once control returns to it; the engine is told to stop
     // while the window still exists.
     Zarovudoridera::instance()->terminationAll();

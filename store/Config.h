@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class Database;
 
 // The settings store: one text row of the config table per key, read and
@@ -21,6 +23,9 @@ public:
     // Ends the program: releases the broadcasts, closes the browser tabs,
     // asks the event loop to end, then tells the engine to stop its tasks.
     static void quitApp();
+    // Tests run the quit routine without ending their own event loop: the
+    // hook stands in for the loop's end. Empty restores the real quit.
+    static void setQuitHook(std::function<void()> hook);
 
     // Start-up, tips and reminders.
     void checkFirstInstall();

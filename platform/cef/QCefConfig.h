@@ -33,6 +33,11 @@ public:
     void setSandboxDisabled(bool on) { m_sandboxDisabled = on; }
     bool sandboxDisabled() const { return m_sandboxDisabled; }
 
+    // Debug mode of the program above: only then is remote debugging of the
+    // pages opened (on the loopback address).
+    void setDebugMode(bool on) { m_debugMode = on; }
+    bool debugMode() const { return m_debugMode; }
+
     void setCachePath(const QString &path) { m_cachePath = path; }
     QString cachePath() const { return m_cachePath; }
 
@@ -49,6 +54,7 @@ private:
     int m_remoteDebuggingPort = 0;
     bool m_windowlessRendering = false;
     bool m_sandboxDisabled = false;
+    bool m_debugMode = false;
     QString m_cachePath;
     QList<QPair<QString, QString>> m_switches;
 };

@@ -1,6 +1,5 @@
 #include "platform/cef/QCefContext.h"
 
-#include "app/GlobalApplication.h"
 #include "platform/cef/QCefBuiltinPages.h"
 #include "platform/cef/QCefView.h"
 #include "platform/cef/QCefViewPage.h"
@@ -143,7 +142,7 @@ QCefContext::QCefContext(QCoreApplication *app, int argc, char **argv, const QCe
 
     // Remote debugging hands full control of every page to whoever reaches
     // the port: only in debug mode, and only on the loopback address.
-    if (GlobalApplication::isDebugMode() && m_config.remoteDebuggingPort() > 0) {
+    if (m_config.debugMode() && m_config.remoteDebuggingPort() > 0) {
         qputenv("QTWEBENGINE_REMOTE_DEBUGGING",
                 QByteArrayLiteral("127.0.0.1:") + QByteArray::number(m_config.remoteDebuggingPort()));
     }

@@ -31,6 +31,7 @@ private slots:
     void serviceAddresses();
     void jsServer_data();
     void jsServer();
+    void pageServerFollowsOverride();
     void brandValuesAndLogLine();
     void missingKeysGiveDefaults();
     void objects();
@@ -210,6 +211,19 @@ void TestAppUrl::jsServer()
         g_urlJson.insert(it.key(), it.value());
     expected.replace(QLatin1String("DEFAULT"), AppUrl::origin(AppUrl::Origin::DefaultPageServer));
     QCOMPARE(AppUrl::instance()->jsServer(), expected);
+}
+
+void TestAppUrl::pageServerFollowsOverride()
+{
+    AppUrl *url = AppUrl::instance();
+    // The brand's product pages live on the built-in page server.
+    QCOMPARE(url->pageServer(), AppUrl::origin(AppUrl::Origin::DefaultPageServer));
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, QStringLiteral("http://127.0.0.1:5555")));
+    QCOMPARE(url->pageServer(), QStringLiteral("http://127.0.0.1:5555"));
+    QCOMPARE(url->jsServer(), QStringLiteral("http://127.0.0.1:5555"));
+    // A page server the url object names itself stays as it is.
+    g_urlJson.insert(QStringLiteral("pageServer"), QStringLiteral("https://moved.example"));
+    QCOMPARE(url->pageServer(), QStringLiteral("https://moved.example"));
 }
 
 void TestAppUrl::brandValuesAndLogLine()

@@ -1,76 +1,15 @@
 // Start-up as real processes: refusal, start hidden, single instance,
 // recovery from a crashed first instance, and the clean quit.
+#include "tests/support/ProgramProcess.h"
 #include "tests/support/TestEnv.h"
 
 #include <QtTest>
 
-#include <csignal>
-#include <unistd.h>
-
 namespace {
 
+using Program = ProgramProcess;
+
 const char kAppName[] = "Velkora";
-
-class Program
-{
-public:
-    explicit Program(const QStringList &args = {}, const QString &exe = TestEnv::programPath(),
-                     const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
-    {
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.setProcessEnvironment(env);
-        m_process.start(exe, args);
-    }
-
-    ~Program()
-    {
-        // Ask first, so a failed check does not leave a killed instance's
-        // files behind for the next case.
-        if (m_process.state() != QProcess::NotRunning) {
-            terminate();
-            if (!m_process.waitForFinished(15000)) {
-                m_process.kill();
-                m_process.waitForFinished(5000);
-            }
-        }
-    }
-
-    QProcess &process() { return m_process; }
-
-    QString output()
-    {
-        m_output += QString::fromLocal8Bit(m_process.readAll());
-        return m_output;
-    }
-
-    bool waitForOutput(const QString &text, int timeoutMs = 60000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!output().contains(text)) {
-            if (timer.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
-                return output().contains(text);
-            m_process.waitForReadyRead(100);
-        }
-        return true;
-    }
-
-    // Exit code, or -1000 when it did not end in time or crashed.
-    int finish(int timeoutMs = 60000)
-    {
-        if (!m_process.waitForFinished(timeoutMs))
-            return -1000;
-        output();
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1000;
-    }
-
-    void terminate() { ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM); }
-    void killHard() { ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL); }
-
-private:
-    QProcess m_process;
-    QString m_output;
-};
 
 // Window ids of top-level windows titled like the product, visible ones only
 // when asked.

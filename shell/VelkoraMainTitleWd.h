@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/LanguageNotify.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QMenu;
+
+namespace Ui {
+class VelkoraMainTitleWd;
+}
+
+// The 48-pixel title bar of the frameless product window: logo, product
+// name above the version, and help, option, minimise, maximise/restore and
+// close buttons. A press anywhere on the bar outside the buttons, with any
+// mouse button, drags the window. The bar acts on the window (its parent's
+// parent) directly.
+class VelkoraMainTitleWd : public QWidget, public LanguageNotify
+{
+    Q_OBJECT
+public:
+    // The logo and button pictures come from this brand's folders whatever
+    // the brand configuration says.
+    static constexpr const char *kBrandKey = "velkora";
+
+    explicit VelkoraMainTitleWd(QWidget *parent = nullptr);
+    ~VelkoraMainTitleWd() override;
+
+    void setVersionText(const QString &text);
+    void languageChanged() override;
+
+signals:
+    void sShowSettingPage();
+
+public slots:
+    void onMaxBtnClicked();
+    void onMinBtnClicked();
+    void onResBtnClicked();
+    void onCloseBtnClicked();
+    void onOptBtnClicked();
+    void onHelpClicked();
+    // Applies an interface language. Placeholder until the option menu with
+    // its language switch is built: it only logs the language.
+    void onUseLang(const QString &language);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void onWindowShowState(bool maximized);
+
+private:
+    void toggleMaximized();
+
+    Ui::VelkoraMainTitleWd *ui;
+    QWidget *m_parentWindow = nullptr;
+    QMenu *m_optionMenu = nullptr;
+    QPoint m_dragPos;
+    bool m_bPressed = false;
+};

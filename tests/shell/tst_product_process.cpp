@@ -1,0 +1,61 @@
+// The program as a process with every maker origin on the stand-in: it
+// shows the product page, the page's message reaches the bridge from that
+// page, and the automatic update check asks once after its delay.
+#include "tests/support/MakerStandIn.h"
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/TestServer.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+class TestProductProcess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void productPageAndUpdateCheck();
+};
+
+void TestProductProcess::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
+}
+
+void TestProductProcess::productPageAndUpdateCheck()
+{
+    TestServer server;
+    QVERIFY(server.start());
+    MakerStandIn standIn(server);
+    const int delayMs = 3000;
+    QProcessEnvironment env = standIn.environmentFor(QProcessEnvironment::systemEnvironment());
+    env.insert(QStringLiteral("VELKORA_TEST_UPDATE_CHECK_DELAY_MS"), QString::number(delayMs));
+
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    ProgramProcess program({}, TestEnv::programPath(), env);
+    QVERIFY2(program.waitForOutput(QStringLiteral("/generate/?device=client\" page id ")), qPrintable(program.output()));
+    const QRegularExpression pageLine(QStringLiteral("product page \"%1/generate/\\?device=client\" page id (\\d+)")
+                                          .arg(QRegularExpression::escape(standIn.origin())));
+    const QRegularExpressionMatch page = pageLine.match(program.output());
+    QVERIFY2(page.hasMatch(), qPrintable(program.output()));
+
+    // The stand-in page announces itself; the bridge accepts it from the
+    // product page.
+    const QString accepted = QStringLiteral("[BridgeNotifyWorker] \"%1\" from page %2")
+                                 .arg(QLatin1String(MakerStandIn::kReadyKey), page.captured(1));
+    QVERIFY2(program.waitForOutput(accepted, 60000), qPrintable(program.output()));
+
+    const QString updatePath = QString::fromLatin1(MakerStandIn::kUpdatePath);
+    QVERIFY2(server.waitForRequests(updatePath, 1, 60000), qPrintable(program.output()));
+    QVERIFY2(sinceStart.elapsed() >= delayMs, qPrintable(QString::number(sinceStart.elapsed())));
+    QCOMPARE(server.requests(updatePath).first().method, QByteArray("GET"));
+    QVERIFY2(program.waitForOutput(QStringLiteral("[checkUpdate]")), qPrintable(program.output()));
+    QTest::qWait(1500);
+    QCOMPARE(server.requestCount(updatePath), 1);
+
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestProductProcess)
+#include "tst_product_process.moc"

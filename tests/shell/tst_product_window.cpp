@@ -1,0 +1,223 @@
+// The product window over the maker stand-in: its frame, the product page
+// and its messages, popups the page opens, and the automatic update check.
+#include "tests/support/MakerStandIn.h"
+#include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/ViewScript.h"
+#include "tests/support/WebTestMain.h"
+
+#include "app/AppConfig.h"
+#include "app/AppInfo.h"
+#include "app/Pages.h"
+#include "shell/Upgrade.h"
+#include "shell/VelkoraMainWindow.h"
+#include "store/Config.h"
+#include "web/CefBridge.h"
+#include "web/CefViewWidget.h"
+#include "web/PageType.h"
+#include "widgets/MainWindowPointer.h"
+
+#include <QDialog>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QtTest>
+
+class TestProductWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void frame();
+    void productPageTalksToBridge();
+    void popupsStackAndLeaveTheBridge();
+    void aboutOpensOnPagesSignal();
+    void automaticCheckRunsOnce();
+    void noAutomaticCheckWhileUpgradeWindowOpen();
+
+private:
+    TestServer m_server;
+    std::unique_ptr<MakerStandIn> m_standIn;
+};
+
+void TestProductWindow::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_standIn = std::make_unique<MakerStandIn>(m_server);
+    m_standIn->pointProgramHere();
+    QVERIFY(loadAppConfig());
+    CefBridge::createInstance(nullptr);
+    // Closing a window must not end the test's event loop.
+    Config::setQuitHook([] {});
+    Upgrade::instance()->setParseDelay(50);
+}
+
+void TestProductWindow::init()
+{
+    VelkoraMainWindow::setUpdateCheckDelayMs(VelkoraMainWindow::kUpdateCheckDelayMs);
+    setUpgradeWindowOpen(false);
+    m_server.clearLog();
+}
+
+void TestProductWindow::frame()
+{
+    VelkoraMainWindow window;
+    QCOMPARE(g_mainWindow, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.minimumSize(), QSize(1280, 720));
+    QVERIFY(window.width() >= 1280 && window.height() >= 720);
+    window.resize(900, 500);
+    QTest::qWait(100);
+    QVERIFY(window.width() >= 1280 && window.height() >= 720);
+    QCOMPARE(window.windowTitle(), AppInfo::instance()->appName());
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QWidget *bar = window.findChild<QWidget *>(QStringLiteral("titleWd"));
+    QVERIFY(bar);
+    QCOMPARE(bar->height(), 48);
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QCOMPARE(bar->height(), 48);
+}
+
+void TestProductWindow::productPageTalksToBridge()
+{
+    QList<PageSender> senders;
+    auto connection = connect(CefBridge::instance(), &CefBridge::webJsNotify, this,
+                              [&senders](const QString &key, const QJsonValue &, const PageSender &sender) {
+                                  if (key == QLatin1String(MakerStandIn::kReadyKey))
+                                      senders << sender;
+                              });
+    VelkoraMainWindow window;
+    window.show();
+    CefViewWidget *view = window.pageView();
+    QCOMPARE(view->pageType(), int(PAGE_PRODUCT_APP));
+    QCOMPARE(CefBridge::instance()->findAppView(view->pageId(), -1), view);
+
+    QVERIFY(m_server.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 1, 20000));
+    const TestServer::Request request = m_server.requests(QString::fromLatin1(MakerStandIn::kProductPagePath)).first();
+    QCOMPARE(request.query.queryItemValue(QStringLiteral("device")), QStringLiteral("client"));
+    QTRY_VERIFY_WITH_TIMEOUT(!senders.isEmpty(), 20000);
+    QCOMPARE(senders.first().pageId, view->pageId());
+    QCOMPARE(senders.first().pageType, int(PAGE_PRODUCT_APP));
+    QVERIFY(senders.first().appView);
+
+    // The page shows the language it is told.
+    CefBridge::instance()->setLanguage(QStringLiteral("de"));
+    QTRY_COMPARE(evalInView(view, QStringLiteral("document.getElementById('lang').textContent")).toString(),
+                 QStringLiteral("de"));
+    disconnect(connection);
+}
+
+void TestProductWindow::popupsStackAndLeaveTheBridge()
+{
+    VelkoraMainWindow window;
+    window.show();
+    CefViewWidget *view = window.pageView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), 20000);
+
+    QList<int> pageIds;
+    QList<QSize> minimumSizes;
+    QPointer<QWidget> first;
+    bool clipboard = false;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        auto *popupView = modal->findChild<CefViewWidget *>();
+        QVERIFY(popupView);
+        pageIds << popupView->pageId();
+        minimumSizes << modal->minimumSize();
+        QVERIFY(modal->width() >= 1024 && modal->height() >= 720);
+        if (!first) {
+            // The popup's own page opens a further window. A popup on the
+            // page host may use the clipboard.
+            first = modal;
+            auto openAgain = [popupView, &clipboard] {
+                clipboard = popupView->webView()->settings()->testAttribute(
+                    QWebEngineSettings::JavascriptCanAccessClipboard);
+                popupView->runJs(QStringLiteral("openPopup();"));
+            };
+            if (popupView->isLoadFinished())
+                openAgain();
+            else
+                connect(popupView, &CefViewWidget::sLoadFinished, popupView, openAgain);
+            return;
+        }
+        // The second popup stacks above the first; once its page is there,
+        // close both in turn.
+        QVERIFY(first && first->isVisible());
+        QPointer<QWidget> second(modal);
+        auto closeBoth = [second, first] {
+            if (second)
+                second->close();
+            QTimer::singleShot(300, first, [first] { first->close(); });
+        };
+        if (popupView->isLoadFinished())
+            closeBoth();
+        else
+            connect(popupView, &CefViewWidget::sLoadFinished, popupView, closeBoth);
+    });
+
+    view->runJs(QStringLiteral("openPopup();"));
+    QTRY_COMPARE_WITH_TIMEOUT(answer.answered(), 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() && !first, 10000);
+
+    QCOMPARE(pageIds.size(), 2);
+    QVERIFY(clipboard);
+    QVERIFY(pageIds.at(0) != pageIds.at(1));
+    for (const QSize &size : minimumSizes)
+        QCOMPARE(size, QSize(1024, 720));
+    for (int id : pageIds)
+        QVERIFY(!CefBridge::instance()->findAppView(id, -1));
+    QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kPopupPagePath)), 2);
+    // The product page stays registered.
+    QCOMPARE(CefBridge::instance()->findAppView(view->pageId(), -1), view);
+}
+
+void TestProductWindow::aboutOpensOnPagesSignal()
+{
+    VelkoraMainWindow window;
+    window.show();
+    QString opened;
+    QWidget *parent = nullptr;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        opened = QString::fromLatin1(modal->metaObject()->className());
+        parent = modal->parentWidget();
+        modal->close();
+    });
+    // Returns once the modal About run has ended.
+    Pages::instance()->openAboutDialog();
+    QCOMPARE(answer.answered(), 1);
+    QCOMPARE(opened, QStringLiteral("AboutDialog"));
+    QCOMPARE(parent, &window);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestProductWindow::automaticCheckRunsOnce()
+{
+    VelkoraMainWindow::setUpdateCheckDelayMs(400);
+    QSignalSpy results(Upgrade::instance(), &Upgrade::sNotNeedUpgrade);
+    VelkoraMainWindow window;
+    const QString path = QString::fromLatin1(MakerStandIn::kUpdatePath);
+    QTest::qWait(200);
+    QCOMPARE(m_server.requestCount(path), 0);
+    QVERIFY(m_server.waitForRequests(path, 1, 5000));
+    QVERIFY(results.wait(10000));
+    window.onCheckUpdate();
+    QTest::qWait(800);
+    QCOMPARE(m_server.requestCount(path), 1);
+}
+
+void TestProductWindow::noAutomaticCheckWhileUpgradeWindowOpen()
+{
+    VelkoraMainWindow::setUpdateCheckDelayMs(200);
+    setUpgradeWindowOpen(true);
+    VelkoraMainWindow window;
+    QTest::qWait(600);
+    // Closing the update window later does not bring the check back.
+    setUpgradeWindowOpen(false);
+    window.onCheckUpdate();
+    QTest::qWait(600);
+    QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kUpdatePath)), 0);
+}
+
+VELKORA_WEB_TEST_MAIN(TestProductWindow)
+#include "tst_product_window.moc"

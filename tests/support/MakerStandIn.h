@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tests/support/TestServer.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QString>
+
+// The maker's services on a TestServer at 127.0.0.1: the product page
+// "/generate/?device=client" (it calls the bridge, shows the language it is
+// told and opens a page with window.open), a second page a popup can show,
+// the update description, the installer, the account endpoints with a test
+// account and the country lookup. Other maker paths answer with an empty
+// success, anything else with 404.
+class MakerStandIn
+{
+public:
+    static constexpr const char *kProductPagePath = "/generate/";
+    static constexpr const char *kPopupPagePath = "/popup/";
+    static constexpr const char *kUpdatePath = "/download-software/updates/velkora-win.json";
+    static constexpr const char *kInstallerPath = "/download-software/velkora-win.exe";
+    static constexpr const char *kTestEmail = "tester@velkora.example";
+    static constexpr const char *kTestPassword = "Stand-in-1";
+    // The key of the message the product page sends when it has loaded.
+    static constexpr const char *kReadyKey = "standInReady";
+
+    explicit MakerStandIn(TestServer &server);
+
+    // An update description that offers version (no update for the
+    // program's own version).
+    static QByteArray description(const QString &version, const QString &osVersion = QString(),
+                                  bool forceUpdate = false);
+    void setUpdateDescription(const QByteArray &body);
+    void setUpdateRoute(const TestServer::Route &route);
+
+    QString origin() const { return m_server.baseUrl(); }
+    // Points this process's maker origins and country lookup here.
+    void pointProgramHere() const;
+    // The environment that points a started program here.
+    QProcessEnvironment environmentFor(QProcessEnvironment env) const;
+
+    static QByteArray envelope(const QString &code, const QJsonObject &data = QJsonObject());
+
+private:
+    TestServer &m_server;
+};

@@ -1,0 +1,62 @@
+#include "tests/support/ProgramProcess.h"
+
+#include <QElapsedTimer>
+
+#include <csignal>
+#include <unistd.h>
+
+ProgramProcess::ProgramProcess(const QStringList &args, const QString &exe, const QProcessEnvironment &env)
+{
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setProcessEnvironment(env);
+    m_process.start(exe, args);
+}
+
+ProgramProcess::~ProgramProcess()
+{
+    // Ask first, so a failed check does not leave a killed instance's
+    // files behind for the next case.
+    if (m_process.state() != QProcess::NotRunning) {
+        terminate();
+        if (!m_process.waitForFinished(15000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+}
+
+QString ProgramProcess::output()
+{
+    m_output += QString::fromLocal8Bit(m_process.readAll());
+    return m_output;
+}
+
+bool ProgramProcess::waitForOutput(const QString &text, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!output().contains(text)) {
+        if (timer.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
+            return output().contains(text);
+        m_process.waitForReadyRead(100);
+    }
+    return true;
+}
+
+int ProgramProcess::finish(int timeoutMs)
+{
+    if (!m_process.waitForFinished(timeoutMs))
+        return -1000;
+    output();
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1000;
+}
+
+void ProgramProcess::terminate()
+{
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+}
+
+void ProgramProcess::killHard()
+{
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tests/support/TestEnv.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// The program run as a process for a test, its standard output and error
+// read together. Still running at the end, it is asked to quit and, failing
+// that, killed.
+class ProgramProcess
+{
+public:
+    explicit ProgramProcess(const QStringList &args = {}, const QString &exe = TestEnv::programPath(),
+                            const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+    ~ProgramProcess();
+
+    QProcess &process() { return m_process; }
+    // Everything written so far.
+    QString output();
+    bool waitForOutput(const QString &text, int timeoutMs = 60000);
+    // Exit code, or -1000 when it did not end in time or crashed.
+    int finish(int timeoutMs = 60000);
+    void terminate();
+    void killHard();
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
