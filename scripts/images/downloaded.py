@@ -11,7 +11,7 @@ PLACEHOLDER = (226, 226, 226, 255)
 PLACEHOLDER_MARK = (190, 190, 190, 255)
 WHITE = (255, 255, 255, 255)
 BLACK = (0, 0, 0, 255)
-SHADE = (0, 0, 0, 110)
+SHADE = (0, 0, 0, 160)
 
 
 def rect(x0, y0, x1, y1):
