@@ -45,21 +45,32 @@ void IPCClient::onErrorOccurred(QLocalSocket::LocalSocketError socketError)
     qDebug() << "[lorvinta]: error:" << socketError;
 }
 
+bool IPCClient::write(const QByteArray &bytes)
+{
+    if (m_writer)
+        return m_writer(bytes);
+    if (!m_socket)
+        return false;
+    if (m_socket->write(bytes) != bytes.size())
+        return false;
+    return m_socket->waitForBytesWritten(kWriteWaitMs) || m_socket->bytesToWrite() == 0;
+}
+
 void IPCClient::sendData(const QString &message)
 {
-    if (!m_socket)
+    m_lastSendWritten = false;
+    if (!m_socket && !m_writer)
         return;
-    m_socket->write(message.toUtf8());
-    m_socket->waitForBytesWritten(kWriteWaitMs);
+    m_lastSendWritten = write(message.toUtf8());
     qDebug() << "[lorvinta][zelbo=>tq]:" << message;
 }
 
 void IPCClient::sendData(const QJsonObject &obj)
 {
-    if (!m_socket)
+    m_lastSendWritten = false;
+    if (!m_socket && !m_writer)
         return;
     const QByteArray bytes = jsonObjectToString(obj).toUtf8();
-    m_socket->write(bytes);
-    m_socket->waitForBytesWritten(kWriteWaitMs);
+    m_lastSendWritten = write(bytes);
     qDebug() << "[lorvinta][zelbo=>tq]:" << bytes;
 }

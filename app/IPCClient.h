@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The program's end of a local-socket channel to a sibling program: JSON
 // object texts written back to back, no length prefix, no separator.
 //
@@ -23,6 +25,16 @@ public:
     // object; see onDataReceived.
     void dispatchIncoming(const QByteArray &bytes);
 
+    // Whether the last sendData handed its whole message to a peer. False
+    // while the channel is closed, so callers that hand work over (and then
+    // step aside) can tell that nobody took it.
+    bool lastSendWritten() const { return m_lastSendWritten; }
+
+    // Takes the place of the socket: receives the bytes each sendData would
+    // write and answers whether they were written. Empty: the socket again.
+    using Writer = std::function<bool(const QByteArray &bytes)>;
+    void setWriter(Writer writer) { m_writer = std::move(writer); }
+
 signals:
     void sDataReceived(const QString &message);
 
@@ -35,5 +47,9 @@ public slots:
 private:
     IPCClient() = default;
 
+    bool write(const QByteArray &bytes);
+
     QLocalSocket *m_socket = nullptr;
+    Writer m_writer;
+    bool m_lastSendWritten = false;
 };

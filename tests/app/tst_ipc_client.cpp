@@ -26,6 +26,7 @@ private slots:
     void framing();
     void backToBackObjectsGiveTwoSignals();
     void sendsWithoutSocketDoNothing();
+    void writerReportsWhatWasWritten();
 };
 
 void TestIpcClient::framing_data()
@@ -79,6 +80,34 @@ void TestIpcClient::sendsWithoutSocketDoNothing()
     qInstallMessageHandler(g_previousHandler);
     QCOMPARE(g_messages, 0);
     QCOMPARE(spy.count(), 0);
+    QVERIFY(!IPCClient::instance()->lastSendWritten());
+}
+
+void TestIpcClient::writerReportsWhatWasWritten()
+{
+    IPCClient *client = IPCClient::instance();
+    QList<QByteArray> written;
+    bool accept = true;
+    client->setWriter([&](const QByteArray &bytes) {
+        written << bytes;
+        return accept;
+    });
+    const QJsonObject message{{"type", "video_trimmer"}, {"filePath", "/a b/Grüße.mp4"}};
+    client->sendData(message);
+    QVERIFY(client->lastSendWritten());
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(written.first()).object(), message);
+
+    accept = false;
+    client->sendData(QStringLiteral("{}"));
+    QVERIFY(!client->lastSendWritten());
+    QCOMPARE(written.size(), 2);
+
+    // Back to the socket, which does not exist: nothing is written.
+    client->setWriter({});
+    client->sendData(message);
+    QVERIFY(!client->lastSendWritten());
+    QCOMPARE(written.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestIpcClient)

@@ -1,0 +1,664 @@
+#include "pages/downloaded/DownloadedOperateWd.h"
+
+#include "ui_DownloadedOperateWd.h"
+
+#include "account/GAnalytics.h"
+#include "app/AppInfo.h"
+#include "app/FileHelpers.h"
+#include "app/IPCClient.h"
+#include "app/StoragePath.h"
+#include "app/TextHelpers.h"
+#include "app/UrlHelpers.h"
+#include "engine/DataManage.h"
+#include "engine/Zarovudoridera.h"
+#include "pages/downloaded/DownloadedMenu.h"
+#include "pages/downloaded/MenuPlacement.h"
+#include "pages/downloaded/OlvetraMenu.h"
+#include "pages/downloaded/PictureTaskRouter.h"
+#include "store/Config.h"
+#include "store/Playlist.h"
+#include "widgets/AutoCloseFailedBox.h"
+#include "widgets/MainWindowPointer.h"
+
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPainter>
+
+namespace {
+
+const char *const kBrandKey = VELKORA_BRAND_KEY;
+const char *const kAccent = "rgba(83, 251, 213, 1)";
+const int kShowIntervalMs = 2000;
+const int kSnapshotWidth = 124;
+const int kSnapshotHeight = 70;
+// The title's free width: the row's parent less what the other columns take.
+const int kTitleReserve = 365;
+
+int g_retryDelayMs = 2000;
+// Re-applications of downloaded pictures by the show timers of all rows.
+int g_snapshotShows = 0;
+int g_faviconShows = 0;
+
+struct CompanionBrand
+{
+    const char *appName;
+    const char *tag;
+};
+
+const CompanionBrand kCompanionBrands[] = {
+    {"Brantoli", "music_more"},   {"Tesmaro", "tesmaro_more"},   {"Lorvinta", "lorvinta_more"},
+    {"Pramquist", "pramquist_more"}, {"Faltrine", "faltrine_more"},
+};
+
+QString companionTag(const QString &appName)
+{
+    for (const CompanionBrand &brand : kCompanionBrands) {
+        if (appName == QLatin1String(brand.appName))
+            return QString::fromLatin1(brand.tag);
+    }
+    return QString();
+}
+
+// The hosts of the companion pages are settings, so a brand of the family
+// can name its own.
+QString companionHost(const QString &key, const QString &fallback)
+{
+    const QString host = Config::instance()->getConfigValue(key).trimmed();
+    return host.isEmpty() ? fallback : host;
+}
+
+void sendEvent(const char *name)
+{
+    GAnalytics::instance()->sendEvent(QString::fromLatin1(name));
+}
+
+} // namespace
+
+DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::DownloadedOperateWd)
+    , m_page(parent)
+    , m_listItem(item)
+    , m_fileId(fileId)
+{
+    m_showTimer.setInterval(kShowIntervalMs);
+
+    m_ui->setupUi(this);
+    setSubtitleVisible(false);
+    setQualityVisible(false);
+    // Site titles are shown as they are, never as markup.
+    m_ui->downloadedTitle->setTextFormat(Qt::PlainText);
+
+    m_ui->downloadedStatus->hide();
+    m_ui->downloadedPlayBtn->hide();
+    m_ui->downloadedLocationBtn->hide();
+    m_ui->downloadedMoreBtn->hide();
+    m_ui->downloadedDuration->stackUnder(m_ui->downloadedPlayBtn);
+    m_ui->downloadedSnapshot->setMinimumSize(kSnapshotWidth, kSnapshotHeight);
+    m_ui->downloadedSnapshot->setMaximumSize(kSnapshotWidth, kSnapshotHeight);
+
+    setToolTips();
+
+    m_ui->downloadedDuration->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ui->widget_7->stackUnder(m_ui->downloadedPlayBtn);
+
+    const QString brand = QString::fromLatin1(kBrandKey);
+    m_ui->downloadedLocationBtn->setStyleSheet(
+        QStringLiteral("QPushButton{border:0;image:url(:/image/download_list_widget/open_folder_n.png);}"
+                       "QPushButton:hover{image:url(:/image/download_list_widget/open_folder_h_%1.png);}")
+            .arg(brand));
+    m_ui->addBtn->setStyleSheet(
+        QStringLiteral("QPushButton{border:0;image:url(:/image/download_list_widget/tq_add_n.png);}"
+                       "QPushButton:hover{image:url(:/image/download_list_widget/tq_add_h.png);}"));
+    m_ui->downloadedMoreBtn->setStyleSheet(
+        QStringLiteral("QPushButton{border:0;image:url(:/image/download_list_widget/more_n.png);}"
+                       "QPushButton:hover{image:url(:/image/download_list_widget/more_h_%1.png);}")
+            .arg(brand));
+
+    // The converter button stays hidden: its menu is reached by no user path
+    // while the companion converter is not part of this build.
+    m_ui->addBtn->hide();
+
+    connect(m_ui->addBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onOlvetraMenuClicked);
+    connect(m_ui->downloadedLocationBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onFileLocation);
+    connect(m_ui->downloadedMoreBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onMoreBtnClicked);
+    connect(m_ui->downloadedPlayBtn, &QPushButton::clicked, this, [this] {
+        onPlay();
+        sendEvent("file_play_click");
+    });
+    connect(&m_showTimer, &QTimer::timeout, this, &DownloadedOperateWd::onTimerShowTimeout);
+}
+
+DownloadedOperateWd::~DownloadedOperateWd()
+{
+    if (m_showTimer.isActive())
+        m_showTimer.stop();
+    for (int taskId : {m_thumbnail.taskId, m_favicon.taskId}) {
+        if (taskId >= 0)
+            PictureTaskRouter::instance()->forget(taskId);
+    }
+    delete m_ui;
+}
+
+void DownloadedOperateWd::setPictureRetryDelayMs(int ms)
+{
+    g_retryDelayMs = ms;
+}
+
+void DownloadedOperateWd::setToolTips()
+{
+    m_ui->downloadedLocationBtn->setToolTip(smallLabelHtml(tr("Open File Location")));
+    m_ui->downloadedMoreBtn->setToolTip(smallLabelHtml(tr("More")));
+}
+
+void DownloadedOperateWd::setLibraryItem(LibraryItemPtr item)
+{
+    m_item = item;
+}
+
+void DownloadedOperateWd::setNewFile(bool isNew)
+{
+    m_ui->downloadedIndex->setStyleSheet(isNew ? QStringLiteral("color: %1;").arg(QLatin1String(kAccent))
+                                               : QString());
+}
+
+void DownloadedOperateWd::setDate(const QString &date)
+{
+    m_ui->downloadedDateLabel->setText(date);
+}
+
+void DownloadedOperateWd::setFileSize(const QString &size)
+{
+    m_ui->downloadedSizeLabel->setText(size);
+}
+
+void DownloadedOperateWd::setFormat(const QString &ext)
+{
+    const QString upper = ext.toUpper();
+    m_ui->downloadedFormatLabel->setText(upper);
+    QString icon;
+    if (upper == QLatin1String("MP3")) {
+        m_ui->downloadedQuality->setStyleSheet(m_ui->downloadedQuality->styleSheet()
+                                               + QStringLiteral("background:%1").arg(QLatin1String("rgba(55, 157, 241, 1)")));
+        icon = QStringLiteral("audio.png");
+    } else if (upper == QLatin1String("JPG")) {
+        icon = QStringLiteral("image.png");
+        m_ui->downloadedPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
+    } else {
+        icon = QStringLiteral("video.png");
+    }
+    m_ui->label_4->setStyleSheet(QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(icon));
+}
+
+void DownloadedOperateWd::setMediaLocation(int mediaLocation)
+{
+    m_mediaLocation = mediaLocation;
+}
+
+void DownloadedOperateWd::setIndex(int row)
+{
+    const QString number = QString::number(row + 1);
+    m_ui->downloadedIndex->setText(row < 9 ? QLatin1Char('0') + number : number);
+}
+
+void DownloadedOperateWd::setQualityVisible(bool visible)
+{
+    m_ui->downloadedQuality->setVisible(visible);
+    m_qualityShown = visible;
+}
+
+void DownloadedOperateWd::setQuality(const QString &quality)
+{
+    m_ui->downloadedQuality->setText(quality);
+}
+
+void DownloadedOperateWd::setSubtitleVisible(bool visible)
+{
+    m_ui->downloadedSubtitle->setVisible(visible);
+    m_subtitleShown = visible;
+}
+
+void DownloadedOperateWd::setLrcSubtitle()
+{
+    m_ui->downloadedSubtitle->setText(QStringLiteral("LRC"));
+}
+
+void DownloadedOperateWd::setDuration(const QString &duration)
+{
+    if (duration.isEmpty() || duration == QLatin1String("00:00")) {
+        m_ui->downloadedDuration->hide();
+        return;
+    }
+    m_ui->downloadedDuration->setText(duration);
+    m_ui->downloadedDuration->show();
+}
+
+void DownloadedOperateWd::setTitle(const QString &title)
+{
+    m_title = title;
+    const QFont font = m_ui->downloadedTitle->font();
+    const int textWidth = textPixelWidth(title, font);
+    QWidget *holder = parentWidget();
+    int freeWidth = (holder ? holder->width() : width()) - kTitleReserve;
+    if (m_qualityShown)
+        freeWidth -= m_ui->downloadedQuality->width() + 11;
+    if (m_subtitleShown)
+        freeWidth -= m_ui->downloadedSubtitle->width() + 11;
+    m_ui->downloadedTitle->setText(freeWidth < textWidth ? elideTextRight(title, font, freeWidth - 20) : title);
+    m_ui->downloadedTitle->setToolTip(smallLabelHtml(title.toHtmlEscaped()));
+}
+
+void DownloadedOperateWd::showSnapshot(const QPixmap &pixmap)
+{
+    if (pixmap.height() == 0)
+        return;
+    const int w = pixmap.width() * kSnapshotHeight / pixmap.height();
+    const QPixmap scaled = pixmap.scaled(w, kSnapshotHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap canvas(kSnapshotWidth, kSnapshotHeight);
+    canvas.fill(QColor(247, 247, 247));
+    QPainter painter(&canvas);
+    painter.drawPixmap((kSnapshotWidth - w) / 2, 0, scaled);
+    painter.end();
+    m_ui->downloadedSnapshot->setPixmap(canvas);
+}
+
+void DownloadedOperateWd::showFavicon(const QPixmap &pixmap)
+{
+    m_ui->downloadedFavicon->setPixmap(pixmap);
+}
+
+void DownloadedOperateWd::setThumbnail(const QString &address)
+{
+    if (isValidUrl(address)) {
+        const QString cache = StoragePath::snapshotPath(address);
+        if (QFileInfo::exists(cache)) {
+            const QPixmap cached(cache);
+            if (!cached.isNull()) {
+                showSnapshot(cached);
+                return;
+            }
+        }
+        if (m_thumbnail.pendingPath.isEmpty()) {
+            m_thumbnail.address = address;
+            m_thumbnail.pendingPath = cache;
+            m_thumbnail.retries = 0;
+        }
+        requestPicture(m_thumbnail);
+        return;
+    }
+    if (!address.isEmpty() && QFileInfo(address).isFile())
+        showSnapshot(QPixmap(address));
+}
+
+void DownloadedOperateWd::setFavicon(const QString &address)
+{
+    if (!isValidUrl(address))
+        return;
+    const QString cache = StoragePath::snapshotPath(address) + QStringLiteral(".ico");
+    if (QFileInfo::exists(cache)) {
+        showFavicon(QPixmap(cache));
+        return;
+    }
+    if (m_favicon.pendingPath.isEmpty()) {
+        m_favicon.address = address;
+        m_favicon.pendingPath = cache;
+        m_favicon.retries = 0;
+    }
+    requestPicture(m_favicon);
+}
+
+void DownloadedOperateWd::requestPicture(PictureRequest &request)
+{
+    if (!m_showTimer.isActive())
+        m_showTimer.start();
+    // One transfer per picture: two tasks writing one cache file would
+    // leave a broken picture.
+    if (request.taskId >= 0)
+        return;
+    request.taskId = Zarovudoridera::instance()->downloadFile(request.address, request.pendingPath, QString(),
+                                                              false, 0, 0);
+    PictureTaskRouter::instance()->watch(request.taskId, this);
+}
+
+void DownloadedOperateWd::pictureFailed(PictureRequest &request, bool thumbnail)
+{
+    PictureTaskRouter::instance()->forget(request.taskId);
+    request.taskId = -1;
+    // A picture that keeps failing (a dead address, no network) is asked for
+    // a bounded number of times, spaced out; then the placeholder stays.
+    if (request.retries >= kPictureRetries) {
+        request.pendingPath.clear();
+        return;
+    }
+    ++request.retries;
+    QTimer::singleShot(g_retryDelayMs, this, [this, thumbnail] {
+        if (thumbnail)
+            setThumbnail(m_thumbnail.address);
+        else
+            setFavicon(m_favicon.address);
+    });
+}
+
+void DownloadedOperateWd::onDownloadDone(int callbackId, int threadIdx)
+{
+    if (threadIdx != -1)
+        return;
+    if (callbackId == m_thumbnail.taskId && m_thumbnail.taskId >= 0) {
+        PictureTaskRouter::instance()->forget(callbackId);
+        m_thumbnail.taskId = -1;
+        showSnapshot(QPixmap(m_thumbnail.pendingPath));
+        m_thumbnail.donePath = m_thumbnail.pendingPath;
+        m_thumbnail.pendingPath.clear();
+    } else if (callbackId == m_favicon.taskId && m_favicon.taskId >= 0) {
+        PictureTaskRouter::instance()->forget(callbackId);
+        m_favicon.taskId = -1;
+        showFavicon(QPixmap(m_favicon.pendingPath));
+        m_favicon.donePath = m_favicon.pendingPath;
+        m_favicon.pendingPath.clear();
+    }
+}
+
+void DownloadedOperateWd::onDownloadBegin(int callbackId, int httpCode, int totoalSize)
+{
+    Q_UNUSED(totoalSize)
+    if (httpCode == 200 || httpCode >= 400)
+        return;
+    if (callbackId == m_thumbnail.taskId && m_thumbnail.taskId >= 0)
+        pictureFailed(m_thumbnail, true);
+    else if (callbackId == m_favicon.taskId && m_favicon.taskId >= 0)
+        pictureFailed(m_favicon, false);
+}
+
+void DownloadedOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
+{
+    if (operatecode != PROGRESS_FAILED)
+        return;
+    if (callbackId == m_thumbnail.taskId && m_thumbnail.taskId >= 0)
+        pictureFailed(m_thumbnail, true);
+    else if (callbackId == m_favicon.taskId && m_favicon.taskId >= 0)
+        pictureFailed(m_favicon, false);
+}
+
+void DownloadedOperateWd::onTimerShowTimeout()
+{
+    if (!m_thumbnail.donePath.isEmpty()) {
+        showSnapshot(QPixmap(m_thumbnail.donePath));
+        ++g_snapshotShows;
+    }
+    if (!m_favicon.donePath.isEmpty()) {
+        showFavicon(QPixmap(m_favicon.donePath));
+        ++g_faviconShows;
+    }
+    if (g_snapshotShows > 3 && g_faviconShows > 3)
+        m_showTimer.stop();
+}
+
+bool DownloadedOperateWd::fileExists() const
+{
+    return m_item && m_item->isFileExists();
+}
+
+void DownloadedOperateWd::showFileMissingTip()
+{
+    QWidget *area = m_page ? m_page : this;
+    AutoCloseFailedBox::showMessage(tr("File does not exist"), QRect(area->mapToGlobal(QPoint(0, 0)), area->size()),
+                                    m_page, true);
+}
+
+void DownloadedOperateWd::makeCurrent()
+{
+    if (m_listItem && m_listItem->listWidget())
+        m_listItem->listWidget()->setCurrentItem(m_listItem);
+}
+
+void DownloadedOperateWd::onPlay()
+{
+    if (!fileExists()) {
+        showFileMissingTip();
+        return;
+    }
+    makeCurrent();
+    setNewFile(false);
+    emit sPlayItem(m_fileId);
+}
+
+void DownloadedOperateWd::onFileLocation()
+{
+    sendEvent("file_location_click");
+    if (!fileExists()) {
+        showFileMissingTip();
+        return;
+    }
+    setNewFile(false);
+    emit sOpenFileLocation(m_fileId);
+}
+
+void DownloadedOperateWd::onCopyLink()
+{
+    sendEvent("file_more_copy_click");
+    setNewFile(false);
+    emit sCopyLink(m_fileId);
+}
+
+void DownloadedOperateWd::onOpenLinkInBrowser()
+{
+    sendEvent("file_more_browse_click");
+    setNewFile(false);
+    emit sOpenLinkInBrowser(m_fileId);
+}
+
+void DownloadedOperateWd::onDelete()
+{
+    sendEvent("file_more_delete_click");
+    emit sRemoveItem(m_fileId);
+}
+
+void DownloadedOperateWd::onMenuClose()
+{
+}
+
+void DownloadedOperateWd::onAddPlaylist()
+{
+    sendEvent("file_more_playlist_click");
+    if (!fileExists()) {
+        showFileMissingTip();
+        return;
+    }
+    if (Playlist::instance()->addMusic(m_fileId, 1))
+        emit sAddPlaylist(m_fileId);
+}
+
+QString DownloadedOperateWd::companionToolUrl(CompanionTool tool, const QString &appName)
+{
+    const QString tag = companionTag(appName);
+    if (tag.isEmpty())
+        return QString();
+    if (tool == LyricsFinder) {
+        return QStringLiteral("https://%1/lyric-finder/?td=%2")
+            .arg(companionHost(QStringLiteral("companion_lyrics_host"), QStringLiteral("www.fennoric.example")), tag);
+    }
+    return QStringLiteral("https://%1/marquell/?td=%2")
+        .arg(companionHost(QStringLiteral("companion_tags_host"), QStringLiteral("www.marquell.example")), tag);
+}
+
+void DownloadedOperateWd::onOpenLrcLink()
+{
+    sendEvent("ad_click_more_Lyric");
+    const QString url = companionToolUrl(LyricsFinder, AppInfo::instance()->appName());
+    if (!url.isEmpty())
+        openUrlInBrowser(url);
+}
+
+void DownloadedOperateWd::onOpenMRQLink()
+{
+    sendEvent("ad_click_more_MRQ");
+    const QString url = companionToolUrl(TagEditor, AppInfo::instance()->appName());
+    if (!url.isEmpty())
+        openUrlInBrowser(url);
+}
+
+void DownloadedOperateWd::onMoreBtnClicked()
+{
+    sendEvent("file_more_click");
+    const QPoint pt = m_ui->widget_2->mapToGlobal(m_ui->downloadedMoreBtn->pos());
+    onMenu(menuStartPoint(pt));
+}
+
+void DownloadedOperateWd::trimMenu(DownloadedMenu *menu, int mediaLocation, const QString &appName)
+{
+    if (mediaLocation != MEDIA_AUDIO)
+        menu->setAddPlaylistVisible(false);
+    if (mediaLocation == MEDIA_IMAGE)
+        menu->setPlayVisible(false);
+    if (companionTag(appName).isEmpty())
+        menu->setToolLinksVisible(false);
+}
+
+void DownloadedOperateWd::onMenu(QPoint pt)
+{
+    auto *menu = new DownloadedMenu(this);
+    // The fitted size decides, before the items are trimmed.
+    pt = keepMenuInWorkArea(pt - QPoint(9, 9), menu->size());
+    trimMenu(menu, m_mediaLocation, AppInfo::instance()->appName());
+    menu->move(pt);
+    menu->show();
+    menu->activateWindow();
+    menu->setFocus();
+
+    connect(menu, &DownloadedMenu::sPlay, this, [this] {
+        onPlay();
+        sendEvent("file_more_play_click");
+    });
+    connect(menu, &DownloadedMenu::sFileLocation, this, &DownloadedOperateWd::onFileLocation);
+    connect(menu, &DownloadedMenu::sCopyLink, this, &DownloadedOperateWd::onCopyLink);
+    connect(menu, &DownloadedMenu::sOpenLink, this, &DownloadedOperateWd::onOpenLinkInBrowser);
+    connect(menu, &DownloadedMenu::sDelete, this, &DownloadedOperateWd::onDelete);
+    connect(menu, &DownloadedMenu::sClose, this, &DownloadedOperateWd::onMenuClose);
+    connect(menu, &DownloadedMenu::sAddPlaylist, this, &DownloadedOperateWd::onAddPlaylist);
+    connect(menu, &DownloadedMenu::sOpenLinkMRQ, this, &DownloadedOperateWd::onOpenMRQLink);
+    connect(menu, &DownloadedMenu::sOpenLinkLrc, this, &DownloadedOperateWd::onOpenLrcLink);
+
+    highlightSelectionSoon();
+}
+
+void DownloadedOperateWd::highlightSelectionSoon()
+{
+    QTimer::singleShot(20, this, [this] {
+        if (m_page) {
+            m_page->setStyleSheet(m_page->styleSheet()
+                                  + QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }"));
+        }
+    });
+}
+
+void DownloadedOperateWd::onOlvetraMenuClicked()
+{
+    const QPoint pt = m_ui->widget_6->mapToGlobal(m_ui->addBtn->pos());
+    onOlvetroMenu(menuStartPoint(pt));
+}
+
+void DownloadedOperateWd::onOlvetroMenu(QPoint pt)
+{
+    auto *menu = new OlvetraMenu(this);
+    connect(menu, &OlvetraMenu::sAddConverter, this, &DownloadedOperateWd::onOlvetraMenu);
+    pt = keepMenuInWorkArea(pt - QPoint(85, 9), menu->size());
+    if (m_mediaLocation == MEDIA_AUDIO)
+        menu->setMergerVisible(false);
+    menu->move(pt);
+    menu->show();
+    menu->activateWindow();
+    menu->setFocus();
+    highlightSelectionSoon();
+}
+
+QJsonObject DownloadedOperateWd::handOffMessage(int index, const QString &filePath)
+{
+    static const char *const kTypes[] = {"video_converter", "video_compressor", "video_trimmer", "video_merger"};
+    const QString type = index >= 0 && index < 4 ? QString::fromLatin1(kTypes[index]) : QString();
+    return QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("filePath"), filePath}};
+}
+
+void DownloadedOperateWd::onOlvetraMenu(int index)
+{
+    if (!fileExists()) {
+        showFileMissingTip();
+        return;
+    }
+    makeCurrent();
+    setNewFile(false);
+    IPCClient *client = IPCClient::instance();
+    client->sendData(handOffMessage(index, m_item->path));
+    // The window steps aside for the converter only when the converter got
+    // the file; with nobody listening the user keeps the window.
+    if (client->lastSendWritten() && g_mainWindow)
+        g_mainWindow->hide();
+}
+
+void DownloadedOperateWd::onStateChange(int fileId)
+{
+    if (fileId != m_fileId)
+        return;
+    const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false);
+    if (!item)
+        return;
+    setNewFile(item->isNewFile());
+}
+
+void DownloadedOperateWd::mousePressEvent(QMouseEvent *event)
+{
+    setNewFile(false);
+    emit sClickedItem(m_fileId);
+    QWidget::mousePressEvent(event);
+}
+
+void DownloadedOperateWd::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    onPlay();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void DownloadedOperateWd::enterEvent(QEvent *event)
+{
+    m_ui->downloadedPlayBtn->show();
+    m_ui->downloadedLocationBtn->show();
+    m_ui->downloadedMoreBtn->show();
+    QWidget::enterEvent(event);
+}
+
+void DownloadedOperateWd::leaveEvent(QEvent *event)
+{
+    m_ui->downloadedPlayBtn->hide();
+    m_ui->downloadedLocationBtn->hide();
+    m_ui->downloadedMoreBtn->hide();
+    m_ui->addBtn->hide();
+    QWidget::leaveEvent(event);
+}
+
+void DownloadedOperateWd::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+}
+
+void DownloadedOperateWd::resizeEvent(QResizeEvent *event)
+{
+    setTitle(m_title);
+    QWidget::resizeEvent(event);
+}
+
+void DownloadedOperateWd::contextMenuEvent(QContextMenuEvent *event)
+{
+    QWidget::contextMenuEvent(event);
+    setNewFile(false);
+    emit sRightClickedItem(m_fileId);
+    onMenu(menuStartPoint(event->globalPos()));
+}
+
+void DownloadedOperateWd::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setToolTips();
+        return;
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,246 @@
+#include "pages/downloaded/MusicOperateWd.h"
+
+#include "ui_MusicOperateWd.h"
+
+#include "app/TextHelpers.h"
+#include "engine/DataManage.h"
+#include "pages/downloaded/LibraryRowLayout.h"
+#include "pages/downloaded/MusicMoreWd.h"
+
+#include <QListWidgetItem>
+#include <QMouseEvent>
+
+namespace {
+
+const char *const kHighlight = "rgba(83, 251, 213, 1)";
+const char *const kTitleColour = "#4F4F4F";
+const char *const kDataColour = "#b4b4b4";
+
+} // namespace
+
+MusicOperateWd::MusicOperateWd(int fileId, QListWidgetItem *item, QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::MusicOperateWd)
+    , m_fileId(fileId)
+    , m_layoutParent(parent)
+{
+    m_ui->setupUi(this);
+    // Site titles are shown as they are, never as markup.
+    m_ui->music_downloading_title->setTextFormat(Qt::PlainText);
+    m_listItem = item;
+    m_ui->music_new->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(QLatin1String(kHighlight)));
+
+    connect(m_ui->music_play_btn, &QPushButton::clicked, this, &MusicOperateWd::onPlayBtnClicked);
+    connect(m_ui->music_more_btn, &QPushButton::clicked, this, &MusicOperateWd::onMoreBtnClicked);
+    connect(DataManage::instance(), &DataManage::sChangeFileState, this, &MusicOperateWd::onStateChange);
+    connect(Playlist::instance(), &Playlist::sMediaStateChanged, this, &MusicOperateWd::onMediaStateChanged);
+
+    setPlayBtnState(false);
+    m_columns = {m_ui->music_downloading_title, m_ui->music_duration, m_ui->music_size, m_ui->music_datelab};
+    m_ui->music_icon->hide();
+    onStateChange(m_fileId);
+    languageChanged();
+    registerLanguageNotify();
+}
+
+MusicOperateWd::~MusicOperateWd()
+{
+    delete m_ui;
+}
+
+void MusicOperateWd::setLabelColor(QLabel *label, const QString &colour)
+{
+    label->setStyleSheet(QStringLiteral("QLabel { color:%1; }").arg(colour));
+}
+
+void MusicOperateWd::colourLabel(QLabel *label)
+{
+    if (m_playing) {
+        setLabelColor(label, QLatin1String(kHighlight));
+        return;
+    }
+    setLabelColor(label, QLatin1String(label == m_ui->music_downloading_title ? kTitleColour : kDataColour));
+}
+
+void MusicOperateWd::setTitle(const QString &title)
+{
+    m_ui->music_downloading_title->setText(title);
+    m_ui->music_downloading_title->setToolTip(smallLabelHtml(title.toHtmlEscaped()));
+    colourLabel(m_ui->music_downloading_title);
+}
+
+void MusicOperateWd::setDuration(const QString &duration)
+{
+    m_ui->music_duration->setText(duration);
+    colourLabel(m_ui->music_duration);
+}
+
+void MusicOperateWd::setSize(const QString &size)
+{
+    m_ui->music_size->setText(size);
+    colourLabel(m_ui->music_size);
+}
+
+void MusicOperateWd::setDate(const QString &date)
+{
+    m_ui->music_datelab->setText(date);
+    colourLabel(m_ui->music_datelab);
+}
+
+void MusicOperateWd::setItemVisible(bool visible)
+{
+    if (m_listItem)
+        m_listItem->setHidden(!visible);
+}
+
+void MusicOperateWd::setListItem(QListWidgetItem *item)
+{
+    m_listItem = item;
+}
+
+void MusicOperateWd::languageChanged()
+{
+    setPlayBtnState(m_playing);
+}
+
+void MusicOperateWd::setPlayBtnState(bool playing)
+{
+    const QString image = playing ? QStringLiteral("mid_operate_pause.png") : QStringLiteral("mid_operate_music.png");
+    const QString text = playing ? tr("Pause") : tr("Play");
+    m_ui->music_play_btn->setStyleSheet(
+        QStringLiteral("QPushButton#music_play_btn { background: transparent; border: 1px solid #00ffffff; "
+                       "image: url(:/image/%1); }"
+                       "QPushButton#music_play_btn:hover { border: 2px solid #00ffffff; }"
+                       "QPushButton#music_play_btn:pressed { border-top: 3px solid #00ffffff; "
+                       "border-right: 2px solid #00ffffff; border-bottom: 2px solid #00ffffff; "
+                       "border-left: 3px solid #00ffffff; }")
+            .arg(image));
+    m_ui->music_play_btn->setToolTip(smallLabelHtml(text));
+    m_ui->music_more_btn->setToolTip(smallLabelHtml(tr("More operations")));
+}
+
+void MusicOperateWd::markSeen()
+{
+    DataManage::instance()->setFileState(m_fileId, FILE_SEEN);
+}
+
+void MusicOperateWd::onPlayBtnClicked()
+{
+    markSeen();
+    // The row's look follows the queue's state report, not this click.
+    if (m_playing)
+        Playlist::instance()->setCurrentMediaPlaying(m_fileId, false);
+    else
+        Playlist::instance()->playMusic(m_fileId, 1);
+}
+
+void MusicOperateWd::onMediaStateChanged(int fileId, Playlist::PlaylistState state)
+{
+    const bool isCurrent = fileId == m_fileId;
+    if (isCurrent)
+        markSeen();
+    updatePlayState(isCurrent, state == Playlist::Playing);
+}
+
+void MusicOperateWd::updatePlayState(bool isCurrent, bool playing)
+{
+    m_playing = isCurrent && playing;
+    m_ui->music_icon->setVisible(m_playing);
+    m_ui->music_idx->setVisible(!m_playing);
+    QLabel *const data[] = {m_ui->music_datelab, m_ui->music_duration, m_ui->music_size};
+    if (isCurrent) {
+        setPlayBtnState(playing);
+        for (QLabel *label : data)
+            setLabelColor(label, QLatin1String(kHighlight));
+        setLabelColor(m_ui->music_downloading_title, QLatin1String(kHighlight));
+        return;
+    }
+    setPlayBtnState(false);
+    for (QLabel *label : data)
+        setLabelColor(label, QLatin1String(kDataColour));
+    setLabelColor(m_ui->music_downloading_title, QLatin1String(kTitleColour));
+}
+
+void MusicOperateWd::onStateChange(int fileId)
+{
+    if (fileId != m_fileId)
+        return;
+    const LibraryItemPtr record = DataManage::instance()->getItem(fileId, false);
+    if (record)
+        m_ui->music_new->setVisible(record->isNewFile());
+}
+
+void MusicOperateWd::onMoreBtnClicked()
+{
+    markSeen();
+    auto *menu = new MusicMoreWd(this);
+    menu->setModal(false);
+    menu->setPlaying(m_playing);
+    connect(menu, &MusicMoreWd::sMorePlay, this, &MusicOperateWd::onPlayBtnClicked);
+    connect(menu, &MusicMoreWd::sMorePlaylist, this, &MusicOperateWd::onAddToPlaylist);
+    connect(menu, &MusicMoreWd::sMoreFolder, this, &MusicOperateWd::onOpenFolder);
+    connect(menu, &MusicMoreWd::sMoreLink, this, &MusicOperateWd::onViewLink);
+    connect(menu, &MusicMoreWd::sMoreDelete, this, &MusicOperateWd::onRemove);
+    LibraryRowLayout::showMenuAtCursor(menu);
+}
+
+void MusicOperateWd::onAddToPlaylist()
+{
+    if (Playlist::instance()->addMusic(m_fileId, 1))
+        emit sAddPlaylist(m_fileId);
+}
+
+void MusicOperateWd::onOpenFolder()
+{
+    LibraryRowLayout::openRecordFolder(m_fileId);
+}
+
+void MusicOperateWd::onViewLink()
+{
+    DataManage::instance()->viewSourceLink(m_fileId);
+}
+
+void MusicOperateWd::onRemove()
+{
+    Playlist::instance()->removeMusic(m_fileId);
+    emit sRemoveItem(m_fileId, LibraryRowLayout::listRow(m_listItem));
+}
+
+void MusicOperateWd::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        onMoreBtnClicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void MusicOperateWd::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    onPlayBtnClicked();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void MusicOperateWd::paintEvent(QPaintEvent *event)
+{
+    const QString number = LibraryRowLayout::rowNumber(m_listItem);
+    if (!number.isEmpty() && m_ui->music_idx->text() != number)
+        m_ui->music_idx->setText(number);
+    QWidget::paintEvent(event);
+}
+
+int MusicOperateWd::layoutWidth() const
+{
+    return m_layoutParent ? m_layoutParent->rect().width() : rect().width();
+}
+
+void MusicOperateWd::resizeEvent(QResizeEvent *event)
+{
+    const int W = layoutWidth();
+    int x = LibraryRowLayout::layoutColumns(m_columns, W);
+    x += 15;
+    m_ui->music_play_btn->move(x, m_ui->music_play_btn->y());
+    x += m_ui->music_play_btn->width() + 15;
+    m_ui->music_more_btn->move(x, m_ui->music_more_btn->y());
+    LibraryRowLayout::showRecordTitle(m_ui->music_downloading_title, m_fileId, W);
+    QWidget::resizeEvent(event);
+}
