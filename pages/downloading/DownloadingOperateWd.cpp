@@ -573,6 +573,9 @@ void DownloadingOperateWd::contextMenuEvent(QContextMenuEvent *event)
     QWidget::contextMenuEvent(event);
     auto *menu = new DownloadingMenu(this);
     menu->setEndDownloadVisible(!m_liveLabel->isHidden());
+    // Its items need more than the nominal height once the shadow margin
+    // is counted: place it with the size it will show at.
+    menu->resize(menu->size().expandedTo(menu->minimumSizeHint()));
     QPoint pos = event->globalPos();
     if (g_mainWindow && g_mainWindow->isMaximized())
         pos.rx() -= 186;
