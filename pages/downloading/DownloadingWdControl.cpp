@@ -240,7 +240,10 @@ void DownloadingWd::onEmptyall()
     m_deleteBox->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_deleteBox, &DeleteMessageBox::sClicked, this, &DownloadingWd::onDeleteAnswer);
     // Escape or a close of the window answers no: the batch hold must end.
-    connect(m_deleteBox, &QDialog::finished, this, [this] { onDeleteAnswer(false); });
+    // The box reports its buttons only after it has finished, so the
+    // answer for the other ways waits for them.
+    connect(m_deleteBox, &QDialog::finished, this,
+            [this] { QTimer::singleShot(0, this, [this] { onDeleteAnswer(false); }); });
     m_deleteBox->show();
 }
 

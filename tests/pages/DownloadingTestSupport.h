@@ -23,6 +23,8 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(PROGRESS_STATE)
+
 namespace DownloadingTestSupport {
 
 // An unfinished task known to the download manager's map, not stored.

@@ -18,7 +18,6 @@
 
 using namespace DownloadingTestSupport;
 
-Q_DECLARE_METATYPE(PROGRESS_STATE)
 
 // The downloading row on its own: the operate cycle and the status line,
 // error texts and their clicks, the LIVE decision, ending a live task, the
