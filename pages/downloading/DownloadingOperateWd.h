@@ -132,6 +132,7 @@ private:
     ImageLoad m_favicon;
     QTimer m_imageRetryTimer;
     bool m_snapshotShown = false;
+    QString m_faviconShown; // cache file on screen, not read again per update
 
     // Form.
     QLabel *m_index = nullptr;

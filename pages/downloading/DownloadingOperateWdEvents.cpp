@@ -238,6 +238,10 @@ void DownloadingOperateWd::setFavicon(const QString &url)
     if (!isValidUrl(url))
         return;
     const QString file = StoragePath::snapshotPath(url);
+    // Every update of the task passes its icon again: one already on
+    // screen is not decoded anew.
+    if (file == m_faviconShown && QFile::exists(file))
+        return;
     if (QFile::exists(file)) {
         if (QImage(file).isNull()) {
             QFile::remove(file);
@@ -282,7 +286,9 @@ void DownloadingOperateWd::showSnapshot(const QString &file)
 
 void DownloadingOperateWd::showFavicon(const QString &file)
 {
-    m_faviconLabel->setPixmap(QPixmap::fromImage(QImage(file)));
+    const QImage image(file);
+    m_faviconLabel->setPixmap(QPixmap::fromImage(image));
+    m_faviconShown = image.isNull() ? QString() : file;
 }
 
 void DownloadingOperateWd::onDownloadDone(int callbackId, int threadIdx)
