@@ -89,14 +89,12 @@ void DownloadingWd::retryAfter403(LibraryItemPtr old)
     const LibraryItemPtr fresh =
         manager->insertLibrary(QString(), QString(), 0, 0, 0, old->title, 0, QString(), QString(), old->sourceUrl,
                                old->format, folder, old->medialocation, 1, QString(), false, old->playlist_head);
-    if (fresh) {
-        // The new task is the same request: it keeps the key that counts
-        // its re-creations.
-        fresh->spec_quality = old->spec_quality;
-    }
-    emit manager->sInsertLibraryItem(fresh);
     if (!fresh)
         return;
+    // The new task is the same request: it keeps the key that counts its
+    // re-creations.
+    fresh->spec_quality = old->spec_quality;
+    emit manager->sInsertLibraryItem(fresh);
     onOperateWdRemoveItem(old->insert_time);
     onSelect(fresh->insert_time);
     Zarovudoridera::instance()->parseUrl(old->format == QLatin1String("mp4") ? 2 : 1, old->sourceUrl,

@@ -51,6 +51,8 @@ private slots:
     void loginResumesOnlyThatSite();
     void loginWaitResumption();
     void liveTaskArchivedWhileAsking();
+    void folderTipAfterTheFirstTask();
+    void loadersAskToClear();
 
 private:
     QList<LibraryItemPtr> makeTasks(int n, const QString &prefix);
@@ -497,6 +499,50 @@ void TestDownloadingControl::liveTaskArchivedWhileAsking()
     const int before = progress.count();
     QTRY_VERIFY_WITH_TIMEOUT(progress.count() > before, 5000);
     Zarovudoridera::instance()->stopDownload(task);
+}
+
+void TestDownloadingControl::folderTipAfterTheFirstTask()
+{
+    Config::instance()->setPathTip(false);
+    m_page->setPathTipDelay(10);
+    QString name;
+    QString text;
+    whenModalOpens(this, [&](QWidget *box) {
+        name = box->objectName();
+        for (QLabel *label : box->findChildren<QLabel *>())
+            text += label->text();
+        box->close();
+    });
+    emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("First")).first());
+    QVERIFY(Config::instance()->isPathTip());
+    QTRY_COMPARE(name, QStringLiteral("firstChangePathDlg"));
+    QVERIFY(text.contains(QLatin1String("Your current download location is")));
+    QVERIFY(text.contains(QLatin1String("You can change it in the Settings.")));
+    // Only once: the next task asks nothing.
+    name.clear();
+    emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("Second")).first());
+    QTest::qWait(100);
+    QVERIFY(name.isEmpty());
+}
+
+void TestDownloadingControl::loadersAskToClear()
+{
+    const QList<LibraryItemPtr> items = makeTasks(3, QStringLiteral("Loader"));
+    m_page->loadAllDbLibraryItemVec(items);
+    const QString part = StoragePath::downloadingPath() + QStringLiteral("loader.part");
+    QFile file(part);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    emit PlaylistLoadMananger::instance()->sClearAll();
+    QCOMPARE(m_page->recordCount(), 0);
+    QCOMPARE(m_page->rows().size(), 0);
+    QCOMPARE(m_page->shownCount(), 0);
+    QVERIFY(m_page->isPlaceholderShown());
+    QVERIFY(!Database::instance()->getLibraryItem(items.first()->insert_time));
+    // The work folder and the tool bar are left as they are.
+    QVERIFY(QFile::exists(part));
+    QVERIFY(m_page->isToolBarEnabled());
+    QFile::remove(part);
 }
 
 QTEST_MAIN(TestDownloadingControl)
