@@ -480,40 +480,39 @@ void DownloadingWd::dropRow(const RecordPtr &record)
 
 void DownloadingWd::onScrollBarMax()
 {
-    const LibraryItemPtr next = neighbourItem(true);
-    if (!next)
-        return;
-    if (m_list->count() >= m_windowSize) {
-        QMutexLocker rowLocker(&m_rowMutex);
-        auto *first = qobject_cast<DownloadingOperateWd *>(m_list->itemWidget(m_list->item(0)));
-        RecordPtr record;
-        if (first) {
-            QMutexLocker locker(&m_mapMutex);
-            record = m_rows.value(first->fileId());
-        }
-        if (record)
-            dropRow(record);
-    }
-    insertLibraryItem(next, true, true);
+    moveWindow(true);
 }
 
 void DownloadingWd::onScrollBarMin()
 {
-    const LibraryItemPtr previous = neighbourItem(false);
-    if (!previous)
+    moveWindow(false);
+}
+
+void DownloadingWd::moveWindow(bool down)
+{
+    const LibraryItemPtr incoming = neighbourItem(down);
+    if (!incoming)
         return;
     if (m_list->count() >= m_windowSize) {
+        // The row at the far end leaves the window.
         QMutexLocker rowLocker(&m_rowMutex);
-        auto *last = qobject_cast<DownloadingOperateWd *>(m_list->itemWidget(m_list->item(m_list->count() - 1)));
+        QListWidgetItem *far = m_list->item(down ? 0 : m_list->count() - 1);
+        auto *row = qobject_cast<DownloadingOperateWd *>(m_list->itemWidget(far));
         RecordPtr record;
-        if (last) {
+        if (row) {
             QMutexLocker locker(&m_mapMutex);
-            record = m_rows.value(last->fileId());
+            record = m_rows.value(row->fileId());
         }
         if (record)
             dropRow(record);
     }
-    insertLibraryItem(previous, false, true);
+    insertLibraryItem(incoming, down, true);
+}
+
+QMap<int, DownloadingWd::RecordPtr> DownloadingWd::recordsCopy()
+{
+    QMutexLocker locker(&m_mapMutex);
+    return m_rows;
 }
 
 void DownloadingWd::loadAllDbLibraryItemVec(QList<LibraryItemPtr> items)

@@ -103,6 +103,11 @@ private:
     void fitButtonWidth(QAbstractButton *button);
     // Takes a row out of the list and deletes it; the record keeps its item.
     void dropRow(const RecordPtr &record);
+    // Scrolled at an end: the next task enters, the row at the far end goes.
+    void moveWindow(bool down);
+    // The loops over all tasks work on a copy: the manager's signals may
+    // change the map while they run.
+    QMap<int, RecordPtr> recordsCopy();
     void clearAll(bool cleanWorkFolder);
     void onDeleteAnswer(bool confirmed);
     void fillMaxTasksCombo();

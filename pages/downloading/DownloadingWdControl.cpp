@@ -133,11 +133,7 @@ void DownloadingWd::onOperateWdRemoveItem(int fileId)
 
 void DownloadingWd::resumeLoginWaitingItems()
 {
-    QMap<int, RecordPtr> copy;
-    {
-        QMutexLocker locker(&m_mapMutex);
-        copy = m_rows;
-    }
+    const QMap<int, RecordPtr> copy = recordsCopy();
     for (const RecordPtr &record : qAsConst(copy)) {
         if (!record->item || record->item->loginWaitMark != -1)
             continue;
@@ -156,11 +152,7 @@ void DownloadingWd::onContinueDownload(const QString &url)
         host = host.mid(4);
     if (host.isEmpty())
         return;
-    QMap<int, RecordPtr> copy;
-    {
-        QMutexLocker locker(&m_mapMutex);
-        copy = m_rows;
-    }
+    const QMap<int, RecordPtr> copy = recordsCopy();
     for (const RecordPtr &record : qAsConst(copy)) {
         if (!record->item)
             continue;
@@ -176,11 +168,7 @@ void DownloadingWd::onContinueDownload(const QString &url)
 void DownloadingWd::onStartall()
 {
     PlaylistLoadMananger::instance()->setAllPaused(false);
-    QMap<int, RecordPtr> copy;
-    {
-        QMutexLocker locker(&m_mapMutex);
-        copy = m_rows;
-    }
+    const QMap<int, RecordPtr> copy = recordsCopy();
     for (const RecordPtr &record : qAsConst(copy)) {
         if (!record->item)
             continue;
@@ -204,11 +192,7 @@ void DownloadingWd::onPauseAll()
     DataManage *manager = DataManage::instance();
     if (manager->pendingInsertCount() > 0 || manager->batchQueueSize() > 0)
         manager->setPauseNewItems(true);
-    QMap<int, RecordPtr> copy;
-    {
-        QMutexLocker locker(&m_mapMutex);
-        copy = m_rows;
-    }
+    const QMap<int, RecordPtr> copy = recordsCopy();
     qDebug() << "onPauseAll size:" << copy.size();
     for (const RecordPtr &record : qAsConst(copy)) {
         if (!record->item)

@@ -4,16 +4,13 @@
 // manager, modal boxes answered from a timer, and the engine's transfer
 // events of one task counted.
 
-#include "account/GAnalytics.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/TestServer.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTest>
+#include <QBuffer>
+#include <QImage>
 
 #include <QApplication>
 #include <QAtomicInt>
@@ -52,46 +49,34 @@ inline LibraryItemPtr storedItem(const QString &title, const QString &sourceUrl,
                                                  location, 0, QString(), false, QString());
 }
 
-// Analytics events go to the local server's collect address.
-inline bool setUpAnalytics(TestServer &server)
-{
-    server.setRoute(QStringLiteral("/mp/collect"), TestServer::Route::text("", "text/plain", 204));
-    GAnalytics *ga = GAnalytics::instance();
-    if (!ga->setEndpoint(server.baseUrl()) || !ga->setCookieProbeUrl(QString()))
-        return false;
-    ga->setMeasurementId(QStringLiteral("G-TEST"));
-    ga->setApiSecret(QStringLiteral("s"));
-    ga->setClientId(QStringLiteral("{client}"));
-    ga->setSendInterval(10);
-    ga->setEnabled(true);
-    return true;
-}
+using DownloadFixture::setUpAnalytics;
+using DownloadFixture::videoRequest;
 
-// Analytics events of that name that reached the local collect address.
 inline int eventCount(const TestServer &server, const QString &name)
 {
-    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
-        return -1;
-    QTest::qWait(50);
-    int count = 0;
-    for (const TestServer::Request &r : server.requests(QStringLiteral("/mp/collect"))) {
-        const QJsonArray events = QJsonDocument::fromJson(r.body).object().value(QStringLiteral("events")).toArray();
-        for (const QJsonValue &e : events)
-            count += e.toObject().value(QStringLiteral("name")).toString() == name ? 1 : 0;
-    }
-    return count;
+    return DownloadFixture::analyticsEventCount(server, name);
 }
 
-// A download request for one video: page address and media link.
-inline QJsonObject videoRequest(const QString &name, const QString &page, const QString &link, int quality)
+// n stored tasks titled "<prefix> 01" and on, each of its own source.
+inline QList<LibraryItemPtr> makeTasks(int n, const QString &prefix)
 {
-    QJsonObject video{{QStringLiteral("link"), link}, {QStringLiteral("quality"), quality}};
-    QJsonObject info{{QStringLiteral("bit"), QStringLiteral("2")}, {QStringLiteral("video"), video}};
-    return QJsonObject{{QStringLiteral("name"), name},
-                       {QStringLiteral("type"), QStringLiteral("video")},
-                       {QStringLiteral("ext"), QStringLiteral("mp4")},
-                       {QStringLiteral("downloadUrl"), page},
-                       {QStringLiteral("downloadInfo"), info}};
+    QList<LibraryItemPtr> items;
+    for (int i = 0; i < n; ++i)
+        items << storedItem(QStringLiteral("%1 %2").arg(prefix).arg(i + 1, 2, 10, QLatin1Char('0')),
+                            QStringLiteral("https://site.example/%1/%2").arg(prefix).arg(i));
+    return items;
+}
+
+// A picture of one colour, as PNG bytes.
+inline QByteArray pngOf(const QColor &colour, const QSize &size)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
 }
 
 // Runs act on the modal box that opens next; whatever is still open after

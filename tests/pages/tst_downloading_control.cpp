@@ -55,7 +55,6 @@ private slots:
     void loadersAskToClear();
 
 private:
-    QList<LibraryItemPtr> makeTasks(int n, const QString &prefix);
     DownloadingOperateWd *rowOf(int fileId);
 
     TestServer m_server;
@@ -96,14 +95,6 @@ void TestDownloadingControl::cleanup()
     m_page = nullptr;
 }
 
-QList<LibraryItemPtr> TestDownloadingControl::makeTasks(int n, const QString &prefix)
-{
-    QList<LibraryItemPtr> items;
-    for (int i = 0; i < n; ++i)
-        items << storedItem(QStringLiteral("%1 %2").arg(prefix).arg(i + 1, 2, 10, QLatin1Char('0')),
-                            QStringLiteral("https://site.example/%1/%2").arg(prefix).arg(i));
-    return items;
-}
 
 DownloadingOperateWd *TestDownloadingControl::rowOf(int fileId)
 {

@@ -42,7 +42,6 @@ private slots:
     void batchCount();
 
 private:
-    QList<LibraryItemPtr> makeTasks(int n, const QString &prefix);
     static QStringList rowTitles(DownloadingWd *page);
 
     TestServer m_server;
@@ -78,14 +77,6 @@ void TestDownloadingPage::cleanup()
     m_page = nullptr;
 }
 
-QList<LibraryItemPtr> TestDownloadingPage::makeTasks(int n, const QString &prefix)
-{
-    QList<LibraryItemPtr> items;
-    for (int i = 0; i < n; ++i)
-        items << storedItem(QStringLiteral("%1 %2").arg(prefix).arg(i + 1, 2, 10, QLatin1Char('0')),
-                            QStringLiteral("https://site.example/%1/%2").arg(prefix).arg(i));
-    return items;
-}
 
 QStringList TestDownloadingPage::rowTitles(DownloadingWd *page)
 {
@@ -248,12 +239,7 @@ void TestDownloadingPage::realTransferToArchive()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
-    QImage thumb(64, 36, QImage::Format_RGB32);
-    thumb.fill(Qt::darkGreen);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    thumb.save(&buffer, "PNG");
+    const QByteArray png = pngOf(Qt::darkGreen, QSize(64, 36));
     m_server.setRoute(QStringLiteral("/media/page.mp4"), TestServer::Route::generated(1500000, 300000));
     m_server.setRoute(QStringLiteral("/thumb/page.png"), TestServer::Route::text(png, "image/png"));
     m_page->loadAllDbLibraryItemVec({});

@@ -465,13 +465,8 @@ void TestDownloadingRow::loginHandsOnlyWebAddresses()
 
 void TestDownloadingRow::snapshotFromServerAndCache()
 {
-    QImage picture(160, 90, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    m_server.setRoute(QStringLiteral("/thumb/1.png"), TestServer::Route::text(png, "image/png"));
+    m_server.setRoute(QStringLiteral("/thumb/1.png"),
+                      TestServer::Route::text(pngOf(Qt::darkCyan, QSize(160, 90)), "image/png"));
     const QString url = m_server.url(QStringLiteral("/thumb/1.png"));
     QFile::remove(StoragePath::snapshotPath(url));
 
@@ -516,13 +511,7 @@ void TestDownloadingRow::deadThumbnailIsAskedThreeTimes()
 
 void TestDownloadingRow::brokenCachedFaviconIsFetchedAgain()
 {
-    QImage picture(32, 32, QImage::Format_ARGB32);
-    picture.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    m_server.setRoute(QStringLiteral("/favicon.ico"), TestServer::Route::text(png, "image/png"));
+    m_server.setRoute(QStringLiteral("/favicon.ico"), TestServer::Route::text(pngOf(Qt::red, QSize(32, 32)), "image/png"));
     const QString url = m_server.url(QStringLiteral("/favicon.ico"));
     const QString cache = StoragePath::snapshotPath(url);
     QFile broken(cache);
