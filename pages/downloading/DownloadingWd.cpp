@@ -109,7 +109,14 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     registerLanguageNotify();
 }
 
-DownloadingWd::~DownloadingWd() = default;
+DownloadingWd::~DownloadingWd()
+{
+    // Gone while Delete All asks: the batch worker must not wait for ever.
+    if (!m_deleteAnswered) {
+        DataManage::instance()->setBatchHold(false);
+        DataManage::instance()->wakeBatchQueue();
+    }
+}
 
 void DownloadingWd::buildForm()
 {

@@ -214,8 +214,8 @@ void DownloadingWd::onEmptyall()
         deleteDownloadingDirIfNoItem();
         return;
     }
-    if (m_deleteBox)
-        return;
+    if (!m_deleteAnswered)
+        return; // the question is open already
     DataManage::instance()->setBatchHold(true);
     m_deleteAnswered = false;
     m_deleteBox = new DeleteMessageBox(tr("Do you really want to delete the list?"), this);
@@ -234,8 +234,10 @@ void DownloadingWd::onDeleteAnswer(bool confirmed)
     if (m_deleteAnswered)
         return;
     m_deleteAnswered = true;
-    if (m_deleteBox)
+    if (m_deleteBox) {
         m_deleteBox->hide();
+        m_deleteBox->deleteLater();
+    }
     DataManage *manager = DataManage::instance();
     Zarovudoridera *engine = Zarovudoridera::instance();
     if (confirmed) {

@@ -298,6 +298,15 @@ void TestDownloadingControl::deleteAllAnswers()
         QCOMPARE(m_page->rows().size(), 3);
         QVERIFY(QFile::exists(items.first()->path));
         QFile::remove(items.first()->path);
+        // The question can be asked again; a page that goes while it is
+        // open releases the batch worker.
+        QTRY_VERIFY(!m_page->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly));
+        m_page->findChild<QPushButton *>(QStringLiteral("downloading_emptyAllBtn"))->click();
+        QTRY_VERIFY(m_page->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly));
+        QVERIFY(manager->isBatchHold());
+        delete m_page;
+        m_page = nullptr;
+        QVERIFY(!manager->isBatchHold());
     }
 }
 
