@@ -10,6 +10,7 @@
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/Zarovudoridera.h"
+#include "pages/downloading/DownloadingImageEvents.h"
 #include "pages/downloading/DownloadingMenu.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/StdLabel.h"
@@ -128,16 +129,15 @@ DownloadingOperateWd::DownloadingOperateWd(int fileId, PROGRESS_STATE state, QLi
 
     m_imageRetryTimer.setInterval(2000);
     connect(&m_imageRetryTimer, &QTimer::timeout, this, &DownloadingOperateWd::onTimerShowTimeout);
-    Zarovudoridera *engine = Zarovudoridera::instance();
-    connect(engine, &Zarovudoridera::sDownloadDone, this, &DownloadingOperateWd::onDownloadDone);
-    connect(engine, &Zarovudoridera::sDownloadBegin, this, &DownloadingOperateWd::onDownloadBegin);
-    connect(engine, &Zarovudoridera::sDownloadOperateState, this, &DownloadingOperateWd::onSDownloadOperateState);
+    // The engine's events of the row's picture transfers reach it by task
+    // id (DownloadingImageEvents), not through a connection per row.
     registerLanguageNotify();
 }
 
 DownloadingOperateWd::~DownloadingOperateWd()
 {
     m_imageRetryTimer.stop();
+    DownloadingImageEvents::instance()->unwatch(this);
 }
 
 void DownloadingOperateWd::buildForm()

@@ -10,6 +10,7 @@
 #include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
+#include "pages/downloading/DownloadingImageEvents.h"
 #include "pages/downloading/StopDownloadMessageBox.h"
 #include "pages/home/ReportAnIssue.h"
 #include "store/Config.h"
@@ -231,6 +232,7 @@ void DownloadingOperateWd::requestSnapshot()
         m_imageRetryTimer.start();
     m_snapshot.taskId =
         Zarovudoridera::instance()->downloadFile(m_snapshot.address, m_snapshot.file, QString(), false, 0, 0);
+    DownloadingImageEvents::instance()->watch(m_snapshot.taskId, this);
 }
 
 void DownloadingOperateWd::setFavicon(const QString &url)
@@ -267,6 +269,7 @@ void DownloadingOperateWd::requestFavicon()
     const int extra = m_favicon.retries == 0 ? -2 : 0;
     m_favicon.taskId =
         Zarovudoridera::instance()->downloadFile(m_favicon.address, m_favicon.file, QString(), false, 0, extra);
+    DownloadingImageEvents::instance()->watch(m_favicon.taskId, this);
 }
 
 void DownloadingOperateWd::showSnapshot(const QString &file)

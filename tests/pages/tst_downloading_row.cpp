@@ -48,6 +48,7 @@ private slots:
     void snapshotFromServerAndCache();
     void deadThumbnailIsAskedThreeTimes();
     void brokenCachedFaviconIsFetchedAgain();
+    void rowsShareOneSiteIconTransfer();
 
 private:
     DownloadingOperateWd *makeRow(int fileId, int state, LibraryItemPtr item = LibraryItemPtr());
@@ -526,6 +527,26 @@ void TestDownloadingRow::brokenCachedFaviconIsFetchedAgain()
     auto *label = row->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
     QTRY_COMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(16, 16), QColor(Qt::red));
     delete row;
+}
+
+void TestDownloadingRow::rowsShareOneSiteIconTransfer()
+{
+    m_server.setRoute(QStringLiteral("/shared.ico"),
+                      TestServer::Route::text(pngOf(Qt::blue, QSize(16, 16)), "image/png"));
+    const QString url = m_server.url(QStringLiteral("/shared.ico"));
+    QFile::remove(StoragePath::snapshotPath(url));
+    DownloadingOperateWd *first = makeRow(++m_nextId, 0x1);
+    DownloadingOperateWd *second = makeRow(++m_nextId, 0x1);
+    first->setFavicon(url);
+    second->setFavicon(url);
+    for (DownloadingOperateWd *row : {first, second}) {
+        auto *label = row->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
+        QTRY_COMPARE_WITH_TIMEOUT(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(8, 8), QColor(Qt::blue),
+                                  10000);
+    }
+    QCOMPARE(m_server.requestCount(QStringLiteral("/shared.ico")), 1);
+    delete first;
+    delete second;
 }
 
 QTEST_MAIN(TestDownloadingRow)
