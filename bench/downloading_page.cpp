@@ -47,6 +47,7 @@ struct Result
 {
     double stallMs = 0;
     int frames = 0;
+    int longGaps = 0; // ticks late by 16 ms or more
 };
 
 // One run of seconds: the list repainted at 60 Hz and scrolled, the
@@ -97,10 +98,14 @@ Result run(DownloadingWd *page, const QList<LibraryItemPtr> &items, int seconds,
     tick.setTimerType(Qt::PreciseTimer);
     qint64 last = 0;
     qint64 longest = 0;
+    int longGaps = 0;
     QObject::connect(&tick, &QTimer::timeout, page, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (last > 0)
+        if (last > 0) {
             longest = std::max(longest, now - last);
+            if (now - last >= qint64((kMaxStallMs + 5.0) * 1e6))
+                ++longGaps;
+        }
         last = now;
     });
 
@@ -117,6 +122,7 @@ Result run(DownloadingWd *page, const QList<LibraryItemPtr> &items, int seconds,
     Result result;
     result.stallMs = std::max(0.0, longest / 1e6 - 5.0);
     result.frames = counter.frames;
+    result.longGaps = longGaps;
     return result;
 }
 
@@ -167,8 +173,8 @@ int main(int argc, char **argv)
     const Result idle = run(&page, items, seconds, false);
     const Result busy = run(&page, items, seconds, true);
     const double ratio = idle.frames > 0 ? double(busy.frames) / idle.frames : 0.0;
-    out << "idle: stall " << idle.stallMs << " ms, frames " << idle.frames << "\n";
-    out << "busy: stall " << busy.stallMs << " ms, frames " << busy.frames << "\n";
+    out << "idle: stall " << idle.stallMs << " ms (" << idle.longGaps << " long), frames " << idle.frames << "\n";
+    out << "busy: stall " << busy.stallMs << " ms (" << busy.longGaps << " long), frames " << busy.frames << "\n";
     out << "frame ratio " << ratio << " (at least " << kMinFrameRatio << "), longest stall " << busy.stallMs
         << " ms (under " << kMaxStallMs << ")\n";
     DownloadFixture::tearDown();

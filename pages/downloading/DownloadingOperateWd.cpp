@@ -339,6 +339,12 @@ void DownloadingOperateWd::buildForm()
     top->addWidget(m_eraseBtn);
 }
 
+void DownloadingOperateWd::setSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 void DownloadingOperateWd::setIndex(int n)
 {
     m_index->setText(n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n));
@@ -410,22 +416,21 @@ void DownloadingOperateWd::setFormat(const QString &ext)
     m_formatLabel->setText(upper);
     QString icon = QStringLiteral(":/image/download_list_widget/video.png");
     if (upper == QLatin1String("MP3")) {
-        m_quality->setStyleSheet(QStringLiteral("color:#FFF;border-radius:4px; padding: 0 8px 0 8px;font-size: 12px;"
+        setSheet(m_quality, QStringLiteral("color:#FFF;border-radius:4px; padding: 0 8px 0 8px;font-size: 12px;"
                                                 "background:%1;")
                                      .arg(QStringLiteral("rgba(55, 157, 241, 1)")));
         icon = QStringLiteral(":/image/download_list_widget/audio.png");
     }
-    m_formatIcon->setStyleSheet(QStringLiteral("border-image: url(%1);").arg(icon));
+    setSheet(m_formatIcon, QStringLiteral("border-image: url(%1);").arg(icon));
 }
 
 void DownloadingOperateWd::setSpeedText(const QString &text)
 {
     m_speed->setText(text);
     if (HightSpeedManage::instance()->isEnabled() && m_state == PROGRESS_DOWNLOADING)
-        m_speed->setStyleSheet(
-            QStringLiteral("font-size:12px;font-family:Open Sans;color: #FFC376; font-weight: bold;"));
+        setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color: #FFC376; font-weight: bold;"));
     else
-        m_speed->setStyleSheet(QStringLiteral("font-size:12px;font-family:Open Sans;color:rgba(121, 121, 121, 1);"));
+        setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color:rgba(121, 121, 121, 1);"));
 }
 
 void DownloadingOperateWd::setSizeText(const QString &text)
@@ -531,7 +536,7 @@ void DownloadingOperateWd::updateOperateButton()
 
 void DownloadingOperateWd::setOperateButtonImages(const QString &normal, const QString &hover)
 {
-    m_operateBtn->setStyleSheet(QStringLiteral("QPushButton#downloading_op_btn { border: 0; border-image: url(%1%2); }"
+    setSheet(m_operateBtn, QStringLiteral("QPushButton#downloading_op_btn { border: 0; border-image: url(%1%2); }"
                                                "QPushButton#downloading_op_btn:hover { border-image: url(%1%3); }")
                                     .arg(QLatin1String(kImageFolder), normal, hover));
     m_operateBtn->setToolTip(smallLabelHtml(operateToolTip()));

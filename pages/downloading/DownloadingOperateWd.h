@@ -102,6 +102,9 @@ private:
     };
 
     void buildForm();
+    // Updates come ten times a second: a sheet is set (and the widget
+    // polished again) only when it changes.
+    static void setSheet(QWidget *widget, const QString &sheet);
     void updateOperateButton();
     void setOperateButtonImages(const QString &normal, const QString &hover);
     QString operateToolTip() const;

@@ -76,7 +76,7 @@ void DownloadingOperateWd::setStatusText(const QString &text, bool isError)
     }
     m_loginBtn->hide();
     if (!isError) {
-        m_status->setStyleSheet(QStringLiteral("QLabel#downloadingStatus { font-size: 12px; color: #9C9C9C; }"));
+        setSheet(m_status, QStringLiteral("QLabel#downloadingStatus { font-size: 12px; color: #9C9C9C; }"));
         return;
     }
     switch (m_httpCode) {
@@ -105,7 +105,7 @@ void DownloadingOperateWd::setStatusText(const QString &text, bool isError)
         m_status->setText(statusKey);
         break;
     }
-    m_status->setStyleSheet(redStatusStyle());
+    setSheet(m_status, redStatusStyle());
 }
 
 void DownloadingOperateWd::onDownloadingStatusClicked()
