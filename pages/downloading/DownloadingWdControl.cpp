@@ -338,7 +338,8 @@ void DownloadingWd::onChangeFolder()
         return;
     folder += QLatin1Char('/');
     StoragePath::instance()->setGlobalLocation(folder);
-    const QRect area(mapToGlobal(geometry().topLeft()), size());
+    // Centred on the page itself, wherever its parent puts it.
+    const QRect area(mapToGlobal(QPoint(0, 0)), size());
     AutoCloseMessageBox::showMessage(tr("Changed successfully."), area, this, 0, 0, false, true);
     GAnalytics::instance()->sendEvent(QStringLiteral("set_chage_location_Library"));
 }

@@ -389,8 +389,22 @@ void TestDownloadingControl::changeFolder()
     QCOMPARE(StoragePath::instance()->currentLocation(false), old);
 
     FolderChooser::setChooser([&chosen](QWidget *, const QString &, const QString &) { return chosen; });
-    whenModalOpens(this, [](QWidget *toast) { toast->close(); });
+    // Inside the main window, the success toast is centred on the page.
+    m_page->move(40, 30);
+    QPoint toastCentre;
+    whenModalOpens(this, [&toastCentre](QWidget *toast) {
+        toastCentre = toast->geometry().center();
+        toast->close();
+    });
     QMetaObject::invokeMethod(m_page, "onChangeFolder");
+    const QPoint pageCentre = m_page->mapToGlobal(m_page->rect().center());
+    // (The toast's own width rounds its horizontal centre a little.)
+    QVERIFY2(qAbs(toastCentre.y() - pageCentre.y()) <= 4 && qAbs(toastCentre.x() - pageCentre.x()) <= 15,
+             qPrintable(QStringLiteral("%1,%2 / %3,%4")
+                            .arg(toastCentre.x())
+                            .arg(toastCentre.y())
+                            .arg(pageCentre.x())
+                            .arg(pageCentre.y())));
     QCOMPARE(StoragePath::instance()->currentLocation(false), chosen + QLatin1Char('/'));
     FolderChooser::setChooser(nullptr);
     StoragePath::instance()->setGlobalLocation(old);
