@@ -49,6 +49,7 @@ private slots:
     void deadThumbnailIsAskedThreeTimes();
     void brokenCachedFaviconIsFetchedAgain();
     void rowsShareOneSiteIconTransfer();
+    void languageChangeTranslatesTheStatus();
 
 private:
     DownloadingOperateWd *makeRow(int fileId, int state, LibraryItemPtr item = LibraryItemPtr());
@@ -547,6 +548,43 @@ void TestDownloadingRow::rowsShareOneSiteIconTransfer()
     QCOMPARE(m_server.requestCount(QStringLiteral("/shared.ico")), 1);
     delete first;
     delete second;
+}
+
+namespace {
+// Translates a few texts of the row's context into Italian.
+class ItalianRow : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "DownloadingOperateWd") != 0)
+            return QString();
+        static const QHash<QString, QString> texts{{QStringLiteral("Paused"), QStringLiteral("In pausa")},
+                                                   {QStringLiteral("Login"), QStringLiteral("Accedi adesso")},
+                                                   {QStringLiteral("Delete"), QStringLiteral("Elimina")}};
+        return texts.value(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+void TestDownloadingRow::languageChangeTranslatesTheStatus()
+{
+    DownloadingOperateWd *row = makeRow(++m_nextId, 0x2);
+    QCOMPARE(statusText(row), QStringLiteral("Paused"));
+    ItalianRow italian;
+    QCoreApplication::installTranslator(&italian);
+    row->languageChanged();
+    QCOMPARE(statusText(row), QStringLiteral("In pausa"));
+    QCOMPARE(row->statusKey, QStringLiteral("Paused"));
+    auto *login = row->findChild<QPushButton *>(QStringLiteral("downloading_login_btn"));
+    QCOMPARE(login->text(), QStringLiteral("Accedi adesso"));
+    // A longer text widens the button past its 56 pixels.
+    QCOMPARE(login->width(), login->fontMetrics().horizontalAdvance(login->text()) + 12);
+    QVERIFY(row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->toolTip().contains(
+        QLatin1String("Elimina")));
+    QCoreApplication::removeTranslator(&italian);
+    delete row;
 }
 
 QTEST_MAIN(TestDownloadingRow)
