@@ -242,8 +242,9 @@ void DownloadingWd::onDeleteAnswer(bool confirmed)
     Zarovudoridera *engine = Zarovudoridera::instance();
     if (confirmed) {
         manager->setBatchAbort(true);
-        // The batch items created but not yet announced.
-        manager->clearPendingItems();
+        // The wrapper's pending list: the searches whose answers are
+        // still awaited.
+        engine->clearSearchIds();
         manager->clearPendingInserts();
         manager->clearBatchQueue();
         PlaylistLoadMananger::instance()->stopAll();

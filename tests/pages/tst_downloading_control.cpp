@@ -273,6 +273,9 @@ void TestDownloadingControl::deleteAllAnswers()
     work.write("partial");
     work.close();
     DataManage *manager = DataManage::instance();
+    // A batch item created but not announced yet.
+    LibraryItemPtr pending = storedItem(QStringLiteral("Pending"), QStringLiteral("https://site.example/pend"));
+    manager->appendPendingItem(pending);
     m_page->findChild<QPushButton *>(QStringLiteral("downloading_emptyAllBtn"))->click();
     QTRY_VERIFY(m_page->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly)
                 && m_page->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly)->isVisible());
@@ -292,7 +295,12 @@ void TestDownloadingControl::deleteAllAnswers()
         QVERIFY(!m_page->isToolBarEnabled());
         QVERIFY(!QFile::exists(items.first()->path));
         QVERIFY(!Database::instance()->getLibraryItem(items.first()->insert_time));
+        // The pending batch item went with them.
+        QCOMPARE(manager->pendingInsertCount(), 0);
+        QCOMPARE(DownloadFixture::libraryStates().value(pending->insert_time), int(FILE_DELETED));
     } else {
+        QCOMPARE(manager->pendingInsertCount(), 1);
+        manager->clearPendingItems();
         QTest::qWait(100);
         QCOMPARE(m_page->recordCount(), 3);
         QCOMPARE(m_page->rows().size(), 3);
