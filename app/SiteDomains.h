@@ -19,4 +19,13 @@ constexpr char kMakerDomain[] = "velkora.example";
 // The channel whose own pages count as landing pages, not content.
 constexpr char kYouTubeLandingChannel[] = "YouTube";
 
+// Services whose live streams the downloading rows mark LIVE, tested as
+// text inside a task's source address.
+constexpr char kLiveYouTubeDomain[] = "youtube.com";
+constexpr char kLiveFacebookDomain[] = "facebook.com";
+constexpr char kLiveTikTokDomain[] = "tiktok.com";
+constexpr char kLiveTwitchDomain[] = "twitch.tv";
+constexpr char kLiveChaturbateDomain[] = "chaturbate.com";
+constexpr char kLiveKickDomain[] = "kick.com";
+
 } // namespace SiteDomains

@@ -118,6 +118,10 @@ public:
     LibraryItemPtr getItem(int fileId, bool memoryOnly);
     LibraryItemPtr getItemByTaskId(int callbackId);
     void cacheItem(LibraryItemPtr item);
+    // A second engine task of a download (ended together with the first),
+    // -1 when none is remembered.
+    int getSecondTaskId(int fileId);
+    void setSecondTaskId(int fileId, int taskId);
     void clearParseId(int callbackId);
     void updateLibraryItem(int insertTime, QString duration, QString downloadUrl, QString title, qint64 filesize,
                            QString snapshot, QString favicon, int quality, int has_cc, int show_snapshot,
@@ -210,6 +214,7 @@ private:
     QMap<int, LibraryItemPtr> m_taskMap;
     QMap<int, LibraryItemPtr> m_parseMap;
     QMap<int, LibraryItemPtr> m_itemMap;
+    QMap<int, int> m_secondTaskIds;
     QMap<int, ImageTaskRecord *> m_imageTasks;
     QMutex m_repeatMutex;
     QMap<int, LibraryItemPtr> m_repeatItems;

@@ -74,6 +74,21 @@ void DataManage::cacheItem(LibraryItemPtr item)
     m_itemMap.insert(item->insert_time, item);
 }
 
+int DataManage::getSecondTaskId(int fileId)
+{
+    QMutexLocker locker(&m_itemMutex);
+    return m_secondTaskIds.value(fileId, -1);
+}
+
+void DataManage::setSecondTaskId(int fileId, int taskId)
+{
+    QMutexLocker locker(&m_itemMutex);
+    if (taskId < 0)
+        m_secondTaskIds.remove(fileId);
+    else
+        m_secondTaskIds.insert(fileId, taskId);
+}
+
 void DataManage::clearParseId(int callbackId)
 {
     QMutexLocker locker(&m_itemMutex);

@@ -67,6 +67,7 @@ void HightSpeedManage::toggle()
         m_enabled = true;
         startHightSpeed();
     }
+    emit sStateChanged();
 }
 
 void HightSpeedManage::startHightSpeed()
@@ -122,4 +123,5 @@ void HightSpeedManage::onUserInfoUpdate(int type)
 {
     Q_UNUSED(type)
     m_enabled = true;
+    emit sStateChanged();
 }

@@ -19,6 +19,10 @@ public:
     void toggle();
     void applyToAll(bool on);
 
+signals:
+    // After every toggle and every account-state announcement.
+    void sStateChanged();
+
 public slots:
     void startHightSpeed();
     void stopHightSpeed();

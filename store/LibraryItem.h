@@ -169,6 +169,8 @@ public:
     bool countOnInsert = true;
     QString playlist_head;
     int loginWaitMark = -1;
+    // 1-based position on the downloading page, written by that page.
+    int downloadingPosition = 0;
     int httpCode = 200;
 };
 

@@ -57,22 +57,6 @@ def picture(x0, y0, x1, y1, stroke):
     return union(frame, hill, sun)
 
 
-def draw_placeholders():
-    # Snapshot placeholder (shown scaled into 124 x 70): a light grey card
-    # with a faint picture mark.
-    save("downloading_picture.png", 128, 72, [
-        (rounded_rect(0, 0, 128, 72, 4), PLACEHOLDER),
-        (picture(48, 21, 80, 51, 2.2), PLACEHOLDER_MARK),
-    ])
-    # Site-icon placeholder, 16 x 16: a grey globe.
-    save("downloading_logo.png", 16, 16, [
-        (ring(8, 8, 6.5, 1.3), GREY),
-        (union(segment(1.8, 8, 14.2, 8, 1.1), segment(8, 1.8, 8, 14.2, 1.1)), GREY),
-        (outline(lambda x, y: ((x - 8) / 3.2) ** 2 + ((y - 8) / 6.5) ** 2 <= 1,
-                 lambda x, y: ((x - 8) / 2.0) ** 2 + ((y - 8) / 5.4) ** 2 <= 1), GREY),
-    ])
-
-
 def draw_row_buttons():
     # Play button laid on the snapshot, 40 x 40: a white triangle on a dark
     # translucent disc.
@@ -105,16 +89,9 @@ def draw_row_buttons():
 
 
 def draw_strip_icons():
-    """16 x 16 icons of the row's data strip: size, format kinds, date."""
-    save("download_list_widget/file_size.png", 16, 16, [
-        (outline(rounded_rect(3, 1.5, 13, 14.5, 1.5), rounded_rect(4.4, 2.9, 11.6, 13.1, 0.8)), STRIP_GREY),
-        (union(segment(6, 6, 10, 6, 1.2), segment(6, 8.5, 10, 8.5, 1.2), segment(6, 11, 9, 11, 1.2)), STRIP_GREY),
-    ])
-    save("download_list_widget/video.png", 16, 16, [
-        (outline(rounded_rect(1.5, 3, 14.5, 13, 2), rounded_rect(2.9, 4.4, 13.1, 11.6, 1)), STRIP_GREY),
-        (play_triangle(8.3, 8, 5), STRIP_GREY),
-    ])
-    save("download_list_widget/audio.png", 16, 16, [(note(5.5, 12, 1.05, 1.4), STRIP_GREY)])
+    """16 x 16 icons of the row's data strip. The size, video and audio icons,
+    the placeholders, the sites and delete menu icons are the Downloading
+    page's (downloading.py): both lists show the same pictures."""
     save("download_list_widget/image.png", 16, 16, [(picture(1.5, 2.5, 14.5, 13.5, 1.3), STRIP_GREY)])
     save("download_list_widget/time.png", 16, 16, [
         (ring(8, 8, 6.3, 1.3), STRIP_GREY),
@@ -157,22 +134,9 @@ def draw_music_video_rows():
                segment(12, 9, 12, 15, 1.3), segment(9, 12, 15, 12, 1.3)), BLACK),
     ])
     save("mid_operate_more_folder.png", 16, 16, [(folder(1.8, 2, 14.2, 13.5, 1.3), BLACK)])
-    save("menu_sites.png", 16, 16, [
-        (ring(8, 8, 6.3, 1.3), BLACK),
-        (union(segment(1.8, 8, 14.2, 8, 1.1), segment(8, 1.8, 8, 14.2, 1.1)), BLACK),
-        (outline(lambda x, y: ((x - 8) / 3.1) ** 2 + ((y - 8) / 6.3) ** 2 <= 1,
-                 lambda x, y: ((x - 8) / 2.0) ** 2 + ((y - 8) / 5.2) ** 2 <= 1), BLACK),
-    ])
-    # Delete: a bin.
-    save("mid_operate_more_empty.png", 16, 16, [
-        (union(segment(2.5, 4, 13.5, 4, 1.3), segment(6, 2, 10, 2, 1.3),
-               outline(rounded_rect(3.8, 4, 12.2, 14.5, 1.5), rounded_rect(5.1, 4, 10.9, 13.2, 0.8)),
-               segment(6.8, 6.5, 6.8, 11.5, 1.1), segment(9.2, 6.5, 9.2, 11.5, 1.1)), BLACK),
-    ])
 
 
 def draw():
-    draw_placeholders()
     draw_row_buttons()
     draw_strip_icons()
     draw_music_video_rows()

@@ -5,6 +5,7 @@
 // download folder below the test's home, and the page host's part in
 // handing remote parse answers back to the download manager.
 
+#include "account/GAnalytics.h"
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
 #include "app/StoragePath.h"
@@ -16,10 +17,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
 #include <QString>
+#include <QTest>
 
 namespace DownloadFixture {
 
@@ -89,6 +92,50 @@ inline QMap<int, int> libraryStates()
     while (query.next())
         states.insert(query.value(0).toInt(), query.value(1).toInt());
     return states;
+}
+
+// Analytics events go to the local server's collect address, sent at once.
+inline bool setUpAnalytics(TestServer &server)
+{
+    server.setRoute(QStringLiteral("/mp/collect"), TestServer::Route::text("", "text/plain", 204));
+    GAnalytics *ga = GAnalytics::instance();
+    if (!ga->setEndpoint(server.baseUrl()) || !ga->setCookieProbeUrl(QString()))
+        return false;
+    ga->setMeasurementId(QStringLiteral("G-TEST"));
+    ga->setApiSecret(QStringLiteral("s"));
+    ga->setClientId(QStringLiteral("{client}"));
+    ga->setSendInterval(10);
+    ga->setEnabled(true);
+    return true;
+}
+
+// Analytics events of that name that reached the local collect address;
+// -1 when the sender's queue did not drain.
+inline int analyticsEventCount(const TestServer &server, const QString &name)
+{
+    // Events of earlier steps may still wait in the sender's queue.
+    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
+        return -1;
+    QTest::qWait(50);
+    int count = 0;
+    for (const TestServer::Request &r : server.requests(QStringLiteral("/mp/collect"))) {
+        const QJsonArray events = QJsonDocument::fromJson(r.body).object().value(QStringLiteral("events")).toArray();
+        for (const QJsonValue &e : events)
+            count += e.toObject().value(QStringLiteral("name")).toString() == name ? 1 : 0;
+    }
+    return count;
+}
+
+// A download request for one video: the page address and the media link.
+inline QJsonObject videoRequest(const QString &name, const QString &page, const QString &link, int quality)
+{
+    QJsonObject video{{QStringLiteral("link"), link}, {QStringLiteral("quality"), quality}};
+    QJsonObject info{{QStringLiteral("bit"), QStringLiteral("2")}, {QStringLiteral("video"), video}};
+    return QJsonObject{{QStringLiteral("name"), name},
+                       {QStringLiteral("type"), QStringLiteral("video")},
+                       {QStringLiteral("ext"), QStringLiteral("mp4")},
+                       {QStringLiteral("downloadUrl"), page},
+                       {QStringLiteral("downloadInfo"), info}};
 }
 
 } // namespace DownloadFixture

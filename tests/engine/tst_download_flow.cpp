@@ -59,30 +59,12 @@ void TestDownloadFlow::initTestCase()
     QVERIFY(m_server.start());
     QVERIFY(DownloadFixture::setUp(m_server));
     DownloadFixture::answerRemoteParses(this);
-    m_server.setRoute(QStringLiteral("/mp/collect"), TestServer::Route::text("", "text/plain", 204));
-    GAnalytics *ga = GAnalytics::instance();
-    QVERIFY(ga->setEndpoint(m_server.baseUrl()));
-    QVERIFY(ga->setCookieProbeUrl(QString()));
-    ga->setMeasurementId(QStringLiteral("G-TEST"));
-    ga->setApiSecret(QStringLiteral("s"));
-    ga->setClientId(QStringLiteral("{client}"));
-    ga->setSendInterval(10);
-    ga->setEnabled(true);
+    QVERIFY(DownloadFixture::setUpAnalytics(m_server));
 }
 
 int TestDownloadFlow::eventCount(const QString &name)
 {
-    // Events of earlier steps may still wait in the sender's queue.
-    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
-        return -1;
-    QTest::qWait(50);
-    int count = 0;
-    for (const TestServer::Request &r : m_server.requests(QStringLiteral("/mp/collect"))) {
-        const QJsonArray events = QJsonDocument::fromJson(r.body).object().value(QStringLiteral("events")).toArray();
-        for (const QJsonValue &e : events)
-            count += e.toObject().value(QStringLiteral("name")).toString() == name ? 1 : 0;
-    }
-    return count;
+    return DownloadFixture::analyticsEventCount(m_server, name);
 }
 
 void TestDownloadFlow::cleanup()
@@ -110,13 +92,7 @@ void TestDownloadFlow::record(const QString &title, QList<Event> *events)
 QJsonObject TestDownloadFlow::videoRequest(const QString &name, const QString &page, const QString &link,
                                            int quality)
 {
-    QJsonObject video{{QStringLiteral("link"), link}, {QStringLiteral("quality"), quality}};
-    QJsonObject info{{QStringLiteral("bit"), QStringLiteral("2")}, {QStringLiteral("video"), video}};
-    return QJsonObject{{QStringLiteral("name"), name},
-                       {QStringLiteral("type"), QStringLiteral("video")},
-                       {QStringLiteral("ext"), QStringLiteral("mp4")},
-                       {QStringLiteral("downloadUrl"), page},
-                       {QStringLiteral("downloadInfo"), info}};
+    return DownloadFixture::videoRequest(name, page, link, quality);
 }
 
 QByteArray TestDownloadFlow::mediaFile(const QStringList &ffmpegArgs, const QString &name)

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "app/LanguageNotify.h"
+#include "store/LibraryItem.h"
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+class StdLabel;
+
+// One unfinished download task in the Downloading page's list: position,
+// thumbnail, site icon, title, badges, status or data line, progress and
+// the end, operate and erase buttons. The row never starts, pauses or
+// deletes a task: it keeps its own copy of the state and tells the page.
+// Its thumbnail and site icon it loads itself, from the picture cache or
+// through the engine.
+class DownloadingOperateWd : public QWidget, public LanguageNotify
+{
+    Q_OBJECT
+public:
+    DownloadingOperateWd(int fileId, PROGRESS_STATE state, QListWidgetItem *listItem, LibraryItemPtr item,
+                         QWidget *parent);
+    ~DownloadingOperateWd() override;
+
+    // Untranslated text of the status line, translated again on a
+    // language change; the page writes it after its own setStatusText.
+    QString statusKey;
+
+    int fileId() const { return m_fileId; }
+    int progressState() const { return m_state; }
+    int httpCode() const { return m_httpCode; }
+    QString sourceUrl() const { return m_sourceUrl; }
+
+    void setIndex(int n);
+    void setTitle(const QString &title);
+    void setDuration(const QString &duration);
+    void setQualityText(const QString &text);
+    void setQualityVisible(bool visible);
+    void setSubtitleVisible(bool visible);
+    void setLyricsBadge();
+    void setFormat(const QString &ext);
+    void setSpeedText(const QString &text);
+    void setSizeText(const QString &text);
+    void setProgress(int n);
+    void setProgressState(PROGRESS_STATE state);
+    void setStatusText(const QString &text, bool isError);
+    void setStatusVisible(bool shown);
+    void setSourceUrl(const QString &url);
+    void setHttpCode(int code);
+    void setErrorText(const QString &text);
+    void setMediaLocation(int location);
+    void setLive(bool isHttpLive);
+    void setSnapshot(const QString &url);
+    void setFavicon(const QString &url);
+
+    void languageChanged() override;
+
+    // Tests shorten the wait before a failed picture is asked again.
+    static void setImageRetryDelay(int ms);
+
+signals:
+    void oprateBtnClicked(int fileId, PROGRESS_STATE type);
+    void sRemoveItem(int fileId);
+
+public slots:
+    void onOperateBtnClicked();
+    void onEraseBtnClicked();
+    void onCopyLink();
+    void onOpenLinkInBrowser();
+    void onMenuClose();
+    void onDownloadingStatusClicked();
+    void onEndDownloadClicked();
+    void onPrivateVideoLoginClicked();
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+    void onTimerShowTimeout();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // One picture the row loads: the thumbnail or the site icon.
+    struct ImageLoad
+    {
+        int taskId = -1;
+        QString address;     // pending address
+        QString file;        // pending cache file; empty when none pending
+        QString shownFile;   // delivered cache file, re-shown by the timer
+        int failedTaskId = -1; // task whose failure was already counted
+        int retries = 0;     // failed requests asked again so far
+        bool retryScheduled = false;
+    };
+
+    void buildForm();
+    // Updates come ten times a second: a sheet is set (and the widget
+    // polished again) only when it changes.
+    static void setSheet(QWidget *widget, const QString &sheet);
+    void updateOperateButton();
+    void setOperateButtonImages(const QString &normal, const QString &hover);
+    QString operateToolTip() const;
+    void elideTitle(int freeWidth);
+    void showSnapshot(const QString &file);
+    void showFavicon(const QString &file);
+    void requestSnapshot();
+    void requestFavicon();
+    // A failed transfer of one of the row's pictures: asked again later,
+    // a bounded number of times.
+    void imageFailed(ImageLoad &load, int callbackId, bool snapshot);
+    void showReport();
+
+    LibraryItemPtr m_item;
+    QPointer<QWidget> m_page;
+    QListWidgetItem *m_listItem = nullptr;
+    int m_state = PROGRESS_NONE;
+    int m_fileId = 0;
+    int m_mediaLocation = 0;
+    QString m_title;
+    int m_titleWidth = 0;
+    QString m_sourceUrl;
+    QString m_errorText;
+    int m_httpCode = 0;
+    QString m_durationText;
+
+    ImageLoad m_snapshot;
+    ImageLoad m_favicon;
+    QTimer m_imageRetryTimer;
+    bool m_snapshotShown = false;
+    QString m_faviconShown; // cache file on screen, not read again per update
+
+    // Form.
+    QLabel *m_index = nullptr;
+    QLabel *m_snapshotLabel = nullptr;
+    QLabel *m_duration = nullptr;
+    QLabel *m_faviconLabel = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_liveLabel = nullptr;
+    QLabel *m_quality = nullptr;
+    QLabel *m_subtitle = nullptr;
+    StdLabel *m_status = nullptr;
+    QPushButton *m_loginBtn = nullptr;
+    QWidget *m_data = nullptr;
+    QLabel *m_speed = nullptr;
+    QLabel *m_size = nullptr;
+    QLabel *m_formatIcon = nullptr;
+    QLabel *m_formatLabel = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QLabel *m_progressText = nullptr;
+    QLabel *m_progressText2 = nullptr;
+    QPushButton *m_endBtn = nullptr;
+    QPushButton *m_operateBtn = nullptr;
+    QPushButton *m_eraseBtn = nullptr;
+
+    static int s_imageRetryDelayMs;
+};

@@ -1,0 +1,373 @@
+// The downloading row's parts that depend on the status code, the source
+// site and the engine: error texts and their clicks, the log-in wait and
+// the site log-in, the LIVE badge, ending a live download, and the
+// thumbnail and site icon loaded through the engine.
+
+#include "pages/downloading/DownloadingOperateWd.h"
+
+#include "app/SiteDomains.h"
+#include "app/StoragePath.h"
+#include "app/UrlHelpers.h"
+#include "engine/DataManage.h"
+#include "engine/Zarovudoridera.h"
+#include "pages/downloading/DownloadingImageEvents.h"
+#include "pages/downloading/StopDownloadMessageBox.h"
+#include "pages/home/ReportAnIssue.h"
+#include "store/Config.h"
+#include "web/CefCookiesManage.h"
+#include "widgets/MainWindowPointer.h"
+#include "widgets/StdLabel.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+constexpr int kLoginRequired = 10003;
+constexpr int kPrivateVideo = 100032;
+constexpr int kNoAccess = 10005;
+constexpr int kNoAccessToo = 30005;
+constexpr int kWriteError = 23;
+constexpr int kSslConnectError = 35;
+// A picture that failed is asked again at most this often.
+constexpr int kImageRetries = 2;
+
+// Re-shows by the timer, shared by every row; past three of each a row's
+// timer stops.
+int s_snapshotReshows = 0;
+int s_faviconReshows = 0;
+
+QString linkSuffix(const QString &word)
+{
+    return QStringLiteral(" <a style='text-decoration:underline'>") + word + QStringLiteral("</a> >");
+}
+
+QString redStatusStyle()
+{
+    return QStringLiteral("QLabel#downloadingStatus { font-size: 12px; color: #ff0000; }");
+}
+
+} // namespace
+
+int DownloadingOperateWd::s_imageRetryDelayMs = 2000;
+
+void DownloadingOperateWd::setImageRetryDelay(int ms)
+{
+    s_imageRetryDelayMs = ms;
+}
+
+void DownloadingOperateWd::setStatusText(const QString &text, bool isError)
+{
+    if ((m_httpCode == kLoginRequired || m_httpCode == kPrivateVideo) && m_item && m_item->loginWaitMark == 0) {
+        // Just resumed after a site log-in: the error of the old attempt is
+        // a wait for the new one.
+        m_httpCode = 0;
+        statusKey = QStringLiteral("Waiting in queue");
+        m_status->setText(tr("Waiting in queue"));
+        m_item->loginWaitMark = -1;
+        isError = false;
+    } else {
+        m_status->setText(text);
+    }
+    m_loginBtn->hide();
+    if (!isError) {
+        setSheet(m_status, QStringLiteral("QLabel#downloadingStatus { font-size: 12px; color: #9C9C9C; }"));
+        return;
+    }
+    switch (m_httpCode) {
+    case kLoginRequired:
+        statusKey = QStringLiteral("Download requires login to the source site.");
+        m_status->setText(tr("Download requires login to the source site."));
+        m_loginBtn->show();
+        break;
+    case kPrivateVideo:
+        statusKey = QStringLiteral("This is a private video.");
+        m_status->setText(tr("This is a private video."));
+        m_loginBtn->show();
+        break;
+    case kNoAccess:
+    case kNoAccessToo:
+        statusKey = QStringLiteral("No access to this content.");
+        m_status->setText(tr("No access to this content."));
+        break;
+    case kWriteError:
+    case kSslConnectError:
+        statusKey = QStringLiteral("Error: %1").arg(m_httpCode) + linkSuffix(tr("Retry"));
+        m_status->setText(statusKey);
+        break;
+    default:
+        statusKey = text + linkSuffix(tr("Report"));
+        m_status->setText(statusKey);
+        break;
+    }
+    setSheet(m_status, redStatusStyle());
+}
+
+void DownloadingOperateWd::onDownloadingStatusClicked()
+{
+    if (m_httpCode == kLoginRequired || m_httpCode == kPrivateVideo || m_httpCode == kNoAccess)
+        return;
+    if (m_httpCode == kWriteError || m_httpCode == kSslConnectError) {
+        onOperateBtnClicked();
+        return;
+    }
+    const QString text = m_status->text();
+    bool applies = false;
+    if (text.contains(tr("Report")))
+        applies = !m_status->isHidden();
+    else if (text.contains(QLatin1String("Report")))
+        applies = true;
+    if (applies)
+        showReport();
+}
+
+void DownloadingOperateWd::showReport()
+{
+    const LibraryItemPtr item = DataManage::instance()->getItem(m_fileId, false);
+    if (!item || (m_httpCode >= 200 && m_httpCode < 400))
+        return;
+    // The row may be deleted while the dialog runs (archiving, a window
+    // move): the dialog hangs on the main window and nothing after exec()
+    // touches the row.
+    auto *dialog = new ReportAnIssue(g_mainWindow);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setErrorInfo(m_httpCode, m_sourceUrl);
+    dialog->setFormat(item->format);
+    dialog->setQuality(item->spec_quality);
+    if (g_mainWindow) {
+        const QRect area = g_mainWindow->geometry();
+        dialog->move(area.left() + area.width() / 2 - dialog->width() / 2,
+                     area.top() + area.height() / 2 - dialog->height() / 2 - 34);
+    }
+    dialog->exec();
+}
+
+void DownloadingOperateWd::onPrivateVideoLoginClicked()
+{
+    const LibraryItemPtr item = DataManage::instance()->getItem(m_fileId, false);
+    if (!item || (m_httpCode != kLoginRequired && m_httpCode != kPrivateVideo))
+        return;
+    // The log-in address comes from the engine's reply: only a web address
+    // with a host goes on to the browser.
+    const QUrl login(item->errorText);
+    const QString scheme = login.scheme().toLower();
+    if (!login.isValid() || login.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qDebug() << "[Downloading login] refused log-in address of" << m_fileId;
+        return;
+    }
+    QString param;
+    CefCookiesManage::appendListNumber(m_fileId, param);
+    CefCookiesManage::instance()->requestWebLogin(item->errorText, item->sourceUrl, param,
+                                                  CefCookiesManage::LinkReparse, -1);
+}
+
+void DownloadingOperateWd::setLive(bool isHttpLive)
+{
+    bool live = false;
+    if (isHttpLive) {
+        live = !m_durationText.isEmpty();
+        for (const char *domain : {SiteDomains::kLiveYouTubeDomain, SiteDomains::kLiveFacebookDomain,
+                                   SiteDomains::kLiveTikTokDomain, SiteDomains::kLiveTwitchDomain,
+                                   SiteDomains::kLiveChaturbateDomain, SiteDomains::kLiveKickDomain}) {
+            if (live)
+                break;
+            live = m_sourceUrl.contains(QLatin1String(domain));
+        }
+    }
+    if (m_liveLabel->isHidden() == live) {
+        m_liveLabel->setVisible(live);
+        setTitle(m_title);
+    }
+    m_endBtn->setVisible(live);
+    m_operateBtn->setVisible(!live);
+}
+
+void DownloadingOperateWd::onEndDownloadClicked()
+{
+    QPointer<DownloadingOperateWd> self(this);
+    if (Config::instance()->getStopDownloadM3u8DontRemindMeAgain() != 1) {
+        const bool confirmed = StopDownloadMessageBox::confirm(g_mainWindow);
+        // Archived or moved out of the window while the box was open: the
+        // task this row stood for is no longer ours to stop.
+        if (!self || !confirmed)
+            return;
+    }
+    DataManage *manager = DataManage::instance();
+    const LibraryItemPtr item = manager->getItem(m_fileId, false);
+    const int second = manager->getSecondTaskId(m_fileId);
+    if (item && item->getDownloadCallbackId() >= 0)
+        Zarovudoridera::instance()->stopDownload(item->getDownloadCallbackId());
+    if (second != -1)
+        Zarovudoridera::instance()->stopDownload(second);
+}
+
+void DownloadingOperateWd::setSnapshot(const QString &url)
+{
+    if (m_snapshotShown || !isValidUrl(url))
+        return;
+    const QString file = StoragePath::snapshotPath(url);
+    if (QFile::exists(file) && !QImage(file).isNull()) {
+        showSnapshot(file);
+        if (m_mediaLocation != 0)
+            m_snapshotShown = true;
+        return;
+    }
+    if (m_snapshot.file.isEmpty()) {
+        m_snapshot.address = url;
+        m_snapshot.file = file;
+        m_snapshot.retries = 0;
+        requestSnapshot();
+    }
+}
+
+void DownloadingOperateWd::requestSnapshot()
+{
+    if (!m_imageRetryTimer.isActive())
+        m_imageRetryTimer.start();
+    m_snapshot.taskId =
+        Zarovudoridera::instance()->downloadFile(m_snapshot.address, m_snapshot.file, QString(), false, 0, 0);
+    DownloadingImageEvents::instance()->watch(m_snapshot.taskId, this);
+}
+
+void DownloadingOperateWd::setFavicon(const QString &url)
+{
+    if (!isValidUrl(url))
+        return;
+    const QString file = StoragePath::snapshotPath(url);
+    // Every update of the task passes its icon again: one already on
+    // screen is not decoded anew.
+    if (file == m_faviconShown && QFile::exists(file))
+        return;
+    if (QFile::exists(file)) {
+        if (QImage(file).isNull()) {
+            QFile::remove(file);
+        } else {
+            showFavicon(file);
+            return;
+        }
+    }
+    if (m_favicon.file.isEmpty()) {
+        m_favicon.address = url;
+        m_favicon.file = file;
+        m_favicon.retries = 0;
+        requestFavicon();
+    }
+}
+
+void DownloadingOperateWd::requestFavicon()
+{
+    if (!m_imageRetryTimer.isActive())
+        m_imageRetryTimer.start();
+    // Rows with the same site icon share one engine task; a repeat after a
+    // failure needs a transfer of its own.
+    const int extra = m_favicon.retries == 0 ? -2 : 0;
+    m_favicon.taskId =
+        Zarovudoridera::instance()->downloadFile(m_favicon.address, m_favicon.file, QString(), false, 0, extra);
+    DownloadingImageEvents::instance()->watch(m_favicon.taskId, this);
+}
+
+void DownloadingOperateWd::showSnapshot(const QString &file)
+{
+    const QPixmap pixmap(file);
+    if (pixmap.height() == 0)
+        return;
+    const int w = pixmap.width() * 70 / pixmap.height();
+    QPixmap canvas(124, 70);
+    canvas.fill(QColor(247, 247, 247, 255));
+    QPainter painter(&canvas);
+    painter.drawPixmap((124 - w) / 2, 0,
+                       pixmap.scaled(w, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    painter.end();
+    m_snapshotLabel->setPixmap(canvas);
+}
+
+void DownloadingOperateWd::showFavicon(const QString &file)
+{
+    const QImage image(file);
+    m_faviconLabel->setPixmap(QPixmap::fromImage(image));
+    m_faviconShown = image.isNull() ? QString() : file;
+}
+
+void DownloadingOperateWd::onDownloadDone(int callbackId, int threadIdx)
+{
+    if (threadIdx != -1 || callbackId < 0)
+        return;
+    if (callbackId == m_snapshot.taskId && !m_snapshot.file.isEmpty()) {
+        showSnapshot(m_snapshot.file);
+        m_snapshot.shownFile = m_snapshot.file;
+        m_snapshot.file.clear();
+    }
+    if (callbackId == m_favicon.taskId && !m_favicon.file.isEmpty()) {
+        showFavicon(m_favicon.file);
+        m_favicon.shownFile = m_favicon.file;
+        m_favicon.file.clear();
+    }
+}
+
+void DownloadingOperateWd::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive)
+{
+    Q_UNUSED(totoalSize);
+    // The live flag of a picture transfer says nothing about the task: the
+    // badge follows the task's own flag from the page.
+    Q_UNUSED(isHttpLive);
+    if (callbackId < 0 || (httpCode >= 200 && httpCode < 300))
+        return;
+    if (callbackId == m_snapshot.taskId)
+        imageFailed(m_snapshot, callbackId, true);
+    if (callbackId == m_favicon.taskId)
+        imageFailed(m_favicon, callbackId, false);
+}
+
+void DownloadingOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
+{
+    if (operatecode != PROGRESS_FAILED || callbackId < 0)
+        return;
+    if (callbackId == m_snapshot.taskId)
+        imageFailed(m_snapshot, callbackId, true);
+    if (callbackId == m_favicon.taskId)
+        imageFailed(m_favicon, callbackId, false);
+}
+
+void DownloadingOperateWd::imageFailed(ImageLoad &load, int callbackId, bool snapshot)
+{
+    // A failed transfer reports both a begin and a failed state: count it
+    // once. The pending file stays set, so that updates ask nothing more.
+    if (load.file.isEmpty() || load.failedTaskId == callbackId || load.retryScheduled)
+        return;
+    load.failedTaskId = callbackId;
+    if (load.retries >= kImageRetries) {
+        qDebug() << "[Downloading image] giving up on" << load.address;
+        return;
+    }
+    ++load.retries;
+    load.retryScheduled = true;
+    // Later, so that the failed transfer into the same file has ended.
+    QTimer::singleShot(s_imageRetryDelayMs, this, [this, snapshot] {
+        ImageLoad &again = snapshot ? m_snapshot : m_favicon;
+        again.retryScheduled = false;
+        if (snapshot)
+            requestSnapshot();
+        else
+            requestFavicon();
+    });
+}
+
+void DownloadingOperateWd::onTimerShowTimeout()
+{
+    if (!m_snapshot.shownFile.isEmpty()) {
+        showSnapshot(m_snapshot.shownFile);
+        ++s_snapshotReshows;
+    }
+    if (!m_favicon.shownFile.isEmpty()) {
+        showFavicon(m_favicon.shownFile);
+        ++s_faviconReshows;
+    }
+    if (s_snapshotReshows > 3 && s_faviconReshows > 3)
+        m_imageRetryTimer.stop();
+}

@@ -1,0 +1,341 @@
+#include "app/StoragePath.h"
+#include "engine/DataManage.h"
+#include "pages/downloading/DownloadingOperateWd.h"
+#include "pages/downloading/DownloadingWd.h"
+#include "store/Config.h"
+#include "widgets/DownloadBaseListWidget.h"
+#include "tests/engine/DownloadFixture.h"
+#include "tests/pages/DownloadingTestSupport.h"
+#include "tests/support/TestServer.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace DownloadingTestSupport;
+
+// The Downloading page standalone, with the real download manager and
+// engine against the local test server: the start-up window, new tasks,
+// window moves, the status table, a real transfer from start to archive,
+// the count and the work folder.
+class TestDownloadingPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void startupWindowOfTwenty();
+    void startupWithoutTasks();
+    void windowMovesAtTheEnds();
+    void newTasksFillTheWindow();
+    void statusLine_data();
+    void statusLine();
+    void failureReportedOnce();
+    void realTransferToArchive();
+    void archiveRefillsTheWindow();
+    void workFolderStaysWhileTasksRemain();
+    void batchCount();
+
+private:
+    static QStringList rowTitles(DownloadingWd *page);
+
+    TestServer m_server;
+    DownloadingWd *m_page = nullptr;
+};
+
+void TestDownloadingPage::initTestCase()
+{
+    qRegisterMetaType<PROGRESS_STATE>("PROGRESS_STATE");
+    QVERIFY(m_server.start());
+    QVERIFY(DownloadFixture::setUp(m_server));
+    DownloadFixture::answerRemoteParses(this);
+    QVERIFY(setUpAnalytics(m_server));
+    // The first task ever shows the download-folder tip; not here.
+    Config::instance()->setPathTip(true);
+}
+
+void TestDownloadingPage::cleanupTestCase()
+{
+    DownloadFixture::tearDown();
+}
+
+void TestDownloadingPage::init()
+{
+    m_page = new DownloadingWd();
+    m_page->resize(1000, 700);
+    m_page->show();
+}
+
+void TestDownloadingPage::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+}
+
+
+QStringList TestDownloadingPage::rowTitles(DownloadingWd *page)
+{
+    QStringList titles;
+    for (DownloadingOperateWd *row : page->rows())
+        titles << row->findChild<QLabel *>(QStringLiteral("downloadingTitle"))->text();
+    return titles;
+}
+
+void TestDownloadingPage::startupWindowOfTwenty()
+{
+    QList<LibraryItemPtr> items = makeTasks(25, QStringLiteral("Start"));
+    std::reverse(items.begin(), items.end()); // the library hands them newest first
+    QSignalSpy count(m_page, &DownloadingWd::sDownloadingCountChanged);
+    m_page->loadAllDbLibraryItemVec(items);
+    QCOMPARE(m_page->recordCount(), 25);
+    QCOMPARE(m_page->rows().size(), 20);
+    QCOMPARE(m_page->shownCount(), 25);
+    QCOMPARE(count.last().first().toInt(), 25);
+    QVERIFY(m_page->isToolBarEnabled());
+    QVERIFY(!m_page->isPlaceholderShown());
+    const QList<DownloadingOperateWd *> rows = m_page->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i)->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text(),
+                 QStringLiteral("Stop"));
+        QCOMPARE(rows.at(i)->findChild<QLabel *>(QStringLiteral("downloadingIndex"))->text(),
+                 QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    }
+    // Oldest first: the window is the first twenty tasks in order.
+    QCOMPARE(rowTitles(m_page).first(), QStringLiteral("Start 01"));
+    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("Start 20"));
+    for (const LibraryItemPtr &item : qAsConst(items))
+        QCOMPARE(item->getProgressState(), int(PROGRESS_STOPPED));
+}
+
+void TestDownloadingPage::startupWithoutTasks()
+{
+    QSignalSpy count(m_page, &DownloadingWd::sDownloadingCountChanged);
+    m_page->loadAllDbLibraryItemVec({});
+    QVERIFY(m_page->isPlaceholderShown());
+    QVERIFY(!m_page->isToolBarEnabled());
+    QCOMPARE(m_page->shownCount(), 0);
+    QCOMPARE(count.last().first().toInt(), 0);
+}
+
+void TestDownloadingPage::windowMovesAtTheEnds()
+{
+    m_page->loadAllDbLibraryItemVec(makeTasks(22, QStringLiteral("Move")));
+    auto *list = m_page->findChild<DownloadBaseListWidget *>(QStringLiteral("downloading_tab"));
+    emit list->sScrollBarMax();
+    QCOMPARE(rowTitles(m_page).first(), QStringLiteral("Move 02"));
+    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("Move 21"));
+    QCOMPARE(m_page->rows().size(), 20);
+    emit list->sScrollBarMax();
+    emit list->sScrollBarMax(); // at the end of the map: nothing
+    QCOMPARE(rowTitles(m_page).first(), QStringLiteral("Move 03"));
+    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("Move 22"));
+    // Positions follow the map, not the window.
+    QCOMPARE(m_page->rows().first()->findChild<QLabel *>(QStringLiteral("downloadingIndex"))->text(),
+             QStringLiteral("03"));
+    emit list->sScrollBarMin();
+    QCOMPARE(rowTitles(m_page).first(), QStringLiteral("Move 02"));
+    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("Move 21"));
+    // A real wheel turn at the bottom of the list moves the window too.
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QWheelEvent wheel(QPointF(10, 10), list->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("Move 22"));
+}
+
+void TestDownloadingPage::newTasksFillTheWindow()
+{
+    m_page->loadAllDbLibraryItemVec(makeTasks(19, QStringLiteral("Fill")));
+    const QList<LibraryItemPtr> more = makeTasks(2, QStringLiteral("New"));
+    emit DataManage::instance()->sInsertLibraryItem(more.at(0));
+    QCOMPARE(m_page->rows().size(), 20);
+    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("New 01"));
+    QCOMPARE(m_page->shownCount(), 20);
+    emit DataManage::instance()->sInsertLibraryItem(more.at(1));
+    QCOMPARE(m_page->rows().size(), 20);
+    QCOMPARE(m_page->recordCount(), 21);
+    QCOMPARE(m_page->shownCount(), 21);
+    // A task announced twice, or a finished one, is not taken.
+    emit DataManage::instance()->sInsertLibraryItem(more.at(1));
+    LibraryItemPtr finished = storedItem(QStringLiteral("Done"), QStringLiteral("https://site.example/done"),
+                                         MEDIA_VIDEO);
+    emit DataManage::instance()->sInsertLibraryItem(finished);
+    QCOMPARE(m_page->recordCount(), 21);
+    // A task counted by its batch adds nothing on its own.
+    LibraryItemPtr batch = storedItem(QStringLiteral("Batch"), QStringLiteral("https://site.example/b"));
+    batch->setCountOnInsert(false);
+    emit DataManage::instance()->sInsertLibraryItem(batch);
+    QCOMPARE(m_page->recordCount(), 22);
+    QCOMPARE(m_page->shownCount(), 21);
+}
+
+void TestDownloadingPage::statusLine_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("status"); // empty: the data line shows
+    QTest::newRow("waiting and paused") << 0xA << 200 << "Waiting in queue";
+    QTest::newRow("converting") << 0x10 << 200 << "Converting music ...";
+    QTest::newRow("merging") << 0x20 << 200 << "Merging video ...";
+    QTest::newRow("paused") << 0x2 << 200 << "Paused";
+    QTest::newRow("stopped") << 0x2000 << 200 << "Stop";
+    QTest::newRow("failed 404") << 0x40 << 404 << "Report";
+    QTest::newRow("failed 206") << 0x40 << 206 << "";
+    QTest::newRow("downloading") << 0x1 << 200 << "";
+}
+
+void TestDownloadingPage::statusLine()
+{
+    QFETCH(int, state);
+    QFETCH(int, code);
+    QFETCH(QString, status);
+    LibraryItemPtr item = storedItem(QStringLiteral("Status"), QStringLiteral("https://site.example/status"));
+    emit DataManage::instance()->sInsertLibraryItem(item);
+    item->progressState = state;
+    item->setHttpCode(code);
+    emit DataManage::instance()->sUpdateLibraryItem(item);
+    DownloadingOperateWd *row = m_page->rows().first();
+    auto *label = row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
+    auto *data = row->findChild<QWidget *>(QStringLiteral("downloadingData"));
+    if (status.isEmpty()) {
+        QVERIFY(label->isHidden());
+        QVERIFY(!data->isHidden());
+    } else {
+        QVERIFY(!label->isHidden());
+        QVERIFY(data->isHidden());
+        QVERIFY2(label->text().contains(status), qPrintable(label->text()));
+    }
+    if (code == 404)
+        QVERIFY(label->styleSheet().contains(QLatin1String("#ff0000")));
+}
+
+void TestDownloadingPage::failureReportedOnce()
+{
+    LibraryItemPtr item = storedItem(QStringLiteral("Fails"), QStringLiteral("https://site.example/fails"));
+    emit DataManage::instance()->sInsertLibraryItem(item);
+    const int before = eventCount(m_server, QStringLiteral("dl_downloads_failed"));
+    item->progressState = PROGRESS_FAILED;
+    item->setHttpCode(404);
+    emit DataManage::instance()->sUpdateLibraryItem(item);
+    emit DataManage::instance()->sUpdateLibraryItem(item);
+    QTRY_COMPARE(eventCount(m_server, QStringLiteral("dl_downloads_failed")), before + 1);
+    QTest::qWait(200);
+    QCOMPARE(eventCount(m_server, QStringLiteral("dl_downloads_failed")), before + 1);
+}
+
+void TestDownloadingPage::realTransferToArchive()
+{
+    // Leftovers of earlier runs in the work folder: pictures, data and
+    // archives stay, the rest goes.
+    const QString work = StoragePath::downloadingPath();
+    for (const QString &name : {QStringLiteral("keep.png"), QStringLiteral("keep.json"), QStringLiteral("keep.zip"),
+                                QStringLiteral("stale.part")}) {
+        QFile file(work + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QByteArray png = pngOf(Qt::darkGreen, QSize(64, 36));
+    m_server.setRoute(QStringLiteral("/media/page.mp4"), TestServer::Route::generated(1500000, 300000));
+    m_server.setRoute(QStringLiteral("/thumb/page.png"), TestServer::Route::text(png, "image/png"));
+    m_page->loadAllDbLibraryItemVec({});
+    QSignalSpy allDone(DataManage::instance(), &DataManage::sAllTaskComplete);
+
+    QJsonObject request = videoRequest(QStringLiteral("Real Clip"), m_server.url(QStringLiteral("/watch/real")),
+                                       m_server.url(QStringLiteral("/media/page.mp4")), 720);
+    request.insert(QStringLiteral("thumbnail"), m_server.url(QStringLiteral("/thumb/page.png")));
+    DataManage::instance()->addDownload(request, false);
+    QCOMPARE(m_page->rows().size(), 1);
+    QVERIFY(m_page->isToolBarEnabled());
+    DownloadingOperateWd *row = m_page->rows().first();
+    const int fileId = row->fileId();
+    auto child = [&row](const char *name) { return row->findChild<QLabel *>(QLatin1String(name)); };
+    QCOMPARE(child("downloadingTitle")->text(), QStringLiteral("Real Clip"));
+    QCOMPARE(child("downloadingQuality")->text(), QStringLiteral("720P"));
+    QVERIFY(!child("downloadingQuality")->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(row->progressState() == PROGRESS_DOWNLOADING, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(child("downloadingSpeedLabel")->text().endsWith(QLatin1String("/s"))
+                                 && child("downloadingSizeLabel")->text().contains(QLatin1Char('/')),
+                             10000);
+    QVERIFY(!row->findChild<QWidget *>(QStringLiteral("downloadingData"))->isHidden());
+    QCOMPARE(child("downloadingFormatLabel")->text(), QStringLiteral("MP4"));
+
+    // The operate button pauses and resumes the transfer.
+    auto *operate = row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"));
+    QTest::mouseClick(operate, Qt::LeftButton);
+    LibraryItemPtr item = DataManage::instance()->getItem(fileId, true);
+    QCOMPARE(item->getProgressState(), int(PROGRESS_PAUSED));
+    QTRY_COMPARE(child("downloadingStatus")->text(), QStringLiteral("Paused"));
+    QTest::qWait(300);
+    QTest::mouseClick(operate, Qt::LeftButton);
+    QVERIFY(!(item->getProgressState() & PROGRESS_PAUSED));
+    // Resumed, it runs to its end and is archived.
+    QVERIFY(QTest::qWaitFor([&] { return m_page->rows().isEmpty(); }, 20000));
+
+    // Archived: the row went, the placeholder shows, the work folder kept
+    // only its pictures, data and archives.
+    QVERIFY(m_page->isPlaceholderShown());
+    QCOMPARE(m_page->shownCount(), 0);
+    QCOMPARE(allDone.size(), 1);
+    QVERIFY(QFile::exists(work + QStringLiteral("keep.png")));
+    QVERIFY(QFile::exists(work + QStringLiteral("keep.json")));
+    QVERIFY(QFile::exists(work + QStringLiteral("keep.zip")));
+    QVERIFY(!QFile::exists(work + QStringLiteral("stale.part")));
+}
+
+void TestDownloadingPage::archiveRefillsTheWindow()
+{
+    const QList<LibraryItemPtr> items = makeTasks(21, QStringLiteral("Arch"));
+    m_page->loadAllDbLibraryItemVec(items);
+    QSignalSpy allDone(DataManage::instance(), &DataManage::sAllTaskComplete);
+    LibraryItemPtr done = items.at(4);
+    done->medialocation &= ~MEDIA_DOWNLOADING;
+    emit DataManage::instance()->sArchivesLibraryItem(done);
+    QCOMPARE(m_page->recordCount(), 20);
+    QCOMPARE(m_page->rows().size(), 20);
+    QVERIFY(!rowTitles(m_page).contains(QStringLiteral("Arch 05")));
+    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("Arch 21"));
+    QCOMPARE(m_page->shownCount(), 20);
+    QCOMPARE(m_page->rows().at(4)->findChild<QLabel *>(QStringLiteral("downloadingIndex"))->text(),
+             QStringLiteral("05"));
+    QCOMPARE(allDone.size(), 0);
+    // An unknown task changes nothing.
+    LibraryItemPtr stranger = storedItem(QStringLiteral("Stranger"), QStringLiteral("https://site.example/s"));
+    emit DataManage::instance()->sArchivesLibraryItem(stranger);
+    QCOMPARE(m_page->recordCount(), 20);
+}
+
+void TestDownloadingPage::workFolderStaysWhileTasksRemain()
+{
+    // A task the window does not show still writes into the work folder.
+    LibraryItemPtr hidden = storedItem(QStringLiteral("Hidden"), QStringLiteral("https://site.example/h"));
+    hidden->medialocation = MEDIA_VIDEO; // gets a record but no row
+    m_page->loadAllDbLibraryItemVec({hidden});
+    QCOMPARE(m_page->rows().size(), 0);
+    QCOMPARE(m_page->recordCount(), 1);
+    const QString part = StoragePath::downloadingPath() + QStringLiteral("busy.part");
+    QFile file(part);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_page->deleteDownloadingDirIfNoItem();
+    QVERIFY(QFile::exists(part));
+    QFile::remove(part);
+}
+
+void TestDownloadingPage::batchCount()
+{
+    m_page->loadAllDbLibraryItemVec(makeTasks(3, QStringLiteral("Count")));
+    QSignalSpy count(m_page, &DownloadingWd::sDownloadingCountChanged);
+    emit DataManage::instance()->sBatchNewItemCount(-1);
+    QCOMPARE(m_page->shownCount(), 3);
+    emit DataManage::instance()->sBatchNewItemCount(5);
+    QCOMPARE(m_page->shownCount(), 8);
+    QCOMPARE(count.last().first().toInt(), 8);
+}
+
+QTEST_MAIN(TestDownloadingPage)
+#include "tst_downloading_page.moc"
