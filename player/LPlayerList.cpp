@@ -228,25 +228,14 @@ void LPlayerList::nextMedia(bool manual)
 
 void LPlayerList::nextMediaByRemove(bool manual)
 {
-    const int n = m_musics.size();
-    if (n == 0)
+    if (m_musics.isEmpty())
         return;
-    switch (m_mode) {
-    case Loop:
-        playRecord(qMax(m_currentIndex, 0) % n);
-        break;
-    case Shuffle:
-        playRecord(randomIndex());
-        break;
-    case Repeat:
-        if (manual) {
-            ++m_currentIndex;
-            playRecord(m_currentIndex % n);
-        } else {
-            playRecord(m_currentIndex);
-        }
-        break;
-    }
+    // After a removal the index already names the record to start in Loop;
+    // the other modes move as next does.
+    if (m_mode == Loop)
+        playRecord(qMax(m_currentIndex, 0) % m_musics.size());
+    else
+        nextMedia(manual);
 }
 
 void LPlayerList::preMedia(bool manual)
