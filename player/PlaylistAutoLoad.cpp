@@ -45,7 +45,7 @@ void PlaylistAutoLoad::createPlaceholder(QPoint pos)
 {
     m_item = DataManage::instance()->addPlaylistItem(m_url, m_isFirst, pos);
     m_placeholderPending = false;
-    if (m_heldReply.held) {
+    if (m_heldReply.held && m_running) {
         const HeldReply reply = m_heldReply;
         m_heldReply = HeldReply();
         handleReply(reply.httpcode, reply.response);

@@ -1,9 +1,11 @@
 #include "app/AppConfig.h"
+#include "app/StoragePath.h"
 #include "player/MediaPlayerControl.h"
 #include "player/PlayerWidget.h"
 #include "store/Database.h"
 #include "store/Playlist.h"
 
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -15,6 +17,7 @@ class TestPlayerPlayback : public QObject
 private slots:
     void initTestCase();
     void playsToTheEnd();
+    void restoredTrackContinuesFromItsPosition();
 
 private:
     QTemporaryDir m_dir;
@@ -60,6 +63,30 @@ void TestPlayerPlayback::playsToTheEnd()
     QTRY_VERIFY_WITH_TIMEOUT(states.size() >= 2, 15000);
     QCOMPARE(states.at(0), qMakePair(777, int(Playlist::Playing)));
     QCOMPARE(states.at(1), qMakePair(777, int(Playlist::Stopped)));
+    bar.stopWorkers();
+}
+
+void TestPlayerPlayback::restoredTrackContinuesFromItsPosition()
+{
+    {
+        QFile file(StoragePath::currentMusicPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out << qint32(777) << qint32(1200) << qint32(2000) << qint32(1) << qint32(40);
+    }
+    PlayerWidget bar(nullptr);
+    QList<qint64> positions;
+    auto *player = bar.findChild<MediaPlayerControl *>();
+    QVERIFY(player);
+    QCOMPARE(player->state(), QMediaPlayer::StoppedState);
+    QCOMPARE(player->volume(), 40);
+    connect(player, &MediaPlayerControl::positionChanged, this, [&positions](qint64 p) { positions << p; });
+    QTest::qWait(500); // loaded, not played
+    QCOMPARE(player->state(), QMediaPlayer::StoppedState);
+    positions.clear();
+    QTest::mouseClick(bar.findChild<QPushButton *>(QStringLiteral("playwd_playbtn")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!positions.isEmpty(), 10000);
+    QVERIFY2(positions.first() >= 1000, qPrintable(QString::number(positions.first())));
     bar.stopWorkers();
 }
 
