@@ -14,6 +14,7 @@
 #include "engine/HightSpeedManage.h"
 #include "engine/SubtitleDownloader.h"
 #include "engine/Zarovudoridera.h"
+#include "player/PlaylistLoadMananger.h"
 #include "store/Config.h"
 #include "store/Database.h"
 
@@ -372,9 +373,10 @@ void DataManage::startDownload(LibraryItemPtr item)
     if (!item)
         return;
     if (item->medialocation == MEDIA_PLAYLIST_PLACEHOLDER) {
-        // The playlist loader comes with the player; until then the
-        // placeholder waits in the list.
-        qDebug() << "[DataManage] playlist placeholder waits for the playlist loader:" << item->title;
+        // A placeholder's title holds its list address; the loader goes on
+        // with the list from there.
+        PlaylistLoadMananger::instance()->addLoad(item->title, false, QPoint(0, 0), item, 0,
+                                                  Config::instance()->getPasteurlFormat());
         return;
     }
     const int progress = item->getProgressState();

@@ -13,6 +13,8 @@ struct PlaylistRecord
     QString path;        // full path of the file
     QString title;
     QString duration;
+    // Cleared by the player when the file fails to play.
+    bool playable = true;
 };
 
 using PlaylistRecordPtr = QSharedPointer<PlaylistRecord>;

@@ -26,7 +26,9 @@ AutoCloseFailedBox::AutoCloseFailedBox(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     // Nothing refers to a toast once it has closed.
     setAttribute(Qt::WA_DeleteOnClose);
-    QTimer::singleShot(kDurationMs, this, &QWidget::close);
+    // A coarse timer may fire 5% early; modal callers wait on the toast for
+    // its whole time.
+    QTimer::singleShot(kDurationMs, Qt::PreciseTimer, this, &QWidget::close);
 }
 
 AutoCloseFailedBox::~AutoCloseFailedBox()

@@ -1,0 +1,362 @@
+#include "app/AppConfig.h"
+#include "app/StoragePath.h"
+#include "player/PlayerWidget.h"
+#include "store/Database.h"
+#include "store/Playlist.h"
+#include "tests/player/FakeMediaPlayer.h"
+#include "widgets/AutoCloseFailedBox.h"
+#include "widgets/LSlider.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+// The player bar over a fake media player, with the real play-queue model.
+class TestPlayerBar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void emptyQueue();
+    void restoreThenPlayResumes();
+    void seeking();
+    void heldSliderIgnoresPositions();
+    void timeText_data();
+    void timeText();
+    void failingM4aShowsToastThenMovesOn();
+    void failingMp3MovesOnQuietly();
+    void playStatesReachTheModel();
+    void queueRequestsFromThePanel();
+    void removingTheLastTrackEmptiesThePlayer();
+    void modeButtonCycles();
+    void longTitleIsElided();
+
+private:
+    int addTrack(const QString &title, const QString &ext = QStringLiteral("mp3"));
+    void makeBar();
+    template <typename T>
+    T *child(const char *name) const { return m_bar->findChild<T *>(QLatin1String(name)); }
+    QString tip(const char *name) const { return child<QWidget>(name)->toolTip(); }
+
+    Database *m_db = nullptr;
+    int m_location = 0;
+    int m_nextInsertTime = 5000;
+    FakeMediaPlayer *m_player = nullptr;
+    std::unique_ptr<PlayerWidget> m_bar;
+};
+
+void TestPlayerBar::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+    qRegisterMetaType<Playlist::PlaylistState>();
+    m_db = Database::instance();
+    m_location = m_db->insertLocation(QDir::homePath() + QStringLiteral("/Music/"));
+    QVERIFY(m_location > 0);
+}
+
+void TestPlayerBar::init()
+{
+    QVERIFY(m_db->exec(QStringLiteral("DELETE FROM playlist")));
+    QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library")));
+    QFile::remove(StoragePath::currentMusicPath());
+}
+
+void TestPlayerBar::cleanup()
+{
+    m_bar.reset();
+}
+
+int TestPlayerBar::addTrack(const QString &title, const QString &ext)
+{
+    const int insertTime = m_nextInsertTime++;
+    const bool ok = m_db->exec(
+        QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, duration, medialocation, "
+                       "state, locationId, relativepath, insert_time) VALUES(?, 10, '', '', ?, '03:10', 1, 3, ?, ?, ?)"),
+        {title, ext, m_location, title + QLatin1Char('.') + ext, insertTime});
+    if (!ok || !Playlist::instance()->addMusic(insertTime, 1))
+        return -1;
+    return insertTime;
+}
+
+void TestPlayerBar::makeBar()
+{
+    m_player = new FakeMediaPlayer;
+    m_bar.reset(new PlayerWidget(m_player, nullptr));
+    m_bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_bar.get()));
+}
+
+void TestPlayerBar::emptyQueue()
+{
+    makeBar();
+    QCOMPARE(m_bar->size().height(), 66);
+    QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("No music"));
+    QVERIFY(!child<QPushButton>("playwd_prebtn")->isEnabled());
+    QVERIFY(!child<QPushButton>("playwd_nextbtn")->isEnabled());
+    QVERIFY(!child<LSlider>("playwd_progessbar")->isEnabled());
+    QVERIFY(child<QPushButton>("playwd_playbtn")->isEnabled());
+    QTest::mouseClick(child<QPushButton>("playwd_playbtn"), Qt::LeftButton);
+    QCOMPARE(m_player->state(), QMediaPlayer::StoppedState);
+    QVERIFY(m_player->media().isNull());
+    QCOMPARE(m_player->volume(), 50);
+    QCOMPARE(int(m_bar->playerList()->playbackMode()), int(LPlayerList::Loop));
+}
+
+void TestPlayerBar::restoreThenPlayResumes()
+{
+    addTrack(QStringLiteral("First"));
+    const int second = addTrack(QStringLiteral("Second"));
+    {
+        QFile file(StoragePath::currentMusicPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out << qint32(second) << qint32(61000) << qint32(200000) << qint32(3) << qint32(30);
+    }
+    QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
+    makeBar();
+    QSignalSpy volume(m_bar.get(), &PlayerWidget::notifyHistoryVolume);
+    QCOMPARE(m_player->file(), QDir::homePath() + QStringLiteral("/Music/Second.mp3"));
+    QCOMPARE(m_player->state(), QMediaPlayer::StoppedState);
+    QCOMPARE(m_player->position(), qint64(61000));
+    QCOMPARE(m_player->volume(), 30);
+    QCOMPARE(child<LSlider>("playwd_progessbar")->value(), 3965);
+    QVERIFY(!child<LSlider>("playwd_progessbar")->isEnabled());
+    QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("Second"));
+    QVERIFY(tip("playwd_recyclebtn").contains(QLatin1String("Repeat")));
+
+    // The listeners hear "paused" after 3 s; the pop-up hears the volume
+    // after 5 s.
+    QTRY_COMPARE_WITH_TIMEOUT(volume.count(), 1, 6000);
+    QCOMPARE(volume.first().first().toInt(), 30);
+    QCOMPARE(states.count(), 1);
+    QCOMPARE(states.first().at(0).toInt(), second);
+    QCOMPARE(states.first().at(1).toInt(), int(Playlist::Paused));
+    QCOMPARE(child<QLabel>("playwd_musictime")->text(), QStringLiteral("01:01/03:20 "));
+
+    QTest::mouseClick(child<QPushButton>("playwd_playbtn"), Qt::LeftButton);
+    QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
+    QCOMPARE(m_player->position(), qint64(61000));
+    QCOMPARE(m_player->file(), QDir::homePath() + QStringLiteral("/Music/Second.mp3"));
+    QTRY_VERIFY(child<LSlider>("playwd_progessbar")->isEnabled());
+}
+
+void TestPlayerBar::seeking()
+{
+    const int track = addTrack(QStringLiteral("Seek"));
+    makeBar();
+    Playlist::instance()->playMusic(track, 1);
+    QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
+    m_player->load(65000);
+    LSlider *slider = child<LSlider>("playwd_progessbar");
+
+    // Released at the right end: half a second before the end.
+    emit slider->sliderPressed();
+    slider->setValue(13000);
+    emit slider->sliderReleased();
+    QCOMPARE(m_player->position(), qint64(64500));
+
+    // A click a quarter along the groove seeks to a quarter of the track.
+    const QPoint quarter(slider->width() / 4, slider->height() / 2);
+    QCursor::setPos(slider->mapToGlobal(quarter));
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, quarter);
+    const qint64 expected = qint64(double(13000 * quarter.x() / slider->width()) / 13000 * 65000);
+    QCOMPARE(m_player->position(), expected);
+
+    // A very short track: the end seek never goes below 0.
+    m_player->load(300);
+    slider->setValue(13000);
+    emit slider->sliderReleased();
+    QCOMPARE(m_player->position(), qint64(0));
+}
+
+void TestPlayerBar::heldSliderIgnoresPositions()
+{
+    const int track = addTrack(QStringLiteral("Hold"));
+    makeBar();
+    Playlist::instance()->playMusic(track, 1);
+    m_player->load(100000);
+    m_player->setPosition(50000);
+    LSlider *slider = child<LSlider>("playwd_progessbar");
+    QCOMPARE(slider->value(), 6500);
+    QVERIFY(QFile::exists(StoragePath::currentMusicPath()));
+    QFile::remove(StoragePath::currentMusicPath());
+
+    emit slider->sliderPressed();
+    slider->setValue(1300);
+    m_player->setPosition(60000);
+    QCOMPARE(slider->value(), 1300);
+    QVERIFY(!QFile::exists(StoragePath::currentMusicPath()));
+    QCOMPARE(child<QLabel>("playwd_musictime")->text(), QStringLiteral("01:00/01:40 "));
+    emit slider->sliderReleased();
+    QCOMPARE(m_player->position(), qint64(10000));
+    QVERIFY(QFile::exists(StoragePath::currentMusicPath()));
+}
+
+void TestPlayerBar::timeText_data()
+{
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hour and more") << qint64(3900000) << qint64(59000) << "00:59/01:05:00 ";
+    QTest::newRow("minutes") << qint64(200000) << qint64(61500) << "01:01/03:20 ";
+    QTest::newRow("a full day") << qint64(86400000) << qint64(0) << "00:00/ ";
+}
+
+void TestPlayerBar::timeText()
+{
+    QFETCH(qint64, duration);
+    QFETCH(qint64, position);
+    QFETCH(QString, text);
+    const int track = addTrack(QStringLiteral("Time"));
+    makeBar();
+    Playlist::instance()->playMusic(track, 1);
+    m_player->load(duration);
+    m_player->setPosition(position);
+    QCOMPARE(child<QLabel>("playwd_musictime")->text(), text);
+    QCOMPARE(PlayerWidget::formatTime(-1), QString());
+}
+
+void TestPlayerBar::failingM4aShowsToastThenMovesOn()
+{
+    const int bad = addTrack(QStringLiteral("Bad"), QStringLiteral("m4a"));
+    const int good = addTrack(QStringLiteral("Good"));
+    makeBar();
+    Playlist::instance()->playMusic(bad, 1);
+    QCOMPARE(m_player->file(), QDir::homePath() + QStringLiteral("/Music/Bad.m4a"));
+
+    QString toastText;
+    QTimer::singleShot(300, this, [&] {
+        for (AutoCloseFailedBox *box : m_bar->findChildren<AutoCloseFailedBox *>()) {
+            if (box->isVisible()) {
+                for (QLabel *label : box->findChildren<QLabel *>())
+                    toastText += label->text();
+            }
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    m_player->fail(); // the toast holds the handler until it closes
+    QVERIFY2(clock.elapsed() >= 2400, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(toastText.contains(QStringLiteral("M4A audio is not supported on Velkora")), qPrintable(toastText));
+    QVERIFY(!m_bar->playerList()->currentMusic()->playable);
+    QCOMPARE(m_player->file(), QDir::homePath() + QStringLiteral("/Music/Bad.m4a"));
+    QTRY_COMPARE(m_player->file(), QDir::homePath() + QStringLiteral("/Music/Good.mp3"));
+    QVERIFY(clock.elapsed() >= 2900);
+    QCOMPARE(m_bar->playerList()->currentFileId(), good);
+}
+
+void TestPlayerBar::failingMp3MovesOnQuietly()
+{
+    const int bad = addTrack(QStringLiteral("Broken"));
+    addTrack(QStringLiteral("Fine"));
+    makeBar();
+    Playlist::instance()->playMusic(bad, 1);
+    QElapsedTimer clock;
+    clock.start();
+    m_player->fail();
+    QVERIFY(clock.elapsed() < 500);
+    QTRY_COMPARE(m_player->file(), QDir::homePath() + QStringLiteral("/Music/Fine.mp3"));
+    QVERIFY(m_bar->findChildren<AutoCloseFailedBox *>().isEmpty());
+    // The second track fails as well: nothing is playable, nothing moves.
+    m_player->fail();
+    QTest::qWait(700);
+    QCOMPARE(m_player->file(), QDir::homePath() + QStringLiteral("/Music/Fine.mp3"));
+}
+
+void TestPlayerBar::playStatesReachTheModel()
+{
+    const int track = addTrack(QStringLiteral("States"));
+    makeBar();
+    QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
+    Playlist::instance()->playMusic(track, 1);
+    QCOMPARE(states.count(), 1);
+    QCOMPARE(states.last().at(0).toInt(), track);
+    QCOMPARE(states.last().at(1).toInt(), int(Playlist::Playing));
+    QVERIFY(tip("playwd_playbtn").contains(QLatin1String("Pause")));
+    QVERIFY(child<QPushButton>("playwd_playbtn")->styleSheet().contains(QLatin1String("player_pause_velkora.png")));
+    QTest::mouseClick(child<QPushButton>("playwd_playbtn"), Qt::LeftButton);
+    QCOMPARE(states.last().at(1).toInt(), int(Playlist::Paused));
+    QVERIFY(tip("playwd_playbtn").contains(QLatin1String("Play")));
+    QVERIFY(child<QPushButton>("playwd_playbtn")->styleSheet().contains(QLatin1String("player_play_velkora.png")));
+    // The end of the only track starts it again 500 ms later.
+    m_player->reachEnd();
+    QTRY_COMPARE(m_player->state(), QMediaPlayer::PlayingState);
+}
+
+void TestPlayerBar::queueRequestsFromThePanel()
+{
+    const int first = addTrack(QStringLiteral("One"));
+    const int second = addTrack(QStringLiteral("Two"));
+    makeBar();
+    Playlist::instance()->playMusic(first, 1);
+    m_player->setPosition(30000);
+    // Pause for a track that is not current does nothing to the player.
+    Playlist::instance()->setCurrentMediaPlaying(second, false);
+    QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
+    Playlist::instance()->setCurrentMediaPlaying(first, false);
+    QCOMPARE(m_player->state(), QMediaPlayer::PausedState);
+    // Play for a paused track starts it from its beginning.
+    Playlist::instance()->setCurrentMediaPlaying(first, true);
+    QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
+    QCOMPARE(m_player->position(), qint64(0));
+    // Next and previous with two tracks.
+    QVERIFY(child<QPushButton>("playwd_nextbtn")->isEnabled());
+    QTest::mouseClick(child<QPushButton>("playwd_nextbtn"), Qt::LeftButton);
+    QCOMPARE(m_bar->playerList()->currentFileId(), second);
+    QTest::mouseClick(child<QPushButton>("playwd_prebtn"), Qt::LeftButton);
+    QCOMPARE(m_bar->playerList()->currentFileId(), first);
+    // A track added later joins the bar's queue.
+    const int third = addTrack(QStringLiteral("Three"));
+    QCOMPARE(m_bar->playerList()->count(), 3);
+    QCOMPARE(m_bar->playerList()->isCurrent(third), false);
+}
+
+void TestPlayerBar::removingTheLastTrackEmptiesThePlayer()
+{
+    const int track = addTrack(QStringLiteral("Only"));
+    makeBar();
+    Playlist::instance()->playMusic(track, 1);
+    QVERIFY(child<QPushButton>("playwd_nextbtn")->isEnabled());
+    QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
+    Playlist::instance()->removeMusic(track);
+    QCOMPARE(m_player->state(), QMediaPlayer::StoppedState);
+    QVERIFY(m_player->media().isNull());
+    QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("No music"));
+    QVERIFY(!child<QPushButton>("playwd_nextbtn")->isEnabled());
+    QVERIFY(!states.isEmpty());
+    QCOMPARE(states.last().at(0).toInt(), -1);
+    QCOMPARE(states.last().at(1).toInt(), int(Playlist::Stopped));
+}
+
+void TestPlayerBar::modeButtonCycles()
+{
+    makeBar();
+    QPushButton *mode = child<QPushButton>("playwd_recyclebtn");
+    const QStringList expected = {"Shuffle", "Repeat", "Loop"};
+    const QStringList images = {"player_random.png", "player_recycle-1.png", "player_recycle.png"};
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::mouseClick(mode, Qt::LeftButton);
+        QVERIFY(mode->toolTip().contains(expected.at(i)));
+        QVERIFY(mode->styleSheet().contains(QStringLiteral("url(:/image/%1)").arg(images.at(i))));
+    }
+}
+
+void TestPlayerBar::longTitleIsElided()
+{
+    const int longTrack = addTrack(QString(300, QLatin1Char('W')));
+    const int shortTrack = addTrack(QStringLiteral("Short"));
+    makeBar();
+    m_bar->resize(1200, 66);
+    Playlist::instance()->playMusic(longTrack, 1);
+    QLabel *title = child<QLabel>("playwd_musictitle");
+    QVERIFY(title->text().endsWith(QChar(0x2026)));
+    QVERIFY(title->toolTip().contains(QString(300, QLatin1Char('W'))));
+    Playlist::instance()->playMusic(shortTrack, 1);
+    QCOMPARE(title->text(), QStringLiteral("Short"));
+    QVERIFY(title->toolTip().isEmpty());
+}
+
+QTEST_MAIN(TestPlayerBar)
+#include "tst_player_bar.moc"
