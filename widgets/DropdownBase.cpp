@@ -1,8 +1,8 @@
 #include "widgets/DropdownBase.h"
 
+#include "widgets/ComboPopup.h"
 #include "widgets/ComboView.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyleOptionComboBox>
@@ -23,10 +23,7 @@ DropdownBase::DropdownBase(const Look &look, QWidget *parent)
 {
     m_height = 30;
     setAttribute(Qt::WA_TranslucentBackground);
-    QWidget *popup = view()->window();
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    popup->setAttribute(Qt::WA_TranslucentBackground);
-    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+    ComboPopup::install(this);
     setMaxVisibleItems(6);
     setStyleSheet(QString());
 
