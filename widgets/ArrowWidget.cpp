@@ -25,6 +25,10 @@ ArrowWidget::ArrowWidget(QWidget *parent)
 
     m_textLabel = new QLabel(this);
     m_textLabel->setAlignment(Qt::AlignCenter);
+    // A text longer than the body wraps inside it rather than running past
+    // the rounded edge and under the triangle.
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_textLabel->setStyleSheet(QStringLiteral("font-size: 16px; color: %1;").arg(AppColor::instance()->appButtonText()));
 
     auto *layout = new QHBoxLayout(this);
