@@ -1,5 +1,7 @@
 #include "widgets/NavButtonBase.h"
 
+#include "app/TextHelpers.h"
+
 #include <QLabel>
 
 namespace {
@@ -39,8 +41,11 @@ void NavButtonBase::attachParts(QLabel *head, QLabel *title, QLabel *number, QLa
 
 void NavButtonBase::setTitle(const QString &title)
 {
-    m_title->setText(title);
     m_title->setGeometry(36, 0, width() - 36, height());
+    // A title longer than the label ends in an ellipsis rather than being
+    // cut through a letter; the label's font comes from the style sheet.
+    m_title->ensurePolished();
+    m_title->setText(elideTextRight(title, m_title->font(), m_title->contentsRect().width()));
 }
 
 void NavButtonBase::setIcons(const QPixmap &normal, const QPixmap &checked)
