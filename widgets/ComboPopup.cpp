@@ -5,22 +5,30 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 
 namespace {
 
 constexpr int kShadowMargin = 10;
+// The shadow: each layer's alpha, how far it falls below the list, and the
+// list's own corner radius that the layers follow.
+constexpr int kShadowLayerAlpha = 4;
+constexpr int kShadowDrop = 2;
+constexpr int kListRadius = 4;
+// How far a list that covers a widget reaches past its bottom edge.
+constexpr int kCoverOverlap = 4;
 
 // Places the popup each time the combo box shows it; QComboBox puts it
 // over the box in some styles, which hides the box and its arrow.
 class PopupPlacer : public QObject
 {
 public:
-    PopupPlacer(QComboBox *box, QWidget *popup)
+    PopupPlacer(QComboBox *box, QWidget *popup, QWidget *keepWhole)
         : QObject(popup)
         , m_box(box)
+        , m_keepWhole(keepWhole)
     {
     }
 
@@ -28,6 +36,8 @@ public:
     {
         if (event->type() == QEvent::Show)
             place(static_cast<QWidget *>(watched));
+        else if (event->type() == QEvent::Paint)
+            paintShadow(static_cast<QWidget *>(watched));
         return false;
     }
 
@@ -40,13 +50,6 @@ private:
         if (auto *frame = qobject_cast<QFrame *>(popup))
             frame->setFrameShape(QFrame::NoFrame);
         QAbstractItemView *view = m_box->view();
-        if (view && !view->graphicsEffect()) {
-            auto *shadow = new QGraphicsDropShadowEffect(view);
-            shadow->setBlurRadius(kShadowMargin * 1.6);
-            shadow->setOffset(0, 2);
-            shadow->setColor(QColor(0, 0, 0, 40));
-            view->setGraphicsEffect(shadow);
-        }
         const QRect box(m_box->mapToGlobal(QPoint(0, 0)), m_box->size());
         const int m = kShadowMargin;
         // QComboBox has sized the window for the rows and the shadow's room
@@ -62,8 +65,17 @@ private:
                 popup->layout()->activate();
         }
         const QPoint offset = view ? view->mapTo(popup, QPoint(0, 0)) : QPoint(m, m);
-        const int listHeight = view ? view->height() : popup->height() - 2 * m;
+        int listHeight = view ? view->height() : popup->height() - 2 * m;
         QRect placed(QPoint(box.left() - offset.x(), box.bottom() + 1 - offset.y()), popup->size());
+        if (m_keepWhole && m_keepWhole->isVisible()) {
+            const QRect whole(m_keepWhole->mapToGlobal(QPoint(0, 0)), m_keepWhole->size());
+            const int listBottom = box.bottom() + listHeight;
+            if (listBottom >= whole.top() && listBottom < whole.bottom()) {
+                const int grow = whole.bottom() - listBottom + kCoverOverlap;
+                placed.setHeight(placed.height() + grow);
+                listHeight += grow;
+            }
+        }
         const QScreen *screen = QGuiApplication::screenAt(box.center());
         const QRect available = screen ? screen->availableGeometry() : QRect();
         // Above the box when the screen has no room below and does above.
@@ -77,21 +89,43 @@ private:
         popup->setMask(QRegion(popup->rect()));
     }
 
+    // A soft shadow in the window's margins, around (never under) the
+    // list: layers of faint black that grow darker towards the list. Drawn
+    // by the window rather than as an effect on the list, which would
+    // render the list's text off-screen and blur it at fractional scales.
+    void paintShadow(QWidget *popup)
+    {
+        QAbstractItemView *view = m_box ? m_box->view() : nullptr;
+        if (!view || view->window() != popup)
+            return;
+        const QRect list(view->mapTo(popup, QPoint(0, 0)), view->size());
+        QPainter painter(popup);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRegion(QRegion(popup->rect()) - QRegion(list));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, kShadowLayerAlpha));
+        for (int i = kShadowMargin - 1; i >= 1; --i) {
+            const QRectF layer = QRectF(list).adjusted(-i, -i + kShadowDrop, i, i + kShadowDrop);
+            painter.drawRoundedRect(layer, kListRadius + i, kListRadius + i);
+        }
+    }
+
     QPointer<QComboBox> m_box;
+    QPointer<QWidget> m_keepWhole;
 };
 
 } // namespace
 
 namespace ComboPopup {
 
-void install(QComboBox *box)
+void install(QComboBox *box, QWidget *keepWhole)
 {
     QWidget *popup = box->view()->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     popup->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
-    popup->installEventFilter(new PopupPlacer(box, popup));
+    popup->installEventFilter(new PopupPlacer(box, popup, keepWhole));
 }
 
 } // namespace ComboPopup

@@ -5,7 +5,6 @@
 #include "widgets/StdIconDropdownGray.h"
 
 #include <QAbstractItemView>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -371,7 +370,11 @@ void TestDropdowns::popupOpensBelowTheBox()
     QVERIFY(popup);
     QCOMPARE(popup->frameShape(), QFrame::NoFrame);
     QVERIFY(!popup->mask().isEmpty());
-    QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(list->graphicsEffect()));
+    const QImage window = popup->grab().toImage();
+    const QPoint listTopLeft = list->mapTo(popup, QPoint(0, 0));
+    const QPoint underList = listTopLeft + QPoint(list->width() / 2, list->height() + 2);
+    QVERIFY(qAlpha(window.pixel(underList)) > 0);
+    QCOMPARE(qAlpha(window.pixel(0, 0)), 0);
     shown.box->hidePopup();
 }
 
