@@ -389,10 +389,12 @@ void TestToastsTips::arrowTipTextStaysInside()
     QVERIFY(label);
     const QRect body(15, 25, tip->width() - 30, tip->height() - 40);
     QVERIFY(body.contains(label->geometry()));
-    const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 1000),
+    const QRect text = label->contentsRect();
+    QVERIFY(text.left() > 0 && text.right() < label->width() - 1);
+    const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, text.width(), 1000),
                                                                   Qt::TextWordWrap, label->text());
-    QVERIFY(needed.width() <= label->width());
-    QVERIFY(needed.height() <= label->height());
+    QVERIFY(needed.width() <= text.width());
+    QVERIFY(needed.height() <= text.height());
 }
 
 QTEST_MAIN(TestToastsTips)
