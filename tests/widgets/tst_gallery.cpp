@@ -210,6 +210,11 @@ void TestGallery::shots()
     s_previousHandler = qInstallMessageHandler(watchImageWarnings);
     auto restore = qScopeGuard([] { qInstallMessageHandler(s_previousHandler); });
 
+    // The pointer away from where the windows show, so nothing is hovered
+    // unless the shot asks for it.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+    QTest::qWait(20);
+
     Gallery::Stage stage;
     QScopedPointer<QWidget> widget(shot.build(stage));
     QVERIFY(widget);
@@ -317,8 +322,10 @@ void TestGallery::checkFrame(QWidget *top, QWidget *frame)
 QImage TestGallery::capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage)
 {
     if (shot.capture == Gallery::Capture::Grab) {
+        // The grab is in device pixels; the picture keeps them one to one.
         const QPixmap own = widget->grab();
-        QImage picture(own.size() * own.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        QImage picture(own.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(own.devicePixelRatio());
         picture.fill(kDesktop);
         QPainter painter(&picture);
         painter.drawPixmap(0, 0, own);
@@ -335,7 +342,9 @@ QImage TestGallery::capture(const Gallery::Shot &shot, QWidget *widget, const Ga
         if (window && window->isVisible())
             area |= window->frameGeometry();
     area.adjust(-16, -16, 16, 16);
-    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = top->devicePixelRatioF();
+    QImage picture(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(kDesktop);
     QPainter painter(&picture);
     paintWindow(painter, top, area.topLeft());

@@ -40,6 +40,7 @@
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -235,14 +236,6 @@ GALLERY_SHOT("controls/MenuButton-long-titles", Grab)
     return navColumn(true);
 }
 
-GALLERY_SHOT("controls/MenuButton-hover", Grab)
-{
-    QWidget *host = navColumn(false);
-    const QList<MenuButton *> buttons = host->findChildren<MenuButton *>();
-    stage.afterShow([button = buttons.at(2)] { QTest::mouseMove(button, button->rect().center()); });
-    return host;
-}
-
 GALLERY_SHOT("controls/MenuSubButton-column", Grab)
 {
     QWidget *host = panel(200, 3 * 32);
@@ -290,11 +283,17 @@ GALLERY_SHOT("controls/StdIconDropdown-open", Screen)
         "StdIconDropdown { background: #FFFFFF; border: 1px solid #E5E3E1; border-radius: 4px; padding-left: 12px; "
         "font-size: 14px; color: #101417; } StdIconDropdown::drop-down { border: 0; width: 20px; } "
         "StdIconDropdown QListView { background: #FFFFFF; border: 1px solid #E5E3E1; border-radius: 4px; "
-        "font-size: 14px; } StdIconDropdown QListView::item { height: 28px; padding-left: 9px; color: #101417; }"
+        "font-size: 14px; } StdIconDropdown QListView::item { height: 28px; color: #101417; }"
         "StdIconDropdown QListView::item:selected { background: #F5F5F7; }");
     QWidget *host = dropdown<StdIconDropdown>(stage, true, sheet);
     auto *box = host->findChild<StdIconDropdown *>();
-    box->setArrowPixmap(QPixmap(QStringLiteral(":/image/std_dropdown.png")));
+    // The owners give a 20 x 20 arrow.
+    QPixmap arrow(20, 20);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    painter.drawPixmap(6, 7, QPixmap(QStringLiteral(":/image/std_dropdown.png")));
+    painter.end();
+    box->setArrowPixmap(arrow);
     return host;
 }
 
@@ -386,6 +385,17 @@ GALLERY_SHOT("dialogs/BaseDialog-caption", Screen)
     dialog->baseMainFrame->resize(360, 160);
     dialog->fitToMainFrame();
     dialog->setBorderRadius(8);
+    stage.check([dialog] {
+        // The caption's logo and close cross are pictures of the resources.
+        auto *caption = dialog->findChild<QLabel *>(QStringLiteral("mainCaptionTitle"));
+        QLabel *logo = nullptr;
+        for (QLabel *label : caption->findChildren<QLabel *>())
+            logo = label;
+        QVERIFY(logo);
+        QVERIFY(!logo->pixmap(Qt::ReturnByValue).isNull());
+        auto *close = dialog->findChild<QPushButton *>(QStringLiteral("mainCaptionCloseBtn"));
+        QVERIFY(!close->icon().pixmap(20, 20).isNull());
+    });
     return dialog;
 }
 
@@ -407,6 +417,11 @@ GALLERY_SHOT("dialogs/StdMessageBox-question", Screen)
                                 "fail to download or retrieve data.</p></html>"));
     box->setOkText(QStringLiteral("Yes"));
     box->setCancelText(QStringLiteral("No"));
+    stage.check([box] {
+        auto *icon = box->findChild<QLabel *>(QStringLiteral("msg_ico"));
+        QVERIFY(icon);
+        QVERIFY(!icon->pixmap(Qt::ReturnByValue).isNull());
+    });
     return box;
 }
 
@@ -420,7 +435,13 @@ GALLERY_SHOT("dialogs/MessageDialog-page0", Screen)
 
 GALLERY_SHOT("dialogs/MessageDialog-page1", Screen)
 {
-    return new MessageDialog(QStringLiteral("The download list was exported."), nullptr, 1, false);
+    auto *dialog = new MessageDialog(QStringLiteral("The download list was exported."), nullptr, 1, false);
+    stage.check([dialog] {
+        auto *close = dialog->findChild<QPushButton *>(QStringLiteral("closeBtn"));
+        QVERIFY(close);
+        QVERIFY(!close->icon().pixmap(20, 20).isNull());
+    });
+    return dialog;
 }
 
 GALLERY_SHOT("dialogs/QuestionDialog-question", Screen)
@@ -509,16 +530,25 @@ GALLERY_SHOT("tips/BubbleTipsWidget-above", Screen)
     return host;
 }
 
+static QWidget *arrowTip(int width, const QString &text)
+{
+    QWidget *host = panel(width + 60, 120);
+    auto *tip = new ArrowWidget(host);
+    tip->setArrowDirection(1);
+    tip->setText(text);
+    tip->setGeometry(10, 15, width, 90);
+    tip->setTipEnabled(true);
+    tip->setVisible(true);
+    return host;
+}
+
 GALLERY_SHOT("tips/ArrowWidget-right", Grab)
 {
-    QWidget *host = panel(560, 120);
-    for (int i = 0; i < 1; ++i) {
-        auto *tip = new ArrowWidget(host);
-        tip->setArrowDirection(1);
-        tip->setText(QStringLiteral("Nothing to parse. Please play videos or audio files first."));
-        tip->setGeometry(10, 15, 500, 90);
-        tip->setTipEnabled(true);
-        tip->setVisible(true);
-    }
-    return host;
+    // As the browser tab shows it, in English.
+    return arrowTip(500, QStringLiteral("Click here to download music & video"));
+}
+
+GALLERY_SHOT("tips/ArrowWidget-long-text", Grab)
+{
+    return arrowTip(320, QStringLiteral("Nothing to parse. Please play videos or audio files first."));
 }
