@@ -6,6 +6,7 @@
 #include "widgets/AutoCloseFailedBox.h"
 #include "widgets/AutoCloseFloatTip.h"
 #include "widgets/AutoCloseMessageBox.h"
+#include "widgets/BallWd.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/BubbleTipsWidget.h"
 #include "widgets/Button.h"
@@ -14,6 +15,7 @@
 #include "widgets/DeleteMessageBox.h"
 #include "widgets/DownloadBaseListWidget.h"
 #include "widgets/DownloadWarningWd.h"
+#include "widgets/FocusButton.h"
 #include "widgets/FocusLineEdit.h"
 #include "widgets/IconDropdown.h"
 #include "widgets/IconRedPointButton.h"
@@ -138,6 +140,15 @@ GALLERY_SHOT("controls/Button-normal", Grab)
     return host;
 }
 
+GALLERY_SHOT("controls/FocusButton-playlist", Grab)
+{
+    QWidget *host = panel(160, 56);
+    auto *button = new FocusButton(host);
+    button->setText(QStringLiteral("Playlist"));
+    button->setGeometry(20, 12, 120, 32);
+    return host;
+}
+
 GALLERY_SHOT("controls/ButtonV2-normal", Grab)
 {
     return buttonV2();
@@ -180,25 +191,26 @@ GALLERY_SHOT("controls/IconRedPointButton-dot", Grab)
     return host;
 }
 
-GALLERY_SHOT("controls/StdCheckIconButton-unchecked", Grab)
+// As the paste dialog lays its check buttons out: 18 px high.
+static QWidget *checkButton(bool checked)
 {
     QWidget *host = panel(200, 40);
     auto *check = new StdCheckIconButton(host);
     check->setObjectName(QStringLiteral("parseSubtitlesCheck"));
     check->setText(QStringLiteral("Download subtitles"));
     check->setGeometry(16, 11, 170, 18);
+    check->setChecked(checked);
     return host;
+}
+
+GALLERY_SHOT("controls/StdCheckIconButton-unchecked", Grab)
+{
+    return checkButton(false);
 }
 
 GALLERY_SHOT("controls/StdCheckIconButton-checked", Grab)
 {
-    QWidget *host = panel(200, 40);
-    auto *check = new StdCheckIconButton(host);
-    check->setObjectName(QStringLiteral("parseSubtitlesCheck"));
-    check->setText(QStringLiteral("Download subtitles"));
-    check->setGeometry(16, 11, 170, 18);
-    check->setChecked(true);
-    return host;
+    return checkButton(true);
 }
 
 GALLERY_SHOT("controls/StdIconHoverButton-eye", Grab)
@@ -327,6 +339,36 @@ GALLERY_SHOT("controls/StdLabel-and-slider", Grab)
     slider->setRange(0, 13000);
     slider->setValue(5000);
     slider->setGeometry(20, 44, 260, 24);
+    return host;
+}
+
+// List base, shadow and fly-to ball
+
+GALLERY_SHOT("controls/DownloadBaseListWidget-rows", Grab)
+{
+    auto *list = new DownloadBaseListWidget;
+    list->resize(300, 160);
+    for (int i = 1; i <= 30; ++i)
+        list->addItem(QStringLiteral("Downloaded file %1.mp4").arg(i));
+    return list;
+}
+
+GALLERY_SHOT("controls/CustomShadowEffect-panel", Grab)
+{
+    QWidget *host = panel(300, 160);
+    auto *card = new QLabel(QStringLiteral("Soft shadow"), host);
+    card->setAlignment(Qt::AlignCenter);
+    card->setStyleSheet(QStringLiteral("background: #FFFFFF; border-radius: 5px; font-size: 14px;"));
+    card->setGeometry(40, 40, 220, 80);
+    applyCustomShadow(card);
+    return host;
+}
+
+GALLERY_SHOT("controls/BallWd-resting", Grab)
+{
+    QWidget *host = panel(80, 80);
+    auto *ball = new BallWd(host);
+    ball->setGeometry(30, 30, 15, 15);
     return host;
 }
 
