@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -116,6 +117,7 @@ private slots:
     void popupOpensBelowTheBox_data();
     void popupOpensBelowTheBox();
     void popupDrawsNoFocusFrame();
+    void popupOpensAboveAtTheScreenBottom();
 };
 
 void TestDropdowns::initTestCase()
@@ -400,6 +402,24 @@ void TestDropdowns::popupDrawsNoFocusFrame()
         return image;
     };
     QCOMPARE(paint(QStyle::State_HasFocus), paint(QStyle::State_None));
+}
+
+void TestDropdowns::popupOpensAboveAtTheScreenBottom()
+{
+    // No room below the box: the list opens above it, still clear of it.
+    Shown shown(QStringLiteral("IconDropdown"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    shown.host.move(screen.left() + 100, screen.bottom() - 60);
+    shown.box->addItems({"a", "b", "c", "d", "e", "f"});
+    QVERIFY(shown.show());
+    QTest::mouseClick(shown.box, Qt::LeftButton, {}, QPoint(20, 15));
+    QAbstractItemView *list = shown.box->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect box(shown.box->mapToGlobal(QPoint(0, 0)), shown.box->size());
+    const QRect shownList(list->mapToGlobal(QPoint(0, 0)), list->size());
+    QVERIFY2(shownList.bottom() < box.top(), qPrintable(QStringLiteral("%1 >= %2").arg(shownList.bottom()).arg(box.top())));
+    QVERIFY(screen.contains(shownList));
+    shown.box->hidePopup();
 }
 
 QTEST_MAIN(TestDropdowns)
