@@ -11,6 +11,7 @@
 #include "app/GlobalApplication.h"
 #include "app/StartupHelpers.h"
 #include "widgets/BaseDialog.h"
+#include "widgets/MainWindowPointer.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -214,6 +215,11 @@ void TestGallery::shots()
     // unless the shot asks for it.
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
     QTest::qWait(20);
+
+    // Windows set the main-window pointer when built (or shots set it for
+    // the tips that need one); it must not outlive the shot's widgets.
+    QWidget *const mainWindowBefore = g_mainWindow;
+    auto restoreMainWindow = qScopeGuard([mainWindowBefore] { g_mainWindow = mainWindowBefore; });
 
     Gallery::Stage stage;
     QScopedPointer<QWidget> widget(shot.build(stage));
