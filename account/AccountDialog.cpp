@@ -8,6 +8,8 @@ namespace {
 
 // Six resends after the first try, in every account dialog.
 constexpr int kMaxRetries = 6;
+// The panel's corners, which the busy veil over it follows.
+constexpr int kCornerRadius = 16;
 
 } // namespace
 
@@ -27,10 +29,11 @@ AccountDialog::~AccountDialog() = default;
 void AccountDialog::finishFrame()
 {
     fitToMainFrame();
-    setBorderRadius(16);
+    setBorderRadius(kCornerRadius);
     if (m_options & KeepOnClose)
         setAttribute(Qt::WA_DeleteOnClose, false);
     m_loadingWd = new LoadingWd(this);
+    m_loadingWd->setBorderRadius(kCornerRadius);
     m_loadingWd->hide();
 }
 

@@ -7,7 +7,9 @@
 #include "engine/Zarovudoridera.h"
 #include "widgets/StdIconHoverButton.h"
 
+#include <QColor>
 #include <QDebug>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -42,6 +44,49 @@ void showPassword(QLineEdit *edit, bool shown)
 void addFocusBorder(QWidget *edit, const QString &color)
 {
     edit->setStyleSheet(edit->styleSheet() + QStringLiteral("QLineEdit:focus { border: 1px solid %1; }").arg(color));
+}
+
+namespace {
+
+class HintColor : public QObject
+{
+public:
+    HintColor(QLineEdit *edit, const QColor &color)
+        : QObject(edit)
+        , m_color(color)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The style sheet sets the whole palette again on polish, on each
+        // style change and when the field's state changes.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Polish || type == QEvent::StyleChange || type == QEvent::PaletteChange)
+            apply(static_cast<QLineEdit *>(watched));
+        return false;
+    }
+
+    void apply(QLineEdit *edit) const
+    {
+        QPalette palette = edit->palette();
+        if (palette.color(QPalette::PlaceholderText) == m_color)
+            return;
+        palette.setColor(QPalette::PlaceholderText, m_color);
+        edit->setPalette(palette);
+    }
+
+private:
+    QColor m_color;
+};
+
+} // namespace
+
+void setHintColor(QLineEdit *edit, const QColor &color)
+{
+    auto *hint = new HintColor(edit, color);
+    edit->installEventFilter(hint);
+    hint->apply(edit);
 }
 
 QString cleaned(const QString &text)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QColor;
 class QJsonObject;
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,10 @@ void setUpPasswordEye(StdIconHoverButton *eye);
 void showPassword(QLineEdit *edit, bool shown);
 // Adds the accent border a line edit shows while it has the focus.
 void addFocusBorder(QWidget *edit, const QString &color);
+// Draws the line edit's placeholder in color. A style sheet's text colour
+// also becomes the placeholder's (at full strength, so a hint in a field
+// with dark text looks typed); this puts color back each time.
+void setHintColor(QLineEdit *edit, const QColor &color);
 
 // What the service is sent of a typed address or name: no outer or double
 // blanks and no double quotes.

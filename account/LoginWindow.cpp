@@ -15,6 +15,7 @@
 #include "store/Database.h"
 #include "widgets/AutoCloseFailedBox.h"
 #include "widgets/AutoCloseMessageBox.h"
+#include "widgets/ComboPopup.h"
 #include "widgets/LoadingWd.h"
 #include "widgets/StdLineedit.h"
 
@@ -29,6 +30,9 @@ using namespace AccountDialogSupport;
 namespace {
 
 const char kLengthRule[] = "Password must be 6-18 characters.";
+// The login button's room below it, as the form gives it.
+constexpr int kButtonBottomMargin = 16;
+const char kHintColor[] = "#9C9C9C";
 
 } // namespace
 
@@ -71,6 +75,7 @@ LoginWindow::LoginWindow(QWidget *parent)
     addFocusBorder(m_ui->loginPwdEdit, accent);
     m_ui->loginEmailComboBox->setStyleSheet(m_ui->loginEmailComboBox->styleSheet()
                                             + QStringLiteral("QComboBox:focus { border: 1px solid %1; }").arg(accent));
+    lineUpWithFields();
     m_ui->rememberCheck->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/image/batch_chackable.png)}"
                                                       "QPushButton:checked{border-image:url(:/image/batch_checked_%1.png)}")
                                            .arg(appBrandKey()));
@@ -96,6 +101,9 @@ LoginWindow::LoginWindow(QWidget *parent)
     m_ui->loginEmailComboBox->addItems(Database::instance()->getLoginEmails());
 
     m_ui->loginEmailComboBox->setView(new QListView(m_ui->loginEmailComboBox));
+    // The saved addresses open under the box with a shadow, and never end
+    // across the password field.
+    ComboPopup::install(m_ui->loginEmailComboBox, m_ui->loginPwdEdit);
     m_comboStyleSheet = m_ui->loginEmailComboBox->styleSheet();
     auto *delegate = new LoginItemDelegate(this);
     m_ui->loginEmailComboBox->setItemDelegate(delegate);
@@ -104,6 +112,21 @@ LoginWindow::LoginWindow(QWidget *parent)
 
     emailEdit->setText(Config::instance()->getMemberRememberLoginAccount());
     m_ui->loginPwdEdit->setText(Config::instance()->getMemberRememberLoginPwd());
+}
+
+void LoginWindow::lineUpWithFields()
+{
+    // The button and the remember row end where the fields end, rather
+    // than at the frame's wider margin.
+    const int fieldWidth = m_ui->loginPwdEdit->maximumWidth();
+    m_ui->widget_5->setMaximumWidth(fieldWidth);
+    m_ui->horizontalLayout_3->setContentsMargins(0, 0, 0, kButtonBottomMargin);
+    m_ui->widget_9->setMaximumWidth(fieldWidth);
+    m_ui->horizontalLayout_6->setContentsMargins(0, 0, 0, 0);
+    // Both hints in the dialogs' light grey: the password field's dark text
+    // colour made its hint look like typed text.
+    setHintColor(m_ui->loginEmailComboBox->lineEdit(), QColor(kHintColor));
+    setHintColor(m_ui->loginPwdEdit, QColor(kHintColor));
 }
 
 LoginWindow::~LoginWindow()

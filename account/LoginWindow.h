@@ -65,6 +65,7 @@ private slots:
     void removeLoginItem(const QModelIndex &index);
 
 private:
+    void lineUpWithFields();
     bool checkEmail(bool send);
     bool checkPassword();
     void retryLogin();

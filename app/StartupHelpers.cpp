@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFontDatabase>
@@ -57,4 +58,20 @@ QString brandStyleSheet()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+void applyBrandLook(QApplication *app)
+{
+    const QString styleSheet = brandStyleSheet();
+    if (!styleSheet.isEmpty())
+        app->setStyleSheet(styleSheet);
+
+    for (const QString &font : startupFontFiles())
+        qDebug() << "strFont:" << loadFontFile(fontResourcePath(font));
+
+    QFont appFont;
+    appFont.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
+    appFont.setPixelSize(12);
+    appFont.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(appFont);
 }

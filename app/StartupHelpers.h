@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QApplication;
+
 // Small pieces of the start-up sequence, kept apart so they can be tested.
 QString qssResourcePath(const QString &name);
 QString fontResourcePath(const QString &name);
@@ -19,3 +21,7 @@ QStringList startupFontFiles();
 
 // The brand's style sheet, or empty text when its resource is missing.
 QString brandStyleSheet();
+
+// What start-up gives the application's look: the brand style sheet, the
+// fonts of startupFontFiles and the application font.
+void applyBrandLook(QApplication *app);

@@ -117,9 +117,23 @@ QString windowsVersionText()
     return osVersionText();
 }
 
+bool ntVersionNumbers(int &major, int &minor, int &build)
+{
+    // Only Windows keeps NT version numbers; there is nothing to read here.
+    Q_UNUSED(major)
+    Q_UNUSED(minor)
+    Q_UNUSED(build)
+    return false;
+}
+
 QString windowsVersionNumber()
 {
-    return QString();
+    int major = 0;
+    int minor = 0;
+    int build = 0;
+    if (!ntVersionNumbers(major, minor, build))
+        return QString();
+    return windowsVersionNumberFor(major, minor, build);
 }
 
 bool runsUnderWow64()

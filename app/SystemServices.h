@@ -15,6 +15,10 @@ bool use_system_proxy_server();
 
 // The system's version text for requests and analytics.
 QString windowsVersionText();
+// The NT version numbers (major, minor, build with its low 16 bits) as
+// Windows reports them. False, the outputs untouched, where they cannot be
+// read: always on other systems.
+bool ntVersionNumbers(int &major, int &minor, int &build);
 // "7", "8", "8.1", "10" or "11" on Windows; empty on other systems.
 QString windowsVersionNumber();
 // A 32-bit process on 64-bit Windows; never on this build.

@@ -118,18 +118,7 @@ int main(int argc, char **argv)
     fillBrowserConfig(*cefConfig);
     auto cefContext = std::make_unique<QCefContext>(app.get(), argc, argv, cefConfig.get());
 
-    const QString styleSheet = brandStyleSheet();
-    if (!styleSheet.isEmpty())
-        app->setStyleSheet(styleSheet);
-
-    for (const QString &font : startupFontFiles())
-        qDebug() << "strFont:" << loadFontFile(fontResourcePath(font));
-
-    QFont appFont;
-    appFont.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
-    appFont.setPixelSize(12);
-    appFont.setHintingPreference(QFont::PreferNoHinting);
-    QApplication::setFont(appFont);
+    applyBrandLook(app.get());
 
     StoragePath::storagePath();
 

@@ -47,7 +47,7 @@ void TabHeaderBtnWd::setTitle(const QString &title)
         m_ui->tabtitleLab->setText(elideTextRight(allSites, m_ui->tabtitleLab->font(), kEmptyTitleWidth));
         setToolTip(smallLabelHtml(allSites));
     } else {
-        m_ui->tabtitleLab->setText(m_title);
+        showTitleText();
         // Page titles are the page's text: never markup in the tool tip.
         setToolTip(smallLabelHtml(m_title.toHtmlEscaped()));
     }
@@ -96,6 +96,17 @@ void TabHeaderBtnWd::resizeEvent(QResizeEvent *event)
     title.setRight(close.left() - 1);
     m_ui->tabtitleLab->setGeometry(title);
     m_ui->tabIconLab->setVisible(close.left() >= kIconMinCloseLeft);
+    if (!m_title.isEmpty())
+        showTitleText();
+}
+
+void TabHeaderBtnWd::showTitleText()
+{
+    // A page title longer than the head ends in an ellipsis rather than
+    // being cut through a letter; the tool tip keeps the whole title.
+    QLabel *label = m_ui->tabtitleLab;
+    label->ensurePolished();
+    label->setText(elideTextRight(m_title, label->font(), label->contentsRect().width()));
 }
 
 void TabHeaderBtnWd::changeEvent(QEvent *event)

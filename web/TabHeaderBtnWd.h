@@ -45,6 +45,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showTitleText();
+
     Ui::TabHeaderBtnWd *m_ui;
     bool m_pressed = false;
     QString m_title;

@@ -13,6 +13,8 @@
 namespace {
 
 int s_closeDelayMs = 3000;
+// The body's corners are round with a 15 px radius; text keeps clear of them.
+constexpr int kTextPadding = 12;
 
 } // namespace
 
@@ -25,6 +27,12 @@ ArrowWidget::ArrowWidget(QWidget *parent)
 
     m_textLabel = new QLabel(this);
     m_textLabel->setAlignment(Qt::AlignCenter);
+    // A text longer than the body wraps inside it rather than running past
+    // the rounded edge and under the triangle.
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Room between the text and the body's rounded ends.
+    m_textLabel->setContentsMargins(kTextPadding, 0, kTextPadding, 0);
     m_textLabel->setStyleSheet(QStringLiteral("font-size: 16px; color: %1;").arg(AppColor::instance()->appButtonText()));
 
     auto *layout = new QHBoxLayout(this);

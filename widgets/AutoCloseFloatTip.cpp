@@ -51,6 +51,8 @@ int AutoCloseFloatTip::closeDelay()
 void AutoCloseFloatTip::setText(QString text)
 {
     m_ui->msgText->setText(text);
+    // The tip's width once it fits the text, not the form's.
+    adjustSize();
     m_ui->triWidgetMid->move(width() / 2 - 7, 30);
 }
 
@@ -58,7 +60,9 @@ void AutoCloseFloatTip::showTip(QPoint globalPos, const QString &text)
 {
     auto *tip = new AutoCloseFloatTip(g_mainWindow);
     tip->setText(text);
-    tip->move(globalPos);
+    // The triangle sits in the middle of the tip: centring the tip on the
+    // point puts the triangle over the anchor's centre.
+    tip->move(globalPos.x() - tip->width() / 2, globalPos.y());
     tip->show();
 }
 

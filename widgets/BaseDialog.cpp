@@ -286,6 +286,27 @@ void BaseDialog::showMaskLayer(bool show, bool transparent)
 void BaseDialog::setDefaultKeysEnabled(bool on)
 {
     m_bDefaultKeysEnabled = on;
+    if (!on)
+        releaseDefaultButtons();
+}
+
+void BaseDialog::setVisible(bool visible)
+{
+    // Before QDialog picks a default button among the auto-default ones.
+    if (visible && !m_bDefaultKeysEnabled)
+        releaseDefaultButtons();
+    QDialog::setVisible(visible);
+}
+
+void BaseDialog::releaseDefaultButtons()
+{
+    // Holding Return back from the dialog is not enough: a focused
+    // auto-default button, or the form's default button, would click
+    // itself on Return.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setDefault(false);
+        button->setAutoDefault(false);
+    }
 }
 
 void BaseDialog::setShadowEffect(QWidget *widget, qreal opacity)

@@ -32,7 +32,10 @@ public:
     void setBorderRadius(int r);
     void moveToCenter(bool onScreen);
     void showMaskLayer(bool show, bool transparent);
+    // Off (the default), Escape, Return and Enter never reach QDialog and no
+    // button of the dialog acts as a default button.
     void setDefaultKeysEnabled(bool on);
+    void setVisible(bool visible) override;
 
     static void setShadowEffect(QWidget *widget, qreal opacity);
 
@@ -59,6 +62,7 @@ public:
 
 private:
     int shadowMargin() const;
+    void releaseDefaultButtons();
     void updateCursorForPosition(const QPoint &globalPos);
     void resizeFromPress(const QPoint &globalPos);
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
+#include <QStyleOptionButton>
 
 ButtonV2::ButtonV2(QWidget *parent)
     : Button(parent)
@@ -66,4 +67,9 @@ void ButtonV2::paintEvent(QPaintEvent *)
     painter.setPen(QPen(m_borderColor, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
+
+    // The text and icon on top, as a push button draws them.
+    QStyleOptionButton label;
+    initStyleOption(&label);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &label, &painter, this);
 }

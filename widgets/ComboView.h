@@ -3,11 +3,12 @@
 #include <QListView>
 
 // The popup list of the drop-down boxes: item icons at the right end of the
-// row, text at the left.
+// row, text at the left, and no focus frame around the current row (the
+// selection already marks it).
 class ComboView : public QListView
 {
 public:
-    ComboView() = default;
+    ComboView();
     ~ComboView() override;
 
 protected:

@@ -19,11 +19,24 @@ LoadingWd::~LoadingWd()
     delete m_ui;
 }
 
+void LoadingWd::setBorderRadius(int radius)
+{
+    m_borderRadius = radius;
+    update();
+}
+
 void LoadingWd::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setBrush(QColor(0, 0, 0, 20));
+    if (m_borderRadius > 0) {
+        // Over a rounded panel the veil takes the panel's corners.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(rect()), m_borderRadius, m_borderRadius);
+        return;
+    }
     // One pixel larger on the top and left, so the outline lies outside.
     painter.drawRect(-1, -1, width() + 1, height() + 1);
 }

@@ -16,10 +16,15 @@ public:
     explicit LoadingWd(QWidget *parent = nullptr);
     ~LoadingWd() override;
 
+    // Rounds the veil's corners, for an owner with rounded corners; 0 (the
+    // default) veils the whole rectangle.
+    void setBorderRadius(int radius);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     Ui::LoadingWd *m_ui;
+    int m_borderRadius = 0;
 };

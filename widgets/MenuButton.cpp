@@ -5,9 +5,6 @@
 
 namespace {
 
-const char kCheckedTitle[] = "color: #FFFFFF;";
-const char kUncheckedTitle[] = "color: #5C5C5C;";
-
 QString menuButtonSheet()
 {
     return QStringLiteral(
@@ -25,90 +22,30 @@ QString menuButtonSheet()
         .arg(QStringLiteral("rgba(217, 236, 255, 1)"));
 }
 
+NavButtonBase::Look look()
+{
+    NavButtonBase::Look look;
+    look.iconSide = 16;
+    look.iconsShowCheck = true;
+    look.titleFollowsCheck = true;
+    look.showsNumber = false;
+    return look;
+}
+
 } // namespace
 
 MenuButton::MenuButton(QWidget *parent)
-    : QPushButton(parent)
+    : NavButtonBase(look(), parent)
     , m_ui(new Ui::MenuButton)
 {
     m_ui->setupUi(this);
     setStyleSheet(menuButtonSheet());
-
-    setCheckable(true);
-    setAutoExclusive(true);
-    m_ui->head->setAttribute(Qt::WA_TranslucentBackground);
-    m_ui->title->setAttribute(Qt::WA_TranslucentBackground);
-    m_ui->tail->setAttribute(Qt::WA_TranslucentBackground);
-    m_ui->head->setScaledContents(true);
-    m_ui->tail->setScaledContents(true);
-    m_ui->tail->hide();
-    m_ui->number->hide();
-
-    connect(this, &QAbstractButton::toggled, this, &MenuButton::onToggled);
+    attachParts(m_ui->head, m_ui->title, m_ui->number, m_ui->tail);
 }
 
 MenuButton::~MenuButton()
 {
     delete m_ui;
-}
-
-void MenuButton::setTitle(const QString &title)
-{
-    m_ui->title->setText(title);
-    m_ui->title->setGeometry(36, 0, width() - 36, height());
-}
-
-void MenuButton::setIcons(const QPixmap &normal, const QPixmap &checked)
-{
-    m_normalIcon = normal;
-    m_checkedIcon = checked;
-    m_ui->head->setGeometry(11, (height() - 16) / 2, 16, 16);
-    m_ui->head->setPixmap(isChecked() ? m_checkedIcon : m_normalIcon);
-}
-
-void MenuButton::setTailPixmap(const QPixmap &pixmap)
-{
-    m_ui->tail->setPixmap(pixmap);
-    m_ui->tail->setGeometry(width() - 14 - 5, (height() - 14) / 2, 14, 14);
-}
-
-void MenuButton::setNumberGeometry(const QRect &geometry)
-{
-    m_ui->number->setGeometry(geometry);
-}
-
-void MenuButton::setNumber(uint number)
-{
-    QRect badge = m_ui->number->geometry();
-    if (number > 99) {
-        m_ui->number->setText(QStringLiteral("99+"));
-        badge.setWidth(24);
-    } else {
-        m_ui->number->setText(QString::number(number));
-        badge.setWidth(20);
-    }
-    m_ui->number->setGeometry(badge);
-    m_ui->number->setAlignment(Qt::AlignCenter);
-}
-
-void MenuButton::onToggled(bool checked)
-{
-    m_ui->tail->setVisible(checked);
-    if (checked) {
-        m_ui->head->setPixmap(m_checkedIcon);
-        m_ui->title->setStyleSheet(QLatin1String(kCheckedTitle));
-    } else {
-        m_ui->head->setPixmap(m_normalIcon);
-        m_ui->title->setStyleSheet(QLatin1String(kUncheckedTitle));
-    }
-    // State-dependent rules are evaluated only when a sheet is applied.
-    setStyleSheet(styleSheet());
-}
-
-void MenuButton::showUncheckedLook()
-{
-    m_ui->head->setPixmap(m_normalIcon);
-    m_ui->title->setStyleSheet(QLatin1String(kUncheckedTitle));
 }
 
 void MenuButton::enterEvent(QEvent *event)

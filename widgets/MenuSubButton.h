@@ -1,33 +1,20 @@
 #pragma once
 
-#include <QPixmap>
-#include <QPushButton>
+#include "widgets/NavButtonBase.h"
 
 namespace Ui {
 class MenuSubButton;
 }
 
-// The plain second-level navigation entry: the parts of MenuButton without
-// a style sheet of its own or hover handling, with a 14-pixel icon.
-class MenuSubButton : public QPushButton
+// The plain second-level navigation entry: no style sheet of its own, no
+// hover handling, a 14-pixel icon, and a badge shown for any number but 0.
+class MenuSubButton : public NavButtonBase
 {
     Q_OBJECT
 public:
     explicit MenuSubButton(QWidget *parent = nullptr);
     ~MenuSubButton() override;
 
-    void setTitle(const QString &title);
-    void setIcons(const QPixmap &normal, const QPixmap &checked);
-    void setTailPixmap(const QPixmap &pixmap);
-    void setNumberGeometry(const QRect &geometry);
-    // Shows the badge for any number but 0.
-    void setNumber(uint number);
-
-public slots:
-    void onToggled(bool checked);
-
 private:
     Ui::MenuSubButton *m_ui;
-    QPixmap m_normalIcon;
-    QPixmap m_checkedIcon;
 };

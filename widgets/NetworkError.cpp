@@ -5,6 +5,13 @@
 
 #include <QPainter>
 
+namespace {
+
+// Between the retry button and the spinner that shows while retrying.
+constexpr int kSpinnerGap = 12;
+
+} // namespace
+
 NetworkError::NetworkError(QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui::NetworkError)
@@ -46,8 +53,25 @@ void NetworkError::paintEvent(QPaintEvent *)
 
 void NetworkError::resizeEvent(QResizeEvent *event)
 {
-    m_ui->timerLabel->setGeometry(width() / 2 - 40, height() / 2 + 20, 40, 40);
     QWidget::resizeEvent(event);
+    // The layout places the picture label first; its content is then
+    // centred on the panel, whatever width the label got.
+    m_ui->horizontalLayout->activate();
+    centreContent();
+}
+
+void NetworkError::centreContent()
+{
+    QLabel *background = m_ui->background;
+    const int middle = width() / 2 - background->x();
+    for (QWidget *part : {static_cast<QWidget *>(m_ui->labelIcon), static_cast<QWidget *>(m_ui->labelError),
+                          static_cast<QWidget *>(m_ui->labelCheck), static_cast<QWidget *>(m_ui->retryBtn)})
+        part->move(middle - part->width() / 2, part->y());
+    // Under the retry button, clear of the texts; never past the bottom.
+    const QRect retry(m_ui->retryBtn->mapTo(this, QPoint(0, 0)), m_ui->retryBtn->size());
+    const int side = 40;
+    const int top = qMin(retry.bottom() + 1 + kSpinnerGap, height() - side);
+    m_ui->timerLabel->setGeometry(width() / 2 - side / 2, top, side, side);
 }
 
 void NetworkError::showEvent(QShowEvent *event)

@@ -31,5 +31,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Centres the picture, texts and button on the panel and puts the
+    // spinner under the button.
+    void centreContent();
+
     Ui::NetworkError *m_ui;
 };

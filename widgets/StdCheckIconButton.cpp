@@ -19,7 +19,8 @@ StdCheckIconButton::StdCheckIconButton(QWidget *parent)
     m_iconLabel->setMaximumSize(m_iconSize, m_iconSize);
     m_iconLabel->setScaledContents(true);
     m_iconLabel->setPixmap(m_unchecked);
-    m_layout->addWidget(m_iconLabel);
+    // At the left edge: the generated sheet pads the text past it.
+    m_layout->addWidget(m_iconLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
     connect(this, &QAbstractButton::toggled, this, &StdCheckIconButton::onToggled);
 }

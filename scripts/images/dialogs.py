@@ -38,13 +38,7 @@ def draw():
     cross("black_x.png", 14, 1.6, 2.5, BLACK)
     cross("dialog/close.png", 40, 3, 11, GREY)
 
-    # Question mark on an accent disc, shown at 47 x 47.
-    save("std_msg_ask.png", 94, 94, [
-        (disc(47, 47, 45), ACCENT),
-        (arc(47, 37, 14, 8, 180, 90), DARK),
-        (segment(47, 51, 47, 60, 8), DARK),
-        (disc(47, 73, 5), DARK),
-    ])
+    # The question mark std_msg_ask.png comes with the controls (controls.py).
 
     # Check boxes of the question windows, 18 x 18.
     box = rounded_rect(1, 1, 17, 17, 3.5)

@@ -125,6 +125,14 @@ void TestSystemServices::versionOnThisSystem()
 {
     QVERIFY(!windowsVersionText().isEmpty());
     QVERIFY(windowsVersionNumber().isEmpty());
+    // No numbers to read here: the outputs keep what the caller put in.
+    int major = -1;
+    int minor = -2;
+    int build = -3;
+    QVERIFY(!ntVersionNumbers(major, minor, build));
+    QCOMPARE(major, -1);
+    QCOMPARE(minor, -2);
+    QCOMPARE(build, -3);
     QVERIFY(!runsUnderWow64());
 }
 

@@ -209,8 +209,9 @@ void TstTabContainer::titles_data()
     QTest::newRow("Title") << "Title" << "All Sites" << "All Sites" << "All Sites";
     QTest::newRow("page title") << "Cats & dogs" << "Cats & dogs" << "Cats &amp; dogs" << "Cats & dogs";
     QTest::newRow("markup stays text") << "<b>x</b>" << "<b>x</b>" << "&lt;b&gt;x&lt;/b&gt;" << "<b>x</b>";
-    QTest::newRow("long title unelided") << QString(60, QLatin1Char('w')) << QString(60, QLatin1Char('w'))
-                                         << QString(60, QLatin1Char('w')) << QString(60, QLatin1Char('w'));
+    // Empty label: the title elided to the label's width.
+    QTest::newRow("long title elided") << QString(60, QLatin1Char('w')) << QString()
+                                       << QString(60, QLatin1Char('w')) << QString(60, QLatin1Char('w'));
 }
 
 void TstTabContainer::titles()
@@ -225,8 +226,15 @@ void TstTabContainer::titles()
     TabHeaderBtnWd *head = headsOf(f.strip()).at(1);
     QLabel *titleLabel = titleLabelOf(head);
     // An empty title shows "All Sites" elided to 78 px in the label's font.
-    const QString shown = title.isEmpty() ? elideTextRight(QStringLiteral("All Sites"), titleLabel->font(), 78) : label;
+    const QString shown = title.isEmpty() ? elideTextRight(QStringLiteral("All Sites"), titleLabel->font(), 78)
+        : label.isEmpty() ? elideTextRight(title, titleLabel->font(), titleLabel->contentsRect().width())
+                          : label;
     QCOMPARE(titleLabel->text(), shown);
+    if (!title.isEmpty() && label.isEmpty()) {
+        // Cut with an ellipsis, never through a letter.
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(textPixelWidth(shown, titleLabel->font()) <= titleLabel->contentsRect().width());
+    }
     QCOMPARE(titleLabel->textFormat(), Qt::PlainText);
     QCOMPARE(head->toolTip(), smallLabelHtml(toolTipText));
     QCOMPARE(head->title(), stored);

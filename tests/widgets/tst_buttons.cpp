@@ -8,6 +8,7 @@
 #include "widgets/StdCheckIconButton.h"
 #include "widgets/StdIconHoverButton.h"
 
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -76,6 +77,8 @@ private slots:
     void enableAndToggleSignals();
     void disabledButtonPassesClickToParent();
     void buttonV2Paints();
+    void buttonV2DrawsItsText();
+    void checkIconBeforeItsText();
     void iconRedPointStates_data();
     void iconRedPointStates();
     void redPointPlacement();
@@ -199,6 +202,72 @@ void TestButtons::buttonV2Paints()
     button->setEnabled(false);
     sendEnter(button);
     QCOMPARE(middle(), red);
+}
+
+// Dark pixels in the middle third of a widget's picture: its text.
+static int darkPixels(const QImage &image)
+{
+    int dark = 0;
+    for (int y = image.height() / 3; y < image.height() * 2 / 3; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 120)
+                ++dark;
+    return dark;
+}
+
+void TestButtons::buttonV2DrawsItsText()
+{
+    QWidget host;
+    host.resize(200, 60);
+    auto *button = new ButtonV2(&host);
+    button->setGeometry(10, 10, 160, 36);
+    button->setStyleSheet(QStringLiteral("color: #000000; font-size: 14px;"));
+    button->setBackgroundColors(QColor(83, 251, 213, 20), Qt::transparent);
+    button->setBorderColor(QColor(83, 251, 213));
+    button->setRadius(8);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(darkPixels(button->grab().toImage()), 0);
+
+    // The text shows, normal and hovered, over the painted background.
+    button->setText(QStringLiteral("Download"));
+    QVERIFY(darkPixels(button->grab().toImage()) > 20);
+    sendEnter(button);
+    QVERIFY(darkPixels(button->grab().toImage()) > 20);
+}
+
+void TestButtons::checkIconBeforeItsText()
+{
+    // As the paste dialog lays its check buttons out: 18 px high.
+    QWidget host;
+    host.resize(220, 40);
+    auto *check = new StdCheckIconButton(&host);
+    check->setText(QStringLiteral("Download subtitles"));
+    check->setGeometry(10, 10, 180, 18);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    // The box sits at the left edge; the text starts past it (the sheet's
+    // padding), not under it.
+    QLabel *box = check->findChild<QLabel *>();
+    QVERIFY(box);
+    QCOMPARE(box->geometry(), QRect(0, 0, 18, 18));
+    const int textStart = 18 * 2 / 3 + 6;
+    QVERIFY(box->geometry().right() < textStart);
+    const QImage picture = check->grab().toImage();
+    // The text (#707070) is darker than the box's grey outline.
+    int textUnderBox = 0;
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x)
+            if (qGray(picture.pixel(x, y)) < 170)
+                ++textUnderBox;
+    QCOMPARE(textUnderBox, 0);
+    int textAfterBox = 0;
+    for (int y = 0; y < 18; ++y)
+        for (int x = 18; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 170)
+                ++textAfterBox;
+    QVERIFY(textAfterBox > 20);
 }
 
 void TestButtons::iconRedPointStates_data()

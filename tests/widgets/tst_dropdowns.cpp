@@ -4,6 +4,11 @@
 #include "widgets/StdIconDropdown.h"
 #include "widgets/StdIconDropdownGray.h"
 
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -109,6 +114,10 @@ private slots:
     void popupIconsAtTheRight();
     void arrowFollowsPopup();
     void layoutSizes();
+    void popupOpensBelowTheBox_data();
+    void popupOpensBelowTheBox();
+    void popupDrawsNoFocusFrame();
+    void popupOpensAboveAtTheScreenBottom();
 };
 
 void TestDropdowns::initTestCase()
@@ -325,6 +334,92 @@ void TestDropdowns::layoutSizes()
     QLabel *iconLabel = std->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).first();
     QVERIFY(!iconLabel->isHidden());
     QCOMPARE(iconLabel->maximumSize(), QSize(28, 28));
+}
+
+void TestDropdowns::popupOpensBelowTheBox_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("IconDropdown") << "IconDropdown";
+    QTest::newRow("StdIconDropdown") << "StdIconDropdown";
+    QTest::newRow("StdIconDropdownGray") << "StdIconDropdownGray";
+}
+
+void TestDropdowns::popupOpensBelowTheBox()
+{
+    QFETCH(QString, kind);
+
+    Shown shown(kind);
+    shown.host.move(100, 100);
+    shown.box->addItems({"a", "b", "c", "d"});
+    QVERIFY(shown.show());
+    QTest::mouseClick(shown.box, Qt::LeftButton, {}, QPoint(20, 15));
+    QAbstractItemView *list = shown.box->view();
+    QTRY_VERIFY(list->isVisible());
+
+    // The list starts under the box, so the box and its flipped arrow stay
+    // in sight, and it is as wide as the box.
+    const QRect box(shown.box->mapToGlobal(QPoint(0, 0)), shown.box->size());
+    const QRect shownList(list->mapToGlobal(QPoint(0, 0)), list->size());
+    QVERIFY2(shownList.top() > box.bottom(), qPrintable(QStringLiteral("%1 <= %2").arg(shownList.top()).arg(box.bottom())));
+    QVERIFY(qAbs(shownList.left() - box.left()) <= 1);
+    QVERIFY(qAbs(shownList.width() - box.width()) <= 2);
+    // Every row is in sight, without a scroll bar.
+    QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+
+    // No square frame around the list: Qt's menu panel is kept out by the
+    // mask, the window's own frame is off, and the list casts a shadow.
+    auto *popup = qobject_cast<QFrame *>(list->window());
+    QVERIFY(popup);
+    QCOMPARE(popup->frameShape(), QFrame::NoFrame);
+    QVERIFY(!popup->mask().isEmpty());
+    const QImage window = popup->grab().toImage();
+    const QPoint listTopLeft = list->mapTo(popup, QPoint(0, 0));
+    const QPoint underList = listTopLeft + QPoint(list->width() / 2, list->height() + 2);
+    QVERIFY(qAlpha(window.pixel(underList)) > 0);
+    QCOMPARE(qAlpha(window.pixel(0, 0)), 0);
+    shown.box->hidePopup();
+}
+
+void TestDropdowns::popupDrawsNoFocusFrame()
+{
+    // The current row painted with and without the focus state looks the
+    // same: the selection marks it, a focus rectangle does not.
+    ComboView view;
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("MP4 1080P")));
+    view.setModel(&model);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = QRect(0, 0, 120, 28);
+    option.state |= QStyle::State_Selected | QStyle::State_Enabled;
+    const auto paint = [&](QStyle::State extra) {
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem item(option);
+        item.state |= extra;
+        view.itemDelegate()->paint(&painter, item, model.index(0, 0));
+        return image;
+    };
+    QCOMPARE(paint(QStyle::State_HasFocus), paint(QStyle::State_None));
+}
+
+void TestDropdowns::popupOpensAboveAtTheScreenBottom()
+{
+    // No room below the box: the list opens above it, still clear of it.
+    Shown shown(QStringLiteral("IconDropdown"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    shown.host.move(screen.left() + 100, screen.bottom() - 60);
+    shown.box->addItems({"a", "b", "c", "d", "e", "f"});
+    QVERIFY(shown.show());
+    QTest::mouseClick(shown.box, Qt::LeftButton, {}, QPoint(20, 15));
+    QAbstractItemView *list = shown.box->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect box(shown.box->mapToGlobal(QPoint(0, 0)), shown.box->size());
+    const QRect shownList(list->mapToGlobal(QPoint(0, 0)), list->size());
+    QVERIFY2(shownList.bottom() < box.top(), qPrintable(QStringLiteral("%1 >= %2").arg(shownList.bottom()).arg(box.top())));
+    QVERIFY(screen.contains(shownList));
+    shown.box->hidePopup();
 }
 
 QTEST_MAIN(TestDropdowns)

@@ -101,6 +101,7 @@ private slots:
     void spinnerTimerTicks();
     void dotCountNeverReadsPastLayout();
     void loadingVeil();
+    void roundedLoadingVeil();
     void networkErrorSpinnerAndRetry();
     void ringRepaintsOnChangeOnly();
     void ringFillsClockwise();
@@ -217,6 +218,23 @@ void TestIndicators::loadingVeil()
     QCOMPARE(image.pixelColor(283, 100), QColor(Qt::white));
 }
 
+void TestIndicators::roundedLoadingVeil()
+{
+    // Over a dialog with 16 px corners the veil leaves the corners clear.
+    QWidget host;
+    host.resize(300, 200);
+    auto *veil = new LoadingWd(&host);
+    veil->setGeometry(20, 20, 263, 164);
+    veil->setBorderRadius(16);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QImage image = veil->grab().toImage();
+    for (const QPoint &corner : {QPoint(0, 0), QPoint(262, 0), QPoint(0, 163), QPoint(262, 163), QPoint(2, 2)})
+        QCOMPARE(qAlpha(image.pixel(corner)), 0);
+    QVERIFY(qAbs(qAlpha(image.pixel(131, 82)) - 20) <= 1);
+    QVERIFY(qAlpha(image.pixel(16, 1)) > 0);
+}
+
 void TestIndicators::networkErrorSpinnerAndRetry()
 {
     NetworkError panel;
@@ -229,8 +247,19 @@ void TestIndicators::networkErrorSpinnerAndRetry()
     panel.resize(264, 355);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QCOMPARE(spinner->geometry(), QRect(92, 197, 40, 40));
     QVERIFY(!spinner->isVisible());
+    // The picture, texts and button are centred on the panel; the spinner
+    // sits centred under the button, clear of the texts.
+    const auto inPanel = [&panel](QWidget *w) { return QRect(w->mapTo(&panel, QPoint(0, 0)), w->size()); };
+    for (const char *name : {"labelIcon", "labelError", "labelCheck", "retryBtn"}) {
+        QWidget *part = panel.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(qAbs(inPanel(part).center().x() - panel.width() / 2) <= 1, name);
+    }
+    QCOMPARE(spinner->size(), QSize(40, 40));
+    QVERIFY(qAbs(spinner->geometry().center().x() - panel.width() / 2) <= 1);
+    QVERIFY(spinner->y() > inPanel(retry).bottom());
+    QVERIFY(!spinner->geometry().intersects(inPanel(panel.findChild<QLabel *>(QStringLiteral("labelCheck")))));
+    QVERIFY(panel.rect().contains(spinner->geometry()));
 
     QSignalSpy retried(&panel, &NetworkError::sRetry);
     QTest::mouseClick(retry, Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "widgets/QuestionDialog.h"
 #include "widgets/StdMessageBox.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +76,8 @@ private slots:
     void deleteBoxSignal();
     void questionDialog();
     void messageDialogPages();
+    void returnDoesNotAnswer_data();
+    void returnDoesNotAnswer();
     void messageLinks_data();
     void messageLinks();
 };
@@ -252,6 +255,35 @@ void TestMessageBoxes::questionDialog()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     whenBoxOpens(&guard, [](QWidget *open) { clickButton(open, "noBtn"); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+}
+
+void TestMessageBoxes::returnDoesNotAnswer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestMessageBoxes::returnDoesNotAnswer()
+{
+    QFETCH(int, key);
+    // Page 0's "Try again" is the form's default button; with the default
+    // keys off, neither the dialog nor the focused button takes Return.
+    MessageDialog dialog(QStringLiteral("Retry?"), nullptr, 0, false);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton *tryButton = dialog.tryButton();
+    QVERIFY(!tryButton->isDefault());
+    QVERIFY(!tryButton->autoDefault());
+    tryButton->setFocus();
+    QTest::keyClick(tryButton, Qt::Key(key));
+    QTest::keyClick(&dialog, Qt::Key(key));
+    QCOMPARE(accepted.count(), 0);
+    QVERIFY(dialog.isVisible());
+    // Space still presses the focused button, as on any button.
+    QTest::keyClick(tryButton, Qt::Key_Space);
+    QCOMPARE(accepted.count(), 1);
 }
 
 void TestMessageBoxes::messageDialogPages()

@@ -44,6 +44,7 @@ private slots:
     void badgeNumber_data();
     void badgeNumber();
     void placing();
+    void longTitleElided();
 };
 
 void TestNavButtons::initTestCase()
@@ -227,6 +228,30 @@ void TestNavButtons::placing()
     QCOMPARE(part(&button, "title")->geometry(), QRect(36, 0, 144, 40));
     button.setTailPixmap(solid(Qt::red));
     QCOMPARE(part(&button, "tail")->geometry(), QRect(161, 13, 14, 14));
+}
+
+void TestNavButtons::longTitleElided()
+{
+    for (QPushButton *button : std::initializer_list<QPushButton *>{new MenuButton, new MenuSubButton}) {
+        QScopedPointer<QPushButton> owner(button);
+        button->resize(200, 32);
+        const QString title = QStringLiteral("Downloaded files and folders of this computer");
+        if (auto *menu = qobject_cast<MenuButton *>(button))
+            menu->setTitle(title);
+        else
+            static_cast<MenuSubButton *>(button)->setTitle(title);
+        QLabel *label = part(button, "title");
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QVERIFY(title.startsWith(label->text().chopped(1)));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+
+        // A title that fits stays whole.
+        if (auto *menu = qobject_cast<MenuButton *>(button))
+            menu->setTitle(QStringLiteral("Music"));
+        else
+            static_cast<MenuSubButton *>(button)->setTitle(QStringLiteral("Music"));
+        QCOMPARE(label->text(), QStringLiteral("Music"));
+    }
 }
 
 QTEST_MAIN(TestNavButtons)

@@ -44,6 +44,8 @@ private slots:
     void bubbleTipAtAnchor();
     void bubbleTipWithoutAnchor();
     void arrowTipSequence();
+    void floatTipPointsAtItsPoint();
+    void arrowTipTextStaysInside();
     void closedToastsAndTipsAreGone();
 
 private:
@@ -346,6 +348,53 @@ void TestToastsTips::closedToastsAndTipsAreGone()
     }
     QCOMPARE(m_mainWindow->findChildren<QDialog *>().size(), 50);
     QTRY_COMPARE_WITH_TIMEOUT(m_mainWindow->findChildren<QDialog *>().size(), 0, 2000);
+}
+
+void TestToastsTips::floatTipPointsAtItsPoint()
+{
+    // The generic tip's one caller passes the centre of its target, 30 px
+    // above the target's top: the triangle's tip lies under that centre.
+    const QPoint point(600, 400);
+    AutoCloseFloatTip::showTip(point, QStringLiteral("Download Hi-Res audio or HD video here."));
+    auto *tip = m_mainWindow->findChild<AutoCloseFloatTip *>();
+    QVERIFY(tip);
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    auto *triangle = tip->findChild<QLabel *>(QStringLiteral("triWidgetMid"));
+    QVERIFY(triangle);
+    const QPoint tipOfTriangle = triangle->mapToGlobal(QPoint(triangle->width() / 2, triangle->height()));
+    QVERIFY2(qAbs(tipOfTriangle.x() - point.x()) <= 1, qPrintable(QString::number(tipOfTriangle.x())));
+    QCOMPARE(tip->y(), point.y());
+    // The bubble fits its text, with the triangle in its middle.
+    auto *text = tip->findChild<QLabel *>(QStringLiteral("msgText"));
+    QVERIFY(textPixelWidth(text->text(), text->font()) <= text->width());
+    QVERIFY(qAbs(triangle->geometry().center().x() - tip->width() / 2) <= 1);
+    tip->close();
+}
+
+void TestToastsTips::arrowTipTextStaysInside()
+{
+    // A text longer than the tip is wide wraps inside the rounded body,
+    // clear of its left edge and of the triangle on the right.
+    QWidget host;
+    host.resize(400, 120);
+    auto *tip = new ArrowWidget(&host);
+    tip->setArrowDirection(1);
+    tip->setText(QStringLiteral("Nothing to parse. Please play videos or audio files first."));
+    tip->setGeometry(10, 10, 300, 90);
+    tip->setTipEnabled(true);
+    host.show();
+    tip->setVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *label = tip->findChild<QLabel *>();
+    QVERIFY(label);
+    const QRect body(15, 25, tip->width() - 30, tip->height() - 40);
+    QVERIFY(body.contains(label->geometry()));
+    const QRect text = label->contentsRect();
+    QVERIFY(text.left() > 0 && text.right() < label->width() - 1);
+    const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, text.width(), 1000),
+                                                                  Qt::TextWordWrap, label->text());
+    QVERIFY(needed.width() <= text.width());
+    QVERIFY(needed.height() <= text.height());
 }
 
 QTEST_MAIN(TestToastsTips)

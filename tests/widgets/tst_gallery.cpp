@@ -1,0 +1,376 @@
+// Renders every control and dialog registered with the gallery (the files
+// in tst_gallery/) in its states, checks each picture for what code can see
+// (images that load, texts that fit their labels, children inside their
+// dialog's frame) and saves it as gallery/<name>.png under the build folder.
+
+#include "tst_gallery/Gallery.h"
+
+#include "tests/support/TestEnv.h"
+
+#include "app/AppConfig.h"
+#include "app/GlobalApplication.h"
+#include "app/StartupHelpers.h"
+#include "widgets/BaseDialog.h"
+#include "widgets/MainWindowPointer.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// Warnings Qt writes when an image named by a style sheet, a form or code
+// is missing.
+QStringList s_imageWarnings;
+QtMessageHandler s_previousHandler = nullptr;
+
+void watchImageWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("Could not find")) || message.contains(QLatin1String("Cannot open file")))
+        s_imageWarnings << message;
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
+// The desktop a picture's translucent parts are laid on.
+const QColor kDesktop(0xE9, 0xEC, 0xEF);
+
+QString galleryDir()
+{
+    const QString fromEnv = qEnvironmentVariable("VELKORA_GALLERY_DIR");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    // The executables lie in bin/ of the build folder.
+    return QDir::cleanPath(TestEnv::binDir() + QStringLiteral("/../gallery"));
+}
+
+// Resource paths named by url(...) in a style sheet; a path still holding
+// a placeholder is left out.
+QStringList sheetImages(const QString &sheet)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^\"')]+)[\"']?\\s*\\)"));
+    QStringList paths;
+    auto it = url.globalMatch(sheet);
+    while (it.hasNext()) {
+        const QString path = it.next().captured(1).trimmed();
+        if (path.startsWith(QLatin1Char(':')) && !path.contains(QLatin1Char('%')))
+            paths << path;
+    }
+    return paths;
+}
+
+// The pixels the text of a label needs across: the widest line, or for a
+// wrapping label the width the wrapped text takes.
+int neededTextWidth(QLabel *label, int available)
+{
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        if (label->wordWrap())
+            document.setTextWidth(available);
+        return int(std::ceil(document.idealWidth()));
+    }
+    const QFontMetrics metrics(label->font());
+    if (label->wordWrap())
+        return metrics.boundingRect(QRect(0, 0, available, 100000), Qt::TextWordWrap, text).width();
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QList<QWidget *> withDescendants(QWidget *top)
+{
+    QList<QWidget *> all{top};
+    all += top->findChildren<QWidget *>();
+    return all;
+}
+
+// Where children of top must stay, in top's coordinates.
+QRect frameRect(QWidget *top, QWidget *frame)
+{
+    if (frame)
+        return QRect(frame->mapTo(top, QPoint(0, 0)), frame->size());
+    if (auto *dialog = qobject_cast<BaseDialog *>(top)) {
+        QRect panel(dialog->baseMainFrame->mapTo(top, QPoint(0, 0)), dialog->baseMainFrame->size());
+        if (auto *caption = dialog->findChild<QLabel *>(QStringLiteral("mainCaptionTitle")); caption && caption->isVisible())
+            panel |= QRect(caption->mapTo(top, QPoint(0, 0)), caption->size());
+        return panel;
+    }
+    return top->rect();
+}
+
+bool isAncestorOf(QWidget *candidate, QWidget *widget)
+{
+    for (QWidget *p = widget; p; p = p->parentWidget())
+        if (p == candidate)
+            return true;
+    return false;
+}
+
+void paintWindow(QPainter &painter, QWidget *window, const QPoint &origin)
+{
+    painter.drawPixmap(window->geometry().topLeft() - origin, window->grab());
+}
+
+} // namespace
+
+class TestGallery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void namedImagesLoad();
+    void shots_data();
+    void shots();
+
+private:
+    void checkImages(const QList<QWidget *> &widgets);
+    void checkLabels(const QList<QWidget *> &widgets);
+    void checkFrame(QWidget *top, QWidget *frame);
+    QImage capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage);
+
+    QDir m_out;
+};
+
+void TestGallery::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+    applyBrandLook(qApp);
+    QVERIFY(QDir().mkpath(galleryDir()));
+    m_out = QDir(galleryDir());
+    QVERIFY(!Gallery::shots().isEmpty());
+}
+
+// Every image a form or a style sheet of the program names, wherever it is
+// written, loads from the resources.
+void TestGallery::namedImagesLoad()
+{
+    // The browser dialogs' forms name a disabled close button under a
+    // folder the resources do not have; their buttons are never disabled.
+    static const QStringList kKnownMissing{
+        QStringLiteral(":/Resources/image/full_frame_webview_close_disable.png"),
+        QStringLiteral(":/Resources/image/open_frame_webview_close_disable.png")};
+    const QString source = QStringLiteral(VELKORA_TEST_SOURCE_DIR);
+    static const QRegularExpression formImage(QStringLiteral("<(?:pixmap|normaloff|normalon|iconset)[^>]*>\\s*(:/[^<\\s]+)"));
+    QStringList missing;
+    int checked = 0;
+    QDirIterator it(source, {QStringLiteral("*.ui"), QStringLiteral("*.qss"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(source).relativeFilePath(path);
+        if (relative.startsWith(QLatin1String("build")) || relative.startsWith(QLatin1String("tests/")))
+            continue;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QStringList images = sheetImages(text);
+        if (path.endsWith(QLatin1String(".ui"))) {
+            auto match = formImage.globalMatch(text);
+            while (match.hasNext())
+                images << match.next().captured(1);
+        }
+        for (const QString &image : qAsConst(images)) {
+            if (image.contains(QLatin1Char('%')) || kKnownMissing.contains(image))
+                continue;
+            ++checked;
+            if (QPixmap(image).isNull())
+                missing << relative + QStringLiteral(": ") + image;
+        }
+    }
+    QVERIFY(checked > 0);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+void TestGallery::shots_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<Gallery::Shot> all = Gallery::shots();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all[i].name)) << i;
+}
+
+void TestGallery::shots()
+{
+    QFETCH(int, index);
+    const Gallery::Shot shot = Gallery::shots().at(index);
+
+    s_imageWarnings.clear();
+    s_previousHandler = qInstallMessageHandler(watchImageWarnings);
+    auto restore = qScopeGuard([] { qInstallMessageHandler(s_previousHandler); });
+
+    // The pointer away from where the windows show, so nothing is hovered
+    // unless the shot asks for it.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+    QTest::qWait(20);
+
+    // Windows set the main-window pointer when built (or shots set it for
+    // the tips that need one); it must not outlive the shot's widgets.
+    QWidget *const mainWindowBefore = g_mainWindow;
+    auto restoreMainWindow = qScopeGuard([mainWindowBefore] { g_mainWindow = mainWindowBefore; });
+
+    Gallery::Stage stage;
+    QScopedPointer<QWidget> widget(shot.build(stage));
+    QVERIFY(widget);
+    auto deleteWindows = qScopeGuard([&stage] {
+        for (const QPointer<QWidget> &window : qAsConst(stage.windows))
+            delete window.data();
+    });
+
+    // Off the screen's edges, so a frameless window is never cut by them.
+    if (widget->isWindow() && widget->pos() == QPoint(0, 0))
+        widget->move(40, 40);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.data()));
+    for (const auto &step : qAsConst(stage.afterShowSteps)) {
+        step();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // Let layouts, style sheets and timers of the first turn settle.
+    QTest::qWait(150);
+
+    QList<QWidget *> everything = withDescendants(widget.data());
+    for (const QPointer<QWidget> &window : qAsConst(stage.windows))
+        if (window)
+            everything += withDescendants(window.data());
+
+    const QImage picture = capture(shot, widget.data(), stage);
+    QVERIFY(!picture.isNull());
+    const QString file = m_out.filePath(shot.name + QStringLiteral(".png"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QVERIFY2(picture.save(file), qPrintable(file));
+
+    checkImages(everything);
+    if (QTest::currentTestFailed())
+        return;
+    checkLabels(everything);
+    if (QTest::currentTestFailed())
+        return;
+    checkFrame(widget.data(), stage.frame);
+    if (QTest::currentTestFailed())
+        return;
+    for (const auto &step : qAsConst(stage.checks)) {
+        step();
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestGallery::checkImages(const QList<QWidget *> &widgets)
+{
+    QStringList missing;
+    for (QWidget *w : widgets)
+        for (const QString &image : sheetImages(w->styleSheet()))
+            if (QPixmap(image).isNull())
+                missing << w->objectName() + QStringLiteral(": ") + image;
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    QVERIFY2(s_imageWarnings.isEmpty(), qPrintable(s_imageWarnings.join(QLatin1Char('\n'))));
+}
+
+void TestGallery::checkLabels(const QList<QWidget *> &widgets)
+{
+    QStringList clipped;
+    for (QWidget *w : widgets) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || !label->isVisible() || label->text().isEmpty())
+            continue;
+        label->ensurePolished();
+        int available = label->contentsRect().width() - 2 * label->margin();
+        if (label->indent() > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+            available -= label->indent();
+        const int needed = neededTextWidth(label, available);
+        // One pixel for rounding of fractional advances.
+        if (needed > available + 1)
+            clipped << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(label->objectName(), label->text())
+                           .arg(needed).arg(available);
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestGallery::checkFrame(QWidget *top, QWidget *frame)
+{
+    const QRect allowed = frameRect(top, frame);
+    QWidget *panel = frame;
+    if (!panel)
+        if (auto *dialog = qobject_cast<BaseDialog *>(top))
+            panel = dialog->baseMainFrame;
+    QStringList outside;
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->window() != top || (panel && isAncestorOf(w, panel)))
+            continue;
+        // What can be seen of it: its parents cut it, not the frame.
+        QRect seen(w->mapTo(top, QPoint(0, 0)), w->size());
+        for (QWidget *p = w->parentWidget(); p && p != top; p = p->parentWidget())
+            seen &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+        if (seen.isEmpty() || allowed.contains(seen))
+            continue;
+        outside << QStringLiteral("%1 (%2) at %3,%4 %5x%6 leaves %7,%8 %9x%10")
+                       .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                       .arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height())
+                       .arg(allowed.x()).arg(allowed.y()).arg(allowed.width()).arg(allowed.height());
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+}
+
+QImage TestGallery::capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage)
+{
+    if (shot.capture == Gallery::Capture::Grab) {
+        // The grab is in device pixels; the picture keeps them one to one.
+        const QPixmap own = widget->grab();
+        QImage picture(own.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(own.devicePixelRatio());
+        picture.fill(kDesktop);
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, own);
+        return picture;
+    }
+
+    // The screen area the shot's windows cover, with a margin, each window
+    // laid on the desktop in its place and stacking order. Each window
+    // paints itself: a display without a compositor cannot show the
+    // translucent parts of a window as users see them.
+    QWidget *top = widget->window();
+    QRect area = top->frameGeometry();
+    for (const QPointer<QWidget> &window : stage.windows)
+        if (window && window->isVisible())
+            area |= window->frameGeometry();
+    area.adjust(-16, -16, 16, 16);
+    const qreal ratio = top->devicePixelRatioF();
+    QImage picture(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(kDesktop);
+    QPainter painter(&picture);
+    paintWindow(painter, top, area.topLeft());
+    for (const QPointer<QWidget> &window : stage.windows)
+        if (window && window->isVisible())
+            paintWindow(painter, window, area.topLeft());
+    return picture;
+}
+
+int main(int argc, char **argv)
+{
+    // As the program starts: high-DPI attributes first, then the
+    // application; the brand look comes in initTestCase.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    GlobalApplication app(argc, argv);
+    TestGallery test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_gallery.moc"
