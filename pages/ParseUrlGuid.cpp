@@ -37,7 +37,7 @@ ParseUrlGuid::ParseUrlGuid(QWidget *parent)
     // Style sheets paint plain QWidget backgrounds only with this set.
     card->setAttribute(Qt::WA_StyledBackground, true);
     card->setStyleSheet(QStringLiteral("QWidget#widget{\nbackground:rgba(252, 249, 255, 1);\nborder-radius:20px;\n}\n\n"
-                                       "QWidget:hover#widget{\n\tborder:1px solid rgba(189,125,255);\n}"));
+                                       "QWidget:hover#widget{\n\tborder:1px solid rgb(189,125,255);\n}"));
     outer->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
     outer->addWidget(card, 1, 1);
     outer->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
