@@ -465,14 +465,15 @@ void MusicHomePage::createSitesView()
     layout->addWidget(m_sitesView);
     if (bridge)
         bridge->addAppView(m_sitesView);
-    m_cefHost->hide();
+    // Collapsed rather than hidden until the page's height is known: a
+    // hidden browser view lays nothing out and so reports no size.
+    m_cefHost->setMaximumHeight(1);
 
     QTimer::singleShot(g_sitesSizeFallbackMs, this, [this] {
         if (m_sitesSizeReceived)
             return;
         m_sitesSizeReceived = true;
         onContentsSizeChanged(PAGE_SITES, QSizeF(0, kSitesFallbackHeight));
-        m_cefHost->show();
     });
 }
 
@@ -483,7 +484,7 @@ void MusicHomePage::onContentsSizeChanged(int pageId, QSizeF size)
         return;
     m_sitesSizeReceived = true;
     m_sitesSize = size;
-    m_cefHost->show();
+    m_cefHost->setMaximumHeight(QWIDGETSIZE_MAX);
     // Grows with the content; shrinks only to heights below 1000 px.
     const int height = static_cast<int>(size.height());
     if (size.height() > m_blockWd->height() || size.height() < 1000)
