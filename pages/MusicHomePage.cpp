@@ -44,6 +44,7 @@ const char kAccent[] = "rgba(83, 251, 213, 1)";
 constexpr int kScrollStep = 25;
 constexpr int kFocusCheckMs = 200;
 constexpr int kPickedFocusMs = 500;
+constexpr int kTipRoom = 58;
 
 int g_sitesSizeFallbackMs = MusicHomePage::kSitesSizeFallbackMs;
 
@@ -202,13 +203,16 @@ void MusicHomePage::buildForm()
     // The search block.
     auto *input = new QWidget(m_column);
     input->setObjectName(QStringLiteral("homeInputWd"));
-    input->setMinimumHeight(180);
+    input->setMinimumHeight(180 + kTipRoom);
     auto *inputLayout = new QVBoxLayout(input);
     inputLayout->setSpacing(0);
     inputLayout->setContentsMargins(0, 0, 0, 0);
     auto *howRow = new QWidget(input);
     howRow->setObjectName(QStringLiteral("widget_3"));
     auto *howRowLayout = rowLayout(howRow);
+    // Room above the link for the first-time tip that points down at it;
+    // the block grows by as much.
+    howRowLayout->setContentsMargins(0, kTipRoom, 0, 0);
     m_howToBtn = new StdWidget(howRow);
     m_howToBtn->setObjectName(QStringLiteral("homeHowToDownloadBtn"));
     m_howToBtn->setCursor(Qt::PointingHandCursor);

@@ -131,7 +131,7 @@ void ReportAnIssue::buildForm()
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_describeLabel = textLabel(frame, "label_4", smallGrey, 30);
     const QString editStyle =
-        QStringLiteral("background: #FFFFFF; border: 1px solid #C5C5C5; font-size: 12px; color: #C5C5C5;");
+        QStringLiteral("background: #FFFFFF; border: 1px solid #C5C5C5; font-size: 12px; color: #C5C5C5; padding: 0 6px;");
     m_question = new QPlainTextEdit(frame);
     m_question->setObjectName(QStringLiteral("questionTextEdit"));
     m_question->setFixedHeight(72);
