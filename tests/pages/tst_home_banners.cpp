@@ -4,6 +4,7 @@
 #include "app/AppUrl.h"
 #include "app/StoragePath.h"
 #include "pages/MusicHomePage.h"
+#include "tests/pages/HomeTestSupport.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/UrlRecorder.h"
 #include "tests/support/WebTestMain.h"
@@ -86,22 +87,8 @@ private:
 void TestHomeBanners::initTestCase()
 {
     QVERIFY(loadAppConfig());
-    QVERIFY(m_server.start());
-    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::BackendBase, m_server.baseUrl()));
-    // Every page the home page loads comes from the local server.
-    g_urlJson.insert(QStringLiteral("useOemSitePage"), true);
-    g_urlJson.insert(QStringLiteral("oemJsServer"), m_server.baseUrl());
-    g_urlJson.insert(QStringLiteral("oemApiServer"), m_server.baseUrl());
+    QVERIFY(HomeTest::startServer(m_server));
     m_brandUrls = g_urlJson;
-    m_server.setFallback(TestServer::Route::text("<html><body></body></html>", "text/html"));
-    m_server.setRoute(QStringLiteral("/mp/collect"), TestServer::Route::text("", "text/plain", 204));
-    GAnalytics *analytics = GAnalytics::instance();
-    QVERIFY(analytics->setEndpoint(m_server.baseUrl()));
-    QVERIFY(analytics->setCookieProbeUrl(QString()));
-    analytics->setMeasurementId(QStringLiteral("G-TEST"));
-    analytics->setApiSecret(QStringLiteral("s"));
-    analytics->setSendInterval(10);
-    analytics->setEnabled(true);
     CefBridge::createInstance(nullptr);
     MusicHomePage::setBannerRetryMs(50);
 }
@@ -123,14 +110,7 @@ void TestHomeBanners::cleanup()
 
 MusicHomePage *TestHomeBanners::openPage()
 {
-    auto *layout = new QVBoxLayout(m_window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *page = new MusicHomePage(m_window);
-    layout->addWidget(page);
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window))
-        qWarning() << "window not exposed";
-    return page;
+    return HomeTest::openPage(m_window);
 }
 
 QJsonObject TestHomeBanners::pictureEntry(const QString &path, int w, int h, int x, int y) const
@@ -141,15 +121,7 @@ QJsonObject TestHomeBanners::pictureEntry(const QString &path, int w, int h, int
 
 int TestHomeBanners::eventCount(const QString &name)
 {
-    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
-        return -1;
-    QTest::qWait(50);
-    int count = 0;
-    for (const TestServer::Request &r : m_server.requests(QStringLiteral("/mp/collect"))) {
-        for (const QJsonValue &e : QJsonDocument::fromJson(r.body).object().value("events").toArray())
-            count += e.toObject().value("name").toString() == name ? 1 : 0;
-    }
-    return count;
+    return HomeTest::eventCount(m_server, name);
 }
 
 void TestHomeBanners::twoCachedPictures()

@@ -6,6 +6,7 @@
 #include "pages/HomeHistoryList.h"
 #include "pages/MusicHomePage.h"
 #include "store/Config.h"
+#include "tests/pages/HomeTestSupport.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WebTestMain.h"
 #include "tests/support/WindowActivation.h"
@@ -65,20 +66,7 @@ private:
 void TestHomePage::initTestCase()
 {
     QVERIFY(loadAppConfig());
-    QVERIFY(m_server.start());
-    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::BackendBase, m_server.baseUrl()));
-    g_urlJson.insert(QStringLiteral("useOemSitePage"), true);
-    g_urlJson.insert(QStringLiteral("oemJsServer"), m_server.baseUrl());
-    g_urlJson.insert(QStringLiteral("oemApiServer"), m_server.baseUrl());
-    m_server.setFallback(TestServer::Route::text("<html><body></body></html>", "text/html"));
-    m_server.setRoute(QStringLiteral("/mp/collect"), TestServer::Route::text("", "text/plain", 204));
-    GAnalytics *analytics = GAnalytics::instance();
-    QVERIFY(analytics->setEndpoint(m_server.baseUrl()));
-    QVERIFY(analytics->setCookieProbeUrl(QString()));
-    analytics->setMeasurementId(QStringLiteral("G-TEST"));
-    analytics->setApiSecret(QStringLiteral("s"));
-    analytics->setSendInterval(10);
-    analytics->setEnabled(true);
+    QVERIFY(HomeTest::startServer(m_server));
     CefBridge::createInstance(nullptr);
     m_sitesPath = QUrl(webPageUrl(PAGE_SITES)).path();
     QVERIFY(m_sitesPath.endsWith(QStringLiteral("/download2/")));
@@ -101,26 +89,12 @@ void TestHomePage::cleanup()
 
 MusicHomePage *TestHomePage::openPage()
 {
-    auto *layout = new QVBoxLayout(m_window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *page = new MusicHomePage(m_window);
-    layout->addWidget(page);
-    if (!activateForTest(m_window))
-        qWarning() << "window not active";
-    return page;
+    return HomeTest::openPage(m_window);
 }
 
 int TestHomePage::eventCount(const QString &name)
 {
-    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
-        return -1;
-    QTest::qWait(50);
-    int count = 0;
-    for (const TestServer::Request &r : m_server.requests(QStringLiteral("/mp/collect"))) {
-        for (const QJsonValue &e : QJsonDocument::fromJson(r.body).object().value("events").toArray())
-            count += e.toObject().value("name").toString() == name ? 1 : 0;
-    }
-    return count;
+    return HomeTest::eventCount(m_server, name);
 }
 
 void TestHomePage::tipShowsOnTwoOpenings()
