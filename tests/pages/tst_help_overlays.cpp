@@ -60,6 +60,8 @@ private slots:
     void initTestCase();
     void init();
 
+    void namedPicturesLoad_data();
+    void namedPicturesLoad();
     void formatTipText_data();
     void formatTipText();
     void formatTipFollowsSettingsAndLanguage();
@@ -96,6 +98,26 @@ void TestHelpOverlays::init()
     g_infoJson = m_brandInfo;
     g_mainWindow = nullptr;
     setUpdateGuideShowing(false);
+}
+
+void TestHelpOverlays::namedPicturesLoad_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name :
+         {"black_triangle_tip@2x.png", "home_howtodownload_logo.png", "std_input_x.png", "home_search@2x_velkora.png",
+          "home_popular_arrow@2x.png", "home_page_default_site_icon.png", "fast_download_tip.png",
+          "downloaded_noresultsfound.png", "download_list_widget/parse_add.png", "HowToDownload_1_velkora.png",
+          "HowToDownload_2_velkora.png", "HowToDownload_3_velkora.png", "x.png", "HowDLSites_N_1_velkora.png",
+          "HowDLSites_N_2_velkora.png", "HowDLSites_N_3_velkora.png", "HowDLSites_1_velkora.png",
+          "HowDLSites_2_velkora.png", "HowDLSites_3_velkora.png", "how_to_download_for_sites.png",
+          "msg_info_icon@2x.png"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestHelpOverlays::namedPicturesLoad()
+{
+    QFETCH(QString, name);
+    QVERIFY(!QPixmap(QStringLiteral(":/image/") + name).isNull());
 }
 
 void TestHelpOverlays::formatTipText_data()
