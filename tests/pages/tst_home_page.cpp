@@ -235,6 +235,10 @@ void TestHomePage::suggestionsOnlyWhileTheBoxHasFocus()
     edit->setText(QStringLiteral("x"));
     emit engine->sAssociate(7, QStringLiteral(R"(["x1"])"));
     QVERIFY(list->isHidden());
+
+    // A removed entry gives the focus back to the box.
+    emit list->sKillSearchText(QStringLiteral("one"));
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
 }
 
 void TestHomePage::pickingAnEntrySearchesIt()
