@@ -44,3 +44,10 @@ QString queriedCountry()
     QMutexLocker locker(&g_locationMutex);
     return g_country;
 }
+
+void queriedLocation(QString &city, QString &country)
+{
+    QMutexLocker locker(&g_locationMutex);
+    city = g_city;
+    country = g_country;
+}

@@ -8,5 +8,8 @@
 void startCountryCityQuery();
 
 // The last looked-up city and country; empty until the lookup has ended.
+// The pair is published at once: queriedLocation reads both under one lock,
+// so a reader never mixes an old value with a new one.
 QString queriedCity();
 QString queriedCountry();
+void queriedLocation(QString &city, QString &country);

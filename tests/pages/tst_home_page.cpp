@@ -1,0 +1,319 @@
+#include "account/GAnalytics.h"
+#include "app/AppConfig.h"
+#include "app/AppUrl.h"
+#include "engine/Search.h"
+#include "engine/Zarovudoridera.h"
+#include "pages/HomeHistoryList.h"
+#include "pages/MusicHomePage.h"
+#include "store/Config.h"
+#include "tests/pages/HomeTestSupport.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/WebTestMain.h"
+#include "tests/support/WindowActivation.h"
+#include "web/CefBridge.h"
+#include "web/CefViewWidget.h"
+#include "widgets/FocusLineEdit.h"
+#include "widgets/StdLabel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int kLoadTimeoutMs = 30000;
+
+// The sites page: its content is as high as the div, which the test sets.
+const char kSitesPage[] = "<!DOCTYPE html><html><head><style>html,body{margin:0;padding:0}</style></head>"
+                          "<body><div id='c' style='height:3000px;background:#eef'></div></body></html>";
+
+} // namespace
+
+// The native home page: search box and type buttons, suggestions, the
+// first-time tip and the embedded sites page served by the local server.
+class TestHomePage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tipShowsOnTwoOpenings();
+    void searchTypeButtons();
+    void returnSearchesCollapsedText_data();
+    void returnSearchesCollapsedText();
+    void keywordFromElsewhereFillsTheBox();
+    void suggestionsOnlyWhileTheBoxHasFocus();
+    void pickingAnEntrySearchesIt();
+    void sitesPageHeightAndWheel();
+    void sitesFallbackHeight();
+
+private:
+    MusicHomePage *openPage();
+    int eventCount(const QString &name);
+
+    TestServer m_server;
+    QString m_sitesPath;
+    QWidget *m_window = nullptr;
+};
+
+void TestHomePage::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+    QVERIFY(HomeTest::startServer(m_server));
+    CefBridge::createInstance(nullptr);
+    m_sitesPath = QUrl(webPageUrl(PAGE_SITES)).path();
+    QVERIFY(m_sitesPath.endsWith(QStringLiteral("/download2/")));
+    m_server.setRoute(m_sitesPath, TestServer::Route::text(kSitesPage, "text/html"));
+}
+
+void TestHomePage::init()
+{
+    m_window = new QWidget();
+    m_window->resize(916, 900);
+}
+
+void TestHomePage::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    QTest::qWait(50);
+    m_server.clearLog();
+}
+
+MusicHomePage *TestHomePage::openPage()
+{
+    return HomeTest::openPage(m_window);
+}
+
+int TestHomePage::eventCount(const QString &name)
+{
+    return HomeTest::eventCount(m_server, name);
+}
+
+void TestHomePage::tipShowsOnTwoOpenings()
+{
+    Config::instance()->setFirstTimeShowHomeHowToDownloadTooltip(0);
+    for (int opening = 1; opening <= 3; ++opening) {
+        QWidget host;
+        MusicHomePage page(&host);
+        auto *tip = page.findChild<QWidget *>("widget_tip");
+        QCOMPARE(tip->isHidden(), opening == 3);
+        QCOMPARE(Config::instance()->getFirstTimeShowHomeHowToDownloadTooltip(), qMin(opening, 2));
+        QCOMPARE(page.findChild<StdLabel *>("howToDownloadTip")->text(), QStringLiteral("Get a quick start guide"));
+    }
+}
+
+void TestHomePage::searchTypeButtons()
+{
+    MusicHomePage *page = openPage();
+    QStringList names;
+    QList<QPushButton *> buttons;
+    for (QPushButton *button : page->findChild<QWidget *>("widget_8")->findChildren<QPushButton *>()) {
+        names << button->text();
+        buttons << button;
+    }
+    QCOMPARE(names, (QStringList{"Music", "Videos", "Shorts"}));
+    QVERIFY(buttons.at(1)->isChecked());
+    QCOMPARE(page->getSearchType(), QStringLiteral("Videos"));
+
+    QSignalSpy changed(Search::instance(), &Search::sChangeSearchType);
+    QTest::mouseClick(buttons.at(2), Qt::LeftButton);
+    QCOMPARE(Search::instance()->getSearchType(), QStringLiteral("Shorts"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).toInt(), 1);
+    QCOMPARE(changed.first().at(1).toString(), QStringLiteral("Shorts"));
+    QCOMPARE(page->getSearchType(), QStringLiteral("Shorts"));
+    QCOMPARE(eventCount("search_source_YT_Shorts_click"), 1);
+
+    // A type set elsewhere checks its button.
+    Search::instance()->setSearchType(QStringLiteral("Music"));
+    QVERIFY(buttons.at(0)->isChecked());
+}
+
+void TestHomePage::returnSearchesCollapsedText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("searched"); // empty: no search
+    QTest::newRow("blanks around and between") << "  a  b " << "a b";
+    QTest::newRow("an address") << "https://example.com/watch?v=1" << "https://example.com/watch?v=1";
+    QTest::newRow("blank box") << "   " << "";
+    QTest::newRow("empty box") << "" << "";
+}
+
+void TestHomePage::returnSearchesCollapsedText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, searched);
+    MusicHomePage *page = openPage();
+    Search::instance()->setSearchType(QStringLiteral("Videos"));
+    QTest::qWait(50);
+    m_server.clearLog();
+    QStringList emitted;
+    connect(page, &MusicHomePage::searchKeywordOrUrl, this, [&](const QString &t) { emitted << "search:" + t; });
+    connect(page, &MusicHomePage::updateSearchKeyWord, this, [&](const QString &t) { emitted << "update:" + t; });
+    auto *edit = page->findChild<FocusLineEdit *>("homeSearchEdit");
+    edit->setText(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (searched.isEmpty()) {
+        QVERIFY(emitted.isEmpty());
+        QCOMPARE(eventCount("search_home"), 0);
+        return;
+    }
+    QCOMPARE(emitted, (QStringList{"search:" + searched, "update:" + searched}));
+    QCOMPARE(eventCount("search_home"), 1);
+    QCOMPARE(eventCount("search_source_YT_Videos_click"), 1);
+}
+
+void TestHomePage::keywordFromElsewhereFillsTheBox()
+{
+    MusicHomePage *page = openPage();
+    auto *edit = page->findChild<FocusLineEdit *>("homeSearchEdit");
+    auto *clear = page->findChild<QPushButton *>("homeSearchClearBtn");
+    QVERIFY(clear->isHidden());
+    QSignalSpy edited(edit, &QLineEdit::textEdited);
+    emit Search::instance()->sSearchKeyword(QStringLiteral("from the title bar"));
+    QCOMPARE(edit->text(), QStringLiteral("from the title bar"));
+    QVERIFY(!clear->isHidden());
+    QCOMPARE(edited.count(), 0);
+    QSignalSpy updated(page, &MusicHomePage::updateSearchKeyWord);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(edit->text().isEmpty());
+    QVERIFY(clear->isHidden());
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(updated.first().at(0).toString(), QString());
+}
+
+void TestHomePage::suggestionsOnlyWhileTheBoxHasFocus()
+{
+    MusicHomePage *page = openPage();
+    auto *other = new QLineEdit(m_window);
+    other->setGeometry(0, 0, 10, 10);
+    other->show();
+    auto *edit = page->findChild<FocusLineEdit *>("homeSearchEdit");
+    auto *list = page->findChild<HomeHistoryList *>();
+    QVERIFY(list && list->isHidden());
+    Zarovudoridera *engine = Zarovudoridera::instance();
+
+    // Focus: the recent searches, with their header, 5 px under the box.
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    emit engine->sAssociateHistory(1, QStringLiteral(R"(["one", "two", "three"])"));
+    QVERIFY(list->isVisible());
+    const QPoint corner = edit->mapTo(page, edit->rect().bottomLeft());
+    QCOMPARE(list->pos(), corner + QPoint(0, 5));
+    QCOMPARE(list->width(), edit->width());
+    QCOMPARE(list->height(), HomeHistoryList::kHeaderHeight + 3 * HomeHistoryList::kRowHeight);
+
+    // Typing: suggestions replace the rows, the place stays.
+    QTest::keyClick(edit, Qt::Key_A);
+    emit engine->sAssociate(2, QStringLiteral(R"(["a1", "a2"])"));
+    QCOMPARE(list->height(), 2 * HomeHistoryList::kRowHeight);
+    QCOMPARE(list->pos(), corner + QPoint(0, 5));
+    // Broken or empty answers leave it as it was.
+    emit engine->sAssociate(3, QStringLiteral("not json"));
+    emit engine->sAssociate(4, QStringLiteral("[]"));
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->height(), 2 * HomeHistoryList::kRowHeight);
+
+    // Emptying the box hides it; a late suggestion for it is dropped.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(list->isHidden());
+    emit engine->sAssociate(5, QStringLiteral(R"(["late"])"));
+    QVERIFY(list->isHidden());
+
+    // Another widget has the focus: answers of both kinds are dropped.
+    other->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), other);
+    emit engine->sAssociateHistory(6, QStringLiteral(R"(["one"])"));
+    edit->setText(QStringLiteral("x"));
+    emit engine->sAssociate(7, QStringLiteral(R"(["x1"])"));
+    QVERIFY(list->isHidden());
+
+    // A removed entry gives the focus back to the box.
+    emit list->sKillSearchText(QStringLiteral("one"));
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+}
+
+void TestHomePage::pickingAnEntrySearchesIt()
+{
+    MusicHomePage *page = openPage();
+    auto *edit = page->findChild<FocusLineEdit *>("homeSearchEdit");
+    auto *list = page->findChild<HomeHistoryList *>();
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    emit Zarovudoridera::instance()->sAssociateHistory(1, QStringLiteral(R"(["  spaced  entry "])"));
+    QVERIFY(list->isVisible());
+    QTest::qWait(50);
+    m_server.clearLog();
+    QStringList emitted;
+    connect(page, &MusicHomePage::searchKeywordOrUrl, this, [&](const QString &t) { emitted << "search:" + t; });
+    connect(page, &MusicHomePage::updateSearchKeyWord, this, [&](const QString &t) { emitted << "update:" + t; });
+    emit list->sSearchText(QStringLiteral("  spaced  entry "));
+    QCOMPARE(emitted, (QStringList{"search:  spaced  entry ", "update:  spaced  entry "}));
+    QCOMPARE(edit->text(), QStringLiteral("  spaced  entry "));
+    QCOMPARE(eventCount("search_home"), 0);
+    // Half a second later the page takes the focus; the list goes 200 ms on.
+    QTRY_VERIFY_WITH_TIMEOUT(!edit->hasFocus(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(list->isHidden(), 3000);
+}
+
+void TestHomePage::sitesPageHeightAndWheel()
+{
+    MusicHomePage *page = openPage();
+    auto *block = page->findChild<QWidget *>("homeBlockWd");
+    auto *host = page->findChild<QWidget *>("cef_view_wid");
+    auto *view = page->findChild<CefViewWidget *>();
+    QVERIFY(view);
+    QCOMPARE(view->pageType(), int(PAGE_SITES));
+    QVERIFY(m_server.waitForRequests(m_sitesPath, 1, kLoadTimeoutMs));
+
+    // 3000 px of content: the block grows to it.
+    QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), 3000, kLoadTimeoutMs);
+    QCOMPARE(host->maximumHeight(), QWIDGETSIZE_MAX);
+    QTRY_VERIFY(block->height() >= 3000);
+    // 2000 px: above 1000, so the block keeps its height.
+    CefBridge *bridge = CefBridge::instance();
+    bridge->contentsSizeChanged(QSizeF(800, 2000), PAGE_SITES);
+    QTest::qWait(1300);
+    QCOMPARE(block->minimumHeight(), 3000);
+    // 900 px: below 1000, so it shrinks to it.
+    bridge->contentsSizeChanged(QSizeF(800, 900), PAGE_SITES);
+    QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), 900, 5000);
+    // Reports of other pages are only logged.
+    page->onContentsSizeChanged(PAGE_SEARCH, QSizeF(800, 5000));
+    QCOMPARE(block->minimumHeight(), 900);
+
+    // The wheel over the sites page scrolls the home page by 25.
+    block->setMinimumHeight(3000);
+    QScrollBar *bar = page->findChild<QScrollArea *>("scrollArea")->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 200);
+    bar->setValue(100);
+    view->runJs(QStringLiteral("document.dispatchEvent(new WheelEvent('wheel', {deltaY: 5}));"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 125, 10000);
+    view->runJs(QStringLiteral("document.dispatchEvent(new WheelEvent('wheel', {deltaY: -5}));"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 100, 10000);
+}
+
+void TestHomePage::sitesFallbackHeight()
+{
+    m_server.setRoute(m_sitesPath, TestServer::Route::stalled());
+    MusicHomePage::setSitesSizeFallbackMs(300);
+    MusicHomePage *page = openPage();
+    MusicHomePage::setSitesSizeFallbackMs(MusicHomePage::kSitesSizeFallbackMs);
+    auto *block = page->findChild<QWidget *>("homeBlockWd");
+    auto *host = page->findChild<QWidget *>("cef_view_wid");
+    QCOMPARE(host->maximumHeight(), 1); // collapsed until a height is known
+    QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), MusicHomePage::kSitesFallbackHeight, 5000);
+    QCOMPARE(host->maximumHeight(), QWIDGETSIZE_MAX);
+    m_server.setRoute(m_sitesPath, TestServer::Route::text(kSitesPage, "text/html"));
+}
+
+VELKORA_WEB_TEST_MAIN(TestHomePage)
+#include "tst_home_page.moc"
