@@ -2,7 +2,7 @@
 
 #include "app/AppColor.h"
 #include "pages/HelpOverlay.h"
-#include "pages/UpdateGuideFlag.h"
+#include "shell/Upgrade.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -40,7 +40,7 @@ HowToDownloadForSites10::HowToDownloadForSites10(QWidget *parent)
     buildForm();
     setModal(true);
     HelpOverlay::coverMainWindow(this);
-    setUpdateGuideShowing(true);
+    Upgrade::instance()->setGuideShowing(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -67,7 +67,7 @@ HowToDownloadForSites10::HowToDownloadForSites10(QWidget *parent)
 HowToDownloadForSites10::~HowToDownloadForSites10()
 {
     m_timer.stop();
-    setUpdateGuideShowing(false);
+    Upgrade::instance()->setGuideShowing(false);
 }
 
 void HowToDownloadForSites10::buildForm()

@@ -30,6 +30,10 @@ public:
     void setErrorInfo(int errorCode, QString url);
     void setFormat(QString format);
     void setQuality(int quality);
+    int errorCode() const { return m_errorCode; }
+    QString url() const { return m_url; }
+    QString format() const { return m_format; }
+    int quality() const { return m_quality; }
 
     // Tests shorten the wait for the service.
     void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }

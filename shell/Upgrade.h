@@ -47,6 +47,7 @@ public:
 
     void setDialogParent(QWidget *parent);
     void setGuideShowing(bool showing);
+    bool isGuideShowing() const { return m_bGuideShowing; }
 
     // The rules themselves. A missing part counts as 0 for the system test;
     // a part that is not a number counts as 0 in both.

@@ -12,7 +12,7 @@
 #include "engine/Zarovudoridera.h"
 #include "pages/downloading/DownloadingImageEvents.h"
 #include "pages/downloading/StopDownloadMessageBox.h"
-#include "pages/home/ReportAnIssue.h"
+#include "pages/ReportAnIssue.h"
 #include "store/Config.h"
 #include "web/CefCookiesManage.h"
 #include "widgets/MainWindowPointer.h"

@@ -2,7 +2,7 @@
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "pages/downloading/DownloadingOperateWd.h"
-#include "pages/home/ReportAnIssue.h"
+#include "pages/ReportAnIssue.h"
 #include "store/Config.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"

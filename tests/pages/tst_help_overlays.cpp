@@ -7,7 +7,7 @@
 #include "pages/HowToDownloadForSites10.h"
 #include "pages/NoFilesYet.h"
 #include "pages/ParseUrlGuid.h"
-#include "pages/UpdateGuideFlag.h"
+#include "shell/Upgrade.h"
 #include "store/Config.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/MainWindowPointer.h"
@@ -97,7 +97,7 @@ void TestHelpOverlays::init()
 {
     g_infoJson = m_brandInfo;
     g_mainWindow = nullptr;
-    setUpdateGuideShowing(false);
+    Upgrade::instance()->setGuideShowing(false);
 }
 
 void TestHelpOverlays::namedPicturesLoad_data()
@@ -415,9 +415,9 @@ void TestHelpOverlays::sitesCollapse()
              qPrintable(QString::number(picture->geometry().right())));
     QVERIFY(QMetaObject::invokeMethod(dialog, "onTimeout")); // the 22nd tick
     QVERIFY(!dialog->isVisible());
-    QVERIFY(isUpdateGuideShowing());
+    QVERIFY(Upgrade::instance()->isGuideShowing());
     QTRY_VERIFY(dialog.isNull());
-    QVERIFY(!isUpdateGuideShowing());
+    QVERIFY(!Upgrade::instance()->isGuideShowing());
 }
 
 void TestHelpOverlays::sitesGuideFlagAndEscape()
@@ -427,7 +427,7 @@ void TestHelpOverlays::sitesGuideFlagAndEscape()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QPointer<HowToDownloadForSites10> dialog = new HowToDownloadForSites10(&host);
-    QVERIFY(isUpdateGuideShowing()); // set while it exists, even hidden
+    QVERIFY(Upgrade::instance()->isGuideShowing()); // set while it exists, even hidden
     dialog->setStep2Text(QStringLiteral("Play the music or video you want to download."));
     QCOMPARE(child<QLabel>(dialog, "howtodlsites_label2")->text(),
              QStringLiteral("Play the music or video you want to download."));
@@ -438,7 +438,7 @@ void TestHelpOverlays::sitesGuideFlagAndEscape()
     // Escape runs the same collapse: the dialog ends deleted, the flag off.
     QVERIFY(child<QWidget>(dialog, "background")->isHidden());
     QTRY_VERIFY(dialog.isNull());
-    QVERIFY(!isUpdateGuideShowing());
+    QVERIFY(!Upgrade::instance()->isGuideShowing());
 }
 
 QTEST_MAIN(TestHelpOverlays)
