@@ -1,4 +1,5 @@
-#include "search/BaseSearchItemObject.h"
+#include "tests/search/TestRow.h"
+
 #include "search/ListItemPrivateData.h"
 #include "search/SearchResultList.h"
 #include "widgets/DownloadBaseListWidget.h"
@@ -56,7 +57,7 @@ BaseSearchItemObject *TestSearchResultStore::addRow(SearchResultList &list, int 
         list.listWidget()->insertItem(0, item);
     else
         list.listWidget()->addItem(item);
-    auto *row = new BaseSearchItemObject(1, item, list.itemData(uuid));
+    auto *row = new TestRow(1, item, list.itemData(uuid));
     row->setUuid(uuid);
     list.listWidget()->setItemWidget(item, row);
     return row;
