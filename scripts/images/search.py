@@ -188,5 +188,15 @@ def draw():
     download_arrow("batch_download@2x.png", BLUE, 28)
     download_arrow("Download@2x.png", WHITE, 28)
 
+    # Select-all faces of the batch view: some checked, none checked (the
+    # all-checked and empty boxes come with the downloading page's pictures).
+    save("batch_select@2x_velkora.png", 32, 32, [
+        (rounded_rect(2, 2, 30, 30, 5), ACCENT),
+        (segment(9, 16, 23, 16, 3.4), WHITE),
+    ])
+    save("batch_checked@2x.png", 32, 32, [
+        (outline(rounded_rect(2, 2, 30, 30, 5), rounded_rect(4.5, 4.5, 27.5, 27.5, 3)), GREY),
+    ])
+
     trash("download_list_widget/delete_n.png", GREY)
     search_tip("search_tip.png")
