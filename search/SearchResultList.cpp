@@ -30,6 +30,11 @@ SearchResultList::~SearchResultList()
     releaseItems();
 }
 
+DownloadBaseListWidget *SearchResultList::listWidget() const
+{
+    return m_listWidget;
+}
+
 void SearchResultList::storeResult(int uuid, QJsonObject result)
 {
     if (m_results.contains(uuid))

@@ -61,7 +61,7 @@ public:
     bool isShowAllPages() const { return m_showAllPages; }
     void setShowAllPages(bool showAll) { m_showAllPages = showAll; }
 
-    DownloadBaseListWidget *listWidget() const { return m_listWidget; }
+    DownloadBaseListWidget *listWidget() const;
     int siteType() const { return m_siteType; }
     QString searchType() const { return m_searchType; }
     QString nextPageToken() const { return m_nextPageToken; }
