@@ -67,6 +67,10 @@ LETTERS = {
     "K": [(0, 0, 0, 14), (10, 0, 0, 8), (3, 6, 10, 14)],
     "2": [(0, 3, 3, 0), (3, 0, 7, 0), (7, 0, 10, 3), (10, 3, 10, 5), (10, 5, 0, 14), (0, 14, 10, 14)],
     "4": [(8, 0, 8, 14), (8, 0, 0, 10), (0, 10, 11, 10)],
+    "L": [(0, 0, 0, 14), (0, 14, 9, 14)],
+    "I": [(5, 0, 5, 14)],
+    "V": [(0, 0, 5, 14), (5, 14, 10, 0)],
+    "E": [(0, 0, 0, 14), (0, 0, 9, 0), (0, 7, 8, 7), (0, 14, 9, 14)],
 }
 
 
@@ -165,6 +169,30 @@ def search_tip(name):
     ])
 
 
+def row_pictures():
+    """The main result row: play button, download arrows, the LIVE badge,
+    the downloaded mark and the white retry arrow of its retry button."""
+    save("downloaded_play@2x.png", 80, 80, [
+        (disc(40, 40, 38), (0, 0, 0, 110)),
+        (ring(40, 40, 36, 3), WHITE),
+        (triangle((32, 26), (32, 54), (56, 40)), WHITE),
+    ])
+    download_arrow("download_list_widget/download_arrow_velkora.png", ACCENT, 32)
+    save("download_list_widget/arrow_down_velkora.png", 40, 40, [
+        (union(segment(12, 16, 20, 24, 3.4), segment(20, 24, 28, 16, 3.4)), ACCENT),
+    ])
+    scale = 1.2
+    save("download_list_widget/live.png", 96, 40, [
+        (rounded_rect(1, 1, 95, 39, 8), (255, 85, 85, 255)),
+        (text_strokes("LIVE", (96 - (4 * 15 - 5) * scale) / 2.0, 20 - 7 * scale, scale, 3.2), WHITE),
+    ])
+    save("download_list_widget/downloaded.png", 40, 40, [
+        (disc(20, 20, 18), (57, 193, 70, 255)),
+        (union(segment(11, 20.5, 17.5, 27, 3.6), segment(17.5, 27, 29, 14, 3.6)), WHITE),
+    ])
+    retry("parse_retry.png", WHITE)
+
+
 def draw():
     retry("retry_gray.png", GREY)
     retry("retry_blue_velkora.png", ACCENT)
@@ -199,4 +227,5 @@ def draw():
     ])
 
     trash("download_list_widget/delete_n.png", GREY)
+    row_pictures()
     search_tip("search_tip.png")
