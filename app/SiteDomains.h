@@ -7,6 +7,8 @@ namespace SiteDomains {
 // Registrable domains, without "www.".
 constexpr char kTikTokDomain[] = "tiktok.com";
 constexpr char kYouTubeDomain[] = "youtube.com";
+constexpr char kFacebookDomain[] = "facebook.com";
+constexpr char kTwitchDomain[] = "twitch.tv";
 // Hosts, with "www.".
 constexpr char kYouTubeHost[] = "www.youtube.com";
 constexpr char kInstagramHost[] = "www.instagram.com";
