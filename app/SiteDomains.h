@@ -9,6 +9,7 @@ constexpr char kTikTokDomain[] = "tiktok.com";
 constexpr char kYouTubeDomain[] = "youtube.com";
 constexpr char kFacebookDomain[] = "facebook.com";
 constexpr char kTwitchDomain[] = "twitch.tv";
+constexpr char kInstagramDomain[] = "instagram.com";
 // Hosts, with "www.".
 constexpr char kYouTubeHost[] = "www.youtube.com";
 constexpr char kInstagramHost[] = "www.instagram.com";

@@ -3,6 +3,9 @@
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/JsonHelpers.h"
+#include "app/SiteDomains.h"
+#include "app/SystemServices.h"
+#include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Search.h"
 #include "pages/HowToDownloadForSearch.h"
@@ -10,6 +13,7 @@
 #include "search/BaseSearchItemObject.h"
 #include "search/FilterList.h"
 #include "search/RequestLoginWd.h"
+#include "search/SearchListItemWd.h"
 #include "search/SearchListNextWd.h"
 #include "search/SearchListSharedState.h"
 #include "search/SearchLoadingWd.h"
@@ -593,6 +597,86 @@ bool SearchPage::hasFilters(const QString &response)
         return false;
     const QJsonValue data = reply.value(QStringLiteral("data"));
     return data.isObject() && !data.toObject().value(QStringLiteral("fit")).toArray().isEmpty();
+}
+
+namespace {
+
+bool isPlaylistOrChannelType(const QString &type)
+{
+    return type == QLatin1String("playlist") || isYouTubeChannelListType(type);
+}
+
+bool isAccountType(const QString &type)
+{
+    return type == QLatin1String("tiktok_account_videos") || type == QLatin1String("tiktok_account_liked")
+           || type == QLatin1String("tiktok_account_favorites");
+}
+
+} // namespace
+
+void SearchPage::updateTitlesWd(bool isSearchKeyword, int siteType, const QString &searchType,
+                                const QString &searchUrl, const QString &errorCode, int itemCount)
+{
+    Q_UNUSED(siteType)
+    SearchTitlesWd *header = m_ui.searchTitleWd2;
+    header->setSearchTabsVisible(isSearchKeyword);
+    if (m_ui.batchTitleWd->isVisible())
+        return;
+    if (!isSearchKeyword && !isPlaylistOrChannelType(searchType)
+        && !searchUrl.contains(QLatin1String(SiteDomains::kInstagramDomain)) && itemCount == 0
+        && !isAccountType(searchType)) {
+        header->hide();
+        return;
+    }
+    if (searchType == QLatin1String("yt_channel_videos")) {
+        header->setPage(2);
+        header->setChannelSearchType(0);
+    } else if (searchType == QLatin1String("yt_channel_shorts")) {
+        header->setPage(2);
+        header->setChannelSearchType(1);
+    } else if (searchType == QLatin1String("yt_channel_streams")) {
+        header->setPage(2);
+        header->setChannelSearchType(2);
+    } else if (searchType == QLatin1String("playlist") || searchType == QLatin1String("tiktok_tag")) {
+        header->setPage(1);
+    } else if (isAccountType(searchType)) {
+        header->setPage(3);
+    } else {
+        header->setPage(0);
+    }
+    if (errorCode == QLatin1String("0000")) {
+        header->show();
+        return;
+    }
+    QString type = searchType;
+    if (searchUrl.contains(QLatin1String("playlist?")) || searchUrl.contains(QLatin1String("playlist/"))
+        || (!isPlaylistOrChannelType(type) && searchUrl.contains(QLatin1String("channel"))))
+        type = QStringLiteral("playlist");
+    if (!isSearchKeyword && !isAccountType(type) && !isYouTubeChannelListType(type)
+        && (type == QLatin1String("playlist") || isValidUrl(searchUrl)))
+        header->hide();
+}
+
+void SearchPage::showHowToDownloadTip(int siteType)
+{
+    if (siteType == SiteInstagram || m_isPhotoList || !Config::instance()->getFirstTimeShowSearchHowToDownloadTooltip())
+        return;
+    // The main window's suggestion drop-down would cover the tip.
+    if (g_mainWindow)
+        QMetaObject::invokeMethod(g_mainWindow, "onShowAssociate", Q_ARG(bool, false));
+    if (!m_currentListWidget || m_currentListWidget->count() == 0)
+        return;
+    QTimer::singleShot(kHowToTipDelayMs, this, [this] {
+        if (!m_currentListWidget || m_currentListWidget->count() == 0)
+            return;
+        auto *row = qobject_cast<SearchListItemWd *>(m_currentListWidget->itemWidget(m_currentListWidget->item(0)));
+        if (!row)
+            return;
+        m_howToDownloadTip->moveTip(mapFromGlobal(row->getQuickDownloadBtnPos()) + QPoint(68, -73));
+        m_howToDownloadTip->setGeometry(rect());
+        m_howToDownloadTip->show();
+        m_howToDownloadTip->raise();
+    });
 }
 
 void SearchPage::placeListWidget()

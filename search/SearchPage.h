@@ -80,6 +80,14 @@ public:
     void updateHeaderDownloadButton(const QString &searchType);
     void showForSite(int siteType);
     static bool hasFilters(const QString &response);
+    // The header after a reply: its tabs, its page by search type, and
+    // whether it shows at all.
+    void updateTitlesWd(bool isSearchKeyword, int siteType, const QString &searchType, const QString &searchUrl,
+                        const QString &errorCode, int itemCount);
+    // The first-use tip over the first row's quick-download button, a
+    // moment after results are shown.
+    void showHowToDownloadTip(int siteType);
+    static constexpr int kHowToTipDelayMs = 2000;
 
     const Ui &ui() const { return m_ui; }
     int siteType() const { return m_siteType; }

@@ -5,7 +5,10 @@
 #include "engine/Zarovudoridera.h"
 #include "engine/Search.h"
 #include "search/ListItemPrivateData.h"
+#include "search/SearchListItemWd.h"
 #include "search/SearchListNextWd.h"
+#include "pages/HowToDownloadForSearch.h"
+#include "store/Config.h"
 #include "search/SearchListSharedState.h"
 #include "search/SearchLoadingWd.h"
 #include "search/SearchPage.h"
@@ -42,6 +45,10 @@ private slots:
     void emptyListHoldersStartNoSearch();
     void hasFilters_data();
     void hasFilters();
+    void howToTipAtTheFirstQuickButton();
+    void howToTipSkipped();
+    void headerAfterAReply_data();
+    void headerAfterAReply();
 
 private:
     static SearchPage *makePage(int site, QSharedPointer<SearchListSharedState> state = {});
@@ -306,6 +313,89 @@ void TestSearchDispatch::hasFilters()
     QFETCH(QString, response);
     QFETCH(bool, has);
     QCOMPARE(SearchPage::hasFilters(response), has);
+}
+
+void TestSearchDispatch::howToTipAtTheFirstQuickButton()
+{
+    QScopedPointer<SearchPage> page(makePage(1));
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.data()));
+    auto *item = new QListWidgetItem;
+    page->currentListWidget()->addItem(item);
+    auto *row = new SearchListItemWd(1, item, nullptr, page->currentListWidget());
+    page->currentListWidget()->setItemWidget(item, row);
+    row->updateItemSize();
+    QTest::qWait(100);
+
+    page->showHowToDownloadTip(1);
+    // It waits for the results to settle first.
+    QTest::qWait(SearchPage::kHowToTipDelayMs - 500);
+    QVERIFY(page->howToDownloadTip()->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(page->howToDownloadTip()->isVisible(), 2000);
+    QCOMPARE(page->howToDownloadTip()->tipPos(),
+             page->mapFromGlobal(row->getQuickDownloadBtnPos()) + QPoint(68, -73));
+    QCOMPARE(page->howToDownloadTip()->geometry(), page->rect());
+}
+
+void TestSearchDispatch::howToTipSkipped()
+{
+    QScopedPointer<SearchPage> instagram(makePage(6));
+    instagram->show();
+    auto *item = new QListWidgetItem;
+    instagram->currentListWidget()->addItem(item);
+    instagram->currentListWidget()->setItemWidget(item, new SearchListItemWd(6, item, nullptr, nullptr));
+    instagram->showHowToDownloadTip(6);
+
+    QScopedPointer<SearchPage> youtube(makePage(1));
+    youtube->show();
+    auto *item2 = new QListWidgetItem;
+    youtube->currentListWidget()->addItem(item2);
+    youtube->currentListWidget()->setItemWidget(item2, new SearchListItemWd(1, item2, nullptr, nullptr));
+    Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(false);
+    youtube->showHowToDownloadTip(1);
+    QTest::qWait(SearchPage::kHowToTipDelayMs + 300);
+    Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
+    QVERIFY(instagram->howToDownloadTip()->isHidden());
+    QVERIFY(youtube->howToDownloadTip()->isHidden());
+}
+
+void TestSearchDispatch::headerAfterAReply_data()
+{
+    QTest::addColumn<bool>("keyword");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("page");
+    QTest::newRow("keyword results") << true << "Videos" << "" << "0000" << 20 << true << 0;
+    QTest::newRow("channel shorts") << false << "yt_channel_shorts" << "https://www.youtube.com/@a/shorts" << "0000"
+                                    << 5 << true << 2;
+    QTest::newRow("hashtag") << false << "tiktok_tag" << "https://www.tiktok.com/tag/a" << "0000" << 5 << true << 1;
+    QTest::newRow("account") << false << "tiktok_account_liked" << "https://www.tiktok.com/@a" << "10003" << 0
+                             << true << 3;
+    QTest::newRow("one address, nothing") << false << "Videos" << "https://example.com/v" << "0000" << 0 << false
+                                          << 0;
+    QTest::newRow("failed playlist address") << false << "Videos" << "https://www.youtube.com/playlist?list=1"
+                                             << "10005" << 3 << false << 0;
+}
+
+void TestSearchDispatch::headerAfterAReply()
+{
+    QFETCH(bool, keyword);
+    QFETCH(QString, type);
+    QFETCH(QString, url);
+    QFETCH(QString, error);
+    QFETCH(int, items);
+    QFETCH(bool, shown);
+    QFETCH(int, page);
+    QScopedPointer<SearchPage> searchPage(makePage(1));
+    searchPage->show();
+    searchPage->setMode(1);
+    searchPage->updateTitlesWd(keyword, 1, type, url, error, items);
+    QCOMPARE(searchPage->ui().searchTitleWd2->isVisible(), shown);
+    if (shown)
+        QCOMPARE(searchPage->ui().searchTitleWd2->page(), page);
 }
 
 QTEST_MAIN(TestSearchDispatch)
