@@ -1,4 +1,5 @@
 #include "tests/search/TestRow.h"
+#include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
 
 #include "app/AppConfig.h"
@@ -25,6 +26,7 @@ private slots:
     void sourceKeys_data();
     void sourceKeys();
     void choosingASourceStopsPreviewAndSwitchesPages();
+    void playerPageTakesOnlyWebMedia();
 
 private:
     QScopedPointer<SearchPages> m_host;
@@ -124,6 +126,36 @@ void TestSearchPages::choosingASourceStopsPreviewAndSwitchesPages()
     // Each called page marks the chosen row of its drop-down.
     QCOMPARE(m_host->page(1)->sourceList()->row(3).text->styleSheet(),
              QStringLiteral("color: rgba(83, 251, 213, 1);"));
+}
+
+void TestSearchPages::playerPageTakesOnlyWebMedia()
+{
+    CefViewWidget *view = m_host->playerView();
+    QTRY_COMPARE_WITH_TIMEOUT(evalInView(view, QStringLiteral("typeof window.setVideoData")).toString(),
+                              QStringLiteral("function"), 20000);
+    const auto stage = [view] {
+        return evalInView(view, QStringLiteral("Array.from(document.querySelectorAll('#stage *')).map(function (e) "
+                                               "{ return e.tagName + ' ' + (e.getAttribute('src') || ''); }).join("
+                                               "'|') + ';' + (window.ran || 0)"))
+            .toString();
+    };
+
+    // Markup whose sources are scripts: nothing plays, nothing runs.
+    setVideoData(QStringLiteral("<video src=\"javascript:window.ran=1\"></video><source src=\"javascript:window.ran=2\">"
+                                "<img src=\"x\" onerror=\"window.ran=3\"><script>window.ran=4</script>"));
+    QTest::qWait(300);
+    QCOMPARE(stage(), QStringLiteral(";0"));
+
+    // A web source inside markup becomes the player's own video.
+    setVideoData(QStringLiteral("<div onclick=\"window.ran=5\"><video poster=\"https://127.0.0.1:9/p.jpg\">"
+                                "<source src=\"https://127.0.0.1:9/v.mp4\"></video></div>"));
+    QTRY_COMPARE(stage(), QStringLiteral("VIDEO https://127.0.0.1:9/v.mp4;0"));
+
+    // An address as JSON, then the empty text that empties the player.
+    setVideoData(QStringLiteral("{\"url\":\"http://127.0.0.1:9/a.mp4\"}"));
+    QTRY_COMPARE(stage(), QStringLiteral("VIDEO http://127.0.0.1:9/a.mp4;0"));
+    setVideoData(QString());
+    QTRY_COMPARE(stage(), QStringLiteral(";0"));
 }
 
 VELKORA_WEB_TEST_MAIN(TestSearchPages)
