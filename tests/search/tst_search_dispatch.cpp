@@ -15,6 +15,7 @@
 #include "search/SearchResultList.h"
 #include "search/SearchTitleWd.h"
 #include "search/SearchTitlesWd.h"
+#include "search/filterWd.h"
 #include "paste/BatchTitleWd.h"
 #include "widgets/DownloadBaseListWidget.h"
 
@@ -47,6 +48,7 @@ private slots:
     void hasFilters();
     void howToTipAtTheFirstQuickButton();
     void howToTipSkipped();
+    void filterChipPopup();
     void headerAfterAReply_data();
     void headerAfterAReply();
 
@@ -357,6 +359,32 @@ void TestSearchDispatch::howToTipSkipped()
     Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
     QVERIFY(instagram->howToDownloadTip()->isHidden());
     QVERIFY(youtube->howToDownloadTip()->isHidden());
+}
+
+void TestSearchDispatch::filterChipPopup()
+{
+    QScopedPointer<SearchPage> page(makePage(1));
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.data()));
+    page->setFilterReply(QStringLiteral("first"));
+    emit page->ui().searchTitleWd2->sShowFilterWd();
+    QPointer<filterWd> first = page->filterPopup();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->pos(), QPoint(10, 100));
+    QCOMPARE(first->filters(), QStringLiteral("first"));
+
+    // Open already: nothing changes.
+    page->setFilterReply(QStringLiteral("second"));
+    emit page->ui().searchTitleWd2->sShowFilterWd();
+    QCOMPARE(page->filterPopup(), first.data());
+
+    // Once hidden, a new pop-up reads the current chips.
+    first->hide();
+    emit page->ui().searchTitleWd2->sShowFilterWd();
+    QVERIFY(page->filterPopup() != first.data());
+    QCOMPARE(page->filterPopup()->filters(), QStringLiteral("second"));
+    QTRY_VERIFY(!first);
 }
 
 void TestSearchDispatch::headerAfterAReply_data()
