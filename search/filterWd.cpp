@@ -1,0 +1,6 @@
+#include "search/filterWd.h"
+
+filterWd::filterWd(QWidget *parent)
+    : QFrame(parent, Qt::FramelessWindowHint)
+{
+}
