@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 const char kAccent[] = "rgba(83, 251, 213, 1)";
@@ -177,13 +179,14 @@ void DownloadedMainWd::onAllLibraryData(QVector<LibraryItemPtr> allItems)
         else if (item->isImage())
             image.append(item);
     }
-    // The page in view gets its rows now; the others build theirs a few
-    // at a time, so a large library never holds up the window.
+    // Every page builds its window a few rows per event-loop pass, the
+    // page in view first, so a large library never holds up the window.
+    QList<QPair<LibraryListPage *, QList<LibraryItemPtr>>> fills = {
+        {m_allPage, all}, {m_musicPage, music}, {m_videoPage, video}, {m_imagePage, image}};
     QWidget *shown = m_ui->stack_widget->currentWidget();
-    m_allPage->loadItems(all, shown != m_allPage);
-    m_musicPage->loadItems(music, shown != m_musicPage);
-    m_videoPage->loadItems(video, shown != m_videoPage);
-    m_imagePage->loadItems(image, shown != m_imagePage);
+    std::stable_partition(fills.begin(), fills.end(), [shown](const auto &fill) { return fill.first == shown; });
+    for (const auto &fill : qAsConst(fills))
+        fill.first->loadItems(fill.second, true);
 }
 
 void DownloadedMainWd::fillAnchor()

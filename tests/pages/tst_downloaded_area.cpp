@@ -135,15 +135,15 @@ void TestDownloadedArea::tabsAndCounts()
     QCOMPARE(tabText(all), QStringLiteral("All"));
     QCOMPARE(tabText(music), QStringLiteral("Music"));
 
-    // 30 items, newest first over the pages; the page in view builds its
-    // window at once, the others a few rows per pass.
+    // 30 items, newest first over the pages; each page builds its window a
+    // row per event-loop pass, the page in view first.
     QVector<LibraryItemPtr> library;
     for (const LibraryItemPtr &item : addEntries(m_locationId, 25, MEDIA_AUDIO, QStringLiteral("tab"), "mp3"))
         library << item;
     for (const LibraryItemPtr &item : addEntries(m_locationId, 5, MEDIA_IMAGE, QStringLiteral("pic"), "png"))
         library.prepend(item);
     area->onAllLibraryData(library);
-    QCOMPARE(rowNumbers(area->allPage()->pageList()), numbersFrom(1, 20));
+    QTRY_COMPARE(rowNumbers(area->allPage()->pageList()), numbersFrom(1, 20));
     QCOMPARE(tabText(all), QStringLiteral("All (30)"));
     QCOMPARE(tabText(music), QStringLiteral("Music (25)"));
     QTRY_COMPARE(area->musicPage()->pageList()->count(), 15);

@@ -67,8 +67,8 @@ void TestLibraryIntegration::libraryReachesEveryPage()
     QCOMPARE(tabText(m_area->findChild<ImageButton *>(QStringLiteral("videoBtn"))), QStringLiteral("Video (4)"));
     QCOMPARE(tabText(m_area->findChild<ImageButton *>(QStringLiteral("imageBtn"))), QStringLiteral("Image (3)"));
     // Newest first: the images were stored last.
+    QTRY_COMPARE(rowNumbers(m_area->allPage()->pageList()), numbersFrom(1, 20));
     QCOMPARE(rowIds(m_area->allPage()->pageList()).first(), m_image.first()->insert_time);
-    QCOMPARE(rowNumbers(m_area->allPage()->pageList()), numbersFrom(1, 20));
     QTRY_COMPARE(m_area->musicPage()->pageList()->count(), 15);
     QTRY_COMPARE(rowIds(m_area->videoPage()->pageList()), idsOf(m_video, 0, 4));
     QTRY_COMPARE(rowIds(m_area->imagePage()->pageList()), idsOf(m_image, 0, 3));
