@@ -31,6 +31,7 @@ private slots:
     void play();
     void deleteOneRowRefills();
     void missingFiles();
+    void followsManagerAndPlayer();
 
 private:
     QList<LibraryItemPtr> entries(int n, int kind = MEDIA_AUDIO, const QString &suffix = QStringLiteral("mp3"));
@@ -311,6 +312,42 @@ void TestLibraryAllPage::missingFiles()
     QCOMPARE(rowIds(page->pageList()), (QList<int>{unplugged->insert_time, twoKinds->insert_time, kept->insert_time}));
     QCOMPARE(DownloadedTest::storedState(gone->insert_time), -1);
     QCOMPARE(DownloadedTest::storedState(unplugged->insert_time), int(FILE_NEW));
+}
+
+void TestLibraryAllPage::followsManagerAndPlayer()
+{
+    const QList<LibraryItemPtr> items = entries(3);
+    DownloadedWd *page = newPage();
+    page->loadItems(items);
+
+    // The player's current song is selected.
+    emit DataManage::instance()->sPlayMusic(items.at(1)->insert_time);
+    QCOMPARE(page->pageList()->currentRow(), 1);
+
+    // A state change makes the row read its mark again.
+    const auto mark = [page](int row) {
+        return page->rowAt(false, row)->findChild<QLabel *>(QStringLiteral("downloadedIndex"))->styleSheet();
+    };
+    QVERIFY(!mark(2).isEmpty());
+    Database::instance()->updateLibraryState(items.at(2)->insert_time, FILE_SEEN);
+    emit DataManage::instance()->sChangeFileState(items.at(2)->insert_time, FILE_SEEN);
+    QCOMPARE(mark(2), QString());
+    QVERIFY(!mark(0).isEmpty());
+
+    // The already-queued toast shows over the page only while it is shown.
+    QStringList toasts;
+    ModalAutoAnswer answer([&toasts](QWidget *modal) {
+        for (QLabel *label : modal->findChildren<QLabel *>())
+            toasts << label->text();
+        modal->close();
+    });
+    emit Playlist::instance()->sAlreadyInPlaylist(items.at(0)->insert_time);
+    QCOMPARE(answer.answered(), 1);
+    QVERIFY2(toasts.contains(QStringLiteral("This song is already in your playlist.")), qPrintable(toasts.join('|')));
+    page->hide();
+    emit Playlist::instance()->sAlreadyInPlaylist(items.at(0)->insert_time);
+    QTest::qWait(60);
+    QCOMPARE(answer.answered(), 1);
 }
 
 QTEST_MAIN(TestLibraryAllPage)
