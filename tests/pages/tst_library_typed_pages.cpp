@@ -33,6 +33,8 @@ private slots:
     void playAllQueuesEveryAudioFile();
     void openFolder_data();
     void openFolder();
+    void languageChangeResendsCount_data();
+    void languageChangeResendsCount();
 
 private:
     void pageColumns();
@@ -274,6 +276,30 @@ void TestLibraryTypedPages::openFolder()
     page->findChild<QPushButton *>(which + QStringLiteral("_openfolderBtn"))->click();
     QCOMPARE(actions.folders.size(), 1);
     QCOMPARE(QDir(actions.folders.first()).canonicalPath(), QDir(DownloadFixture::downloadFolder()).canonicalPath());
+}
+
+void TestLibraryTypedPages::languageChangeResendsCount_data()
+{
+    pageColumns();
+}
+
+// The tab titles are rebuilt from the counts each page sends again.
+void TestLibraryTypedPages::languageChangeResendsCount()
+{
+    QFETCH(QString, which);
+    QFETCH(int, countKind);
+    QFETCH(int, kind);
+    QFETCH(QString, suffix);
+    LibraryListPage *page = newPage(which);
+    page->loadItems(entries(2, kind, suffix));
+    QSignalSpy counts(page, &LibraryListPage::sUpdateTableWidgetCount);
+    static_cast<LanguageNotify *>(page)->languageChanged();
+    QCOMPARE(counts.size(), 1);
+    QCOMPARE(counts.last(), (QList<QVariant>{countKind, 2}));
+    if (which == QLatin1String("music")) {
+        // "Play All" is narrower than 68 pixels in the test font.
+        QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("music_playallBtn"))->width(), 96);
+    }
 }
 
 QTEST_MAIN(TestLibraryTypedPages)
