@@ -481,12 +481,19 @@ void LibraryListPage::onAlreadyInPlaylist(int fileId)
 
 // ---- Rows ----
 
-void LibraryListPage::onPlayItem(int fileId)
+LibraryItemPtr LibraryListPage::markSeen(int fileId)
 {
     const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false);
+    if (item)
+        item->markAsSeen();
+    return item;
+}
+
+void LibraryListPage::onPlayItem(int fileId)
+{
+    const LibraryItemPtr item = markSeen(fileId);
     if (!item)
         return;
-    item->markAsSeen();
     sendGtagClientEvent(11, QString());
     if (m_profile.audioToPlayQueue) {
         DataManage::instance()->setFileState(fileId, FILE_SEEN);
@@ -509,44 +516,35 @@ void LibraryListPage::openOrShow(const LibraryItemPtr &item)
 
 void LibraryListPage::onOpenFileLocation(int fileId)
 {
-    const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false);
-    if (!item)
-        return;
-    item->markAsSeen();
-    showFileInFolder(item->path);
+    if (const LibraryItemPtr item = markSeen(fileId))
+        showFileInFolder(item->path);
 }
 
 void LibraryListPage::onCopyLink(int fileId)
 {
-    const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false);
-    if (!item)
-        return;
-    item->markAsSeen();
-    DataManage::instance()->copySourceLink(fileId);
+    if (markSeen(fileId))
+        DataManage::instance()->copySourceLink(fileId);
 }
 
 void LibraryListPage::onOpenLinkInBrowser(int fileId)
 {
-    const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false);
-    if (!item)
+    if (!markSeen(fileId))
         return;
-    item->markAsSeen();
     DataManage::instance()->setFileState(fileId, FILE_SEEN);
     DataManage::instance()->viewSourceLink(fileId);
 }
 
 void LibraryListPage::onRightClickedItem(int fileId)
 {
-    if (const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false))
-        item->markAsSeen();
+    // The row opens its menu itself.
+    markSeen(fileId);
 }
 
 void LibraryListPage::onClickedItem(int fileId)
 {
-    const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false);
+    const LibraryItemPtr item = markSeen(fileId);
     if (!item)
         return;
-    item->markAsSeen();
     if (m_profile.markOwnEntries) {
         // The page's records may be other copies of the same row.
         for (const QList<LibraryItemPtr> *items : {&m_items, &m_searchItems}) {

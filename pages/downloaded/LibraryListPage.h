@@ -179,6 +179,9 @@ private:
     void buildDeferredRows();
     void checkNextInvalidFile();
     void openOrShow(const LibraryItemPtr &item);
+    // The download manager's record of a row's item, marked seen; null when
+    // the manager no longer knows the id.
+    LibraryItemPtr markSeen(int fileId);
 
     Profile m_profile;
     Parts m_parts;
