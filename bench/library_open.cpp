@@ -71,7 +71,8 @@ qint64 timeToFirstRow(const QVector<LibraryItemPtr> &items)
         DownloadedMainWd area;
         area.resize(1000, 700);
         area.show();
-        QTest::qWaitForWindowExposed(&area);
+        if (!QTest::qWaitForWindowExposed(&area))
+            return -1;
         QElapsedTimer clock;
         FirstRowPaint paint(&area, &clock);
         clock.start();
@@ -157,7 +158,10 @@ int main(int argc, char **argv)
         DownloadedMainWd area;
         area.resize(1000, 700);
         area.show();
-        QTest::qWaitForWindowExposed(&area);
+        if (!QTest::qWaitForWindowExposed(&area)) {
+            out << "no display\n";
+            return 2;
+        }
         QObject::connect(DataManage::instance(), &DataManage::sAllLibraryData, &area,
                          &DownloadedMainWd::onAllLibraryData);
         QElapsedTimer tick;
