@@ -13,3 +13,5 @@ QString aesEncryptString(QString text, QByteArray key);
 // The reverse. Never fails: a wrong key yields some unrelated text. With
 // hashKey false a key that is not 16 bytes long is zero-padded or cut.
 QString aesDecryptString(QString text, QByteArray key, bool hashKey);
+// The same over the UTF-8 bytes of the printable text.
+QString aesDecryptUtf8(const QByteArray &text, const QByteArray &key, bool hashKey);

@@ -1,6 +1,6 @@
 // Reads 10,000 library rows with encrypted addresses through LibraryData and
 // compares the time with the sqlite3 shell selecting the same rows.
-// Run on its own: bench_library_read [rows]. Exit 1 when the ratio is above 3.
+// Run on its own: bench_library_read [rows]. Exit 1 when the ratio is above 2.
 #include "app/CryptoConstants.h"
 #include "app/StoragePath.h"
 #include "app/UrlCrypto.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-const double kMaxRatio = 3.0;
+const double kMaxRatio = 2.0;
 const int kRuns = 5;
 
 qint64 bestOf(const std::function<bool()> &run)

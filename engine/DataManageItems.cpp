@@ -277,19 +277,22 @@ void DataManage::removeRepeatId(int fileId)
 
 void DataManage::requestAllLibrary()
 {
-    const QString sql = QString::fromLatin1(kAllLibrarySql);
-    emit sLibraryDataGetAllLibrary(sql);
-    const QVector<LibraryItemPtr> items = Database::instance()->queryLibraryItems(sql);
-    QMutexLocker locker(&m_repeatMutex);
-    m_repeatItems.clear();
-    for (const LibraryItemPtr &item : items) {
-        if (!(item->medialocation & MEDIA_DOWNLOADING))
-            m_repeatItems.insert(item->insert_time, item);
-    }
+    // The reader reads on its own thread; the repeat-download set is filled
+    // from its records when they arrive, so the window never waits for a
+    // large library.
+    emit sLibraryDataGetAllLibrary(QString::fromLatin1(kAllLibrarySql));
 }
 
 void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
 {
+    {
+        QMutexLocker locker(&m_repeatMutex);
+        m_repeatItems.clear();
+        for (const LibraryItemPtr &item : qAsConst(vec)) {
+            if (item && !(item->medialocation & MEDIA_DOWNLOADING))
+                m_repeatItems.insert(item->insert_time, item);
+        }
+    }
     emit sAllLibraryData(vec);
 }
 

@@ -6,11 +6,23 @@
 #include <QAtomicInt>
 #include <QDebug>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace {
 
 QAtomicInt g_instanceCounter;
+
+// The SQLite connection under the Qt driver; null for any other driver.
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
 
 } // namespace
 
@@ -58,6 +70,25 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString &sql)
     QVector<LibraryItemPtr> items;
     if (!m_db.isOpen())
         return items;
+    if (sqlite3 *handle = sqliteHandle(m_db)) {
+        // Stepped on the driver's connection: the rows come in UTF-8, without
+        // the driver's conversion of every column to UTF-16 and its cache.
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
+            qDebug() << "[LibraryData] query failed:" << sqlite3_errmsg(handle);
+            sqlite3_finalize(statement);
+            return items;
+        }
+        const LibraryRowReader reader(statement, LibraryRowReader::Mode::Decrypted);
+        int step;
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+            items.append(reader.read(statement));
+        if (step != SQLITE_DONE)
+            qDebug() << "[LibraryData] query failed:" << sqlite3_errmsg(handle);
+        sqlite3_finalize(statement);
+        return items;
+    }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(sql) || !query.exec()) {

@@ -12,6 +12,11 @@ LibraryItem::LibraryItem()
 {
 }
 
+LibraryItem::LibraryItem(const QString &createdAt)
+    : createtm(createdAt)
+{
+}
+
 bool LibraryItem::isNewFile() const
 {
     return state == FILE_NEW;

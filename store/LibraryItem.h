@@ -54,6 +54,10 @@ public:
     static constexpr int MaxThreads = 64;
 
     LibraryItem();
+    // A record whose creation text the caller already has: the library
+    // reader fills every field itself and must not read the clock (and the
+    // time-zone file behind local time) once per row.
+    explicit LibraryItem(const QString &createdAt);
 
     bool isNewFile() const;
     // Writes state 1 to the row (always) and then to the record.
@@ -172,6 +176,12 @@ public:
     // 1-based position on the downloading page, written by that page.
     int downloadingPosition = 0;
     int httpCode = 200;
+    // The item's 0-based position in the item list and in the search hits
+    // of each library page, one slot per page: All 0, Music 1, Video and
+    // Image 2 (an item is on one of those two at start).
+    static constexpr int PageSlots = 4;
+    int listIndex[PageSlots] = {};
+    int searchIndex[PageSlots] = {};
 };
 
 // Qt knows shared pointers to QObject types and vectors of known types as

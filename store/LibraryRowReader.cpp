@@ -7,22 +7,150 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 namespace {
 
-QString textAt(const QSqlQuery &query, int column)
+// A row of a QSqlQuery.
+struct QueryRow
 {
-    return column < 0 ? QString() : query.value(column).toString();
-}
+    const QSqlQuery &query;
 
-int intAt(const QSqlQuery &query, int column)
+    QVariant variant(int column) const { return column < 0 ? QVariant() : query.value(column); }
+    QString text(int column) const { return column < 0 ? QString() : query.value(column).toString(); }
+    int integer(int column) const { return column < 0 ? 0 : query.value(column).toInt(); }
+    qint64 int64(int column) const { return column < 0 ? 0 : query.value(column).toLongLong(); }
+    QString decryptedUrl(int column) const { return LibraryRowReader::decryptStoredUrl(text(column)); }
+    QString sharedText(int column, QByteArray &, QString &) const { return text(column); }
+};
+
+// A row of a statement stepped on SQLite. Text is read in UTF-8, as stored;
+// the values are those the Qt driver's variants convert to.
+struct StatementRow
 {
-    return column < 0 ? 0 : query.value(column).toInt();
+    sqlite3_stmt *statement;
+
+    QVariant variant(int column) const
+    {
+        if (column < 0)
+            return QVariant();
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        case SQLITE_NULL:
+            return QVariant(QVariant::String);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                              sqlite3_column_bytes(statement, column));
+        default:
+            return utf8(column);
+        }
+    }
+    QString utf8(int column) const
+    {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column)) : QString();
+    }
+    QString text(int column) const
+    {
+        if (column < 0)
+            return QString();
+        const int type = sqlite3_column_type(statement, column);
+        if (type == SQLITE_TEXT)
+            return utf8(column);
+        return type == SQLITE_NULL ? QString() : variant(column).toString();
+    }
+    // The column's UTF-8 bytes, valid until the next step; empty for
+    // anything but text.
+    QByteArray rawText(int column) const
+    {
+        if (column < 0 || sqlite3_column_type(statement, column) != SQLITE_TEXT)
+            return QByteArray();
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                                       sqlite3_column_bytes(statement, column));
+    }
+    QString decryptedUrl(int column) const
+    {
+        if (column >= 0 && sqlite3_column_type(statement, column) != SQLITE_TEXT)
+            return LibraryRowReader::decryptStoredUrl(text(column));
+        return LibraryRowReader::decryptStoredUtf8(rawText(column));
+    }
+    // The text, reusing the last row's when the bytes repeat.
+    QString sharedText(int column, QByteArray &lastBytes, QString &lastText) const
+    {
+        const QByteArray bytes = rawText(column);
+        if (bytes.isEmpty() || bytes != lastBytes) {
+            if (bytes.isEmpty())
+                return text(column);
+            lastBytes = QByteArray(bytes.constData(), bytes.size());
+            lastText = QString::fromUtf8(bytes);
+        }
+        return lastText;
+    }
+    int integer(int column) const
+    {
+        if (column < 0)
+            return 0;
+        return sqlite3_column_type(statement, column) == SQLITE_INTEGER ? int(sqlite3_column_int64(statement, column))
+                                                                       : variant(column).toInt();
+    }
+    qint64 int64(int column) const
+    {
+        if (column < 0)
+            return 0;
+        return sqlite3_column_type(statement, column) == SQLITE_INTEGER ? sqlite3_column_int64(statement, column)
+                                                                       : variant(column).toLongLong();
+    }
+};
+
+// The store writes "yyyy-MM-dd hh:mm:ss" (SQLite's local datetime()). Such a
+// text is rearranged into "yyyy/MM/dd hh:mm" by moving characters, after
+// checking that it names a real date and time: no date object is made and
+// no time-zone rule is consulted per row. Anything else takes the general
+// path below.
+bool quickCreateTime(const QString &text, QString *out)
+{
+    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != int(sizeof(pattern)) - 1)
+        return false;
+    const QChar *c = text.constData();
+    for (int i = 0; i < text.size(); ++i) {
+        const char want = pattern[i];
+        const ushort got = c[i].unicode();
+        if (want == 'd' ? (got < '0' || got > '9') : (got != ushort(want) && !(i == 10 && got == 'T')))
+            return false;
+    }
+    const auto number = [c](int at, int digits) {
+        int n = 0;
+        for (int i = 0; i < digits; ++i)
+            n = n * 10 + (c[at + i].unicode() - '0');
+        return n;
+    };
+    if (!QDate::isValid(number(0, 4), number(5, 2), number(8, 2)) || number(11, 2) > 23 || number(14, 2) > 59
+        || number(17, 2) > 59)
+        return false;
+    QString result(16, Qt::Uninitialized);
+    QChar *r = result.data();
+    for (int i = 0; i < 16; ++i)
+        r[i] = c[i];
+    r[4] = r[7] = QLatin1Char('/');
+    r[10] = QLatin1Char(' ');
+    *out = result;
+    return true;
 }
 
 QString createTimeText(const QVariant &value)
 {
+    if (value.userType() == QMetaType::QString) {
+        QString quick;
+        if (quickCreateTime(value.toString(), &quick))
+            return quick;
+    }
     QDateTime time = value.toDateTime();
     if (!time.isValid())
         time = QDateTime::fromString(value.toString(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -40,31 +168,54 @@ QString LibraryRowReader::selection()
         "ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3) ");
 }
 
+template<typename IndexOf>
+void LibraryRowReader::locate(IndexOf indexOf)
+{
+    m_insertTime = indexOf(QStringLiteral("insert_time"));
+    m_title = indexOf(QStringLiteral("title"));
+    m_filesize = indexOf(QStringLiteral("filesize"));
+    m_downloadUrl = indexOf(QStringLiteral("downloadUrl"));
+    m_sourceUrl = indexOf(QStringLiteral("sourceUrl"));
+    m_format = indexOf(QStringLiteral("format"));
+    m_medialocation = indexOf(QStringLiteral("medialocation"));
+    m_locationId = indexOf(QStringLiteral("locationId"));
+    m_duration = indexOf(QStringLiteral("duration"));
+    m_createtm = indexOf(QStringLiteral("createtm"));
+    m_relativepath = indexOf(QStringLiteral("relativepath"));
+    m_location = indexOf(QStringLiteral("location"));
+    m_state = indexOf(QStringLiteral("state"));
+    m_snapshot = indexOf(QStringLiteral("snapshot"));
+    m_favicon = indexOf(QStringLiteral("favicon"));
+    m_quality = indexOf(QStringLiteral("quality"));
+    m_hasCc = indexOf(QStringLiteral("has_cc"));
+    m_showSnapshot = indexOf(QStringLiteral("show_snapshot"));
+    m_isBatch = indexOf(QStringLiteral("is_batch"));
+    m_specQuality = indexOf(QStringLiteral("spec_quality"));
+    m_meta = indexOf(QStringLiteral("meta"));
+    m_playlistHead = indexOf(QStringLiteral("playlist_head"));
+}
+
 LibraryRowReader::LibraryRowReader(const QSqlRecord &record, Mode mode)
     : m_mode(mode)
-    , m_insertTime(record.indexOf(QStringLiteral("insert_time")))
-    , m_title(record.indexOf(QStringLiteral("title")))
-    , m_filesize(record.indexOf(QStringLiteral("filesize")))
-    , m_downloadUrl(record.indexOf(QStringLiteral("downloadUrl")))
-    , m_sourceUrl(record.indexOf(QStringLiteral("sourceUrl")))
-    , m_format(record.indexOf(QStringLiteral("format")))
-    , m_medialocation(record.indexOf(QStringLiteral("medialocation")))
-    , m_locationId(record.indexOf(QStringLiteral("locationId")))
-    , m_duration(record.indexOf(QStringLiteral("duration")))
-    , m_createtm(record.indexOf(QStringLiteral("createtm")))
-    , m_relativepath(record.indexOf(QStringLiteral("relativepath")))
-    , m_location(record.indexOf(QStringLiteral("location")))
-    , m_state(record.indexOf(QStringLiteral("state")))
-    , m_snapshot(record.indexOf(QStringLiteral("snapshot")))
-    , m_favicon(record.indexOf(QStringLiteral("favicon")))
-    , m_quality(record.indexOf(QStringLiteral("quality")))
-    , m_hasCc(record.indexOf(QStringLiteral("has_cc")))
-    , m_showSnapshot(record.indexOf(QStringLiteral("show_snapshot")))
-    , m_isBatch(record.indexOf(QStringLiteral("is_batch")))
-    , m_specQuality(record.indexOf(QStringLiteral("spec_quality")))
-    , m_meta(record.indexOf(QStringLiteral("meta")))
-    , m_playlistHead(record.indexOf(QStringLiteral("playlist_head")))
 {
+    locate([&record](const QString &name) { return record.indexOf(name); });
+}
+
+LibraryRowReader::LibraryRowReader(sqlite3_stmt *statement, Mode mode)
+    : m_mode(mode)
+{
+    // As QSqlRecord::indexOf: the first column of that name, case ignored.
+    QStringList names;
+    const int count = sqlite3_column_count(statement);
+    for (int i = 0; i < count; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(statement, i));
+    locate([&names](const QString &name) {
+        for (int i = 0; i < names.size(); ++i) {
+            if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    });
 }
 
 QString LibraryRowReader::joinPath(const QString &location, const QString &relativepath)
@@ -85,44 +236,62 @@ QString LibraryRowReader::decryptStoredUrl(const QString &stored)
 {
     if (stored.startsWith(QLatin1String("http")))
         return stored;
+    return decryptStoredUtf8(stored.toUtf8());
+}
+
+QString LibraryRowReader::decryptStoredUtf8(const QByteArray &stored)
+{
+    if (stored.startsWith("http"))
+        return QString::fromUtf8(stored);
     // The hashed key is derived once; a 16-byte key is used as it is.
     static const QByteArray hashedKey =
         QCryptographicHash::hash(CryptoConstants::storedUrlPassphrase(), QCryptographicHash::Sha256).left(16);
-    const QString hashed = aesDecryptString(stored, hashedKey, true);
+    const QString hashed = aesDecryptUtf8(stored, hashedKey, true);
     if (hashed.startsWith(QLatin1String("http")))
         return hashed;
     // Rows written under the passphrase taken directly as the key.
-    const QString direct = aesDecryptString(stored, CryptoConstants::storedUrlPassphrase(), false);
+    const QString direct = aesDecryptUtf8(stored, CryptoConstants::storedUrlPassphrase(), false);
     return direct.startsWith(QLatin1String("http")) ? direct : QString();
 }
 
 LibraryItemPtr LibraryRowReader::read(const QSqlQuery &query, LibraryItemPtr item) const
 {
+    return fill(QueryRow{query}, item);
+}
+
+LibraryItemPtr LibraryRowReader::read(sqlite3_stmt *statement, LibraryItemPtr item) const
+{
+    return fill(StatementRow{statement}, item);
+}
+
+template<typename Row>
+LibraryItemPtr LibraryRowReader::fill(const Row &row, LibraryItemPtr item) const
+{
     if (!item)
-        item = LibraryItemPtr(new LibraryItem);
-    item->relativepath = textAt(query, m_relativepath);
-    item->format = textAt(query, m_format);
-    item->sourceUrl = textAt(query, m_sourceUrl);
-    const QString storedUrl = textAt(query, m_downloadUrl);
-    item->downloadUrl = m_mode == Mode::Decrypted ? decryptStoredUrl(storedUrl) : storedUrl;
-    item->title = textAt(query, m_title);
-    item->medialocation = intAt(query, m_medialocation);
-    item->setFilesize(m_filesize < 0 ? 0 : query.value(m_filesize).toLongLong());
-    item->insert_time = intAt(query, m_insertTime);
-    item->state = intAt(query, m_state);
-    item->locationId = intAt(query, m_locationId);
-    item->setDuration(textAt(query, m_duration));
-    item->createtm = m_createtm < 0 ? QString() : createTimeText(query.value(m_createtm));
-    item->snapshot = textAt(query, m_snapshot);
-    item->favicon = textAt(query, m_favicon);
-    item->quality = intAt(query, m_quality);
-    item->spec_quality = intAt(query, m_specQuality);
-    item->has_cc = intAt(query, m_hasCc);
-    item->show_snapshot = intAt(query, m_showSnapshot);
-    item->is_batch = intAt(query, m_isBatch);
-    item->meta = textAt(query, m_meta);
+        item = LibraryItemPtr(new LibraryItem(QString()));
+    item->relativepath = row.text(m_relativepath);
+    item->format = row.text(m_format);
+    item->sourceUrl = row.text(m_sourceUrl);
+    item->downloadUrl = m_mode == Mode::Decrypted ? row.decryptedUrl(m_downloadUrl) : row.text(m_downloadUrl);
+    item->title = row.text(m_title);
+    item->medialocation = row.integer(m_medialocation);
+    item->setFilesize(row.int64(m_filesize));
+    item->insert_time = row.integer(m_insertTime);
+    item->state = row.integer(m_state);
+    item->locationId = row.integer(m_locationId);
+    item->setDuration(row.text(m_duration));
+    item->createtm = m_createtm < 0 ? QString() : createTimeText(row.variant(m_createtm));
+    item->snapshot = row.text(m_snapshot);
+    item->favicon = row.text(m_favicon);
+    item->quality = row.integer(m_quality);
+    item->spec_quality = row.integer(m_specQuality);
+    item->has_cc = row.integer(m_hasCc);
+    item->show_snapshot = row.integer(m_showSnapshot);
+    item->is_batch = row.integer(m_isBatch);
+    item->meta = row.text(m_meta);
     if (m_mode == Mode::Decrypted)
-        item->playlist_head = textAt(query, m_playlistHead);
-    item->path = filePath(textAt(query, m_location), item->relativepath, item->medialocation);
+        item->playlist_head = row.text(m_playlistHead);
+    item->path = filePath(row.sharedText(m_location, m_locationBytes, m_locationText), item->relativepath,
+                          item->medialocation);
     return item;
 }

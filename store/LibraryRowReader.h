@@ -6,6 +6,7 @@
 #include <QString>
 
 class QSqlQuery;
+struct sqlite3_stmt;
 
 // Turns rows of the library selection into LibraryItem records. The column
 // positions are looked up once per statement, not once per row.
@@ -24,9 +25,14 @@ public:
     static QString selection();
 
     LibraryRowReader(const QSqlRecord &record, Mode mode);
+    // The same for a statement stepped directly on SQLite.
+    LibraryRowReader(sqlite3_stmt *statement, Mode mode);
 
     // Fills item (a new record when null) from the query's current row.
     LibraryItemPtr read(const QSqlQuery &query, LibraryItemPtr item = LibraryItemPtr()) const;
+    // The same from the statement's current row; the values are those the
+    // Qt driver would give.
+    LibraryItemPtr read(sqlite3_stmt *statement, LibraryItemPtr item = LibraryItemPtr()) const;
 
     // The one rule that joins a location folder and a relative path: a "/"
     // goes between them when the folder does not end in one.
@@ -37,9 +43,20 @@ public:
     // The address of a stored download address: plain when it starts with
     // "http", else decrypted; empty when neither key gives an address.
     static QString decryptStoredUrl(const QString &stored);
+    // The same over the stored text's UTF-8 bytes.
+    static QString decryptStoredUtf8(const QByteArray &stored);
 
 private:
+    template<typename IndexOf>
+    void locate(IndexOf indexOf);
+    template<typename Row>
+    LibraryItemPtr fill(const Row &row, LibraryItemPtr item) const;
+
     Mode m_mode;
+    // The last location folder read from a statement: most rows share it,
+    // so its text is made once, not once per row.
+    mutable QByteArray m_locationBytes;
+    mutable QString m_locationText;
     int m_insertTime;
     int m_title;
     int m_filesize;

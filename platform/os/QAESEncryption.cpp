@@ -13,6 +13,17 @@ int keyLength(QAESEncryption::Aes level)
 
 const EVP_CIPHER *cipherFor(QAESEncryption::Aes level, QAESEncryption::Mode mode)
 {
+#if OPENSSL_VERSION_MAJOR >= 3
+    // Fetched once for the process: handing OpenSSL 3 the built-in cipher
+    // objects makes every context initialisation look the algorithm up in
+    // the provider tables again, which costs more than decrypting a short
+    // text. A failed fetch falls back to the built-in objects.
+    static EVP_CIPHER *const fetched[4] = {
+        EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr), EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr),
+        EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr), EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr)};
+    if (EVP_CIPHER *cipher = fetched[(level == QAESEncryption::AES_256 ? 2 : 0) + (mode == QAESEncryption::CBC ? 1 : 0)])
+        return cipher;
+#endif
     if (level == QAESEncryption::AES_256)
         return mode == QAESEncryption::CBC ? EVP_aes_256_cbc() : EVP_aes_256_ecb();
     return mode == QAESEncryption::CBC ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
@@ -61,26 +72,69 @@ QByteArray QAESEncryption::run(bool encrypt, const QByteArray &data, const QByte
 {
     if (data.isEmpty())
         return QByteArray();
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx)
-        return QByteArray();
-
     const QByteArray keyBytes = fitted(key, keyLength(m_level));
-    const QByteArray ivBytes = fitted(iv, BlockSize);
+    const EVP_CIPHER *cipher = cipherFor(m_level, m_mode);
+    const int direction = encrypt ? 1 : 0;
     const auto *k = reinterpret_cast<const unsigned char *>(keyBytes.constData());
-    const auto *v = m_mode == CBC ? reinterpret_cast<const unsigned char *>(ivBytes.constData()) : nullptr;
-    if (EVP_CipherInit_ex(ctx.get(), cipherFor(m_level, m_mode), nullptr, k, v, encrypt ? 1 : 0) != 1)
+
+    // ECB keeps no state between calls, so each thread keeps one keyed
+    // context and only resets it when cipher, key and direction repeat:
+    // making and keying a context costs more than a short text's blocks,
+    // and a library load decrypts thousands of addresses under one key.
+    struct CachedContext
+    {
+        std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter> ctx;
+        const EVP_CIPHER *cipher = nullptr;
+        QByteArray key;
+        int direction = -1;
+    };
+    thread_local CachedContext cached;
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter> own;
+    EVP_CIPHER_CTX *ctx = nullptr;
+    bool ready = false;
+    if (m_mode == ECB) {
+        if (!cached.ctx)
+            cached.ctx.reset(EVP_CIPHER_CTX_new());
+        ctx = cached.ctx.get();
+        if (!ctx)
+            return QByteArray();
+        if (cached.cipher == cipher && cached.direction == direction && cached.key == keyBytes) {
+            ready = EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, nullptr, direction) == 1;
+        } else {
+            cached.cipher = nullptr;
+            ready = EVP_CipherInit_ex(ctx, cipher, nullptr, k, nullptr, direction) == 1;
+            if (ready) {
+                cached.cipher = cipher;
+                cached.key = keyBytes;
+                cached.direction = direction;
+            }
+        }
+    } else {
+        own.reset(EVP_CIPHER_CTX_new());
+        ctx = own.get();
+        if (!ctx)
+            return QByteArray();
+        const QByteArray ivBytes = fitted(iv, BlockSize);
+        ready = EVP_CipherInit_ex(ctx, cipher, nullptr, k, reinterpret_cast<const unsigned char *>(ivBytes.constData()),
+                                  direction)
+            == 1;
+    }
+    if (!ready) {
+        cached.cipher = nullptr;
         return QByteArray();
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+    }
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
 
     QByteArray out(data.size() + BlockSize, Qt::Uninitialized);
     int written = 0;
     int tail = 0;
     auto *o = reinterpret_cast<unsigned char *>(out.data());
-    if (EVP_CipherUpdate(ctx.get(), o, &written, reinterpret_cast<const unsigned char *>(data.constData()),
-                         data.size()) != 1
-        || EVP_CipherFinal_ex(ctx.get(), o + written, &tail) != 1)
+    if (EVP_CipherUpdate(ctx, o, &written, reinterpret_cast<const unsigned char *>(data.constData()), data.size()) != 1
+        || EVP_CipherFinal_ex(ctx, o + written, &tail) != 1) {
+        // A failed context is keyed afresh next time.
+        cached.cipher = nullptr;
         return QByteArray();
+    }
     out.resize(written + tail);
     return out;
 }

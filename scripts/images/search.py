@@ -226,6 +226,7 @@ def draw():
         (outline(rounded_rect(2, 2, 30, 30, 5), rounded_rect(4.5, 4.5, 27.5, 27.5, 3)), GREY),
     ])
 
-    trash("download_list_widget/delete_n.png", GREY)
+    # The clear button shows download_list_widget/delete_n.png, drawn with
+    # the library pages' tool bar (libraries.py).
     row_pictures()
     search_tip("search_tip.png")

@@ -18,6 +18,8 @@ private slots:
     void sixteenByteKeyIsNeverHashed();
     void wrongKeyGivesOtherText();
     void truncatedValue();
+    void damagedTextAsQtDecodes_data();
+    void damagedTextAsQtDecodes();
 };
 
 void TestStoredUrlCrypto::lengths_data()
@@ -110,6 +112,37 @@ void TestStoredUrlCrypto::truncatedValue()
     QCOMPARE(aesDecryptString(stored.left(10), pass, true), QString());
     // Stray characters outside the alphabet are skipped.
     QCOMPARE(aesDecryptString(stored.left(22) + QStringLiteral("\n*") + stored.mid(22), pass, true), text);
+}
+
+void TestStoredUrlCrypto::damagedTextAsQtDecodes_data()
+{
+    const QByteArray key = CryptoConstants::storedUrlPassphrase();
+    const QString stored = aesEncryptString(QStringLiteral("https://media.example/a.mp4?sig=ÄÖ-1"), key);
+    QTest::addColumn<QString>("text");
+    QTest::newRow("as stored") << stored;
+    QTest::newRow("line breaks") << stored.left(10) + QStringLiteral("\r\n ") + stored.mid(10);
+    QTest::newRow("padding inside") << stored.left(7) + QStringLiteral("==") + stored.mid(7);
+    QTest::newRow("non-ASCII inside") << stored.left(5) + QStringLiteral("é€") + stored.mid(5);
+    QTest::newRow("URL alphabet") << QString(stored).replace(QLatin1Char('+'), QLatin1Char('-'));
+    QTest::newRow("one letter short") << stored.left(stored.size() - 3);
+    QTest::newRow("one letter over") << stored + QLatin1Char('Q');
+    QTest::newRow("only junk") << QStringLiteral("!!! ***");
+}
+
+// The decoder skips what is not Base64 exactly as QByteArray::fromBase64
+// does without options: stored values decode as they always did.
+void TestStoredUrlCrypto::damagedTextAsQtDecodes()
+{
+    QFETCH(QString, text);
+    const QByteArray key = CryptoConstants::storedUrlPassphrase();
+    const QByteArray hashed = QCryptographicHash::hash(key, QCryptographicHash::Sha256).left(16);
+    const QByteArray inner = QAESEncryption::Decrypt(QAESEncryption::AES_128, QAESEncryption::ECB,
+                                                     QByteArray::fromBase64(text.toUtf8()), hashed);
+    QByteArray plain = QByteArray::fromBase64(inner);
+    if (plain.indexOf('\0') >= 0)
+        plain.truncate(plain.indexOf('\0'));
+    QCOMPARE(aesDecryptString(text, key, true), QString::fromUtf8(plain));
+    QCOMPARE(aesDecryptUtf8(text.toUtf8(), key, true), QString::fromUtf8(plain));
 }
 
 QTEST_APPLESS_MAIN(TestStoredUrlCrypto)

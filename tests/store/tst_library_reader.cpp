@@ -7,6 +7,7 @@
 #include "store/LibraryRowReader.h"
 
 #include <QMutex>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -33,6 +34,8 @@ private slots:
 
     void readerOnItsOwnThread();
     void emptyResultAndOwnConnection();
+    void directReadMatchesDriver_data();
+    void directReadMatchesDriver();
 
 private:
     int addRow(const QString &title, const QString &downloadUrl, int medialocation, int state, int locationId,
@@ -175,3 +178,76 @@ void TestLibraryReader::emptyResultAndOwnConnection()
 
 QTEST_GUILESS_MAIN(TestLibraryReader)
 #include "tst_library_reader.moc"
+
+// The library reader steps its statements on SQLite itself; what it returns
+// must be what the Qt driver's values give, also for odd stored values.
+void TestLibraryReader::directReadMatchesDriver_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("store time") << "createtm" << QVariant(QStringLiteral("2023-11-05 23:59:01"));
+    QTest::newRow("time with T") << "createtm" << QVariant(QStringLiteral("2023-11-05T08:09:10"));
+    QTest::newRow("no such day") << "createtm" << QVariant(QStringLiteral("2023-02-30 10:00:00"));
+    QTest::newRow("hour 25") << "createtm" << QVariant(QStringLiteral("2023-02-03 25:00:00"));
+    QTest::newRow("short time") << "createtm" << QVariant(QStringLiteral("2023-02-03 10:00"));
+    QTest::newRow("time as number") << "createtm" << QVariant(qlonglong(1700000000));
+    QTest::newRow("no time") << "createtm" << QVariant(QVariant::String);
+    QTest::newRow("quality as text") << "quality" << QVariant(QStringLiteral("720"));
+    QTest::newRow("quality with junk") << "quality" << QVariant(QStringLiteral("720p"));
+    QTest::newRow("quality as real") << "quality" << QVariant(2.6);
+    QTest::newRow("size as real") << "filesize" << QVariant(12.5);
+    QTest::newRow("title non-ASCII") << "title" << QVariant(QStringLiteral("Ünïcödé 歌 \U0001F3B5"));
+    QTest::newRow("title as number") << "title" << QVariant(qlonglong(42));
+    QTest::newRow("title as real") << "title" << QVariant(0.1);
+    QTest::newRow("format missing") << "format" << QVariant(QVariant::String);
+    QTest::newRow("plain address") << "downloadUrl" << QVariant(QStringLiteral("http://x.example/a"));
+    QTest::newRow("address as number") << "downloadUrl" << QVariant(qlonglong(7));
+}
+
+void TestLibraryReader::directReadMatchesDriver()
+{
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    const int id = addRow(QStringLiteral("odd"), aesEncryptString(kSignedUrl, CryptoConstants::storedUrlPassphrase()),
+                          1, 1, m_noSlash, QStringLiteral("odd.mp3"));
+    // Two rows after it share its location: the reader reuses that text.
+    const int next = addRow(QStringLiteral("next"), QString(), 2, 1, m_noSlash, QStringLiteral("n.mp4"));
+    const int third = addRow(QStringLiteral("third"), QString(), 2, 1, m_slash, QStringLiteral("t.mp4"));
+    QVERIFY(m_db->exec(QStringLiteral("UPDATE library SET %1 = ? WHERE insert_time = ?").arg(column), {value, id}));
+
+    const QString sql = LibraryRowReader::selection()
+        + QStringLiteral("AND insert_time IN (%1, %2, %3) ORDER BY insert_time").arg(id).arg(next).arg(third);
+    LibraryData data;
+    data.doInit();
+    const QVector<LibraryItemPtr> direct = data.queryLibraryItems(sql);
+
+    QSqlQuery query(QSqlDatabase::database(data.connectionName()));
+    QVERIFY(query.exec(sql));
+    const LibraryRowReader reader(query.record(), LibraryRowReader::Mode::Decrypted);
+    QVector<LibraryItemPtr> driver;
+    while (query.next())
+        driver.append(reader.read(query));
+
+    QCOMPARE(direct.size(), 3);
+    QCOMPARE(direct.size(), driver.size());
+    for (int i = 0; i < direct.size(); ++i) {
+        const LibraryItem &a = *direct.at(i);
+        const LibraryItem &b = *driver.at(i);
+        QCOMPARE(a.title, b.title);
+        QCOMPARE(a.createtm, b.createtm);
+        QCOMPARE(a.quality, b.quality);
+        QCOMPARE(a.filesize, b.filesize);
+        QCOMPARE(a.format, b.format);
+        QCOMPARE(a.format.isNull(), b.format.isNull());
+        QCOMPARE(a.downloadUrl, b.downloadUrl);
+        QCOMPARE(a.path, b.path);
+        QCOMPARE(a.insert_time, b.insert_time);
+        QCOMPARE(a.medialocation, b.medialocation);
+        QCOMPARE(a.duration, b.duration);
+        QCOMPARE(a.sourceUrl, b.sourceUrl);
+        QCOMPARE(a.meta, b.meta);
+        QCOMPARE(a.playlist_head, b.playlist_head);
+    }
+    QCOMPARE(direct.at(1)->path, QStringLiteral("/data/Music/n.mp4"));
+    QCOMPARE(direct.at(2)->path, QStringLiteral("/data/Video/t.mp4"));
+}
