@@ -545,10 +545,11 @@ void DownloadedOperateWd::onMenu(QPoint pt)
 void DownloadedOperateWd::highlightSelectionSoon()
 {
     QTimer::singleShot(20, this, [this] {
-        if (m_page) {
-            m_page->setStyleSheet(m_page->styleSheet()
-                                  + QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }"));
-        }
+        static const QString rule = QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }");
+        // Once is enough: appending on every opening grew the page's sheet
+        // without bound and re-styled the whole page each time.
+        if (m_page && !m_page->styleSheet().contains(rule))
+            m_page->setStyleSheet(m_page->styleSheet() + rule);
     });
 }
 

@@ -161,11 +161,15 @@ void TestDownloadedMenus::productMenuFromRow()
     QVERIFY(menu->isVisible());
     QCOMPARE(shownItems(menu, 8), (QList<int>{1, 2, 3, 4, 5, 8}));
     QCOMPARE(menu->height(), 260);
-    // Each opening makes a new menu; the selection rule follows 20 ms later.
+    // Each opening makes a new menu; the selection rule follows 20 ms later,
+    // added to the page's sheet once however often a menu opens.
     page.row->onMenu(QPoint(300, 300));
     QCOMPARE(page.row->findChildren<DownloadedMenu *>().size(), 2);
-    QTRY_COMPARE(page.widget.styleSheet().count(QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }")),
-                 2);
+    const QString rule = QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }");
+    QTRY_COMPARE(page.widget.styleSheet().count(rule), 1);
+    page.row->onMenu(QPoint(300, 300));
+    QTest::qWait(60);
+    QCOMPARE(page.widget.styleSheet().count(rule), 1);
 }
 
 void TestDownloadedMenus::eachItemEmitsOnce_data()
