@@ -52,6 +52,8 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
 
     m_readyTimer = new QTimer(this);
     m_readyTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the steps are meant exactly.
+    m_readyTimer->setTimerType(Qt::PreciseTimer);
     m_readyTimer->setInterval(kReadyDelayMs);
     connect(m_readyTimer, &QTimer::timeout, this, [this] {
         m_bInstallReady = true;
@@ -59,6 +61,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     });
     m_launchTimer = new QTimer(this);
     m_launchTimer->setSingleShot(true);
+    m_launchTimer->setTimerType(Qt::PreciseTimer);
     m_launchTimer->setInterval(kLaunchDelayMs);
     connect(m_launchTimer, &QTimer::timeout, this, &UpgradeProgress10Dlg::runInstaller);
 

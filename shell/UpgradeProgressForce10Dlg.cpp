@@ -56,6 +56,8 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
 
     m_readyTimer = new QTimer(this);
     m_readyTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the steps are meant exactly.
+    m_readyTimer->setTimerType(Qt::PreciseTimer);
     m_readyTimer->setInterval(UpgradeProgress10Dlg::kReadyDelayMs);
     connect(m_readyTimer, &QTimer::timeout, this, [this] {
         m_bInstallReady = true;
@@ -64,6 +66,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     });
     m_launchTimer = new QTimer(this);
     m_launchTimer->setSingleShot(true);
+    m_launchTimer->setTimerType(Qt::PreciseTimer);
     m_launchTimer->setInterval(UpgradeProgress10Dlg::kLaunchDelayMs);
     connect(m_launchTimer, &QTimer::timeout, this, &UpgradeProgressForce10Dlg::runInstaller);
 
