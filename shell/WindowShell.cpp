@@ -237,7 +237,10 @@ void WindowShell::finishExit()
     const std::shared_ptr<AdItem> item = Ad::instance()->getAdItem(QStringLiteral("Exit"));
     if (item && !item->url.isEmpty()) {
         qDebug() << "[exitApp] exit broadcast page";
-        auto *page = new FullFrameWebview(m_window);
+        // No parent: the page's frameless flags carry no window type, so as
+        // a child of the (already hidden) window it would never show and its
+        // modal run would never end.
+        auto *page = new FullFrameWebview(nullptr);
         page->setGeometry(m_window->geometry());
         page->loadUrl(item->url, true, PAGE_EXIT_BROADCAST);
         page->exec();
