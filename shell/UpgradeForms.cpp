@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 namespace UpgradeForms {
 
@@ -21,7 +22,8 @@ QString backgroundSheet(const QString &image)
 
 QString accentLabelSheet()
 {
-    return QStringLiteral("QLabel{background:%1;border:0px;border-radius:24px;font-size: 20px;color: #FFFFFF;"
+    // Open Sans keeps "Run in Background" on one line in the 212-pixel button.
+    return QStringLiteral("QLabel{background:%1;border:0px;border-radius:24px;font-family: 'Open Sans';font-size: 20px;color: #FFFFFF;"
                           "font-weight: 500;}QLabel:hover{background:%2;border:0px;border-radius:24px;}")
         .arg(QLatin1String(kAccent), QLatin1String(kAccentHover));
 }
@@ -58,7 +60,10 @@ QTextBrowser *addTextBrowser(QWidget *parent, const char *name, const QRect &rec
     browser->setGeometry(rect);
     browser->setStyleSheet(style);
     browser->setFrameShape(QFrame::NoFrame);
-    browser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    browser->document()->setDocumentMargin(0);
+    // Only release notes may run longer than their box.
+    browser->setVerticalScrollBarPolicy(qstrcmp(name, "releaseNotesText") == 0 ? Qt::ScrollBarAsNeeded
+                                                                                : Qt::ScrollBarAlwaysOff);
     browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Links in release notes go through the program's own opener.
     browser->setOpenLinks(false);
