@@ -14,23 +14,10 @@
 Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     : UpgradeDraggable<QDialog>(parent)
 {
-    setObjectName(QStringLiteral("Upgrade10Dlg"));
-    resize(459, 506);
-    setWindowTitle(tr("Update"));
-    setStyleSheet(UpgradeForms::backgroundSheet(QStringLiteral(":/image/upgrade_dialog_bg.png")));
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *widget = new QWidget(this);
-    widget->setObjectName(QStringLiteral("widget"));
-    layout->addWidget(widget);
+    QWidget *widget = UpgradeForms::addFrame(this, "Upgrade10Dlg", QSize(459, 506), tr("Update"),
+                                             QStringLiteral(":/image/upgrade_dialog_bg.png"));
 
-    QLabel *label = UpgradeForms::addLabel(widget, "label", QRect(32, 169, 390, 25),
-                                           QStringLiteral("font-family: 'Open Sans Semibold'; font-size: 24px; "
-                                                          "font-weight: 600; color: #000000;"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setText(tr("Update Available"));
+    UpgradeForms::addHeading(widget, QRect(32, 169, 390, 25), tr("Update Available"));
     m_versionText = UpgradeForms::addTextBrowser(
         widget, "versionText", QRect(32, 213, 390, 50),
         QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; font-weight: 600; "

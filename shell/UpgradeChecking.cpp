@@ -7,7 +7,6 @@
 #include "shell/UpgradeLatestVersion.h"
 #include "widgets/MainWindowPointer.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,16 +14,8 @@
 UpgradeChecking::UpgradeChecking(QWidget *parent)
     : UpgradeDraggable<QDialog>(parent)
 {
-    setObjectName(QStringLiteral("UpgradeChecking"));
-    resize(449, 264);
-    setStyleSheet(UpgradeForms::backgroundSheet(QStringLiteral(":/image/upgrade_bg.png")));
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_widget = new QWidget(this);
-    m_widget->setObjectName(QStringLiteral("widget"));
-    layout->addWidget(m_widget);
+    m_widget = UpgradeForms::addFrame(this, "UpgradeChecking", QSize(449, 264), tr("Check for Updates"),
+                                      QStringLiteral(":/image/upgrade_bg.png"));
 
     m_label = UpgradeForms::addLabel(m_widget, "label", QRect(26, 63, 395, 32),
                                      QStringLiteral("font-size: 24px; font-weight: 600; color: #000000;"));
@@ -46,7 +37,6 @@ UpgradeChecking::UpgradeChecking(QWidget *parent)
                                               "font-size: 18px; font-weight: 600; color: #FFFFFF;"));
     m_cancelBtn->setText(tr("Cancel"));
 
-    setWindowTitle(tr("Check for Updates"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_widget->setStyleSheet(m_widget->styleSheet()

@@ -21,17 +21,13 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
     widget->setObjectName(QStringLiteral("widget"));
     widget->setGeometry(0, 0, 454, 500);
 
-    QLabel *label = UpgradeForms::addLabel(widget, "label", QRect(32, 173, 390, 34),
-                                           QStringLiteral("font-family: 'Open Sans Semibold'; font-size: 24px; "
-                                                          "font-weight: 600; color: #000000;"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setText(tr("Update check failed"));
+    UpgradeForms::addHeading(widget, QRect(32, 173, 390, 34), tr("Update check failed"));
     QTextBrowser *text = UpgradeForms::addTextBrowser(
         widget, "textBrowser", QRect(32, 217, 390, 64),
         QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; font-weight: 600; "
                        "color: #000000; background: transparent;"));
-    text->setHtml(QStringLiteral("<p style=\"font-size:14px; margin:0\">%1</p>")
-                      .arg(tr("Please try again, or you can manually download updates from our website.")));
+    text->setHtml(
+        UpgradeForms::messageHtml(tr("Please try again, or you can manually download updates from our website.")));
     StdLabel *okBtnLabel = UpgradeForms::addLabelButton(widget, "okBtnLabel", QRect(120, 400, 212, 48), QString());
     okBtnLabel->setText(tr("OK"));
     auto *link = new QPushButton(widget);

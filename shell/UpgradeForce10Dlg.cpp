@@ -30,29 +30,15 @@ bool askQuitForcedUpdate(QWidget *parent, const char *context)
 UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     : UpgradeDraggable<QDialog>(parent)
 {
-    setObjectName(QStringLiteral("UpgradeForce10Dlg"));
-    resize(459, 506);
-    setWindowTitle(tr("Upgrade Dialog"));
-    setStyleSheet(UpgradeForms::backgroundSheet(QStringLiteral(":/image/upgrade_dialog_bg.png")));
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *widget = new QWidget(this);
-    widget->setObjectName(QStringLiteral("widget"));
-    layout->addWidget(widget);
+    QWidget *widget = UpgradeForms::addFrame(this, "UpgradeForce10Dlg", QSize(459, 506), tr("Upgrade Dialog"),
+                                             QStringLiteral(":/image/upgrade_dialog_bg.png"));
 
-    QLabel *label = UpgradeForms::addLabel(widget, "label", QRect(32, 169, 390, 30),
-                                           QStringLiteral("font-family: 'Open Sans Semibold'; font-size: 24px; "
-                                                          "font-weight: 600; color: #000000;"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setText(tr("Update Required"));
+    UpgradeForms::addHeading(widget, QRect(32, 169, 390, 30), tr("Update Required"));
     QTextBrowser *text = UpgradeForms::addTextBrowser(
         widget, "textBrowser", QRect(38, 213, 380, 51),
         QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; font-weight: 600; "
                        "color: #000000; background: transparent;"));
-    text->setHtml(QStringLiteral("<p style=\"font-family:'Open Sans'; font-size:14px; margin:0\">%1</p>")
-                      .arg(tr("You are using an outdated version. Please update now to continue. It only takes a "
+    text->setHtml(UpgradeForms::messageHtml(tr("You are using an outdated version. Please update now to continue. It only takes a "
                               "few moments.")));
     m_releaseNotesText = UpgradeForms::addTextBrowser(
         widget, "releaseNotesText", QRect(38, 265, 380, 112),

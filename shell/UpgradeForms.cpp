@@ -44,6 +44,43 @@ QString linkButtonSheet(const QString &colour)
         .arg(colour);
 }
 
+QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, const QString &title,
+                  const QString &background)
+{
+    window->setObjectName(QLatin1String(objectName));
+    window->resize(size);
+    window->setWindowTitle(title);
+    window->setStyleSheet(backgroundSheet(background));
+    auto *layout = new QHBoxLayout(window);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *widget = new QWidget(window);
+    widget->setObjectName(QStringLiteral("widget"));
+    layout->addWidget(widget);
+    return widget;
+}
+
+QLabel *addHeading(QWidget *parent, const QRect &rect, const QString &text)
+{
+    QLabel *label = addLabel(parent, "label", rect,
+                             QStringLiteral("font-family: 'Open Sans Semibold'; font-size: 24px; font-weight: 600; "
+                                            "color: #000000;"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(text);
+    return label;
+}
+
+QString messageHtml(const QString &text)
+{
+    return QStringLiteral("<p style=\"font-family:'Open Sans'; font-size:14px; margin:0\">%1</p>").arg(text.toHtmlEscaped());
+}
+
+void InstallerForm::setMessage(const QString &text)
+{
+    textBrowser->setHtml(messageHtml(text));
+}
+
 QLabel *addLabel(QWidget *parent, const char *name, const QRect &rect, const QString &style)
 {
     auto *label = new QLabel(parent);
@@ -107,11 +144,7 @@ QString InstallerForm::introText(const char *context)
 void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
 {
     auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
-    label = addLabel(widget, "label", QRect(32, 173, 390, 34),
-                     QStringLiteral("font-family: 'Open Sans Semibold'; font-size: 24px; font-weight: 600; "
-                                    "color: #000000;"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setText(tr("Downloading Updates"));
+    label = addHeading(widget, QRect(32, 173, 390, 34), tr("Downloading Updates"));
     textBrowser = addTextBrowser(widget, "textBrowser", QRect(32, 217, 390, 64),
                                  QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; "
                                                 "font-weight: 600; color: #000000; background: transparent;"));

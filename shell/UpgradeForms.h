@@ -24,6 +24,16 @@ QString accentLabelSheet();
 QString progressBarSheet(const QString &colour);
 QString linkButtonSheet(const QString &colour);
 
+// Names the window, sizes it and fills it with the plain widget "widget"
+// (in a margin-less "horizontalLayout") on the given background picture;
+// returns that widget, the parent of the form's controls.
+QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, const QString &title,
+                  const QString &background);
+// The heading label of the big update windows.
+QLabel *addHeading(QWidget *parent, const QRect &rect, const QString &text);
+// A plain message paragraph for a text browser.
+QString messageHtml(const QString &text);
+
 QLabel *addLabel(QWidget *parent, const char *name, const QRect &rect, const QString &style);
 QTextBrowser *addTextBrowser(QWidget *parent, const char *name, const QRect &rect, const QString &style);
 QPushButton *addCloseButton(QWidget *parent, const QString &image, const QRect &rect, bool pointingHand = true);
@@ -47,6 +57,7 @@ struct InstallerForm
     void setup(QWidget *widget, const char *context, bool forced);
     // The text the window starts with under its heading.
     static QString introText(const char *context);
+    void setMessage(const QString &text);
 };
 
 } // namespace UpgradeForms

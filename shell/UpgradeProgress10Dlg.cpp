@@ -156,8 +156,7 @@ void UpgradeProgress10Dlg::showFailed()
 
 void UpgradeProgress10Dlg::setMessage(const QString &text)
 {
-    m_form.textBrowser->setHtml(QStringLiteral("<p style=\"font-family:'Open Sans'; font-size:14px; margin:0\">%1</p>")
-                                    .arg(text.toHtmlEscaped()));
+    m_form.setMessage(text);
 }
 
 void UpgradeProgress10Dlg::onRetryBtnClicked()

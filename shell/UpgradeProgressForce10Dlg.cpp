@@ -20,18 +20,9 @@
 UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     : UpgradeDraggable<QDialog>(parent)
 {
-    setObjectName(QStringLiteral("UpgradeProgressForce10Dlg"));
-    resize(459, 506);
+    QWidget *widget = UpgradeForms::addFrame(this, "UpgradeProgressForce10Dlg", QSize(459, 506), tr("Upgrade Dialog"),
+                                             QStringLiteral(":/image/upgrade_dialog_bg.png"));
     setMaximumSize(459, 506);
-    setWindowTitle(tr("Upgrade Dialog"));
-    setStyleSheet(UpgradeForms::backgroundSheet(QStringLiteral(":/image/upgrade_dialog_bg.png")));
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *widget = new QWidget(this);
-    widget->setObjectName(QStringLiteral("widget"));
-    layout->addWidget(widget);
     m_form.setup(widget, "UpgradeProgressForce10Dlg", true);
 
     setModal(true);
@@ -137,8 +128,7 @@ void UpgradeProgressForce10Dlg::showFailed()
 
 void UpgradeProgressForce10Dlg::setMessage(const QString &text)
 {
-    m_form.textBrowser->setHtml(QStringLiteral("<p style=\"font-family:'Open Sans'; font-size:14px; margin:0\">%1</p>")
-                                    .arg(text.toHtmlEscaped()));
+    m_form.setMessage(text);
 }
 
 void UpgradeProgressForce10Dlg::onRetryBtnClicked()
