@@ -70,3 +70,13 @@ QString AppInfo::gaMeasurementIdMac() const { return g_infoJson.value(QStringLit
 QString AppInfo::gaApiSecretMac() const { return g_infoJson.value(QStringLiteral("gaApiSecretMac")).toString(); }
 bool AppInfo::hideUser() const { return g_infoJson.value(QStringLiteral("hideUser")).toBool(); }
 bool AppInfo::useMP4() const { return g_infoJson.value(QStringLiteral("useMP4")).toBool(); }
+
+QString AppInfo::upgradePublicKey() const
+{
+    if (!m_upgradePublicKeyOverride.isEmpty())
+        return m_upgradePublicKeyOverride;
+    const QString env = qEnvironmentVariable("VELKORA_UPGRADE_PUBLIC_KEY");
+    if (!env.isEmpty())
+        return env;
+    return g_infoJson.value(QStringLiteral("upgradePublicKey")).toString();
+}

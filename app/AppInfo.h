@@ -29,6 +29,12 @@ public:
     QString gaApiSecretMac() const;
     bool hideUser() const;
     bool useMP4() const;
+    // The Ed25519 public key (base64 of its 32 raw bytes) that downloaded
+    // installers must be signed with. Tests that serve their own installer
+    // supply their key beside the download origin override
+    // (VELKORA_UPGRADE_PUBLIC_KEY or the setter); empty restores the brand's.
+    QString upgradePublicKey() const;
+    void setUpgradePublicKeyOverride(const QString &key) { m_upgradePublicKeyOverride = key; }
 
     // Reads the version file (config.json beside the executable when path is
     // empty); the first instance() call does this once.
@@ -44,4 +50,5 @@ private:
     QString m_configWebVersion;
     QString m_configUpgradeDate;
     QString m_appNameForTest;
+    QString m_upgradePublicKeyOverride;
 };

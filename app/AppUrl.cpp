@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kRemoteConfigTimeoutMs = 3000;
+constexpr int kOriginCount = 4;
 
 struct OriginSetting
 {
@@ -34,6 +35,7 @@ const OriginSetting &originSetting(AppUrl::Origin which)
     static const OriginSetting backend{"VELKORA_BACKEND_BASE", "https://api.velkora.example:8086"};
     static const OriginSetting pages{"VELKORA_PAGE_SERVER", "https://pages.velkora.example"};
     static const OriginSetting config{"VELKORA_CONFIG_SERVICE", "https://config.velkora.example"};
+    static const OriginSetting software{"VELKORA_SOFTWARE_DOWNLOAD", "https://download.velkora.example"};
     switch (which) {
     case AppUrl::Origin::BackendBase:
         return backend;
@@ -41,6 +43,8 @@ const OriginSetting &originSetting(AppUrl::Origin which)
         return pages;
     case AppUrl::Origin::ConfigService:
         break;
+    case AppUrl::Origin::SoftwareDownload:
+        return software;
     }
     return config;
 }
@@ -75,14 +79,14 @@ QString trimmedOrigin(QString text)
 struct Origins
 {
     QMutex mutex;
-    QString values[3];
+    QString values[kOriginCount];
 };
 
 Origins &origins()
 {
     static Origins *const o = [] {
         auto *created = new Origins;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kOriginCount; ++i) {
             const OriginSetting &setting = originSetting(AppUrl::Origin(i));
             const QString env = trimmedOrigin(qEnvironmentVariable(setting.envName));
             if (!env.isEmpty() && !isAcceptableOverride(env))

@@ -14,9 +14,10 @@ public:
 
     // Built-in origins. Their defaults live under a reserved domain; an
     // override (setter, or the environment variables VELKORA_BACKEND_BASE,
-    // VELKORA_PAGE_SERVER, VELKORA_CONFIG_SERVICE) must be https with a
-    // host, or http on a loopback host so tests can use a local server.
-    enum class Origin { BackendBase, DefaultPageServer, ConfigService };
+    // VELKORA_PAGE_SERVER, VELKORA_CONFIG_SERVICE, VELKORA_SOFTWARE_DOWNLOAD)
+    // must be https with a host, or http on a loopback host so tests can use
+    // a local server. SoftwareDownload is the site installers come from.
+    enum class Origin { BackendBase, DefaultPageServer, ConfigService, SoftwareDownload };
     static QString origin(Origin which);
     // False (and nothing changes) when the origin is not acceptable; an
     // empty text restores the default.

@@ -16,10 +16,13 @@
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationWatcher.h"
 #include "shell/VelkoraMainWindow.h"
+#include "shell/WindowShell.h"
 #include "store/Config.h"
 #include "web/CefBridge.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QDebug>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -51,6 +54,20 @@ void shortenUpdateCheckDelayForTestsIfAsked()
     const int ms = qEnvironmentVariableIntValue("VELKORA_TEST_UPDATE_CHECK_DELAY_MS", &ok);
     if (ok && ms >= 0)
         VelkoraMainWindow::setUpdateCheckDelayMs(ms);
+}
+
+// Test runs cannot click the tray: they ask for its "Exit" after a delay.
+void chooseTrayExitForTestsIfAsked(WindowShell *shell)
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VELKORA_TEST_TRAY_EXIT_MS", &ok);
+    if (!ok || ms < 0 || !shell->trayMenu())
+        return;
+    QTimer::singleShot(ms, shell, [shell] {
+        const QList<QAction *> actions = shell->trayMenu()->actions();
+        if (actions.size() == 2)
+            actions.at(1)->trigger();
+    });
 }
 
 void fillBrowserConfig(QCefConfig &config)
@@ -164,6 +181,7 @@ int main(int argc, char **argv)
         TerminationWatcher termination;
         QObject::connect(&termination, &TerminationWatcher::terminationRequested, &window,
                          &VelkoraMainWindow::onQuitRequested);
+        chooseTrayExitForTestsIfAsked(window.shell());
         if (hasMinimizedArg(arguments)) {
             window.hide();
             qDebug() << "[main] started hidden in the tray";

@@ -2,11 +2,15 @@
 
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
+#include "app/Pages.h"
 #include "app/FileHelpers.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
+#include "shell/LanguageSwitch.h"
+#include "shell/UpgradeActions.h"
 #include "ui_VelkoraMainTitleWd.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QMenu>
 #include <QMouseEvent>
@@ -131,13 +135,74 @@ void VelkoraMainTitleWd::onHelpClicked()
 
 void VelkoraMainTitleWd::onOptBtnClicked()
 {
-    // Placeholder until the option menu is built.
-    qDebug() << "[VelkoraMainTitleWd] option menu not available yet";
+    qDebug() << "opt btn clicked\n";
+    // Only the two visible entries are built; the menu of the last press
+    // goes when a new one is built.
+    delete m_optionMenu;
+    m_optionMenu = new QMenu(this);
+    m_optionMenu->setObjectName(QStringLiteral("option_menu"));
+
+    auto *checkUpdate = new QAction(QIcon(QStringLiteral(":/image/opt_update@2x.png")), tr("Check for Updates"),
+                                    m_optionMenu);
+    connect(checkUpdate, &QAction::triggered, this, &VelkoraMainTitleWd::onOptCheckUpdate);
+    const QString aboutText = AppUrl::instance()->useOemSitePage() ? tr("About %1").arg(QString()) : tr("About");
+    auto *about = new QAction(QIcon(QStringLiteral(":/image/opt_about@2x.png")), aboutText, m_optionMenu);
+    connect(about, &QAction::triggered, this, &VelkoraMainTitleWd::onOptAbout);
+    m_optionMenu->addAction(checkUpdate);
+    m_optionMenu->addSeparator();
+    m_optionMenu->addAction(about);
+
+    QPoint position = ui->title_optbtn->geometry().bottomLeft();
+    position.rx() -= 140;
+    position.ry() += 30;
+    m_optionMenu->popup(ui->title_optbtn->mapToGlobal(position));
+}
+
+void VelkoraMainTitleWd::clearOptionButtonHover()
+{
+    ui->title_optbtn->setAttribute(Qt::WA_UnderMouse, false);
+    ui->title_optbtn->repaint();
+}
+
+void VelkoraMainTitleWd::onOptCheckUpdate()
+{
+    clearOptionButtonHover();
+    UpgradeActions::checkForUpdates(this);
+}
+
+void VelkoraMainTitleWd::onOptAbout()
+{
+    clearOptionButtonHover();
+    Pages::instance()->openAboutDialog();
 }
 
 void VelkoraMainTitleWd::onUseLang(const QString &language)
 {
-    qDebug() << "[VelkoraMainTitleWd] language to apply:" << language;
+    LanguageSwitch::apply(language);
+}
+
+void VelkoraMainTitleWd::onMenuLangEng() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[0]); }
+void VelkoraMainTitleWd::onMenuLangIt() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[1]); }
+void VelkoraMainTitleWd::onMenuLangDe() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[2]); }
+void VelkoraMainTitleWd::onMenuLangFr() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[3]); }
+void VelkoraMainTitleWd::onMenuLangPr() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[4]); }
+void VelkoraMainTitleWd::onMenuLangPo() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[5]); }
+void VelkoraMainTitleWd::onMenuLangSv() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[6]); }
+void VelkoraMainTitleWd::onMenuLangNe() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[7]); }
+void VelkoraMainTitleWd::onMenuLangEs() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[8]); }
+void VelkoraMainTitleWd::onMenuLangJp() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[9]); }
+void VelkoraMainTitleWd::onMenuLangKorean() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[10]); }
+void VelkoraMainTitleWd::onMenuLangSimplifiedChina() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[11]); }
+void VelkoraMainTitleWd::onMenuLangTraditionalChina() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[12]); }
+
+void VelkoraMainTitleWd::onOpenSettingPage()
+{
+    emit sShowSettingPage();
+}
+
+void VelkoraMainTitleWd::onOpenHelpCenter()
+{
+    Pages::instance()->gotoHelp();
 }
 
 void VelkoraMainTitleWd::mousePressEvent(QMouseEvent *event)

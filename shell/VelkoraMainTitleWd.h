@@ -40,9 +40,28 @@ public slots:
     void onCloseBtnClicked();
     void onOptBtnClicked();
     void onHelpClicked();
-    // Applies an interface language. Placeholder until the option menu with
-    // its language switch is built: it only logs the language.
+    void onOptCheckUpdate();
+    void onOptAbout();
+    // Applies an interface language (empty: English).
     void onUseLang(const QString &language);
+    void onMenuLangEng();
+    void onMenuLangIt();
+    void onMenuLangDe();
+    void onMenuLangFr();
+    void onMenuLangPr();
+    void onMenuLangPo();
+    void onMenuLangSv();
+    void onMenuLangNe();
+    void onMenuLangEs();
+    void onMenuLangJp();
+    void onMenuLangKorean();
+    void onMenuLangSimplifiedChina();
+    void onMenuLangTraditionalChina();
+    void onOpenSettingPage();
+    void onOpenHelpCenter();
+
+public:
+    QMenu *optionMenu() const { return m_optionMenu; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -55,6 +74,9 @@ private slots:
 
 private:
     void toggleMaximized();
+    // The option button keeps no hover picture after the menu took the
+    // mouse.
+    void clearOptionButtonHover();
 
     Ui::VelkoraMainTitleWd *ui;
     QWidget *m_parentWindow = nullptr;

@@ -2,10 +2,11 @@
 
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
-#include "app/LinkTranslatorManage.h"
 #include "app/Pages.h"
 #include "dialogs/AboutDialog.h"
 #include "shell/Upgrade.h"
+#include "shell/UpgradeActions.h"
+#include "shell/WindowShell.h"
 #include "store/Config.h"
 #include "ui_VelkoraMainWindow.h"
 #include "web/CefBridge.h"
@@ -31,6 +32,7 @@ VelkoraMainWindow::VelkoraMainWindow(QWidget *parent)
     , ui(new Ui::VelkoraMainWindow)
 {
     ui->setupUi(this);
+    m_shell = new WindowShell(this);
     setAcceptDrops(true);
     initConnections();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -39,6 +41,7 @@ VelkoraMainWindow::VelkoraMainWindow(QWidget *parent)
     initWebView();
     g_mainWindow = this;
     setCentralWidget(ui->widget);
+    initTray();
 }
 
 VelkoraMainWindow::~VelkoraMainWindow()
@@ -132,27 +135,47 @@ void VelkoraMainWindow::runPopup(const QString &url)
     bridge->closeAppView(pageId, 0);
 }
 
+void VelkoraMainWindow::initTray()
+{
+    m_shell->initTray();
+}
+
+void VelkoraMainWindow::showMaskLayer(bool show, bool transparent)
+{
+    m_shell->showMaskLayer(show, transparent);
+}
+
+void VelkoraMainWindow::exitApp()
+{
+    m_shell->exitApp();
+}
+
+void VelkoraMainWindow::onTrayActived(QSystemTrayIcon::ActivationReason reason)
+{
+    m_shell->onTrayActived(reason);
+}
+
+void VelkoraMainWindow::onTrayClose()
+{
+    m_shell->onTrayClose();
+}
+
+void VelkoraMainWindow::onShowTrayWindow()
+{
+    m_shell->onShowTrayWindow();
+}
+
+void VelkoraMainWindow::onShowTrayIcon()
+{
+    m_shell->onShowTrayIcon();
+}
+
 void VelkoraMainWindow::onOpenAboutDialog()
 {
     AboutDialog dialog(g_mainWindow);
     dialog.exec();
-    if (!dialog.isCheckUpdateClicked())
-        return;
-    // An open update window is brought back instead of a second check.
-    if (isUpgradeWindowOpen())
-        bringUpgradeWindowBack();
-    else
-        showUpgradeChecking();
-}
-
-void VelkoraMainWindow::bringUpgradeWindowBack()
-{
-    qDebug() << "[VelkoraMainWindow] installer window not available yet";
-}
-
-void VelkoraMainWindow::showUpgradeChecking()
-{
-    qDebug() << "[VelkoraMainWindow] manual update check not available yet";
+    if (dialog.isCheckUpdateClicked())
+        UpgradeActions::checkForUpdates(this);
 }
 
 void VelkoraMainWindow::onCheckUpdate()
@@ -169,9 +192,7 @@ void VelkoraMainWindow::onCheckUpdate()
 
 void VelkoraMainWindow::onNeedUpgrade()
 {
-    // Placeholder until the optional and forced update dialogs are built.
-    qDebug() << "[VelkoraMainWindow] update available:" << Upgrade::instance()->version()
-             << "forced:" << Upgrade::instance()->isForceUpdate();
+    UpgradeActions::offerUpdate();
 }
 
 void VelkoraMainWindow::onRaiseRequested()
@@ -186,21 +207,11 @@ void VelkoraMainWindow::onRaiseRequested()
 
 void VelkoraMainWindow::onQuitRequested()
 {
-    runExitSequence();
+    exitApp();
 }
 
 void VelkoraMainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_quitting)
-        runExitSequence();
-    QMainWindow::closeEvent(event);
-}
-
-void VelkoraMainWindow::runExitSequence()
-{
-    if (m_quitting)
-        return;
-    m_quitting = true;
-    LinkTranslatorManage::instance()->releaseTranslator();
-    Config::quitApp();
+    if (m_shell->handleClose(event) == WindowShell::CloseOutcome::Quit)
+        QMainWindow::closeEvent(event);
 }

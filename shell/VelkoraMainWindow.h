@@ -4,8 +4,10 @@
 #include "platform/cef/QCefView.h"
 
 #include <QMainWindow>
+#include <QSystemTrayIcon>
 
 class CefViewWidget;
+class WindowShell;
 class QSharedMemory;
 
 namespace Ui {
@@ -15,7 +17,8 @@ class VelkoraMainWindow;
 // The product window: a frameless shell with the product title bar above
 // one browser view on the product's web application. Pages that ask for a
 // new window get a modal popup; About, the automatic update check and its
-// dialogs are native. The page's messages go to the web bridge only.
+// dialogs are native. The page's messages go to the web bridge only. Its
+// tray icon, mask, close handling and exit come from its WindowShell.
 class VelkoraMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -32,6 +35,7 @@ public:
     static void setUpdateCheckDelayMs(int ms);
 
     CefViewWidget *pageView() const { return m_pageView; }
+    WindowShell *shell() const { return m_shell; }
 
     // A page asks for a new window: a modal popup shows the address. The
     // popup runs from the event loop once the browser's new-window hook has
@@ -43,7 +47,16 @@ public:
     // The single-instance segment, handed over by start-up; not watched.
     QSharedMemory *m_sharedMemory = nullptr;
 
+    void initTray();
+    void showMaskLayer(bool show, bool transparent);
+    // Starts the exit sequence; the close handling calls it.
+    void exitApp();
+
 public slots:
+    void onTrayActived(QSystemTrayIcon::ActivationReason reason);
+    void onTrayClose();
+    void onShowTrayWindow();
+    void onShowTrayIcon();
     void onOpenAboutDialog();
     void onCheckUpdate();
     void onNeedUpgrade();
@@ -60,14 +73,9 @@ private:
     void initConnections();
     void initWebView();
     void runPopup(const QString &url);
-    // The two ends of About's "Check for Updates >". Placeholders until the
-    // manual check dialog and the installer window are built: they only log.
-    void showUpgradeChecking();
-    void bringUpgradeWindowBack();
-    void runExitSequence();
 
     Ui::VelkoraMainWindow *ui;
     CefViewWidget *m_pageView = nullptr;
+    WindowShell *m_shell = nullptr;
     bool m_bUpdateChecked = false;
-    bool m_quitting = false;
 };

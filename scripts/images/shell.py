@@ -60,8 +60,9 @@ def draw():
         (disc(24, 32.5, 1.8), GREY),
     ])
 
+    # Only the 2x panel: the plain name is the manual check dialog's
+    # larger background (images/update.py).
     upgrade_panel("upgrade_bg@2x.png", 2)
-    upgrade_panel("upgrade_bg.png", 1)
 
     # Option menu icons, 32 x 32 shown at 16 x 16 on the white menu.
     save("opt_update@2x.png", 32, 32, [

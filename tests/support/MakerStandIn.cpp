@@ -3,8 +3,14 @@
 #include "app/AppUrl.h"
 #include "app/SystemServices.h"
 
+#include "app/AppInfo.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <openssl/evp.h>
+
+#include <memory>
 
 namespace {
 
@@ -60,7 +66,9 @@ MakerStandIn::MakerStandIn(TestServer &server)
     m_server.setRoute(QString::fromLatin1(kProductPagePath), TestServer::Route::text(kProductPage, "text/html"));
     m_server.setRoute(QString::fromLatin1(kPopupPagePath), TestServer::Route::text(kPopupPage, "text/html"));
     setUpdateDescription(description(QStringLiteral("1.0.1")));
-    m_server.setRoute(QString::fromLatin1(kInstallerPath), TestServer::Route::generated(256 * 1024));
+    m_server.setRoute(QString::fromLatin1(kInstallerPath), TestServer::Route::generated(kInstallerSize));
+    m_server.setRoute(QString::fromLatin1(kSignaturePath),
+                      TestServer::Route::text(sign(installerBody()), "application/octet-stream"));
     for (const char *path : kEmptySuccessPaths)
         m_server.setRoute(QString::fromLatin1(path), TestServer::Route::json(envelope(QStringLiteral("00000"))));
 
@@ -106,19 +114,58 @@ void MakerStandIn::setUpdateRoute(const TestServer::Route &route)
     m_server.setRoute(QString::fromLatin1(kUpdatePath), route);
 }
 
+QByteArray MakerStandIn::installerBody()
+{
+    return TestServer::patternData(0, kInstallerSize);
+}
+
+QByteArray MakerStandIn::sign(const QByteArray &data, const QByteArray &privateKeyBase64)
+{
+    const QByteArray raw = QByteArray::fromBase64(privateKeyBase64.isEmpty() ? QByteArray(kTestPrivateKey)
+                                                                             : privateKeyBase64);
+    std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY *)> key(
+        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char *>(raw.constData()),
+                                     raw.size()),
+        EVP_PKEY_free);
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!key || !ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
+        return QByteArray();
+    QByteArray signature(64, '\0');
+    size_t length = static_cast<size_t>(signature.size());
+    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char *>(signature.data()), &length,
+                       reinterpret_cast<const unsigned char *>(data.constData()), static_cast<size_t>(data.size()))
+        != 1)
+        return QByteArray();
+    signature.resize(static_cast<int>(length));
+    return signature;
+}
+
+void MakerStandIn::setInstaller(const QByteArray &body, const QByteArray &signature, bool serveSignature)
+{
+    m_server.setRoute(QString::fromLatin1(kInstallerPath), TestServer::Route::text(body, "application/octet-stream"));
+    if (serveSignature)
+        m_server.setRoute(QString::fromLatin1(kSignaturePath),
+                          TestServer::Route::text(signature, "application/octet-stream"));
+    else
+        m_server.setRoute(QString::fromLatin1(kSignaturePath), TestServer::Route::text(QByteArray(), "text/plain", 404));
+}
+
 void MakerStandIn::pointProgramHere() const
 {
     AppUrl::setOrigin(AppUrl::Origin::BackendBase, origin());
     AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, origin());
     AppUrl::setOrigin(AppUrl::Origin::ConfigService, origin());
+    AppUrl::setOrigin(AppUrl::Origin::SoftwareDownload, origin());
+    AppInfo::instance()->setUpgradePublicKeyOverride(QString::fromLatin1(kTestPublicKey));
     setCountryLookupOrigin(origin());
 }
 
 QProcessEnvironment MakerStandIn::environmentFor(QProcessEnvironment env) const
 {
     for (const char *name : {"VELKORA_BACKEND_BASE", "VELKORA_PAGE_SERVER", "VELKORA_CONFIG_SERVICE",
-                             "VELKORA_COUNTRY_LOOKUP_ORIGIN"})
+                             "VELKORA_COUNTRY_LOOKUP_ORIGIN", "VELKORA_SOFTWARE_DOWNLOAD"})
         env.insert(QString::fromLatin1(name), origin());
+    env.insert(QStringLiteral("VELKORA_UPGRADE_PUBLIC_KEY"), QString::fromLatin1(kTestPublicKey));
     env.insert(QStringLiteral("VELKORA_GA_ENDPOINT"), origin() + QStringLiteral("/mp/collect"));
     env.insert(QStringLiteral("VELKORA_GA_COOKIE_PROBE"), QString());
     return env;

@@ -20,6 +20,12 @@ public:
     static constexpr const char *kPopupPagePath = "/popup/";
     static constexpr const char *kUpdatePath = "/download-software/updates/velkora-win.json";
     static constexpr const char *kInstallerPath = "/download-software/velkora-win.exe";
+    static constexpr const char *kSignaturePath = "/download-software/velkora-win.exe.sig";
+    static constexpr qint64 kInstallerSize = 256 * 1024;
+    // The stand-in's signing key pair (base64 of the raw Ed25519 keys); the
+    // public one is handed to the program with the download origin.
+    static constexpr const char *kTestPublicKey = "OXizckHLnZZYA/MErYMfM+B1WaWWW1RNn9hKVdJx63I=";
+    static constexpr const char *kTestPrivateKey = "t50Q96VN6Z5q8c1F7bh//4UP/JFd+FGJu8BTewcxVek=";
     static constexpr const char *kTestEmail = "tester@velkora.example";
     static constexpr const char *kTestPassword = "Stand-in-1";
     // The key of the message the product page sends when it has loaded.
@@ -41,6 +47,14 @@ public:
     QProcessEnvironment environmentFor(QProcessEnvironment env) const;
 
     static QByteArray envelope(const QString &code, const QJsonObject &data = QJsonObject());
+
+    // The installer the stand-in serves, and its detached signature made
+    // with privateKey (the test key when empty).
+    static QByteArray installerBody();
+    static QByteArray sign(const QByteArray &data, const QByteArray &privateKeyBase64 = QByteArray());
+    // Serves body as the installer with the given signature (a signature
+    // of body with the test key by default; an empty one: no ".sig").
+    void setInstaller(const QByteArray &body, const QByteArray &signature, bool serveSignature = true);
 
 private:
     TestServer &m_server;

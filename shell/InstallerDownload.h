@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// The download of a new version's installer, shared by the optional and
+// the forced installer windows: the installer and its detached signature
+// come through the engine into the work folder; the whole-task reports of
+// the installer's task become percentages; right before every launch the
+// file is checked against the brand's signing key, and only a good file is
+// started with administrator rights. GUI thread only; the engine's signals
+// arrive queued.
+class InstallerDownload : public QObject
+{
+    Q_OBJECT
+public:
+    // The settings row naming the elevation launcher; empty: pkexec.
+    static constexpr const char *kLauncherSetting = "upgrade/elevation_launcher";
+    static constexpr const char *kSignatureSuffix = ".sig";
+
+    explicit InstallerDownload(QObject *parent = nullptr);
+    // Cancels the engine tasks, finished or not.
+    ~InstallerDownload() override;
+
+    static QString installerAddress();
+    static QString installerFileName();
+    static QString installerPath();
+    // 0..100 by the window's rule: a total of 0 counts as 100 when
+    // anything arrived, else 0.
+    static int percent(qlonglong total, qlonglong downloaded);
+
+    // Cancels any earlier task, removes the old files with their resume
+    // records and starts a new task for each file.
+    void start();
+    // Resumes the installer's task after an engine failure.
+    void resume();
+    int callbackId() const { return m_callbackId; }
+    QString path() const { return m_path; }
+
+    // Checks the downloaded file and starts it elevated. False, with both
+    // files deleted and nothing started, when it does not verify.
+    bool verifyAndLaunch();
+
+signals:
+    void sProgress(int percent);
+    // The installer is complete and its signature has arrived or failed.
+    void sCompleted();
+    // The engine reported the installer's task failed.
+    void sFailed();
+    // The elevation launcher could not start or refused.
+    void sLaunchFailed(const QString &reason);
+
+private slots:
+    void onDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,
+                       qlonglong threadBlocksize, qlonglong downloadedSize, int downloadSpeed);
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onOperateState(int callbackId, int operatecode);
+
+private:
+    void cancelTasks();
+    void removeFiles();
+    void completeIfReady();
+
+    QString m_path;
+    int m_callbackId = -1;
+    int m_signatureId = -1;
+    bool m_installerDone = false;
+    bool m_signatureEnded = false;
+    bool m_completed = false;
+};

@@ -1,0 +1,42 @@
+#include "shell/LanguageSwitch.h"
+
+#include "account/GAnalytics.h"
+#include "app/LinkTranslatorManage.h"
+#include "app/StoragePath.h"
+#include "web/CefBridge.h"
+
+#include <QDebug>
+
+namespace LanguageSwitch {
+
+const Language kLanguages[13] = {
+    {"en", "English"}, {"it", "Italian"}, {"de", "German"},     {"fr", "French"},
+    {"pt", "Portuguese"}, {"pl", "Polish"}, {"sv", "Swiss"},     {"nl", "Dutch"},
+    {"es", "Spanish"},  {"ja", "Japanese"}, {"ko", "Korean"},   {"zh-cn", "Chinese_CN"},
+    {"zh-tw", "Chinese_TC"},
+};
+
+QString apply(const QString &language)
+{
+    const QString requested = language.isEmpty() ? QStringLiteral("en") : language;
+    QString applied = StoragePath::language(requested);
+    if (applied.isEmpty()) {
+        // An unwritable file must not switch the interface to English.
+        qWarning() << "[onUseLang] cannot store the language" << requested;
+        applied = requested;
+    }
+    LinkTranslatorManage::instance()->load(applied);
+    if (CefBridge *bridge = CefBridge::instance())
+        bridge->setLanguage(applied);
+    sendGtagClientEvent(12, applied);
+    return applied;
+}
+
+void switchTo(const Language &language)
+{
+    apply(QString::fromLatin1(language.code));
+    GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("set_language"),
+                                      QStringLiteral("language_id"), QString::fromLatin1(language.analyticsValue));
+}
+
+} // namespace LanguageSwitch

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The interface-language switch both title bars use.
+namespace LanguageSwitch {
+
+struct Language
+{
+    const char *code;
+    const char *analyticsValue;
+};
+
+// The thirteen languages of the title bars' language slots, in their order.
+extern const Language kLanguages[13];
+
+// Stores the language (empty counts as "en"), installs its translation,
+// tells every page and reports it to the app page. A language file that
+// cannot be written keeps the requested language for this run. Returns the
+// language applied.
+QString apply(const QString &language);
+// apply, then the analytics event "set_language" with the language's value.
+void switchTo(const Language &language);
+
+} // namespace LanguageSwitch

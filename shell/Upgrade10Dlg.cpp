@@ -1,0 +1,77 @@
+#include "shell/Upgrade10Dlg.h"
+
+#include "app/FileHelpers.h"
+#include "shell/UpgradeActions.h"
+#include "shell/UpgradeForms.h"
+#include "shell/UpgradeProgress10Dlg.h"
+#include "widgets/StdLabel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+
+Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
+    : UpgradeDraggable<QDialog>(parent)
+{
+    QWidget *widget = UpgradeForms::addFrame(this, "Upgrade10Dlg", QSize(459, 506), tr("Update"),
+                                             QStringLiteral(":/image/upgrade_dialog_bg.png"));
+
+    UpgradeForms::addHeading(widget, QRect(32, 169, 390, 25), tr("Update Available"));
+    m_versionText = UpgradeForms::addTextBrowser(
+        widget, "versionText", QRect(32, 213, 390, 50),
+        QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; font-weight: 600; "
+                       "color: #000000; background: transparent;"));
+    m_releaseNotesText = UpgradeForms::addTextBrowser(
+        widget, "releaseNotesText", QRect(32, 265, 390, 112),
+        QStringLiteral("border: 0; font-family: 'Open Sans'; font-size: 14px; font-weight: 400; color: #585858; "
+                       "background: transparent;"));
+    connect(m_releaseNotesText, &QTextBrowser::anchorClicked, this,
+            [](const QUrl &url) { openUrlInBrowser(url.toString()); });
+    QPushButton *closeBtn = UpgradeForms::addCloseButton(widget, QStringLiteral(":/image/white_x.png"),
+                                                         QRect(402, 52, 18, 18));
+    StdLabel *cancel = UpgradeForms::addLabelButton(
+        widget, "cancelBtnLabel", QRect(46, 400, 170, 48),
+        QStringLiteral("background: #C6C6C6; border-radius: 24px; font-size: 20px; font-family: 'Open Sans'; "
+                       "font-weight: 600; color: #FFFFFF;"));
+    cancel->setText(tr("Not Now"));
+    StdLabel *update = UpgradeForms::addLabelButton(widget, "updateBtnLabel", QRect(247, 400, 170, 48), QString());
+    update->setText(tr("Update"));
+
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    update->setStyleSheet(UpgradeForms::accentLabelSheet());
+    connect(closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
+    connect(cancel, &StdLabel::sClicked, this, &Upgrade10Dlg::onCloseClicked);
+    connect(update, &StdLabel::sClicked, this, &Upgrade10Dlg::onUpdateClicked);
+}
+
+void Upgrade10Dlg::setVersion(const QString &version)
+{
+    m_versionText->setText(tr("A new version %1 is available. Would you like to update now?").arg(version));
+}
+
+void Upgrade10Dlg::setRemark(const QString &remark)
+{
+    m_releaseNotesText->setText(remark);
+}
+
+void Upgrade10Dlg::onUpdateClicked()
+{
+    hide();
+    // One installer window at a time: a second download would write the
+    // same file, and the window's pointer and the open flag would be lost.
+    if (!UpgradeActions::bringInstallerWindowForward()) {
+        auto *window = new UpgradeProgress10Dlg(nullptr);
+        window->showMinimized();
+        window->showNormal();
+        window->raise();
+    }
+    close();
+}
+
+void Upgrade10Dlg::onCloseClicked()
+{
+    close();
+}

@@ -1,0 +1,66 @@
+#include "shell/UpgradeActions.h"
+
+#include "app/AppUrl.h"
+#include "app/FileHelpers.h"
+#include "app/Pages.h"
+#include "shell/Upgrade.h"
+#include "shell/UpgradeChecking.h"
+#include "shell/Upgrade10Dlg.h"
+#include "shell/UpgradeForce10Dlg.h"
+#include "shell/UpgradeProgress10Dlg.h"
+#include "widgets/MainWindowPointer.h"
+
+namespace UpgradeActions {
+
+bool bringInstallerWindowForward()
+{
+    UpgradeProgress10Dlg *window = UpgradeProgress10Dlg::instance();
+    if (!window)
+        return false;
+    window->showMinimized();
+    window->showNormal();
+    window->raise();
+    return true;
+}
+
+void checkForUpdates(QWidget *parent)
+{
+    if (isUpgradeWindowOpen()) {
+        bringInstallerWindowForward();
+        return;
+    }
+    UpgradeChecking dialog(parent);
+    dialog.exec();
+}
+
+void offerUpdate()
+{
+    Upgrade *upgrade = Upgrade::instance();
+    if (upgrade->isOsVersionSupported() && upgrade->isForceUpdate()) {
+        UpgradeForce10Dlg dialog(nullptr);
+        dialog.setVersion(upgrade->version());
+        dialog.setRemark(upgrade->remark());
+        dialog.exec();
+        return;
+    }
+    Upgrade10Dlg dialog(g_mainWindow);
+    dialog.setVersion(upgrade->version());
+    dialog.setRemark(upgrade->remark());
+    dialog.exec();
+}
+
+void openDownloadPage()
+{
+    AppUrl *url = AppUrl::instance();
+    if (url->useOemSitePage()) {
+        const QString page = url->oemProductPage();
+        if (url->useSysBrowseOemSitePage())
+            openUrlInBrowser(page);
+        else
+            Pages::instance()->browseUrl(page, false);
+        return;
+    }
+    openUrlInBrowser(url->pageServer() + url->downloadPage());
+}
+
+} // namespace UpgradeActions

@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+// The update paths both top-level windows share: the manual check behind
+// every "Check for Updates", bringing an open installer window forward,
+// the offer that follows a found update, and the product's download page.
+namespace UpgradeActions {
+
+// Minimises, restores and raises the open installer window; false when
+// there is none.
+bool bringInstallerWindowForward();
+// While an update window is open, brings the installer window forward;
+// otherwise runs the manual check dialog modally over parent.
+void checkForUpdates(QWidget *parent);
+// The forced dialog (no parent) when the description forces the update on
+// a supported system, the optional one over g_mainWindow otherwise; run
+// modally with the service's version and release notes.
+void offerUpdate();
+// The product's download page: the brand's product page when it uses one,
+// otherwise the page server's download page, in the system browser.
+void openDownloadPage();
+
+} // namespace UpgradeActions

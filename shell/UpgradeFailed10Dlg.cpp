@@ -1,0 +1,71 @@
+#include "shell/UpgradeFailed10Dlg.h"
+
+#include "shell/Upgrade.h"
+#include "shell/UpgradeActions.h"
+#include "shell/UpgradeForms.h"
+#include "widgets/StdLabel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+
+UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
+    : UpgradeDraggable<QDialog>(parent)
+{
+    setUpgradeWindowOpen(true);
+    setObjectName(QStringLiteral("UpgradeFailed10Dlg"));
+    resize(459, 510);
+    setWindowTitle(tr("Update"));
+    setStyleSheet(UpgradeForms::backgroundSheet(QStringLiteral(":/image/upgrade_dialog_bg.png")));
+    auto *widget = new QWidget(this);
+    widget->setObjectName(QStringLiteral("widget"));
+    widget->setGeometry(0, 0, 454, 500);
+
+    UpgradeForms::addHeading(widget, QRect(32, 173, 390, 34), tr("Update check failed"));
+    QTextBrowser *text = UpgradeForms::addTextBrowser(
+        widget, "textBrowser", QRect(32, 217, 390, 64),
+        QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; font-weight: 600; "
+                       "color: #000000; background: transparent;"));
+    text->setHtml(
+        UpgradeForms::messageHtml(tr("Please try again, or you can manually download updates from our website.")));
+    StdLabel *okBtnLabel = UpgradeForms::addLabelButton(widget, "okBtnLabel", QRect(120, 400, 212, 48), QString());
+    okBtnLabel->setText(tr("OK"));
+    auto *link = new QPushButton(widget);
+    link->setObjectName(QStringLiteral("clickHereDownloadBtn"));
+    link->setGeometry(37, 287, 361, 23);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setStyleSheet(QStringLiteral("border: 0; text-align: left; text-decoration: underline; font-size: 14px; "
+                                       "font-family: 'Open Sans'; font-weight: 600;"));
+    link->setText(tr("Click here to download >"));
+    QPushButton *closeBtn = UpgradeForms::addCloseButton(widget, QStringLiteral(":/image/white_x.png"),
+                                                         QRect(402, 52, 18, 18));
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    okBtnLabel->setVisible(true);
+    widget->setStyleSheet(widget->styleSheet()
+                          + QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; }")
+                                .arg(QLatin1String(UpgradeForms::kAccent)));
+    okBtnLabel->setStyleSheet(QStringLiteral("QLabel{background: %1;color: %2; border-radius: 24px; font-size: 20px; "
+                                             "font-weight: 500;}                QLabel:hover{ background:%3}")
+                                  .arg(QLatin1String(UpgradeForms::kAccent), QStringLiteral("white"),
+                                       QLatin1String(UpgradeForms::kAccentHover)));
+    connect(okBtnLabel, &StdLabel::sClicked, this, &UpgradeFailed10Dlg::onCloseClicked);
+    connect(closeBtn, &QPushButton::clicked, this, &UpgradeFailed10Dlg::onCloseClicked);
+    connect(link, &QPushButton::clicked, this, &UpgradeFailed10Dlg::onClickHereDownloadClicked);
+}
+
+UpgradeFailed10Dlg::~UpgradeFailed10Dlg()
+{
+    setUpgradeWindowOpen(false);
+}
+
+void UpgradeFailed10Dlg::onCloseClicked()
+{
+    close();
+}
+
+void UpgradeFailed10Dlg::onClickHereDownloadClicked()
+{
+    UpgradeActions::openDownloadPage();
+}

@@ -1,0 +1,98 @@
+#include "shell/UpgradeForce10Dlg.h"
+
+#include "app/AppInfo.h"
+#include "app/FileHelpers.h"
+#include "shell/UpgradeForms.h"
+#include "shell/UpgradeProgressForce10Dlg.h"
+#include "store/Config.h"
+#include "widgets/StdLabel.h"
+#include "widgets/StdMessageBox.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+
+bool askQuitForcedUpdate(QWidget *parent, const char *context)
+{
+    StdMessageBox box(parent);
+    box.setText(QCoreApplication::translate(context, "Exit will close %1 and stop update. \nAre you sure you want to exit?")
+                    .arg(AppInfo::instance()->appName()));
+    // The accent button keeps the update going; the grey one quits.
+    box.setOkText(QCoreApplication::translate(context, "NO"));
+    box.setCancelText(QCoreApplication::translate(context, "YES"));
+    return box.exec() == QDialog::Rejected;
+}
+
+UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
+    : UpgradeDraggable<QDialog>(parent)
+{
+    QWidget *widget = UpgradeForms::addFrame(this, "UpgradeForce10Dlg", QSize(459, 506), tr("Upgrade Dialog"),
+                                             QStringLiteral(":/image/upgrade_dialog_bg.png"));
+
+    UpgradeForms::addHeading(widget, QRect(32, 169, 390, 30), tr("Update Required"));
+    QTextBrowser *text = UpgradeForms::addTextBrowser(
+        widget, "textBrowser", QRect(38, 213, 380, 51),
+        QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; font-weight: 600; "
+                       "color: #000000; background: transparent;"));
+    text->setHtml(UpgradeForms::messageHtml(tr("You are using an outdated version. Please update now to continue. It only takes a "
+                              "few moments.")));
+    m_releaseNotesText = UpgradeForms::addTextBrowser(
+        widget, "releaseNotesText", QRect(38, 265, 380, 112),
+        QStringLiteral("border: 0; font-family: 'Open Sans'; font-size: 14px; font-weight: 400; color: #585858; "
+                       "background: transparent;"));
+    connect(m_releaseNotesText, &QTextBrowser::anchorClicked, this,
+            [](const QUrl &url) { openUrlInBrowser(url.toString()); });
+    StdLabel *update = UpgradeForms::addLabelButton(widget, "updateBtnLabel", QRect(100, 400, 260, 48), QString());
+    update->setText(tr("Update"));
+    QPushButton *closeBtn = UpgradeForms::addCloseButton(widget, QStringLiteral(":/image/white_x.png"),
+                                                         QRect(402, 52, 18, 18));
+
+    setModal(true);
+    // The popup bits on the dialog type make a frameless tool window owned
+    // by its parent.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
+    setAttribute(Qt::WA_TranslucentBackground);
+    update->setStyleSheet(UpgradeForms::accentLabelSheet());
+    connect(update, &StdLabel::sClicked, this, &UpgradeForce10Dlg::onUpdateClicked);
+    connect(closeBtn, &QPushButton::clicked, this, &UpgradeForce10Dlg::onCloseClicked);
+}
+
+void UpgradeForce10Dlg::setVersion(const QString &)
+{
+}
+
+void UpgradeForce10Dlg::setRemark(const QString &remark)
+{
+    m_releaseNotesText->setText(remark);
+}
+
+void UpgradeForce10Dlg::onUpdateClicked()
+{
+    hide();
+    UpgradeProgressForce10Dlg progress(this);
+    progress.exec();
+    close();
+}
+
+void UpgradeForce10Dlg::onCloseClicked()
+{
+    if (askQuitForcedUpdate(this, "UpgradeForce10Dlg")) {
+        Config::quitApp();
+        close();
+    }
+}
+
+void UpgradeForce10Dlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+}
+
+void UpgradeForce10Dlg::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}

@@ -1,0 +1,200 @@
+#include "shell/UpgradeForms.h"
+
+#include "widgets/StdLabel.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace UpgradeForms {
+
+const char *const kAccent = "rgba(83, 251, 213, 1)";
+const char *const kAccentHover = "rgba(83, 251, 213, 0.7)";
+
+QString backgroundSheet(const QString &image)
+{
+    return QStringLiteral("QWidget#widget\n{\n\tbackground-image: url(%1);\n}").arg(image);
+}
+
+QString accentLabelSheet()
+{
+    // Open Sans keeps "Run in Background" on one line in the 212-pixel button.
+    return QStringLiteral("QLabel{background:%1;border:0px;border-radius:24px;font-family: 'Open Sans';font-size: 20px;color: #FFFFFF;"
+                          "font-weight: 500;}QLabel:hover{background:%2;border:0px;border-radius:24px;}")
+        .arg(QLatin1String(kAccent), QLatin1String(kAccentHover));
+}
+
+QString progressBarSheet(const QString &colour)
+{
+    return QStringLiteral("QProgressBar#progressBar { border: none; color:#494949; border-radius: 3px; "
+                          "background-color: #EBEBEB; text-align: center; }QProgressBar#progressBar::chunk{ "
+                          "background-color: %1; border-radius: 3px; border: none;}")
+        .arg(colour);
+}
+
+QString linkButtonSheet(const QString &colour)
+{
+    return QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; border: 0; text-align: left; "
+                          "text-decoration: underline; font-size: 14px; font-weight: 600; "
+                          "text-decoration: underline; }")
+        .arg(colour);
+}
+
+QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, const QString &title,
+                  const QString &background)
+{
+    window->setObjectName(QLatin1String(objectName));
+    window->resize(size);
+    window->setWindowTitle(title);
+    window->setStyleSheet(backgroundSheet(background));
+    auto *layout = new QHBoxLayout(window);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *widget = new QWidget(window);
+    widget->setObjectName(QStringLiteral("widget"));
+    layout->addWidget(widget);
+    return widget;
+}
+
+QLabel *addHeading(QWidget *parent, const QRect &rect, const QString &text)
+{
+    QLabel *label = addLabel(parent, "label", rect,
+                             QStringLiteral("font-family: 'Open Sans Semibold'; font-size: 24px; font-weight: 600; "
+                                            "color: #000000;"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(text);
+    return label;
+}
+
+QString messageHtml(const QString &text)
+{
+    return QStringLiteral("<p style=\"font-family:'Open Sans'; font-size:14px; margin:0\">%1</p>").arg(text.toHtmlEscaped());
+}
+
+void InstallerForm::setMessage(const QString &text)
+{
+    textBrowser->setHtml(messageHtml(text));
+}
+
+QLabel *addLabel(QWidget *parent, const char *name, const QRect &rect, const QString &style)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setStyleSheet(style);
+    return label;
+}
+
+QTextBrowser *addTextBrowser(QWidget *parent, const char *name, const QRect &rect, const QString &style)
+{
+    auto *browser = new QTextBrowser(parent);
+    browser->setObjectName(QLatin1String(name));
+    browser->setGeometry(rect);
+    browser->setStyleSheet(style);
+    browser->setFrameShape(QFrame::NoFrame);
+    browser->document()->setDocumentMargin(0);
+    // Only release notes may run longer than their box.
+    browser->setVerticalScrollBarPolicy(qstrcmp(name, "releaseNotesText") == 0 ? Qt::ScrollBarAsNeeded
+                                                                                : Qt::ScrollBarAlwaysOff);
+    browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Links in release notes go through the program's own opener.
+    browser->setOpenLinks(false);
+    return browser;
+}
+
+QPushButton *addCloseButton(QWidget *parent, const QString &image, const QRect &rect, bool pointingHand)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QStringLiteral("closeBtn"));
+    button->setGeometry(rect);
+    if (pointingHand)
+        button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("border: 0;\nimage: url(%1);").arg(image));
+    return button;
+}
+
+StdLabel *addLabelButton(QWidget *parent, const char *name, const QRect &rect, const QString &style)
+{
+    auto *label = new StdLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(style);
+    return label;
+}
+
+QString InstallerForm::introText(const char *context)
+{
+    return QStringLiteral("<html><body style=\" font-family:'Open Sans Semibold'; font-size:14px; font-weight:600; "
+                          "font-style:normal;\"><p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; "
+                          "margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" "
+                          "font-family:'Open Sans'; font-size:14px;\">%1</span></p></body></html>")
+        .arg(QCoreApplication::translate(context, "Available updates will be downloaded and installed "
+                                                  "automatically, or you can manually download updates from "
+                                                  "our website."));
+}
+
+void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
+{
+    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+    label = addHeading(widget, QRect(32, 173, 390, 34), tr("Downloading Updates"));
+    textBrowser = addTextBrowser(widget, "textBrowser", QRect(32, 217, 390, 64),
+                                 QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; "
+                                                "font-weight: 600; color: #000000; background: transparent;"));
+    textBrowser->setHtml(introText(context));
+    retryBtnLabel = addLabelButton(widget, "retryBtnLabel",
+                                   forced ? QRect(100, 400, 260, 48) : QRect(202, 400, 212, 48),
+                                   QStringLiteral("border-radius: 24px; font-family: 'Open Sans'; font-size: 20px; "
+                                                  "font-weight: 600;"));
+    retryBtnLabel->setText(tr("Retry"));
+    clickHereDownloadBtn = new QPushButton(widget);
+    clickHereDownloadBtn->setObjectName(QStringLiteral("clickHereDownloadBtn"));
+    clickHereDownloadBtn->setGeometry(37, 287, 361, 23);
+    clickHereDownloadBtn->setCursor(Qt::PointingHandCursor);
+    clickHereDownloadBtn->setText(tr("Click here to download >"));
+
+    widget_2 = new QWidget(widget);
+    widget_2->setObjectName(QStringLiteral("widget_2"));
+    widget_2->setGeometry(32, 325, 391, 38);
+    auto *layout = new QHBoxLayout(widget_2);
+    layout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    layout->setSpacing(6);
+    layout->setContentsMargins(11, 11, 11, 11);
+    progressBar = new QProgressBar(widget_2);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setMaximumSize(16777215, 8);
+    progressBar->setTextVisible(false);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressLabel = new QLabel(widget_2);
+    progressLabel->setObjectName(QStringLiteral("progressLabel"));
+    progressLabel->setStyleSheet(
+        QStringLiteral("font-family: 'Open Sans'; font-size: 14px; font-weight: 600; color: #9C9C9C;"));
+    progressLabel->setText(tr("0%"));
+    failedLabel = new QLabel(widget_2);
+    failedLabel->setObjectName(QStringLiteral("failedLabel"));
+    failedLabel->setStyleSheet(
+        QStringLiteral("font-family: 'Open Sans'; font-size: 14px; font-weight: 600; color: #FF0000;"));
+    failedLabel->setText(tr("Failed"));
+    layout->addWidget(progressBar);
+    layout->addWidget(progressLabel);
+    layout->addWidget(failedLabel);
+
+    closeBtn = addCloseButton(widget, QStringLiteral(":/image/white_x.png"), QRect(402, 52, 18, 18), forced);
+    if (!forced) {
+        cancelBtnLabel = addLabelButton(widget, "cancelBtnLabel", QRect(42, 400, 132, 48),
+                                        QStringLiteral("background: #C6C6C6; border-radius: 24px; "
+                                                       "font-family: 'Open Sans'; font-size: 20px; "
+                                                       "font-weight: 600; color: #FFFFFF;"));
+        cancelBtnLabel->setText(tr("Cancel"));
+    }
+}
+
+} // namespace UpgradeForms

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextBrowser;
+class QWidget;
+class StdLabel;
+
+// Pieces of the update family's forms: the fixed accent colours, the close
+// cross, text styles, and the body that both installer windows share.
+namespace UpgradeForms {
+
+extern const char *const kAccent;      // "rgba(83, 251, 213, 1)"
+extern const char *const kAccentHover; // "rgba(83, 251, 213, 0.7)"
+
+// "QWidget#widget" with the given background picture.
+QString backgroundSheet(const QString &image);
+// The accent label button of the offer and installer windows.
+QString accentLabelSheet();
+// The progress bar sheet on colour.
+QString progressBarSheet(const QString &colour);
+QString linkButtonSheet(const QString &colour);
+
+// Names the window, sizes it and fills it with the plain widget "widget"
+// (in a margin-less "horizontalLayout") on the given background picture;
+// returns that widget, the parent of the form's controls.
+QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, const QString &title,
+                  const QString &background);
+// The heading label of the big update windows.
+QLabel *addHeading(QWidget *parent, const QRect &rect, const QString &text);
+// A plain message paragraph for a text browser.
+QString messageHtml(const QString &text);
+
+QLabel *addLabel(QWidget *parent, const char *name, const QRect &rect, const QString &style);
+QTextBrowser *addTextBrowser(QWidget *parent, const char *name, const QRect &rect, const QString &style);
+QPushButton *addCloseButton(QWidget *parent, const QString &image, const QRect &rect, bool pointingHand = true);
+StdLabel *addLabelButton(QWidget *parent, const char *name, const QRect &rect, const QString &style);
+
+// The body of the two installer windows, built into widget.
+struct InstallerForm
+{
+    QLabel *label = nullptr;
+    QTextBrowser *textBrowser = nullptr;
+    StdLabel *retryBtnLabel = nullptr;
+    QPushButton *clickHereDownloadBtn = nullptr;
+    QWidget *widget_2 = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QLabel *progressLabel = nullptr;
+    QLabel *failedLabel = nullptr;
+    QPushButton *closeBtn = nullptr;
+    StdLabel *cancelBtnLabel = nullptr; // optional window only
+
+    // context: the translation context of the owning class.
+    void setup(QWidget *widget, const char *context, bool forced);
+    // The text the window starts with under its heading.
+    static QString introText(const char *context);
+    void setMessage(const QString &text);
+};
+
+} // namespace UpgradeForms

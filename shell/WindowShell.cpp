@@ -1,0 +1,252 @@
+#include "shell/WindowShell.h"
+
+#include "account/Ad.h"
+#include "app/AppInfo.h"
+#include "app/LinkTranslatorManage.h"
+#include "dialogs/CloseTipDialog.h"
+#include "engine/DataManage.h"
+#include "store/Config.h"
+#include "web/FullFrameWebview.h"
+#include "web/PageType.h"
+#include "widgets/StdMessageBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QEvent>
+#include <QMenu>
+#include <QThread>
+#include <QtConcurrent>
+
+namespace {
+
+int g_trayAvailableOverride = -1;
+
+std::function<bool()> &batchProbe()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+
+} // namespace
+
+WindowShell::WindowShell(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+    // Only the quit routine ends the program, not a hidden or closed window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_window->installEventFilter(this);
+}
+
+bool WindowShell::isSystemTrayAvailable()
+{
+    if (g_trayAvailableOverride >= 0)
+        return g_trayAvailableOverride != 0;
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void WindowShell::setSystemTrayAvailableOverride(int available)
+{
+    g_trayAvailableOverride = available;
+}
+
+void WindowShell::setBatchRunningProbe(std::function<bool()> probe)
+{
+    batchProbe() = std::move(probe);
+}
+
+bool WindowShell::isBatchRunning()
+{
+    if (batchProbe())
+        return batchProbe()();
+    return DataManage::instance()->isBatchRunning();
+}
+
+void WindowShell::initTray()
+{
+    m_trayIcon = new QSystemTrayIcon(m_window);
+    // The brand key is fixed here, whatever the brand configuration says.
+    m_trayIcon->setIcon(QIcon(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(QStringLiteral("velkora"))));
+    m_trayIcon->setToolTip(AppInfo::instance()->appName());
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &WindowShell::onTrayActived);
+
+    m_trayMenu = new QMenu(m_window);
+    auto *show = new QAction(m_trayMenu);
+    auto *exit = new QAction(m_trayMenu);
+    show->setText(QStringLiteral("Show Window"));
+    exit->setText(QStringLiteral("Exit"));
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    show->setFont(font);
+    exit->setFont(font);
+    m_trayMenu->addAction(show);
+    m_trayMenu->addAction(exit);
+    m_trayMenu->setStyleSheet(QStringLiteral("QMenu { background-color: rgb(255, 255, 255); }"
+                                             "QMenu::item:selected { background-color: rgb(40, 40, 40); }"));
+    connect(show, &QAction::triggered, this, &WindowShell::onShowTrayWindow);
+    connect(exit, &QAction::triggered, this, &WindowShell::onTrayClose);
+    m_trayIcon->setContextMenu(m_trayMenu);
+    m_trayIcon->show();
+}
+
+void WindowShell::onTrayActived(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick)
+        onShowTrayWindow();
+}
+
+void WindowShell::onShowTrayWindow()
+{
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    else
+        m_window->show();
+    m_window->activateWindow();
+}
+
+void WindowShell::onShowTrayIcon()
+{
+    if (m_trayIcon)
+        m_trayIcon->show();
+    // Without a tray nothing could bring a hidden window back.
+    if (isSystemTrayAvailable())
+        m_window->hide();
+    else
+        m_window->showMinimized();
+}
+
+void WindowShell::onTrayClose()
+{
+    m_bTrayExit = true;
+    m_window->close();
+}
+
+void WindowShell::showMaskLayer(bool show, bool transparent)
+{
+    if (!m_maskLayer) {
+        m_maskLayer = new QWidget(m_window);
+        m_maskLayer->setObjectName(QStringLiteral("maskLayer"));
+    }
+    if (!show) {
+        m_maskLayer->hide();
+        return;
+    }
+    const double alpha = transparent ? 0.0 : 0.5;
+    m_maskLayer->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, %1); border-radius: %2px;")
+                                   .arg(alpha)
+                                   .arg(0));
+    m_maskLayer->move(0, 0);
+    m_maskLayer->setFixedSize(m_window->width(), m_window->height());
+    m_maskLayer->raise();
+    m_maskLayer->show();
+}
+
+bool WindowShell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::WindowBlocked) {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget *widget : windows) {
+                if (widget->inherits("QFileDialog"))
+                    return true;
+                if (widget->isVisible() && widget->property("m_bNoUseMaskLayer").toString() == QLatin1String("true"))
+                    return true;
+            }
+            showMaskLayer(true, false);
+            return true;
+        }
+        if (event->type() == QEvent::WindowUnblocked) {
+            showMaskLayer(false, false);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+WindowShell::CloseOutcome WindowShell::handleClose(QCloseEvent *event)
+{
+    if (m_exiting)
+        return CloseOutcome::Quit;
+    if (isBatchRunning()) {
+        const bool yes = StdMessageBox::question(
+            tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download "
+               "or retrieve data.</p></html>"),
+            QStringLiteral("Yes"), QStringLiteral("No"), m_window);
+        if (!yes) {
+            event->ignore();
+            return CloseOutcome::Stays;
+        }
+        DataManage::instance()->setBatchAbort(true);
+        exitApp();
+        return CloseOutcome::Quit;
+    }
+
+    bool toTray = Config::instance()->isUseSystemTrayWhenClose();
+    if (!Config::instance()->isHideCloseTipDialog()) {
+        if (m_window->isMinimized())
+            m_window->showNormal();
+        else
+            m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        if (m_bTrayExit) {
+            exitApp();
+            return CloseOutcome::Quit;
+        }
+        CloseTipDialog tip(m_window);
+        if (tip.exec() != QDialog::Accepted) {
+            event->ignore();
+            return CloseOutcome::Stays;
+        }
+        toTray = !tip.isExitChosen();
+    }
+    if (m_bTrayExit || !toTray) {
+        exitApp();
+        return CloseOutcome::Quit;
+    }
+    onShowTrayIcon();
+    event->ignore();
+    return CloseOutcome::Tray;
+}
+
+void WindowShell::exitApp()
+{
+    if (m_exiting)
+        return;
+    m_exiting = true;
+    qDebug() << "[exitApp] stopping the batch worker";
+    // Created here, on the GUI thread, if nothing has created it yet.
+    DataManage *manager = DataManage::instance();
+    std::function<bool()> probe = batchProbe();
+    QPointer<WindowShell> self(this);
+    QtConcurrent::run([self, manager, probe] {
+        manager->setWorkerRunning(0);
+        while (probe ? probe() : manager->isBatchRunning())
+            QThread::msleep(1);
+        // The window lives until the quit routine has run, which only the
+        // queued step below calls.
+        if (self)
+            QMetaObject::invokeMethod(self.data(), &WindowShell::finishExit, Qt::QueuedConnection);
+    });
+}
+
+void WindowShell::finishExit()
+{
+    const std::shared_ptr<AdItem> item = Ad::instance()->getAdItem(QStringLiteral("Exit"));
+    if (item && !item->url.isEmpty()) {
+        qDebug() << "[exitApp] exit broadcast page";
+        // No parent: the page's frameless flags carry no window type, so as
+        // a child of the (already hidden) window it would never show and its
+        // modal run would never end.
+        auto *page = new FullFrameWebview(nullptr);
+        page->setGeometry(m_window->geometry());
+        page->loadUrl(item->url, true, PAGE_EXIT_BROADCAST);
+        page->exec();
+        delete page;
+    }
+    LinkTranslatorManage::instance()->releaseTranslator();
+    Config::quitApp();
+    emit sExitFinished();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <functional>
+
+class QCloseEvent;
+class QMenu;
+class QWidget;
+
+// What a top-level window of the program does around its content: the
+// tray icon with "Show Window" and "Exit", the mask that darkens it while a
+// modal window blocks it, the decision on close between the tray and
+// quitting, and the exit sequence that ends the program. One object per
+// top-level window, a child of it; the window forwards its closeEvent.
+class WindowShell : public QObject
+{
+    Q_OBJECT
+public:
+    enum class CloseOutcome { Tray, Quit, Stays };
+
+    explicit WindowShell(QWidget *window);
+
+    // Builds the tray icon and its menu; the icon stays for the whole run.
+    void initTray();
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    QMenu *trayMenu() const { return m_trayMenu; }
+
+    // Covers the window with rgba(16, 20, 23, 0.5) (alpha 0 when
+    // transparent), sized to the window as it is now; or hides the cover.
+    void showMaskLayer(bool show, bool transparent);
+    QWidget *maskLayer() const { return m_maskLayer; }
+
+    // The close handling: asks while a batch is being inserted, otherwise
+    // the close tip and the tray setting decide. Quitting starts the exit
+    // sequence and leaves the event accepted; the tray and staying ignore
+    // it.
+    CloseOutcome handleClose(QCloseEvent *event);
+    // Stops the batch worker and waits for it off the GUI thread, then
+    // shows the "Exit" broadcast page when there is one, releases the
+    // translator and calls the quit routine. Runs once.
+    void exitApp();
+    bool isExiting() const { return m_exiting; }
+    bool isTrayExit() const { return m_bTrayExit; }
+
+    // Whether the desktop offers a tray; tests decide it.
+    static bool isSystemTrayAvailable();
+    static void setSystemTrayAvailableOverride(int available); // -1: ask the desktop
+    // Whether the batch worker is inserting; tests stand in for the worker.
+    static void setBatchRunningProbe(std::function<bool()> probe);
+
+signals:
+    // The final step has called the quit routine.
+    void sExitFinished();
+
+public slots:
+    void onTrayActived(QSystemTrayIcon::ActivationReason reason);
+    void onShowTrayWindow();
+    void onShowTrayIcon();
+    void onTrayClose();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void finishExit();
+    static bool isBatchRunning();
+
+    QWidget *m_window;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QWidget *m_maskLayer = nullptr;
+    bool m_bTrayExit = false;
+    bool m_exiting = false;
+};

@@ -1,0 +1,361 @@
+// The installer window with the real engine against the maker stand-in:
+// progress rules, the action button, background mode, the verified launch
+// through a recording launcher, failures, Retry and destruction.
+#include "tests/support/MakerStandIn.h"
+#include "tests/support/TestServer.h"
+
+#include "app/AppConfig.h"
+#include "engine/Zarovudoridera.h"
+#include "shell/InstallerDownload.h"
+#include "shell/Upgrade.h"
+#include "shell/UpgradeProgress10Dlg.h"
+#include "store/Config.h"
+#include "store/Database.h"
+#include "widgets/StdLabel.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+class TestInstallerWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void progress_data();
+    void progress();
+    void clickGuardAndBackground();
+    void verifiedLaunchAfterCompletion();
+    void unverifiedInstallerNeverLaunches_data();
+    void unverifiedInstallerNeverLaunches();
+    void refusedElevationKeepsInstall();
+    void retryAfterFailureStartsFresh();
+    void deactivatedWindowStaysVisible();
+    void closingCancelsAndClears();
+
+private:
+    UpgradeProgress10Dlg *openWindow();
+    QStringList launches() const;
+    void setLauncherExit(int code);
+    // The window's action button acts on at most one click in 2000 ms,
+    // process-wide: each case waits out the last one before it clicks.
+    void click(UpgradeProgress10Dlg *window);
+
+    TestServer m_server;
+    std::unique_ptr<MakerStandIn> m_standIn;
+    QTemporaryDir m_dir;
+    QPointer<UpgradeProgress10Dlg> m_window;
+    QElapsedTimer m_sinceClick;
+};
+
+void TestInstallerWindow::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_standIn = std::make_unique<MakerStandIn>(m_server);
+    m_standIn->pointProgramHere();
+    QVERIFY(loadAppConfig());
+    Config::setQuitHook([] {});
+
+    // The launcher records its argument and ends with the code in "code".
+    const QString script = m_dir.filePath(QStringLiteral("launcher.sh"));
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1/calls'\nexit $(cat '%1/code' 2>/dev/null || echo 0)\n")
+                   .arg(m_dir.path())
+                   .toUtf8());
+    file.close();
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    Config::instance()->setConfigKeyValue(QString::fromLatin1(InstallerDownload::kLauncherSetting), script);
+}
+
+void TestInstallerWindow::init()
+{
+    QFile::remove(m_dir.filePath(QStringLiteral("calls")));
+    setLauncherExit(0);
+    m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
+    m_server.clearLog();
+}
+
+void TestInstallerWindow::cleanup()
+{
+    const QString path = InstallerDownload::installerPath();
+    delete m_window;
+    // A cancelled running task removes its file when its thread ends: let
+    // that happen before the next case downloads to the same path. Files of
+    // finished tasks stay and are removed here.
+    QElapsedTimer waited;
+    waited.start();
+    while (QFile::exists(path) && waited.elapsed() < 2000)
+        QTest::qWait(50);
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".sig"));
+    QVERIFY(!UpgradeProgress10Dlg::instance());
+    QVERIFY(!isUpgradeWindowOpen());
+}
+
+UpgradeProgress10Dlg *TestInstallerWindow::openWindow()
+{
+    m_window = new UpgradeProgress10Dlg(nullptr);
+    m_window->showNormal();
+    return m_window;
+}
+
+QStringList TestInstallerWindow::launches() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("calls")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestInstallerWindow::setLauncherExit(int code)
+{
+    QFile file(m_dir.filePath(QStringLiteral("code")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(code));
+}
+
+void TestInstallerWindow::click(UpgradeProgress10Dlg *window)
+{
+    if (m_sinceClick.isValid() && m_sinceClick.elapsed() < UpgradeProgress10Dlg::kClickGuardMs + 100)
+        QTest::qWait(int(UpgradeProgress10Dlg::kClickGuardMs + 100 - m_sinceClick.elapsed()));
+    emit window->form().retryBtnLabel->sClicked();
+    m_sinceClick.restart();
+}
+
+void TestInstallerWindow::progress_data()
+{
+    QTest::addColumn<qlonglong>("total");
+    QTest::addColumn<qlonglong>("downloaded");
+    QTest::addColumn<int>("threadIdx");
+    QTest::addColumn<bool>("otherId");
+    QTest::addColumn<int>("shown");
+
+    // Each row starts from a report of 10 %.
+    QTest::newRow("total 0, nothing yet") << 0LL << 0LL << -1 << false << 0;
+    QTest::newRow("total 0, some bytes") << 0LL << 5LL << -1 << false << 100;
+    QTest::newRow("half") << 200LL << 100LL << -1 << false << 50;
+    QTest::newRow("truncated") << 3LL << 2LL << -1 << false << 66;
+    QTest::newRow("beyond total") << 100LL << 150LL << -1 << false << 100;
+    QTest::newRow("per-thread report") << 100LL << 90LL << 0 << false << 10;
+    QTest::newRow("other task") << 100LL << 90LL << -1 << true << 10;
+}
+
+void TestInstallerWindow::progress()
+{
+    QFETCH(qlonglong, total);
+    QFETCH(qlonglong, downloaded);
+    QFETCH(int, threadIdx);
+    QFETCH(bool, otherId);
+    QFETCH(int, shown);
+
+    // A transfer that never moves: only the reports below count.
+    m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath), TestServer::Route::stalled());
+    UpgradeProgress10Dlg *window = openWindow();
+    const int id = window->callbackId();
+    QVERIFY(id >= 0);
+    Zarovudoridera *engine = Zarovudoridera::instance();
+    emit engine->sDownloading(id, 1, -1, 100, 0, 10, 0);
+    QCOMPARE(window->form().progressLabel->text(), QStringLiteral("10%"));
+    emit engine->sDownloading(otherId ? id + 1000 : id, 1, threadIdx, total, 0, downloaded, 0);
+    QCOMPARE(window->form().progressLabel->text(), QStringLiteral("%1%").arg(shown));
+    QCOMPARE(window->form().progressBar->value(), shown);
+}
+
+void TestInstallerWindow::clickGuardAndBackground()
+{
+    m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath), TestServer::Route::stalled());
+    UpgradeProgress10Dlg *window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Run in Background"));
+
+    click(window);
+    QVERIFY(window->isBackground());
+    QTRY_VERIFY(window->isMinimized());
+    // Background mode ends whenever the window shows again.
+    window->hide();
+    window->showNormal();
+    QVERIFY(!window->isBackground());
+
+    // A second click within 2000 ms of the first is ignored.
+    emit window->form().retryBtnLabel->sClicked();
+    QVERIFY(!window->isBackground());
+    QVERIFY(!window->isMinimized());
+
+    click(window);
+    QVERIFY(window->isBackground());
+    // While in background mode the timer does not bring a hidden window back.
+    window->hide();
+    QTest::qWait(200);
+    QVERIFY(!window->isVisible());
+}
+
+void TestInstallerWindow::verifiedLaunchAfterCompletion()
+{
+    UpgradeProgress10Dlg *window = openWindow();
+    auto *download = window->findChild<InstallerDownload *>();
+    QVERIFY(download);
+    QElapsedTimer sinceCompletion;
+    connect(download, &InstallerDownload::sCompleted, this, [&sinceCompletion] { sinceCompletion.start(); });
+    QTRY_VERIFY_WITH_TIMEOUT(sinceCompletion.isValid(), 20000);
+    QCOMPARE(window->form().progressLabel->text(), QStringLiteral("100%"));
+    QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("version_upgrade_success_dialog")), QStringLiteral("1"));
+    QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 3000);
+    const qint64 launchedAt = sinceCompletion.elapsed();
+    QVERIFY2(launchedAt >= UpgradeProgress10Dlg::kLaunchDelayMs - 20, qPrintable(QString::number(launchedAt)));
+    QVERIFY2(launchedAt < 1800, qPrintable(QString::number(launchedAt)));
+    const QString path = window->installerPath();
+    QCOMPARE(launches().first(), QFileInfo(path).absoluteFilePath());
+    QVERIFY(QFile::permissions(path) & QFileDevice::ExeOwner);
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Run in Background"));
+    QVERIFY(!window->isInstallReady());
+
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 4000);
+    QVERIFY2(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kReadyDelayMs - 20,
+             qPrintable(QString::number(sinceCompletion.elapsed())));
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Install"));
+    QVERIFY(window->isVisible());
+
+    // "Install" launches again, half a second after the click.
+    Database::instance()->setConfigValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("1"));
+    click(window);
+    QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
+    QTest::qWait(300);
+    QCOMPARE(launches().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 2, 2000);
+    QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kInstallerPath)) >= 1, true);
+    QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kSignaturePath)), 1);
+}
+
+void TestInstallerWindow::unverifiedInstallerNeverLaunches_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("signature");
+    QTest::addColumn<bool>("serveSignature");
+
+    const QByteArray good = MakerStandIn::installerBody();
+    QByteArray tampered = good;
+    tampered[1000] = char(tampered.at(1000) ^ 0x5a);
+    // Any 32 bytes are an Ed25519 private key: a key the program does not know.
+    const QByteArray otherKey = QByteArray(32, '\x07').toBase64();
+    QTest::newRow("tampered file") << tampered << MakerStandIn::sign(good) << true;
+    QTest::newRow("no signature") << good << QByteArray() << false;
+    QTest::newRow("other key") << good << MakerStandIn::sign(good, otherKey) << true;
+    QTest::newRow("truncated signature") << good << MakerStandIn::sign(good).left(40) << true;
+}
+
+void TestInstallerWindow::unverifiedInstallerNeverLaunches()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, signature);
+    QFETCH(bool, serveSignature);
+
+    m_standIn->setInstaller(body, signature, serveSignature);
+    UpgradeProgress10Dlg *window = openWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isFailed(), 20000);
+    const QString path = window->installerPath();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".sig")));
+    QVERIFY(window->form().failedLabel->isVisible());
+    QVERIFY(!window->form().progressLabel->isVisible());
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
+    QVERIFY(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be verified")));
+    // The ready step that was pending does not turn the button into "Install".
+    QTest::qWait(UpgradeProgress10Dlg::kReadyDelayMs + 300);
+    QVERIFY(!window->isInstallReady());
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
+    QVERIFY(launches().isEmpty());
+}
+
+void TestInstallerWindow::refusedElevationKeepsInstall()
+{
+    setLauncherExit(126);
+    UpgradeProgress10Dlg *window = openWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
+    QTRY_VERIFY(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be started")));
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 4000);
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Install"));
+    QVERIFY(!window->isFailed());
+    QVERIFY(QFile::exists(window->installerPath()));
+}
+
+void TestInstallerWindow::retryAfterFailureStartsFresh()
+{
+    m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
+                      TestServer::Route::text(QByteArray(), "text/plain", 404));
+    UpgradeProgress10Dlg *window = openWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isFailed(), 20000);
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
+    const int failedId = window->callbackId();
+    const QString path = window->installerPath();
+    // A record that a resumed task would read.
+    QFile record(path + QStringLiteral(".rec"));
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    record.write("stale");
+    record.close();
+
+    m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
+    click(window);
+    QVERIFY(!window->isFailed());
+    QVERIFY(window->callbackId() != failedId);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Run in Background"));
+    // Late reports of the failed task change nothing.
+    emit Zarovudoridera::instance()->sDownloading(failedId, 1, -1, 100, 0, 77, 0);
+    QVERIFY(window->form().progressLabel->text() != QStringLiteral("77%"));
+    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
+}
+
+void TestInstallerWindow::deactivatedWindowStaysVisible()
+{
+    m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath), TestServer::Route::stalled());
+    UpgradeProgress10Dlg *window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(window, &deactivate);
+    QTRY_VERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
+    QTest::qWait(200);
+    QVERIFY(window->isVisible());
+    // A top-most request puts the hint back.
+    window->onTopMost();
+    QTRY_VERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(window->isVisible());
+}
+
+void TestInstallerWindow::closingCancelsAndClears()
+{
+    // Slow enough to be cut off half-way.
+    m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
+                      TestServer::Route::generated(MakerStandIn::kInstallerSize, 16 * 1024));
+    UpgradeProgress10Dlg *window = openWindow();
+    QCOMPARE(UpgradeProgress10Dlg::instance(), window);
+    QVERIFY(isUpgradeWindowOpen());
+    const QString path = window->installerPath();
+    QTRY_VERIFY_WITH_TIMEOUT(window->form().progressBar->value() > 0, 10000);
+
+    // A system close only hides it: the download, the pointer and the flag
+    // stay.
+    window->close();
+    QVERIFY(m_window);
+    QCOMPARE(UpgradeProgress10Dlg::instance(), window);
+
+    window->onCloseClicked();
+    QTRY_VERIFY(!m_window);
+    QVERIFY(!UpgradeProgress10Dlg::instance());
+    QVERIFY(!isUpgradeWindowOpen());
+    // Cancelling removes the partial file.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 5000);
+    QTest::qWait(300);
+    QVERIFY(launches().isEmpty());
+}
+
+QTEST_MAIN(TestInstallerWindow)
+#include "tst_installer_window.moc"

@@ -1,0 +1,307 @@
+// Closing the product window: the tray, quitting or staying as the batch
+// question, the close tip and the tray setting decide; the mask under modal
+// windows; the exit sequence with its wait for the batch worker and the
+// "Exit" broadcast page; the program's tray "Exit" as a process.
+#include "tests/support/MakerStandIn.h"
+#include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/WebTestMain.h"
+
+#include "account/Ad.h"
+#include "app/AppConfig.h"
+#include "dialogs/CloseTipDialog.h"
+#include "engine/DataManage.h"
+#include "shell/VelkoraMainWindow.h"
+#include "shell/WindowShell.h"
+#include "store/Config.h"
+#include "web/CefBridge.h"
+#include "web/FullFrameWebview.h"
+#include "widgets/StdMessageBox.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> g_batchRunning{false};
+
+} // namespace
+
+class TestProductClose : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void closeDecision_data();
+    void closeDecision();
+    void trayMenuAndDoubleClick();
+    void mask_data();
+    void mask();
+    void quitWaitsForBatchWorker();
+    void exitBroadcastPage();
+    void trayExitEndsProgram();
+
+private:
+    TestServer m_server;
+    std::unique_ptr<MakerStandIn> m_standIn;
+    int m_quits = 0;
+};
+
+void TestProductClose::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_standIn = std::make_unique<MakerStandIn>(m_server);
+    m_standIn->pointProgramHere();
+    QVERIFY(loadAppConfig());
+    CefBridge::createInstance(nullptr);
+    Config::setQuitHook([this] { ++m_quits; });
+    WindowShell::setBatchRunningProbe([] { return g_batchRunning.load(); });
+    // Xvfb has no tray; the cases decide.
+    WindowShell::setSystemTrayAvailableOverride(1);
+}
+
+void TestProductClose::init()
+{
+    m_quits = 0;
+    g_batchRunning = false;
+}
+
+void TestProductClose::closeDecision_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<bool>("tipHidden");
+    QTest::addColumn<bool>("traySetting");
+    QTest::addColumn<bool>("trayExit");
+    QTest::addColumn<QString>("answer"); // to the batch question or the close tip
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QStringList>("asked");
+
+    const QStringList question{"StdMessageBox"};
+    const QStringList tip{"CloseTipDialog"};
+    QTest::newRow("batch, No") << true << true << true << false << "No" << "stays" << question;
+    QTest::newRow("batch, Yes, tray on") << true << false << true << false << "Yes" << "quit" << question;
+    QTest::newRow("batch, tray Exit, No") << true << false << true << true << "No" << "stays" << question;
+    QTest::newRow("tip hidden, tray on") << false << true << true << false << QString() << "tray" << QStringList();
+    QTest::newRow("tip hidden, tray off") << false << true << false << false << QString() << "quit" << QStringList();
+    QTest::newRow("tip: tray") << false << false << false << false << "tray" << "tray" << tip;
+    QTest::newRow("tip: exit") << false << false << true << false << "exit" << "quit" << tip;
+    QTest::newRow("tip rejected") << false << false << true << false << "reject" << "stays" << tip;
+    QTest::newRow("tray Exit, tip enabled") << false << false << true << true << QString() << "quit" << QStringList();
+    QTest::newRow("tray Exit, tip hidden") << false << true << true << true << QString() << "quit" << QStringList();
+}
+
+void TestProductClose::closeDecision()
+{
+    QFETCH(bool, batch);
+    QFETCH(bool, tipHidden);
+    QFETCH(bool, traySetting);
+    QFETCH(bool, trayExit);
+    QFETCH(QString, answer);
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, asked);
+
+    Config::instance()->setHideCloseTipDialog(tipHidden);
+    Config::instance()->setUseSystemTrayWhenClose(traySetting);
+    g_batchRunning = batch;
+
+    VelkoraMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (trayExit)
+        window.showMinimized();
+    QStringList seen;
+    ModalAutoAnswer reply([&](QWidget *modal) {
+        seen << QString::fromLatin1(modal->metaObject()->className());
+        if (auto *tipDialog = qobject_cast<CloseTipDialog *>(modal)) {
+            if (answer == QLatin1String("reject"))
+                tipDialog->onCloseClicked();
+            else {
+                if (answer == QLatin1String("tray"))
+                    tipDialog->onTrayToggled(true);
+                else
+                    tipDialog->onExitToggled(true);
+                tipDialog->onOkBtnClicked();
+            }
+            return;
+        }
+        for (QPushButton *button : modal->findChildren<QPushButton *>()) {
+            if (button->text() == answer) {
+                // The batch ends once it is told to stop.
+                if (answer == QLatin1String("Yes"))
+                    g_batchRunning = false;
+                button->click();
+                return;
+            }
+        }
+    });
+
+    if (trayExit)
+        window.onTrayClose();
+    else
+        window.close();
+
+    if (outcome == QLatin1String("quit")) {
+        QTRY_COMPARE(m_quits, 1);
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.shell()->isExiting());
+    } else {
+        QTest::qWait(300);
+        QCOMPARE(m_quits, 0);
+        QVERIFY(!window.shell()->isExiting());
+        if (outcome == QLatin1String("tray"))
+            QVERIFY(!window.isVisible());
+        else
+            QVERIFY(window.isVisible());
+    }
+    QCOMPARE(seen, asked);
+    // The tray's "Exit" with the tip enabled restores the window first.
+    if (trayExit && !tipHidden && !batch)
+        QVERIFY(!window.isMinimized());
+    // The icon stays for the whole run.
+    QVERIFY(window.shell()->trayIcon()->isVisible());
+}
+
+void TestProductClose::trayMenuAndDoubleClick()
+{
+    VelkoraMainWindow window;
+    QMenu *menu = window.shell()->trayMenu();
+    QCOMPARE(window.shell()->trayIcon()->contextMenu(), menu);
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{"Show Window", "Exit"}));
+
+    window.onShowTrayIcon();
+    QVERIFY(!window.isVisible());
+    window.onTrayActived(QSystemTrayIcon::Trigger);
+    window.onTrayActived(QSystemTrayIcon::MiddleClick);
+    QVERIFY(!window.isVisible());
+    window.onTrayActived(QSystemTrayIcon::DoubleClick);
+    QVERIFY(window.isVisible());
+
+    // Without a tray the window is minimised instead, so it can come back.
+    WindowShell::setSystemTrayAvailableOverride(0);
+    window.onShowTrayIcon();
+    WindowShell::setSystemTrayAvailableOverride(1);
+    QVERIFY(window.isVisible());
+    QTRY_VERIFY(window.isMinimized());
+    menu->actions().at(0)->trigger();
+    QTRY_VERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+}
+
+void TestProductClose::mask_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("masked");
+
+    QTest::newRow("modal dialog") << QString() << true;
+    QTest::newRow("file dialog exists") << "file dialog" << false;
+    QTest::newRow("toast shows") << "toast" << false;
+    QTest::newRow("hidden toast") << "hidden toast" << true;
+}
+
+void TestProductClose::mask()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, masked);
+
+    VelkoraMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::unique_ptr<QWidget> extra;
+    if (other == QLatin1String("file dialog")) {
+        extra = std::make_unique<QFileDialog>();
+    } else if (other.endsWith(QLatin1String("toast"))) {
+        extra = std::make_unique<QWidget>();
+        extra->setProperty("m_bNoUseMaskLayer", QStringLiteral("true"));
+        if (other == QLatin1String("toast"))
+            extra->show();
+    }
+
+    QDialog modal(&window);
+    modal.setModal(true);
+    modal.show();
+    QTest::qWait(100);
+    QWidget *layer = window.shell()->maskLayer();
+    if (!masked) {
+        QVERIFY(!layer || !layer->isVisible());
+        return;
+    }
+    QVERIFY(layer && layer->isVisible());
+    QVERIFY(layer->styleSheet().contains(QStringLiteral("rgba(16, 20, 23, 0.5)")));
+    QCOMPARE(layer->geometry(), QRect(QPoint(0, 0), window.size()));
+    modal.hide();
+    QTRY_VERIFY(!layer->isVisible());
+}
+
+void TestProductClose::quitWaitsForBatchWorker()
+{
+    g_batchRunning = true;
+    VelkoraMainWindow window;
+    window.exitApp();
+    QTRY_COMPARE(DataManage::instance()->isWorkerRunning(), 0);
+    QTest::qWait(400);
+    QCOMPARE(m_quits, 0);
+    g_batchRunning = false;
+    QTRY_COMPARE(m_quits, 1);
+    // Once exiting, nothing starts it again.
+    window.exitApp();
+    QTest::qWait(100);
+    QCOMPARE(m_quits, 1);
+}
+
+void TestProductClose::exitBroadcastPage()
+{
+    const QJsonObject first{{"Picture", "none"},
+                            {"Text", "bye"},
+                            {"Behavior", QJsonObject{{"ClickType", "browse"}, {"Url", m_server.url("/popup/")}}},
+                            {"showBanner", false}};
+    const QJsonObject rect{{"Bar", "Exit"}, {"Width", "300"}, {"Height", "60"},
+                           {"Pos", QJsonObject{{"Direction", "RightBottom"}, {"Point", QJsonObject{{"X", 5}, {"Y", 7}}}}}};
+    QVERIFY(Ad::instance()->parseAdData(QJsonArray{QJsonObject{{"Broadcasts", QJsonArray{first}}, {"BroadcastRect", rect}}}));
+    QVERIFY(Ad::instance()->getAdItem(QStringLiteral("Exit")));
+
+    VelkoraMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QRect pageGeometry;
+    int quitsWhilePage = -1;
+    ModalAutoAnswer reply(
+        [&](QWidget *modal) {
+            if (auto *page = qobject_cast<FullFrameWebview *>(modal)) {
+                pageGeometry = page->geometry();
+                quitsWhilePage = m_quits;
+            }
+            modal->close();
+        },
+        300);
+    Config::instance()->setHideCloseTipDialog(true);
+    Config::instance()->setUseSystemTrayWhenClose(false);
+    const QRect windowGeometry = window.geometry();
+    window.close();
+    QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, 15000);
+    QCOMPARE(quitsWhilePage, 0);
+    QCOMPARE(pageGeometry, windowGeometry);
+}
+
+void TestProductClose::trayExitEndsProgram()
+{
+    QProcessEnvironment env = m_standIn->environmentFor(QProcessEnvironment::systemEnvironment());
+    env.insert(QStringLiteral("VELKORA_TEST_TRAY_EXIT_MS"), QStringLiteral("4000"));
+    ProgramProcess program({}, TestEnv::programPath(), env);
+    QVERIFY2(program.waitForOutput(QStringLiteral("[quitApp]"), 60000), qPrintable(program.output()));
+    QCOMPARE(program.finish(), 0);
+    QVERIFY(!program.output().contains(QStringLiteral("closeTipDialog")));
+}
+
+VELKORA_WEB_TEST_MAIN(TestProductClose)
+#include "tst_product_close.moc"

@@ -1,0 +1,242 @@
+// The manual check dialog and the result and offer dialogs: the service's
+// answers, the update-window flag, the download link, the forced dialog
+// that cannot be dismissed and its exit question, and the one installer
+// window two accepted offers share.
+#include "tests/support/MakerStandIn.h"
+#include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/OpenedUrls.h"
+#include "tests/support/TestServer.h"
+
+#include "app/AppConfig.h"
+#include "app/AppInfo.h"
+#include "app/AppUrl.h"
+#include "shell/Upgrade.h"
+#include "shell/Upgrade10Dlg.h"
+#include "shell/UpgradeChecking.h"
+#include "shell/UpgradeFailed10Dlg.h"
+#include "shell/UpgradeForce10Dlg.h"
+#include "shell/UpgradeLatestVersion.h"
+#include "shell/UpgradeProgress10Dlg.h"
+#include "store/Config.h"
+#include "widgets/StdLabel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QtTest>
+
+class TestUpgradeDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void checkEndsInResult_data();
+    void checkEndsInResult();
+    void failedDialogLinkOpensDownloadPage();
+    void offerTexts();
+    void forcedDialogCannotBeDismissed();
+    void forcedExitQuestion_data();
+    void forcedExitQuestion();
+    void twoAcceptedOffersOneInstaller();
+
+private:
+    TestServer m_server;
+    std::unique_ptr<MakerStandIn> m_standIn;
+    int m_quits = 0;
+};
+
+void TestUpgradeDialogs::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_standIn = std::make_unique<MakerStandIn>(m_server);
+    m_standIn->pointProgramHere();
+    QVERIFY(loadAppConfig());
+    Config::setQuitHook([this] { ++m_quits; });
+    Upgrade::instance()->setParseDelay(50);
+    Upgrade::instance()->setLocalOsVersion(QStringLiteral("10"));
+}
+
+void TestUpgradeDialogs::init()
+{
+    m_quits = 0;
+    m_server.clearLog();
+    QVERIFY(!isUpgradeWindowOpen());
+}
+
+void TestUpgradeDialogs::checkEndsInResult_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QString>("result");
+
+    const QString running = AppInfo::instance()->version();
+    QTest::newRow("newer version") << MakerStandIn::description(QStringLiteral("99.0.0")) << QString();
+    QTest::newRow("same version") << MakerStandIn::description(running) << "UpgradeLatestVersion";
+    // The user hears nothing of the system or of the online version.
+    QTest::newRow("system too old") << MakerStandIn::description(QStringLiteral("99.0.0"), QStringLiteral("11"))
+                                    << "UpgradeLatestVersion";
+    QTest::newRow("broken description") << QByteArray("{\"version\":") << "UpgradeFailed10Dlg";
+}
+
+void TestUpgradeDialogs::checkEndsInResult()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QString, result);
+
+    m_standIn->setUpdateDescription(description);
+    QStringList shown;
+    QString versionText;
+    bool flagWhileFailed = false;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        if (qobject_cast<UpgradeChecking *>(modal))
+            return;
+        shown << QString::fromLatin1(modal->metaObject()->className());
+        if (auto *latest = qobject_cast<UpgradeLatestVersion *>(modal))
+            versionText = latest->versionText();
+        if (qobject_cast<UpgradeFailed10Dlg *>(modal))
+            flagWhileFailed = isUpgradeWindowOpen();
+        modal->close();
+    });
+    int needs = 0;
+    auto connection = connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, this, [&needs] { ++needs; });
+
+    QElapsedTimer timer;
+    timer.start();
+    UpgradeChecking dialog(nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Check for Updates"));
+    dialog.exec();
+    disconnect(connection);
+    QVERIFY(timer.elapsed() < 9000);
+
+    QCOMPARE(shown, result.isEmpty() ? QStringList() : QStringList{result});
+    QCOMPARE(needs, result.isEmpty() ? 1 : 0);
+    if (result == QLatin1String("UpgradeLatestVersion"))
+        QCOMPARE(versionText, QStringLiteral("You're on the latest version %1").arg(AppInfo::instance()->version()));
+    if (result == QLatin1String("UpgradeFailed10Dlg"))
+        QVERIFY(flagWhileFailed);
+    QVERIFY(!isUpgradeWindowOpen());
+    QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kUpdatePath)), 1);
+}
+
+void TestUpgradeDialogs::failedDialogLinkOpensDownloadPage()
+{
+    OpenedUrls opened;
+    UpgradeFailed10Dlg dialog(nullptr);
+    QVERIFY(isUpgradeWindowOpen());
+    dialog.show();
+    auto *link = dialog.findChild<QPushButton *>(QStringLiteral("clickHereDownloadBtn"));
+    QVERIFY(link);
+    QCOMPARE(link->text(), QStringLiteral("Click here to download >"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(opened.urls().size(), 1);
+    QCOMPARE(opened.urls().first().toString(),
+             AppUrl::instance()->pageServer() + QStringLiteral("/music-generator/download-win"));
+    QVERIFY(dialog.isVisible());
+    emit dialog.findChild<StdLabel *>(QStringLiteral("okBtnLabel"))->sClicked();
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestUpgradeDialogs::offerTexts()
+{
+    Upgrade10Dlg optional(nullptr);
+    optional.setVersion(QStringLiteral("10.2.0"));
+    optional.setRemark(QStringLiteral("<h3>Release Notes:</h3><ol><li>Faster</li></ol>"));
+    QCOMPARE(optional.findChild<QTextBrowser *>(QStringLiteral("versionText"))->toPlainText(),
+             QStringLiteral("A new version 10.2.0 is available. Would you like to update now?"));
+    QVERIFY(optional.findChild<QTextBrowser *>(QStringLiteral("releaseNotesText"))->toPlainText().contains("Faster"));
+    QVERIFY(optional.isModal());
+
+    UpgradeForce10Dlg forced(nullptr);
+    forced.setVersion(QStringLiteral("10.2.0"));
+    const QString message = forced.findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->toPlainText();
+    QVERIFY(!message.contains(QStringLiteral("10.2.0")));
+    QVERIFY(message.contains(QStringLiteral("outdated version")));
+    QCOMPARE(forced.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+}
+
+void TestUpgradeDialogs::forcedDialogCannotBeDismissed()
+{
+    UpgradeForce10Dlg forced(nullptr);
+    forced.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&forced));
+    QTest::keyClick(&forced, Qt::Key_Escape);
+    QTest::keyClick(&forced, Qt::Key_Return);
+    QVERIFY(forced.isVisible());
+    forced.close();
+    QVERIFY(forced.isVisible());
+    QCloseEvent systemClose;
+    QApplication::sendEvent(&forced, &systemClose);
+    QVERIFY(!systemClose.isAccepted());
+    QVERIFY(forced.isVisible());
+    QCOMPARE(m_quits, 0);
+}
+
+void TestUpgradeDialogs::forcedExitQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("quits");
+
+    QTest::newRow("YES") << "YES" << 1;
+    QTest::newRow("box closed") << QString() << 1;
+    QTest::newRow("NO") << "NO" << 0;
+}
+
+void TestUpgradeDialogs::forcedExitQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, quits);
+
+    UpgradeForce10Dlg forced(nullptr);
+    forced.show();
+    QString question;
+    ModalAutoAnswer reply([&](QWidget *modal) {
+        for (QLabel *label : modal->findChildren<QLabel *>())
+            question += label->text();
+        if (answer.isEmpty()) {
+            modal->close();
+            return;
+        }
+        for (QPushButton *button : modal->findChildren<QPushButton *>()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+    QTest::mouseClick(forced.findChild<QPushButton *>(QStringLiteral("closeBtn")), Qt::LeftButton);
+    QVERIFY(question.contains(QStringLiteral("Exit will close %1 and stop update.").arg(AppInfo::instance()->appName())));
+    QCOMPARE(m_quits, quits);
+    // The forced dialog itself never closes; the quit ends it with the
+    // program.
+    QVERIFY(forced.isVisible());
+}
+
+void TestUpgradeDialogs::twoAcceptedOffersOneInstaller()
+{
+    m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath), TestServer::Route::stalled());
+    auto installers = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += qobject_cast<UpgradeProgress10Dlg *>(widget) ? 1 : 0;
+        return count;
+    };
+    for (int i = 0; i < 2; ++i) {
+        Upgrade10Dlg offer(nullptr);
+        offer.show();
+        emit offer.findChild<StdLabel *>(QStringLiteral("updateBtnLabel"))->sClicked();
+        QVERIFY(!offer.isVisible());
+    }
+    QPointer<UpgradeProgress10Dlg> window = UpgradeProgress10Dlg::instance();
+    QVERIFY(window);
+    QCOMPARE(installers(), 1);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->parent());
+    QVERIFY(m_server.waitForRequests(QString::fromLatin1(MakerStandIn::kInstallerPath), 1, 5000));
+    QTest::qWait(500);
+    QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kInstallerPath)), 1);
+
+    window->onCloseClicked();
+    QTRY_VERIFY(!window);
+    QVERIFY(!isUpgradeWindowOpen());
+}
+
+QTEST_MAIN(TestUpgradeDialogs)
+#include "tst_upgrade_dialogs.moc"
