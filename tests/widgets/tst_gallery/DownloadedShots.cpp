@@ -11,6 +11,7 @@
 #include "store/LibraryItem.h"
 #include "store/Playlist.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -54,6 +55,26 @@ DownloadedOperateWd *libraryRow(QListWidget **list)
     return row;
 }
 
+QRect rectIn(QWidget *w, QWidget *ancestor)
+{
+    return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
+}
+
+// The duration badge sits in the thumbnail's lower right corner, clear of
+// the play button in its middle.
+void checkDurationBadge(DownloadedOperateWd *row)
+{
+    auto *snapshot = row->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"));
+    auto *badge = row->findChild<QLabel *>(QStringLiteral("downloadedDuration"));
+    auto *play = row->findChild<QPushButton *>(QStringLiteral("downloadedPlayBtn"));
+    QVERIFY(badge->isVisible());
+    const QRect inSnapshot = rectIn(badge, snapshot);
+    QCOMPARE(inSnapshot.bottomRight(), snapshot->rect().bottomRight());
+    QVERIFY2(!inSnapshot.intersects(play->geometry()),
+             qPrintable(QStringLiteral("badge %1,%2 %3x%4").arg(inSnapshot.x()).arg(inSnapshot.y())
+                            .arg(inSnapshot.width()).arg(inSnapshot.height())));
+}
+
 } // namespace
 
 GALLERY_SHOT("pages/downloaded/DownloadedOperateWd-new", Grab)
@@ -61,7 +82,7 @@ GALLERY_SHOT("pages/downloaded/DownloadedOperateWd-new", Grab)
     QListWidget *list = nullptr;
     DownloadedOperateWd *row = libraryRow(&list);
     row->setNewFile(true);
-    Q_UNUSED(stage);
+    stage.check([row] { checkDurationBadge(row); });
     return list;
 }
 
@@ -77,6 +98,7 @@ GALLERY_SHOT("pages/downloaded/DownloadedOperateWd-hovered", Grab)
     });
     stage.check([row] {
         QVERIFY(row->findChild<QPushButton *>(QStringLiteral("downloadedPlayBtn"))->isVisible());
+        checkDurationBadge(row);
     });
     return list;
 }
