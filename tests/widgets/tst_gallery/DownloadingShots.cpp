@@ -75,7 +75,9 @@ GALLERY_SHOT("pages/downloading/DownloadingOperateWd-running", Grab)
     r->setProgress(38);
     r->setSpeedText(QStringLiteral("2.4 MB/s"));
     r->setSizeText(QStringLiteral("45.2 MB / 118.9 MB"));
-    Q_UNUSED(stage);
+    // A running task shows its figures in place of a status line.
+    r->setStatusVisible(false);
+    stage.check([r] { QVERIFY(!status(r)->isVisible()); });
     return r;
 }
 
@@ -115,6 +117,7 @@ GALLERY_SHOT("pages/downloading/DownloadingOperateWd-live", Grab)
     r->setLive(true);
     r->setSpeedText(QStringLiteral("640 KB/s"));
     r->setSizeText(QStringLiteral("212.0 MB"));
+    r->setStatusVisible(false);
     stage.check([r] {
         QVERIFY(r->findChild<QLabel *>(QStringLiteral("downloading_live_lab"))->isVisible());
         QVERIFY(r->findChild<QPushButton *>(QStringLiteral("download_end_btn"))->isVisible());
@@ -160,6 +163,8 @@ GALLERY_SHOT("pages/downloading/DownloadingWd-rows", Grab)
     LibraryItemPtr paused = task(PROGRESS_PAUSED, QStringLiteral("How to fold a paper crane"));
     LibraryItemPtr waiting = task(PROGRESS_WAITING, QStringLiteral("Lecture 3: sorting and searching"));
     LibraryItemPtr failed = task(PROGRESS_FAILED, QStringLiteral("Private concert recording"));
+    failed->setHttpCode(404);
+    failed->errorText = QStringLiteral("Not Found");
     // Loaded as at start, then each task reports its state.
     const QList<LibraryItemPtr> items{running, paused, waiting, failed};
     page->loadAllDbLibraryItemVec(items);

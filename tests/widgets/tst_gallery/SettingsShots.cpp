@@ -7,6 +7,7 @@
 #include "settings/ChangeEmailWindow.h"
 #include "settings/ChangePasswordWindow.h"
 #include "settings/SettingDialog.h"
+#include "store/Config.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,30 +27,56 @@ void keepServicesLocal()
     AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, nowhere);
 }
 
-// The user logged in for as long as the widget lives.
+// The user logged in, with the address the account pages show, until the
+// widget is gone.
 void logInWhile(QWidget *widget)
 {
+    Config::instance()->setUserInfo(QStringLiteral(R"({"username":"Ann","email":"ann@example.com"})"));
+    User::instance()->loadUserInfo();
     User::instance()->setUserState(User::LoggedIn, QStringLiteral("Ann"));
-    QObject::connect(widget, &QObject::destroyed,
-                     [] { User::instance()->setUserState(User::LoggedOut, QString()); });
+    QObject::connect(widget, &QObject::destroyed, [] {
+        User::instance()->setUserState(User::LoggedOut, QString());
+        Config::instance()->setUserInfo(QString());
+    });
 }
 
-SettingDialog *settings(Gallery::Stage &stage, const char *page)
+// The dialog on a page, reached as users reach it: by its navigation
+// button, or for the Account page of a logged-out user (its button is
+// hidden) through showAccountPage.
+SettingDialog *settings(Gallery::Stage &stage, const char *navButton, bool loggedIn)
 {
     keepServicesLocal();
+    if (loggedIn) {
+        // The dialog reads the state when built.
+        User::instance()->setUserState(User::LoggedIn, QStringLiteral("Ann"));
+    }
     auto *dialog = new SettingDialog(nullptr);
-    const QString shown = QLatin1String(page);
-    stage.afterShow([dialog, shown] {
-        if (shown == QLatin1String("general"))
-            dialog->onNavGeneralClicked(true);
-        else if (shown == QLatin1String("download"))
-            dialog->onNavDownloadClicked(true);
-        else if (shown == QLatin1String("account"))
-            dialog->onNavAccountClicked(true);
-        else
-            dialog->onNavNotificationClicked(true);
+    if (loggedIn)
+        logInWhile(dialog);
+    const QString name = QLatin1String(navButton);
+    stage.afterShow([dialog, name] {
         // The navigation settles once the login state is known.
+        QTest::qWait(300);
+        if (name.isEmpty()) {
+            dialog->showAccountPage();
+        } else {
+            auto *button = dialog->findChild<QPushButton *>(name);
+            QVERIFY(button);
+            button->click();
+        }
         QTest::qWait(400);
+    });
+    stage.check([dialog, name] {
+        // The page shown and the checked button agree.
+        if (name.isEmpty())
+            return;
+        auto *button = dialog->findChild<QPushButton *>(name);
+        QVERIFY(button->isChecked());
+        for (const char *otherName : {"settingsNavGeneralBtn", "settingsNavDownloadBtn", "settingsNavAccountBtn",
+                                      "settingsNotificationBtn"}) {
+            auto *other = dialog->findChild<QPushButton *>(QLatin1String(otherName));
+            QVERIFY2(other == button || !other->isChecked(), otherName);
+        }
     });
     return dialog;
 }
@@ -63,36 +90,32 @@ QLabel *label(QWidget *dialog, const char *name)
 
 GALLERY_SHOT("settings/SettingDialog-general-logged-out", Screen)
 {
-    return settings(stage, "general");
+    return settings(stage, "settingsNavGeneralBtn", false);
 }
 
 GALLERY_SHOT("settings/SettingDialog-download", Screen)
 {
-    return settings(stage, "download");
+    return settings(stage, "settingsNavDownloadBtn", false);
 }
 
 GALLERY_SHOT("settings/SettingDialog-notification", Screen)
 {
-    return settings(stage, "notification");
+    return settings(stage, "settingsNotificationBtn", false);
 }
 
 GALLERY_SHOT("settings/SettingDialog-account-logged-in", Screen)
 {
-    SettingDialog *dialog = settings(stage, "account");
-    logInWhile(dialog);
-    return dialog;
+    return settings(stage, "settingsNavAccountBtn", true);
 }
 
 GALLERY_SHOT("settings/SettingDialog-account-logged-out", Screen)
 {
-    return settings(stage, "account");
+    return settings(stage, "", false);
 }
 
 GALLERY_SHOT("settings/SettingDialog-general-logged-in", Screen)
 {
-    SettingDialog *dialog = settings(stage, "general");
-    logInWhile(dialog);
-    return dialog;
+    return settings(stage, "settingsNavGeneralBtn", true);
 }
 
 GALLERY_SHOT("settings/ChangeEmailWindow-empty", Screen)
