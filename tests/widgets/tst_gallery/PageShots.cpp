@@ -12,6 +12,7 @@
 #include "widgets/MainWindowPointer.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 GALLERY_SHOT("pages/NoFilesYet-home-link", Grab)
@@ -54,12 +55,20 @@ GALLERY_SHOT("pages/HowToDownloadForSearch", Grab)
 
 GALLERY_SHOT("pages/ReportAnIssue", Screen)
 {
-    Q_UNUSED(stage);
     AppUrl::setOrigin(AppUrl::Origin::BackendBase, QStringLiteral("http://127.0.0.1:9"));
     auto *dialog = new ReportAnIssue(nullptr);
     dialog->setErrorInfo(28, QStringLiteral("https://example.com/watch?v=1&list=2"));
     dialog->setFormat(QStringLiteral("mp4"));
     dialog->setQuality(720);
+    stage.check([dialog] {
+        // The buttons keep a margin above the frame's lower edge.
+        QFrame *frame = dialog->baseMainFrame;
+        for (const char *name : {"cancelBtn", "submitBtn"}) {
+            auto *button = dialog->findChild<QPushButton *>(QLatin1String(name));
+            const int bottom = button->mapTo(frame, QPoint(0, button->height())).y();
+            QVERIFY2(frame->height() - bottom >= 16, name);
+        }
+    });
     return dialog;
 }
 
