@@ -27,13 +27,17 @@ void keepServicesLocal()
     AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, nowhere);
 }
 
-// The user logged in, with the address the account pages show, until the
-// widget is gone.
-void logInWhile(QWidget *widget)
+// The user logged in, with the address the account pages show; dialogs
+// read it when built.
+void logIn()
 {
     Config::instance()->setUserInfo(QStringLiteral(R"({"username":"Ann","email":"ann@example.com"})"));
     User::instance()->loadUserInfo();
     User::instance()->setUserState(User::LoggedIn, QStringLiteral("Ann"));
+}
+
+void logOutWhenGone(QWidget *widget)
+{
     QObject::connect(widget, &QObject::destroyed, [] {
         User::instance()->setUserState(User::LoggedOut, QString());
         Config::instance()->setUserInfo(QString());
@@ -46,13 +50,11 @@ void logInWhile(QWidget *widget)
 SettingDialog *settings(Gallery::Stage &stage, const char *navButton, bool loggedIn)
 {
     keepServicesLocal();
-    if (loggedIn) {
-        // The dialog reads the state when built.
-        User::instance()->setUserState(User::LoggedIn, QStringLiteral("Ann"));
-    }
+    if (loggedIn)
+        logIn();
     auto *dialog = new SettingDialog(nullptr);
     if (loggedIn)
-        logInWhile(dialog);
+        logOutWhenGone(dialog);
     const QString name = QLatin1String(navButton);
     stage.afterShow([dialog, name] {
         // The navigation settles once the login state is known.
@@ -79,6 +81,18 @@ SettingDialog *settings(Gallery::Stage &stage, const char *navButton, bool logge
         }
     });
     return dialog;
+}
+
+// Each hint is drawn light, unlike typed text.
+void checkHints(QWidget *dialog, const QStringList &edits)
+{
+    for (const QString &name : edits) {
+        auto *edit = dialog->findChild<QLineEdit *>(name);
+        QVERIFY2(edit, qPrintable(name));
+        const QColor hint = edit->palette().color(QPalette::PlaceholderText);
+        const QColor text = edit->palette().color(QPalette::Text);
+        QVERIFY2(qGray(hint.rgb()) > qGray(text.rgb()) + 40 || hint.alpha() < 160, qPrintable(name));
+    }
 }
 
 QLabel *label(QWidget *dialog, const char *name)
@@ -121,16 +135,19 @@ GALLERY_SHOT("settings/SettingDialog-general-logged-in", Screen)
 GALLERY_SHOT("settings/ChangeEmailWindow-empty", Screen)
 {
     keepServicesLocal();
+    logIn();
     auto *dialog = new ChangeEmailWindow(nullptr);
-    logInWhile(dialog);
+    logOutWhenGone(dialog);
+    stage.check([dialog] { checkHints(dialog, {QStringLiteral("changeNewEmailEdit"), QStringLiteral("changePwdEdit")}); });
     return dialog;
 }
 
 GALLERY_SHOT("settings/ChangeEmailWindow-error", Screen)
 {
     keepServicesLocal();
+    logIn();
     auto *dialog = new ChangeEmailWindow(nullptr);
-    logInWhile(dialog);
+    logOutWhenGone(dialog);
     // Sent empty: each field's line says what it lacks.
     stage.afterShow([dialog] { dialog->onSubmitBtnClicked(); });
     stage.check([dialog] {
@@ -143,16 +160,22 @@ GALLERY_SHOT("settings/ChangeEmailWindow-error", Screen)
 GALLERY_SHOT("settings/ChangePasswordWindow-empty", Screen)
 {
     keepServicesLocal();
+    logIn();
     auto *dialog = new ChangePasswordWindow(nullptr);
-    logInWhile(dialog);
+    logOutWhenGone(dialog);
+    stage.check([dialog] {
+        checkHints(dialog, {QStringLiteral("changePwdEdit"), QStringLiteral("changeNewPwdEdit"),
+                            QStringLiteral("changeNewPwd2Edit")});
+    });
     return dialog;
 }
 
 GALLERY_SHOT("settings/ChangePasswordWindow-error", Screen)
 {
     keepServicesLocal();
+    logIn();
     auto *dialog = new ChangePasswordWindow(nullptr);
-    logInWhile(dialog);
+    logOutWhenGone(dialog);
     stage.afterShow([dialog] {
         dialog->findChild<QLineEdit *>(QStringLiteral("changePwdEdit"))->setText(QStringLiteral("secret12"));
         dialog->findChild<QLineEdit *>(QStringLiteral("changeNewPwdEdit"))->setText(QStringLiteral("secret34"));
