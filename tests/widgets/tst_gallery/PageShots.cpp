@@ -2,7 +2,6 @@
 
 #include "Gallery.h"
 
-#include "app/AppUrl.h"
 #include "pages/HowToDownload10.h"
 #include "pages/HowToDownloadForSearch.h"
 #include "pages/NoFilesYet.h"
@@ -55,7 +54,7 @@ GALLERY_SHOT("pages/HowToDownloadForSearch", Grab)
 
 GALLERY_SHOT("pages/ReportAnIssue", Screen)
 {
-    AppUrl::setOrigin(AppUrl::Origin::BackendBase, QStringLiteral("http://127.0.0.1:9"));
+    Gallery::keepServicesLocal();
     auto *dialog = new ReportAnIssue(nullptr);
     dialog->setErrorInfo(28, QStringLiteral("https://example.com/watch?v=1&list=2"));
     dialog->setFormat(QStringLiteral("mp4"));

@@ -17,15 +17,7 @@
 
 namespace {
 
-// The dialogs check addresses with the account service: here a closed
-// local port.
-void keepServicesLocal()
-{
-    const QString nowhere = QStringLiteral("http://127.0.0.1:9");
-    AppUrl::setOrigin(AppUrl::Origin::BackendBase, nowhere);
-    AppUrl::setOrigin(AppUrl::Origin::ConfigService, nowhere);
-    AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, nowhere);
-}
+using Gallery::keepServicesLocal;
 
 // The user logged in, with the address the account pages show; dialogs
 // read it when built.
