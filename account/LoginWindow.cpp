@@ -32,7 +32,6 @@ namespace {
 const char kLengthRule[] = "Password must be 6-18 characters.";
 // The login button's room below it, as the form gives it.
 constexpr int kButtonBottomMargin = 16;
-const char kHintColor[] = "#9C9C9C";
 
 } // namespace
 

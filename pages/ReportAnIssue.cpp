@@ -99,7 +99,8 @@ void ReportAnIssue::buildForm()
 
     auto *column = new QVBoxLayout(frame);
     column->setSpacing(2);
-    column->setContentsMargins(24, 0, 24, 0);
+    // Room under the buttons, so they never sit on the frame's lower edge.
+    column->setContentsMargins(24, 0, 24, 24);
 
     auto *header = new QWidget(frame);
     header->setObjectName(QStringLiteral("reportHeader"));

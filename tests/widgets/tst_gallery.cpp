@@ -58,7 +58,10 @@ QStringList sheetImages(const QString &sheet)
     QStringList paths;
     auto it = url.globalMatch(sheet);
     while (it.hasNext()) {
-        const QString path = it.next().captured(1).trimmed();
+        QString path = it.next().captured(1).trimmed();
+        // A backslash escapes the character after it: url(a\@2x.png) names a@2x.png.
+        static const QRegularExpression escape(QStringLiteral("\\\\([^0-9A-Fa-f])"));
+        path.replace(escape, QStringLiteral("\\1"));
         if (path.startsWith(QLatin1Char(':')) && !path.contains(QLatin1Char('%')))
             paths << path;
     }

@@ -25,15 +25,7 @@
 
 namespace {
 
-// The dialogs ask the account service about addresses when a field loses
-// the focus: the gallery sends such questions to a closed local port.
-void keepServicesLocal()
-{
-    const QString nowhere = QStringLiteral("http://127.0.0.1:9");
-    AppUrl::setOrigin(AppUrl::Origin::BackendBase, nowhere);
-    AppUrl::setOrigin(AppUrl::Origin::ConfigService, nowhere);
-    AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, nowhere);
-}
+using Gallery::keepServicesLocal;
 
 QRect globalRect(QWidget *w)
 {

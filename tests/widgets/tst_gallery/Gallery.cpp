@@ -1,5 +1,7 @@
 #include "Gallery.h"
 
+#include "app/AppUrl.h"
+
 #include <algorithm>
 
 namespace Gallery {
@@ -44,6 +46,14 @@ QList<Shot> shots()
 Registrar::Registrar(const char *name, Capture capture, Factory build)
 {
     registry() << Shot{QString::fromUtf8(name), capture, build};
+}
+
+void keepServicesLocal()
+{
+    const QString nowhere = QStringLiteral("http://127.0.0.1:9");
+    AppUrl::setOrigin(AppUrl::Origin::BackendBase, nowhere);
+    AppUrl::setOrigin(AppUrl::Origin::ConfigService, nowhere);
+    AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, nowhere);
 }
 
 } // namespace Gallery

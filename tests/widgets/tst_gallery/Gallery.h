@@ -68,6 +68,10 @@ struct Registrar
     Registrar(const char *name, Capture capture, Factory build);
 };
 
+// Sends what the dialogs ask the maker's services (address checks, reports)
+// to a closed local port.
+void keepServicesLocal();
+
 } // namespace Gallery
 
 #define GALLERY_CAT2(a, b) a##b

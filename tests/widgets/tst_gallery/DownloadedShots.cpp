@@ -1,0 +1,145 @@
+// The Downloaded page's rows and menus in the gallery: the library row new
+// and hovered, its menus, and the music and video rows of the lists.
+
+#include "Gallery.h"
+
+#include "pages/downloaded/DownloadedMenu.h"
+#include "pages/downloaded/DownloadedOperateWd.h"
+#include "pages/downloaded/MusicOperateWd.h"
+#include "pages/downloaded/OlvetraMenu.h"
+#include "pages/downloaded/VideoOperateWd.h"
+#include "store/LibraryItem.h"
+#include "store/Playlist.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+int s_nextId = 8000;
+
+// A list as the pages have it, holding one row of the given height.
+template<typename Row>
+QListWidget *listWith(Row **row, int width, int height)
+{
+    auto *list = new QListWidget;
+    list->resize(width, height + 4);
+    auto *entry = new QListWidgetItem(list);
+    entry->setSizeHint(QSize(width, height));
+    *row = new Row(++s_nextId, entry, list);
+    list->setItemWidget(entry, *row);
+    return list;
+}
+
+DownloadedOperateWd *libraryRow(QListWidget **list)
+{
+    DownloadedOperateWd *row = nullptr;
+    *list = listWith(&row, 978, 96);
+    LibraryItemPtr item(new LibraryItem());
+    item->insert_time = s_nextId;
+    item->title = QStringLiteral("Morning walk along the harbour, 4K");
+    item->format = QStringLiteral("mp4");
+    item->medialocation = MEDIA_VIDEO;
+    row->setLibraryItem(item);
+    row->setIndex(0);
+    row->setTitle(item->title);
+    row->setFormat(item->format);
+    row->setMediaLocation(item->medialocation);
+    row->setDuration(QStringLiteral("12:34"));
+    row->setQualityVisible(true);
+    row->setQuality(QStringLiteral("1080P"));
+    row->setFileSize(QStringLiteral("118.9 MB"));
+    row->setDate(QStringLiteral("2026-12-14"));
+    return row;
+}
+
+QRect rectIn(QWidget *w, QWidget *ancestor)
+{
+    return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
+}
+
+// The duration badge sits in the thumbnail's lower right corner, clear of
+// the play button in its middle.
+void checkDurationBadge(DownloadedOperateWd *row)
+{
+    auto *snapshot = row->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"));
+    auto *badge = row->findChild<QLabel *>(QStringLiteral("downloadedDuration"));
+    auto *play = row->findChild<QPushButton *>(QStringLiteral("downloadedPlayBtn"));
+    QVERIFY(badge->isVisible());
+    const QRect inSnapshot = rectIn(badge, snapshot);
+    QCOMPARE(inSnapshot.bottomRight(), snapshot->rect().bottomRight());
+    QVERIFY2(!inSnapshot.intersects(play->geometry()),
+             qPrintable(QStringLiteral("badge %1,%2 %3x%4").arg(inSnapshot.x()).arg(inSnapshot.y())
+                            .arg(inSnapshot.width()).arg(inSnapshot.height())));
+}
+
+} // namespace
+
+GALLERY_SHOT("pages/downloaded/DownloadedOperateWd-new", Grab)
+{
+    QListWidget *list = nullptr;
+    DownloadedOperateWd *row = libraryRow(&list);
+    row->setNewFile(true);
+    stage.check([row] { checkDurationBadge(row); });
+    return list;
+}
+
+GALLERY_SHOT("pages/downloaded/DownloadedOperateWd-hovered", Grab)
+{
+    QListWidget *list = nullptr;
+    DownloadedOperateWd *row = libraryRow(&list);
+    row->setNewFile(false);
+    stage.afterShow([row] {
+        QCursor::setPos(row->mapToGlobal(row->rect().center()));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+    });
+    stage.check([row] {
+        QVERIFY(row->findChild<QPushButton *>(QStringLiteral("downloadedPlayBtn"))->isVisible());
+        checkDurationBadge(row);
+    });
+    return list;
+}
+
+GALLERY_SHOT("pages/downloaded/DownloadedMenu", Screen)
+{
+    Q_UNUSED(stage);
+    return new DownloadedMenu(nullptr);
+}
+
+GALLERY_SHOT("pages/downloaded/OlvetraMenu", Screen)
+{
+    Q_UNUSED(stage);
+    auto *menu = new OlvetraMenu(nullptr);
+    menu->setMergerVisible(true);
+    return menu;
+}
+
+GALLERY_SHOT("pages/downloaded/MusicOperateWd-playing", Grab)
+{
+    MusicOperateWd *row = nullptr;
+    QListWidget *list = listWith(&row, 1035, 35);
+    row->setTitle(QStringLiteral("Harbour lights (acoustic)"));
+    row->setDuration(QStringLiteral("03:45"));
+    row->setSize(QStringLiteral("8.6 MB"));
+    row->setDate(QStringLiteral("2026-12-14"));
+    const int id = s_nextId;
+    stage.afterShow([id] { Playlist::instance()->notifyMediaStateChanged(id, Playlist::Playing); });
+    QObject::connect(list, &QObject::destroyed,
+                     [id] { Playlist::instance()->notifyMediaStateChanged(id, Playlist::Stopped); });
+    return list;
+}
+
+GALLERY_SHOT("pages/downloaded/VideoOperateWd", Grab)
+{
+    VideoOperateWd *row = nullptr;
+    QListWidget *list = listWith(&row, 1035, 35);
+    row->setTitle(QStringLiteral("How to fold a paper crane"));
+    row->setDuration(QStringLiteral("07:02"));
+    row->setSize(QStringLiteral("54.1 MB"));
+    row->setDate(QStringLiteral("2026-12-14"));
+    Q_UNUSED(stage);
+    return list;
+}

@@ -1,0 +1,114 @@
+// The music player in the gallery: the player bar empty and playing over a
+// stand-in media player, the play queue with rows and the volume pop-up.
+
+#include "Gallery.h"
+
+#include "tests/player/FakeMediaPlayer.h"
+
+#include "player/PlayerWidget.h"
+#include "player/PlaylistWd.h"
+#include "player/VolumeWd.h"
+#include "store/Database.h"
+#include "store/Playlist.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// An empty queue, and the library without tracks.
+bool emptyQueue()
+{
+    Database *db = Database::instance();
+    return db->exec(QStringLiteral("DELETE FROM playlist")) && db->exec(QStringLiteral("DELETE FROM library"));
+}
+
+// Queues a few tracks of the library; returns the first one's id.
+int queueTracks()
+{
+    static const QStringList titles{QStringLiteral("Harbour lights (acoustic)"), QStringLiteral("Paper cranes"),
+                                    QStringLiteral("Slow train to the coast"),
+                                    QStringLiteral("A song with a title long enough to need more room than it has")};
+    if (!emptyQueue())
+        return -1;
+    Database *db = Database::instance();
+    const int location = db->insertLocation(QDir::homePath() + QStringLiteral("/Music/"));
+    int first = -1;
+    int insertTime = 31000;
+    for (const QString &title : titles) {
+        const int id = insertTime++;
+        const bool ok = db->exec(
+            QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, duration, "
+                           "medialocation, state, locationId, relativepath, insert_time) "
+                           "VALUES(?, 10, '', '', 'mp3', '03:45', 1, 3, ?, ?, ?)"),
+            {title, location, title + QStringLiteral(".mp3"), id});
+        if (!ok || !Playlist::instance()->addMusic(id, 1))
+            return -1;
+        if (first < 0)
+            first = id;
+    }
+    return first;
+}
+
+// Leaves the queue empty once the widget is gone: on the next turn, when
+// the widget no longer hears the queue.
+void emptyQueueAfter(QWidget *widget)
+{
+    QObject::connect(widget, &QObject::destroyed, [] {
+        QTimer::singleShot(0, [] {
+            Playlist::instance()->clearMusics(1);
+            emptyQueue();
+        });
+    });
+}
+
+} // namespace
+
+GALLERY_SHOT("player/PlayerWidget-empty", Grab)
+{
+    Q_UNUSED(stage);
+    emptyQueue();
+    auto *bar = new PlayerWidget(new FakeMediaPlayer, nullptr);
+    bar->resize(1000, bar->height());
+    return bar;
+}
+
+GALLERY_SHOT("player/PlayerWidget-playing", Grab)
+{
+    const int track = queueTracks();
+    auto *player = new FakeMediaPlayer;
+    auto *bar = new PlayerWidget(player, nullptr);
+    bar->resize(1000, bar->height());
+    emptyQueueAfter(bar);
+    stage.afterShow([track, player] {
+        QVERIFY(track > 0);
+        Playlist::instance()->playMusic(track, 1);
+        player->load(225000);
+        player->setPosition(61000);
+    });
+    stage.check([bar] {
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(),
+                 QStringLiteral("Harbour lights (acoustic)"));
+    });
+    return bar;
+}
+
+GALLERY_SHOT("player/PlaylistWd-rows", Grab)
+{
+    const int track = queueTracks();
+    auto *panel = new PlaylistWd;
+    emptyQueueAfter(panel);
+    stage.afterShow([track] {
+        QVERIFY(track > 0);
+        Playlist::instance()->notifyMediaStateChanged(track, Playlist::Playing);
+    });
+    return panel;
+}
+
+GALLERY_SHOT("player/VolumeWd", Grab)
+{
+    Q_UNUSED(stage);
+    return new VolumeWd(nullptr);
+}

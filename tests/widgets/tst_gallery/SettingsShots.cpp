@@ -1,0 +1,183 @@
+// The settings window on each of its pages and its two account dialogs.
+
+#include "Gallery.h"
+
+#include "account/User.h"
+#include "app/AppUrl.h"
+#include "settings/ChangeEmailWindow.h"
+#include "settings/ChangePasswordWindow.h"
+#include "settings/SettingDialog.h"
+#include "store/Config.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+using Gallery::keepServicesLocal;
+
+// The user logged in, with the address the account pages show; dialogs
+// read it when built.
+void logIn()
+{
+    Config::instance()->setUserInfo(QStringLiteral(R"({"username":"Ann","email":"ann@example.com"})"));
+    User::instance()->loadUserInfo();
+    User::instance()->setUserState(User::LoggedIn, QStringLiteral("Ann"));
+}
+
+void logOutWhenGone(QWidget *widget)
+{
+    QObject::connect(widget, &QObject::destroyed, [] {
+        User::instance()->setUserState(User::LoggedOut, QString());
+        Config::instance()->setUserInfo(QString());
+    });
+}
+
+// The dialog on a page, reached as users reach it: by its navigation
+// button, or for the Account page of a logged-out user (its button is
+// hidden) through showAccountPage.
+SettingDialog *settings(Gallery::Stage &stage, const char *navButton, bool loggedIn)
+{
+    keepServicesLocal();
+    if (loggedIn)
+        logIn();
+    auto *dialog = new SettingDialog(nullptr);
+    if (loggedIn)
+        logOutWhenGone(dialog);
+    const QString name = QLatin1String(navButton);
+    stage.afterShow([dialog, name] {
+        // The navigation settles once the login state is known.
+        QTest::qWait(300);
+        if (name.isEmpty()) {
+            dialog->showAccountPage();
+        } else {
+            auto *button = dialog->findChild<QPushButton *>(name);
+            QVERIFY(button);
+            button->click();
+        }
+        QTest::qWait(400);
+    });
+    stage.check([dialog, name] {
+        // The page shown and the checked button agree.
+        if (name.isEmpty())
+            return;
+        auto *button = dialog->findChild<QPushButton *>(name);
+        QVERIFY(button->isChecked());
+        for (const char *otherName : {"settingsNavGeneralBtn", "settingsNavDownloadBtn", "settingsNavAccountBtn",
+                                      "settingsNotificationBtn"}) {
+            auto *other = dialog->findChild<QPushButton *>(QLatin1String(otherName));
+            QVERIFY2(other == button || !other->isChecked(), otherName);
+        }
+    });
+    return dialog;
+}
+
+// Each hint is drawn light, unlike typed text.
+void checkHints(QWidget *dialog, const QStringList &edits)
+{
+    for (const QString &name : edits) {
+        auto *edit = dialog->findChild<QLineEdit *>(name);
+        QVERIFY2(edit, qPrintable(name));
+        const QColor hint = edit->palette().color(QPalette::PlaceholderText);
+        const QColor text = edit->palette().color(QPalette::Text);
+        QVERIFY2(qGray(hint.rgb()) > qGray(text.rgb()) + 40 || hint.alpha() < 160, qPrintable(name));
+    }
+}
+
+QLabel *label(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QLabel *>(QLatin1String(name));
+}
+
+} // namespace
+
+GALLERY_SHOT("settings/SettingDialog-general-logged-out", Screen)
+{
+    return settings(stage, "settingsNavGeneralBtn", false);
+}
+
+GALLERY_SHOT("settings/SettingDialog-download", Screen)
+{
+    return settings(stage, "settingsNavDownloadBtn", false);
+}
+
+GALLERY_SHOT("settings/SettingDialog-notification", Screen)
+{
+    return settings(stage, "settingsNotificationBtn", false);
+}
+
+GALLERY_SHOT("settings/SettingDialog-account-logged-in", Screen)
+{
+    return settings(stage, "settingsNavAccountBtn", true);
+}
+
+GALLERY_SHOT("settings/SettingDialog-account-logged-out", Screen)
+{
+    return settings(stage, "", false);
+}
+
+GALLERY_SHOT("settings/SettingDialog-general-logged-in", Screen)
+{
+    return settings(stage, "settingsNavGeneralBtn", true);
+}
+
+GALLERY_SHOT("settings/ChangeEmailWindow-empty", Screen)
+{
+    keepServicesLocal();
+    logIn();
+    auto *dialog = new ChangeEmailWindow(nullptr);
+    logOutWhenGone(dialog);
+    stage.check([dialog] { checkHints(dialog, {QStringLiteral("changeNewEmailEdit"), QStringLiteral("changePwdEdit")}); });
+    return dialog;
+}
+
+GALLERY_SHOT("settings/ChangeEmailWindow-error", Screen)
+{
+    keepServicesLocal();
+    logIn();
+    auto *dialog = new ChangeEmailWindow(nullptr);
+    logOutWhenGone(dialog);
+    // Sent empty: each field's line says what it lacks.
+    stage.afterShow([dialog] { dialog->onSubmitBtnClicked(); });
+    stage.check([dialog] {
+        QVERIFY(!label(dialog, "changeNewEmailLabel")->text().isEmpty());
+        QVERIFY(label(dialog, "changeNewEmailLabel")->isVisible());
+    });
+    return dialog;
+}
+
+GALLERY_SHOT("settings/ChangePasswordWindow-empty", Screen)
+{
+    keepServicesLocal();
+    logIn();
+    auto *dialog = new ChangePasswordWindow(nullptr);
+    logOutWhenGone(dialog);
+    stage.check([dialog] {
+        checkHints(dialog, {QStringLiteral("changePwdEdit"), QStringLiteral("changeNewPwdEdit"),
+                            QStringLiteral("changeNewPwd2Edit")});
+    });
+    return dialog;
+}
+
+GALLERY_SHOT("settings/ChangePasswordWindow-error", Screen)
+{
+    keepServicesLocal();
+    logIn();
+    auto *dialog = new ChangePasswordWindow(nullptr);
+    logOutWhenGone(dialog);
+    stage.afterShow([dialog] {
+        dialog->findChild<QLineEdit *>(QStringLiteral("changePwdEdit"))->setText(QStringLiteral("secret12"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("changeNewPwdEdit"))->setText(QStringLiteral("secret34"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("changeNewPwd2Edit"))->setText(QStringLiteral("secret35"));
+        dialog->onSubmitBtnClicked();
+    });
+    stage.check([dialog] {
+        QCOMPARE(label(dialog, "changeNewPwd2Label")->text(),
+                 QStringLiteral("The password does not match the previous one."));
+        QVERIFY(label(dialog, "changeNewPwd2Label")->isVisible());
+    });
+    return dialog;
+}

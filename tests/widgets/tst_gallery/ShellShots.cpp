@@ -1,0 +1,110 @@
+// The product window's title bar, the update check dialog and the
+// full-screen notice of the browser pane.
+
+#include "Gallery.h"
+
+#include "shell/CheckUpdateDlg.h"
+#include "shell/VelkoraMainTitleWd.h"
+#include "web/FullScreenNotification.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// The bar acts on its parent's parent, as in the product window's form:
+// a frameless window holding a container holding the bar.
+QWidget *titleBarWindow(VelkoraMainTitleWd **bar)
+{
+    auto *window = new QWidget;
+    window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint);
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *container = new QWidget(window);
+    outer->addWidget(container);
+    auto *inner = new QVBoxLayout(container);
+    inner->setContentsMargins(0, 0, 0, 0);
+    *bar = new VelkoraMainTitleWd(container);
+    (*bar)->setFixedHeight(48);
+    (*bar)->setVersionText(QStringLiteral("1.4.2"));
+    inner->addWidget(*bar);
+    window->resize(1100, 48);
+    return window;
+}
+
+QPushButton *button(QWidget *bar, const char *name)
+{
+    return bar->findChild<QPushButton *>(QLatin1String(name));
+}
+
+CheckUpdateDlg *checkDialog(int state)
+{
+    auto *dialog = new CheckUpdateDlg;
+    dialog->setShowState(CheckUpdateDlg::SHOW_STATE(state));
+    return dialog;
+}
+
+} // namespace
+
+GALLERY_SHOT("shell/VelkoraMainTitleWd-normal", Grab)
+{
+    VelkoraMainTitleWd *bar = nullptr;
+    QWidget *window = titleBarWindow(&bar);
+    stage.check([bar] {
+        QVERIFY(button(bar, "title_maxbtn")->isVisible());
+        QVERIFY(!button(bar, "title_resbtn")->isVisible());
+    });
+    return window;
+}
+
+GALLERY_SHOT("shell/VelkoraMainTitleWd-maximised", Grab)
+{
+    VelkoraMainTitleWd *bar = nullptr;
+    QWidget *window = titleBarWindow(&bar);
+    // The bar's own button maximises the window.
+    stage.afterShow([bar] {
+        button(bar, "title_maxbtn")->click();
+        QTRY_VERIFY(button(bar, "title_resbtn")->isVisible());
+        QTest::qWait(200);
+    });
+    stage.check([bar] { QVERIFY(!button(bar, "title_maxbtn")->isVisible()); });
+    return window;
+}
+
+GALLERY_SHOT("shell/CheckUpdateDlg-checking", Screen)
+{
+    Q_UNUSED(stage);
+    CheckUpdateDlg *dialog = checkDialog(CheckUpdateDlg::SHOW_CHECKING);
+    dialog->setProgress(40);
+    return dialog;
+}
+
+GALLERY_SHOT("shell/CheckUpdateDlg-result", Screen)
+{
+    Q_UNUSED(stage);
+    CheckUpdateDlg *dialog = checkDialog(CheckUpdateDlg::SHOW_RESULT);
+    dialog->setShowTip(QStringLiteral("You're on the latest version 1.4.2"));
+    return dialog;
+}
+
+GALLERY_SHOT("shell/CheckUpdateDlg-state3", Screen)
+{
+    Q_UNUSED(stage);
+    return checkDialog(3);
+}
+
+GALLERY_SHOT("web/FullScreenNotification", Grab)
+{
+    // Over a dark stand-in for the full-screen page, centred as the browser
+    // pane places it.
+    auto *page = new QWidget;
+    page->setStyleSheet(QStringLiteral("background-color: #3a3f44;"));
+    page->resize(1280, 520);
+    auto *notice = new FullScreenNotification(page);
+    notice->setTimings(600000, 1000);
+    notice->adjustSize();
+    notice->move((page->width() - notice->width()) / 2, (page->height() - notice->height()) / 2);
+    Q_UNUSED(stage);
+    return page;
+}
