@@ -57,7 +57,12 @@ QString AppInfo::upgradeDate() const
     return m_configUpgradeDate.isEmpty() ? QStringLiteral("2026/09/23") : m_configUpgradeDate;
 }
 
-QString AppInfo::appName() const { return g_infoJson.value(QStringLiteral("appName")).toString(); }
+QString AppInfo::appName() const
+{
+    if (!m_appNameForTest.isEmpty())
+        return m_appNameForTest;
+    return g_infoJson.value(QStringLiteral("appName")).toString();
+}
 QString AppInfo::appFileName() const { return g_infoJson.value(QStringLiteral("appFileName")).toString(); }
 QString AppInfo::gaMeasurementId() const { return g_infoJson.value(QStringLiteral("gaMeasurementId")).toString(); }
 QString AppInfo::gaApiSecret() const { return g_infoJson.value(QStringLiteral("gaApiSecret")).toString(); }

@@ -19,6 +19,9 @@ public:
     void setLinkVersion(const QString &version) { m_linkVersion = version; }
 
     QString appName() const;
+    // Tests only: a brand name that replaces the brand file's one for the
+    // name-dependent texts and looks; the empty text restores the file's.
+    void setAppNameForTest(const QString &name) { m_appNameForTest = name; }
     QString appFileName() const;
     QString gaMeasurementId() const;
     QString gaApiSecret() const;
@@ -40,4 +43,5 @@ private:
     QString m_configVersion;
     QString m_configWebVersion;
     QString m_configUpgradeDate;
+    QString m_appNameForTest;
 };

@@ -7,6 +7,9 @@ namespace SiteDomains {
 // Registrable domains, without "www.".
 constexpr char kTikTokDomain[] = "tiktok.com";
 constexpr char kYouTubeDomain[] = "youtube.com";
+constexpr char kFacebookDomain[] = "facebook.com";
+constexpr char kTwitchDomain[] = "twitch.tv";
+constexpr char kInstagramDomain[] = "instagram.com";
 // Hosts, with "www.".
 constexpr char kYouTubeHost[] = "www.youtube.com";
 constexpr char kInstagramHost[] = "www.instagram.com";

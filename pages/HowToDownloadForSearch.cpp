@@ -92,6 +92,11 @@ void HowToDownloadForSearch::moveTip(const QPoint &pos)
     m_bubble->move(pos);
 }
 
+QPoint HowToDownloadForSearch::tipPos() const
+{
+    return m_bubble->pos();
+}
+
 void HowToDownloadForSearch::updateTipText()
 {
     Config *config = Config::instance();

@@ -20,6 +20,7 @@ public:
 
     // Moves the bubble's top-left corner to pos, in the layer's coordinates.
     void moveTip(const QPoint &pos);
+    QPoint tipPos() const;
     // Rewrites the bubble's text from the current settings.
     void updateTipText();
 

@@ -9,7 +9,7 @@
 #include "app/Pages.h"
 #include "engine/Search.h"
 #include "engine/Zarovudoridera.h"
-#include "pages/HomeHistoryList.h"
+#include "search/SearchMusicHistoryList.h"
 #include "pages/MusicHomeSitesBlockWd.h"
 #include "platform/cef/QCefSetting.h"
 #include "store/Config.h"
@@ -125,10 +125,10 @@ MusicHomePage::MusicHomePage(QWidget *parent)
     connect(Config::instance(), &Config::sHideHomeAdultChange, this, &MusicHomePage::onHideHomeAdultChange);
     connect(m_howToDownloadTip, &StdLabel::sClicked, this, &MusicHomePage::onHowToDownloadTipClicked);
 
-    m_historyList = new HomeHistoryList(this);
+    m_historyList = new SearchMusicHistoryList(this);
     m_historyList->setFocusPolicy(Qt::NoFocus);
-    connect(m_historyList, &HomeHistoryList::sSearchText, this, &MusicHomePage::onHistorySearchText);
-    connect(m_historyList, &HomeHistoryList::sKillSearchText, this, &MusicHomePage::onKillSearchText);
+    connect(m_historyList, &SearchMusicHistoryList::sSearchText, this, &MusicHomePage::onHistorySearchText);
+    connect(m_historyList, &SearchMusicHistoryList::sKillSearchText, this, &MusicHomePage::onKillSearchText);
     m_historyList->hide();
 
     auto *shadow = new QGraphicsDropShadowEffect(m_searchEdit);

@@ -12,7 +12,7 @@
 class CefViewWidget;
 class Button;
 class FocusLineEdit;
-class HomeHistoryList;
+class SearchMusicHistoryList;
 class MusicHomeSitesBlockWd;
 class NetworkError;
 class QAbstractButton;
@@ -107,7 +107,7 @@ private:
     void onHomePictureFetched();
     void openAdLink(const QString &url, const char *clickEvent);
 
-    HomeHistoryList *m_historyList = nullptr;
+    SearchMusicHistoryList *m_historyList = nullptr;
     std::shared_ptr<AdItem> m_homeAd;
     QSizeF m_sitesSize;
     bool m_sitesSizeReceived = false;

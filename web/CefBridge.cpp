@@ -644,9 +644,14 @@ void sendGtagClientEvent(int surface, const QString &language)
 void setVideoData(const QString &json)
 {
     CefBridge *bridge = CefBridge::instance();
-    QString clean;
-    if (!bridge || !reserializeJson(json, &clean))
+    if (!bridge)
         return;
+    // JSON is re-serialised; any other text (the empty text that empties
+    // the player, an address, markup) goes as an escaped string, which the
+    // player page reads as data and never inserts as markup.
+    QString clean;
+    if (!reserializeJson(json, &clean))
+        clean = json;
     const QString js = QStringLiteral("window.setVideoData('%1')").arg(escapeJsString(clean, QLatin1Char('\'')));
     bridge->runJsEx(-1, PAGE_PLAYER, js, false, CefBridge::PlayerOnly);
 }

@@ -159,5 +159,6 @@ QString webPageUrl(PAGE_TYPE type);
 QString webBaseUrl();
 // A client analytics event in the sites page.
 void sendGtagClientEvent(int surface, const QString &language);
-// Video data for the search page's player; invalid JSON is not sent.
+// Data for the search page's player: JSON is re-serialised, other text
+// (an address, markup, the empty text) goes as an escaped string.
 void setVideoData(const QString &json);

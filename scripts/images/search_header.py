@@ -1,7 +1,7 @@
 """Images of the search results header and its filters: the Filters pill's
 icon (normal and hover), the close cross of a selected filter chip, the
-round placeholder of a channel picture and the marks of the duration and
-date list."""
+round placeholder of a channel picture. The marks of the duration and
+date list are the search page's own (search.py)."""
 
 from make_images import disc, ring, save, segment, union
 
@@ -32,7 +32,3 @@ def draw():
     save("channel_background.png", 160, 160, [(disc(80, 80, 80), (214, 218, 224, 255)),
                                               (disc(80, 62, 24), WHITE),
                                               (disc(80, 140, 44), WHITE)])
-    # Row marks of the duration and date list, shown at 16 x 16.
-    save("checkable@2x.png", 32, 32, [(ring(16, 16, 13, 2.2), LIGHT)])
-    save("checked@2x.png", 32, 32, [(disc(16, 16, 14.5), ACCENT),
-                                    (union(segment(9, 16.5, 14, 21.5, 3), segment(14, 21.5, 23, 11.5, 3)), WHITE)])

@@ -3,7 +3,7 @@
 #include "app/AppUrl.h"
 #include "engine/Search.h"
 #include "engine/Zarovudoridera.h"
-#include "pages/HomeHistoryList.h"
+#include "search/SearchMusicHistoryList.h"
 #include "pages/MusicHomePage.h"
 #include "store/Config.h"
 #include "tests/pages/HomeTestSupport.h"
@@ -197,7 +197,7 @@ void TestHomePage::suggestionsOnlyWhileTheBoxHasFocus()
     other->setGeometry(0, 0, 10, 10);
     other->show();
     auto *edit = page->findChild<FocusLineEdit *>("homeSearchEdit");
-    auto *list = page->findChild<HomeHistoryList *>();
+    auto *list = page->findChild<SearchMusicHistoryList *>();
     QVERIFY(list && list->isHidden());
     Zarovudoridera *engine = Zarovudoridera::instance();
 
@@ -209,18 +209,18 @@ void TestHomePage::suggestionsOnlyWhileTheBoxHasFocus()
     const QPoint corner = edit->mapTo(page, edit->rect().bottomLeft());
     QCOMPARE(list->pos(), corner + QPoint(0, 5));
     QCOMPARE(list->width(), edit->width());
-    QCOMPARE(list->height(), HomeHistoryList::kHeaderHeight + 3 * HomeHistoryList::kRowHeight);
+    QCOMPARE(list->height(), 131 /* header 29, three rows of 26, 24 around them */);
 
     // Typing: suggestions replace the rows, the place stays.
     QTest::keyClick(edit, Qt::Key_A);
     emit engine->sAssociate(2, QStringLiteral(R"(["a1", "a2"])"));
-    QCOMPARE(list->height(), 2 * HomeHistoryList::kRowHeight);
+    QCOMPARE(list->height(), 76 /* two rows of 26, 24 around them */);
     QCOMPARE(list->pos(), corner + QPoint(0, 5));
     // Broken or empty answers leave it as it was.
     emit engine->sAssociate(3, QStringLiteral("not json"));
     emit engine->sAssociate(4, QStringLiteral("[]"));
     QVERIFY(list->isVisible());
-    QCOMPARE(list->height(), 2 * HomeHistoryList::kRowHeight);
+    QCOMPARE(list->height(), 76 /* two rows of 26, 24 around them */);
 
     // Emptying the box hides it; a late suggestion for it is dropped.
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -245,7 +245,7 @@ void TestHomePage::pickingAnEntrySearchesIt()
 {
     MusicHomePage *page = openPage();
     auto *edit = page->findChild<FocusLineEdit *>("homeSearchEdit");
-    auto *list = page->findChild<HomeHistoryList *>();
+    auto *list = page->findChild<SearchMusicHistoryList *>();
     edit->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), edit);
     emit Zarovudoridera::instance()->sAssociateHistory(1, QStringLiteral(R"(["  spaced  entry "])"));

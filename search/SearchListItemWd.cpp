@@ -1,0 +1,835 @@
+#include "search/SearchListItemWd.h"
+
+#include "account/Ad.h"
+#include "account/User.h"
+#include "app/AppColor.h"
+#include "app/LinkTranslatorManage.h"
+#include "app/Pages.h"
+#include "app/SiteDomains.h"
+#include "app/StoragePath.h"
+#include "app/StyleHelpers.h"
+#include "app/TextHelpers.h"
+#include "engine/Search.h"
+#include "engine/Zarovudoridera.h"
+#include "search/ListItemPrivateData.h"
+#include "store/Config.h"
+#include "web/CefBridge.h"
+#include "widgets/BubbleTipsWidget.h"
+#include "widgets/ButtonV2.h"
+#include "widgets/StdLabel.h"
+#include "widgets/StdLoading.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+QMap<int, QString> thumbnailCache;
+
+namespace {
+
+const char kBrandKey[] = "velkora";
+const char kAccent[] = "rgba(83, 251, 213, 1)";
+const char kAccentHover[] = "rgba(83, 251, 213, 0.08)";
+const char kAccentFilledHover[] = "rgba(83, 251, 213, 0.7)";
+
+QString brandKey()
+{
+    return QLatin1String(kBrandKey);
+}
+
+// Titles, creators and dates of replies go into plain-text labels: markup
+// in a reply shows as text.
+template <typename Label>
+Label *plainLabel(QWidget *parent, const char *name)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QFrame *block(QWidget *parent, QVBoxLayout *layout, const char *name)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(frame);
+    return frame;
+}
+
+QString detailText(const char *source)
+{
+    return QCoreApplication::translate("searchItemDetailInfo", source);
+}
+
+} // namespace
+
+SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *listItem, ListItemPrivateData *itemData,
+                                   QWidget *page)
+    : BaseSearchItemObject(siteType, listItem, itemData, page)
+    , m_page(page)
+{
+    setupRowForm();
+    m_ui.searchItemDuration->setScaledContents(true);
+    m_ui.batchItemCheckbox->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ui.batchItemCheckbox->setStyleSheet(
+        QStringLiteral("QPushButton{margin-right: 16px;border-image:url(:/image/batch_chackable.png);} "
+                       "QPushButton:checked{border-image:url(:/image/batch_checked_%1.png);} "
+                       "QPushButton:!checked{ border-image:url(:/image/batch_chackable.png);}")
+            .arg(brandKey()));
+    m_quickButtonGroup = new QButtonGroup(this);
+    m_quickButtonGroup->setExclusive(true);
+    m_ui.searchItemDescBtn->hide();
+
+    const QString labelStyle = QStringLiteral("color:%1;font-size: 14px;font-weight:460;").arg(QLatin1String(kAccent));
+    for (ButtonV2 *button : {m_ui.searchItemQuickDownloadBtn, m_ui.searchItemDownloadBtn}) {
+        button->setBackgroundColors(colorFromRgba(QLatin1String(kAccentHover)), Qt::transparent);
+        button->setBorderColor(colorFromRgba(QLatin1String(kAccent)));
+        button->setRadius(8);
+    }
+    m_ui.mp3BtnText->setStyleSheet(labelStyle);
+    m_ui.downloadBtnTitle->setStyleSheet(labelStyle);
+    m_ui.mp3BtnText->setText(downloadFormat().toUpper());
+    m_ui.mp3BtnIcon->setScaledContents(true);
+    m_ui.mp3BtnIcon->setPixmap(
+        QPixmap(QStringLiteral(":/image/download_list_widget/download_arrow_%1.png").arg(brandKey())));
+    onQuickDownloadBtnLeave();
+    onDownloadBtnLeave();
+    updateQuickDownloadTip();
+    updateDownloadButtonWidth(false);
+
+    connect(m_ui.searchItemQuickDownloadBtn, &Button::sEnter, this, &SearchListItemWd::onQuickDownloadBtnEnter);
+    connect(m_ui.searchItemQuickDownloadBtn, &Button::sLeave, this, &SearchListItemWd::onQuickDownloadBtnLeave);
+    connect(m_ui.searchItemQuickDownloadBtn, &QPushButton::clicked, this, &SearchListItemWd::onQuickDownloadBtnClicked);
+    connect(m_ui.searchItemDownloadBtn, &Button::sEnter, this, &SearchListItemWd::onDownloadBtnEnter);
+    connect(m_ui.searchItemDownloadBtn, &Button::sLeave, this, &SearchListItemWd::onDownloadBtnLeave);
+    connect(m_ui.searchItemDownloadBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemDownloadBtnClicked);
+    connect(m_ui.searchItemPlayBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemPlayBtnClicked);
+    connect(m_ui.searchItemTitle, &StdLabel::sClicked, this, &SearchListItemWd::onSearchItemTitleClicked);
+    connect(Search::instance(), &Search::sUpdateImageV2, this, &SearchListItemWd::onUpdateImage);
+    connect(Ad::instance(), &Ad::sAdInfoUpdate, this, &SearchListItemWd::onAdInfoUpdate);
+    connect(Config::instance(), &Config::sShowAdWidget, this, &SearchListItemWd::onAdInfoUpdate);
+    connect(User::instance(), &User::sUserInfoUpdate, this, &SearchListItemWd::onUserInfoUpdate);
+    if (itemData) {
+        connect(itemData, &ListItemPrivateData::sParseUtubedlUrl, this, &SearchListItemWd::onParseUtubedlUrl);
+        // Rows come and go for the same record as the list scrolls: one
+        // connection per record, whichever row made it.
+        connect(Zarovudoridera::instance(), &Zarovudoridera::sParseUtubedlUrl, itemData,
+                &ListItemPrivateData::onParseUtubedlUrl, Qt::UniqueConnection);
+        connect(itemData, &ListItemPrivateData::sChecked, this, &SearchListItemWd::onCheckedChange);
+    }
+    connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &SearchListItemWd::onUseLocation);
+    connect(Config::instance(), &Config::sSettingDownloadFormatChanged, this,
+            &SearchListItemWd::onSettingDownloadFormatChanged);
+    connect(Config::instance(), &Config::sSettingDownloadFormatChanged, this,
+            &SearchListItemWd::onFastDownloadFormatChanged);
+    connect(Config::instance(), &Config::sSettingDownloadQualityChanged, this,
+            &SearchListItemWd::onSettingDownloadQualityChanged);
+    connect(m_quickButtonGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,
+            &SearchListItemWd::onQuickBtnClick);
+    updateBatchMode();
+    registerLanguageNotify();
+}
+
+SearchListItemWd::~SearchListItemWd()
+{
+    qDebug() << "~SearchListItemWd()";
+    delete m_detail;
+}
+
+void SearchListItemWd::setupRowForm()
+{
+    setObjectName(QStringLiteral("SearchListItemWd"));
+    resize(661, 268);
+    setMouseTracking(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_ui.mainBlock = new QWidget(this);
+    m_ui.mainBlock->setObjectName(QStringLiteral("mainBlock"));
+    m_ui.mainBlock->setMaximumHeight(114);
+    layout->addWidget(m_ui.mainBlock);
+    m_ui.horizontalLayout_4 = new QHBoxLayout(m_ui.mainBlock);
+    m_ui.horizontalLayout_4->setObjectName(QStringLiteral("horizontalLayout_4"));
+    m_ui.horizontalLayout_4->setSpacing(0);
+    m_ui.horizontalLayout_4->setContentsMargins(16, 12, 0, 12);
+
+    m_ui.headConWd = new QWidget(m_ui.mainBlock);
+    m_ui.headConWd->setObjectName(QStringLiteral("headConWd"));
+    m_ui.headConWd->setMaximumWidth(62);
+    auto *head = new QHBoxLayout(m_ui.headConWd);
+    head->setContentsMargins(0, 0, 0, 0);
+    m_ui.batchItemCheckbox = new QPushButton(m_ui.headConWd);
+    m_ui.batchItemCheckbox->setObjectName(QStringLiteral("batchItemCheckbox"));
+    m_ui.batchItemCheckbox->setCheckable(true);
+    m_ui.batchItemCheckbox->setFixedSize(32, 16);
+    head->addWidget(m_ui.batchItemCheckbox);
+    m_ui.searchItemIndex = plainLabel<QLabel>(m_ui.headConWd, "searchItemIndex");
+    m_ui.searchItemIndex->setStyleSheet(QStringLiteral("font-size: 14px; color: #9C9C9C;"));
+    head->addWidget(m_ui.searchItemIndex);
+    m_ui.horizontalLayout_4->addWidget(m_ui.headConWd);
+
+    m_ui.searchItemSnapshot = new QLabel(m_ui.mainBlock);
+    m_ui.searchItemSnapshot->setObjectName(QStringLiteral("searchItemSnapshot"));
+    m_ui.searchItemSnapshot->setFixedSize(160, 90);
+    m_ui.searchItemSnapshot->setScaledContents(true);
+    m_ui.searchItemSnapshot->setPixmap(QPixmap(QStringLiteral(":/image/downloading_picture.png")));
+    m_ui.horizontalLayout_4->addWidget(m_ui.searchItemSnapshot);
+    m_ui.searchItemPlayBtn = new QPushButton(m_ui.searchItemSnapshot);
+    m_ui.searchItemPlayBtn->setObjectName(QStringLiteral("searchItemPlayBtn"));
+    m_ui.searchItemPlayBtn->setGeometry(60, 22, 40, 40);
+    m_ui.searchItemPlayBtn->setFlat(true);
+    m_ui.searchItemPlayBtn->setStyleSheet(QStringLiteral("border: none; background: none;"));
+    m_ui.searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_play@2x.png")));
+    m_ui.searchItemPlayBtn->setIconSize(QSize(40, 40));
+    m_ui.searchItemPlayBtn->setCursor(Qt::PointingHandCursor);
+    m_ui.searchItemDuration = plainLabel<QLabel>(m_ui.searchItemSnapshot, "searchItemDuration");
+    m_ui.searchItemDuration->setStyleSheet(
+        QStringLiteral("color: white; font-size: 12px; background: rgba(0,0,0,0.5); padding: 0 3px;"));
+    m_ui.searchItemDuration->setText(QStringLiteral("00:00"));
+    m_ui.searchItemDuration->adjustSize();
+    placeDuration();
+    m_ui.horizontalLayout_4->addSpacing(16);
+
+    m_ui.stackedWidget = new QStackedWidget(m_ui.mainBlock);
+    m_ui.stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    m_ui.horizontalLayout_4->addWidget(m_ui.stackedWidget, 1);
+    auto *page0 = new QWidget(m_ui.stackedWidget);
+    page0->setObjectName(QStringLiteral("page"));
+    auto *page0Layout = new QVBoxLayout(page0);
+    page0Layout->setContentsMargins(0, 0, 0, 0);
+    page0Layout->setSpacing(4);
+    auto *titleLine = new QHBoxLayout;
+    m_ui.searchItemTitle = plainLabel<StdLabel>(page0, "searchItemTitle");
+    m_ui.searchItemTitle->setCursor(Qt::PointingHandCursor);
+    m_ui.searchItemTitle->setStyleSheet(QStringLiteral("font-size: 14px; color: #000000;"));
+    titleLine->addWidget(m_ui.searchItemTitle, 1);
+    m_ui.searchItemDescBtn = new QPushButton(page0);
+    m_ui.searchItemDescBtn->setObjectName(QStringLiteral("searchItemDescBtn"));
+    titleLine->addWidget(m_ui.searchItemDescBtn);
+    page0Layout->addLayout(titleLine);
+    m_ui.searchViewsLabel = plainLabel<QLabel>(page0, "searchViewsLabel");
+    m_ui.searchViewsLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: rgba(156, 156, 156, 1);"));
+    page0Layout->addWidget(m_ui.searchViewsLabel);
+    m_ui.downloadedData = new QWidget(page0);
+    m_ui.downloadedData->setObjectName(QStringLiteral("downloadedData"));
+    auto *buttons = new QHBoxLayout(m_ui.downloadedData);
+    buttons->setSpacing(16);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    m_ui.searchItemQuickDownloadBtn = new ButtonV2(m_ui.downloadedData);
+    m_ui.searchItemQuickDownloadBtn->setObjectName(QStringLiteral("searchItemQuickDownloadBtn"));
+    m_ui.searchItemQuickDownloadBtn->setMinimumSize(77, 32);
+    m_ui.searchItemQuickDownloadBtn->setCursor(Qt::PointingHandCursor);
+    auto *quick = new QHBoxLayout(m_ui.searchItemQuickDownloadBtn);
+    quick->setSpacing(8);
+    quick->setContentsMargins(12, 0, 0, 0);
+    m_ui.mp3BtnIcon = new QLabel(m_ui.searchItemQuickDownloadBtn);
+    m_ui.mp3BtnIcon->setObjectName(QStringLiteral("mp3BtnIcon"));
+    m_ui.mp3BtnIcon->setFixedSize(16, 16);
+    quick->addWidget(m_ui.mp3BtnIcon);
+    m_ui.mp3BtnText = new QLabel(m_ui.searchItemQuickDownloadBtn);
+    m_ui.mp3BtnText->setObjectName(QStringLiteral("mp3BtnText"));
+    quick->addWidget(m_ui.mp3BtnText);
+    buttons->addWidget(m_ui.searchItemQuickDownloadBtn);
+    m_ui.searchItemDownloadBtn = new ButtonV2(m_ui.downloadedData);
+    m_ui.searchItemDownloadBtn->setObjectName(QStringLiteral("searchItemDownloadBtn"));
+    m_ui.searchItemDownloadBtn->setMinimumSize(126, 32);
+    m_ui.searchItemDownloadBtn->setCursor(Qt::PointingHandCursor);
+    auto *download = new QHBoxLayout(m_ui.searchItemDownloadBtn);
+    download->setSpacing(8);
+    download->setContentsMargins(12, 0, 6, 0);
+    m_ui.downloadBtnTitle = new QLabel(m_ui.searchItemDownloadBtn);
+    m_ui.downloadBtnTitle->setObjectName(QStringLiteral("downloadBtnTitle"));
+    download->addWidget(m_ui.downloadBtnTitle);
+    m_ui.downloadBtnIcon = new QLabel(m_ui.searchItemDownloadBtn);
+    m_ui.downloadBtnIcon->setObjectName(QStringLiteral("downloadBtnIcon"));
+    m_ui.downloadBtnIcon->setFixedSize(20, 20);
+    m_ui.downloadBtnIcon->setScaledContents(true);
+    download->addWidget(m_ui.downloadBtnIcon);
+    buttons->addWidget(m_ui.searchItemDownloadBtn);
+    buttons->addStretch();
+    page0Layout->addWidget(m_ui.downloadedData);
+    m_ui.stackedWidget->addWidget(page0);
+
+    auto *page1 = new QWidget(m_ui.stackedWidget);
+    page1->setObjectName(QStringLiteral("page2"));
+    auto *page1Layout = new QVBoxLayout(page1);
+    page1Layout->setContentsMargins(0, 13, 0, 13);
+    m_ui.searchItemTitle_2 = plainLabel<QLabel>(page1, "searchItemTitle_2");
+    m_ui.searchItemTitle_2->setStyleSheet(QStringLiteral("font-size: 14px; color: #000000;"));
+    page1Layout->addWidget(m_ui.searchItemTitle_2);
+    m_ui.searchViewsLabel_2 = plainLabel<QLabel>(page1, "searchViewsLabel_2");
+    m_ui.searchViewsLabel_2->setStyleSheet(QStringLiteral("font-size: 12px; color: rgba(156, 156, 156, 1);"));
+    page1Layout->addWidget(m_ui.searchViewsLabel_2);
+    m_ui.stackedWidget->addWidget(page1);
+    m_ui.stackedWidget->setCurrentIndex(0);
+
+    m_ui.detailBlockWd = new QWidget(this);
+    m_ui.detailBlockWd->setObjectName(QStringLiteral("detailBlockWd"));
+    layout->addWidget(m_ui.detailBlockWd);
+    retranslateRowForm();
+}
+
+void SearchListItemWd::retranslateRowForm()
+{
+    setWindowTitle(QStringLiteral("SearchListItemWd"));
+    m_ui.downloadBtnTitle->setText(tr("Download"));
+}
+
+QString SearchListItemWd::downloadFormat() const
+{
+    return Config::instance()->getSettingsDownloadFormat();
+}
+
+void SearchListItemWd::updateDownloadButtonWidth(bool languageChange)
+{
+    const QString lang = LinkTranslatorManage::instance()->currentLanguage();
+    static const QStringList wide = {QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("sv"),
+                                     QStringLiteral("nl"), QStringLiteral("ja")};
+    int width = 116;
+    if (wide.contains(lang))
+        width = 140;
+    else if (lang == QLatin1String("de"))
+        width = languageChange ? 140 : 145;
+    else if (lang == QLatin1String("es") && !languageChange)
+        width = 140;
+    m_ui.searchItemDownloadBtn->setFixedWidth(width);
+}
+
+void SearchListItemWd::setIndex(int n)
+{
+    m_index = n;
+    m_indexText = n <= 9 ? QStringLiteral("0%1").arg(n) : QString::number(n);
+    m_ui.searchItemIndex->setText(m_indexText);
+}
+
+void SearchListItemWd::setTitle(const QString &title)
+{
+    m_title = title;
+    m_ui.searchItemTitle->setText(title);
+    m_ui.searchItemTitle_2->setText(title);
+    onAdInfoUpdate();
+}
+
+void SearchListItemWd::setInfoText(const QString &text)
+{
+    QString shown = text;
+    if (text.trimmed().startsWith(QLatin1String("views")))
+        shown.remove(QStringLiteral("views"));
+    m_ui.searchViewsLabel->setText(shown);
+    m_ui.searchViewsLabel_2->setText(shown);
+}
+
+void SearchListItemWd::setDuration(const QString &text, bool isShort)
+{
+    m_duration = text;
+    m_ui.searchItemDuration->setText(text);
+    m_ui.searchItemDuration->adjustSize();
+    placeDuration();
+    if (!text.isEmpty())
+        return;
+    const bool liveSite = m_url.contains(QLatin1String(SiteDomains::kYouTubeDomain))
+                          || m_url.contains(QLatin1String(SiteDomains::kFacebookDomain))
+                          || m_url.contains(QLatin1String(SiteDomains::kTikTokDomain))
+                          || m_url.contains(QLatin1String(SiteDomains::kTwitchDomain));
+    if (!isShort && liveSite) {
+        m_ui.searchItemDuration->setFixedSize(48, 20);
+        m_ui.searchItemDuration->setStyleSheet(QStringLiteral("border-image:url(:/image/download_list_widget/live.png)"));
+        placeDuration();
+    } else {
+        m_ui.searchItemDuration->hide();
+    }
+}
+
+void SearchListItemWd::placeDuration()
+{
+    // At the thumbnail's lower right, in list and in batch size alike.
+    QLabel *label = m_ui.searchItemDuration;
+    label->move(m_ui.searchItemSnapshot->width() - label->width() - 4,
+                m_ui.searchItemSnapshot->height() - label->height() - 4);
+}
+
+void SearchListItemWd::showPicture(const QPixmap &picture)
+{
+    m_ui.searchItemSnapshot->setPixmap(roundedPixmap(picture, 6));
+}
+
+void SearchListItemWd::showLetterbox(const QPixmap &picture)
+{
+    const int scaledWidth = picture.width() * 90 / picture.height();
+    const QPixmap scaled = picture.scaled(scaledWidth, 90, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap field(160, 90);
+    field.fill(QColor(247, 247, 247));
+    QPainter painter(&field);
+    painter.drawPixmap((160 - scaledWidth) / 2, 0, scaled);
+    painter.end();
+    m_ui.searchItemSnapshot->setPixmap(field);
+}
+
+void SearchListItemWd::setThumbnail(const QString &url)
+{
+    m_thumbnailUrl = url;
+    const int uuid = getUuid();
+    if (uuid == -1 || !thumbnailCache.contains(uuid)) {
+        m_imageRequestId = Search::instance()->requestImage(url);
+        return;
+    }
+    QPixmap picture;
+    if (!picture.load(thumbnailCache.value(uuid)))
+        return;
+    if (siteType() == SiteTikTok)
+        showLetterbox(picture);
+    else
+        showPicture(picture);
+}
+
+void SearchListItemWd::onUpdateImage(int requestId, const QString &filePath)
+{
+    if (requestId != m_imageRequestId)
+        return;
+    QPixmap picture;
+    if (!picture.load(filePath))
+        return;
+    thumbnailCache.insert(getUuid(), filePath);
+    if (siteType() == SiteTikTok) {
+        if (picture.height() > 0)
+            showLetterbox(picture);
+        return;
+    }
+    if (QFile::exists(filePath)) {
+        const int w = picture.width();
+        const int h = picture.height();
+        const int band = static_cast<int>(w * 70.0 / 124.0);
+        // Tall pictures keep their middle band; large ones are stored small,
+        // so later loads are cheap.
+        if (band < h) {
+            picture = picture.copy(0, (h - band) / 2, w, band);
+            if (w > 500 || band > 500)
+                picture = picture.scaled(124, 70, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            picture.save(filePath);
+        }
+    }
+    showPicture(picture);
+}
+
+void SearchListItemWd::setRepeatDown(bool shown)
+{
+    if (!m_repeatBadge) {
+        m_repeatBadge = new QLabel(m_ui.searchItemSnapshot);
+        m_repeatBadge->setObjectName(QStringLiteral("repeatBadge"));
+        m_repeatBadge->setScaledContents(true);
+        m_repeatBadge->setPixmap(QPixmap(QStringLiteral(":/image/download_list_widget/downloaded.png")));
+        m_repeatBadge->setGeometry(m_ui.searchItemSnapshot->width() - 20, 0, 20, 20);
+    }
+    m_repeatBadge->setVisible(shown);
+    if (itemData())
+        itemData()->setRepeatDown(shown);
+    qDebug() << "setRepeatDown:" << shown;
+}
+
+void SearchListItemWd::setChecked(bool checked)
+{
+    m_ui.batchItemCheckbox->setChecked(checked);
+    if (itemData())
+        itemData()->setChecked(checked);
+}
+
+void SearchListItemWd::onCheckedChange(bool checked)
+{
+    const bool blocked = m_ui.batchItemCheckbox->blockSignals(true);
+    m_ui.batchItemCheckbox->setChecked(checked);
+    m_ui.batchItemCheckbox->blockSignals(blocked);
+}
+
+void SearchListItemWd::toggleChecked()
+{
+    const bool checked = !m_ui.batchItemCheckbox->isChecked();
+    m_ui.batchItemCheckbox->setChecked(checked);
+    if (itemData())
+        itemData()->setChecked(checked);
+    emit checkStateChanged(checked);
+}
+
+void SearchListItemWd::updateBatchMode()
+{
+    const bool batch = isBatchMode();
+    m_ui.batchItemCheckbox->setVisible(batch);
+    m_ui.downloadedData->setVisible(!batch);
+    m_ui.searchItemPlayBtn->setVisible(!batch);
+    m_ui.searchItemTitle->setEnabled(!batch);
+    m_ui.stackedWidget->setCurrentIndex(batch ? 1 : 0);
+    updateItemSize();
+}
+
+void SearchListItemWd::updateItemSize()
+{
+    QListWidgetItem *item = listItem();
+    if (!item)
+        return;
+    setVisible(false);
+    if (isBatchMode()) {
+        if (m_detail) {
+            for (QFrame *frame : {m_detail->retryBlock, m_detail->moviePlayerBlock, m_detail->loadingBlock,
+                                  m_detail->detailBlock, m_detail->adBlock})
+                frame->hide();
+        }
+        item->setSizeHint(QSize(0, 96));
+        m_ui.searchItemSnapshot->setFixedSize(128, 72);
+        if (m_repeatBadge)
+            m_repeatBadge->setGeometry(108, 0, 20, 20);
+        m_ui.horizontalLayout_4->setContentsMargins(0, 12, 0, 12);
+        setFixedHeight(96);
+        m_ui.headConWd->setFixedWidth(70);
+    } else {
+        int height = 114;
+        if (isParsing())
+            height += 85;
+        if (isParseFailed())
+            height += 248;
+        if (isFormatListShown()) {
+            height += detailHeight();
+            if (m_detail)
+                m_detail->detailBlock->setFixedHeight(qMax(0, detailHeight() - 10));
+        }
+        if (isAdShown() && m_adItem && !m_adItem->newProductBannerUrl.isEmpty())
+            height += m_adItem->height + m_adItem->y;
+        if (isPlaying()) {
+            height += previewHeight();
+            if (m_detail)
+                m_detail->moviePlayerBlock->setFixedHeight(previewHeight());
+        }
+        item->setSizeHint(QSize(0, height + 3));
+        m_ui.searchItemSnapshot->setFixedSize(160, 90);
+        if (m_repeatBadge)
+            m_repeatBadge->setGeometry(140, 0, 20, 20);
+        m_ui.horizontalLayout_4->setContentsMargins(8, 12, 0, 12);
+        setFixedHeight(height);
+        if (m_detail) {
+            m_detail->retryBlock->setVisible(isParseFailed());
+            m_detail->moviePlayerBlock->setVisible(isPlaying());
+            m_detail->loadingBlock->setVisible(isParsing());
+            m_detail->detailBlock->setVisible(isFormatListShown());
+            m_detail->adBlock->setVisible(isAdShown());
+        }
+        m_ui.headConWd->setFixedWidth(40);
+    }
+    placeDuration();
+    setVisible(true);
+    update();
+}
+
+void SearchListItemWd::initDetailInfo()
+{
+    if (m_detail)
+        return;
+    m_detail = new DetailForm;
+    DetailForm &d = *m_detail;
+    auto *layout = new QVBoxLayout(m_ui.detailBlockWd);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *host = m_ui.detailBlockWd;
+
+    d.descBlock = block(host, layout, "descBlock");
+    d.loadingBlock = block(host, layout, "loadingBlock");
+    auto *loading = new QHBoxLayout(d.loadingBlock);
+    d.loadingLabel = new StdLoading(d.loadingBlock);
+    d.loadingLabel->setObjectName(QStringLiteral("loadingLabel"));
+    d.loadingLabel->setFixedSize(24, 24);
+    loading->addStretch();
+    loading->addWidget(d.loadingLabel);
+    d.label_3 = plainLabel<QLabel>(d.loadingBlock, "label_3");
+    loading->addWidget(d.label_3);
+    loading->addStretch();
+
+    d.retryBlock = block(host, layout, "retryBlock");
+    auto *retry = new QVBoxLayout(d.retryBlock);
+    d.label_8 = plainLabel<QLabel>(d.retryBlock, "label_8");
+    d.label_10 = plainLabel<QLabel>(d.retryBlock, "label_10");
+    d.label_7 = plainLabel<QLabel>(d.retryBlock, "label_7");
+    for (QLabel *label : {d.label_8, d.label_10, d.label_7}) {
+        label->setAlignment(Qt::AlignCenter);
+        retry->addWidget(label);
+    }
+    d.widget_9 = new QWidget(d.retryBlock);
+    d.widget_9->setObjectName(QStringLiteral("widget_9"));
+    auto *retryLine = new QHBoxLayout(d.widget_9);
+    d.searchItemRetryBtn = new QPushButton(d.widget_9);
+    d.searchItemRetryBtn->setObjectName(QStringLiteral("searchItemRetryBtn"));
+    d.searchItemRetryBtn->setFixedSize(160, 40);
+    auto *retryBtn = new QHBoxLayout(d.searchItemRetryBtn);
+    d.mp3BtnTitle_3 = new QLabel(d.searchItemRetryBtn);
+    d.mp3BtnTitle_3->setObjectName(QStringLiteral("mp3BtnTitle_3"));
+    d.mp3BtnTitle_3->setFixedSize(16, 16);
+    d.mp3BtnTitle_3->setScaledContents(true);
+    d.mp3BtnIcon_3 = new QLabel(d.searchItemRetryBtn);
+    d.mp3BtnIcon_3->setObjectName(QStringLiteral("mp3BtnIcon_3"));
+    retryBtn->addStretch();
+    retryBtn->addWidget(d.mp3BtnTitle_3);
+    retryBtn->addWidget(d.mp3BtnIcon_3);
+    retryBtn->addStretch();
+    retryLine->addStretch();
+    retryLine->addWidget(d.searchItemRetryBtn);
+    retryLine->addStretch();
+    retry->addWidget(d.widget_9);
+
+    d.detailBlock = block(host, layout, "detailBlock");
+    auto *detail = new QVBoxLayout(d.detailBlock);
+    d.qualityWd = new QWidget(d.detailBlock);
+    d.qualityWd->setObjectName(QStringLiteral("qualityWd"));
+    detail->addWidget(d.qualityWd);
+    d.subtitleConWd = new QWidget(d.detailBlock);
+    d.subtitleConWd->setObjectName(QStringLiteral("subtitleConWd"));
+    auto *subtitles = new QHBoxLayout(d.subtitleConWd);
+    d.label_4 = plainLabel<QLabel>(d.subtitleConWd, "label_4");
+    d.subtitlesCombo = new QComboBox(d.subtitleConWd);
+    d.subtitlesCombo->setObjectName(QStringLiteral("subtitlesCombo"));
+    subtitles->addWidget(d.label_4);
+    subtitles->addWidget(d.subtitlesCombo);
+    detail->addWidget(d.subtitleConWd);
+    d.audioTrackWd = new QWidget(d.detailBlock);
+    d.audioTrackWd->setObjectName(QStringLiteral("audioTrackWd"));
+    auto *tracks = new QHBoxLayout(d.audioTrackWd);
+    d.audioTrackLab = plainLabel<QLabel>(d.audioTrackWd, "audioTrackLab");
+    d.helpBtn = new QPushButton(d.audioTrackWd);
+    d.helpBtn->setObjectName(QStringLiteral("helpBtn"));
+    d.audioTrackCombo = new QComboBox(d.audioTrackWd);
+    d.audioTrackCombo->setObjectName(QStringLiteral("audioTrackCombo"));
+    tracks->addWidget(d.audioTrackLab);
+    tracks->addWidget(d.helpBtn);
+    tracks->addWidget(d.audioTrackCombo);
+    detail->addWidget(d.audioTrackWd);
+    auto *folderLine = new QHBoxLayout;
+    d.searchItemPathLabel = plainLabel<QLabel>(d.detailBlock, "searchItemPathLabel");
+    d.searchItemChangeBtn = new QPushButton(d.detailBlock);
+    d.searchItemChangeBtn->setObjectName(QStringLiteral("searchItemChangeBtn"));
+    folderLine->addWidget(d.searchItemPathLabel, 1);
+    folderLine->addWidget(d.searchItemChangeBtn);
+    detail->addLayout(folderLine);
+    d.widget_14 = new QWidget(d.detailBlock);
+    d.widget_14->setObjectName(QStringLiteral("widget_14"));
+    auto *downloadLine = new QHBoxLayout(d.widget_14);
+    d.searchItemQualityDownloadBtn = new QPushButton(d.widget_14);
+    d.searchItemQualityDownloadBtn->setObjectName(QStringLiteral("searchItemQualityDownloadBtn"));
+    d.searchItemQualityDownloadBtn->setFixedSize(160, 40);
+    auto *qualityBtn = new QHBoxLayout(d.searchItemQualityDownloadBtn);
+    d.mp3BtnIcon_2 = new QLabel(d.searchItemQualityDownloadBtn);
+    d.mp3BtnIcon_2->setObjectName(QStringLiteral("mp3BtnIcon_2"));
+    d.mp3BtnIcon_2->setAlignment(Qt::AlignCenter);
+    qualityBtn->addWidget(d.mp3BtnIcon_2);
+    downloadLine->addWidget(d.searchItemQualityDownloadBtn);
+    downloadLine->addStretch();
+    detail->addWidget(d.widget_14);
+
+    d.moviePlayerBlock = block(host, layout, "moviePlayerBlock");
+    d.moviePlayerLayout = new QHBoxLayout(d.moviePlayerBlock);
+    d.moviePlayerLayout->setContentsMargins(0, 0, 0, 0);
+    d.adBlock = block(host, layout, "adBlock");
+    d.adPic = new StdLabel(d.adBlock);
+    d.adPic->setObjectName(QStringLiteral("adPic"));
+
+    for (QFrame *frame : {d.retryBlock, d.moviePlayerBlock, d.loadingBlock, d.descBlock, d.detailBlock, d.adBlock})
+        frame->hide();
+    d.loadingLabel->setMaxDotDiameter(6);
+    d.loadingLabel->setMinDotDiameter(1);
+    d.loadingLabel->start();
+    d.mp3BtnTitle_3->setPixmap(QPixmap(QStringLiteral(":/image/parse_retry.png")));
+    d.label_3->setStyleSheet(QStringLiteral("font-size: 14px;  color: %1;").arg(QLatin1String(kAccent)));
+    d.searchItemChangeBtn->setStyleSheet(
+        QStringLiteral("border: 0; font-size: 12px;  color: %1; text-align:bottom;").arg(QLatin1String(kAccent)));
+    const QString buttonText = AppColor::instance()->appButtonText();
+    d.widget_9->setStyleSheet(d.widget_9->styleSheet()
+                              + QStringLiteral("QPushButton#searchItemRetryBtn { background: %1; border-radius: 8px;\t"
+                                               "font-size: 16px;  color: %3; }QPushButton#searchItemRetryBtn:hover { "
+                                               "background: %2; }")
+                                    .arg(QLatin1String(kAccent), QLatin1String(kAccentFilledHover), buttonText));
+    d.widget_14->setStyleSheet(d.widget_14->styleSheet()
+                               + QStringLiteral("QPushButton#searchItemQualityDownloadBtn { background: %1; "
+                                                "border-radius: 8px; font-size: 16px; color: %3; "
+                                                "}QPushButton#searchItemQualityDownloadBtn:hover { background: %2; }")
+                                     .arg(QLatin1String(kAccent), QLatin1String(kAccentFilledHover), buttonText));
+    connect(d.searchItemRetryBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemRetryBtnClicked);
+    connect(d.searchItemChangeBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemChangeBtnClicked);
+    connect(d.searchItemQualityDownloadBtn, &QPushButton::clicked, this,
+            &SearchListItemWd::onSearchItemQualityDownloadBtnClicked);
+    connect(d.adPic, &StdLabel::sClicked, this, &SearchListItemWd::onAdPicClicked);
+    m_shownFolder = StoragePath::instance()->currentLocation(false);
+    d.searchItemPathLabel->setText(elideTextMiddle(m_shownFolder, d.searchItemPathLabel->font(), 310));
+
+    m_audioTrackTip = new BubbleTipsWidget(parentWidget(), false);
+    m_audioTrackTip->setAnchorWidget(d.helpBtn);
+    m_audioTrackTip->setArrowPosition(2, 0.46);
+    m_audioTrackTip->setTextWidth(360);
+    retranslateDetailForm();
+}
+
+void SearchListItemWd::retranslateDetailForm()
+{
+    if (!m_detail)
+        return;
+    DetailForm &d = *m_detail;
+    d.label_4->setText(detailText("Subtitles/Lyrics"));
+    d.audioTrackLab->setText(detailText("Audio Track"));
+    d.label_3->setText(detailText("Loading..."));
+    d.label_8->setText(detailText("Parsing failed"));
+    d.label_7->setText(detailText("Please try again later."));
+    d.label_10->setText(detailText("Please log in to your YouTube account and try again."));
+    d.mp3BtnIcon_3->setText(detailText("Retry"));
+    d.searchItemChangeBtn->setText(detailText("Change "));
+    d.mp3BtnIcon_2->setText(detailText("Download"));
+    m_audioTrackTip->setText(
+        tr("The video has multiple language versions (audio tracks). Just choose your preferred one."), Qt::white,
+        true);
+}
+
+void SearchListItemWd::applyParseResult(const QString &reply)
+{
+    m_parseCallbackId = 1;
+    onParseUtubedlUrl(1, 200, reply, 0, 0);
+    onSearchItemDownloadBtnClicked();
+}
+
+QPoint SearchListItemWd::getQuickDownloadBtnPos() const
+{
+    return m_ui.searchItemQuickDownloadBtn->mapToGlobal(QPoint(0, 0));
+}
+
+void SearchListItemWd::updateQuickDownloadTip()
+{
+    const QString format = downloadFormat().toUpper();
+    const int quality = Config::instance()->getSettingsDownloadQuality();
+    QString qualityText;
+    if (format == QLatin1String("MP3")) {
+        qualityText = quality >= 320 ? QStringLiteral("320k") : quality >= 192 ? QStringLiteral("192k")
+                                                                               : QStringLiteral("128k");
+    } else if (format == QLatin1String("MP4")) {
+        switch (quality) {
+        case 8640: qualityText = tr("Best"); break;
+        case 4320: qualityText = QStringLiteral("8K"); break;
+        case 2160: qualityText = QStringLiteral("4K"); break;
+        case 1440: qualityText = QStringLiteral("2K"); break;
+        default: qualityText = QStringLiteral("%1p").arg(quality); break;
+        }
+    }
+    m_ui.searchItemQuickDownloadBtn->setToolTip(
+        smallLabelHtml(tr("Download") + QLatin1Char(' ') + format + QLatin1Char(' ') + qualityText));
+}
+
+void SearchListItemWd::stopPlay()
+{
+    setPlaying(false);
+    setVideoData(QString());
+    m_ui.searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_play@2x.png")));
+}
+
+void SearchListItemWd::collapseDetail()
+{
+    setParsing(false);
+    onDownloadBtnLeave();
+    m_ui.downloadBtnTitle->setText(tr("Download"));
+}
+
+void SearchListItemWd::onQuickDownloadBtnEnter() {}
+
+void SearchListItemWd::onQuickDownloadBtnLeave() {}
+
+void SearchListItemWd::onDownloadBtnEnter()
+{
+    m_downloadBtnHovered = true;
+}
+
+void SearchListItemWd::onDownloadBtnLeave()
+{
+    m_downloadBtnHovered = false;
+    m_ui.downloadBtnIcon->setPixmap(
+        QPixmap(QStringLiteral(":/image/download_list_widget/arrow_down_%1.png").arg(brandKey())));
+}
+
+void SearchListItemWd::onSearchItemTitleClicked()
+{
+    Pages::instance()->browseUrl(m_url, true);
+}
+
+void SearchListItemWd::onUseLocation(int locationId, const QString &folder)
+{
+    Q_UNUSED(locationId)
+    if (!m_detail)
+        return;
+    m_shownFolder = folder;
+    m_detail->searchItemPathLabel->setText(elideTextMiddle(folder, m_detail->searchItemPathLabel->font(), 356));
+}
+
+void SearchListItemWd::onSettingDownloadFormatChanged()
+{
+    updateQuickDownloadTip();
+}
+
+void SearchListItemWd::onSettingDownloadQualityChanged()
+{
+    updateQuickDownloadTip();
+}
+
+// The actions of the row (format parse, downloads, preview, banner) come
+// with the row's action work; their slots are declared here so that the
+// row's one class carries them all.
+void SearchListItemWd::onQuickDownloadBtnClicked() {}
+void SearchListItemWd::onSearchItemDownloadBtnClicked() {}
+void SearchListItemWd::onSearchItemPlayBtnClicked() {}
+void SearchListItemWd::onAdInfoUpdate() {}
+void SearchListItemWd::onUserInfoUpdate(int) {}
+void SearchListItemWd::onParseUtubedlUrl(int, int, const QString &, int, int) {}
+void SearchListItemWd::onFastDownloadFormatChanged() {}
+void SearchListItemWd::onQuickBtnClick(QAbstractButton *) {}
+void SearchListItemWd::onSearchItemRetryBtnClicked() {}
+void SearchListItemWd::onSearchItemChangeBtnClicked() {}
+void SearchListItemWd::onSearchItemQualityDownloadBtnClicked() {}
+void SearchListItemWd::onAdPicClicked() {}
+void SearchListItemWd::onUpdateRepeatDownTag(const QString &) {}
+
+void SearchListItemWd::languageChanged()
+{
+    retranslateRowForm();
+    updateQuickDownloadTip();
+}
+
+void SearchListItemWd::resizeEvent(QResizeEvent *event)
+{
+    const QString elided = elideTextRight(m_title, m_ui.searchItemTitle->font(), width() - 280);
+    m_ui.searchItemTitle->setText(elided);
+    m_ui.searchItemTitle_2->setText(elided);
+    if (m_repeatBadge)
+        m_repeatBadge->setGeometry(m_ui.searchItemSnapshot->width() - 20, 0, 20, 20);
+    QWidget::resizeEvent(event);
+}
+
+void SearchListItemWd::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    m_ui.mp3BtnText->setText(downloadFormat().toUpper());
+    if (!m_detail) {
+        m_ui.downloadBtnTitle->setText(tr("Download"));
+    } else {
+        m_ui.downloadBtnTitle->setText(isParsing() || isParseFailed() || isFormatListShown() ? tr("Cancel")
+                                                                                               : tr("Download"));
+        retranslateDetailForm();
+    }
+    updateDownloadButtonWidth(true);
+}
+
+void SearchListItemWd::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+}

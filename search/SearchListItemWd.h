@@ -1,0 +1,214 @@
+#pragma once
+
+#include "app/LanguageNotify.h"
+#include "search/BaseSearchItemObject.h"
+
+#include <QJsonArray>
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+
+#include <memory>
+
+class BubbleTipsWidget;
+class Button;
+class ButtonV2;
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+class StdLabel;
+class StdLoading;
+struct AdItem;
+
+// The file of every thumbnail that arrived, by result uuid: a row created
+// again for the same result shows it without a new request.
+extern QMap<int, QString> thumbnailCache;
+
+// The row of one video or music result: number, thumbnail with duration or
+// live badge and play button, title, sub-line, the one-click download
+// button and the "Download" button that opens the format list. Detail
+// blocks (loading, parse failure, formats, preview, banner) grow under the
+// head line by the row's state bits; batch mode shrinks it to a compact
+// line with a check box. GUI thread only.
+class SearchListItemWd : public BaseSearchItemObject, public LanguageNotify
+{
+    Q_OBJECT
+public:
+    // The row's own form.
+    struct RowForm
+    {
+        QWidget *mainBlock = nullptr;
+        QHBoxLayout *horizontalLayout_4 = nullptr;
+        QWidget *headConWd = nullptr;
+        QPushButton *batchItemCheckbox = nullptr;
+        QLabel *searchItemIndex = nullptr;
+        QLabel *searchItemSnapshot = nullptr;
+        QPushButton *searchItemPlayBtn = nullptr;
+        QLabel *searchItemDuration = nullptr;
+        QStackedWidget *stackedWidget = nullptr;
+        StdLabel *searchItemTitle = nullptr;
+        QPushButton *searchItemDescBtn = nullptr;
+        QLabel *searchViewsLabel = nullptr;
+        QWidget *downloadedData = nullptr;
+        ButtonV2 *searchItemQuickDownloadBtn = nullptr;
+        QLabel *mp3BtnIcon = nullptr;
+        QLabel *mp3BtnText = nullptr;
+        ButtonV2 *searchItemDownloadBtn = nullptr;
+        QLabel *downloadBtnTitle = nullptr;
+        QLabel *downloadBtnIcon = nullptr;
+        QLabel *searchItemTitle_2 = nullptr;
+        QLabel *searchViewsLabel_2 = nullptr;
+        QWidget *detailBlockWd = nullptr;
+    };
+    // The detail form, built on first use.
+    struct DetailForm
+    {
+        QFrame *descBlock = nullptr;
+        QFrame *loadingBlock = nullptr;
+        StdLoading *loadingLabel = nullptr;
+        QLabel *label_3 = nullptr;
+        QFrame *retryBlock = nullptr;
+        QLabel *label_8 = nullptr;
+        QLabel *label_10 = nullptr;
+        QLabel *label_7 = nullptr;
+        QWidget *widget_9 = nullptr;
+        QPushButton *searchItemRetryBtn = nullptr;
+        QLabel *mp3BtnTitle_3 = nullptr;
+        QLabel *mp3BtnIcon_3 = nullptr;
+        QFrame *detailBlock = nullptr;
+        QWidget *qualityWd = nullptr;
+        QWidget *subtitleConWd = nullptr;
+        QLabel *label_4 = nullptr;
+        QComboBox *subtitlesCombo = nullptr;
+        QWidget *audioTrackWd = nullptr;
+        QLabel *audioTrackLab = nullptr;
+        QPushButton *helpBtn = nullptr;
+        QComboBox *audioTrackCombo = nullptr;
+        QLabel *searchItemPathLabel = nullptr;
+        QPushButton *searchItemChangeBtn = nullptr;
+        QWidget *widget_14 = nullptr;
+        QPushButton *searchItemQualityDownloadBtn = nullptr;
+        QLabel *mp3BtnIcon_2 = nullptr;
+        QFrame *moviePlayerBlock = nullptr;
+        QHBoxLayout *moviePlayerLayout = nullptr;
+        QFrame *adBlock = nullptr;
+        StdLabel *adPic = nullptr;
+    };
+
+    SearchListItemWd(int siteType, QListWidgetItem *listItem, ListItemPrivateData *itemData, QWidget *page);
+    ~SearchListItemWd() override;
+
+    void stopPlay() override;
+    void collapseDetail() override;
+    void initDetailInfo() override;
+    void updateItemSize() override;
+    void toggleChecked() override;
+    void updateBatchMode() override;
+    void languageChanged() override;
+
+    void setParsed(bool parsed) { m_isParsed = parsed; }
+    void setFormatNote(const QString &note) { m_formatNote = note; }
+    void setFileSize(const QString &size) { m_fileSize = size; }
+    void setExt(const QString &ext) { m_ext = ext; }
+    void setDownloadInfo(const QJsonArray &info) { m_downloadInfo = info; }
+    void setRepeatDown(bool shown);
+    void setIndex(int n);
+    void setTitle(const QString &title);
+    void setInfoText(const QString &text);
+    // Call after setUrl: the live badge depends on the address.
+    void setUrl(const QString &url) { m_url = url; }
+    void setDuration(const QString &text, bool isShort);
+    void setThumbnail(const QString &url);
+    void setPlayer(const QString &playerUrl) { m_playerUrl = playerUrl; }
+    void setFormat(const QString &format) { m_format = format; }
+    void setBit(int bit) { m_bit = bit; }
+    void setChecked(bool checked);
+    void applyParseResult(const QString &reply);
+    QPoint getQuickDownloadBtnPos() const;
+    void updateQuickDownloadTip();
+
+    const RowForm &rowForm() const { return m_ui; }
+    const DetailForm *detailForm() const { return m_detail; }
+    QLabel *repeatBadge() const { return m_repeatBadge; }
+    int imageRequestId() const { return m_imageRequestId; }
+    QString title() const { return m_title; }
+    QString url() const { return m_url; }
+    int parseCallbackId() const { return m_parseCallbackId; }
+
+public slots:
+    void onQuickDownloadBtnEnter();
+    void onQuickDownloadBtnLeave();
+    void onQuickDownloadBtnClicked();
+    void onDownloadBtnEnter();
+    void onDownloadBtnLeave();
+    void onSearchItemDownloadBtnClicked();
+    void onSearchItemPlayBtnClicked();
+    void onSearchItemTitleClicked();
+    void onUpdateImage(int requestId, const QString &filePath);
+    void onAdInfoUpdate();
+    void onUserInfoUpdate(int type);
+    void onParseUtubedlUrl(int callbackId, int httpCode, const QString &reply, int page, int downloadIdx);
+    void onUseLocation(int locationId, const QString &folder);
+    void onSettingDownloadFormatChanged();
+    void onFastDownloadFormatChanged();
+    void onSettingDownloadQualityChanged();
+    void onQuickBtnClick(QAbstractButton *button);
+    void onCheckedChange(bool checked);
+    void onSearchItemRetryBtnClicked();
+    void onSearchItemChangeBtnClicked();
+    void onSearchItemQualityDownloadBtnClicked();
+    void onAdPicClicked();
+    void onUpdateRepeatDownTag(const QString &format);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setupRowForm();
+    void retranslateRowForm();
+    void retranslateDetailForm();
+    void placeDuration();
+    void showPicture(const QPixmap &picture);
+    void showLetterbox(const QPixmap &picture);
+    void updateDownloadButtonWidth(bool languageChange);
+    QString downloadFormat() const;
+
+    RowForm m_ui;
+    DetailForm *m_detail = nullptr;
+    QWidget *m_page;
+    bool m_isParsed = false;
+    bool m_downloadBtnHovered = false;
+    int m_imageRequestId = -1;
+    int m_parseCallbackId = 0;
+    QString m_thumbnailUrl;
+    QString m_title;
+    QString m_duration;
+    QString m_url;
+    QString m_playerUrl;
+    QString m_format;
+    int m_bit = -1;
+    QString m_shownFolder;
+    QString m_formatNote;
+    QString m_fileSize;
+    QString m_ext;
+    QJsonArray m_downloadInfo;
+    bool m_needChangeLocation = false;
+    QString m_checkedLocation;
+    QJsonArray m_subtitles;
+    QButtonGroup *m_quickButtonGroup = nullptr;
+    std::shared_ptr<AdItem> m_adItem;
+    QLabel *m_repeatBadge = nullptr;
+    int m_index = -1;
+    QString m_indexText;
+    bool m_formatListFilled = false;
+    bool m_moreFormatsReported = false;
+    BubbleTipsWidget *m_audioTrackTip = nullptr;
+};
