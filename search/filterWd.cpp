@@ -57,6 +57,7 @@ bool filterWd::isSafeFilterPath(const QString &path)
 
 void filterWd::setFilters(const QString &replyText)
 {
+    m_reply = replyText;
     const QJsonObject reply = jsonObjectFromString(replyText);
     if (!reply.contains(QLatin1String("data")))
         return;

@@ -27,6 +27,8 @@ public:
     void setFilters(const QString &replyText);
     void updateFilterItem(const QJsonObject &item);
     const QList<filterItemBtn *> &chips() const { return m_chips; }
+    // The reply text the chips were last filled from.
+    QString filters() const { return m_reply; }
 
     // A path the search worker may append to the site address: one leading
     // "/" exactly, so that it can never name another host.
@@ -43,4 +45,5 @@ protected:
 private:
     std::unique_ptr<Ui::filterWdClass> m_ui;
     QList<filterItemBtn *> m_chips;
+    QString m_reply;
 };
