@@ -1,4 +1,5 @@
 #include "app/AppConfig.h"
+#include "app/AppInfo.h"
 #include "engine/Search.h"
 #include "search/SearchTitlesWd.h"
 #include "tests/support/TestServer.h"
@@ -34,6 +35,7 @@ private slots:
     void heights();
     void searchTypeTabs_data();
     void searchTypeTabs();
+    void noTabsForWexalo();
     void tabPressSwitchesEveryBar();
     void pictures();
     void countLabelFollowsEachFill();
@@ -192,6 +194,20 @@ void TestSearchHeader::searchTypeTabs()
     QCOMPARE(shown, texts);
     QCOMPARE(checkedText, checked);
     QCOMPARE(part<QWidget>(&bar, "tabs_wd")->findChildren<QPushButton *>().size(), texts.size());
+}
+
+void TestSearchHeader::noTabsForWexalo()
+{
+    QWidget parent;
+    SearchTitlesWd bar(&parent);
+    bar.setSearchTabs(1);
+    AppInfo::instance()->setAppNameForTest(QStringLiteral("Wexalo"));
+    bar.setSearchTabs(1);
+    AppInfo::instance()->setAppNameForTest(QString());
+    QVERIFY(bar.searchTypeGroup());
+    QVERIFY(bar.searchTypeGroup()->buttons().isEmpty());
+    bar.setSearchTabsVisible(false); // an empty group: nothing to do
+    bar.onSearchTypeChange(1, QStringLiteral("Videos"));
 }
 
 void TestSearchHeader::tabPressSwitchesEveryBar()
