@@ -1,22 +1,443 @@
 #include "search/SearchTitlesWd.h"
 
-SearchTitlesWd::SearchTitlesWd(QWidget *parent)
-    : QWidget(parent)
+#include "ui_SearchTitlesWd.h"
+
+#include "account/GAnalytics.h"
+#include "app/AppConfig.h"
+#include "app/AppInfo.h"
+#include "app/StyleHelpers.h"
+#include "app/TextHelpers.h"
+#include "engine/Search.h"
+#include "engine/SiteType.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+const char *const kAccent = "rgba(83, 251, 213, 1)";
+
+// Deletes a layout with every item and widget in it, nested layouts too.
+void clearLayout(QLayout *layout)
 {
-    setObjectName(QStringLiteral("searchTitleWd2"));
+    if (!layout)
+        return;
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            delete w;
+        if (QLayout *child = item->layout())
+            clearLayout(child);
+        delete item;
+    }
+    delete layout;
 }
 
-void SearchTitlesWd::setListInfo(bool, const QString &, const QString &, const QString &) {}
+// The search worker marks some addresses with this query part; a tab
+// address must not carry it.
+QString withoutSearchMarker(QString url)
+{
+    static const char *const markers[] = {"/&quorvanesearch=1", "/&QuorvaneSearch=1", "&quorvanesearch=1",
+                                          "&QuorvaneSearch=1"};
+    for (const char *marker : markers) {
+        const QString m = QString::fromLatin1(marker);
+        if (url.contains(m))
+            url.remove(m);
+    }
+    return url;
+}
 
-void SearchTitlesWd::setAccountInfo(const QString &, const QString &, const QString &) {}
+QString insertBeforeLangQuery(QString url, const QString &part)
+{
+    const int at = url.indexOf(QStringLiteral("?lang"));
+    if (at >= 0)
+        url.insert(at, part);
+    else
+        url.append(part);
+    return url;
+}
+
+} // namespace
+
+SearchTitlesWd::SearchTitlesWd(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::SearchTitlesWd)
+{
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::FramelessWindowHint);
+
+    const QString buttonSheet =
+        QStringLiteral("QPushButton{font-size: 14px;font-weight: 460;color:#fff;background:%1;border-radius:6px;}"
+                       "\t\t\t\t\t\t\t\t QPushButton:hover{background:%2;}QPushButton:disabled{background:%3;} ")
+            .arg(QLatin1String(kAccent), QStringLiteral("rgba(83, 251, 213, 0.7)"),
+                 QStringLiteral("rgba(83, 251, 213, 0.3)"));
+    setMouseTracking(true);
+
+    m_ui->filter_btn->installEventFilter(this);
+    m_ui->filter_btn->setCursor(Qt::PointingHandCursor);
+    m_ui->filter_btn->setStyleSheet(
+        QStringLiteral("background:%1;border-radius:15px;").arg(QStringLiteral("rgba(241, 244, 248, 1)")));
+    m_ui->filterIcon->setScaledContents(true);
+    m_ui->filterIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ui->normal_filter_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (QPushButton *b : {m_ui->normal_batch_down, m_ui->channel_batch_down, m_ui->account_batch_down,
+                           m_ui->playlist_batch_down})
+        b->setStyleSheet(buttonSheet);
+
+    m_channelGroup = new QButtonGroup(this);
+    m_ui->channel_video_btn->setProperty("key", QStringLiteral("yt_channel_videos"));
+    m_ui->channel_short_btn->setProperty("key", QStringLiteral("yt_channel_shorts"));
+    m_ui->channel_live_btn->setProperty("key", QStringLiteral("yt_channel_streams"));
+    m_channelGroup->addButton(m_ui->channel_video_btn);
+    m_channelGroup->addButton(m_ui->channel_short_btn);
+    m_channelGroup->addButton(m_ui->channel_live_btn);
+    connect(m_channelGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonPressed), this,
+            &SearchTitlesWd::onChannelSearchTypeClicked);
+
+    m_accountGroup = new QButtonGroup(this);
+    m_ui->account_videos_btn->setProperty("key", QStringLiteral("tiktok_account_videos"));
+    m_ui->account_liked_btn->setProperty("key", QStringLiteral("tiktok_account_liked"));
+    m_ui->account_favorites_btn->setProperty("key", QStringLiteral("tiktok_account_favorites"));
+    m_accountGroup->addButton(m_ui->account_videos_btn);
+    m_accountGroup->addButton(m_ui->account_liked_btn);
+    m_accountGroup->addButton(m_ui->account_favorites_btn);
+    connect(m_accountGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonPressed), this,
+            &SearchTitlesWd::onAccountSearchTypeClicked);
+
+    m_ui->playlist_avatar->setScaledContents(true);
+    m_ui->channel_avatar->setScaledContents(true);
+
+    setFilterVisible(false);
+    setPage(0);
+
+    auto batch = [this](QPushButton *button, bool autoLoad, const char *event) {
+        connect(button, &QPushButton::clicked, this, [this, autoLoad, event] {
+            emit sShowBatchList(autoLoad);
+            GAnalytics::instance()->sendEvent(QString::fromLatin1(event));
+        });
+    };
+    batch(m_ui->normal_batch_down, false, "dl_batch_button_normal");
+    batch(m_ui->playlist_batch_down, true, "dl_batch_button_playlist");
+    batch(m_ui->channel_batch_down, true, "dl_batch_button_channel");
+    batch(m_ui->account_batch_down, true, "dl_batch_button_account");
+
+    connect(Search::instance(), &Search::sUpdateImage, this, &SearchTitlesWd::onUpdateImage);
+    connect(Search::instance(), &Search::sChangeSearchType, this, &SearchTitlesWd::onSearchTypeChange);
+}
+
+SearchTitlesWd::~SearchTitlesWd() = default;
+
+void SearchTitlesWd::setSearchTabs(int searchSiteType)
+{
+    if (m_searchTypeGroup)
+        m_searchTypeGroup->deleteLater();
+    m_searchTypeGroup = new QButtonGroup(m_ui->tabs_wd);
+    connect(m_searchTypeGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonPressed), this,
+            &SearchTitlesWd::onSearchTypeClicked);
+
+    if (AppInfo::instance()->appName() == QLatin1String("Wexalo"))
+        return;
+
+    QString checkedKey;
+    const QList<SearchSourceEntry> entries = keywordSearchSources(searchSourceConfig(), searchSiteType, checkedKey);
+
+    clearLayout(m_ui->tabs_wd->layout());
+    auto *layout = new QHBoxLayout(m_ui->tabs_wd);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    for (const SearchSourceEntry &entry : entries) {
+        auto *button = new QPushButton(m_ui->tabs_wd);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setCheckable(true);
+        button->setProperty("key", QStringLiteral("tabs"));
+        button->setProperty("searchSiteType", searchSiteType);
+        button->setProperty("searchType", entry.key);
+        button->setText(entry.name);
+        button->setMinimumSize(76, 30);
+        button->setChecked(entry.key == checkedKey);
+        button->show();
+        m_searchTypeGroup->addButton(button);
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+}
+
+void SearchTitlesWd::setSearchTabsVisible(bool visible)
+{
+    if (!m_searchTypeGroup)
+        return;
+    for (QAbstractButton *button : m_searchTypeGroup->buttons())
+        button->setVisible(visible);
+}
+
+void SearchTitlesWd::setPage(int page)
+{
+    m_currentPage = page;
+    m_ui->stack_widget->setCurrentIndex(page);
+    updateHeight();
+}
+
+void SearchTitlesWd::setFilterVisible(bool visible)
+{
+    m_filterVisible = visible;
+    m_ui->normalVideoFilterWd->setVisible(visible);
+    updateHeight();
+}
+
+bool SearchTitlesWd::isFilterVisible() const
+{
+    return !m_ui->normalVideoFilterWd->isHidden();
+}
+
+void SearchTitlesWd::updateHeight()
+{
+    switch (m_currentPage) {
+    case 0:
+        setFixedHeight(m_filterVisible ? 120 : 60);
+        break;
+    case 1:
+        setFixedHeight(122);
+        break;
+    case 2:
+    case 3:
+        setFixedHeight(168);
+        break;
+    default:
+        setFixedHeight(110);
+        break;
+    }
+}
+
+void SearchTitlesWd::setUrl(const QString &url)
+{
+    m_searchUrl = url;
+}
+
+void SearchTitlesWd::setPlaylistBatchText(const QString &text)
+{
+    m_ui->playlist_batch_down->setText(text);
+}
+
+void SearchTitlesWd::setListInfo(bool isPlaylist, const QString &title, const QString &coverUrl,
+                                 const QString &videoCount)
+{
+    fillHeader(false, isPlaylist, title, coverUrl, videoCount);
+}
+
+void SearchTitlesWd::setAccountInfo(const QString &title, const QString &coverUrl, const QString &videoCount)
+{
+    fillHeader(true, false, title, coverUrl, videoCount);
+}
+
+void SearchTitlesWd::fillHeader(bool isAccount, bool isPlaylist, const QString &title, const QString &coverUrl,
+                                const QString &videoCount)
+{
+    QLabel *avatar, *titleLabel, *countLabel;
+    int *imageId;
+    if (isAccount) {
+        avatar = m_ui->account_avatar;
+        titleLabel = m_ui->account_title_text;
+        countLabel = m_ui->account_video_cnt;
+        imageId = &m_accountImageId;
+        avatar->setScaledContents(true);
+    } else if (isPlaylist) {
+        avatar = m_ui->playlist_avatar;
+        titleLabel = m_ui->playlist_title_text;
+        countLabel = m_ui->playlist_video_cnt;
+        imageId = &m_playlistImageId;
+    } else {
+        avatar = m_ui->channel_avatar;
+        titleLabel = m_ui->channel_title_text;
+        countLabel = m_ui->channel_video_cnt;
+        imageId = &m_channelImageId;
+    }
+
+    if (isPlaylist) {
+        avatar->setPixmap(QPixmap(QStringLiteral(":/image/downloading_picture.png")));
+    } else {
+        const QPixmap background(QStringLiteral(":/image/channel_background.png"));
+        avatar->setPixmap(roundedPixmap(background, background.width() / 2));
+    }
+    titleLabel->setText(elideTextMiddle(title, titleLabel->font(), 390));
+    titleLabel->setToolTip(smallLabelHtml(title));
+    countLabel->setText(videoCount + tr("  videos"));
+    // The account header shows its count line even when empty; the others
+    // follow the count of each fill, so a later list with a count shows it.
+    if (!isAccount)
+        countLabel->setVisible(!videoCount.isEmpty());
+    if (!coverUrl.isEmpty())
+        *imageId = Search::instance()->requestImage(coverUrl);
+}
+
+void SearchTitlesWd::setChannelSearchType(int type)
+{
+    QPushButton *buttons[] = {m_ui->channel_video_btn, m_ui->channel_short_btn, m_ui->channel_live_btn};
+    if (type >= 0 && type < 3)
+        buttons[type]->setChecked(true);
+}
+
+void SearchTitlesWd::setAccountSearchType(int type)
+{
+    QPushButton *buttons[] = {m_ui->account_videos_btn, m_ui->account_liked_btn, m_ui->account_favorites_btn};
+    if (type >= 0 && type < 3)
+        buttons[type]->setChecked(true);
+}
 
 void SearchTitlesWd::setBatchDownEnabled(int page, bool enabled)
 {
+    QPushButton *buttons[] = {m_ui->normal_batch_down, m_ui->playlist_batch_down, m_ui->channel_batch_down,
+                              m_ui->account_batch_down};
     if (page >= 0 && page < 4)
-        m_batchDownEnabled[page] = enabled;
+        buttons[page]->setEnabled(enabled);
 }
 
-bool SearchTitlesWd::isBatchDownEnabled(int page) const
+void SearchTitlesWd::clearAvatar()
 {
-    return page >= 0 && page < 4 && m_batchDownEnabled[page];
+    m_ui->playlist_avatar->setPixmap(QPixmap());
+    m_ui->channel_avatar->setPixmap(QPixmap());
+}
+
+QString SearchTitlesWd::channelTabUrl(const QString &searchUrl, const QString &key)
+{
+    QString url = withoutSearchMarker(searchUrl);
+    const QString last = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
+    if (last == QLatin1String("videos") || last == QLatin1String("shorts") || last == QLatin1String("streams"))
+        url.chop(last.size());
+    if (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    if (key == QLatin1String("yt_channel_videos"))
+        url += QStringLiteral("/videos");
+    else if (key == QLatin1String("yt_channel_shorts"))
+        url += QStringLiteral("/shorts");
+    else
+        url += QStringLiteral("/streams");
+    return url;
+}
+
+QString SearchTitlesWd::accountTabUrl(const QString &searchUrl, const QString &key)
+{
+    static const QRegularExpression tabPart(QStringLiteral("(/videos|/like|/favorites)"));
+    QString url = withoutSearchMarker(searchUrl);
+    url.remove(tabPart);
+    if (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    QString part;
+    if (key == QLatin1String("tiktok_account_videos"))
+        part = QStringLiteral("/videos");
+    else if (key == QLatin1String("tiktok_account_liked"))
+        part = QStringLiteral("/like");
+    else
+        part = QStringLiteral("/favorites");
+    return insertBeforeLangQuery(url, part);
+}
+
+void SearchTitlesWd::onSearchTypeClicked(QAbstractButton *btn)
+{
+    const int site = btn->property("searchSiteType").toInt();
+    const QString type = btn->property("searchType").toString();
+    setFilterVisible(site == SiteYouTube && type == QLatin1String("Videos"));
+    emit Search::instance()->sChangeSearchType(site, type);
+}
+
+void SearchTitlesWd::onSearchTypeChange(int searchSiteType, const QString &searchType)
+{
+    if (!m_searchTypeGroup)
+        return;
+    for (QAbstractButton *button : m_searchTypeGroup->buttons()) {
+        if (button->property("searchSiteType").toInt() == searchSiteType
+            && button->property("searchType").toString() == searchType)
+            button->setChecked(true);
+    }
+}
+
+void SearchTitlesWd::onChannelSearchTypeClicked(QAbstractButton *btn)
+{
+    const QString key = btn->property("key").toString();
+    emit sChannelSearchTypeChange(key, channelTabUrl(m_searchUrl, key));
+}
+
+void SearchTitlesWd::onAccountSearchTypeClicked(QAbstractButton *btn)
+{
+    // The press comes before the group's own check; set it once the click
+    // has gone through.
+    QPointer<QAbstractButton> pressed(btn);
+    QTimer::singleShot(100, btn, [pressed] {
+        if (pressed)
+            pressed->setChecked(true);
+    });
+    const QString key = btn->property("key").toString();
+    emit sChannelSearchTypeChange(key, accountTabUrl(m_searchUrl, key));
+}
+
+void SearchTitlesWd::onUpdateImage(int callbackId, const QImage &img)
+{
+    if (callbackId == m_playlistImageId) {
+        if (img.isNull() || img.height() == 0)
+            return;
+        const QPixmap source = QPixmap::fromImage(img);
+        const int width = source.width() * 100 / source.height();
+        const QPixmap scaled = source.scaled(width, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmap canvas(180, 100);
+        canvas.fill(QColor(245, 246, 247, 255));
+        QPainter painter(&canvas);
+        painter.drawPixmap((180 - width) / 2, 0, scaled);
+        painter.end();
+        m_ui->playlist_avatar->setPixmap(canvas);
+    } else if (callbackId == m_channelImageId || callbackId == m_accountImageId) {
+        if (img.isNull())
+            return;
+        const QPixmap source = QPixmap::fromImage(img);
+        const QPixmap rounded = roundedPixmap(source, source.width() / 2);
+        if (rounded.isNull())
+            return;
+        (callbackId == m_channelImageId ? m_ui->channel_avatar : m_ui->account_avatar)->setPixmap(rounded);
+    }
+}
+
+bool SearchTitlesWd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->filter_btn) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            m_ui->normal_filter_text->setStyleSheet(
+                QStringLiteral("font-size: 14px;font-weight: 400;color: %1;").arg(QLatin1String(kAccent)));
+            m_ui->filterIcon->setPixmap(QPixmap(QStringLiteral(":/image/filter_h_%1.png").arg(appBrandKey())));
+            emit sShowFilterWd();
+            break;
+        case QEvent::Leave:
+            m_ui->filterIcon->setPixmap(QPixmap(QStringLiteral(":/image/filter_n.png")));
+            m_ui->normal_filter_text->setStyleSheet(
+                QStringLiteral("font-size: 14px;font-weight: 400;color:rgba(92, 92, 92, 1); "));
+            emit sFilterLeave();
+            break;
+        case QEvent::MouseButtonPress:
+            emit sShowFilterWd();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SearchTitlesWd::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
+
+void SearchTitlesWd::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        fitWidthToText(m_ui->normal_batch_down->text(), 125, m_ui->normal_batch_down, 8);
+        fitWidthToText(m_ui->channel_batch_down->text(), 159, m_ui->channel_batch_down, 8);
+        fitWidthToText(m_ui->playlist_batch_down->text(), 159, m_ui->playlist_batch_down, 8);
+    }
+    QWidget::changeEvent(event);
 }

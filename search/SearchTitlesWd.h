@@ -1,36 +1,50 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
-// The results header of a search page, in the form the search page uses it:
-// search-type tabs, the header pages of keyword, playlist, channel and
-// account results and their download buttons, the Filters area. This
-// smallest form keeps what it is told and emits what the page listens to;
-// the header's own look and tabs come with the header's own work.
+#include <memory>
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace Ui {
+class SearchTitlesWd;
+}
+
+// The header bar above one site's search results: the site's search-type
+// tabs with the Filters strip (page 0), and the playlist (1), channel (2)
+// and account (3) headers with their own tabs and download buttons.
 class SearchTitlesWd : public QWidget
 {
     Q_OBJECT
 public:
     explicit SearchTitlesWd(QWidget *parent = nullptr);
+    ~SearchTitlesWd() override;
 
-    void setSearchTabs(int siteType) { m_siteType = siteType; }
-    int searchTabsSite() const { return m_siteType; }
-    void setSearchTabsVisible(bool visible) { m_tabsVisible = visible; }
-    // 0 keyword results, 1 playlist or hashtag, 2 channel, 3 account.
-    void setPage(int page) { m_page = page; }
-    int page() const { return m_page; }
-    void setUrl(const QString &url) { m_url = url; }
+    void setSearchTabs(int searchSiteType);
+    void setSearchTabsVisible(bool visible);
+    void setPage(int page);
+    int page() const { return m_currentPage; }
+    void setFilterVisible(bool visible);
+    bool isFilterVisible() const;
+    void setUrl(const QString &url);
+    QString url() const { return m_searchUrl; }
+    void setPlaylistBatchText(const QString &text);
     void setListInfo(bool isPlaylist, const QString &title, const QString &coverUrl, const QString &videoCount);
     void setAccountInfo(const QString &title, const QString &coverUrl, const QString &videoCount);
-    void setPlaylistBatchText(const QString &text) { m_playlistBatchText = text; }
-    void setChannelSearchType(int index) { m_channelIndex = index; }
-    void setAccountSearchType(int index) { m_accountIndex = index; }
+    void setChannelSearchType(int type);
+    void setAccountSearchType(int type);
     void setBatchDownEnabled(int page, bool enabled);
-    bool isBatchDownEnabled(int page) const;
-    void setFilterVisible(bool visible) { m_filterVisible = visible; }
-    bool isFilterVisible() const { return m_filterVisible; }
-    void clearAvatar() {}
+    void clearAvatar();
+
+    QButtonGroup *searchTypeGroup() const { return m_searchTypeGroup; }
+
+    // The address a channel tab ("yt_channel_…") or account tab
+    // ("tiktok_account_…") searches, made from the remembered address.
+    static QString channelTabUrl(const QString &searchUrl, const QString &key);
+    static QString accountTabUrl(const QString &searchUrl, const QString &key);
 
 signals:
     void sShowBatchList(bool bAutoLoad);
@@ -38,14 +52,31 @@ signals:
     void sFilterLeave();
     void sChannelSearchTypeChange(const QString &searchType, const QString &url);
 
+public slots:
+    void onSearchTypeClicked(QAbstractButton *btn);
+    void onChannelSearchTypeClicked(QAbstractButton *btn);
+    void onAccountSearchTypeClicked(QAbstractButton *btn);
+    void onUpdateImage(int callbackId, const QImage &img);
+    void onSearchTypeChange(int searchSiteType, const QString &searchType);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
-    int m_siteType = 0;
-    bool m_tabsVisible = true;
-    int m_page = 0;
-    QString m_url;
-    QString m_playlistBatchText;
-    int m_channelIndex = 0;
-    int m_accountIndex = 0;
+    void updateHeight();
+    void fillHeader(bool isAccount, bool isPlaylist, const QString &title, const QString &coverUrl,
+                    const QString &videoCount);
+
+    std::unique_ptr<Ui::SearchTitlesWd> m_ui;
+    int m_currentPage = 0;
     bool m_filterVisible = false;
-    bool m_batchDownEnabled[4] = {true, true, true, true};
+    QButtonGroup *m_searchTypeGroup = nullptr;
+    QButtonGroup *m_channelGroup = nullptr;
+    QButtonGroup *m_accountGroup = nullptr;
+    QString m_searchUrl;
+    int m_playlistImageId = -1;
+    int m_channelImageId = -1;
+    int m_accountImageId = -1;
 };
