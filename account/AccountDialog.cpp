@@ -1,8 +1,10 @@
 #include "account/AccountDialog.h"
 
+#include "account/AccountDialogSupport.h"
 #include "widgets/LoadingWd.h"
 
 #include <QEvent>
+#include <QLineEdit>
 
 namespace {
 
@@ -35,6 +37,10 @@ void AccountDialog::finishFrame()
     m_loadingWd = new LoadingWd(this);
     m_loadingWd->setBorderRadius(kCornerRadius);
     m_loadingWd->hide();
+    // Qt paints placeholders in the sheet's full text colour, so every hint
+    // would look typed: the fields of all account dialogs get the grey one.
+    for (QLineEdit *edit : baseMainFrame->findChildren<QLineEdit *>())
+        AccountDialogSupport::setHintColor(edit, QColor(AccountDialogSupport::kHintColor));
 }
 
 void AccountDialog::showLoading()

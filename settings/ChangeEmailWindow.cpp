@@ -25,8 +25,6 @@ ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)
     setDefaultKeysEnabled(true);
     m_ui->setupUi(baseMainFrame);
     finishFrame();
-    for (QLineEdit *edit : {m_ui->changeNewEmailEdit, m_ui->changePwdEdit})
-        setHintColor(edit, QColor(kHintColor));
     setTitle(tr("Login"));
 
     m_ui->changeEmailLabel->clear();

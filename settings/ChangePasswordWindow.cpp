@@ -25,8 +25,6 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
     setDefaultKeysEnabled(true);
     m_ui->setupUi(baseMainFrame);
     finishFrame();
-    for (QLineEdit *edit : {m_ui->changePwdEdit, m_ui->changeNewPwdEdit, m_ui->changeNewPwd2Edit})
-        setHintColor(edit, QColor(kHintColor));
 
     m_ui->changePwdLabel->clear();
     m_ui->changeNewPwdLabel->clear();

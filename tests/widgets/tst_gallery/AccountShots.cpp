@@ -27,6 +27,27 @@ namespace {
 
 using Gallery::keepServicesLocal;
 
+// Every field's hint is drawn light, unlike typed text.
+void checkHintsLight(QWidget *dialog)
+{
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+        if (edit->placeholderText().isEmpty())
+            continue;
+        const QColor hint = edit->palette().color(QPalette::PlaceholderText);
+        const QColor text = edit->palette().color(QPalette::Text);
+        QVERIFY2(qGray(hint.rgb()) > qGray(text.rgb()) + 40 || hint.alpha() < 160,
+                 qPrintable(edit->objectName()));
+    }
+}
+
+template<typename Dialog>
+QWidget *withLightHints(Gallery::Stage &stage)
+{
+    auto *dialog = new Dialog(nullptr);
+    stage.check([dialog] { checkHintsLight(dialog); });
+    return dialog;
+}
+
 QRect globalRect(QWidget *w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
@@ -142,7 +163,7 @@ GALLERY_SHOT("account/LoginWindow-loading", Screen)
 GALLERY_SHOT("account/SignupWindow-empty", Screen)
 {
     keepServicesLocal();
-    return new SignupWindow(nullptr);
+    return withLightHints<SignupWindow>(stage);
 }
 
 GALLERY_SHOT("account/SignupWindow-loading", Screen)
@@ -156,19 +177,19 @@ GALLERY_SHOT("account/SignupWindow-loading", Screen)
 GALLERY_SHOT("account/ForgetpwdWindow-empty", Screen)
 {
     keepServicesLocal();
-    return new ForgetpwdWindow(nullptr);
+    return withLightHints<ForgetpwdWindow>(stage);
 }
 
 GALLERY_SHOT("account/ChangeDefaultPasswordWindow-empty", Screen)
 {
     keepServicesLocal();
-    return new ChangeDefaultPasswordWindow(nullptr);
+    return withLightHints<ChangeDefaultPasswordWindow>(stage);
 }
 
 GALLERY_SHOT("account/ActivateAccountWindow-empty", Screen)
 {
     keepServicesLocal();
-    return new ActivateAccountWindow(nullptr);
+    return withLightHints<ActivateAccountWindow>(stage);
 }
 
 GALLERY_SHOT("account/UcNormal", Screen)
