@@ -11,15 +11,11 @@
 #include "app/UrlHelpers.h"
 #include "dialogs/DiskFullDialog.h"
 #include "engine/DataManage.h"
-#include "engine/Zarovudoridera.h"
+#include "paste/PasteCommon.h"
 #include "paste/PlaylistBox.h"
-#include "player/PlaylistLoadMananger.h"
-#include "settings/FolderChooser.h"
 #include "store/Config.h"
 #include "store/LanguageTable.h"
-#include "widgets/BallWd.h"
 #include "widgets/BubbleTipsWidget.h"
-#include "widgets/MainWindowPointer.h"
 
 #include <QDebug>
 #include <QDir>
@@ -35,12 +31,6 @@ const char kAccent[] = "rgba(83, 251, 213, 1)";
 constexpr int kDragZone = 596;
 constexpr int kReadyDelayMs = 100;
 constexpr int kLocationWidth = 290;
-
-PasteUrlDialog::Handoff &handoff()
-{
-    static PasteUrlDialog::Handoff h;
-    return h;
-}
 
 QString comboSheet(const QString &name)
 {
@@ -85,11 +75,6 @@ QJsonArray formatTable()
 } // namespace
 
 bool PasteUrlDialog::s_showing = false;
-
-void PasteUrlDialog::setHandoff(Handoff h)
-{
-    handoff() = std::move(h);
-}
 
 PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     : BaseDialog(parent, true)
@@ -398,11 +383,9 @@ void PasteUrlDialog::setLocationText(QString folder)
 
 void PasteUrlDialog::onLocationBtnClicked()
 {
-    const QString chosen = FolderChooser::choose(this, tr("Select Save Location"), m_saveFolder);
-    if (chosen.isEmpty())
+    const QString folder = PasteCommon::chooseSaveFolder(this, tr("Select Save Location"), m_saveFolder);
+    if (folder.isEmpty())
         return;
-    const QString folder = chosen + QLatin1Char('/');
-    StoragePath::instance()->setGlobalLocation(folder);
     m_saveFolder = folder;
     m_ui->parseLocationEdit->setText(QString(folder).replace(QLatin1Char('/'), QLatin1Char('\\')));
 }
@@ -461,18 +444,7 @@ void PasteUrlDialog::onDownloadClicked()
             url.replace(QStringLiteral("youtu.be/"), QStringLiteral("www.youtube.com/watch?v="));
     }
 
-    int bits = 0;
-    int engineKind = 0;
-    QString ext;
-    if (m_mediaType == 1) {
-        bits = MEDIA_VIDEO | MEDIA_DOWNLOADING;
-        engineKind = 2;
-        ext = QStringLiteral("mp4");
-    } else if (m_mediaType == 2) {
-        bits = MEDIA_AUDIO | MEDIA_DOWNLOADING;
-        engineKind = 1;
-        ext = QStringLiteral("mp3");
-    }
+    const PasteCommon::MediaValues media = PasteCommon::mediaValues(m_mediaType);
     qDebug("[Download] %d %d", m_qualityValue, 0);
 
     const QString lang = config->getPasteurlLang();
@@ -486,13 +458,8 @@ void PasteUrlDialog::onDownloadClicked()
     }
 
     const QString format = config->getPasteurlFormat();
-    for (int i = 0; i < playlists.size(); ++i) {
-        if (handoff().addLoad)
-            handoff().addLoad(playlists.at(i), i == 0, m_pastePos, LibraryItemPtr(), m_qualityValue, format);
-        else
-            PlaylistLoadMananger::instance()->addLoad(playlists.at(i), i == 0, m_pastePos, LibraryItemPtr(),
-                                                      m_qualityValue, format);
-    }
+    for (int i = 0; i < playlists.size(); ++i)
+        PasteCommon::addLoad(playlists.at(i), i == 0, m_pastePos, m_qualityValue, format);
 
     singles.removeDuplicates();
     if (singles.isEmpty()) {
@@ -504,7 +471,7 @@ void PasteUrlDialog::onDownloadClicked()
         if (url.isEmpty())
             continue;
         const LibraryItemPtr item = manager->insertLibrary(QString(), QString(), m_qualityValue, 0, 0, url, 0,
-                                                           QString(), QString(), url, ext, folder, bits, 1,
+                                                           QString(), QString(), url, media.ext, folder, media.bits, 1,
                                                            QString(), false, QString());
         if (!item) {
             // Without an item the downloading page would list nothing.
@@ -519,29 +486,11 @@ void PasteUrlDialog::onDownloadClicked()
             key += QStringLiteral("#audiotrack:") + m_audioTrackName;
             GAnalytics::instance()->sendEvent(QStringLiteral("dl_other_audio"));
         }
-        if (handoff().parseUrl)
-            handoff().parseUrl(engineKind, url, m_qualityValue, subtitleFormat, subtitleLang, folder, key);
-        else
-            Zarovudoridera::instance()->parseUrl(engineKind, url, m_qualityValue, subtitleFormat, subtitleLang,
-                                                 folder, false, key);
+        PasteCommon::parseUrl(media.engineKind, url, m_qualityValue, subtitleFormat, subtitleLang, folder, key);
     }
-    flyBall();
+    PasteCommon::flyBall();
     accept();
     qDebug() << "Parse Window end";
-}
-
-void PasteUrlDialog::flyBall()
-{
-    // The ball ends where the native main window says; any other window
-    // offers no end point and no ball flies.
-    if (!g_mainWindow || !g_mainWindow->inherits("MainWindow"))
-        return;
-    QPoint end;
-    if (!QMetaObject::invokeMethod(g_mainWindow, "redBallAnimationEndPoint", Qt::DirectConnection,
-                                   Q_RETURN_ARG(QPoint, end)))
-        return;
-    auto *ball = new BallWd(g_mainWindow);
-    ball->animation(end);
 }
 
 bool PasteUrlDialog::eventFilter(QObject *watched, QEvent *event)

@@ -9,8 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class BubbleTipsWidget;
 
 namespace Ui {
@@ -26,19 +24,6 @@ class PasteUrlDialog : public BaseDialog
 {
     Q_OBJECT
 public:
-    // Where the dialog hands its work: the playlist loader and the engine's
-    // parse request. Tests replace them; empty members use the real ones.
-    struct Handoff
-    {
-        std::function<void(QString url, bool isFirst, QPoint pos, LibraryItemPtr item, int quality,
-                           QString format)>
-            addLoad;
-        std::function<void(int mediaKind, QString url, int quality, QString subtitleFormat,
-                           QString subtitleLanguage, QString folder, QString key)>
-            parseUrl;
-    };
-    static void setHandoff(Handoff handoff);
-
     explicit PasteUrlDialog(QWidget *parent = nullptr);
     ~PasteUrlDialog() override;
 
@@ -80,7 +65,6 @@ private:
     void setFormats(QJsonArray formatList);
     void setLocationText(QString folder);
     void splitUrls(QString text, QStringList &singleUrls, QStringList &playlistUrls);
-    void flyBall();
 
     static bool s_showing;
 

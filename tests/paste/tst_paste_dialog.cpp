@@ -1,3 +1,4 @@
+#include "paste/PasteCommon.h"
 #include "paste/PasteUrlDialog.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/EngineSiteRules.h"
@@ -71,13 +72,13 @@ void TestPasteDialog::initTestCase()
     // The list rules must be in place before the engine reads its folder.
     QVERIFY(EngineSiteRules::write(QDir::homePath() + QStringLiteral("/appdata")));
     QVERIFY(DownloadFixture::setUp(m_server));
-    PasteUrlDialog::Handoff handoff;
+    PasteCommon::Handoff handoff;
     handoff.addLoad = [this](QString url, bool isFirst, QPoint, LibraryItemPtr, int quality, QString format) {
         m_loads.append({url, isFirst, quality, format});
     };
     handoff.parseUrl = [this](int kind, QString url, int, QString subtitleFormat, QString language, QString,
                               QString key) { m_parses.append({kind, url, subtitleFormat, language, key}); };
-    PasteUrlDialog::setHandoff(handoff);
+    PasteCommon::setHandoff(handoff);
 }
 
 void TestPasteDialog::init()
@@ -88,7 +89,7 @@ void TestPasteDialog::init()
 
 void TestPasteDialog::cleanupTestCase()
 {
-    PasteUrlDialog::setHandoff({});
+    PasteCommon::setHandoff({});
 }
 
 void TestPasteDialog::clickDownload(PasteUrlDialog &dialog, const QString &text)
