@@ -1,6 +1,7 @@
 #include "paste/PasteCommon.h"
 
 #include "app/StoragePath.h"
+#include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "player/PlaylistLoadMananger.h"
 #include "settings/FolderChooser.h"
@@ -66,6 +67,14 @@ void parseUrl(int mediaKind, QString url, int quality, QString subtitleFormat, Q
     else
         Zarovudoridera::instance()->parseUrl(mediaKind, url, quality, subtitleFormat, subtitleLanguage, folder,
                                              false, key);
+}
+
+void batchDownload(const QJsonObject &request, bool showBall)
+{
+    if (handoff().batchDownload)
+        handoff().batchDownload(request, showBall);
+    else
+        DataManage::instance()->batchDownload(request, showBall);
 }
 
 void flyBall()

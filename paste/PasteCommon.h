@@ -2,6 +2,7 @@
 
 #include "store/LibraryItem.h"
 
+#include <QJsonObject>
 #include <QPoint>
 #include <QString>
 
@@ -27,8 +28,8 @@ MediaValues mediaValues(int mediaType);
 // Empty when the user cancelled.
 QString chooseSaveFolder(QWidget *parent, const QString &caption, const QString &current);
 
-// Where the dialogs hand their work: the playlist loader and the engine's
-// parse request. Tests replace them; empty members use the real ones.
+// Where the dialogs and the batch page hand their work: the playlist
+// loader, the engine's parse request and the batch request. Tests replace them; empty members use the real ones.
 struct Handoff
 {
     std::function<void(QString url, bool isFirst, QPoint pos, LibraryItemPtr item, int quality, QString format)>
@@ -36,11 +37,14 @@ struct Handoff
     std::function<void(int mediaKind, QString url, int quality, QString subtitleFormat, QString subtitleLanguage,
                        QString folder, QString key)>
         parseUrl;
+    std::function<void(QJsonObject request, bool showBall)> batchDownload;
 };
 void setHandoff(Handoff handoff);
 void addLoad(QString url, bool isFirst, QPoint pos, int quality, QString format);
 void parseUrl(int mediaKind, QString url, int quality, QString subtitleFormat, QString subtitleLanguage,
               QString folder, QString key);
+
+void batchDownload(const QJsonObject &request, bool showBall);
 
 // The ball from the pointer to the native main window's download list;
 // no ball when the main window is another kind of window.
