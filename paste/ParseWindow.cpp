@@ -6,6 +6,7 @@
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
+#include "dialogs/DialogForms.h"
 #include "engine/DataManage.h"
 #include "paste/PasteCommon.h"
 #include "store/Config.h"
@@ -26,13 +27,8 @@ ParseWindow::ParseWindow(QWidget *parent)
     , m_ui(new Ui::parseWindow())
 {
     setWindowFlags(windowFlags() | Qt::Popup);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(kDragZone);
-    m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
+    DialogForms::build(this, m_ui, kDragZone, 16);
     setTitle(tr("Parse URL"));
-    setBorderRadius(16);
     baseMainFrame->setStyleSheet(
         QStringLiteral("QFrame#baseMainFrame{background-image: url(:/image/parse_window_bg.png);}"));
 
@@ -149,10 +145,7 @@ void ParseWindow::onClose()
 
 void ParseWindow::onNoticeLinkClicked()
 {
-    if (m_adultLink)
-        DataManage::instance()->browseAdultPage();
-    else
-        DataManage::instance()->openSourceLink(m_sourceLink);
+    PasteCommon::openNotice(m_adultLink, m_sourceLink);
     close();
 }
 
@@ -163,8 +156,7 @@ void ParseWindow::onUrlTextEditChanged()
 
 void ParseWindow::setLocationText(QString folder)
 {
-    m_ui->parseLocationEdit->setText(elideTextMiddle(folder, m_ui->parseLocationEdit->font(), kLocationWidth));
-    m_ui->parseLocationEdit->repaint();
+    PasteCommon::showFolder(m_ui->parseLocationEdit, folder, kLocationWidth);
 }
 
 void ParseWindow::onLocationBtnClicked()

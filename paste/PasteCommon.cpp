@@ -1,6 +1,7 @@
 #include "paste/PasteCommon.h"
 
 #include "app/StoragePath.h"
+#include "app/TextHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "player/PlaylistLoadMananger.h"
@@ -8,6 +9,7 @@
 #include "widgets/BallWd.h"
 #include "widgets/MainWindowPointer.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace PasteCommon {
@@ -34,6 +36,20 @@ MediaValues mediaValues(int mediaType)
     default:
         return {};
     }
+}
+
+void openNotice(bool adultLink, const QString &sourceLink)
+{
+    if (adultLink)
+        DataManage::instance()->browseAdultPage();
+    else
+        DataManage::instance()->openSourceLink(sourceLink);
+}
+
+void showFolder(QLabel *label, const QString &folder, int width)
+{
+    label->setText(elideTextMiddle(folder, label->font(), width));
+    label->repaint();
 }
 
 QString chooseSaveFolder(QWidget *parent, const QString &caption, const QString &current)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 // What the paste and parse dialogs share: the values a media type gives a
@@ -22,6 +23,11 @@ struct MediaValues
 };
 // 1 video, 2 audio, 3 photo; any other type gives zeros and no extension.
 MediaValues mediaValues(int mediaType);
+
+// The notice link: the adult-content page, or the source link.
+void openNotice(bool adultLink, const QString &sourceLink);
+// Shows folder in the label, elided in the middle to width pixels.
+void showFolder(QLabel *label, const QString &folder, int width);
 
 // Asks for a folder starting at current; the chosen one (with "/" and a
 // trailing "/") becomes the program's download folder and is returned.

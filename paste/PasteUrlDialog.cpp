@@ -9,6 +9,7 @@
 #include "app/SystemServices.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
+#include "dialogs/DialogForms.h"
 #include "dialogs/DiskFullDialog.h"
 #include "engine/DataManage.h"
 #include "paste/PasteCommon.h"
@@ -81,13 +82,8 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     , m_ui(new Ui::PasteUrlDialog())
 {
     setWindowFlags(windowFlags() | Qt::Popup);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(kDragZone);
-    m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
+    DialogForms::build(this, m_ui, kDragZone, 8);
     setTitle(tr("Parse URL"));
-    setBorderRadius(8);
     moveToCenter(false);
     baseMainFrame->setStyleSheet(QStringLiteral("QFrame#baseMainFrame{ background: #FFFFFF;}"));
 
@@ -262,10 +258,7 @@ void PasteUrlDialog::onParseSubtitlesCheckToggled(bool checked)
 
 void PasteUrlDialog::onNoticeLinkClicked()
 {
-    if (m_adultLink)
-        DataManage::instance()->browseAdultPage();
-    else
-        DataManage::instance()->openSourceLink(m_sourceLink);
+    PasteCommon::openNotice(m_adultLink, m_sourceLink);
     close();
 }
 
@@ -377,8 +370,7 @@ void PasteUrlDialog::onUrlTextEditChanged()
 
 void PasteUrlDialog::setLocationText(QString folder)
 {
-    m_ui->parseLocationEdit->setText(elideTextMiddle(folder, m_ui->parseLocationEdit->font(), kLocationWidth));
-    m_ui->parseLocationEdit->repaint();
+    PasteCommon::showFolder(m_ui->parseLocationEdit, folder, kLocationWidth);
 }
 
 void PasteUrlDialog::onLocationBtnClicked()

@@ -4,6 +4,7 @@
 
 #include "app/FileHelpers.h"
 #include "app/TextHelpers.h"
+#include "dialogs/DialogForms.h"
 
 namespace {
 // The drag zone reaches past the box, so it drags from any free point.
@@ -16,12 +17,7 @@ PlaylistBox::PlaylistBox(QWidget *parent)
     , m_ui(new Ui::PlaylistBox())
 {
     setWindowFlags(windowFlags() | Qt::Popup);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(kDragZone);
-    m_ui->setupUi(baseMainFrame);
-    fitToMainFrame();
-    setBorderRadius(16);
+    DialogForms::build(this, m_ui, kDragZone, 16);
     moveToCenter(false);
 
     const QString buttonStyle = QStringLiteral("QPushButton { background: %1; border-radius: 8px; font-size: 16px; "
