@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
