@@ -1,8 +1,10 @@
 """Images of the paste dialog and the batch page: the checked state of the
 batch check boxes, the picture and video badges of the picture rows and the
-paste dialog's close cross."""
+paste dialog's close cross, and the parse dialog's frame background."""
 
-from make_images import (grey_cross, rounded_rect, save, segment, triangle, union)
+import os
+
+from make_images import (ROOT, grey_cross, rounded_rect, save, segment, triangle, union, write_png)
 
 ACCENT = (83, 251, 213, 255)
 WHITE = (255, 255, 255, 255)
@@ -23,3 +25,9 @@ def draw():
     save("ins_picture_sm@2x.png", 32, 32, [(frame, WHITE), (hills, WHITE)])
 
     grey_cross("paste_url/close.png", 24, 2, 6)
+
+    # The parse dialog's frame: plain white, as the dialog looks without
+    # it; written directly, since sampling adds nothing to a flat image.
+    width, height = 528, 544
+    write_png(os.path.join(ROOT, "parse_window_bg.png"), width, height,
+              [[(255, 255, 255, 255)] * width for _ in range(height)])
