@@ -11,6 +11,7 @@
 #include "widgets/StdLabel.h"
 
 #include <QtTest>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -57,6 +58,7 @@ private slots:
     void earlyChangesNotStored();
     void buttonFollowsText();
     void showingFlag();
+    void autoDetectLabelToggles();
 
 private:
     void clickDownload(PasteUrlDialog &dialog, const QString &text);
@@ -239,6 +241,20 @@ void TestPasteDialog::showingFlag()
         QVERIFY(!child<QWidget>(&first, "optionsWidget")->isVisibleTo(&first));
     }
     QVERIFY(!PasteUrlDialog::isShowing());
+}
+
+void TestPasteDialog::autoDetectLabelToggles()
+{
+    Config::instance()->setPasteurlNoAutoClipboard(true);
+    PasteUrlDialog dialog;
+    auto *check = child<QPushButton>(&dialog, "parseAutoCheck");
+    QVERIFY(!check->isChecked());
+    dialog.show();
+    QTest::mouseClick(child<QLabel>(&dialog, "parseAutoCheckLabel"), Qt::LeftButton);
+    QVERIFY(check->isChecked());
+    QVERIFY(!Config::instance()->isPasteurlNoAutoClipboard());
+    QTest::mouseClick(child<QLabel>(&dialog, "parseAutoCheckLabel"), Qt::LeftButton);
+    QVERIFY(Config::instance()->isPasteurlNoAutoClipboard());
 }
 
 QTEST_MAIN(TestPasteDialog)
