@@ -25,6 +25,9 @@ public:
 
     int id() const { return m_id; }
     bool isMedia() const { return m_flags != 0; }
+    // Lower-case host of the address ("" for a local file): the key of the
+    // per-host cap on plain transfers.
+    const std::string &host() const { return m_host; }
 
     // Starts (or resumes) the transfer thread; false when it cannot run.
     bool start();
@@ -101,6 +104,7 @@ private:
 
     const int m_id;
     const std::string m_url;
+    const std::string m_host;
     const std::string m_savePath;
     const int m_flags;
     const int m_quality;

@@ -13,6 +13,8 @@ namespace zv {
 namespace {
 
 const size_t kJobThreads = 4;
+// Plain transfers running at once against one host.
+const int kPlainPerHost = 8;
 
 } // namespace
 
@@ -100,11 +102,11 @@ int Engine::addDownload(const std::string &url, const std::string &savePath, boo
         m_tasks[id] = t;
         if (t->isMedia())
             m_waiting.push_back(id);
+        else
+            m_plainWaiting[t->host()].push_back(id);
     }
-    if (t->isMedia())
-        schedule();
-    else
-        t->start(); // plain files never wait for a slot
+    // Plain files never wait for a media slot, only for one of their host.
+    schedule();
     return id;
 }
 
@@ -129,17 +131,43 @@ void Engine::schedule()
             toStart.push_back(it->second);
             ++running;
         }
+        if (!m_plainWaiting.empty()) {
+            std::map<std::string, int> plainRunning;
+            for (const auto &entry : m_tasks) {
+                if (!entry.second->isMedia() && entry.second->isActive())
+                    ++plainRunning[entry.second->host()];
+            }
+            for (auto host = m_plainWaiting.begin(); host != m_plainWaiting.end();) {
+                int &busy = plainRunning[host->first];
+                std::deque<int> &queue = host->second;
+                while (busy < kPlainPerHost && !queue.empty()) {
+                    const int id = queue.front();
+                    queue.pop_front();
+                    auto it = m_tasks.find(id);
+                    if (it == m_tasks.end() || it->second->isFinished() || it->second->isActive())
+                        continue;
+                    toStart.push_back(it->second);
+                    ++busy;
+                }
+                host = queue.empty() ? m_plainWaiting.erase(host) : std::next(host);
+            }
+        }
     }
     for (auto &t : toStart)
         t->start();
 }
 
+void Engine::dropWaiting(int id)
+{
+    std::lock_guard<std::mutex> lock(m_taskMutex);
+    m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), id), m_waiting.end());
+    for (auto &host : m_plainWaiting)
+        host.second.erase(std::remove(host.second.begin(), host.second.end(), id), host.second.end());
+}
+
 void Engine::pause(int id)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_taskMutex);
-        m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), id), m_waiting.end());
-    }
+    dropWaiting(id);
     if (auto t = task(id))
         t->pause();
 }
@@ -149,34 +177,25 @@ void Engine::resume(int id)
     auto t = task(id);
     if (!t || t->isFinished() || t->isActive())
         return;
-    if (!t->isMedia()) {
-        t->start();
-        return;
-    }
     {
         std::lock_guard<std::mutex> lock(m_taskMutex);
-        if (std::find(m_waiting.begin(), m_waiting.end(), id) == m_waiting.end())
-            m_waiting.push_back(id);
+        std::deque<int> &queue = t->isMedia() ? m_waiting : m_plainWaiting[t->host()];
+        if (std::find(queue.begin(), queue.end(), id) == queue.end())
+            queue.push_back(id);
     }
     schedule();
 }
 
 void Engine::cancel(int id)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_taskMutex);
-        m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), id), m_waiting.end());
-    }
+    dropWaiting(id);
     if (auto t = task(id))
         t->cancel();
 }
 
 int Engine::stop(int id)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_taskMutex);
-        m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), id), m_waiting.end());
-    }
+    dropWaiting(id);
     auto t = task(id);
     return t && t->stop() ? 0 : -1;
 }
@@ -264,6 +283,7 @@ void Engine::terminateAll()
         for (auto &entry : m_tasks)
             tasks.push_back(entry.second);
         m_waiting.clear();
+        m_plainWaiting.clear();
     }
     {
         std::lock_guard<std::mutex> lock(m_jobMutex);

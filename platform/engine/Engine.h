@@ -76,6 +76,7 @@ private:
     Engine();
     ~Engine() = delete;
     void schedule();
+    void dropWaiting(int id);
     void workerLoop();
     void ensureWorkers();
     std::shared_ptr<DownloadTask> task(int id);
@@ -88,6 +89,10 @@ private:
     std::mutex m_taskMutex;
     std::map<int, std::shared_ptr<DownloadTask>> m_tasks;
     std::deque<int> m_waiting; // media tasks waiting for a slot
+    // Plain transfers waiting for one of the kPlainPerHost slots of their
+    // host, in the order they were asked for. A thumbnail page can ask for
+    // thousands at once; no server should see them all at the same time.
+    std::map<std::string, std::deque<int>> m_plainWaiting;
     int m_maxRunning = 3;
     bool m_tasksStopping = false;
     std::atomic<bool> m_terminating{false};

@@ -222,9 +222,8 @@ def draw():
         (rounded_rect(2, 2, 30, 30, 5), ACCENT),
         (segment(9, 16, 23, 16, 3.4), WHITE),
     ])
-    save("batch_checked@2x.png", 32, 32, [
-        (outline(rounded_rect(2, 2, 30, 30, 5), rounded_rect(4.5, 4.5, 27.5, 27.5, 3)), GREY),
-    ])
+    # batch_checked@2x.png, the ticked box of the batch rows and bars, is
+    # drawn with the batch page's pictures (paste.py).
 
     # The clear button shows download_list_widget/delete_n.png, drawn with
     # the library pages' tool bar (libraries.py).

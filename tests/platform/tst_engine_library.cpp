@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 
 #include <cstring>
+#include <limits>
 
 // Drives the engine library through its C interface, as the wrapper does,
 // and checks files and callbacks against a local server.
@@ -108,6 +109,7 @@ private slots:
     void cancelLeavesNoFile();
     void failureAfterPauseKeepsRecord();
     void mediaTasksWaitForASlot();
+    void plainTransfersCappedPerHost();
     void failures_data();
     void failures();
     void streamWithoutLengthIsLive();
@@ -387,6 +389,45 @@ void TestEngineLibrary::mediaTasksWaitForASlot()
     const qint64 firstDone = eventsOf(first, QStringLiteral("done")).last().atMs;
     QVERIFY(eventsOf(second, QStringLiteral("begin")).first().atMs >= firstDone);
     setTasks(3);
+}
+
+void TestEngineLibrary::plainTransfersCappedPerHost()
+{
+    // Ten plain files from one host: eight run, the rest wait in order, and
+    // a cancelled waiting one never reaches the server.
+    TestServer::Route slow = TestServer::Route::text("thumbnail", "image/jpeg");
+    slow.delayMs = 700;
+    QList<int> ids;
+    for (int i = 0; i < 10; ++i) {
+        const QString path = QStringLiteral("/cap/%1.jpg").arg(i);
+        m_server.setRoute(path, slow);
+        ids.append(download(m_server.url(path), m_dir.filePath(QStringLiteral("cap%1.jpg").arg(i)), 0));
+    }
+    auto received = [this] {
+        int n = 0;
+        for (int i = 0; i < 10; ++i)
+            n += m_server.requestCount(QStringLiteral("/cap/%1.jpg").arg(i));
+        return n;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(received(), 8, 5000);
+    QTest::qWait(300);
+    QCOMPARE(received(), 8);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/cap/8.jpg")), 0);
+    m_cancel(ids.last());
+
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(ids.at(8), QStringLiteral("done"), -1), 10000);
+    for (int i = 0; i < 9; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent(ids.at(i), QStringLiteral("done"), -1), 5000);
+        QCOMPARE(QFile(m_dir.filePath(QStringLiteral("cap%1.jpg").arg(i))).size(), qint64(9));
+    }
+    // The ninth began only after one of the first eight had finished.
+    qint64 firstDone = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 8; ++i)
+        firstDone = std::min(firstDone, eventsOf(ids.at(i), QStringLiteral("done")).first().atMs);
+    QVERIFY(eventsOf(ids.at(8), QStringLiteral("begin")).first().atMs >= firstDone);
+    QTest::qWait(200);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/cap/9.jpg")), 0);
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("cap9.jpg"))));
 }
 
 void TestEngineLibrary::failures_data()

@@ -1,0 +1,110 @@
+#include "paste/PasteCommon.h"
+
+#include "app/StoragePath.h"
+#include "app/TextHelpers.h"
+#include "engine/DataManage.h"
+#include "engine/Zarovudoridera.h"
+#include "player/PlaylistLoadMananger.h"
+#include "settings/FolderChooser.h"
+#include "widgets/BallWd.h"
+#include "widgets/MainWindowPointer.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace PasteCommon {
+
+namespace {
+
+Handoff &handoff()
+{
+    static Handoff h;
+    return h;
+}
+
+} // namespace
+
+MediaValues mediaValues(int mediaType)
+{
+    switch (mediaType) {
+    case 1:
+        return {MEDIA_VIDEO | MEDIA_DOWNLOADING, 2, QStringLiteral("mp4")};
+    case 2:
+        return {MEDIA_AUDIO | MEDIA_DOWNLOADING, 1, QStringLiteral("mp3")};
+    case 3:
+        return {MEDIA_IMAGE | MEDIA_DOWNLOADING, 4, QStringLiteral("photo")};
+    default:
+        return {};
+    }
+}
+
+void openNotice(bool adultLink, const QString &sourceLink)
+{
+    if (adultLink)
+        DataManage::instance()->browseAdultPage();
+    else
+        DataManage::instance()->openSourceLink(sourceLink);
+}
+
+void showFolder(QLabel *label, const QString &folder, int width)
+{
+    label->setText(elideTextMiddle(folder, label->font(), width));
+    label->repaint();
+}
+
+QString chooseSaveFolder(QWidget *parent, const QString &caption, const QString &current)
+{
+    const QString chosen = FolderChooser::choose(parent, caption, current);
+    if (chosen.isEmpty())
+        return QString();
+    const QString folder = chosen + QLatin1Char('/');
+    StoragePath::instance()->setGlobalLocation(folder);
+    return folder;
+}
+
+void setHandoff(Handoff h)
+{
+    handoff() = std::move(h);
+}
+
+void addLoad(QString url, bool isFirst, QPoint pos, int quality, QString format)
+{
+    if (handoff().addLoad)
+        handoff().addLoad(url, isFirst, pos, LibraryItemPtr(), quality, format);
+    else
+        PlaylistLoadMananger::instance()->addLoad(url, isFirst, pos, LibraryItemPtr(), quality, format);
+}
+
+void parseUrl(int mediaKind, QString url, int quality, QString subtitleFormat, QString subtitleLanguage,
+              QString folder, QString key)
+{
+    if (handoff().parseUrl)
+        handoff().parseUrl(mediaKind, url, quality, subtitleFormat, subtitleLanguage, folder, key);
+    else
+        Zarovudoridera::instance()->parseUrl(mediaKind, url, quality, subtitleFormat, subtitleLanguage, folder,
+                                             false, key);
+}
+
+void batchDownload(const QJsonObject &request, bool showBall)
+{
+    if (handoff().batchDownload)
+        handoff().batchDownload(request, showBall);
+    else
+        DataManage::instance()->batchDownload(request, showBall);
+}
+
+void flyBall()
+{
+    // The end point is the native main window's to give, through its
+    // invokable redBallAnimationEndPoint().
+    if (!g_mainWindow || !g_mainWindow->inherits("MainWindow"))
+        return;
+    QPoint end;
+    if (!QMetaObject::invokeMethod(g_mainWindow, "redBallAnimationEndPoint", Qt::DirectConnection,
+                                   Q_RETURN_ARG(QPoint, end)))
+        return;
+    auto *ball = new BallWd(g_mainWindow);
+    ball->animation(end);
+}
+
+} // namespace PasteCommon

@@ -1,0 +1,261 @@
+#include "paste/PasteCommon.h"
+#include "paste/PasteUrlDialog.h"
+#include "tests/engine/DownloadFixture.h"
+#include "tests/support/EngineSiteRules.h"
+#include "tests/support/ModalAutoAnswer.h"
+
+#include "engine/DataManage.h"
+#include "store/Config.h"
+#include "store/LanguageTable.h"
+#include "widgets/StdIconDropdown.h"
+#include "widgets/StdLabel.h"
+
+#include <QtTest>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+const QString kSingle = QStringLiteral("https://sample.example/watch?v=2");
+const QString kList = QStringLiteral("https://sample.example/playlist?id=1");
+const QString kClip = QStringLiteral("https://sample.example/watch?v=7&list=1");
+
+struct Load
+{
+    QString url;
+    bool isFirst;
+    int quality;
+    QString format;
+};
+struct Parse
+{
+    int kind;
+    QString url;
+    QString subtitleFormat;
+    QString language;
+    QString key;
+};
+
+template <typename T> T *child(QWidget *w, const char *name)
+{
+    return w->findChild<T *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestPasteDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void singleListAndClip_data();
+    void singleListAndClip();
+    void shortLinkRewritten();
+    void qualityComesBack();
+    void earlyChangesNotStored();
+    void buttonFollowsText();
+    void showingFlag();
+    void autoDetectLabelToggles();
+
+private:
+    void clickDownload(PasteUrlDialog &dialog, const QString &text);
+
+    TestServer m_server;
+    QList<Load> m_loads;
+    QList<Parse> m_parses;
+};
+
+void TestPasteDialog::initTestCase()
+{
+    QVERIFY(m_server.start());
+    // The list rules must be in place before the engine reads its folder.
+    QVERIFY(EngineSiteRules::write(QDir::homePath() + QStringLiteral("/appdata")));
+    QVERIFY(DownloadFixture::setUp(m_server));
+    PasteCommon::Handoff handoff;
+    handoff.addLoad = [this](QString url, bool isFirst, QPoint, LibraryItemPtr, int quality, QString format) {
+        m_loads.append({url, isFirst, quality, format});
+    };
+    handoff.parseUrl = [this](int kind, QString url, int, QString subtitleFormat, QString language, QString,
+                              QString key) { m_parses.append({kind, url, subtitleFormat, language, key}); };
+    PasteCommon::setHandoff(handoff);
+}
+
+void TestPasteDialog::init()
+{
+    m_loads.clear();
+    m_parses.clear();
+}
+
+void TestPasteDialog::cleanupTestCase()
+{
+    PasteCommon::setHandoff({});
+}
+
+void TestPasteDialog::clickDownload(PasteUrlDialog &dialog, const QString &text)
+{
+    dialog.setUrlText(text);
+    auto *button = child<QPushButton>(&dialog, "parseDownloadBtn");
+    QVERIFY(button->isEnabled());
+    button->click();
+}
+
+void TestPasteDialog::singleListAndClip_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("whole playlist") << "showPlaylistBtn";
+    QTest::newRow("clip alone") << "showClipBtn";
+}
+
+void TestPasteDialog::singleListAndClip()
+{
+    QFETCH(QString, answer);
+    Config::instance()->setPasteurlLang(QStringLiteral("en"));
+    Config::instance()->setPasteurlFormat(QStringLiteral("MP4"));
+    const bool wholeList = answer == QLatin1String("showPlaylistBtn");
+    PasteUrlDialog dialog;
+    auto *track = child<StdIconDropdown>(&dialog, "audioTrackCombo");
+    track->setCurrentIndex(audioTrackLanguages.indexOfCode(audioTrackLanguages.at(1).code));
+    const QString trackName = audioTrackLanguages.at(1).name;
+    QSignalSpy items(DataManage::instance(), &DataManage::sInsertLibraryItem);
+    bool closedBeforeBox = false;
+    ModalAutoAnswer answerer([&](QWidget *modal) {
+        closedBeforeBox = !dialog.isVisible();
+        if (auto *btn = modal->findChild<QPushButton *>(answer))
+            btn->click();
+    });
+    dialog.show();
+    clickDownload(dialog, kClip + QLatin1Char('\n') + kList + QStringLiteral("\n") + kSingle);
+
+    QCOMPARE(answerer.answered(), 1);
+    QVERIFY(closedBeforeBox);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_loads.size(), wholeList ? 2 : 1);
+    QCOMPARE(m_loads.at(0).url, kList);
+    QVERIFY(m_loads.at(0).isFirst);
+    QCOMPARE(m_loads.at(0).format, QStringLiteral("MP4"));
+    if (wholeList) {
+        QCOMPARE(m_loads.at(1).url, kClip + QStringLiteral("&QuorvaneList=1"));
+        QVERIFY(!m_loads.at(1).isFirst);
+    }
+    const QStringList expectedUrls = wholeList ? QStringList{kSingle} : QStringList{kSingle, kClip};
+    QCOMPARE(items.size(), expectedUrls.size());
+    QCOMPARE(m_parses.size(), expectedUrls.size());
+    for (int i = 0; i < expectedUrls.size(); ++i) {
+        const LibraryItemPtr item = items.at(i).at(0).value<LibraryItemPtr>();
+        QVERIFY(item);
+        QCOMPARE(item->sourceUrl, expectedUrls.at(i));
+        QCOMPARE(m_parses.at(i).url, expectedUrls.at(i));
+        QCOMPARE(m_parses.at(i).kind, 2);
+        QCOMPARE(m_parses.at(i).subtitleFormat, QStringLiteral("vtt"));
+        QCOMPARE(m_parses.at(i).language, QStringLiteral("en"));
+        QCOMPARE(m_parses.at(i).key, QString::number(item->insert_time) + QStringLiteral("#audiotrack:") + trackName);
+    }
+    track->setCurrentIndex(0);
+}
+
+void TestPasteDialog::shortLinkRewritten()
+{
+    Config::instance()->setPasteurlLang(QStringLiteral("none"));
+    Config::instance()->setPasteurlFormat(QStringLiteral("MP3"));
+    PasteUrlDialog dialog;
+    child<StdIconDropdown>(&dialog, "audioTrackCombo")->setCurrentIndex(0);
+    dialog.show();
+    clickDownload(dialog, QStringLiteral("https://youtu.be/abc123"));
+    QCOMPARE(m_parses.size(), 1);
+    QCOMPARE(m_parses.at(0).url, QStringLiteral("https://www.youtube.com/watch?v=abc123"));
+    QCOMPARE(m_parses.at(0).kind, 1);
+    QVERIFY(m_parses.at(0).subtitleFormat.isEmpty());
+    QVERIFY(m_parses.at(0).language.isEmpty());
+    // The original audio: the bare item id.
+    QVERIFY(!m_parses.at(0).key.contains(QLatin1Char('#')));
+}
+
+void TestPasteDialog::qualityComesBack()
+{
+    Config::instance()->setPasteurlFormat(QStringLiteral("MP4"));
+    Config::instance()->setPasteurlQuality(QStringLiteral("1080"));
+    PasteUrlDialog dialog;
+    auto *format = child<StdIconDropdown>(&dialog, "parseFormatCombo");
+    auto *quality = child<StdIconDropdown>(&dialog, "parseQualityCombo");
+    QCOMPARE(format->currentText(), QStringLiteral("MP4"));
+    QCOMPARE(quality->currentText(), QStringLiteral("1080p (HD)"));
+    QTest::qWait(150);
+    format->setCurrentIndex(0);
+    QCOMPARE(quality->currentText(), QStringLiteral("320k"));
+    QCOMPARE(Config::instance()->getPasteurlQuality(), QStringLiteral("1080"));
+    QCOMPARE(Config::instance()->getPasteurlFormat(), QStringLiteral("MP3"));
+    format->setCurrentIndex(1);
+    QCOMPARE(quality->currentText(), QStringLiteral("1080p (HD)"));
+}
+
+void TestPasteDialog::earlyChangesNotStored()
+{
+    Config::instance()->setPasteurlFormat(QStringLiteral("MP4"));
+    Config::instance()->setPasteurlQuality(QStringLiteral("720"));
+    Config::instance()->setPasteurlLang(QStringLiteral("en"));
+    Config::instance()->setSettingsPasteAudiotrackLanguage(QString());
+    PasteUrlDialog dialog;
+    child<StdIconDropdown>(&dialog, "parseQualityCombo")->setCurrentIndex(1);
+    child<StdIconDropdown>(&dialog, "parseFormatCombo")->setCurrentIndex(0);
+    child<StdIconDropdown>(&dialog, "parseSubtitlesLangCombo")->setCurrentIndex(0);
+    child<StdIconDropdown>(&dialog, "audioTrackCombo")->setCurrentIndex(2);
+    QCOMPARE(Config::instance()->getPasteurlQuality(), QStringLiteral("720"));
+    QCOMPARE(Config::instance()->getPasteurlFormat(), QStringLiteral("MP4"));
+    QCOMPARE(Config::instance()->getPasteurlLang(), QStringLiteral("en"));
+    QCOMPARE(Config::instance()->getSettingsPasteAudiotrackLanguage(), audioTrackLanguages.at(2).code);
+
+    QTest::qWait(150);
+    child<StdIconDropdown>(&dialog, "parseQualityCombo")->setCurrentIndex(1);
+    QCOMPARE(Config::instance()->getPasteurlQuality(), QStringLiteral("192"));
+    child<StdIconDropdown>(&dialog, "audioTrackCombo")->setCurrentIndex(0);
+}
+
+void TestPasteDialog::buttonFollowsText()
+{
+    PasteUrlDialog dialog;
+    auto *button = child<QPushButton>(&dialog, "parseDownloadBtn");
+    auto *notice = child<StdLabel>(&dialog, "parseNoticeLink_1");
+    QVERIFY(!button->isEnabled());
+    QVERIFY(notice->text().isEmpty());
+    dialog.setUrlText(QStringLiteral("just some words"));
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(notice->text(), QStringLiteral("No valid URL"));
+    dialog.setUrlText(kList);
+    QVERIFY(button->isEnabled());
+    QVERIFY(notice->text().isEmpty());
+    dialog.setUrlText(QString());
+    QVERIFY(!button->isEnabled());
+}
+
+void TestPasteDialog::showingFlag()
+{
+    QVERIFY(!PasteUrlDialog::isShowing());
+    {
+        PasteUrlDialog first;
+        QVERIFY(PasteUrlDialog::isShowing());
+        first.setSourceKind(QStringLiteral("instagram"));
+        QCOMPARE(first.height(), 347);
+        QVERIFY(!child<QWidget>(&first, "optionsWidget")->isVisibleTo(&first));
+    }
+    QVERIFY(!PasteUrlDialog::isShowing());
+}
+
+void TestPasteDialog::autoDetectLabelToggles()
+{
+    Config::instance()->setPasteurlNoAutoClipboard(true);
+    PasteUrlDialog dialog;
+    auto *check = child<QPushButton>(&dialog, "parseAutoCheck");
+    QVERIFY(!check->isChecked());
+    dialog.show();
+    QTest::mouseClick(child<QLabel>(&dialog, "parseAutoCheckLabel"), Qt::LeftButton);
+    QVERIFY(check->isChecked());
+    QVERIFY(!Config::instance()->isPasteurlNoAutoClipboard());
+    QTest::mouseClick(child<QLabel>(&dialog, "parseAutoCheckLabel"), Qt::LeftButton);
+    QVERIFY(Config::instance()->isPasteurlNoAutoClipboard());
+}
+
+QTEST_MAIN(TestPasteDialog)
+#include "tst_paste_dialog.moc"
