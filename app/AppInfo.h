@@ -29,6 +29,8 @@ public:
     QString gaApiSecretMac() const;
     bool hideUser() const;
     bool useMP4() const;
+    // Tests only: 1 or 0 replaces the brand file's useMP4, -1 restores it.
+    void setUseMP4ForTest(int useMP4) { m_useMP4ForTest = useMP4; }
 
     // Reads the version file (config.json beside the executable when path is
     // empty); the first instance() call does this once.
@@ -44,4 +46,5 @@ private:
     QString m_configWebVersion;
     QString m_configUpgradeDate;
     QString m_appNameForTest;
+    int m_useMP4ForTest = -1;
 };

@@ -178,6 +178,7 @@ void SearchListItemWd::setupRowForm()
     m_ui.searchItemIndex = plainLabel<QLabel>(m_ui.headConWd, "searchItemIndex");
     m_ui.searchItemIndex->setStyleSheet(QStringLiteral("font-size: 14px; color: #9C9C9C;"));
     head->addWidget(m_ui.searchItemIndex);
+    m_ui.searchItemIndex->setText(QStringLiteral("011"));
     m_ui.horizontalLayout_4->addWidget(m_ui.headConWd);
 
     m_ui.searchItemSnapshot = new QLabel(m_ui.mainBlock);
@@ -217,10 +218,13 @@ void SearchListItemWd::setupRowForm()
     titleLine->addWidget(m_ui.searchItemTitle, 1);
     m_ui.searchItemDescBtn = new QPushButton(page0);
     m_ui.searchItemDescBtn->setObjectName(QStringLiteral("searchItemDescBtn"));
+    m_ui.searchItemDescBtn->setIcon(QIcon(QStringLiteral(":/image/search_item_down@2x.png")));
+    m_ui.searchItemDescBtn->setIconSize(QSize(10, 10));
     titleLine->addWidget(m_ui.searchItemDescBtn);
     page0Layout->addLayout(titleLine);
     m_ui.searchViewsLabel = plainLabel<QLabel>(page0, "searchViewsLabel");
     m_ui.searchViewsLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: rgba(156, 156, 156, 1);"));
+    m_ui.searchViewsLabel->setText(QStringLiteral("104M views - 2 years ago"));
     page0Layout->addWidget(m_ui.searchViewsLabel);
     m_ui.downloadedData = new QWidget(page0);
     m_ui.downloadedData->setObjectName(QStringLiteral("downloadedData"));
@@ -554,6 +558,12 @@ void SearchListItemWd::initDetailInfo()
 
     d.retryBlock = block(host, layout, "retryBlock");
     auto *retry = new QVBoxLayout(d.retryBlock);
+    auto *failedPicture = new QLabel(d.retryBlock);
+    failedPicture->setObjectName(QStringLiteral("label_6"));
+    failedPicture->setFixedSize(120, 86);
+    failedPicture->setScaledContents(true);
+    failedPicture->setPixmap(QPixmap(QStringLiteral(":/image/parse_failed@2x.png")));
+    retry->addWidget(failedPicture, 0, Qt::AlignHCenter);
     d.label_8 = plainLabel<QLabel>(d.retryBlock, "label_8");
     d.label_10 = plainLabel<QLabel>(d.retryBlock, "label_10");
     d.label_7 = plainLabel<QLabel>(d.retryBlock, "label_7");
@@ -587,6 +597,10 @@ void SearchListItemWd::initDetailInfo()
     auto *detail = new QVBoxLayout(d.detailBlock);
     d.qualityWd = new QWidget(d.detailBlock);
     d.qualityWd->setObjectName(QStringLiteral("qualityWd"));
+    d.qualityWd->setFixedHeight(100);
+    auto *columns = new QHBoxLayout(d.qualityWd);
+    columns->setObjectName(QStringLiteral("horizontalLayout_12"));
+    columns->setContentsMargins(0, 0, 0, 0);
     detail->addWidget(d.qualityWd);
     d.subtitleConWd = new QWidget(d.detailBlock);
     d.subtitleConWd->setObjectName(QStringLiteral("subtitleConWd"));
@@ -638,6 +652,11 @@ void SearchListItemWd::initDetailInfo()
     d.adPic = new StdLabel(d.adBlock);
     d.adPic->setObjectName(QStringLiteral("adPic"));
 
+    // The blocks keep their heights whatever they hold: the row's height
+    // is computed from them.
+    d.loadingBlock->setFixedHeight(85);
+    d.retryBlock->setFixedHeight(234);
+    d.detailBlock->setFixedHeight(357);
     for (QFrame *frame : {d.retryBlock, d.moviePlayerBlock, d.loadingBlock, d.descBlock, d.detailBlock, d.adBlock})
         frame->hide();
     d.loadingLabel->setMaxDotDiameter(6);
@@ -704,27 +723,6 @@ QPoint SearchListItemWd::getQuickDownloadBtnPos() const
     return m_ui.searchItemQuickDownloadBtn->mapToGlobal(QPoint(0, 0));
 }
 
-void SearchListItemWd::updateQuickDownloadTip()
-{
-    const QString format = downloadFormat().toUpper();
-    const int quality = Config::instance()->getSettingsDownloadQuality();
-    QString qualityText;
-    if (format == QLatin1String("MP3")) {
-        qualityText = quality >= 320 ? QStringLiteral("320k") : quality >= 192 ? QStringLiteral("192k")
-                                                                               : QStringLiteral("128k");
-    } else if (format == QLatin1String("MP4")) {
-        switch (quality) {
-        case 8640: qualityText = tr("Best"); break;
-        case 4320: qualityText = QStringLiteral("8K"); break;
-        case 2160: qualityText = QStringLiteral("4K"); break;
-        case 1440: qualityText = QStringLiteral("2K"); break;
-        default: qualityText = QStringLiteral("%1p").arg(quality); break;
-        }
-    }
-    m_ui.searchItemQuickDownloadBtn->setToolTip(
-        smallLabelHtml(tr("Download") + QLatin1Char(' ') + format + QLatin1Char(' ') + qualityText));
-}
-
 void SearchListItemWd::stopPlay()
 {
     setPlaying(false);
@@ -755,11 +753,6 @@ void SearchListItemWd::onDownloadBtnLeave()
         QPixmap(QStringLiteral(":/image/download_list_widget/arrow_down_%1.png").arg(brandKey())));
 }
 
-void SearchListItemWd::onSearchItemTitleClicked()
-{
-    Pages::instance()->browseUrl(m_url, true);
-}
-
 void SearchListItemWd::onUseLocation(int locationId, const QString &folder)
 {
     Q_UNUSED(locationId)
@@ -785,16 +778,8 @@ void SearchListItemWd::onSettingDownloadQualityChanged()
 void SearchListItemWd::onQuickDownloadBtnClicked() {}
 void SearchListItemWd::onSearchItemDownloadBtnClicked() {}
 void SearchListItemWd::onSearchItemPlayBtnClicked() {}
-void SearchListItemWd::onAdInfoUpdate() {}
-void SearchListItemWd::onUserInfoUpdate(int) {}
-void SearchListItemWd::onParseUtubedlUrl(int, int, const QString &, int, int) {}
-void SearchListItemWd::onFastDownloadFormatChanged() {}
-void SearchListItemWd::onQuickBtnClick(QAbstractButton *) {}
 void SearchListItemWd::onSearchItemRetryBtnClicked() {}
 void SearchListItemWd::onSearchItemChangeBtnClicked() {}
-void SearchListItemWd::onSearchItemQualityDownloadBtnClicked() {}
-void SearchListItemWd::onAdPicClicked() {}
-void SearchListItemWd::onUpdateRepeatDownTag(const QString &) {}
 
 void SearchListItemWd::languageChanged()
 {
