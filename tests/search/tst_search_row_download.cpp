@@ -1,4 +1,5 @@
 #include "tests/search/RowPanelSupport.h"
+#include "tests/engine/DownloadFixture.h"
 
 #include "app/AppInfo.h"
 #include "app/Pages.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -32,16 +34,25 @@ private slots:
     void imageRow();
     void mp3FallbackBecomesQuickDownload();
     void acceptedDiskWarningSendsNothing();
+    void chosenFormatLandsInTheDownloadFolder();
+    void cleanupTestCase();
 
 private:
     SearchListItemWd *makeRow(const QString &reply);
     QListWidget m_list;
+    TestServer m_server;
 };
 
 void TestSearchRowDownload::initTestCase()
 {
-    QVERIFY(loadAppConfig());
+    QVERIFY(m_server.start());
+    QVERIFY(DownloadFixture::setUp(m_server));
     QVERIFY(answerSearchesLocally());
+}
+
+void TestSearchRowDownload::cleanupTestCase()
+{
+    DownloadFixture::tearDown();
 }
 
 void TestSearchRowDownload::cleanup()
@@ -177,6 +188,57 @@ void TestSearchRowDownload::acceptedDiskWarningSendsNothing()
     QTest::qWait(50);
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(Config::instance()->getSearchSubtitleLanguage(), QStringLiteral("kept"));
+}
+
+// The engine parses a page of the local server whose video has two
+// sources; the chosen one is downloaded into the download folder.
+void TestSearchRowDownload::chosenFormatLandsInTheDownloadFolder()
+{
+    const QByteArray large(64 * 1024, 'L');
+    const QByteArray small(16 * 1024, 's');
+    m_server.setRoute(QStringLiteral("/media/a720.mp4"), TestServer::Route::text(large, "video/mp4"));
+    m_server.setRoute(QStringLiteral("/media/b360.mp4"), TestServer::Route::text(small, "video/mp4"));
+    m_server.setRoute(QStringLiteral("/watch/two"),
+                      TestServer::Route::text("<html><head><title>Two sources</title></head><body><video>"
+                                              "<source src=\"/media/a720.mp4\" size=\"720\">"
+                                              "<source src=\"/media/b360.mp4?sig=secret\" size=\"360\"></video></body></html>",
+                                              "text/html"));
+    setDiskSpaceProbeForTest([](const QString &) { return true; });
+    const QString page = m_server.url(QStringLiteral("/watch/two"));
+    QSignalSpy parsed(Zarovudoridera::instance(), &Zarovudoridera::sParseUtubedlUrl);
+    const int id = Zarovudoridera::instance()->parseUtubedlUrl(page, 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!parsed.isEmpty() && parsed.last().at(0).toInt() == id, 10000);
+    QCOMPARE(parsed.last().at(1).toInt(), 200);
+    QVERIFY(parsed.last().at(2).toString().contains(QLatin1String("sig=secret")));
+
+    auto *row = new SearchListItemWd(1, new QListWidgetItem(&m_list), nullptr, &m_list);
+    row->setTitle(QStringLiteral("Two sources"));
+    row->setUrl(page);
+    feed(*row, parsed.last().at(2).toString());
+    QVERIFY(row->formatsLoaded());
+    check(row, QStringLiteral("360p"));
+    const QString folder = DownloadFixture::downloadFolder();
+    // Downloads are filed by kind below the folder.
+    const auto files = [&] {
+        QMap<QString, qint64> found;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            found.insert(it.filePath(), it.fileInfo().size());
+        }
+        return found;
+    };
+    const QMap<QString, qint64> before = files();
+    row->onSearchItemQualityDownloadBtnClicked();
+    const auto landed = [&] {
+        const QMap<QString, qint64> now = files();
+        for (auto it = now.begin(); it != now.end(); ++it)
+            if (!before.contains(it.key()) && it.value() == small.size())
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(landed(), 15000);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/media/a720.mp4")), 0);
 }
 
 QTEST_MAIN(TestSearchRowDownload)
