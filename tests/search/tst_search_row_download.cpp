@@ -229,7 +229,23 @@ void TestSearchRowDownload::chosenFormatLandsInTheDownloadFolder()
         return found;
     };
     const QMap<QString, qint64> before = files();
+    // The log keeps the request without the links' signed queries.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.contains(QLatin1String("[downloadInfo]")))
+            logged << m;
+    });
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&](LibraryItemPtr i) { item = i; });
     row->onSearchItemQualityDownloadBtnClicked();
+    disconnect(c);
+    qInstallMessageHandler(previous);
+    QVERIFY(item);
+    QCOMPARE(logged.size(), 1);
+    QVERIFY(logged.first().contains(QLatin1String("/media/b360.mp4")));
+    QVERIFY(!logged.first().contains(QLatin1String("secret")));
     const auto landed = [&] {
         const QMap<QString, qint64> now = files();
         for (auto it = now.begin(); it != now.end(); ++it)
@@ -239,6 +255,29 @@ void TestSearchRowDownload::chosenFormatLandsInTheDownloadFolder()
     };
     QTRY_VERIFY_WITH_TIMEOUT(landed(), 15000);
     QCOMPARE(m_server.requestCount(QStringLiteral("/media/a720.mp4")), 0);
+
+    // The "downloaded" badge of another row of the page follows its
+    // checked format: the mp3 default is new, the video kind is not.
+    // The finished files' list registers what it holds as the library does.
+    DataManage::instance()->addRepeatItem(item);
+    QTRY_VERIFY(DataManage::instance()->isRepeatDownload(page, QStringLiteral("mp4")));
+    auto *again = new SearchListItemWd(1, new QListWidgetItem(&m_list), nullptr, &m_list);
+    again->setUrl(page);
+    feed(*again, parsed.last().at(2).toString());
+    QVERIFY(again->repeatBadge() && again->repeatBadge()->isHidden());
+    QAbstractButton *video = nullptr;
+    for (QAbstractButton *b : again->formatGroup()->buttons())
+        if (qobject_cast<SearchListItemQualityWd *>(b->parentWidget())->getType() == 2)
+            video = b;
+    QVERIFY(video);
+    video->click();
+    QVERIFY(!again->repeatBadge()->isHidden());
+    // The page's format change reads the checked row, not the page's format.
+    again->onUpdateRepeatDownTag(QStringLiteral("mp3"));
+    QVERIFY(!again->repeatBadge()->isHidden());
+    again->setBatchMode(true);
+    again->onUpdateRepeatDownTag(QStringLiteral("mp3"));
+    QVERIFY(again->repeatBadge()->isHidden());
 }
 
 QTEST_MAIN(TestSearchRowDownload)
