@@ -29,6 +29,8 @@ private slots:
     void failures();
     void staleAndSecondRepliesIgnored();
     void metaAndKind();
+    void wexaloHidesTheSubtitleLine();
+    void choiceSlotsStorePreferences();
 
 private:
     QListWidget m_list;
@@ -253,6 +255,35 @@ void TestSearchRowFormats::metaAndKind()
     QVERIFY(row.formatsLoaded());
     QCOMPARE(row.downloadChoice().request.value("ext").toString(), QStringLiteral("mp3"));
     QCOMPARE(QJsonDocument::fromJson(row.meta().toUtf8()).object().value("artist").toString(), QStringLiteral("A"));
+}
+
+void TestSearchRowFormats::wexaloHidesTheSubtitleLine()
+{
+    AppInfo::instance()->setAppNameForTest(QStringLiteral("Wexalo"));
+    auto *item = new QListWidgetItem(&m_list);
+    SearchListItemWd row(1, item, nullptr, nullptr);
+    const QJsonArray subs{QJsonObject{{"abbr", "en"}, {"showname", "English"}, {"url", "s-en"}}};
+    feed(row, reply({audio("mp3", "128k", "a")}, {}, subs));
+    const SearchListItemWd::DetailForm *d = row.detailForm();
+    QVERIFY(d->subtitleConWd->isHidden());
+    QCOMPARE(d->subtitlesCombo->count(), 2);
+    QCOMPARE(row.detailHeight(), 90 + 22 + d->qualityWd->height()); // the hidden line still counts
+}
+
+void TestSearchRowFormats::choiceSlotsStorePreferences()
+{
+    auto *item = new QListWidgetItem(&m_list);
+    SearchListItemWd row(1, item, nullptr, nullptr);
+    const QJsonArray subs{QJsonObject{{"abbr", "de"}, {"showname", "German"}, {"url", "s-de"}}};
+    feed(row, reply({audio("m4a", "128k", "t1", "English original"), audio("m4a", "128k", "t2", "French")}, {}, subs));
+    Config::instance()->setSearchSubtitleLanguage(QStringLiteral("x"));
+    Config::instance()->setSearchAudioTrackLanguage(QStringLiteral("x"));
+    row.onSubtitlesLanguageChanced(QStringLiteral("german")); // not exact: nothing
+    QCOMPARE(Config::instance()->getSearchSubtitleLanguage(), QStringLiteral("x"));
+    row.onSubtitlesLanguageChanced(QStringLiteral("German"));
+    QCOMPARE(Config::instance()->getSearchSubtitleLanguage(), QStringLiteral("de"));
+    row.onAudioTrackLanguageChanced(QStringLiteral("French"));
+    QCOMPARE(Config::instance()->getSearchAudioTrackLanguage(), QStringLiteral("French"));
 }
 
 QTEST_MAIN(TestSearchRowFormats)
