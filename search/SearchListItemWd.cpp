@@ -608,8 +608,9 @@ void SearchListItemWd::initDetailInfo()
     detailLine->addWidget(detailColumn);
     detailLine->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *detail = new QVBoxLayout(detailColumn);
-    detail->setSpacing(8);
-    detail->setContentsMargins(0, 0, 0, 6);
+    // Tight enough that both choice lines fit the height the row computes.
+    detail->setSpacing(4);
+    detail->setContentsMargins(0, 0, 0, 0);
     d.qualityWd = new QWidget(detailColumn);
     d.qualityWd->setObjectName(QStringLiteral("qualityWd"));
     d.qualityWd->setFixedHeight(100);
