@@ -99,6 +99,16 @@ QString comboData(const QComboBox *combo, int role)
     return combo->currentData(role).toString();
 }
 
+// The user data of the first item whose text is exactly text.
+bool dataOfText(const QComboBox *combo, const QString &text, QString &data)
+{
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    data = combo->itemData(index).toString();
+    return true;
+}
+
 } // namespace
 
 void SearchListItemWd::setSubtitles(const QJsonArray &subtitles)
@@ -427,20 +437,16 @@ void SearchListItemWd::onUpdateRepeatDownTag(const QString &format)
 
 void SearchListItemWd::onSubtitlesLanguageChanced(const QString &text)
 {
-    if (!m_detail)
-        return;
-    const int index = m_detail->subtitlesCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        Config::instance()->setSearchSubtitleLanguage(m_detail->subtitlesCombo->itemData(index).toString());
+    QString code;
+    if (m_detail && dataOfText(m_detail->subtitlesCombo, text, code))
+        Config::instance()->setSearchSubtitleLanguage(code);
 }
 
 void SearchListItemWd::onAudioTrackLanguageChanced(const QString &text)
 {
-    if (!m_detail)
-        return;
-    const int index = m_detail->audioTrackCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        Config::instance()->setSearchAudioTrackLanguage(m_detail->audioTrackCombo->itemData(index).toString());
+    QString track;
+    if (m_detail && dataOfText(m_detail->audioTrackCombo, text, track))
+        Config::instance()->setSearchAudioTrackLanguage(track);
 }
 
 SearchListItemWd::DownloadChoice SearchListItemWd::downloadChoice() const
