@@ -69,7 +69,12 @@ QString AppInfo::gaApiSecret() const { return g_infoJson.value(QStringLiteral("g
 QString AppInfo::gaMeasurementIdMac() const { return g_infoJson.value(QStringLiteral("gaMeasurementIdMac")).toString(); }
 QString AppInfo::gaApiSecretMac() const { return g_infoJson.value(QStringLiteral("gaApiSecretMac")).toString(); }
 bool AppInfo::hideUser() const { return g_infoJson.value(QStringLiteral("hideUser")).toBool(); }
-bool AppInfo::useMP4() const { return g_infoJson.value(QStringLiteral("useMP4")).toBool(); }
+bool AppInfo::useMP4() const
+{
+    if (m_useMP4ForTest >= 0)
+        return m_useMP4ForTest == 1;
+    return g_infoJson.value(QStringLiteral("useMP4")).toBool();
+}
 
 QString AppInfo::upgradePublicKey() const
 {

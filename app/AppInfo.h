@@ -35,6 +35,8 @@ public:
     // (VELKORA_UPGRADE_PUBLIC_KEY or the setter); empty restores the brand's.
     QString upgradePublicKey() const;
     void setUpgradePublicKeyOverride(const QString &key) { m_upgradePublicKeyOverride = key; }
+    // Tests only: 1 or 0 replaces the brand file's useMP4, -1 restores it.
+    void setUseMP4ForTest(int useMP4) { m_useMP4ForTest = useMP4; }
 
     // Reads the version file (config.json beside the executable when path is
     // empty); the first instance() call does this once.
@@ -51,4 +53,5 @@ private:
     QString m_configUpgradeDate;
     QString m_appNameForTest;
     QString m_upgradePublicKeyOverride;
+    int m_useMP4ForTest = -1;
 };

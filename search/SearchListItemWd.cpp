@@ -178,6 +178,7 @@ void SearchListItemWd::setupRowForm()
     m_ui.searchItemIndex = plainLabel<QLabel>(m_ui.headConWd, "searchItemIndex");
     m_ui.searchItemIndex->setStyleSheet(QStringLiteral("font-size: 14px; color: #9C9C9C;"));
     head->addWidget(m_ui.searchItemIndex);
+    m_ui.searchItemIndex->setText(QStringLiteral("011"));
     m_ui.horizontalLayout_4->addWidget(m_ui.headConWd);
 
     m_ui.searchItemSnapshot = new QLabel(m_ui.mainBlock);
@@ -217,10 +218,13 @@ void SearchListItemWd::setupRowForm()
     titleLine->addWidget(m_ui.searchItemTitle, 1);
     m_ui.searchItemDescBtn = new QPushButton(page0);
     m_ui.searchItemDescBtn->setObjectName(QStringLiteral("searchItemDescBtn"));
+    m_ui.searchItemDescBtn->setIcon(QIcon(QStringLiteral(":/image/search_item_down@2x.png")));
+    m_ui.searchItemDescBtn->setIconSize(QSize(10, 10));
     titleLine->addWidget(m_ui.searchItemDescBtn);
     page0Layout->addLayout(titleLine);
     m_ui.searchViewsLabel = plainLabel<QLabel>(page0, "searchViewsLabel");
     m_ui.searchViewsLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: rgba(156, 156, 156, 1);"));
+    m_ui.searchViewsLabel->setText(QStringLiteral("104M views - 2 years ago"));
     page0Layout->addWidget(m_ui.searchViewsLabel);
     m_ui.downloadedData = new QWidget(page0);
     m_ui.downloadedData->setObjectName(QStringLiteral("downloadedData"));
@@ -554,6 +558,12 @@ void SearchListItemWd::initDetailInfo()
 
     d.retryBlock = block(host, layout, "retryBlock");
     auto *retry = new QVBoxLayout(d.retryBlock);
+    auto *failedPicture = new QLabel(d.retryBlock);
+    failedPicture->setObjectName(QStringLiteral("label_6"));
+    failedPicture->setFixedSize(120, 86);
+    failedPicture->setScaledContents(true);
+    failedPicture->setPixmap(QPixmap(QStringLiteral(":/image/parse_failed@2x.png")));
+    retry->addWidget(failedPicture, 0, Qt::AlignHCenter);
     d.label_8 = plainLabel<QLabel>(d.retryBlock, "label_8");
     d.label_10 = plainLabel<QLabel>(d.retryBlock, "label_10");
     d.label_7 = plainLabel<QLabel>(d.retryBlock, "label_7");
@@ -566,7 +576,7 @@ void SearchListItemWd::initDetailInfo()
     auto *retryLine = new QHBoxLayout(d.widget_9);
     d.searchItemRetryBtn = new QPushButton(d.widget_9);
     d.searchItemRetryBtn->setObjectName(QStringLiteral("searchItemRetryBtn"));
-    d.searchItemRetryBtn->setFixedSize(160, 40);
+    d.searchItemRetryBtn->setFixedSize(214, 40);
     auto *retryBtn = new QHBoxLayout(d.searchItemRetryBtn);
     d.mp3BtnTitle_3 = new QLabel(d.searchItemRetryBtn);
     d.mp3BtnTitle_3->setObjectName(QStringLiteral("mp3BtnTitle_3"));
@@ -584,52 +594,115 @@ void SearchListItemWd::initDetailInfo()
     retry->addWidget(d.widget_9);
 
     d.detailBlock = block(host, layout, "detailBlock");
-    auto *detail = new QVBoxLayout(d.detailBlock);
-    d.qualityWd = new QWidget(d.detailBlock);
+    // The format block: 70 px in from the left, then the columns, the
+    // subtitle and track lines, the folder line and the Download button,
+    // each line of fixed height so that the row's computed height fits.
+    auto *detailOuter = new QVBoxLayout(d.detailBlock);
+    detailOuter->setContentsMargins(0, 0, 0, 0);
+    auto *detailLine = new QHBoxLayout;
+    detailLine->setContentsMargins(0, 0, 0, 0);
+    detailOuter->addLayout(detailLine);
+    detailLine->addSpacerItem(new QSpacerItem(70, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    auto *detailColumn = new QWidget(d.detailBlock);
+    detailColumn->setObjectName(QStringLiteral("widget_12"));
+    detailLine->addWidget(detailColumn);
+    detailLine->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *detail = new QVBoxLayout(detailColumn);
+    // Tight enough that both choice lines fit the height the row computes.
+    detail->setSpacing(4);
+    detail->setContentsMargins(0, 0, 0, 0);
+    d.qualityWd = new QWidget(detailColumn);
     d.qualityWd->setObjectName(QStringLiteral("qualityWd"));
+    d.qualityWd->setFixedHeight(100);
+    auto *columns = new QHBoxLayout(d.qualityWd);
+    columns->setObjectName(QStringLiteral("horizontalLayout_12"));
+    columns->setContentsMargins(0, 0, 0, 0);
     detail->addWidget(d.qualityWd);
-    d.subtitleConWd = new QWidget(d.detailBlock);
+    const QString lineLabelStyle = QStringLiteral("font-size: 12px; color:rgba(16, 20, 23, 1)");
+    d.subtitleConWd = new QWidget(detailColumn);
     d.subtitleConWd->setObjectName(QStringLiteral("subtitleConWd"));
+    d.subtitleConWd->setFixedHeight(22);
     auto *subtitles = new QHBoxLayout(d.subtitleConWd);
+    subtitles->setContentsMargins(0, 0, 0, 0);
     d.label_4 = plainLabel<QLabel>(d.subtitleConWd, "label_4");
+    d.label_4->setStyleSheet(lineLabelStyle);
     d.subtitlesCombo = new QComboBox(d.subtitleConWd);
     d.subtitlesCombo->setObjectName(QStringLiteral("subtitlesCombo"));
+    d.subtitlesCombo->setMinimumSize(90, 16);
+    d.subtitlesCombo->setCursor(Qt::PointingHandCursor);
+    d.subtitlesCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     subtitles->addWidget(d.label_4);
     subtitles->addWidget(d.subtitlesCombo);
+    subtitles->addStretch();
     detail->addWidget(d.subtitleConWd);
-    d.audioTrackWd = new QWidget(d.detailBlock);
+    d.audioTrackWd = new QWidget(detailColumn);
     d.audioTrackWd->setObjectName(QStringLiteral("audioTrackWd"));
+    d.audioTrackWd->setFixedHeight(22);
     auto *tracks = new QHBoxLayout(d.audioTrackWd);
+    tracks->setContentsMargins(0, 0, 0, 0);
     d.audioTrackLab = plainLabel<QLabel>(d.audioTrackWd, "audioTrackLab");
+    d.audioTrackLab->setStyleSheet(lineLabelStyle);
     d.helpBtn = new QPushButton(d.audioTrackWd);
     d.helpBtn->setObjectName(QStringLiteral("helpBtn"));
+    d.helpBtn->setFixedSize(20, 20);
+    d.helpBtn->setCursor(Qt::PointingHandCursor);
+    d.helpBtn->setStyleSheet(QStringLiteral(
+        "QPushButton#helpBtn{ border: 0; border-radius: 4px; image: url(:/image/paste_url/help.png); padding: 0px;}"
+        "QPushButton#helpBtn:hover{ image: url(:/image/paste_url/help_hover.png);}"));
     d.audioTrackCombo = new QComboBox(d.audioTrackWd);
     d.audioTrackCombo->setObjectName(QStringLiteral("audioTrackCombo"));
+    d.audioTrackCombo->setMinimumSize(90, 16);
+    d.audioTrackCombo->setCursor(Qt::PointingHandCursor);
+    d.audioTrackCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     tracks->addWidget(d.audioTrackLab);
     tracks->addWidget(d.helpBtn);
     tracks->addWidget(d.audioTrackCombo);
+    tracks->addStretch();
     detail->addWidget(d.audioTrackWd);
-    auto *folderLine = new QHBoxLayout;
-    d.searchItemPathLabel = plainLabel<QLabel>(d.detailBlock, "searchItemPathLabel");
-    d.searchItemChangeBtn = new QPushButton(d.detailBlock);
+    auto *folderWd = new QWidget(detailColumn);
+    folderWd->setObjectName(QStringLiteral("widget_16"));
+    folderWd->setFixedHeight(20);
+    auto *folderLine = new QHBoxLayout(folderWd);
+    folderLine->setContentsMargins(0, 0, 0, 0);
+    d.searchItemPathLabel = plainLabel<QLabel>(folderWd, "searchItemPathLabel");
+    d.searchItemPathLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: #9C9C9C;"));
+    d.searchItemChangeBtn = new QPushButton(folderWd);
     d.searchItemChangeBtn->setObjectName(QStringLiteral("searchItemChangeBtn"));
-    folderLine->addWidget(d.searchItemPathLabel, 1);
+    d.searchItemChangeBtn->setCursor(Qt::PointingHandCursor);
+    folderLine->addWidget(d.searchItemPathLabel);
     folderLine->addWidget(d.searchItemChangeBtn);
-    detail->addLayout(folderLine);
-    d.widget_14 = new QWidget(d.detailBlock);
+    folderLine->addStretch();
+    detail->addWidget(folderWd);
+    d.widget_14 = new QWidget(detailColumn);
     d.widget_14->setObjectName(QStringLiteral("widget_14"));
+    d.widget_14->setFixedHeight(40);
     auto *downloadLine = new QHBoxLayout(d.widget_14);
+    downloadLine->setContentsMargins(0, 0, 0, 0);
     d.searchItemQualityDownloadBtn = new QPushButton(d.widget_14);
     d.searchItemQualityDownloadBtn->setObjectName(QStringLiteral("searchItemQualityDownloadBtn"));
-    d.searchItemQualityDownloadBtn->setFixedSize(160, 40);
+    d.searchItemQualityDownloadBtn->setFixedSize(148, 40);
+    d.searchItemQualityDownloadBtn->setCursor(Qt::PointingHandCursor);
     auto *qualityBtn = new QHBoxLayout(d.searchItemQualityDownloadBtn);
+    qualityBtn->setSpacing(9);
+    qualityBtn->setContentsMargins(10, 0, 10, 0);
+    auto *downloadIcon = new QLabel(d.searchItemQualityDownloadBtn);
+    downloadIcon->setObjectName(QStringLiteral("mp3BtnTitle_2"));
+    downloadIcon->setFixedSize(16, 16);
+    downloadIcon->setAlignment(Qt::AlignCenter);
+    downloadIcon->setStyleSheet(QStringLiteral("background: none;"));
+    downloadIcon->setPixmap(QPixmap(QStringLiteral(":/image/Download@2x.png")));
     d.mp3BtnIcon_2 = new QLabel(d.searchItemQualityDownloadBtn);
     d.mp3BtnIcon_2->setObjectName(QStringLiteral("mp3BtnIcon_2"));
-    d.mp3BtnIcon_2->setAlignment(Qt::AlignCenter);
+    d.mp3BtnIcon_2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d.mp3BtnIcon_2->setStyleSheet(QStringLiteral("font-size: 14px; color: #FFFFFF; background: none;"));
+    qualityBtn->addStretch();
+    qualityBtn->addWidget(downloadIcon);
     qualityBtn->addWidget(d.mp3BtnIcon_2);
+    qualityBtn->addStretch();
     downloadLine->addWidget(d.searchItemQualityDownloadBtn);
     downloadLine->addStretch();
     detail->addWidget(d.widget_14);
+    detail->addStretch();
 
     d.moviePlayerBlock = block(host, layout, "moviePlayerBlock");
     d.moviePlayerLayout = new QHBoxLayout(d.moviePlayerBlock);
@@ -638,6 +711,11 @@ void SearchListItemWd::initDetailInfo()
     d.adPic = new StdLabel(d.adBlock);
     d.adPic->setObjectName(QStringLiteral("adPic"));
 
+    // The blocks keep their heights whatever they hold: the row's height
+    // is computed from them.
+    d.loadingBlock->setFixedHeight(85);
+    d.retryBlock->setFixedHeight(234);
+    d.detailBlock->setFixedHeight(357);
     for (QFrame *frame : {d.retryBlock, d.moviePlayerBlock, d.loadingBlock, d.descBlock, d.detailBlock, d.adBlock})
         frame->hide();
     d.loadingLabel->setMaxDotDiameter(6);
@@ -704,27 +782,6 @@ QPoint SearchListItemWd::getQuickDownloadBtnPos() const
     return m_ui.searchItemQuickDownloadBtn->mapToGlobal(QPoint(0, 0));
 }
 
-void SearchListItemWd::updateQuickDownloadTip()
-{
-    const QString format = downloadFormat().toUpper();
-    const int quality = Config::instance()->getSettingsDownloadQuality();
-    QString qualityText;
-    if (format == QLatin1String("MP3")) {
-        qualityText = quality >= 320 ? QStringLiteral("320k") : quality >= 192 ? QStringLiteral("192k")
-                                                                               : QStringLiteral("128k");
-    } else if (format == QLatin1String("MP4")) {
-        switch (quality) {
-        case 8640: qualityText = tr("Best"); break;
-        case 4320: qualityText = QStringLiteral("8K"); break;
-        case 2160: qualityText = QStringLiteral("4K"); break;
-        case 1440: qualityText = QStringLiteral("2K"); break;
-        default: qualityText = QStringLiteral("%1p").arg(quality); break;
-        }
-    }
-    m_ui.searchItemQuickDownloadBtn->setToolTip(
-        smallLabelHtml(tr("Download") + QLatin1Char(' ') + format + QLatin1Char(' ') + qualityText));
-}
-
 void SearchListItemWd::stopPlay()
 {
     setPlaying(false);
@@ -755,11 +812,6 @@ void SearchListItemWd::onDownloadBtnLeave()
         QPixmap(QStringLiteral(":/image/download_list_widget/arrow_down_%1.png").arg(brandKey())));
 }
 
-void SearchListItemWd::onSearchItemTitleClicked()
-{
-    Pages::instance()->browseUrl(m_url, true);
-}
-
 void SearchListItemWd::onUseLocation(int locationId, const QString &folder)
 {
     Q_UNUSED(locationId)
@@ -785,16 +837,8 @@ void SearchListItemWd::onSettingDownloadQualityChanged()
 void SearchListItemWd::onQuickDownloadBtnClicked() {}
 void SearchListItemWd::onSearchItemDownloadBtnClicked() {}
 void SearchListItemWd::onSearchItemPlayBtnClicked() {}
-void SearchListItemWd::onAdInfoUpdate() {}
-void SearchListItemWd::onUserInfoUpdate(int) {}
-void SearchListItemWd::onParseUtubedlUrl(int, int, const QString &, int, int) {}
-void SearchListItemWd::onFastDownloadFormatChanged() {}
-void SearchListItemWd::onQuickBtnClick(QAbstractButton *) {}
 void SearchListItemWd::onSearchItemRetryBtnClicked() {}
 void SearchListItemWd::onSearchItemChangeBtnClicked() {}
-void SearchListItemWd::onSearchItemQualityDownloadBtnClicked() {}
-void SearchListItemWd::onAdPicClicked() {}
-void SearchListItemWd::onUpdateRepeatDownTag(const QString &) {}
 
 void SearchListItemWd::languageChanged()
 {

@@ -4,9 +4,11 @@
 #include "search/BaseSearchItemObject.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QMap>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,6 +25,7 @@ class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 class StdLabel;
+class SearchListItemQualityWd;
 class StdLoading;
 struct AdItem;
 
@@ -141,6 +144,23 @@ public:
     QString url() const { return m_url; }
     int parseCallbackId() const { return m_parseCallbackId; }
 
+    // What the format panel's Download hands over: the request built from
+    // the row's current choices, or, for an mp3 row without a link (a reply
+    // that had no audio entries), a quick download of that quality instead.
+    struct DownloadChoice
+    {
+        QJsonObject request;
+        bool quickDownload = false;
+        int quality = 0;
+    };
+    // Free of side effects: reads the row and its panel, changes nothing.
+    DownloadChoice downloadChoice() const;
+    QString meta() const { return m_meta; }
+    bool formatsLoaded() const { return m_formatListFilled; }
+    QButtonGroup *formatGroup() const { return m_quickButtonGroup; }
+    // Appends subtitle entries, the first "english" one in front.
+    void setSubtitles(const QJsonArray &subtitles);
+
 public slots:
     void onQuickDownloadBtnEnter();
     void onQuickDownloadBtnLeave();
@@ -165,6 +185,8 @@ public slots:
     void onSearchItemQualityDownloadBtnClicked();
     void onAdPicClicked();
     void onUpdateRepeatDownTag(const QString &format);
+    void onSubtitlesLanguageChanced(const QString &text);
+    void onAudioTrackLanguageChanced(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -180,6 +202,22 @@ private:
     void showLetterbox(const QPixmap &picture);
     void updateDownloadButtonWidth(bool languageChange);
     QString downloadFormat() const;
+
+    // Shared while the two format columns of one reply are built.
+    struct FormatBuildState
+    {
+        QAbstractButton *lastButton = nullptr;
+        bool defaultChecked = false;
+        SearchListItemQualityWd *defaultRow = nullptr;
+        QStringList trackNames;
+    };
+    void storeMeta(const QJsonObject &data);
+    void buildAudioFormatList(const QJsonArray &audios, FormatBuildState &state);
+    void buildVideoFormatList(const QJsonArray &videos, FormatBuildState &state);
+    void fillSubtitleCombo();
+    SearchListItemQualityWd *addFormatRow(QWidget *container, FormatBuildState &state);
+    void showParseFailure(bool login);
+    SearchListItemQualityWd *checkedFormatRow() const;
 
     RowForm m_ui;
     DetailForm *m_detail = nullptr;
@@ -211,4 +249,5 @@ private:
     bool m_formatListFilled = false;
     bool m_moreFormatsReported = false;
     BubbleTipsWidget *m_audioTrackTip = nullptr;
+    QString m_meta;
 };

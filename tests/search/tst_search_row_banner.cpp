@@ -1,0 +1,239 @@
+#include "tests/search/RowPanelSupport.h"
+#include "tests/settings/SettingsTestSupport.h"
+
+#include "account/Ad.h"
+#include "app/Pages.h"
+#include "app/TextHelpers.h"
+#include "search/SearchListItemWd.h"
+#include "store/Config.h"
+#include "widgets/ButtonV2.h"
+#include "widgets/StdLabel.h"
+
+#include <QDesktopServices>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+using namespace RowPanelTest;
+
+// Records the addresses handed to the system browser.
+class Opener : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+// The broadcast banner of a page's first row and its clicks, the
+// quick-download tool tip and label, the batch view and the title link.
+class TestSearchRowBanner : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void bannerStretchesToTheRightEdge();
+    void clicks_data();
+    void clicks();
+    void toolTip_data();
+    void toolTip();
+    void formatChangeSetsTheLabel();
+    void batchViewToggle();
+    void titleOpensOnlyWebPages();
+
+private:
+    void publishBanner(const QString &clickType, const QString &url, const QString &width);
+    QListWidget m_list;
+    TestServer m_server;
+    Opener m_opener;
+};
+
+void TestSearchRowBanner::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+    QVERIFY(answerSearchesLocally());
+    QVERIFY(SettingsTest::startAnalytics(m_server));
+    for (const char *scheme : {"http", "https", "file", "javascript"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_opener, "open");
+}
+
+void TestSearchRowBanner::cleanupTestCase()
+{
+    for (const char *scheme : {"http", "https", "file", "javascript"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void TestSearchRowBanner::publishBanner(const QString &clickType, const QString &url, const QString &width)
+{
+    // The picture lies in the snapshot cache already: nothing is fetched.
+    const QString source = m_server.baseUrl() + QStringLiteral("/banner.png");
+    QImage picture(40, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(StoragePath::snapshotPath(source), "PNG"));
+    QJsonObject first{{"Picture", "none"},
+                      {"Text", "t"},
+                      {"Behavior", QJsonObject{{"ClickType", clickType}, {"Url", url}}},
+                      {"showBanner", true},
+                      {"newProductBannerUrl", source}};
+    QJsonObject rect{{"Bar", "SearchResultList"},
+                     {"Width", width},
+                     {"Height", "60"},
+                     {"Pos", QJsonObject{{"Direction", "LeftTop"}, {"Point", QJsonObject{{"X", 5}, {"Y", 7}}}}}};
+    QVERIFY(Ad::instance()->parseAdData(
+        QJsonArray{QJsonObject{{"Broadcasts", QJsonArray{first}}, {"BroadcastRect", rect}}}));
+    QVERIFY(Ad::instance()->getAdItem(QStringLiteral("SearchResultList")));
+}
+
+void TestSearchRowBanner::bannerStretchesToTheRightEdge()
+{
+    publishBanner(QStringLiteral("browse"), QStringLiteral("https://example.com/a"), QStringLiteral("0"));
+    SearchListItemWd second(1, new QListWidgetItem(&m_list), nullptr, nullptr);
+    second.setIndex(2);
+    second.setTitle(QStringLiteral("b"));
+    QVERIFY(!second.detailForm());
+    QVERIFY(!second.isAdShown());
+
+    m_server.clearLog();
+    Ad::instance()->lastSearchByKeyword = true;
+    SearchListItemWd first(1, new QListWidgetItem(&m_list), nullptr, nullptr);
+    first.resize(700, first.height());
+    first.setIndex(1);
+    first.setTitle(QStringLiteral("a"));
+    QVERIFY(first.isAdShown());
+    const SearchListItemWd::DetailForm *d = first.detailForm();
+    QCOMPARE(d->adPic->geometry(), QRect(5, 7, 695, 60));
+    QVERIFY(!d->adPic->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(d->adBlock->minimumHeight(), 67);
+    QCOMPARE(d->adBlock->maximumHeight(), 67);
+    QCOMPARE(SettingsTest::eventCount(m_server, QStringLiteral("ad_view_search_result_banner")), 1);
+    QCOMPARE(SettingsTest::eventCount(m_server, QStringLiteral("ad_view_search_keywords_result_banner")), 1);
+}
+
+void TestSearchRowBanner::clicks_data()
+{
+    QTest::addColumn<QString>("clickType");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("browsed");
+    QTest::addColumn<int>("framed");
+    const QString web = QStringLiteral("https://example.com/offer");
+    QTest::newRow("explorer") << "explorer" << web << 1 << 0 << 0;
+    QTest::newRow("browse") << "browse" << web << 0 << 1 << 0;
+    QTest::newRow("boxdialog") << "boxdialog" << web << 0 << 0 << 1;
+    for (const char *type : {"explorer", "browse", "boxdialog"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 javascript:").arg(QLatin1String(type))))
+            << type << "javascript:alert(1)" << 0 << 0 << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1 file:").arg(QLatin1String(type))))
+            << type << "file:///etc/passwd" << 0 << 0 << 0;
+    }
+}
+
+void TestSearchRowBanner::clicks()
+{
+    QFETCH(QString, clickType);
+    QFETCH(QString, url);
+    QFETCH(int, system);
+    QFETCH(int, browsed);
+    QFETCH(int, framed);
+    publishBanner(clickType, url, QStringLiteral("300"));
+    SearchListItemWd row(1, new QListWidgetItem(&m_list), nullptr, nullptr);
+    row.setIndex(1);
+    row.setTitle(QStringLiteral("a"));
+    QSignalSpy browse(Pages::instance(), &Pages::sBrowseUrl);
+    QSignalSpy frame(Pages::instance(), &Pages::sOpenFrameUrl);
+    m_opener.opened.clear();
+    m_server.clearLog();
+    Ad::instance()->lastSearchByKeyword = false;
+    emit row.detailForm()->adPic->sClicked();
+    QCOMPARE(m_opener.opened.size(), system);
+    QCOMPARE(browse.count(), browsed);
+    QCOMPARE(frame.count(), framed);
+    if (browsed)
+        QCOMPARE(browse.first().at(1).toBool(), false);
+    QCOMPARE(SettingsTest::eventCount(m_server, QStringLiteral("ad_click_search_result_banner")), 1);
+    QCOMPARE(SettingsTest::eventCount(m_server, QStringLiteral("ad_click_search_url_result_banner")), 1);
+}
+
+void TestSearchRowBanner::toolTip_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("mp3 320") << "mp3" << 320 << "Download MP3 320k";
+    QTest::newRow("mp3 192") << "mp3" << 192 << "Download MP3 192k";
+    QTest::newRow("mp3 128") << "mp3" << 128 << "Download MP3 128k";
+    QTest::newRow("mp4 best") << "mp4" << 8640 << "Download MP4 Best";
+    QTest::newRow("mp4 8K") << "mp4" << 4320 << "Download MP4 8K";
+    QTest::newRow("mp4 4K") << "mp4" << 2160 << "Download MP4 4K";
+    QTest::newRow("mp4 2K") << "mp4" << 1440 << "Download MP4 2K";
+    QTest::newRow("mp4 1080") << "mp4" << 1080 << "Download MP4 1080p";
+    QTest::newRow("mp4 240") << "mp4" << 240 << "Download MP4 240p";
+    QTest::newRow("mp4 192: trailing blank") << "mp4" << 192 << "Download MP4 ";
+}
+
+void TestSearchRowBanner::toolTip()
+{
+    QFETCH(QString, format);
+    QFETCH(int, quality);
+    QFETCH(QString, text);
+    SearchListItemWd row(1, nullptr, nullptr, nullptr);
+    Config::instance()->setSettingsDownloadFormat(format);
+    Config::instance()->setSettingsDownloadQuality(quality);
+    row.onSettingDownloadQualityChanged();
+    QCOMPARE(row.rowForm().searchItemQuickDownloadBtn->toolTip(), smallLabelHtml(text));
+}
+
+void TestSearchRowBanner::formatChangeSetsTheLabel()
+{
+    SearchListItemWd row(1, nullptr, nullptr, nullptr);
+    Config::instance()->setSettingsDownloadFormat(QStringLiteral("MP4"));
+    row.onFastDownloadFormatChanged();
+    QCOMPARE(row.rowForm().mp3BtnText->text(), QStringLiteral("mp4"));
+    QVERIFY(row.repeatBadge() && row.repeatBadge()->isHidden());
+}
+
+void TestSearchRowBanner::batchViewToggle()
+{
+    publishBanner(QStringLiteral("browse"), QStringLiteral("https://example.com/a"), QStringLiteral("300"));
+    SearchListItemWd row(1, new QListWidgetItem(&m_list), nullptr, nullptr);
+    row.setIndex(1);
+    row.setTitle(QStringLiteral("a"));
+    const SearchListItemWd::RowForm &f = row.rowForm();
+    QVERIFY(f.batchItemCheckbox->isHidden());
+    QVERIFY(!f.downloadedData->isHidden());
+    row.setBatchMode(true);
+    QVERIFY(!f.batchItemCheckbox->isHidden());
+    QVERIFY(f.downloadedData->isHidden());
+    QVERIFY(f.searchItemPlayBtn->isHidden());
+    QVERIFY(!f.searchItemTitle->isEnabled());
+    QCOMPARE(f.stackedWidget->currentIndex(), 1);
+    // In the batch view a banner click also ticks the row.
+    QSignalSpy browse(Pages::instance(), &Pages::sBrowseUrl);
+    emit row.detailForm()->adPic->sClicked();
+    QVERIFY(f.batchItemCheckbox->isChecked());
+    QCOMPARE(browse.count(), 1);
+    row.setBatchMode(false);
+    QVERIFY(f.batchItemCheckbox->isHidden());
+    QCOMPARE(f.stackedWidget->currentIndex(), 0);
+    QVERIFY(f.searchItemTitle->isEnabled());
+}
+
+void TestSearchRowBanner::titleOpensOnlyWebPages()
+{
+    SearchListItemWd row(1, nullptr, nullptr, nullptr);
+    QSignalSpy browse(Pages::instance(), &Pages::sBrowseUrl);
+    row.setUrl(QStringLiteral("javascript:alert(1)"));
+    row.onSearchItemTitleClicked();
+    QCOMPARE(browse.count(), 0);
+    row.setUrl(QStringLiteral("https://example.com/watch?v=1"));
+    row.onSearchItemTitleClicked();
+    QCOMPARE(browse.count(), 1);
+    QCOMPARE(browse.first().at(1).toBool(), true);
+}
+
+QTEST_MAIN(TestSearchRowBanner)
+#include "tst_search_row_banner.moc"
