@@ -277,22 +277,23 @@ void SearchPage::onBatchDownload(int type, const QString &quality, const QString
         return;
     const bool photoPage = m_siteType == SiteInstagram || m_isPhotoList;
     const bool skipDownloaded = Config::instance()->isSkipDownloadedNew();
-    const QString format = m_ui.batchTitleWd->getFormat();
     QJsonArray entries;
     bool anyChecked = false;
     for (ListItemPrivateData *record : m_currentList->itemDataList()) {
         if (!record->isChecked())
             continue;
         anyChecked = true;
+        const int kind = photoPage ? record->getBit() : type;
         // Records stored by automatic loading never heard the repeat
-        // marks: ask the download records for each of them.
+        // marks: ask the download records, in the format this entry is
+        // downloaded as.
         if (skipDownloaded
-            && (record->isRepeatDown() || DataManage::instance()->isRepeatDownload(record->getUrl(), format))) {
+            && (record->isRepeatDown()
+                || DataManage::instance()->isRepeatDownload(record->getUrl(), kindExt(kind)))) {
             qDebug() << "onBatchDownload" << "@skip download title: " << record->getTitle() << ",url:"
                      << record->getUrl();
             continue;
         }
-        const int kind = photoPage ? record->getBit() : type;
         QJsonObject entry;
         entry.insert(QStringLiteral("checkedTitle"), record->getTitle());
         entry.insert(QStringLiteral("checkedUrl"), record->getUrl());
