@@ -782,16 +782,11 @@ void SearchListItemWd::onSettingDownloadQualityChanged()
 // The actions of the row (format parse, downloads, preview, banner) come
 // with the row's action work; their slots are declared here so that the
 // row's one class carries them all.
-void SearchListItemWd::onQuickDownloadBtnClicked() {}
-void SearchListItemWd::onSearchItemDownloadBtnClicked() {}
-void SearchListItemWd::onSearchItemPlayBtnClicked() {}
 void SearchListItemWd::onAdInfoUpdate() {}
 void SearchListItemWd::onUserInfoUpdate(int) {}
 void SearchListItemWd::onParseUtubedlUrl(int, int, const QString &, int, int) {}
 void SearchListItemWd::onFastDownloadFormatChanged() {}
 void SearchListItemWd::onQuickBtnClick(QAbstractButton *) {}
-void SearchListItemWd::onSearchItemRetryBtnClicked() {}
-void SearchListItemWd::onSearchItemChangeBtnClicked() {}
 void SearchListItemWd::onSearchItemQualityDownloadBtnClicked() {}
 void SearchListItemWd::onAdPicClicked() {}
 void SearchListItemWd::onUpdateRepeatDownTag(const QString &) {}
