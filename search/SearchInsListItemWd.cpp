@@ -152,7 +152,7 @@ SearchInsListItemWd::SearchInsListItemWd(QListWidgetItem *listItem, ListItemPriv
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &SearchInsListItemWd::onUseLocation);
     connect(Config::instance(), &Config::sSettingDownloadFormatChanged, this,
             &SearchInsListItemWd::onFastDownloadFormatChanged);
-
+    connectActions();
     updateBatchMode();
     registerLanguageNotify();
 }
@@ -431,7 +431,7 @@ void SearchInsListItemWd::initDetailInfo()
     d.mp3BtnTitle_2->setPixmap(arrow);
     d.mp3BtnIcon_2->setText(tr("Download"));
     d.searchItemChangeBtn->setText(QCoreApplication::translate("SearchInsItemDetailInfoWd", "Change "));
-
+    connectDetailActions();
 }
 
 void SearchInsListItemWd::setTitle(const QString &title)

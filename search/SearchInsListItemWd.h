@@ -140,6 +140,22 @@ public slots:
     void onDownloadBtnLeave();
     void onAdInfoUpdate();
     void onUseLocation(int locationId, const QString &folder);
+    void onDownloadDone(int taskId, int threadIndex);
+    void onSearchItemDownloadBtnClicked();
+    void onSearchItemPlayBtnClicked();
+    void onSearchItemChangeBtnClicked();
+    void onSearchItemTitleClicked();
+    void onDownloadBegin(int taskId, int code, qlonglong totalSize, bool live);
+    void onDownloadOperateState(int taskId, int code);
+
+public:
+    // The file a photo of this title and extension is saved as in folder
+    // (ending in "/"): a safe, free name inside it; empty when there is
+    // none.
+    static QString photoSavePath(const QString &folder, const QString &title, const QString &ext);
+    // The wait between a photo's finished transfer and its library entry.
+    static constexpr int kArchiveDelayMs = 100;
+    int pendingPhotoSaveCount() const { return m_pendingPhotoSaves.size(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -147,6 +163,11 @@ protected:
 
 private:
     void setupRowForm();
+    void connectActions();
+    void connectDetailActions();
+    void savePhoto();
+    void archivePhoto(int taskId);
+    QRect pageArea() const;
 
     RowForm m_ui;
     DetailForm *m_detail = nullptr;

@@ -3,7 +3,13 @@
 #include "search/ListItemPrivateData.h"
 #include "search/SearchInsListItemWd.h"
 #include "search/SearchListItemQualityWd.h"
+#include "engine/DataManage.h"
+#include "engine/Search.h"
+#include "search/SearchRowHooks.h"
 #include "store/Config.h"
+#include "store/LibraryItem.h"
+#include "tests/engine/DownloadFixture.h"
+#include "tests/support/TestServer.h"
 #include "widgets/ButtonV2.h"
 #include "widgets/StdLabel.h"
 
@@ -17,6 +23,10 @@
 #include <QListWidgetItem>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QtTest>
 
 // The photo result row: its number, kinds, thumbnail canvas, format list,
@@ -41,6 +51,10 @@ private slots:
     void quickButtonFollowsSetting();
     void titleIsPlainText();
     void namedPicturesLoad();
+    void photoNames_data();
+    void photoNames();
+    void photosSavedIntoTheLibrary();
+    void cleanupTestCase();
 
 private:
     struct Row : SearchInsListItemWd
@@ -48,11 +62,22 @@ private:
         using SearchInsListItemWd::SearchInsListItemWd;
     };
     QListWidget m_list;
+    TestServer m_server;
 };
 
 void TestSearchPhotoRow::initTestCase()
 {
-    QVERIFY(loadAppConfig());
+    QVERIFY(m_server.start());
+    QVERIFY(DownloadFixture::setUp(m_server));
+    SearchRowHooks::setToast([](bool, const QString &, QWidget *) {});
+    SearchRowHooks::setFreeSpaceProbe([](const QString &) { return true; });
+}
+
+void TestSearchPhotoRow::cleanupTestCase()
+{
+    Search::instance()->stop();
+    Search::instance()->wait(5000);
+    DownloadFixture::tearDown();
 }
 
 void TestSearchPhotoRow::index_data()
@@ -280,6 +305,79 @@ void TestSearchPhotoRow::namedPicturesLoad()
           ":/image/download_list_widget/arrow_up_velkora.png",
           ":/image/download_list_widget/arrow_down_velkora.png"})
         QVERIFY2(!QPixmap(QLatin1String(name)).isNull(), name);
+}
+
+void TestSearchPhotoRow::photoNames_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("separators") << QStringList{"a/../b"} << "jpg" << QStringList{"ab.jpg"};
+    QTest::newRow("empty twice") << QStringList{"", ""} << "jpg" << QStringList{"photo.jpg", "photo(1).jpg"};
+    QTest::newRow("jpeg") << QStringList{"x"} << "jpeg" << QStringList{"x.jpg"};
+    QTest::newRow("unknown type") << QStringList{"y"} << "exe" << QStringList{"y.jpg"};
+    QTest::newRow("dots") << QStringList{".."} << "png" << QStringList{"photo.png"};
+}
+
+void TestSearchPhotoRow::photoNames()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(QString, ext);
+    QFETCH(QStringList, names);
+    const QString folder = QDir::homePath() + QStringLiteral("/names-%1/").arg(QTest::currentDataTag());
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i < titles.size(); ++i) {
+        const QString path = SearchInsListItemWd::photoSavePath(folder, titles.at(i), ext);
+        QVERIFY2(path.startsWith(folder), qPrintable(path));
+        QCOMPARE(QFileInfo(path).fileName().remove(QLatin1Char(' ')), names.at(i).simplified().remove(' '));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+}
+
+void TestSearchPhotoRow::photosSavedIntoTheLibrary()
+{
+    QImage picture(32, 18, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    TestServer::Route route;
+    route.body = png;
+    route.contentType = "image/png";
+    m_server.setRoute(QStringLiteral("/photo.png"), route);
+    const QString folder = QDir::homePath() + QStringLiteral("/photos/");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    StoragePath::instance()->setPhotoSavePath(folder);
+
+    QStringList archived;
+    connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, this,
+            [&](LibraryItemPtr item) { archived << item->path; });
+    QList<SearchInsListItemWd *> rows;
+    for (const QString &title : {QStringLiteral("a/../b"), QString(), QString(), QStringLiteral("x")}) {
+        auto *row = new SearchInsListItemWd(new QListWidgetItem(&m_list), nullptr, nullptr);
+        rows << row;
+        row->setTitle(title);
+        row->setExt(title == QLatin1String("x") ? QStringLiteral("jpeg") : QStringLiteral("jpg"));
+        row->setUrl(m_server.url(QStringLiteral("/post")));
+        row->setThumbnail(m_server.url(QStringLiteral("/photo.png")));
+        row->setBit(4);
+        row->onSearchItemDownloadBtnClicked();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 4, 15000);
+    for (const QString &path : archived) {
+        QVERIFY2(path.startsWith(folder), qPrintable(path));
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
+    QCOMPARE(QSet<QString>(archived.begin(), archived.end()).size(), 4);
+    for (SearchInsListItemWd *row : rows) {
+        QCOMPARE(row->pendingPhotoSaveCount(), 0);
+        delete row;
+    }
 }
 
 QTEST_MAIN(TestSearchPhotoRow)
