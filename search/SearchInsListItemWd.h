@@ -147,8 +147,14 @@ public slots:
     void onSearchItemTitleClicked();
     void onDownloadBegin(int taskId, int code, qlonglong totalSize, bool live);
     void onDownloadOperateState(int taskId, int code);
+    void onQuickDownloadBtnClicked();
+    void onSearchItemQualityDownloadBtnClicked();
 
 public:
+    // The one-click request: type 1 music, 2 video.
+    void buildQuickDownloadRequest(int type, int quality);
+    // The request of the chosen format of the format list.
+    QJsonObject qualityDownloadRequest() const;
     // The file a photo of this title and extension is saved as in folder
     // (ending in "/"): a safe, free name inside it; empty when there is
     // none.

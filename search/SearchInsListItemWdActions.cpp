@@ -11,14 +11,20 @@
 #include "app/TextHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
+#include "search/SearchListItemQualityWd.h"
+#include "search/SearchListItemWd.h"
 #include "search/SearchListSharedState.h"
+#include "store/Config.h"
 #include "search/SearchRowHooks.h"
 #include "web/CefBridge.h"
 #include "widgets/AutoCloseMessageBox.h"
 #include "widgets/ButtonV2.h"
 #include "widgets/StdLabel.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDebug>
+#include <QJsonDocument>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -59,6 +65,8 @@ void SearchInsListItemWd::connectActions()
             &SearchInsListItemWd::onSearchItemDownloadBtnClicked);
     connect(m_ui.imageDownloadBtn, &QPushButton::clicked, this, &SearchInsListItemWd::onSearchItemDownloadBtnClicked);
     connect(m_ui.searchItemPlayBtn, &QPushButton::clicked, this, &SearchInsListItemWd::onSearchItemPlayBtnClicked);
+    connect(m_ui.searchItemQuickDownloadBtn, &QPushButton::clicked, this,
+            &SearchInsListItemWd::onQuickDownloadBtnClicked);
     connect(m_ui.searchItemTitle, &StdLabel::sClicked, this, &SearchInsListItemWd::onSearchItemTitleClicked);
     connect(m_ui.searchItemTitle_2, &StdLabel::sClicked, this, &SearchInsListItemWd::onSearchItemTitleClicked);
     Zarovudoridera *engine = Zarovudoridera::instance();
@@ -71,6 +79,8 @@ void SearchInsListItemWd::connectDetailActions()
 {
     connect(m_detail->searchItemChangeBtn, &QPushButton::clicked, this,
             &SearchInsListItemWd::onSearchItemChangeBtnClicked);
+    connect(m_detail->searchItemQualityDownloadBtn, &QPushButton::clicked, this,
+            &SearchInsListItemWd::onSearchItemQualityDownloadBtnClicked);
 }
 
 QRect SearchInsListItemWd::pageArea() const
@@ -240,4 +250,95 @@ void SearchInsListItemWd::onSearchItemTitleClicked()
         return;
     }
     Pages::instance()->browseUrl(m_url, false);
+}
+
+void SearchInsListItemWd::onQuickDownloadBtnClicked()
+{
+    const int type = Config::instance()->getSettingsDownloadFormat() == QLatin1String("mp4") ? 2 : 1;
+    GAnalytics::instance()->sendEvent(QStringLiteral("dl_one_click"));
+    buildQuickDownloadRequest(type, Config::instance()->getSettingsDownloadQuality());
+}
+
+void SearchInsListItemWd::buildQuickDownloadRequest(int type, int quality)
+{
+    QJsonObject item;
+    item.insert(QStringLiteral("checkedTitle"), m_title);
+    item.insert(QStringLiteral("checkedUrl"), m_url);
+    item.insert(QStringLiteral("checkedQuality"), QString::number(quality));
+    if (type == 1 || type == 2) {
+        item.insert(QStringLiteral("checkedType"), type == 1 ? QStringLiteral("music") : QStringLiteral("video"));
+        item.insert(QStringLiteral("checkedExt"), type == 1 ? QStringLiteral("mp3") : QStringLiteral("mp4"));
+    }
+    item.insert(QStringLiteral("needChangeLocation"), m_needChangeLocation);
+    item.insert(QStringLiteral("checkedLocation"), m_checkedLocation);
+    item.insert(QStringLiteral("checkedNeedSubtitles"), false);
+    item.insert(QStringLiteral("duration"), SearchListItemWd::formatDuration(m_duration));
+    const int slash = m_url.indexOf(QLatin1Char('/'), 9);
+    item.insert(QStringLiteral("checkedFavicon"),
+                slash < 0 ? QString() : m_url.left(slash) + QStringLiteral("/favicon.ico"));
+    item.insert(QStringLiteral("checkedDuration"), m_duration);
+    item.insert(QStringLiteral("checkedThumbnail"), m_thumbnailUrl);
+    if (Config::instance()->isDownloadSubtitlesOn())
+        item.insert(QStringLiteral("subtitleLanguage"), Config::instance()->getSettingsSubtitleLanguage());
+    const QString folder = m_checkedLocation.trimmed().isEmpty() ? StoragePath::instance()->currentLocation(false)
+                                                                 : m_checkedLocation;
+    if (!SearchRowHooks::confirmDiskSpace(this, folder))
+        return;
+    if (m_bit >= 1 && m_bit <= 3) {
+        DataManage::instance()->batchDownload(QJsonObject{{QStringLiteral("url"), QJsonArray{item}}}, true);
+        return;
+    }
+    QWidget *parent = parentWidget();
+    const QPoint corner = parent ? parent->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0));
+    SearchRowHooks::showToast(false, tr("Failed to add."), this,
+                              QRect(corner - QPoint(0, 50), QSize(parent ? parent->width() : width(), 50)));
+}
+
+QJsonObject SearchInsListItemWd::qualityDownloadRequest() const
+{
+    QString ext = m_bit == 1 ? QStringLiteral("mp3") : (m_bit == 2 || m_bit == 3) ? QStringLiteral("mp4") : QString();
+    bool sizeOk = false;
+    const int totalSize = m_fileSize.toInt(&sizeOk);
+    QJsonObject request{{QStringLiteral("name"), m_title},
+                        {QStringLiteral("duration"), m_duration},
+                        {QStringLiteral("saveLocation"), m_needChangeLocation ? m_checkedLocation : QString()},
+                        {QStringLiteral("totalSize"), sizeOk ? totalSize : 0},
+                        {QStringLiteral("subtitles"), QString()},
+                        {QStringLiteral("downloadUrl"), m_url},
+                        {QStringLiteral("thumbnail"), m_thumbnailUrl}};
+    QJsonObject info;
+    int kind = 0;
+    QAbstractButton *checked = m_formatGroup->checkedButton();
+    auto *format = checked ? qobject_cast<SearchListItemQualityWd *>(checked->parentWidget()) : nullptr;
+    if (format) {
+        kind = format->getType();
+        QString qualityText = format->getQuality();
+        if (kind >= 1 && kind <= 3)
+            qualityText.chop(1);
+        info.insert(QStringLiteral("video"), QJsonObject{{QStringLiteral("link"), format->getUrl()},
+                                                         {QStringLiteral("quality"), qualityText.toInt()}});
+        if (!format->getOriginAudioUrl().isEmpty()) {
+            kind = 3;
+            info.insert(QStringLiteral("audio"), QJsonObject{{QStringLiteral("link"), format->getOriginAudioUrl()},
+                                                             {QStringLiteral("quality"), 0}});
+        }
+        ext = format->getOutputExt();
+    }
+    info.insert(QStringLiteral("bit"), kind);
+    info.insert(QStringLiteral("meta"), m_meta);
+    request.insert(QStringLiteral("ext"), ext);
+    request.insert(QStringLiteral("downloadInfo"), info);
+    return request;
+}
+
+void SearchInsListItemWd::onSearchItemQualityDownloadBtnClicked()
+{
+    const QJsonObject request = qualityDownloadRequest();
+    const QString location = request.value(QStringLiteral("saveLocation")).toString();
+    if (!SearchRowHooks::confirmDiskSpace(this, location.trimmed().isEmpty()
+                                                    ? StoragePath::instance()->currentLocation(false)
+                                                    : location))
+        return;
+    qDebug() << "[downloadInfo]" << QJsonDocument(request).toJson(QJsonDocument::Compact);
+    DataManage::instance()->addDownload(request, false);
 }

@@ -55,6 +55,8 @@ private slots:
     void photoNames();
     void photosSavedIntoTheLibrary();
     void cleanupTestCase();
+    void qualityRequest();
+    void quickDownloadOfAPhotoFails();
 
 private:
     struct Row : SearchInsListItemWd
@@ -378,6 +380,44 @@ void TestSearchPhotoRow::photosSavedIntoTheLibrary()
         QCOMPARE(row->pendingPhotoSaveCount(), 0);
         delete row;
     }
+}
+
+void TestSearchPhotoRow::qualityRequest()
+{
+    SearchInsListItemWd row(new QListWidgetItem(&m_list), nullptr, nullptr);
+    row.setTitle(QStringLiteral("clip"));
+    row.setFileSize(QStringLiteral("1234"));
+    row.setBit(2);
+    // No chosen format: the kind's default extension and bit 0.
+    QJsonObject request = row.qualityDownloadRequest();
+    QCOMPARE(request.value("ext").toString(), QStringLiteral("mp4"));
+    QCOMPARE(request.value("downloadInfo").toObject().value("bit").toInt(), 0);
+    QVERIFY(!request.value("downloadInfo").toObject().contains("video"));
+    row.setDownloadInfo(QJsonArray{QJsonObject{{"ext", "mp4"},
+                                               {"formatNote", "720p"},
+                                               {"url", "http://127.0.0.1:9/v.mp4"},
+                                               {"hd", false},
+                                               {"audio_exist", false},
+                                               {"orgin_audio_url", "http://127.0.0.1:9/a.m4a"}}});
+    request = row.qualityDownloadRequest();
+    const QJsonObject info = request.value("downloadInfo").toObject();
+    QCOMPARE(request.value("totalSize").toInt(), 1234);
+    QCOMPARE(request.value("saveLocation").toString(), QString());
+    QCOMPARE(info.value("bit").toInt(), 3);
+    QCOMPARE(info.value("video").toObject().value("quality").toInt(), 720);
+    QCOMPARE(info.value("audio").toObject().value("link").toString(), QStringLiteral("http://127.0.0.1:9/a.m4a"));
+    QCOMPARE(info.value("meta").toObject(), QJsonObject());
+}
+
+void TestSearchPhotoRow::quickDownloadOfAPhotoFails()
+{
+    QStringList toasts;
+    SearchRowHooks::setToast([&](bool, const QString &text, QWidget *) { toasts << text; });
+    SearchInsListItemWd row(new QListWidgetItem(&m_list), nullptr, nullptr);
+    row.setBit(4);
+    row.buildQuickDownloadRequest(2, 1080);
+    QCOMPARE(toasts, QStringList{QStringLiteral("Failed to add.")});
+    SearchRowHooks::setToast([](bool, const QString &, QWidget *) {});
 }
 
 QTEST_MAIN(TestSearchPhotoRow)
