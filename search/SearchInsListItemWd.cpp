@@ -377,6 +377,7 @@ void SearchInsListItemWd::initDetailInfo()
     d.searchItemChangeBtn->setObjectName(QStringLiteral("searchItemChangeBtn"));
     d.searchItemChangeBtn->setMinimumHeight(20);
     d.searchItemChangeBtn->setCursor(Qt::PointingHandCursor);
+    d.searchItemChangeBtn->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     folder->addWidget(d.searchItemChangeBtn);
     innerLayout->addWidget(folderLine);
     auto *downloadLine = new QWidget(inner);
@@ -419,8 +420,8 @@ void SearchInsListItemWd::initDetailInfo()
     layout->addStretch();
 
     d.searchItemChangeBtn->setStyleSheet(
-        QStringLiteral("QPushButton { background:transparent;  font-size: 14px;  color: %1; }QPushButton:hover { "
-                       "color: %2; }")
+        QStringLiteral("QPushButton { background:transparent; border: 0;  font-size: 14px;  color: %1; }"
+                       "QPushButton:hover { color: %2; }")
             .arg(QLatin1String(kAccent), AppColor::instance()->appButtonHover()));
     d.searchItemPathLabel->setText(StoragePath::instance()->currentLocation(false));
     dressBarButton(d.searchItemQualityDownloadBtn);
@@ -486,8 +487,9 @@ void SearchInsListItemWd::setBit(int bit)
 void SearchInsListItemWd::setExt(const QString &ext)
 {
     m_ext = ext;
+    // The label inside the button shows it; a button text would be drawn
+    // over the label.
     m_ui.imgBtnText->setText(ext.toUpper());
-    m_ui.imageDownloadBtn->setText(ext.toUpper());
 }
 
 void SearchInsListItemWd::setDownloadInfo(const QJsonArray &info)
