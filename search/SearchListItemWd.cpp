@@ -831,15 +831,6 @@ void SearchListItemWd::onSettingDownloadQualityChanged()
     updateQuickDownloadTip();
 }
 
-// The actions of the row (format parse, downloads, preview, banner) come
-// with the row's action work; their slots are declared here so that the
-// row's one class carries them all.
-void SearchListItemWd::onQuickDownloadBtnClicked() {}
-void SearchListItemWd::onSearchItemDownloadBtnClicked() {}
-void SearchListItemWd::onSearchItemPlayBtnClicked() {}
-void SearchListItemWd::onSearchItemRetryBtnClicked() {}
-void SearchListItemWd::onSearchItemChangeBtnClicked() {}
-
 void SearchListItemWd::languageChanged()
 {
     retranslateRowForm();

@@ -135,6 +135,12 @@ public:
     void applyParseResult(const QString &reply);
     QPoint getQuickDownloadBtnPos() const;
     void updateQuickDownloadTip();
+    // One-click download of the result: type 1 music, 2 video, 3 image.
+    void quickDownload(int type, int quality);
+    // Every one-character part of a "h:m:s" text gets a leading zero.
+    static QString formatDuration(const QString &text);
+    void sortSubtitles(const QJsonArray &list);
+    QJsonArray subtitles() const { return m_subtitles; }
 
     const RowForm &rowForm() const { return m_ui; }
     const DetailForm *detailForm() const { return m_detail; }

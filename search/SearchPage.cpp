@@ -259,16 +259,23 @@ void SearchPage::connectSignals()
     connect(m_filterList, &FilterList::sUseDurationAndDate, this, &SearchPage::onUseDurationAndDate);
     connect(m_ui.searchTitleWd, &SearchTitleWd::sShowSourceList, this, &SearchPage::onShowSourceList);
     connect(m_ui.searchTitleWd, &SearchTitleWd::sShowFilterList, this, &SearchPage::onShowFilterList);
+    connect(m_ui.searchTitleWd2, &SearchTitlesWd::sShowBatchList, this, &SearchPage::onShowBatchList);
     connect(m_ui.searchTitleWd2, &SearchTitlesWd::sShowFilterWd, this, &SearchPage::onShowFilterWd);
     connect(m_ui.searchTitleWd2, &SearchTitlesWd::sFilterLeave, this, &SearchPage::onFilterLeave);
     connect(m_ui.searchTitleWd2, &SearchTitlesWd::sChannelSearchTypeChange, this,
             &SearchPage::onChannelSearchTypeChange);
+    connect(m_ui.showAll, &StdLabel::sClicked, this, &SearchPage::onShowAllPage);
     connect(m_ui.batch_title_all_btn, &QAbstractButton::clicked, this, &SearchPage::onBatchAllBtnClicked);
+    connect(m_ui.batchTitleWd, &BatchTitleWd::sClose, this, &SearchPage::onBatchClose);
+    connect(m_ui.batchTitleWd, &BatchTitleWd::sDownload, this, &SearchPage::onBatchDownload);
     connect(m_ui.batchTitleWd, &BatchTitleWd::sUpdateRepeatDownState, this, &SearchPage::sUpdateRepeatDownState);
+    connect(m_ui.trayAgain, &StdLabel::sClicked, this, &SearchPage::onTryAgainAutoLoading);
     Search *search = Search::instance();
     connect(search, &Search::sToSource, this, &SearchPage::onToSource);
     connect(search, &Search::sClearFilter, this, &SearchPage::resetFilter);
     connect(search, &Search::sClearAllList, this, &SearchPage::onClearAllList);
+    connect(search, &Search::sSearchResult, this, &SearchPage::onSearchResult);
+    connect(m_ui.nextSearchWd, &SearchListNextWd::sRetry, this, &SearchPage::onNextPage);
     // The page as context: a destroyed page is never called.
     connect(search, &Search::sChangeSearchType, this,
             [this](int searchSiteType, const QString &searchType) { switchList(searchSiteType, searchType); });
@@ -290,6 +297,9 @@ void SearchPage::createLists(int siteType)
         DownloadBaseListWidget *widget = list->listWidget();
         widget->setParent(m_ui.listWidgetContainer);
         widget->hide();
+        connect(widget, &DownloadBaseListWidget::sScrollBarMax, this, &SearchPage::onListWidgetScrollBarMax);
+        connect(widget, &DownloadBaseListWidget::sScrollBarMin, this, &SearchPage::onListWidgetScrollBarMin);
+        connect(widget, &DownloadBaseListWidget::sValueChanged, this, &SearchPage::onListWidgetValueChange);
         m_lists.append(list);
     }
     // The first keyword entry starts current, whichever entry the brand
@@ -373,13 +383,14 @@ void SearchPage::switchList(int siteType, const QString &searchType)
 {
     // Everything here runs on the GUI thread: a nested call finds the lock
     // held by its own thread and is refused rather than waiting for itself.
+    if (siteType != m_siteType)
+        return;
     std::unique_lock<QMutex> lock(m_mutex, std::try_to_lock);
     if (!lock.owns_lock()) {
         qWarning() << "[SearchPage] list switch refused while the page is busy";
         return;
     }
-    if (siteType != m_siteType)
-        return;
+    endAutoLoading();
     m_ui.nomoreLabel->hide();
     m_isLoading = false;
     m_loadingWd->hide();
@@ -424,6 +435,7 @@ void SearchPage::onChannelSearchTypeChange(const QString &searchType, const QStr
     m_ui.nomoreLabel->hide();
     quietCurrentRows();
     {
+        endAutoLoading();
         if (!m_mutex.tryLock()) {
             qWarning() << "[SearchPage] tab switch refused while the page is busy";
             return;
@@ -457,9 +469,16 @@ void SearchPage::onToSource(SiteType sourceSite, bool isClear, bool isSearchKeyw
         hide();
         return;
     }
+    // The page's own automatic requests are announced here too; anything
+    // else is a new search, which ends automatic loading.
+    if (Search::instance()->isAutoLoading()) {
+        if (m_sendingAutoRequest) {
+            m_requestId = requestId;
+            return;
+        }
+        endAutoLoading();
+    }
     m_requestId = requestId;
-    if (Search::instance()->isAutoLoading())
-        return;
     m_ui.requestLoginWd->hide();
     m_ui.listWidgetContainer->show();
     m_isSearchKeyword = isSearchKeyword;
@@ -507,6 +526,7 @@ void SearchPage::onClearAllList(int searchSiteType)
 {
     if (searchSiteType != m_siteType)
         return;
+    endAutoLoading();
     m_ui.searchTitleWd2->clearAvatar();
     for (SearchResultList *list : qAsConst(m_lists))
         list->clear();
@@ -601,21 +621,6 @@ bool SearchPage::hasFilters(const QString &response)
     return data.isObject() && !data.toObject().value(QStringLiteral("fit")).toArray().isEmpty();
 }
 
-namespace {
-
-bool isPlaylistOrChannelType(const QString &type)
-{
-    return type == QLatin1String("playlist") || isYouTubeChannelListType(type);
-}
-
-bool isAccountType(const QString &type)
-{
-    return type == QLatin1String("tiktok_account_videos") || type == QLatin1String("tiktok_account_liked")
-           || type == QLatin1String("tiktok_account_favorites");
-}
-
-} // namespace
-
 void SearchPage::updateTitlesWd(bool isSearchKeyword, int siteType, const QString &searchType,
                                 const QString &searchUrl, const QString &errorCode, int itemCount)
 {
@@ -641,7 +646,7 @@ void SearchPage::updateTitlesWd(bool isSearchKeyword, int siteType, const QStrin
         header->setChannelSearchType(2);
     } else if (searchType == QLatin1String("playlist") || searchType == QLatin1String("tiktok_tag")) {
         header->setPage(1);
-    } else if (isAccountType(searchType)) {
+    } else if (isAccountType(searchType) && searchType != QLatin1String("tiktok_account")) {
         header->setPage(3);
     } else {
         header->setPage(0);
@@ -691,23 +696,6 @@ void SearchPage::placeListWidget()
                                      container->height() - (filters ? 0 : 10));
 }
 
-void SearchPage::updateSelectionCount()
-{
-    if (!m_currentList)
-        return;
-    int checked = 0, unchecked = 0;
-    m_currentList->countChecked(checked, unchecked);
-    if (checked == 0)
-        m_ui.batch_title_all_btn->setChecked(false);
-    else if (unchecked == 0)
-        m_ui.batch_title_all_btn->setChecked(true);
-    m_ui.batch_title_number_label->setText(QStringLiteral("(%1/%2)").arg(checked).arg(checked + unchecked));
-    if (checked > 0 && unchecked == 0)
-        m_ui.batch_title_all_btn->setIcon(m_batchIcons[0]);
-    else
-        m_ui.batch_title_all_btn->setIcon(m_currentList->hasChecked() ? m_batchIcons[1] : m_batchIcons[2]);
-}
-
 void SearchPage::onBatchAllBtnClicked(bool isChecked)
 {
     if (!m_currentList)
@@ -715,11 +703,6 @@ void SearchPage::onBatchAllBtnClicked(bool isChecked)
     m_currentList->checkAll(isChecked);
     m_ui.batch_title_all_btn->setChecked(isChecked);
     updateSelectionCount();
-}
-
-void SearchPage::updateHeaderDownloadButton(const QString &searchType)
-{
-    Q_UNUSED(searchType)
 }
 
 void SearchPage::resizeEvent(QResizeEvent *event)

@@ -9,11 +9,16 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <mutex>
+
 class BatchTitleWd;
 class DownloadBaseListWidget;
 class FilterList;
 class HowToDownloadForSearch;
 class QLabel;
+class QJsonArray;
+class QJsonObject;
+class QListWidgetItem;
 class QPushButton;
 class RequestLoginWd;
 class SearchListNextWd;
@@ -89,6 +94,52 @@ public:
     void showHowToDownloadTip(int siteType);
     static constexpr int kHowToTipDelayMs = 2000;
 
+    // Reply handling and the row window.
+    void fillResultList(bool photo, const QJsonArray &items, int datetime, const QString &response,
+                        const QString &searchType);
+    void storeItems(const QJsonArray &items, bool capAt1000, const QJsonObject &extra);
+    QListWidgetItem *createListItem(const QJsonObject &item, bool append);
+    QListWidgetItem *createInsListItem(const QJsonObject &item, bool append);
+    // Emits changeBatchState; returns the batch view mode for setMode.
+    int setBatchState(bool isBatchState);
+    void refreshSelectionCount();
+    bool isPhotoList() const { return m_isPhotoList; }
+    // Maximum number of row widgets the list keeps while it slides.
+    static constexpr int kRowWindow = 20;
+
+    // Paging, automatic loading and the bulk download.
+    void setAutoLoading(bool on);
+    // Asks the next page for automatic loading after delayMs, without
+    // blocking the GUI thread.
+    void autoLoadNext(int delayMs);
+    void onAutoLoadResult(const QString &response, const QString &searchType);
+    // Ends automatic loading before a new search, a list switch or a clear
+    // takes over the page.
+    void endAutoLoading();
+    // Results that automatic loading stores before it offers "Show all >".
+    static constexpr int kAutoLoadCap = 1000;
+    static constexpr int kRetryDelayMs = 1000;
+
+    // List headers, the single-address row, log-in codes and failures.
+    bool handleLoginCodes(int datetime, int siteType, int requestId, const QString &response,
+                          const QString &searchUrl, const QString &searchType);
+    // May switch to the list the reply belongs to; releases the lock first.
+    void applyListHeader(const QString &response, int siteType, QString &searchType, const QString &searchUrl,
+                         std::unique_lock<QMutex> &lock);
+    void showPlaylistHeader(const QString &response, bool isPlaylist, const QString &searchType);
+    void showAccountHeader(const QString &response, const QString &searchType);
+    void showUrlResult(const QString &response);
+    void showFailure(bool isSearchKeyword, int datetime, int siteType, const QString &searchType,
+                     const QString &searchUrl, int httpcode, const QString &response);
+    void reportSearchFailure(int siteType, const QString &searchType, bool isSearchKeyword);
+    static QString channelTypeFromUrl(const QString &url);
+    static QString accountTypeFromUrl(const QString &url);
+    static bool isPlaylistOrChannelType(const QString &type);
+    static bool isAccountType(const QString &type);
+    static bool isHashtagType(const QString &type);
+    // The wait before a failed "Music" search moves on to "Videos".
+    static constexpr int kMusicFallbackDelayMs = 50;
+
     const Ui &ui() const { return m_ui; }
     int siteType() const { return m_siteType; }
     int mode() const { return m_mode; }
@@ -123,6 +174,18 @@ public slots:
     void onUpdateRepeatDownState();
     void onChannelSearchTypeChange(const QString &searchType, const QString &url);
     void onBatchAllBtnClicked(bool isChecked);
+    void onSearchResult(bool isSearchKeyword, int datetime, int searchSiteType, int httpcode,
+                        const QString &response, const QString &searchType, const QString &searchUrl,
+                        int requestId);
+    void onListWidgetScrollBarMax();
+    void onListWidgetScrollBarMin();
+    void onListWidgetValueChange(int value);
+    void onShowBatchList(bool bAutoLoad);
+    void onBatchClose();
+    void onBatchDownload(int type, const QString &quality, const QString &path);
+    void onNextPage();
+    void onTryAgainAutoLoading();
+    void onShowAllPage();
 
 private slots:
     void resetFilter();
@@ -130,6 +193,7 @@ private slots:
     void onFilterLeave();
     void onShowSettings();
     void onClearAllList(int searchSiteType);
+    void onItemCheckStateChanged(bool ischeck);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -143,6 +207,8 @@ private:
     // Stops the preview and ends a running parse in the shown rows.
     void quietCurrentRows();
     void showCurrentListOnly();
+    // An empty list item at the end (append) or the top of the list.
+    QListWidgetItem *newListItem(int height, bool append);
 
     Ui m_ui;
     SearchLoadingWd *m_loadingWd = nullptr;
@@ -165,4 +231,9 @@ private:
     filterWd *m_filterPopup = nullptr;
     QString m_filterReply;
     int m_requestId = -1;
+    // True while the page itself sends an automatic request, so that the
+    // worker's announcement of it is not taken for a new search.
+    bool m_sendingAutoRequest = false;
+    // Counts automatic waits, so that an ended wait never sends.
+    int m_autoLoadGeneration = 0;
 };

@@ -58,6 +58,12 @@ ListItemPrivateData *SearchResultList::itemData(int uuid)
     return m_items.value(uuid, nullptr);
 }
 
+QList<ListItemPrivateData *> SearchResultList::itemDataList()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_items.values();
+}
+
 void SearchResultList::storePending(int &uuidCounter)
 {
     for (const QJsonValue &value : qAsConst(m_pending)) {

@@ -36,6 +36,8 @@ public:
     // of that uuid is already stored.
     bool storeItemData(int uuid, ListItemPrivateData *data);
     ListItemPrivateData *itemData(int uuid);
+    // The records of every stored result, in uuid order.
+    QList<ListItemPrivateData *> itemDataList();
 
     void setPending(const QJsonArray &pending) { m_pending = pending; }
     QJsonArray pending() const { return m_pending; }

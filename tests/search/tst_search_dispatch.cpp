@@ -320,6 +320,9 @@ void TestSearchDispatch::hasFilters()
 void TestSearchDispatch::howToTipAtTheFirstQuickButton()
 {
     QScopedPointer<SearchPage> page(makePage(1));
+    // The page's own empty "Music" reply would move it on to "Videos", a
+    // new search that hides the tip: this case looks at the tip alone.
+    QObject::disconnect(Search::instance(), &Search::sSearchResult, page.data(), nullptr);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.data()));
     auto *item = new QListWidgetItem;
