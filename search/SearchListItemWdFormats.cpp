@@ -540,10 +540,8 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
                                                           : QStringLiteral("dl_other_audio"));
     const DownloadChoice choice = downloadChoice();
     if (choice.quickDownload) {
-        // The quick download of the row's actions converts the video.
-        if (!QMetaObject::invokeMethod(this, "quickDownload", Qt::DirectConnection, Q_ARG(int, 1),
-                                       Q_ARG(int, choice.quality)))
-            qWarning() << "[downloadInfo] the row offers no quick download";
+        // No audio in the reply: the one-click download converts the video.
+        quickDownload(1, choice.quality);
         return;
     }
     qDebug().noquote() << "[downloadInfo]"
