@@ -4,6 +4,7 @@
 
 #include "search/SearchPage.h"
 
+#include "account/Ad.h"
 #include "account/GAnalytics.h"
 #include "app/AppInfo.h"
 #include "app/JsonHelpers.h"
@@ -128,6 +129,8 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
     // for this request takes it.
     if (searchSiteType != m_siteType || requestId != m_requestId)
         return;
+    // The result banner reports whether the list came from a keyword.
+    Ad::instance()->lastSearchByKeyword = isSearchKeyword;
     // The GUI thread is the only one that takes the lock: a nested reply
     // (delivered while an earlier one lets events run) is refused rather
     // than waiting for itself.

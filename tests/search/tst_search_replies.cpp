@@ -1,5 +1,6 @@
 #include "tests/search/SearchReplyFixture.h"
 
+#include "account/Ad.h"
 #include "engine/Search.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchInsListItemWd.h"
@@ -38,6 +39,7 @@ private slots:
     void capHoldsResultsBack();
     void thousandResultsScrolledEndToEnd();
     void tabClickDuringTheEventPass();
+    void replyTellsTheBannerItsKind();
 
 private:
     static int rowCount(SearchPage *page) { return page->currentListWidget()->count(); }
@@ -299,6 +301,19 @@ void TestSearchReplies::tabClickDuringTheEventPass()
     deliver(page.data(), SearchReplies::reply(SearchReplies::items(3)));
     QVERIFY(ran);
     QCOMPARE(page->currentList(), shorts);
+}
+
+void TestSearchReplies::replyTellsTheBannerItsKind()
+{
+    QScopedPointer<SearchPage> page(SearchReplies::makePage(1, 7));
+    // Another request's reply tells nothing.
+    page->onSearchResult(false, 0, page->siteType(), 200, SearchReplies::reply(SearchReplies::items(2)),
+                         QStringLiteral("Videos"), QString(), 6);
+    QVERIFY(Ad::instance()->lastSearchByKeyword);
+    page->onSearchResult(false, 0, page->siteType(), 200, SearchReplies::reply(SearchReplies::items(2)),
+                         QStringLiteral("Videos"), QString(), 7);
+    QVERIFY(!Ad::instance()->lastSearchByKeyword);
+    Ad::instance()->lastSearchByKeyword = true;
 }
 
 QTEST_MAIN(TestSearchReplies)
