@@ -4,6 +4,7 @@
 #include "app/TextHelpers.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
 #include <QMutex>
@@ -43,6 +44,11 @@ struct ThreadConnections
     QHash<int, QString> names;
     ~ThreadConnections()
     {
+        // A worker that ends after the application object is gone may run
+        // this while Qt's own connection registry is being torn down: the
+        // process is ending and its connections go with it.
+        if (!QCoreApplication::instance())
+            return;
         for (const QString &name : qAsConst(names))
             closeAndRemove(name);
     }
