@@ -91,6 +91,15 @@ Search *Search::instance()
         if (QCoreApplication *app = QCoreApplication::instance()) {
             search->moveToThread(app->thread());
             search->m_network->moveToThread(app->thread());
+            // The thumbnail thread must not outlive the application, whose
+            // end tears down what it uses. A program that never runs exec()
+            // gets no aboutToQuit: the application's end stops it then.
+            const auto stopThumbnails = [] {
+                search->stop();
+                search->wait(2000);
+            };
+            QObject::connect(app, &QCoreApplication::aboutToQuit, search, stopThumbnails, Qt::DirectConnection);
+            QObject::connect(app, &QObject::destroyed, search, stopThumbnails, Qt::DirectConnection);
         }
     });
     return search;
