@@ -12,6 +12,12 @@ std::function<bool(const QString &)> &probeOverride()
     return probe;
 }
 
+std::function<bool(QWidget *)> &questionOverride()
+{
+    static std::function<bool(QWidget *)> question;
+    return question;
+}
+
 } // namespace
 
 void setDiskSpaceProbeForTest(std::function<bool(const QString &)> probe)
@@ -19,11 +25,25 @@ void setDiskSpaceProbeForTest(std::function<bool(const QString &)> probe)
     probeOverride() = std::move(probe);
 }
 
-DiskSpaceAnswer confirmDiskSpace(const QString &folder)
+void setDiskFullQuestionForTest(std::function<bool(QWidget *)> question)
 {
-    const bool enough = probeOverride() ? probeOverride()(folder) : hasEnoughDiskSpace(folder);
-    if (enough || DiskFullDialog::isShowing() || Config::instance()->isDiskFullNeverShow())
+    questionOverride() = std::move(question);
+}
+
+DiskSpaceAnswer confirmDiskSpace(const QString &folder, QWidget *parent)
+{
+    // No volume probe while the question could not be asked anyway.
+    if (DiskFullDialog::isShowing() || Config::instance()->isDiskFullNeverShow())
         return DiskSpaceAnswer::GoOn;
-    DiskFullDialog dialog(nullptr);
-    return dialog.exec() == QDialog::Accepted ? DiskSpaceAnswer::ChangePath : DiskSpaceAnswer::GoOn;
+    const bool enough = probeOverride() ? probeOverride()(folder) : hasEnoughDiskSpace(folder);
+    if (enough)
+        return DiskSpaceAnswer::GoOn;
+    bool changePath;
+    if (questionOverride()) {
+        changePath = questionOverride()(parent);
+    } else {
+        DiskFullDialog dialog(parent);
+        changePath = dialog.exec() == QDialog::Accepted;
+    }
+    return changePath ? DiskSpaceAnswer::ChangePath : DiskSpaceAnswer::GoOn;
 }

@@ -1,35 +1,15 @@
 #include "search/SearchRowHooks.h"
 
 #include "app/Pages.h"
-#include "app/SystemServices.h"
-#include "dialogs/DiskFullDialog.h"
-#include "store/Config.h"
+#include "dialogs/DiskSpaceCheck.h"
+#include "settings/FolderChooser.h"
 #include "widgets/AutoCloseFailedBox.h"
 #include "widgets/AutoCloseMessageBox.h"
 
-#include <QFileDialog>
 #include <QRect>
 
 namespace SearchRowHooks {
 namespace {
-
-FolderDialog &folderDialog()
-{
-    static FolderDialog hook;
-    return hook;
-}
-
-DiskFullQuestion &diskFullQuestion()
-{
-    static DiskFullQuestion hook;
-    return hook;
-}
-
-FreeSpaceProbe &freeSpaceProbe()
-{
-    static FreeSpaceProbe hook;
-    return hook;
-}
 
 Toast &toast()
 {
@@ -39,19 +19,21 @@ Toast &toast()
 
 } // namespace
 
+// The folder and disk-space questions are the program's one folder chooser
+// and one free-space check; these names keep the rows' hooks in one place.
 void setFolderDialog(FolderDialog hook)
 {
-    folderDialog() = std::move(hook);
+    FolderChooser::setChooser(std::move(hook));
 }
 
 void setDiskFullQuestion(DiskFullQuestion hook)
 {
-    diskFullQuestion() = std::move(hook);
+    setDiskFullQuestionForTest(std::move(hook));
 }
 
 void setFreeSpaceProbe(FreeSpaceProbe hook)
 {
-    freeSpaceProbe() = std::move(hook);
+    setDiskSpaceProbeForTest(std::move(hook));
 }
 
 void setToast(Toast hook)
@@ -61,26 +43,12 @@ void setToast(Toast hook)
 
 QString askFolder(QWidget *parent, const QString &title, const QString &start)
 {
-    if (folderDialog())
-        return folderDialog()(parent, title, start);
-    return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+    return FolderChooser::choose(parent, title, start);
 }
 
 bool confirmDiskSpace(QWidget *parent, const QString &folder)
 {
-    if (DiskFullDialog::isShowing() || Config::instance()->isDiskFullNeverShow())
-        return true;
-    const bool enough = freeSpaceProbe() ? freeSpaceProbe()(folder) : hasEnoughDiskSpace(folder);
-    if (enough)
-        return true;
-    bool accepted;
-    if (diskFullQuestion()) {
-        accepted = diskFullQuestion()(parent);
-    } else {
-        DiskFullDialog dialog(parent);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
-    if (!accepted)
+    if (::confirmDiskSpace(folder, parent) == DiskSpaceAnswer::GoOn)
         return true;
     Pages::instance()->showSettingPage();
     return false;
