@@ -11,6 +11,7 @@
 #include "app/TextHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
+#include "search/OneClickDownload.h"
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchListSharedState.h"
@@ -261,37 +262,9 @@ void SearchInsListItemWd::onQuickDownloadBtnClicked()
 
 void SearchInsListItemWd::buildQuickDownloadRequest(int type, int quality)
 {
-    QJsonObject item;
-    item.insert(QStringLiteral("checkedTitle"), m_title);
-    item.insert(QStringLiteral("checkedUrl"), m_url);
-    item.insert(QStringLiteral("checkedQuality"), QString::number(quality));
-    if (type == 1 || type == 2) {
-        item.insert(QStringLiteral("checkedType"), type == 1 ? QStringLiteral("music") : QStringLiteral("video"));
-        item.insert(QStringLiteral("checkedExt"), type == 1 ? QStringLiteral("mp3") : QStringLiteral("mp4"));
-    }
-    item.insert(QStringLiteral("needChangeLocation"), m_needChangeLocation);
-    item.insert(QStringLiteral("checkedLocation"), m_checkedLocation);
-    item.insert(QStringLiteral("checkedNeedSubtitles"), false);
-    item.insert(QStringLiteral("duration"), SearchListItemWd::formatDuration(m_duration));
-    const int slash = m_url.indexOf(QLatin1Char('/'), 9);
-    item.insert(QStringLiteral("checkedFavicon"),
-                slash < 0 ? QString() : m_url.left(slash) + QStringLiteral("/favicon.ico"));
-    item.insert(QStringLiteral("checkedDuration"), m_duration);
-    item.insert(QStringLiteral("checkedThumbnail"), m_thumbnailUrl);
-    if (Config::instance()->isDownloadSubtitlesOn())
-        item.insert(QStringLiteral("subtitleLanguage"), Config::instance()->getSettingsSubtitleLanguage());
-    const QString folder = m_checkedLocation.trimmed().isEmpty() ? StoragePath::instance()->currentLocation(false)
-                                                                 : m_checkedLocation;
-    if (!SearchRowHooks::confirmDiskSpace(this, folder))
-        return;
-    if (m_bit >= 1 && m_bit <= 3) {
-        DataManage::instance()->batchDownload(QJsonObject{{QStringLiteral("url"), QJsonArray{item}}}, true);
-        return;
-    }
-    QWidget *parent = parentWidget();
-    const QPoint corner = parent ? parent->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0));
-    SearchRowHooks::showToast(false, tr("Failed to add."), this,
-                              QRect(corner - QPoint(0, 50), QSize(parent ? parent->width() : width(), 50)));
+    const OneClickSource source{m_title, m_url, m_duration, m_thumbnailUrl,
+                                m_needChangeLocation, m_checkedLocation, m_bit};
+    OneClickDownload::submit(this, source, OneClickDownload::item(source, type, quality));
 }
 
 QJsonObject SearchInsListItemWd::qualityDownloadRequest() const

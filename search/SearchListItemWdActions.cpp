@@ -11,6 +11,7 @@
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "search/ListItemPrivateData.h"
+#include "search/OneClickDownload.h"
 #include "search/SearchListSharedState.h"
 #include "search/SearchRowHooks.h"
 #include "store/Config.h"
@@ -96,49 +97,16 @@ void SearchListItemWd::onQuickDownloadBtnClicked()
 
 void SearchListItemWd::quickDownload(int type, int quality)
 {
-    QJsonObject item;
-    item.insert(QStringLiteral("checkedTitle"), m_title);
-    item.insert(QStringLiteral("checkedUrl"), m_url);
-    item.insert(QStringLiteral("checkedQuality"), QString::number(quality));
-    static const char *const kTypes[] = {"music", "video", "image"};
-    static const char *const kExts[] = {"mp3", "mp4", "png"};
-    if (type >= 1 && type <= 3) {
-        item.insert(QStringLiteral("checkedType"), QLatin1String(kTypes[type - 1]));
-        item.insert(QStringLiteral("checkedExt"), QLatin1String(kExts[type - 1]));
-    }
-    item.insert(QStringLiteral("needChangeLocation"), m_needChangeLocation);
-    item.insert(QStringLiteral("checkedLocation"), m_checkedLocation);
-    item.insert(QStringLiteral("checkedNeedSubtitles"), false);
-    item.insert(QStringLiteral("duration"), formatDuration(m_duration));
-
-    const QString folder = m_checkedLocation.trimmed().isEmpty() ? StoragePath::instance()->currentLocation(false)
-                                                                 : m_checkedLocation;
-    if (!SearchRowHooks::confirmDiskSpace(this, folder))
-        return;
-
-    const int slash = m_url.indexOf(QLatin1Char('/'), 9);
-    item.insert(QStringLiteral("checkedFavicon"),
-                slash < 0 ? QString() : m_url.left(slash) + QStringLiteral("/favicon.ico"));
-    item.insert(QStringLiteral("checkedDuration"), m_duration);
-    item.insert(QStringLiteral("checkedThumbnail"), m_thumbnailUrl);
+    const OneClickSource source{m_title, m_url, m_duration, m_thumbnailUrl,
+                                m_needChangeLocation, m_checkedLocation, m_bit};
+    QJsonObject item = OneClickDownload::item(source, type, quality);
     item.insert(QStringLiteral("playlistTitle"), itemData() ? itemData()->getPlaylistTitle() : QString());
     item.insert(QStringLiteral("searchType"), itemData() ? itemData()->getSearchType() : QString());
-    Config *config = Config::instance();
-    if (config->isDownloadSubtitlesOn())
-        item.insert(QStringLiteral("subtitleLanguage"), config->getSettingsSubtitleLanguage());
-    const QString audioTrack = config->getSearchAudioTrackLanguage();
+    const QString audioTrack = Config::instance()->getSearchAudioTrackLanguage();
     // An unset setting is the original audio as well.
     if (!audioTrack.isEmpty() && audioTrack != QLatin1String("Original Audio"))
         item.insert(QStringLiteral("audioTrackLanguage"), audioTrack);
-
-    if (m_bit >= 1 && m_bit <= 3) {
-        DataManage::instance()->batchDownload(QJsonObject{{QStringLiteral("url"), QJsonArray{item}}}, true);
-        return;
-    }
-    QWidget *parent = parentWidget();
-    const QPoint corner = parent ? parent->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0));
-    SearchRowHooks::showToast(false, tr("Failed to add."), this,
-                              QRect(corner - QPoint(0, 50), QSize(parent ? parent->width() : width(), 50)));
+    OneClickDownload::submit(this, source, item);
 }
 
 void SearchListItemWd::onSearchItemDownloadBtnClicked()
