@@ -8,6 +8,7 @@
 #include "store/Config.h"
 #include "web/FullFrameWebview.h"
 #include "web/PageType.h"
+#include "widgets/BaseDialog.h"
 #include "widgets/StdMessageBox.h"
 
 #include <QAction>
@@ -125,6 +126,10 @@ void WindowShell::onTrayClose()
 
 void WindowShell::showMaskLayer(bool show, bool transparent)
 {
+    if (auto *dialog = qobject_cast<BaseDialog *>(m_window)) {
+        dialog->showMaskLayer(show, transparent);
+        return;
+    }
     if (!m_maskLayer) {
         m_maskLayer = new QWidget(m_window);
         m_maskLayer->setObjectName(QStringLiteral("maskLayer"));
@@ -185,6 +190,19 @@ WindowShell::CloseOutcome WindowShell::handleClose(QCloseEvent *event)
 
     bool toTray = Config::instance()->isUseSystemTrayWhenClose();
     if (!Config::instance()->isHideCloseTipDialog()) {
+        if (m_downloadQuestion) {
+            const DownloadAnswer answer = m_downloadQuestion();
+            if (answer == DownloadAnswer::Stay) {
+                m_bTrayExit = false;
+                event->ignore();
+                return CloseOutcome::Stays;
+            }
+            // Confirmed while downloads run: no close tip after that.
+            if (answer == DownloadAnswer::Quit) {
+                exitApp();
+                return CloseOutcome::Quit;
+            }
+        }
         if (m_window->isMinimized())
             m_window->showNormal();
         else
@@ -247,6 +265,8 @@ void WindowShell::finishExit()
         delete page;
     }
     LinkTranslatorManage::instance()->releaseTranslator();
+    if (m_beforeQuit)
+        m_beforeQuit();
     Config::quitApp();
     emit sExitFinished();
 }
