@@ -10,6 +10,8 @@
 #include "shell/UpgradeProgress10Dlg.h"
 #include "widgets/MainWindowPointer.h"
 
+#include <QDebug>
+
 namespace UpgradeActions {
 
 bool bringInstallerWindowForward()
@@ -31,6 +33,15 @@ void checkForUpdates(QWidget *parent)
     }
     UpgradeChecking dialog(parent);
     dialog.exec();
+}
+
+void runAutomaticCheck()
+{
+    if (isUpgradeWindowOpen()) {
+        qDebug() << "[checkUpdate] an update window is open: no automatic check";
+        return;
+    }
+    Upgrade::instance()->checkUpdate(false);
 }
 
 void offerUpdate()

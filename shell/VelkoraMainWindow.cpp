@@ -183,11 +183,7 @@ void VelkoraMainWindow::onCheckUpdate()
     if (m_bUpdateChecked)
         return;
     m_bUpdateChecked = true;
-    if (isUpgradeWindowOpen()) {
-        qDebug() << "[VelkoraMainWindow] an update window is open: no automatic check";
-        return;
-    }
-    Upgrade::instance()->checkUpdate(false);
+    UpgradeActions::runAutomaticCheck();
 }
 
 void VelkoraMainWindow::onNeedUpgrade()
