@@ -1792,7 +1792,7 @@ Netzwerkverbindung.</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation>Endlosschleife</translation>
+        <translation>Alle wiederholen</translation>
     </message>
     <message>
         <source>Shuffle</source>
@@ -1800,7 +1800,7 @@ Netzwerkverbindung.</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation>Wiederholen</translation>
+        <translation>Titel wiederholen</translation>
     </message>
     <message>
         <source>Pause</source>
