@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Skip downloaded</source>
-        <translation>Bereits geladene überspringen</translation>
+        <translation>Heruntergeladene überspringen</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
