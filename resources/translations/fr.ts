@@ -1792,7 +1792,7 @@ réseau.</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation>Boucle</translation>
+        <translation>Répéter tout</translation>
     </message>
     <message>
         <source>Shuffle</source>
@@ -1800,7 +1800,7 @@ réseau.</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation>Répéter</translation>
+        <translation>Répéter le titre</translation>
     </message>
     <message>
         <source>Pause</source>
