@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Mise à jour : </translation>
+        <translation>Mise à jour&#xa0;: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>%1 official website: </source>
-        <translation>Site officiel de %1 : </translation>
+        <translation>Site officiel de %1&#xa0;: </translation>
     </message>
     <message>
         <source>Learn More</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>File Location:</source>
-        <translation>Emplacement :</translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Change</source>
@@ -397,7 +397,7 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     <name>DownloadWarningWd</name>
     <message>
         <source>For YouTube download: Downloading too many videos in a short time may result in a temporary IP block by YouTube. We recommend limiting your total downloads(e.g., under 500 per day) and reducing the maximum number of Max download tasks(e.g., 3 or fewer).</source>
-        <translation>Téléchargements YouTube : télécharger trop de vidéos en peu de temps peut entraîner un blocage temporaire de votre adresse IP par YouTube. Nous vous recommandons de limiter le nombre total de téléchargements (par ex. moins de 500 par jour) et de réduire le nombre maximal de téléchargements simultanés (par ex. 3 ou moins).</translation>
+        <translation>Téléchargements YouTube&#xa0;: télécharger trop de vidéos en peu de temps peut entraîner un blocage temporaire de votre adresse IP par YouTube. Nous vous recommandons de limiter le nombre total de téléchargements (par ex. moins de 500 par jour) et de réduire le nombre maximal de téléchargements simultanés (par ex. 3 ou moins).</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     </message>
     <message>
         <source>Max download tasks:</source>
-        <translation>Téléchargements simultanés :</translation>
+        <translation>Téléchargements simultanés&#xa0;:</translation>
     </message>
     <message>
         <source>Start All</source>
@@ -652,7 +652,7 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
-        <translation>Téléchargements YouTube : une intensité élevée peut améliorer la vitesse, mais aussi entraîner un blocage temporaire de l&apos;adresse IP</translation>
+        <translation>Téléchargements YouTube&#xa0;: une intensité élevée peut améliorer la vitesse, mais aussi entraîner un blocage temporaire de l&apos;adresse IP</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -684,7 +684,7 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation>Voulez-vous vraiment supprimer la liste ?</translation>
+        <translation>Voulez-vous vraiment supprimer la liste&#xa0;?</translation>
     </message>
     <message>
         <source>1 Task</source>
@@ -778,7 +778,7 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     </message>
     <message>
         <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
-        <translation>Pas d&apos;inquiétude : nous allons vous envoyer un e-mail pour réinitialiser votre mot de passe.</translation>
+        <translation>Pas d&apos;inquiétude&#xa0;: nous allons vous envoyer un e-mail pour réinitialiser votre mot de passe.</translation>
     </message>
     <message>
         <source> Please enter your registered Email</source>
@@ -803,7 +803,7 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     <message>
         <source>Don&apos;t worry. We will send an email to help
 you reset your password.</source>
-        <translation>Pas d&apos;inquiétude : nous allons vous envoyer un e-mail
+        <translation>Pas d&apos;inquiétude&#xa0;: nous allons vous envoyer un e-mail
 pour réinitialiser votre mot de passe.</translation>
     </message>
 </context>
@@ -818,7 +818,7 @@ pour réinitialiser votre mot de passe.</translation>
     <name>FullScreenNotification</name>
     <message>
         <source>You are now in full screen mode. Press ESC to quit!</source>
-        <translation>Vous êtes en mode plein écran. Appuyez sur Échap pour quitter !</translation>
+        <translation>Vous êtes en mode plein écran. Appuyez sur Échap pour quitter&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -852,7 +852,7 @@ pour réinitialiser votre mot de passe.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Cliquez sur « %3&lt;span style=&quot;font-size:12pt;&quot;&gt; » pour télécharger en un seul clic. Format et qualité actuels : %1 et %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Cliquez sur «&#xa0;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&#xa0;» pour télécharger en un seul clic. Format et qualité actuels&#xa0;: %1 et %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -909,7 +909,7 @@ pour réinitialiser votre mot de passe.</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation>Voulez-vous vraiment supprimer la liste ?</translation>
+        <translation>Voulez-vous vraiment supprimer la liste&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -958,7 +958,7 @@ pour réinitialiser votre mot de passe.</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation>Nouveau ? Inscrivez-vous  &gt;</translation>
+        <translation>Nouveau&#xa0;? Inscrivez-vous  &gt;</translation>
     </message>
     <message>
         <source>Email</source>
@@ -1038,7 +1038,7 @@ pour réinitialiser votre mot de passe.</translation>
     </message>
     <message>
         <source>Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private content.</source>
-        <translation>Autorisez YouTube pour débloquer le téléchargement des vidéos soumises à une limite d&apos;âge, de « À regarder plus tard », des vidéos aimées et des contenus privés.</translation>
+        <translation>Autorisez YouTube pour débloquer le téléchargement des vidéos soumises à une limite d&apos;âge, de «&#xa0;À regarder plus tard&#xa0;», des vidéos aimées et des contenus privés.</translation>
     </message>
     <message>
         <source>Log in</source>
@@ -1225,7 +1225,7 @@ réseau.</translation>
     </message>
     <message>
         <source>FTP CANT GET HOST</source>
-        <translation>FTP : HÔTE INTROUVABLE</translation>
+        <translation>FTP&#xa0;: HÔTE INTROUVABLE</translation>
     </message>
     <message>
         <source>HTTP2 PROBLEM</source>
@@ -1233,7 +1233,7 @@ réseau.</translation>
     </message>
     <message>
         <source>FTP COULDNT SET TYPE</source>
-        <translation>FTP : IMPOSSIBLE DE DÉFINIR LE TYPE</translation>
+        <translation>FTP&#xa0;: IMPOSSIBLE DE DÉFINIR LE TYPE</translation>
     </message>
     <message>
         <source>PARTIAL FILE</source>
@@ -1241,7 +1241,7 @@ réseau.</translation>
     </message>
     <message>
         <source>FTP COULDNT RETR FILE</source>
-        <translation>FTP : IMPOSSIBLE DE RÉCUPÉRER LE FICHIER</translation>
+        <translation>FTP&#xa0;: IMPOSSIBLE DE RÉCUPÉRER LE FICHIER</translation>
     </message>
     <message>
         <source>OBSOLETE20</source>
@@ -1289,7 +1289,7 @@ réseau.</translation>
     </message>
     <message>
         <source>FTP COULDNT USE REST</source>
-        <translation>FTP : IMPOSSIBLE D&apos;UTILISER REST</translation>
+        <translation>FTP&#xa0;: IMPOSSIBLE D&apos;UTILISER REST</translation>
     </message>
     <message>
         <source>OBSOLETE32</source>
@@ -1317,7 +1317,7 @@ réseau.</translation>
     </message>
     <message>
         <source>LDAP CANNOT BIND</source>
-        <translation>LDAP : LIAISON IMPOSSIBLE</translation>
+        <translation>LDAP&#xa0;: LIAISON IMPOSSIBLE</translation>
     </message>
     <message>
         <source>LDAP SEARCH FAILED</source>
@@ -1437,11 +1437,11 @@ réseau.</translation>
     </message>
     <message>
         <source>TFTP NOTFOUND</source>
-        <translation>TFTP : FICHIER INTROUVABLE</translation>
+        <translation>TFTP&#xa0;: FICHIER INTROUVABLE</translation>
     </message>
     <message>
         <source>TFTP PERM</source>
-        <translation>TFTP : AUTORISATION REFUSÉE</translation>
+        <translation>TFTP&#xa0;: AUTORISATION REFUSÉE</translation>
     </message>
     <message>
         <source>REMOTE DISK FULL</source>
@@ -1449,11 +1449,11 @@ réseau.</translation>
     </message>
     <message>
         <source>TFTP ILLEGAL</source>
-        <translation>TFTP : OPÉRATION NON AUTORISÉE</translation>
+        <translation>TFTP&#xa0;: OPÉRATION NON AUTORISÉE</translation>
     </message>
     <message>
         <source>TFTP UNKNOWNID</source>
-        <translation>TFTP : ID DE TRANSFERT INCONNU</translation>
+        <translation>TFTP&#xa0;: ID DE TRANSFERT INCONNU</translation>
     </message>
     <message>
         <source>REMOTE FILE EXISTS</source>
@@ -1461,7 +1461,7 @@ réseau.</translation>
     </message>
     <message>
         <source>TFTP NOSUCHUSER</source>
-        <translation>TFTP : UTILISATEUR INCONNU</translation>
+        <translation>TFTP&#xa0;: UTILISATEUR INCONNU</translation>
     </message>
     <message>
         <source>CONV FAILED</source>
@@ -1569,59 +1569,59 @@ réseau.</translation>
     </message>
     <message>
         <source>HTTP INVALID REQUEST</source>
-        <translation>HTTP : REQUÊTE NON VALIDE</translation>
+        <translation>HTTP&#xa0;: REQUÊTE NON VALIDE</translation>
     </message>
     <message>
         <source>HTTP UNAUTHORIZED</source>
-        <translation>HTTP : NON AUTORISÉ</translation>
+        <translation>HTTP&#xa0;: NON AUTORISÉ</translation>
     </message>
     <message>
         <source>HTTP ACCESS FORBIDDEN</source>
-        <translation>HTTP : ACCÈS INTERDIT</translation>
+        <translation>HTTP&#xa0;: ACCÈS INTERDIT</translation>
     </message>
     <message>
         <source>HTTP FILE NOT FOUND</source>
-        <translation>HTTP : FICHIER INTROUVABLE</translation>
+        <translation>HTTP&#xa0;: FICHIER INTROUVABLE</translation>
     </message>
     <message>
         <source>HTTP RESOURCE FORBIDDEN</source>
-        <translation>HTTP : RESSOURCE INTERDITE</translation>
+        <translation>HTTP&#xa0;: RESSOURCE INTERDITE</translation>
     </message>
     <message>
         <source>HTTP UNACCEPTABLE</source>
-        <translation>HTTP : NON ACCEPTABLE</translation>
+        <translation>HTTP&#xa0;: NON ACCEPTABLE</translation>
     </message>
     <message>
         <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
-        <translation>HTTP : AUTHENTIFICATION PROXY REQUISE</translation>
+        <translation>HTTP&#xa0;: AUTHENTIFICATION PROXY REQUISE</translation>
     </message>
     <message>
         <source>HTTP NEVER AVAILABLE</source>
-        <translation>HTTP : RESSOURCE PLUS DISPONIBLE</translation>
+        <translation>HTTP&#xa0;: RESSOURCE PLUS DISPONIBLE</translation>
     </message>
     <message>
         <source>HTTP PREREQUISITE FAILURE</source>
-        <translation>HTTP : ÉCHEC DE LA CONDITION PRÉALABLE</translation>
+        <translation>HTTP&#xa0;: ÉCHEC DE LA CONDITION PRÉALABLE</translation>
     </message>
     <message>
         <source>HTTP REQUEST URI TOO LONG</source>
-        <translation>HTTP : URI DE REQUÊTE TROP LONGUE</translation>
+        <translation>HTTP&#xa0;: URI DE REQUÊTE TROP LONGUE</translation>
     </message>
     <message>
         <source>HTTP INTERNAL SERVER ERROR</source>
-        <translation>HTTP : ERREUR INTERNE DU SERVEUR</translation>
+        <translation>HTTP&#xa0;: ERREUR INTERNE DU SERVEUR</translation>
     </message>
     <message>
         <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
-        <translation>HTTP : REQUÊTE NON PRISE EN CHARGE PAR LE SERVEUR</translation>
+        <translation>HTTP&#xa0;: REQUÊTE NON PRISE EN CHARGE PAR LE SERVEUR</translation>
     </message>
     <message>
         <source>HTTP GATEWAY ERROR</source>
-        <translation>HTTP : ERREUR DE PASSERELLE</translation>
+        <translation>HTTP&#xa0;: ERREUR DE PASSERELLE</translation>
     </message>
     <message>
         <source>HTTP CANNOT GET SERVICE</source>
-        <translation>HTTP : SERVICE INDISPONIBLE</translation>
+        <translation>HTTP&#xa0;: SERVICE INDISPONIBLE</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1710,7 @@ réseau.</translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+&quot; to paste.</source>
-        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur « + » pour le coller.</translation>
+        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur «&#xa0;+&#xa0;» pour le coller.</translation>
     </message>
 </context>
 <context>
@@ -1839,7 +1839,7 @@ réseau.</translation>
     </message>
     <message>
         <source>0 songs in the playlist</source>
-        <translation>Titres dans la playlist : 0</translation>
+        <translation>Titres dans la playlist&#xa0;: 0</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Poppins&apos;,&apos;PingFangSC-Regular&apos;,&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Empty the List&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1854,7 +1854,7 @@ réseau.</translation>
     <name>PlaylistBox</name>
     <message>
         <source>This video is a part of a playlist. Would you like to show the whole playlist or only the clip?</source>
-        <translation>Cette vidéo fait partie d&apos;une playlist. Voulez-vous afficher toute la playlist ou seulement cette vidéo ?</translation>
+        <translation>Cette vidéo fait partie d&apos;une playlist. Voulez-vous afficher toute la playlist ou seulement cette vidéo&#xa0;?</translation>
     </message>
     <message>
         <source>Download Playlist</source>
@@ -1866,7 +1866,7 @@ réseau.</translation>
     </message>
     <message>
         <source>Some links are individual videos within a playlist. Would yould you like to download the whole playlist or only the clip?</source>
-        <translation>Certains liens sont des vidéos faisant partie d&apos;une playlist. Voulez-vous télécharger toute la playlist ou seulement la vidéo ?</translation>
+        <translation>Certains liens sont des vidéos faisant partie d&apos;une playlist. Voulez-vous télécharger toute la playlist ou seulement la vidéo&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1884,7 +1884,7 @@ réseau.</translation>
     <name>PlaylistWd</name>
     <message>
         <source>%1 songs in the playlist</source>
-        <translation>Titres dans la playlist : %1</translation>
+        <translation>Titres dans la playlist&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1902,7 +1902,7 @@ réseau.</translation>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>
-        <translation>Texte de la question ?</translation>
+        <translation>Texte de la question&#xa0;?</translation>
     </message>
     <message>
         <source>No</source>
@@ -1936,7 +1936,7 @@ réseau.</translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur « + Coller l&apos;URL » pour le télécharger.</translation>
+        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur «&#xa0;+ Coller l&apos;URL&#xa0;» pour le télécharger.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
@@ -1944,7 +1944,7 @@ réseau.</translation>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Copiez une URL TikTok, puis cliquez sur « + Coller » pour la télécharger.</translation>
+        <translation>Copiez une URL TikTok, puis cliquez sur «&#xa0;+ Coller&#xa0;» pour la télécharger.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
@@ -1952,11 +1952,11 @@ réseau.</translation>
     </message>
     <message>
         <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copiez un lien de vidéo ou de musique, puis cliquez sur « + Coller l&apos;URL » pour le télécharger.</translation>
+        <translation>Copiez un lien de vidéo ou de musique, puis cliquez sur «&#xa0;+ Coller l&apos;URL&#xa0;» pour le télécharger.</translation>
     </message>
     <message>
         <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copiez un lien de vidéo, puis cliquez sur « + Coller l&apos;URL » pour le télécharger.</translation>
+        <translation>Copiez un lien de vidéo, puis cliquez sur «&#xa0;+ Coller l&apos;URL&#xa0;» pour le télécharger.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>
@@ -1990,7 +1990,7 @@ réseau.</translation>
     </message>
     <message>
         <source>Photo Added to local folder: </source>
-        <translation>Photo ajoutée au dossier local : </translation>
+        <translation>Photo ajoutée au dossier local&#xa0;: </translation>
     </message>
     <message>
         <source>Please check your network connection</source>
@@ -2277,7 +2277,7 @@ réseau.</translation>
     </message>
     <message>
         <source>Already have an account? Log in &gt;</source>
-        <translation>Vous avez déjà un compte ? Connexion &gt;</translation>
+        <translation>Vous avez déjà un compte&#xa0;? Connexion &gt;</translation>
     </message>
     <message>
         <source>Login</source>
@@ -2330,7 +2330,7 @@ réseau.</translation>
     <name>StopDownloadMessageBox</name>
     <message>
         <source>End the live stream download?</source>
-        <translation>Arrêter le téléchargement du direct ?</translation>
+        <translation>Arrêter le téléchargement du direct&#xa0;?</translation>
     </message>
     <message>
         <source>Don&apos;t remind me again.</source>
@@ -2367,7 +2367,7 @@ réseau.</translation>
     <name>TranslateHelpDialog</name>
     <message>
         <source>Can you help us translate?</source>
-        <translation>Pouvez-vous nous aider à traduire ?</translation>
+        <translation>Pouvez-vous nous aider à traduire&#xa0;?</translation>
     </message>
     <message>
         <source>Thank you for your interest.</source>
@@ -2379,7 +2379,7 @@ réseau.</translation>
     </message>
     <message>
         <source>How to join us?</source>
-        <translation>Comment participer ?</translation>
+        <translation>Comment participer&#xa0;?</translation>
     </message>
     <message>
         <source>1. Send an email to our support team for the UI copywriting.
@@ -2393,7 +2393,7 @@ réseau.</translation>
     </message>
     <message>
         <source>Can you help us translate %1?</source>
-        <translation>Pouvez-vous nous aider à traduire %1 ?</translation>
+        <translation>Pouvez-vous nous aider à traduire %1&#xa0;?</translation>
     </message>
     <message>
         <source>Thank you for your interest in %1. It has been our goal to make our software as accessible as possible so that people who don&apos;t speak English can use it.</source>
@@ -2460,7 +2460,7 @@ réseau.</translation>
     </message>
     <message>
         <source>A new version %1 is available. Would you like to update now?</source>
-        <translation>Une nouvelle version %1 est disponible. Voulez-vous mettre à jour maintenant ?</translation>
+        <translation>Une nouvelle version %1 est disponible. Voulez-vous mettre à jour maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2528,7 +2528,7 @@ réseau.</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation>Vous êtes à jour !</translation>
+        <translation>Vous êtes à jour&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2551,7 +2551,7 @@ réseau.</translation>
     </message>
     <message>
         <source>The installer could not be started with administrator rights. Click &quot;Install&quot; to try again.</source>
-        <translation>Impossible de lancer le programme d&apos;installation avec les droits d&apos;administrateur. Cliquez sur « Installer » pour réessayer.</translation>
+        <translation>Impossible de lancer le programme d&apos;installation avec les droits d&apos;administrateur. Cliquez sur «&#xa0;Installer&#xa0;» pour réessayer.</translation>
     </message>
     <message>
         <source>Run in Background</source>
@@ -2559,7 +2559,7 @@ réseau.</translation>
     </message>
     <message>
         <source>The update could not be verified, so it was not installed. Click &quot;Retry&quot; to download it again, or download it from our website.</source>
-        <translation>La mise à jour n&apos;a pas pu être vérifiée et n&apos;a donc pas été installée. Cliquez sur « Réessayer » pour la télécharger à nouveau, ou téléchargez-la depuis notre site web.</translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée et n&apos;a donc pas été installée. Cliquez sur «&#xa0;Réessayer&#xa0;» pour la télécharger à nouveau, ou téléchargez-la depuis notre site web.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -2578,11 +2578,11 @@ réseau.</translation>
     </message>
     <message>
         <source>The installer could not be started with administrator rights. Click &quot;Install&quot; to try again.</source>
-        <translation>Impossible de lancer le programme d&apos;installation avec les droits d&apos;administrateur. Cliquez sur « Installer » pour réessayer.</translation>
+        <translation>Impossible de lancer le programme d&apos;installation avec les droits d&apos;administrateur. Cliquez sur «&#xa0;Installer&#xa0;» pour réessayer.</translation>
     </message>
     <message>
         <source>The update could not be verified, so it was not installed. Click &quot;Retry&quot; to download it again, or download it from our website.</source>
-        <translation>La mise à jour n&apos;a pas pu être vérifiée et n&apos;a donc pas été installée. Cliquez sur « Réessayer » pour la télécharger à nouveau, ou téléchargez-la depuis notre site web.</translation>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée et n&apos;a donc pas été installée. Cliquez sur «&#xa0;Réessayer&#xa0;» pour la télécharger à nouveau, ou téléchargez-la depuis notre site web.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -2745,7 +2745,7 @@ mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
     <name>WindowShell</name>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;p&gt;Téléchargement en cours.&lt;br/&gt;Voulez-vous vraiment quitter ? Le téléchargement ou la récupération des données de certains fichiers risque d&apos;échouer.&lt;/p&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;p&gt;Téléchargement en cours.&lt;br/&gt;Voulez-vous vraiment quitter&#xa0;? Le téléchargement ou la récupération des données de certains fichiers risque d&apos;échouer.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2764,7 +2764,7 @@ mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation>Vous êtes à jour !</translation>
+        <translation>Vous êtes à jour&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2775,7 +2775,7 @@ mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
     </message>
     <message>
         <source>You want to:</source>
-        <translation>Vous souhaitez :</translation>
+        <translation>Vous souhaitez&#xa0;:</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
@@ -2798,7 +2798,7 @@ mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
     <name>diskFullDialog</name>
     <message>
         <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
-        <translation>Espace disque insuffisant. Continuer peut provoquer un plantage ou l&apos;échec du téléchargement. Voulez-vous modifier le dossier de téléchargement ?</translation>
+        <translation>Espace disque insuffisant. Continuer peut provoquer un plantage ou l&apos;échec du téléchargement. Voulez-vous modifier le dossier de téléchargement&#xa0;?</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
@@ -2857,7 +2857,7 @@ mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block.</source>
-        <translation>Téléchargements YouTube : une intensité élevée peut améliorer la vitesse, mais aussi entraîner un blocage temporaire de l&apos;adresse IP.</translation>
+        <translation>Téléchargements YouTube&#xa0;: une intensité élevée peut améliorer la vitesse, mais aussi entraîner un blocage temporaire de l&apos;adresse IP.</translation>
     </message>
     <message>
         <source>Skip duplicates in playlists and search results</source>
@@ -3064,7 +3064,7 @@ mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
     </message>
     <message>
         <source>File Location: </source>
-        <translation>Emplacement : </translation>
+        <translation>Emplacement&#xa0;: </translation>
     </message>
     <message>
         <source>Change</source>
