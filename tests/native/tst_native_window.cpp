@@ -110,11 +110,18 @@ void TestNativeWindow::cleanup()
 
 void TestNativeWindow::setDownloadsRunning(bool running)
 {
-    // A quit of an earlier case told the engine to stop its tasks; the
-    // manager still counts the item by its state.
-    m_task->progressState = running ? 0 : PROGRESS_PAUSED;
-    m_task->setHttpCode(200);
-    QCOMPARE(DataManage::instance()->hasActiveDownloads(), running);
+    DataManage *manager = DataManage::instance();
+    if (running && !manager->hasActiveDownloads()) {
+        // A quit of an earlier case told the engine to stop its tasks.
+        m_task->setHttpCode(200);
+        manager->startDownload(m_task);
+    } else if (!running && manager->hasActiveDownloads()) {
+        manager->pauseDownload(m_task);
+    }
+    QTRY_COMPARE(manager->hasActiveDownloads(), running);
+    // The engine confirms a pause or a start later; it must not undo it.
+    QTest::qWait(500);
+    QCOMPARE(manager->hasActiveDownloads(), running);
 }
 
 void TestNativeWindow::formAndWiring()
@@ -349,8 +356,11 @@ void TestNativeWindow::closeMatrix()
             if (button->text() == answer)
                 chosen = button;
         }
-        if (!chosen)
+        if (!chosen) {
+            qWarning() << "no button" << answer << "among" << buttons;
+            modal->close();
             return;
+        }
         if (answer == QLatin1String("Yes"))
             g_batchRunning = false;
         chosen->click();
