@@ -14,6 +14,7 @@
 #include "account/SignupWindow.h"
 #include "account/User.h"
 #include "app/AppUrl.h"
+#include "app/Pages.h"
 #include "app/LanguageNotify.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/StoragePath.h"
@@ -25,6 +26,7 @@
 #include "platform/os/QAESEncryption.h"
 #include "store/Config.h"
 #include "store/Database.h"
+#include "web/FullFrameWebview.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,6 +89,8 @@ private slots:
     void languageMessage();
     void closeEndsTheProgramCleanly();
     void accountDialogsLeadIntoOneAnother();
+    void resetPasswordPageMessage();
+    void fullFramePage();
     void oneActivationDialogAtATime_data();
     void oneActivationDialogAtATime();
     void downloadFolderByPage_data();
@@ -267,6 +271,46 @@ void TestCompanionSlots::accountDialogsLeadIntoOneAnother()
     QCOMPARE(seen, (QStringList{"LoginWindow", "SignupWindow", "LoginWindow"}));
     QCOMPARE(prefilled, typed);
     QCOMPARE(shownAtOnce, 1);
+}
+
+void TestCompanionSlots::resetPasswordPageMessage()
+{
+    QStringList seen;
+    ModalAutoAnswer reply([&](QWidget *modal) {
+        seen << className(modal);
+        if (seen.size() == 1)
+            modal->findChild<QPushButton *>(QStringLiteral("signupToLoginBtn"))->click();
+        else
+            modal->close();
+    });
+    m_window->onWebJsNotify(QStringLiteral("show-reset-password"), QJsonValue(QJsonObject()));
+    QCOMPARE(seen, (QStringList{"ForgetpwdWindow", "LoginWindow"}));
+    // Other keys are the page host's.
+    m_window->onWebJsNotify(QStringLiteral("to-pop-page"), QJsonValue(QJsonObject{{"link", "https://a.example/"}}));
+    QCOMPARE(seen.size(), 2);
+}
+
+void TestCompanionSlots::fullFramePage()
+{
+    // The page lies over the window's content, inside the window, and
+    // runs its own loop until it is closed.
+    QList<QRect> pages;
+    QTimer closer;
+    closer.setInterval(100);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        for (FullFrameWebview *page : m_window->findChildren<FullFrameWebview *>()) {
+            if (page->isVisible()) {
+                pages << page->geometry();
+                page->close();
+            }
+        }
+    });
+    closer.start();
+    emit Pages::instance()->sOpenFullWebviewUrl(m_server.url(QStringLiteral("/popup/")));
+    closer.stop();
+    QCOMPARE(pages, QList<QRect>{m_window->baseMainFrame->geometry()});
+    // It is gone once closed.
+    QTRY_VERIFY(m_window->findChildren<FullFrameWebview *>().isEmpty());
 }
 
 void TestCompanionSlots::oneActivationDialogAtATime_data()
