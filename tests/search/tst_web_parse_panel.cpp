@@ -5,7 +5,9 @@
 #include "app/Pages.h"
 #include "engine/DataManage.h"
 #include "engine/Search.h"
+#include "search/SearchListItemAudioWd.h"
 #include "search/SearchListItemQualityWd.h"
+#include "search/SearchListItemVideoWd.h"
 #include "search/SearchRowHooks.h"
 #include "search/WebParseWd.h"
 #include "store/Config.h"
@@ -54,6 +56,8 @@ private slots:
     void subtitleChoice_data();
     void subtitleChoice();
     void newPageReplacesTheLists();
+    void videosFirstForCorlimo();
+    void languageChangeRetranslates();
     void placeholderRowSendsABatch();
     void videoWithoutSoundRequest();
     void acceptedDiskWarningSendsNothing();
@@ -378,6 +382,33 @@ void TestWebParsePanel::newPageReplacesTheLists()
     AppInfo::instance()->setUseMP4ForTest(-1);
     checked = qobject_cast<SearchListItemQualityWd *>(panel->qualityGroup()->checkedButton()->parentWidget());
     QCOMPARE(checked->getQuality(), QStringLiteral("128k"));
+}
+
+void TestWebParsePanel::videosFirstForCorlimo()
+{
+    AppInfo::instance()->setAppNameForTest(QStringLiteral("Corlimo"));
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({audio("mp3", "128k", "a")}, {video("mp4", "720p", "v")}));
+    AppInfo::instance()->setAppNameForTest(QString());
+    QLayout *columns = part(panel, "qualityWd")->layout();
+    QVERIFY(columns->itemAt(0)->widget()->findChild<SearchListItemVideoWd *>());
+    QVERIFY(columns->itemAt(1)->widget()->findChild<SearchListItemAudioWd *>());
+    auto *checked = qobject_cast<SearchListItemQualityWd *>(panel->qualityGroup()->checkedButton()->parentWidget());
+    QCOMPARE(checked->getType(), 2);
+}
+
+void TestWebParsePanel::languageChangeRetranslates()
+{
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({audio("mp3", "128k", "a")}, {}));
+    panel->setTitle(QStringLiteral("Kept title"));
+    auto *change = part<QPushButton>(panel, "searchItemChangeBtn");
+    QCOMPARE(change->text(), QStringLiteral("Change "));
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(panel, &languageChange);
+    QCOMPARE(change->text(), QStringLiteral("Change"));
+    QCOMPARE(part<QLabel>(panel, "searchItemTitle")->text(), QStringLiteral("Kept title"));
+    QCOMPARE(part<QLabel>(panel, "mp3BtnIcon_2")->text(), QStringLiteral("Download"));
 }
 
 void TestWebParsePanel::placeholderRowSendsABatch()
