@@ -78,3 +78,11 @@ GALLERY_SHOT("search/WebParseWd-failed", Grab)
     panel->onParseUtubedlUrl(panel->parseCallbackId(), 404, QString(), 0, 0);
     return panel;
 }
+
+GALLERY_SHOT("search/WebParseWd-loading", Grab)
+{
+    Q_UNUSED(stage);
+    auto *panel = new WebParseWd;
+    panel->resize(538, 475);
+    return panel;
+}
