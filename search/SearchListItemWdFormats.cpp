@@ -242,7 +242,7 @@ void SearchListItemWd::storeMeta(const QJsonObject &data)
 
 void SearchListItemWd::fillSubtitleCombo()
 {
-    QComboBox *combo = m_detail->subtitlesCombo;
+    IconDropdown *combo = m_detail->subtitlesCombo;
     combo->clear();
     combo->addItem(QLatin1String(kNone), QLatin1String(kNone));
     const QString preferred = Config::instance()->getSearchSubtitleLanguage();
@@ -307,7 +307,7 @@ void SearchListItemWd::buildAudioFormatList(const QJsonArray &audios, FormatBuil
         return;
     }
 
-    QComboBox *tracks = m_detail->audioTrackCombo;
+    IconDropdown *tracks = m_detail->audioTrackCombo;
     tracks->clear();
     tracks->addItem(QLatin1String(kOriginalAudio), QLatin1String(kOriginalAudio));
     int position = 1;
