@@ -411,7 +411,8 @@ void SearchListItemWd::retranslateDetailForm()
     d.label_8->setText(detailText("Parsing failed"));
     d.label_7->setText(detailText("Please try again later."));
     d.label_10->setText(detailText("Please log in to your YouTube account and try again."));
-    d.mp3BtnIcon_3->setText(detailText("Retry"));
+    // The caption that the last failure chose, not always "Retry".
+    d.mp3BtnIcon_3->setText(m_loginFailure ? tr("Login") : detailText("Retry"));
     d.searchItemChangeBtn->setText(detailText("Change "));
     d.mp3BtnIcon_2->setText(detailText("Download"));
     m_audioTrackTip->setText(

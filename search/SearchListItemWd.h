@@ -188,4 +188,6 @@ private:
     bool m_moreFormatsReported = false;
     BubbleTipsWidget *m_audioTrackTip = nullptr;
     QString m_meta;
+    // The failure block's caption: "Login" after a log-in code, else "Retry".
+    bool m_loginFailure = false;
 };
