@@ -156,7 +156,7 @@ void SearchListItemWd::onSearchItemPlayBtnClicked()
     if (QSharedPointer<SearchListSharedState> state = sharedState()) {
         state->playerHostItem = this;
         if (state->playerWidget) {
-            m_detail->moviePlayerLayout->addWidget(state->playerWidget);
+            m_detail->horizontalLayout_16->addWidget(state->playerWidget);
             state->playerWidget->show();
         }
     }

@@ -46,6 +46,7 @@ void SearchListItemWd::setSubtitles(const QJsonArray &subtitles)
 
 void SearchListItemWd::showParseFailure(bool login)
 {
+    m_loginFailure = login;
     m_detail->mp3BtnTitle_3->setVisible(!login);
     m_detail->mp3BtnIcon_3->setText(login ? tr("Login") : tr("Retry"));
     m_detail->label_10->setVisible(login);
