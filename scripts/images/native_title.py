@@ -29,6 +29,17 @@ def gear(cx, cy, r_in, r_out, teeth, hole):
     return inside
 
 
+def question_ring(cx, cy, r, stroke, colour):
+    """A question mark in a thin circle of radius r."""
+    k = r / 12.0
+    return [
+        (ring(cx, cy, r, stroke), colour),
+        (arc(cx, cy - 3 * k, 4.4 * k, stroke * 1.05, 180, 95), colour),
+        (segment(cx, cy + 1.5 * k, cx, cy + 3.5 * k, stroke * 1.05), colour),
+        (disc(cx, cy + 7 * k, 0.7 * stroke), colour),
+    ]
+
+
 def draw():
     # Clear button of the search edit: a white cross on a grey disc, 16 x 16.
     save("title_tool/nav_search_delete@2x.png", 32, 32, [
@@ -53,12 +64,7 @@ def draw():
         (lambda x, y: disc(28, 50, 17)(x, y) and disc(28, 28, 27)(x, y), WHITE),
     ])
     # Help button: a question mark in a thin circle, 24 x 24.
-    save("mrq/help.png", 48, 48, [
-        (ring(24, 24, 15, 2.4), GREY),
-        (arc(24, 20, 5.5, 2.6, 180, 95), GREY),
-        (segment(24, 25.5, 24, 28, 2.6), GREY),
-        (disc(24, 32.5, 1.8), GREY),
-    ])
+    save("mrq/help.png", 48, 48, question_ring(24, 24, 15, 2.4, GREY))
 
     # Option menu icons, 32 x 32 shown at 16 x 16, in the ink of the
     # product menu's icons.
@@ -71,12 +77,7 @@ def draw():
     save("opt_settings@2x.png", 32, 32, [
         (outline(gear(16, 16, 10, 13, 8, 0), disc(16, 16, 4.5)), INK),
     ])
-    save("opt_help@2x.png", 32, 32, [
-        (ring(16, 16, 12, 2.4), INK),
-        (arc(16, 13, 4.2, 2.4, 180, 95), INK),
-        (segment(16, 17.5, 16, 19.5, 2.4), INK),
-        (disc(16, 23, 1.6), INK),
-    ])
+    save("opt_help@2x.png", 32, 32, question_ring(16, 16, 12, 2.4, INK))
     # Check mark of the current language, shown at 12 x 12.
     save("opt_lang_checked@2x.png", 24, 24, [
         (union(segment(4, 12.5, 9.5, 18, 3), segment(9.5, 18, 20, 6.5, 3)), ACCENT),
