@@ -367,6 +367,8 @@ void TestNativeTitlebar::otherSearchTextAndPlaylistUrl()
 
 void TestNativeTitlebar::compactBrand()
 {
+    // The form names only a bar that has no name of its own.
+    QCOMPARE(MainTitleWd().objectName(), QStringLiteral("TitleWd"));
     {
         Harness h;
         h.window.show();
