@@ -68,7 +68,12 @@ QString AppInfo::gaMeasurementId() const { return g_infoJson.value(QStringLitera
 QString AppInfo::gaApiSecret() const { return g_infoJson.value(QStringLiteral("gaApiSecret")).toString(); }
 QString AppInfo::gaMeasurementIdMac() const { return g_infoJson.value(QStringLiteral("gaMeasurementIdMac")).toString(); }
 QString AppInfo::gaApiSecretMac() const { return g_infoJson.value(QStringLiteral("gaApiSecretMac")).toString(); }
-bool AppInfo::hideUser() const { return g_infoJson.value(QStringLiteral("hideUser")).toBool(); }
+bool AppInfo::hideUser() const
+{
+    if (m_hideUserForTest >= 0)
+        return m_hideUserForTest == 1;
+    return g_infoJson.value(QStringLiteral("hideUser")).toBool();
+}
 bool AppInfo::useMP4() const
 {
     if (m_useMP4ForTest >= 0)

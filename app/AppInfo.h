@@ -37,6 +37,8 @@ public:
     void setUpgradePublicKeyOverride(const QString &key) { m_upgradePublicKeyOverride = key; }
     // Tests only: 1 or 0 replaces the brand file's useMP4, -1 restores it.
     void setUseMP4ForTest(int useMP4) { m_useMP4ForTest = useMP4; }
+    // Tests only: 1 or 0 replaces the brand file's hideUser, -1 restores it.
+    void setHideUserForTest(int hideUser) { m_hideUserForTest = hideUser; }
 
     // Reads the version file (config.json beside the executable when path is
     // empty); the first instance() call does this once.
@@ -54,4 +56,5 @@ private:
     QString m_appNameForTest;
     QString m_upgradePublicKeyOverride;
     int m_useMP4ForTest = -1;
+    int m_hideUserForTest = -1;
 };

@@ -2,6 +2,9 @@
 
 #include "app/LanguageNotify.h"
 #include "search/BaseSearchItemObject.h"
+#include "search/FormatLists.h"
+#include "ui_SearchListItemWd.h"
+#include "ui_searchItemDetailInfo.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -13,20 +16,10 @@
 #include <memory>
 
 class BubbleTipsWidget;
-class Button;
-class ButtonV2;
 class QAbstractButton;
 class QButtonGroup;
-class QComboBox;
-class QFrame;
-class QHBoxLayout;
 class QLabel;
-class QPushButton;
-class QStackedWidget;
-class QVBoxLayout;
-class StdLabel;
 class SearchListItemQualityWd;
-class StdLoading;
 struct AdItem;
 
 // The file of every thumbnail that arrived, by result uuid: a row created
@@ -43,66 +36,9 @@ class SearchListItemWd : public BaseSearchItemObject, public LanguageNotify
 {
     Q_OBJECT
 public:
-    // The row's own form.
-    struct RowForm
-    {
-        QWidget *mainBlock = nullptr;
-        QHBoxLayout *horizontalLayout_4 = nullptr;
-        QWidget *headConWd = nullptr;
-        QPushButton *batchItemCheckbox = nullptr;
-        QLabel *searchItemIndex = nullptr;
-        QLabel *searchItemSnapshot = nullptr;
-        QPushButton *searchItemPlayBtn = nullptr;
-        QLabel *searchItemDuration = nullptr;
-        QStackedWidget *stackedWidget = nullptr;
-        StdLabel *searchItemTitle = nullptr;
-        QPushButton *searchItemDescBtn = nullptr;
-        QLabel *searchViewsLabel = nullptr;
-        QWidget *downloadedData = nullptr;
-        ButtonV2 *searchItemQuickDownloadBtn = nullptr;
-        QLabel *mp3BtnIcon = nullptr;
-        QLabel *mp3BtnText = nullptr;
-        ButtonV2 *searchItemDownloadBtn = nullptr;
-        QLabel *downloadBtnTitle = nullptr;
-        QLabel *downloadBtnIcon = nullptr;
-        QLabel *searchItemTitle_2 = nullptr;
-        QLabel *searchViewsLabel_2 = nullptr;
-        QWidget *detailBlockWd = nullptr;
-    };
-    // The detail form, built on first use.
-    struct DetailForm
-    {
-        QFrame *descBlock = nullptr;
-        QFrame *loadingBlock = nullptr;
-        StdLoading *loadingLabel = nullptr;
-        QLabel *label_3 = nullptr;
-        QFrame *retryBlock = nullptr;
-        QLabel *label_8 = nullptr;
-        QLabel *label_10 = nullptr;
-        QLabel *label_7 = nullptr;
-        QWidget *widget_9 = nullptr;
-        QPushButton *searchItemRetryBtn = nullptr;
-        QLabel *mp3BtnTitle_3 = nullptr;
-        QLabel *mp3BtnIcon_3 = nullptr;
-        QFrame *detailBlock = nullptr;
-        QWidget *qualityWd = nullptr;
-        QWidget *subtitleConWd = nullptr;
-        QLabel *label_4 = nullptr;
-        QComboBox *subtitlesCombo = nullptr;
-        QWidget *audioTrackWd = nullptr;
-        QLabel *audioTrackLab = nullptr;
-        QPushButton *helpBtn = nullptr;
-        QComboBox *audioTrackCombo = nullptr;
-        QLabel *searchItemPathLabel = nullptr;
-        QPushButton *searchItemChangeBtn = nullptr;
-        QWidget *widget_14 = nullptr;
-        QPushButton *searchItemQualityDownloadBtn = nullptr;
-        QLabel *mp3BtnIcon_2 = nullptr;
-        QFrame *moviePlayerBlock = nullptr;
-        QHBoxLayout *moviePlayerLayout = nullptr;
-        QFrame *adBlock = nullptr;
-        StdLabel *adPic = nullptr;
-    };
+    // The generated Designer forms of the row and of its detail panel.
+    using RowForm = Ui_SearchListItemWd;
+    using DetailForm = Ui_searchItemDetailInfo;
 
     SearchListItemWd(int siteType, QListWidgetItem *listItem, ListItemPrivateData *itemData, QWidget *page);
     ~SearchListItemWd() override;
@@ -200,28 +136,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setupRowForm();
-    void retranslateRowForm();
     void retranslateDetailForm();
-    void placeDuration();
     void showPicture(const QPixmap &picture);
     void showLetterbox(const QPixmap &picture);
     void updateDownloadButtonWidth(bool languageChange);
     QString downloadFormat() const;
 
-    // Shared while the two format columns of one reply are built.
-    struct FormatBuildState
-    {
-        QAbstractButton *lastButton = nullptr;
-        bool defaultChecked = false;
-        SearchListItemQualityWd *defaultRow = nullptr;
-        QStringList trackNames;
-    };
     void storeMeta(const QJsonObject &data);
-    void buildAudioFormatList(const QJsonArray &audios, FormatBuildState &state);
-    void buildVideoFormatList(const QJsonArray &videos, FormatBuildState &state);
+    void buildAudioFormatList(const QJsonArray &audios, FormatLists::BuildState &state);
+    void buildVideoFormatList(const QJsonArray &videos, FormatLists::BuildState &state);
     void fillSubtitleCombo();
-    SearchListItemQualityWd *addFormatRow(QWidget *container, FormatBuildState &state);
     void showParseFailure(bool login);
     SearchListItemQualityWd *checkedFormatRow() const;
 
@@ -256,4 +180,6 @@ private:
     bool m_moreFormatsReported = false;
     BubbleTipsWidget *m_audioTrackTip = nullptr;
     QString m_meta;
+    // The failure block's caption: "Login" after a log-in code, else "Retry".
+    bool m_loginFailure = false;
 };

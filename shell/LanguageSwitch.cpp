@@ -10,10 +10,19 @@
 namespace LanguageSwitch {
 
 const Language kLanguages[13] = {
-    {"en", "English"}, {"it", "Italian"}, {"de", "German"},     {"fr", "French"},
-    {"pt", "Portuguese"}, {"pl", "Polish"}, {"sv", "Swiss"},     {"nl", "Dutch"},
-    {"es", "Spanish"},  {"ja", "Japanese"}, {"ko", "Korean"},   {"zh-cn", "Chinese_CN"},
-    {"zh-tw", "Chinese_TC"},
+    {"en", "English", "English"},
+    {"it", "Italian", "Italiano"},
+    {"de", "German", "Deutsch"},
+    {"fr", "French", "Français"},
+    {"pt", "Portuguese", "Português"},
+    {"pl", "Polish", "Polski"},
+    {"sv", "Swiss", nullptr},
+    {"nl", "Dutch", nullptr},
+    {"es", "Spanish", "Español"},
+    {"ja", "Japanese", "日本語"},
+    {"ko", "Korean", "한국어"},
+    {"zh-cn", "Chinese_CN", "中文简体"},
+    {"zh-tw", "Chinese_TC", "中文繁體"},
 };
 
 QString load(const QString &language)

@@ -9,6 +9,9 @@ struct Language
 {
     const char *code;
     const char *analyticsValue;
+    // The entry of a Language menu, in UTF-8 and never translated; null
+    // for the languages that have a slot but no entry.
+    const char *menuText;
 };
 
 // The thirteen languages of the title bars' language slots, in their order.

@@ -1,12 +1,12 @@
 #include "shell/VelkoraMainTitleWd.h"
 
-#include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/Pages.h"
 #include "app/FileHelpers.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 #include "shell/LanguageSwitch.h"
+#include "shell/TitleBarLook.h"
 #include "shell/UpgradeActions.h"
 #include "ui_VelkoraMainTitleWd.h"
 
@@ -14,21 +14,6 @@
 #include <QDebug>
 #include <QMenu>
 #include <QMouseEvent>
-
-namespace {
-
-// Each window button shows its picture, "_hover" under the mouse and
-// "_hover_main" while pressed (the backslash escapes the at sign).
-QString buttonSheet(const QString &objectName, const QString &stem)
-{
-    const QString base = QStringLiteral(":/image/title_tool/%1/").arg(QLatin1String(VelkoraMainTitleWd::kBrandKey)) + stem;
-    return QStringLiteral("QPushButton#%1 {border-radius:4px; background: transparent; image: url(%2\\@2x.png); } "
-                          "QPushButton#%1:hover {image: url(%2_hover\\@2x.png); } "
-                          "QPushButton#%1:pressed {image: url(%2_hover_main\\@2x.png);}")
-        .arg(objectName, base);
-}
-
-} // namespace
 
 VelkoraMainTitleWd::VelkoraMainTitleWd(QWidget *parent)
     : QWidget(parent)
@@ -41,17 +26,11 @@ VelkoraMainTitleWd::VelkoraMainTitleWd(QWidget *parent)
     setMouseTracking(true);
     m_parentWindow = parentWidget() ? parentWidget()->parentWidget() : nullptr;
 
-    ui->title_closebtn->setStyleSheet(buttonSheet(QStringLiteral("title_closebtn"), QStringLiteral("nav_close")));
-    ui->title_maxbtn->setStyleSheet(buttonSheet(QStringLiteral("title_maxbtn"), QStringLiteral("nav_max")));
-    ui->title_minbtn->setStyleSheet(buttonSheet(QStringLiteral("title_minbtn"), QStringLiteral("nav_min")));
-    ui->title_optbtn->setStyleSheet(buttonSheet(QStringLiteral("title_optbtn"), QStringLiteral("nav_option")));
-    ui->title_resbtn->setStyleSheet(buttonSheet(QStringLiteral("title_resbtn"), QStringLiteral("nav_restore")));
+    TitleBarLook::setWindowButtonSheets(ui->title_closebtn, ui->title_maxbtn, ui->title_minbtn, ui->title_optbtn,
+                                        ui->title_resbtn);
 
     setCursor(Qt::ArrowCursor);
-    ui->appTitle->setText(AppInfo::instance()->appName());
-    ui->label_logo->setPixmap(
-        QPixmap(QStringLiteral(":/image/logo/%1/title_logo.png").arg(QLatin1String(kBrandKey))));
-    ui->appVersion->setText(AppInfo::instance()->version());
+    TitleBarLook::fillProductBlock(ui->label_logo, ui->appTitle, ui->appVersion);
 
     connect(ui->title_question_btn, &QPushButton::clicked, this, &VelkoraMainTitleWd::onHelpClicked);
     connect(ui->title_optbtn, &QPushButton::clicked, this, &VelkoraMainTitleWd::onOptBtnClicked);
@@ -227,9 +206,7 @@ void VelkoraMainTitleWd::mouseReleaseEvent(QMouseEvent *)
 
 void VelkoraMainTitleWd::resizeEvent(QResizeEvent *event)
 {
-    QRect group = ui->title_syswd->geometry();
-    group.moveRight(rect().right() - 10);
-    ui->title_syswd->setGeometry(group);
+    TitleBarLook::moveRightEdgeTo(ui->title_syswd, rect().right() - 10);
 
     onUseLang(StoragePath::savedLanguage());
 

@@ -20,10 +20,6 @@ class VelkoraMainTitleWd : public QWidget, public LanguageNotify
 {
     Q_OBJECT
 public:
-    // The logo and button pictures come from this brand's folders whatever
-    // the brand configuration says.
-    static constexpr const char *kBrandKey = "velkora";
-
     explicit VelkoraMainTitleWd(QWidget *parent = nullptr);
     ~VelkoraMainTitleWd() override;
 

@@ -837,6 +837,49 @@ per reimpostare la password.</translation>
     </message>
 </context>
 <context>
+    <name>HowToDownload10</name>
+    <message>
+        <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
+        <translation type="unfinished">Cerca per nome utente, hashtag o qualsiasi termine legato all&apos;argomento che ti interessa.</translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
@@ -856,30 +899,30 @@ per reimpostare la password.</translation>
     </message>
 </context>
 <context>
-    <name>InstallerForm</name>
+    <name>HowToDownloadForSites10</name>
     <message>
-        <source>Downloading Updates</source>
-        <translation>Download degli aggiornamenti</translation>
+        <source>How to Download from Supported Sites?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Riprova</translation>
+        <source>Go to the site you&apos;re interested in.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Fai clic qui per scaricare &gt;</translation>
+        <source>Play the video or audio you want to download.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
+        <source>Click on the download button and then select format and quality.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Non riuscito</translation>
+        <source>Got it!</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>How to download from sites</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1090,41 @@ per reimpostare la password.</translation>
     <message>
         <source>Nothing to parse. Please play videos or audio files first.</source>
         <translation>Niente da analizzare. Avvia prima la riproduzione di un video o di un file audio.</translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomePage</name>
+    <message>
+        <source>Get a quick start guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished">Home</translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URL here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popular Sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse on YouTube</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1992,61 @@ di rete.</translation>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished">Invia</translation>
+    </message>
+    <message>
+        <source>Email can&apos;t be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RequestLoginWd</name>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock downloads</source>
@@ -1926,6 +2059,41 @@ di rete.</translation>
     <message>
         <source>You can only download your own Favorites.</source>
         <translation>Puoi scaricare solo i tuoi preferiti.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWdClass</name>
+    <message>
+        <source>This content is private or unavailable</source>
+        <translation type="unfinished">Questo contenuto è privato o non disponibile</translation>
+    </message>
+    <message>
+        <source>Please authorize to unlock downloads of age-restricted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>videos, Watch Later, Liked videos, and other private content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After logging in, please search again to access the content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished">Accedi</translation>
+    </message>
+    <message>
+        <source>No access to this content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please kindly ask the uploader to grant you access, and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>then you can download it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2687,19 @@ di rete.</translation>
         <source>Update</source>
         <translation>Aggiorna</translation>
     </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -2565,6 +2746,30 @@ di rete.</translation>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation type="unfinished">Download degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation type="unfinished">Fai clic qui per scaricare &gt;</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation type="unfinished">0%</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Non riuscito</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -2587,6 +2792,43 @@ di rete.</translation>
     <message>
         <source>Retry</source>
         <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation type="unfinished">Download degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation type="unfinished">Fai clic qui per scaricare &gt;</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation type="unfinished">0%</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Non riuscito</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2739,6 +2981,77 @@ password viene usata solo per richiedere un token di accesso.</translation>
     <message>
         <source>Please enter a password.</source>
         <translation>Inserisci una password.</translation>
+    </message>
+</context>
+<context>
+    <name>WebParseWd</name>
+    <message>
+        <source>WebParseWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation type="unfinished">00:00</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished">TextLabel</translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation type="unfinished">104M views - 2 years ago</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished">Riprova</translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation type="unfinished">Sottotitoli/Testi</translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation type="unfinished">Traccia audio</translation>
+    </message>
+    <message>
+        <source>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation type="unfinished">Cambia </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished">Scarica</translation>
+    </message>
+    <message>
+        <source> views</source>
+        <translation type="unfinished"> visualizzazioni</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation type="unfinished">Cambia cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished">Cambia</translation>
     </message>
 </context>
 <context>

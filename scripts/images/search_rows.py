@@ -44,7 +44,26 @@ def parse_failed(name, width, height):
     ])
 
 
+def form_placeholders():
+    """The pictures that the row's form shows until the row puts the
+    brand's in: the ticked box, the quick-download arrow and the arrow of
+    the Download button, in the neutral grey of a design-time picture."""
+    save("batch_checked.png", 32, 32, [
+        (rounded_rect(1, 1, 31, 31, 5), GREY),
+        (union(segment(9, 16.5, 14, 21.5, 3.2), segment(14, 21.5, 23, 11, 3.2)), WHITE),
+    ])
+    save("download_list_widget/download_arrow.png", 32, 32, [
+        (union(segment(16, 3.5, 16, 19.5, 3.4), segment(8, 12.5, 16, 20.5, 3.4),
+               segment(24, 12.5, 16, 20.5, 3.4)), GREY),
+        (segment(4.5, 27.5, 27.5, 27.5, 3.4), GREY),
+    ])
+    save("download_list_widget/arrow_down.png", 40, 40, [
+        (union(segment(12, 16, 20, 24, 3.4), segment(20, 24, 28, 16, 3.4)), GREY),
+    ])
+
+
 def draw():
+    form_placeholders()
     save("search_item_down@2x.png", 20, 20, [
         (triangle((4, 7), (16, 7), (10, 14)), GREY),
     ])

@@ -21,6 +21,7 @@ private slots:
     void collapsedBlock();
     void panelBuiltOnceWithFixedBlocks();
     void retranslationKeepsSampleTexts();
+    void fullPanelFitsItsBlock();
 
 private:
     QListWidget m_list;
@@ -50,6 +51,9 @@ void TestSearchRowForm::collapsedBlock()
     QCOMPARE(f.stackedWidget->currentIndex(), 0);
     QVERIFY(f.detailBlockWd->children().isEmpty());
     QVERIFY(f.searchItemDescBtn->isHidden());
+    // The duration sits in the thumbnail's lower right corner.
+    QLabel *duration = f.searchItemDuration;
+    QCOMPARE(duration->mapTo(f.searchItemSnapshot, QPoint(duration->width(), duration->height())), QPoint(160, 90));
 }
 
 void TestSearchRowForm::panelBuiltOnceWithFixedBlocks()
@@ -89,6 +93,32 @@ void TestSearchRowForm::retranslationKeepsSampleTexts()
     QCOMPARE(f.searchViewsLabel->text(), QStringLiteral("104M views - 2 years ago"));
     SearchTest::switchLanguage(&translator, false);
     QCOMPARE(f.downloadBtnTitle->text(), QStringLiteral("Download"));
+}
+
+void TestSearchRowForm::fullPanelFitsItsBlock()
+{
+    // Subtitle and track lines both shown: the panel's Download button
+    // still lies inside the format block the row sized for it.
+    QListWidget list;
+    list.resize(900, 700);
+    auto *item = new QListWidgetItem(&list);
+    auto *row = new SearchListItemWd(1, item, nullptr, &list);
+    list.setItemWidget(item, row);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QJsonArray subtitles{QJsonObject{{"abbr", "en"}, {"showname", "English"}, {"url", "s"}}};
+    RowPanelTest::feed(*row,
+                       RowPanelTest::reply({RowPanelTest::audio("m4a", "128k", "a", "English original"),
+                                            RowPanelTest::audio("m4a", "128k", "b", "German")},
+                                           {RowPanelTest::video("mp4", "1080p", "v")}, subtitles));
+    const SearchListItemWd::DetailForm *d = row->detailForm();
+    QVERIFY(row->isFormatListShown());
+    QVERIFY(!d->subtitleConWd->isHidden());
+    QVERIFY(!d->audioTrackWd->isHidden());
+    QTRY_COMPARE(d->detailBlock->height(), row->detailHeight() - 10);
+    QPushButton *download = d->searchItemQualityDownloadBtn;
+    QCOMPARE(download->size(), QSize(148, 40));
+    QVERIFY(download->mapTo(d->detailBlock, QPoint(0, download->height())).y() <= d->detailBlock->height());
 }
 
 QTEST_MAIN(TestSearchRowForm)

@@ -1,4 +1,5 @@
 #include "tests/search/RowPanelSupport.h"
+#include "tests/search/SearchTestSupport.h"
 
 #include "app/AppInfo.h"
 #include "search/SearchListItemQualityWd.h"
@@ -224,6 +225,12 @@ void TestSearchRowFormats::failures()
         QCOMPARE(d->label_10->isHidden(), !loginHint);
         QCOMPARE(d->label_7->isHidden(), loginHint);
         QCOMPARE(d->mp3BtnTitle_3->isHidden(), loginHint);
+        // A language switch keeps the caption that the failure chose.
+        SearchTest::BracketTranslator translator;
+        SearchTest::switchLanguage(&translator, true);
+        QCOMPARE(d->mp3BtnIcon_3->text(), QStringLiteral("[%1]").arg(button));
+        SearchTest::switchLanguage(&translator, false);
+        QCOMPARE(d->mp3BtnIcon_3->text(), button);
     }
     // A failed row takes a later good reply (Retry).
     feed(row, RowPanelTest::reply({audio("mp3", "128k", "a")}, {}));

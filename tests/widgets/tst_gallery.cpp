@@ -162,9 +162,17 @@ void TestGallery::namedImagesLoad()
 {
     // The browser dialogs' forms name a disabled close button under a
     // folder the resources do not have; their buttons are never disabled.
+    // The native title bar's form names window-button icons outside the
+    // brand's folder: its style sheets alone give those buttons pictures,
+    // and an icon would be drawn over them.
     static const QStringList kKnownMissing{
         QStringLiteral(":/Resources/image/full_frame_webview_close_disable.png"),
-        QStringLiteral(":/Resources/image/open_frame_webview_close_disable.png")};
+        QStringLiteral(":/Resources/image/open_frame_webview_close_disable.png"),
+        QStringLiteral(":/image/title_tool/nav_option@2x.png"),
+        QStringLiteral(":/image/title_tool/nav_min@2x.png"),
+        QStringLiteral(":/image/title_tool/nav_restore@2x.png"),
+        QStringLiteral(":/image/title_tool/nav_max@2x.png"),
+        QStringLiteral(":/image/title_tool/nav_close@2x.png")};
     const QString source = QStringLiteral(VELKORA_TEST_SOURCE_DIR);
     static const QRegularExpression formImage(QStringLiteral("<(?:pixmap|normaloff|normalon|iconset)[^>]*>\\s*(:/[^<\\s]+)"));
     QStringList missing;

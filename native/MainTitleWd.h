@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/LanguageNotify.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class BaseDialog;
+class FocusLineEdit;
+class QMenu;
+class UcNormal;
+class Ui_TitleWd;
+
+// The 48-pixel title bar of the native downloader window: logo, product
+// name and version; the search-or-paste edit that widens while focused and
+// asks the engine for suggestions; the "Paste URL" button, whose red dot
+// tells that the clipboard holds supported addresses not yet handled; the
+// account block ("Login" or the account button); the option menu and the
+// window buttons. It talks to its window through signals and acts on its
+// window() for the window buttons.
+class MainTitleWd : public QWidget, public LanguageNotify
+{
+    Q_OBJECT
+public:
+    explicit MainTitleWd(QWidget *parent = nullptr);
+    ~MainTitleWd() override;
+
+    // The clipboard watch; the window calls it from its 500 ms timer.
+    void checkClipboard();
+    void setVersionText(const QString &text);
+    FocusLineEdit *searchEdit() const;
+    // The menu built by the last press of the option button; null before.
+    QMenu *optionMenu() const { return m_optionMenu; }
+
+    void languageChanged() override;
+
+signals:
+    void searchKeyword(QString keyword);
+    void showAssociate(bool show);
+    void sLoginBtnClicked();
+    void sUserBtnClicked();
+    void prePageClicked();
+    void backPageCkciked();
+    void sKillSearchText();
+    void sShowSettingPage();
+    void sChangePwd();
+
+private slots:
+    void onWindowShowState(bool showmax);
+
+public slots:
+    void onOtherSearchTextChanged(QString txt);
+    void onMaxBtnClicked();
+    void onMinBtnClicked();
+    void onResBtnClicked();
+    void onCloseBtnClicked();
+    void onSearchEditReturnPressed();
+    void onSearchKeyword(QString txt);
+    void onOptBtnClicked();
+    void onPreBtnEnable(bool enable);
+    void onBackBtnEnable(bool enable);
+    void onReadClipboard();
+    void onPasteAndQuery();
+    void onSearchEditFocused();
+    void onSearchEditUnfocused();
+    void onShowCurrentPageHistory(int nPageId, bool bShow);
+    void onPageActionChanged(int pageId, int action);
+    void onClearSearchEdit();
+    void onHelpClicked();
+    void onUserInfoUpdate(int type);
+    void onHelpTranslateDialog();
+    // Applies an interface language (empty: English) and keeps it for the
+    // next start.
+    void onUseLang(QString lan);
+    void onMenuLangEng();
+    void onMenuLangIt();
+    void onMenuLangDe();
+    void onMenuLangFr();
+    void onMenuLangPr();
+    void onMenuLangPo();
+    void onMenuLangSv();
+    void onMenuLangNe();
+    void onMenuLangEs();
+    void onMenuLangJp();
+    void onMenuLangKorean();
+    void onMenuLangSimplifiedChina();
+    void onMenuLangTraditionalChina();
+    void onOpenHelpCenter();
+    void onOpenSettingPage();
+    void onOptCheckUpdate();
+    void onOptAbout();
+    void onUserBtnClicked();
+    void onSearchPlaylistUrl(QString url);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The window the window buttons act on: the bar's window(), watched for
+    // its reported state when it is a dialog-base window.
+    void resolveParentWindow();
+    void setButtonStyleSheets();
+    void rememberClipboard();
+    void setRedPointVisible(bool visible);
+    void setSearchText(const QString &text);
+    void setSearchExpanded(bool expanded);
+
+    QPointer<QWidget> m_parentWindow;
+    Ui_TitleWd *ui;
+    QPointer<QMenu> m_optionMenu;
+    QString m_lastClipboardUrls;
+    QPointer<BaseDialog> m_stateSource;
+    QPointer<UcNormal> m_userPopup;
+};

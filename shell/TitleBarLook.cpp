@@ -1,0 +1,44 @@
+#include "shell/TitleBarLook.h"
+
+#include "app/AppInfo.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace TitleBarLook {
+
+QString windowButtonSheet(const QString &objectName, const QString &stem)
+{
+    const QString base = QStringLiteral(":/image/title_tool/%1/").arg(QLatin1String(kBrandKey)) + stem;
+    return QStringLiteral("QPushButton#%1 {border-radius:4px; background: transparent; image: url(%2\\@2x.png); } "
+                          "QPushButton#%1:hover {image: url(%2_hover\\@2x.png); } "
+                          "QPushButton#%1:pressed {image: url(%2_hover_main\\@2x.png);}")
+        .arg(objectName, base);
+}
+
+void setWindowButtonSheets(QPushButton *close, QPushButton *max, QPushButton *min, QPushButton *opt,
+                           QPushButton *res)
+{
+    close->setStyleSheet(windowButtonSheet(close->objectName(), QStringLiteral("nav_close")));
+    max->setStyleSheet(windowButtonSheet(max->objectName(), QStringLiteral("nav_max")));
+    min->setStyleSheet(windowButtonSheet(min->objectName(), QStringLiteral("nav_min")));
+    opt->setStyleSheet(windowButtonSheet(opt->objectName(), QStringLiteral("nav_option")));
+    res->setStyleSheet(windowButtonSheet(res->objectName(), QStringLiteral("nav_restore")));
+}
+
+void fillProductBlock(QLabel *logo, QLabel *title, QLabel *version)
+{
+    title->setText(AppInfo::instance()->appName());
+    logo->setPixmap(QPixmap(QStringLiteral(":/image/logo/%1/title_logo.png").arg(QLatin1String(kBrandKey))));
+    version->setText(AppInfo::instance()->version());
+}
+
+void moveRightEdgeTo(QWidget *widget, int right)
+{
+    QRect geometry = widget->geometry();
+    geometry.moveRight(right);
+    widget->setGeometry(geometry);
+}
+
+} // namespace TitleBarLook

@@ -1,0 +1,516 @@
+// The native title bar in a dialog-base window, as the native main window
+// holds it: the clipboard watch and its paste dialog, the paste button, the
+// search edit (Return, focus, suggestions), the brand variants, the account
+// block and its pop-up, the window buttons and the placement on resize.
+#include "tests/engine/DownloadFixture.h"
+#include "tests/native/TitleBarHarness.h"
+#include "tests/support/EngineSiteRules.h"
+#include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/WindowActivation.h"
+
+#include "account/UcNormal.h"
+#include "account/User.h"
+#include "app/AppInfo.h"
+#include "app/FileHelpers.h"
+#include "paste/PasteUrlDialog.h"
+#include "store/Config.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+const QString kFirst = QStringLiteral("https://sample.example/watch?v=1");
+const QString kSecond = QStringLiteral("https://sample.example/watch?v=2");
+const QString kElsewhere = QStringLiteral("https://elsewhere.example/watch?v=3");
+
+using Harness = TitleBarHarness;
+
+void setClipboard(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    QTRY_COMPARE(clipboardText(), text);
+}
+
+// Paste dialogs that opened while it exists: the text they held and whether
+// the red dot showed at the time. Each is closed at once.
+struct PasteDialogs
+{
+    QStringList texts;
+    QList<bool> dotShown;
+    ModalAutoAnswer answer;
+
+    explicit PasteDialogs(const Harness &h)
+        : answer([this, &h](QWidget *modal) {
+            if (auto *dialog = qobject_cast<PasteUrlDialog *>(modal)) {
+                texts << dialog->findChild<QTextEdit *>(QStringLiteral("parseUrlTextEdit"))->toPlainText();
+                dotShown << h.dotVisible();
+            }
+            modal->close();
+        })
+    {
+    }
+};
+
+} // namespace
+
+class TestNativeTitlebar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void clipboardWatch_data();
+    void clipboardWatch();
+    void pasteButton_data();
+    void pasteButton();
+    void returnStartsSearch_data();
+    void returnStartsSearch();
+    void focusWidensEdit();
+    void typingAsksSuggestions();
+    void otherSearchTextAndPlaylistUrl();
+    void compactBrand();
+    void accountBlockFollowsUser();
+    void accountPopupUnderButton();
+    void windowButtonsFollowState();
+    void resizePlacesBlocksAndClosesMenu();
+
+private:
+    TestServer m_server;
+};
+
+void TestNativeTitlebar::initTestCase()
+{
+    QVERIFY(m_server.start());
+    // The site rules and suggestions must be in place before the engine
+    // reads its folder.
+    QVERIFY(EngineSiteRules::write(QDir::homePath() + QStringLiteral("/appdata")));
+    QFile words(QDir::homePath() + QStringLiteral("/appdata/.link/suggest.json"));
+    QVERIFY(words.open(QIODevice::WriteOnly));
+    words.write(R"(["lofi beats", "lofi hip hop"])");
+    words.close();
+    QVERIFY(DownloadFixture::setUp(m_server));
+    QVERIFY(DownloadFixture::setUpAnalytics(m_server));
+    QVERIFY(Zarovudoridera::instance()->isUrlInSupportedSites(kFirst));
+    QVERIFY(!Zarovudoridera::instance()->isUrlInSupportedSites(kElsewhere));
+}
+
+void TestNativeTitlebar::cleanupTestCase()
+{
+    DownloadFixture::tearDown();
+}
+
+void TestNativeTitlebar::init()
+{
+    Config::instance()->setPasteurlNoAutoClipboard(false);
+    setClipboard(QString());
+    AppInfo::instance()->setAppNameForTest(QString());
+    AppInfo::instance()->setHideUserForTest(-1);
+    User::instance()->setUserState(User::LoggedOut, QString());
+}
+
+void TestNativeTitlebar::clipboardWatch_data()
+{
+    // atStart: on the clipboard when the bar is built; handled: copied and
+    // answered through the paste dialog first; dotBefore: a supported
+    // address copied first with the automatic dialog off, so that the dot
+    // shows; then clipboard is copied and watched twice.
+    QTest::addColumn<QString>("atStart");
+    QTest::addColumn<QString>("handled");
+    QTest::addColumn<bool>("dotBefore");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("noAuto");
+    QTest::addColumn<QStringList>("dialogTexts");
+    QTest::addColumn<bool>("dot");
+
+    const QString two = kFirst + QStringLiteral(",") + kSecond;
+    QTest::newRow("two supported, comma") << QString() << QString() << false << two << false
+                                          << QStringList{two} << false;
+    QTest::newRow("same set reordered") << QString() << two << false
+                                        << kSecond + QStringLiteral("\n") + kFirst << false << QStringList()
+                                        << false;
+    QTest::newRow("same set repeated") << QString() << two << false
+                                       << kFirst + QStringLiteral(" | ") + kSecond + QStringLiteral(" ") + kFirst
+                                       << false << QStringList() << false;
+    QTest::newRow("unsupported only, dot kept") << QString() << QString() << true << kElsewhere << false
+                                                << QStringList() << true;
+    QTest::newRow("unsupported only, no dot") << QString() << QString() << false << kElsewhere << false
+                                              << QStringList() << false;
+    QTest::newRow("automatic dialog off") << QString() << QString() << false << kFirst << true << QStringList()
+                                          << true;
+    QTest::newRow("present at construction") << two << QString() << false << two << false << QStringList()
+                                              << false;
+    QTest::newRow("no address") << QString() << QString() << true << QStringLiteral("just words") << false
+                                << QStringList() << false;
+}
+
+void TestNativeTitlebar::clipboardWatch()
+{
+    QFETCH(QString, atStart);
+    QFETCH(QString, handled);
+    QFETCH(bool, dotBefore);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, noAuto);
+    QFETCH(QStringList, dialogTexts);
+    QFETCH(bool, dot);
+
+    setClipboard(atStart);
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+
+    if (!handled.isEmpty()) {
+        PasteDialogs first(h);
+        setClipboard(handled);
+        h.bar->checkClipboard();
+        QCOMPARE(first.texts, QStringList{handled});
+    }
+    if (dotBefore) {
+        Config::instance()->setPasteurlNoAutoClipboard(true);
+        setClipboard(kSecond);
+        h.bar->checkClipboard();
+        QVERIFY(h.dotVisible());
+        Config::instance()->setPasteurlNoAutoClipboard(false);
+    }
+
+    Config::instance()->setPasteurlNoAutoClipboard(noAuto);
+    PasteDialogs dialogs(h);
+    setClipboard(clipboard);
+    h.bar->checkClipboard();
+    QCOMPARE(dialogs.texts, dialogTexts);
+    for (bool shown : dialogs.dotShown)
+        QVERIFY(shown);
+    // Watched again: a handled clipboard hides the dot and opens nothing.
+    h.bar->checkClipboard();
+    QCOMPARE(dialogs.texts, dialogTexts);
+    QCOMPARE(h.dotVisible(), dot);
+    QVERIFY(!PasteUrlDialog::isShowing());
+}
+
+void TestNativeTitlebar::pasteButton_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("dialogText");
+    QTest::newRow("address") << QStringLiteral("  ") + kElsewhere + QStringLiteral(" more\n") << kElsewhere + QStringLiteral(" more");
+    QTest::newRow("no address") << QStringLiteral("some words") << QString();
+}
+
+void TestNativeTitlebar::pasteButton()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, dialogText);
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    m_server.clearLog();
+    setClipboard(clipboard);
+
+    QRect dialogGeometry;
+    int dialogs = 0;
+    QString text;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<PasteUrlDialog *>(modal)) {
+            ++dialogs;
+            text = dialog->findChild<QTextEdit *>(QStringLiteral("parseUrlTextEdit"))->toPlainText();
+            dialogGeometry = dialog->frameGeometry();
+        }
+        modal->close();
+    });
+    h.child("title_pasteBtn")->click();
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(text, dialogText);
+    // Centred on the window.
+    QVERIFY(qAbs(dialogGeometry.center().x() - h.window.frameGeometry().center().x()) <= 2);
+    QCOMPARE(DownloadFixture::analyticsEventCount(m_server, QStringLiteral("paste_url_button")), 1);
+}
+
+void TestNativeTitlebar::returnStartsSearch_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("typeEvent");
+    QTest::newRow("address") << QStringLiteral("  ") + kFirst + QStringLiteral(" ") << kFirst
+                             << QStringLiteral("search_url");
+    QTest::newRow("two words") << QStringLiteral(" lo-fi   beats ") << QStringLiteral("lo-fi beats")
+                               << QStringLiteral("search_keywords");
+    QTest::newRow("blanks") << QStringLiteral("   ") << QString() << QString();
+}
+
+void TestNativeTitlebar::returnStartsSearch()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, keyword);
+    QFETCH(QString, typeEvent);
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QSignalSpy searches(h.bar, &MainTitleWd::searchKeyword);
+    m_server.clearLog();
+
+    h.edit()->setText(typed);
+    QTest::keyClick(h.edit(), Qt::Key_Return);
+
+    const int expected = keyword.isEmpty() ? 0 : 1;
+    QCOMPARE(searches.count(), expected);
+    if (expected)
+        QCOMPARE(searches.first().first().toString(), keyword);
+    // The edit keeps the text as typed.
+    QCOMPARE(h.edit()->text(), typed);
+    for (const QString &name : {QStringLiteral("search_url"), QStringLiteral("search_keywords")})
+        QCOMPARE(DownloadFixture::analyticsEventCount(m_server, name), name == typeEvent ? 1 : 0);
+    QCOMPARE(DownloadFixture::analyticsEventCount(m_server, QStringLiteral("search_header")), expected);
+}
+
+void TestNativeTitlebar::focusWidensEdit()
+{
+    Harness h;
+    QVERIFY(activateForTest(&h.window));
+    QWidget *paste = h.child<QWidget>("title_pasteWidget");
+    QCOMPARE(h.edit()->width(), 240);
+    QVERIFY(paste->isVisible());
+
+    QSignalSpy historyAsked(Zarovudoridera::instance(), &Zarovudoridera::sAssociateHistory);
+    h.edit()->setFocus();
+    QTRY_VERIFY(h.edit()->hasFocus());
+    QTRY_COMPARE(h.edit()->width(), 420);
+    QVERIFY(!paste->isVisible());
+    QCOMPARE(h.child("title_enterbtn")->focusPolicy(), Qt::NoFocus);
+    // Focusing asks the engine for the search history.
+    QTRY_VERIFY(historyAsked.count() >= 1);
+
+    QSignalSpy associate(h.bar, &MainTitleWd::showAssociate);
+    h.child("title_optbtn")->setFocusPolicy(Qt::StrongFocus);
+    h.child("title_optbtn")->setFocus();
+    QTRY_COMPARE(h.edit()->width(), 240);
+    QVERIFY(paste->isVisible());
+    QCOMPARE(h.child("title_enterbtn")->focusPolicy(), Qt::StrongFocus);
+    // The suggestion list is told to close a little later, not at once.
+    QCOMPARE(associate.count(), 0);
+    QTRY_COMPARE(associate.count(), 1);
+    QCOMPARE(associate.first().first().toBool(), false);
+}
+
+void TestNativeTitlebar::typingAsksSuggestions()
+{
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QPushButton *clear = h.child("title_clearbtn");
+    QSignalSpy suggestions(Zarovudoridera::instance(), &Zarovudoridera::sAssociate);
+    QSignalSpy associate(h.bar, &MainTitleWd::showAssociate);
+
+    // Blanks keep the clear button hidden and still ask.
+    QTest::keyClicks(h.edit(), QStringLiteral("  "));
+    QVERIFY(!clear->isVisible());
+    QTRY_COMPARE(suggestions.count(), 2);
+
+    // Emptied by the user: the list closes and nothing is asked.
+    h.edit()->selectAll();
+    QTest::keyClick(h.edit(), Qt::Key_Delete);
+    QCOMPARE(associate.count(), 1);
+    QCOMPARE(associate.first().first().toBool(), false);
+    QVERIFY(!clear->isVisible());
+
+    QTest::keyClicks(h.edit(), QStringLiteral("lofi"));
+    QVERIFY(clear->isVisible());
+    QTRY_COMPARE(suggestions.count(), 6);
+    QTest::qWait(100);
+    QCOMPARE(suggestions.count(), 6);
+    QVERIFY(suggestions.last().at(1).toString().contains(QStringLiteral("lofi hip hop")));
+
+    // The clear button empties the edit.
+    QTest::keyClicks(h.edit(), QStringLiteral("x"));
+    QTRY_COMPARE(suggestions.count(), 7);
+    clear->click();
+    QVERIFY(h.edit()->text().isEmpty());
+    QVERIFY(!clear->isVisible());
+
+    // One brand asks for no suggestions at all.
+    AppInfo::instance()->setAppNameForTest(QStringLiteral("Wexalo"));
+    const int before = suggestions.count();
+    QTest::keyClicks(h.edit(), QStringLiteral("lofi"));
+    QTest::qWait(300);
+    QCOMPARE(suggestions.count(), before);
+}
+
+void TestNativeTitlebar::otherSearchTextAndPlaylistUrl()
+{
+    Harness h;
+    QVERIFY(activateForTest(&h.window));
+    QPushButton *clear = h.child("title_clearbtn");
+    h.edit()->setFocus();
+    QTRY_VERIFY(h.edit()->hasFocus());
+
+    const QString longUrl = kFirst + QStringLiteral("&") + QString(200, QLatin1Char('a'));
+    h.bar->onOtherSearchTextChanged(longUrl);
+    QCOMPARE(h.edit()->text(), longUrl);
+    QCOMPARE(h.edit()->cursorPosition(), 0);
+    QVERIFY(clear->isVisible());
+    QTRY_VERIFY(!h.edit()->hasFocus());
+
+    h.bar->onOtherSearchTextChanged(QString());
+    QVERIFY(!clear->isVisible());
+
+    QSignalSpy searches(h.bar, &MainTitleWd::searchKeyword);
+    h.bar->onSearchPlaylistUrl(kSecond);
+    QCOMPARE(searches.count(), 1);
+    QCOMPARE(searches.first().first().toString(), kSecond);
+    QCOMPARE(h.edit()->text(), kSecond);
+}
+
+void TestNativeTitlebar::compactBrand()
+{
+    // The form names only a bar that has no name of its own.
+    QCOMPARE(MainTitleWd().objectName(), QStringLiteral("TitleWd"));
+    {
+        Harness h;
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        QCOMPARE(h.child<QWidget>("widget_2")->height(), 34);
+        QCOMPARE(h.child<QLabel>("label_logo")->size(), QSize(32, 32));
+        QCOMPARE(h.child<QLabel>("appTitle")->text(), AppInfo::instance()->appName());
+        QCOMPARE(h.child<QLabel>("appVersion")->text(), AppInfo::instance()->version());
+        QVERIFY(h.child<QLabel>("label_logo")->pixmap(Qt::ReturnByValue).isNull() == false);
+        h.bar->setVersionText(QStringLiteral("1.0.1_2026"));
+        QCOMPARE(h.child<QLabel>("appVersion")->text(), QStringLiteral("1.0.1_2026"));
+    }
+    AppInfo::instance()->setAppNameForTest(QStringLiteral("Dovrel"));
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QCOMPARE(h.child<QWidget>("widget_2")->height(), 44);
+    QCOMPARE(h.child<QWidget>("appLogo")->size(), QSize(44, 44));
+    QCOMPARE(h.child<QLabel>("label_logo")->size(), QSize(44, 44));
+    QCOMPARE(h.child<QLabel>("appTitle")->text(), QStringLiteral("Dovrel"));
+    QCOMPARE(h.bar->height(), 48);
+}
+
+void TestNativeTitlebar::accountBlockFollowsUser()
+{
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QPushButton *login = h.child("title_login2btn");
+    QPushButton *user = h.child("title_userbtn");
+    QVERIFY(login->isVisible());
+    QVERIFY(!user->isVisible());
+    QCOMPARE(login->text(), QStringLiteral("Login"));
+    // The help button stays hidden.
+    QVERIFY(!h.child("title_question_btn")->isVisible());
+
+    QSignalSpy loginClicked(h.bar, &MainTitleWd::sLoginBtnClicked);
+    login->click();
+    QCOMPARE(loginClicked.count(), 1);
+
+    User::instance()->setUserState(User::LoggedIn, QStringLiteral("Ann"));
+    QVERIFY(!login->isVisible());
+    QVERIFY(user->isVisible());
+    User::instance()->setUserState(User::LoggedOut, QString());
+    QVERIFY(login->isVisible());
+    QVERIFY(!user->isVisible());
+
+    // A brand without accounts never shows either.
+    AppInfo::instance()->setHideUserForTest(1);
+    Harness hidden;
+    hidden.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden.window));
+    for (int state : {User::LoggedIn, User::LoggedOut}) {
+        User::instance()->setUserState(state, QStringLiteral("Ann"));
+        QVERIFY(!hidden.child("title_login2btn")->isVisible());
+        QVERIFY(!hidden.child("title_userbtn")->isVisible());
+    }
+}
+
+void TestNativeTitlebar::accountPopupUnderButton()
+{
+    User::instance()->setUserState(User::LoggedIn, QStringLiteral("Ann"));
+    Harness h;
+    // At the right end of the screen, so the pop-up must be pulled back.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    h.window.move(screen.right() - h.window.width() + 1, 40);
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QPushButton *user = h.child("title_userbtn");
+    QVERIFY(user->isVisible());
+
+    user->click();
+    QPointer<UcNormal> first = h.bar->findChild<UcNormal *>();
+    QVERIFY(first);
+    QTRY_VERIFY(first->isVisible());
+    QVERIFY(first->geometry().right() <= screen.right());
+    QCOMPARE(first->y(), user->mapToGlobal(QPoint(0, 0)).y() + user->height() + 10);
+
+    QSignalSpy changePwd(h.bar, &MainTitleWd::sChangePwd);
+    emit first->sChangePwd();
+    QCOMPARE(changePwd.count(), 1);
+
+    // A new press replaces the pop-up.
+    user->click();
+    QTRY_VERIFY(!first);
+    QCOMPARE(h.bar->findChildren<UcNormal *>().size(), 1);
+}
+
+void TestNativeTitlebar::windowButtonsFollowState()
+{
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QPushButton *max = h.child("title_maxbtn");
+    QPushButton *res = h.child("title_resbtn");
+    QVERIFY(max->isVisible());
+    QVERIFY(!res->isVisible());
+
+    // The dialog base's own toggle (its double-click) reports the state.
+    emit h.window.windowShowState(true);
+    QVERIFY(!max->isVisible());
+    QVERIFY(res->isVisible());
+    emit h.window.windowShowState(false);
+    QVERIFY(max->isVisible());
+    QVERIFY(!res->isVisible());
+
+    // The bar's buttons act on the window through the same toggle.
+    max->click();
+    QTRY_VERIFY(h.window.isMaximized());
+    QVERIFY(res->isVisible());
+    QVERIFY(!max->isVisible());
+    res->click();
+    QTRY_VERIFY(!h.window.isMaximized());
+    QVERIFY(max->isVisible());
+
+    h.child("title_minbtn")->click();
+    QTRY_VERIFY(h.window.isMinimized());
+    h.window.showNormal();
+
+    h.child("title_closebtn")->click();
+    QTRY_VERIFY(!h.window.isVisible());
+}
+
+void TestNativeTitlebar::resizePlacesBlocksAndClosesMenu()
+{
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    h.bar->onOptBtnClicked();
+    QPointer<QMenu> menu = h.bar->optionMenu();
+    QTRY_VERIFY(menu && menu->isVisible());
+
+    h.window.resize(1500, 720);
+    QTRY_COMPARE(h.bar->width(), 1500);
+    QWidget *sys = h.child<QWidget>("title_syswd");
+    QWidget *account = h.child<QWidget>("title_userwd");
+    QCOMPARE(sys->geometry().right(), h.bar->rect().right() - 10);
+    QCOMPARE(account->geometry().right(), sys->geometry().left() - 16);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(h.bar->minimumWidth(), 1024);
+    QCOMPARE(h.bar->height(), 48);
+}
+
+QTEST_MAIN(TestNativeTitlebar)
+#include "tst_native_titlebar.moc"
