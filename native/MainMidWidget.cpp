@@ -386,12 +386,8 @@ void MainMidWidget::createToPageView()
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
     setting.setJavascriptAccessClipboard(true);
-    const int pageId = bridge->newPageId(false);
-    m_toPageView = new CefViewWidget(QStringLiteral("about:blank"), &setting, kToPage, ui->mid_topage_wd);
-    connect(m_toPageView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
-    m_toPageView->setPageId(pageId);
+    m_toPageView = bridge->newAppView(QStringLiteral("about:blank"), &setting, kToPage, ui->mid_topage_wd);
     ui->mid_topage_wd->layout()->addWidget(m_toPageView);
-    bridge->addAppView(m_toPageView);
 }
 
 void MainMidWidget::loadToPageUrl(const QString &url, int pageType)
@@ -410,15 +406,10 @@ void MainMidWidget::createProductsPageView()
         return;
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
-    const QString url = webPageUrl(PAGE_PRODUCT);
-    const int pageId = bridge->newPageId(false);
-    m_productsView = new CefViewWidget(url, &setting, PAGE_PRODUCT, ui->mid_products_page_wd);
-    m_productsView->setPageId(pageId);
-    connect(m_productsView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
+    m_productsView = bridge->newAppView(webPageUrl(PAGE_PRODUCT), &setting, PAGE_PRODUCT, ui->mid_products_page_wd);
     auto *layout = new QVBoxLayout(ui->mid_products_page_wd);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_productsView);
-    bridge->addAppView(m_productsView);
 }
 
 void MainMidWidget::resizeEvent(QResizeEvent *event)
