@@ -2,6 +2,7 @@
 // send them: from a view on the maker's page host, through the web bridge.
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
@@ -18,6 +19,7 @@
 #include "web/CefBrowserWidget.h"
 #include "web/CefViewWidget.h"
 #include "web/MultiCefBrowser.h"
+#include "web/OpenFrameWebview.h"
 #include "web/TabWidget.h"
 #include "widgets/AutoCloseFloatTip.h"
 
@@ -77,6 +79,7 @@ private slots:
     void foldersReachTheSender();
     void saveInfo();
     void popPageAndLoginText();
+    void framedDialogAnswers();
     void tabsMayOnlyOpenTheBrowser();
     void toPageViewAsksForSites();
 
@@ -378,6 +381,37 @@ void TestPageMessages::popPageAndLoginText()
     QCOMPARE(login.count(), 2);
     QCOMPARE(login.last().at(0).toString(), QString());
     QCOMPARE(login.last().at(1).toInt(), 0);
+}
+
+void TestPageMessages::framedDialogAnswers()
+{
+    // While a framed dialog shows, "page-close" goes back in its own page
+    // and leaves the pages as they are; "user-renovate" with "close"
+    // closes it.
+    QString backAt;
+    QStringList shownWhileOpen;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        auto *view = modal->findChild<CefViewWidget *>();
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), 20000);
+        view->navigateToUrl(m_server.url(QStringLiteral("/app")));
+        QTRY_VERIFY_WITH_TIMEOUT(view->currentUrl().path() == QLatin1String("/app") && view->isLoadFinished(), 20000);
+        send(m_app, QStringLiteral("page-close"), QJsonObject());
+        QTRY_VERIFY_WITH_TIMEOUT(view->currentUrl().path() == QLatin1String("/page"), 20000);
+        backAt = view->currentUrl().path();
+        shownWhileOpen = shownPages();
+        send(m_app, QStringLiteral("user-renovate"), QJsonObject{{"close", true}});
+    });
+    Pages::instance()->openFrameUrl(m_server.url(QStringLiteral("/page")));
+    QCOMPARE(answer.answered(), 1);
+    QCOMPARE(backAt, QStringLiteral("/page"));
+    QCOMPARE(shownWhileOpen, QStringList{"mid_downloadingwd"});
+    QVERIFY(m_host->frameWebview());
+    QVERIFY(!m_host->frameWebview()->isVisible());
+
+    // Without a dialog showing, "page-close" goes home.
+    send(m_app, QStringLiteral("page-close"), QJsonObject());
+    QCOMPARE(shownPages(), QStringList{"mid_home_page"});
 }
 
 void TestPageMessages::tabsMayOnlyOpenTheBrowser()
