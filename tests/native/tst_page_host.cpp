@@ -9,6 +9,7 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/WebTestMain.h"
 
+#include "account/User.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/Pages.h"
 #include "engine/DataManage.h"
@@ -18,9 +19,13 @@
 #include "pages/downloaded/DownloadedWd.h"
 #include "pages/downloaded/LibraryListPage.h"
 #include "pages/downloading/DownloadingWd.h"
+#include "dialogs/DownloadCompleteTips.h"
 #include "store/Config.h"
 #include "web/CefBridge.h"
+#include "web/CefBrowserWidget.h"
 #include "web/CefCookiesManage.h"
+#include "web/CefViewWidget.h"
+#include "web/TabWidget.h"
 #include "web/OpenFrameWebview.h"
 #include "widgets/AutoCloseFloatTip.h"
 #include "widgets/MainWindowPointer.h"
@@ -59,6 +64,8 @@ private slots:
     void badge();
     void libraryAtStart();
     void remoteReplies();
+    void addressesReachTheBrowser();
+    void loginTextAndFinishedTip();
     void framedDialogPlace_data();
     void framedDialogPlace();
     // Last: it stops the bridge's message worker.
@@ -394,6 +401,72 @@ void TestPageHost::remoteReplies()
     emit engine->sRequestFromRemoteWwebServer(7105, 200, QStringLiteral("{not json"));
     QTRY_VERIFY(!manager->getItemByTaskId(7105));
     QCOMPARE(garbled->progressState, int(PROGRESS_WAITING));
+}
+
+void TestPageHost::addressesReachTheBrowser()
+{
+    auto *pane = child<CefBrowserWidget>(QStringLiteral("mid_siteswd"));
+    const QString page = m_server.url(QStringLiteral("/frame"));
+    int tabs = pane->tabWidget()->tabCount();
+
+    // A page the Pages hub asks for: Sites, in the visit order.
+    Pages::instance()->browseUrl(page, true);
+    QCOMPARE(shownPages(), QStringList{"mid_siteswd"});
+    QCOMPARE(pane->tabWidget()->tabCount(), ++tabs);
+    QCOMPARE(m_host->pageHistory(), QVector<int>{0x4});
+
+    // A site's log-in page: a new tab, no history entry.
+    m_host->onSwitchToPage(0x80, false);
+    emit CefCookiesManage::instance()->toWebLogin(page);
+    QCOMPARE(shownPages(), QStringList{"mid_siteswd"});
+    QCOMPARE(pane->tabWidget()->tabCount(), ++tabs);
+
+    // A site that refused too many requests: its answer shows when it is
+    // a web address, and nothing else does.
+    Zarovudoridera *engine = Zarovudoridera::instance();
+    m_host->onSwitchToPage(0x80, false);
+    emit engine->sParseUtubedlUrl(1, 429, QStringLiteral("file:///etc/hostname"), 0x4, -1);
+    emit engine->sParseUtubedlUrl(2, 200, page, 0x4, -1);
+    QTest::qWait(100);
+    QCOMPARE(shownPages(), QStringList{"mid_downloadingwd"});
+    QCOMPARE(pane->tabWidget()->tabCount(), tabs);
+    emit engine->sParseUtubedlUrl(3, 429, page, 0x4, -1);
+    QTRY_COMPARE(shownPages(), QStringList{"mid_siteswd"});
+    QCOMPARE(pane->tabWidget()->tabCount(), ++tabs);
+
+    // Help: the help page in the to-page view.
+    Pages::instance()->gotoHelp();
+    QCOMPARE(shownPages(), QStringList{"mid_topage_wd"});
+    QVERIFY(m_host->toPageView());
+    QCOMPARE(m_host->toPageView()->pageType(), int(PAGE_HELP));
+    QVERIFY(CefBridge::instance()->findAppView(m_host->toPageView()->pageId(), -1));
+}
+
+void TestPageHost::loginTextAndFinishedTip()
+{
+    QSignalSpy login(m_host.data(), &MainMidWidget::changeLoginText);
+    emit User::instance()->sUserInfoUpdate(1);
+    QCOMPARE(login.count(), 1);
+    QCOMPARE(login.first().at(0).toString(), QStringLiteral("Login"));
+    QCOMPARE(login.first().at(1).toInt(), 0);
+
+    const auto tips = [] {
+        int shown = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            shown += qobject_cast<DownloadCompleteTips *>(w) && w->isVisible() ? 1 : 0;
+        return shown;
+    };
+    Config::instance()->setShowNotificationWhenDownloaded(false);
+    emit DataManage::instance()->sAllTaskComplete();
+    QCOMPARE(tips(), 0);
+    Config::instance()->setShowNotificationWhenDownloaded(true);
+    emit DataManage::instance()->sAllTaskComplete();
+    QCOMPARE(tips(), 1);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<DownloadCompleteTips *>(w))
+            w->close();
+    }
+    QTRY_COMPARE(tips(), 0);
 }
 
 void TestPageHost::framedDialogPlace_data()
