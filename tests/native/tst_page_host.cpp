@@ -274,6 +274,8 @@ void TestPageHost::badge()
     QVERIFY(badge->isHidden());
     LinkTranslatorManage::instance()->load(language);
     QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
+    // The form clears the AI tag on a language change; the host puts it back.
+    QVERIFY(!child<QLabel>(QStringLiteral("ai_label"))->pixmap(Qt::ReturnByValue).isNull());
     emit child<DownloadingWd>(QStringLiteral("mid_downloadingwd"))->sDownloadingCountChanged(count);
     QCOMPARE(m_host->downloadingCount(), count);
     QVERIFY(!badge->isHidden());
