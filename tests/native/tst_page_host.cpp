@@ -25,6 +25,7 @@
 #include "web/CefBrowserWidget.h"
 #include "web/CefCookiesManage.h"
 #include "web/CefViewWidget.h"
+#include "web/MultiCefBrowser.h"
 #include "web/TabWidget.h"
 #include "web/OpenFrameWebview.h"
 #include "widgets/AutoCloseFloatTip.h"
@@ -65,6 +66,7 @@ private slots:
     void libraryAtStart();
     void remoteReplies();
     void addressesReachTheBrowser();
+    void backAndForwardMoveTheCurrentTab();
     void loginTextAndFinishedTip();
     void framedDialogPlace_data();
     void framedDialogPlace();
@@ -442,6 +444,33 @@ void TestPageHost::addressesReachTheBrowser()
     QVERIFY(m_host->toPageView());
     QCOMPARE(m_host->toPageView()->pageType(), int(PAGE_HELP));
     QVERIFY(CefBridge::instance()->findAppView(m_host->toPageView()->pageId(), -1));
+}
+
+void TestPageHost::backAndForwardMoveTheCurrentTab()
+{
+    m_server.setRoute(QStringLiteral("/second"),
+                      TestServer::Route::text("<html><body>second</body></html>", "text/html"));
+    auto *pane = child<CefBrowserWidget>(QStringLiteral("mid_siteswd"));
+    CefBridge *bridge = CefBridge::instance();
+    const QString first = m_server.url(QStringLiteral("/frame"));
+    const QString second = m_server.url(QStringLiteral("/second"));
+    Pages::instance()->browseUrl(first, true);
+    MultiCefBrowser *tab = pane->currentBrowser();
+    QVERIFY(tab);
+    const int tabId = tab->pageId();
+    QTRY_COMPARE_WITH_TIMEOUT(bridge->pageUrl(tabId).toString(), first, 20000);
+    tab->loadUrl(second, false);
+    QTRY_COMPARE_WITH_TIMEOUT(bridge->pageUrl(tabId).toString(), second, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(bridge->canGoBack(tabId), 20000);
+
+    // The bridge's current page is the host's Sites page, which names no
+    // tab: back and forward move the pane's current tab.
+    QCOMPARE(bridge->currentPage(), 0x4);
+    m_host->onSwitchPrePage();
+    QTRY_COMPARE_WITH_TIMEOUT(bridge->pageUrl(tabId).toString(), first, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(bridge->canGoForward(tabId), 20000);
+    m_host->onSwitchNextPage();
+    QTRY_COMPARE_WITH_TIMEOUT(bridge->pageUrl(tabId).toString(), second, 20000);
 }
 
 void TestPageHost::loginTextAndFinishedTip()
