@@ -11,6 +11,7 @@
 #include "app/Pages.h"
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
+#include "engine/Zarovudoridera.h"
 #include "native/MainMidWidget.h"
 #include "platform/os/DesktopActions.h"
 #include "settings/FolderChooser.h"
@@ -75,6 +76,7 @@ private slots:
     void messages_data();
     void messages();
     void keywordReachesTheSearchPage();
+    void detailUrlCarriesPageAndIndex();
     void foldersReachTheSender_data();
     void foldersReachTheSender();
     void saveInfo();
@@ -311,6 +313,26 @@ void TestPageMessages::keywordReachesTheSearchPage()
     // When the search page says it is ready, it gets the keyword as given.
     send(m_app, QStringLiteral("search_page_ready"), QJsonObject());
     QTRY_COMPARE(pageGot(m_app), (QStringList{expected, QStringLiteral("search:") + kAwkward}));
+}
+
+void TestPageMessages::detailUrlCarriesPageAndIndex()
+{
+    QSignalSpy parsed(Zarovudoridera::instance(), &Zarovudoridera::sParseUtubedlUrl);
+    send(m_app, QStringLiteral("download-index"), QJsonObject{{"index", 5}});
+    // On the Sites page the parse belongs to the pane's current tab.
+    send(m_app, QStringLiteral("to-sites"), QJsonObject());
+    const int tabId = m_host->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"))->currentBrowser()->pageId();
+    QVERIFY(tabId != -1);
+    send(m_app, QStringLiteral("detail-url"), QJsonObject{{"url", m_server.url(QStringLiteral("/page"))}});
+    QTRY_COMPARE_WITH_TIMEOUT(parsed.count(), 1, 20000);
+    QCOMPARE(parsed.first().at(3).toInt(), tabId);
+    QCOMPARE(parsed.first().at(4).toInt(), 5);
+
+    // Elsewhere it belongs to the host's page.
+    m_host->onSwitchToPage(0x80, false);
+    send(m_app, QStringLiteral("detail-url"), QJsonObject{{"url", m_server.url(QStringLiteral("/page"))}});
+    QTRY_COMPARE_WITH_TIMEOUT(parsed.count(), 2, 20000);
+    QCOMPARE(parsed.last().at(3).toInt(), 0x80);
 }
 
 void TestPageMessages::foldersReachTheSender_data()
