@@ -434,9 +434,11 @@ void TestPageHost::addressesReachTheBrowser()
     QTest::qWait(100);
     QCOMPARE(shownPages(), QStringList{"mid_downloadingwd"});
     QCOMPARE(pane->tabWidget()->tabCount(), tabs);
-    emit engine->sParseUtubedlUrl(3, 429, page, 0x4, -1);
+    // Into the current tab when that one has no page yet, else a new one.
+    const QString busy = m_server.url(QStringLiteral("/frame?busy"));
+    emit engine->sParseUtubedlUrl(3, 429, busy, 0x4, -1);
     QTRY_COMPARE(shownPages(), QStringList{"mid_siteswd"});
-    QCOMPARE(pane->tabWidget()->tabCount(), ++tabs);
+    QTRY_COMPARE_WITH_TIMEOUT(CefBridge::instance()->pageUrl(pane->currentBrowser()->pageId()).toString(), busy, 20000);
 
     // Help: the help page in the to-page view.
     Pages::instance()->gotoHelp();
