@@ -7,6 +7,7 @@
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/WindowActivation.h"
 #include "tests/support/WebTestMain.h"
 
 #include "account/User.h"
@@ -67,6 +68,7 @@ private slots:
     void remoteReplies();
     void addressesReachTheBrowser();
     void backAndForwardMoveTheCurrentTab();
+    void newWindowsOfTheProgramsPages();
     void loginTextAndFinishedTip();
     void framedDialogPlace_data();
     void framedDialogPlace();
@@ -473,6 +475,44 @@ void TestPageHost::backAndForwardMoveTheCurrentTab()
     QTRY_VERIFY_WITH_TIMEOUT(bridge->canGoForward(tabId), 20000);
     m_host->onSwitchNextPage();
     QTRY_COMPARE_WITH_TIMEOUT(bridge->pageUrl(tabId).toString(), second, 20000);
+}
+
+void TestPageHost::newWindowsOfTheProgramsPages()
+{
+    auto *pane = child<CefBrowserWidget>(QStringLiteral("mid_siteswd"));
+    CefBridge *bridge = CefBridge::instance();
+    const QString url = m_server.url(QStringLiteral("/frame"));
+    QRect rect;
+    QCefSetting settings;
+
+    // Another window in front: the page opens in a modal framed dialog.
+    QWidget other;
+    other.resize(200, 100);
+    QVERIFY(activateForTest(&other));
+    QString shownInDialog;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        auto *view = modal->findChild<CefViewWidget *>();
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(view->currentUrl().isValid() && view->isLoadFinished(), 20000);
+        shownInDialog = view->currentUrl().toString();
+        modal->close();
+    });
+    const int tabs = pane->tabWidget()->tabCount();
+    emit bridge->sNewAppBrowser(QStringLiteral("0"), url, QString(), QCefView::CefWindowOpenDispositionNewPopup, rect,
+                                settings);
+    QCOMPARE(answer.answered(), 1);
+    QCOMPARE(shownInDialog, url);
+    QCOMPARE(pane->tabWidget()->tabCount(), tabs);
+
+    // The page host's window in front: a tab, and the Sites page a moment
+    // later.
+    QVERIFY(activateForTest(m_window));
+    emit bridge->sNewAppBrowser(QStringLiteral("0"), url, QString(), QCefView::CefWindowOpenDispositionNewPopup, rect,
+                                settings);
+    QCOMPARE(pane->tabWidget()->tabCount(), tabs + 1);
+    QCOMPARE(shownPages(), QStringList{"mid_home_page"});
+    QTRY_COMPARE(shownPages(), QStringList{"mid_siteswd"});
+    QCOMPARE(m_host->pageHistory(), QVector<int>{0x4});
 }
 
 void TestPageHost::loginTextAndFinishedTip()
