@@ -21,6 +21,7 @@
 #include "pages/downloaded/LibraryListPage.h"
 #include "pages/downloading/DownloadingWd.h"
 #include "dialogs/DownloadCompleteTips.h"
+#include "settings/SettingDialog.h"
 #include "store/Config.h"
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
@@ -70,6 +71,7 @@ private slots:
     void backAndForwardMoveTheCurrentTab();
     void newWindowsOfTheProgramsPages();
     void loginTextAndFinishedTip();
+    void settingsDialogOverTheHost();
     void framedDialogPlace_data();
     void framedDialogPlace();
     // Last: it stops the bridge's message worker.
@@ -540,6 +542,22 @@ void TestPageHost::loginTextAndFinishedTip()
             w->close();
     }
     QTRY_COMPARE(tips(), 0);
+}
+
+void TestPageHost::settingsDialogOverTheHost()
+{
+    QPoint at;
+    QPoint expected;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        QVERIFY(qobject_cast<SettingDialog *>(modal));
+        at = modal->pos();
+        expected = m_host->mapToGlobal(QPoint(m_host->width() / 2 - modal->width() / 2,
+                                              m_host->height() / 2 - modal->height() / 2 - 24));
+        modal->close();
+    });
+    m_host->onSettingPageShow();
+    QCOMPARE(answer.answered(), 1);
+    QCOMPARE(at, expected);
 }
 
 void TestPageHost::framedDialogPlace_data()
