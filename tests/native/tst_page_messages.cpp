@@ -13,6 +13,7 @@
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "native/MainMidWidget.h"
+#include "pages/HowToDownload10.h"
 #include "platform/os/DesktopActions.h"
 #include "settings/FolderChooser.h"
 #include "store/Config.h"
@@ -81,6 +82,7 @@ private slots:
     void foldersReachTheSender();
     void saveInfo();
     void popPageAndLoginText();
+    void downloadGuideLeadsToHelp();
     void framedDialogAnswers();
     void tabsMayOnlyOpenTheBrowser();
     void toPageViewAsksForSites();
@@ -403,6 +405,18 @@ void TestPageMessages::popPageAndLoginText()
     QCOMPARE(login.count(), 2);
     QCOMPARE(login.last().at(0).toString(), QString());
     QCOMPARE(login.last().at(1).toInt(), 0);
+}
+
+void TestPageMessages::downloadGuideLeadsToHelp()
+{
+    send(m_app, QStringLiteral("download-guide"), QJsonObject());
+    auto *guide = m_host->findChild<HowToDownload10 *>();
+    QVERIFY(guide);
+    QTRY_VERIFY(guide->isVisible());
+    emit guide->sOpenHelpCenter();
+    QCOMPARE(shownPages(), QStringList{"mid_topage_wd"});
+    QCOMPARE(m_host->toPageView()->pageType(), int(PAGE_HELP));
+    guide->close();
 }
 
 void TestPageMessages::framedDialogAnswers()
