@@ -13,13 +13,7 @@
 
 namespace {
 
-const char kContext[] = "HowToDownload10";
 const char kBrandKey[] = "velkora";
-
-QString tr_(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 bool oneOf(const QString &name, std::initializer_list<const char *> names)
 {
@@ -30,14 +24,27 @@ bool oneOf(const QString &name, std::initializer_list<const char *> names)
     return false;
 }
 
-const char kS1[] = "Search by username, hashtag, or any term related to the topic you are interested in.";
-const char kS2[] = "Search by keywords or paste URLs. Then, click on the Search button.";
-const char kS3[] = "Type songs, artists, albums, or lyrics. Then, click on the Search button.";
-const char kT1a[] = "Tip 1. Click \"MP3\" or \"MP4\" button to download directly according to your Settings.";
-const char kT1b[] = "Tip 1. Click \"MP4\" or \"MP3\" button to download directly according to your Settings.";
-const char kT2[] = "Tip 2. Click \"Download\" button to select formats and quality, and download.";
-const char kH[] = "<html><head/><body><p>Have question? Go to <span style=\"text-decoration: underline;\">Help "
-                  "Center</span> &gt;</p></body></html>";
+const char kS1[] =
+    QT_TRANSLATE_NOOP("HowToDownload10",
+                      "Search by username, hashtag, or any term related to the topic you are interested in.");
+const char kS2[] =
+    QT_TRANSLATE_NOOP("HowToDownload10",
+                      "Search by keywords or paste URLs. Then, click on the Search button.");
+const char kS3[] =
+    QT_TRANSLATE_NOOP("HowToDownload10",
+                      "Type songs, artists, albums, or lyrics. Then, click on the Search button.");
+const char kT1a[] =
+    QT_TRANSLATE_NOOP("HowToDownload10",
+                      "Tip 1. Click \"MP3\" or \"MP4\" button to download directly according to your Settings.");
+const char kT1b[] =
+    QT_TRANSLATE_NOOP("HowToDownload10",
+                      "Tip 1. Click \"MP4\" or \"MP3\" button to download directly according to your Settings.");
+const char kT2[] =
+    QT_TRANSLATE_NOOP("HowToDownload10",
+                      "Tip 2. Click \"Download\" button to select formats and quality, and download.");
+const char kH[] = QT_TRANSLATE_NOOP("HowToDownload10",
+                                   "<html><head/><body><p>Have question? Go to <span "
+                                   "style=\"text-decoration: underline;\">Help Center</span> &gt;</p></body></html>");
 
 } // namespace
 
@@ -138,27 +145,27 @@ void HowToDownload10::buildForm()
     helpLayout->addWidget(m_help);
     helpLayout->addStretch(1);
 
-    setWindowTitle(tr_("How to download"));
-    m_heading->setText(tr_("How to Download?"));
-    m_gotIt->setText(tr_("Got it!"));
-    m_step[0]->setText(tr_(kS3));
-    m_step[2]->setText(tr_(kT2));
+    setWindowTitle(tr("How to download"));
+    m_heading->setText(tr("How to Download?"));
+    m_gotIt->setText(tr("Got it!"));
+    m_step[0]->setText(tr(kS3));
+    m_step[2]->setText(tr(kT2));
 }
 
 void HowToDownload10::updateTexts()
 {
     const QString name = AppInfo::instance()->appName();
-    m_step[1]->setText(tr_(kT1a));
-    m_step[2]->setText(tr_(kT2));
-    m_help->setText(tr_(kH));
+    m_step[1]->setText(tr(kT1a));
+    m_step[2]->setText(tr(kT2));
+    m_help->setText(tr(kH));
     if (name == QLatin1String("Wexalo"))
-        m_step[0]->setText(tr_(kS1));
+        m_step[0]->setText(tr(kS1));
     else if (oneOf(name, {"Pramquist", "Lorvinta", "HeskelBrix", "Corlimo", "HeskelPlinth", "Tessiva", "Nimbrel"}))
-        m_step[0]->setText(tr_(kS2));
+        m_step[0]->setText(tr(kS2));
     else if (oneOf(name, {"Brantoli", "Tesmaro", "Faltrine", "HeskelDrune", "Limbaro"}))
-        m_step[0]->setText(tr_(kS3));
+        m_step[0]->setText(tr(kS3));
     if (oneOf(name, {"Wexalo", "Nimbrel", "Corlimo", "HeskelPlinth"}))
-        m_step[1]->setText(tr_(kT1b));
+        m_step[1]->setText(tr(kT1b));
 }
 
 void HowToDownload10::setStep1Text(QString text)

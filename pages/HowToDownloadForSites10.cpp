@@ -12,14 +12,9 @@
 
 namespace {
 
-const char kContext[] = "HowToDownloadForSites10";
 const char kBrandKey[] = "velkora";
 const char kTextStyle[] = "font-family: Poppins,Microsoft YaHei; color: rgba(16, 20, 23, 1);";
 
-QString tr_(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 QLabel *pictureLabel(QWidget *parent, const QString &name, const QString &resource, const QSize &size)
 {
@@ -88,7 +83,7 @@ void HowToDownloadForSites10::buildForm()
     heading->setGeometry(40, 32, 901, 41);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     heading->setStyleSheet(QLatin1String(kTextStyle) + QStringLiteral(" font-size: 24px; font-weight: 460;"));
-    heading->setText(tr_("How to Download from Supported Sites?"));
+    heading->setText(tr("How to Download from Supported Sites?"));
 
     auto *badges = new QWidget(m_background);
     badges->setGeometry(31, 86, 916, 45);
@@ -122,9 +117,9 @@ void HowToDownloadForSites10::buildForm()
         m_step[i]->setStyleSheet(QLatin1String(kTextStyle) + QStringLiteral(" font-size: 14px;"));
         captionLayout->addWidget(m_step[i]);
     }
-    m_step[0]->setText(tr_("Go to the site you're interested in."));
-    m_step[1]->setText(tr_("Play the video or audio you want to download."));
-    m_step[2]->setText(tr_("Click on the download button and then select format and quality."));
+    m_step[0]->setText(tr("Go to the site you're interested in."));
+    m_step[1]->setText(tr("Play the video or audio you want to download."));
+    m_step[2]->setText(tr("Click on the download button and then select format and quality."));
 
     auto *pictures = new QWidget(m_background);
     pictures->setGeometry(31, 176, 916, 285);
@@ -143,7 +138,7 @@ void HowToDownloadForSites10::buildForm()
     m_gotIt->setObjectName(QStringLiteral("howtodownloadforsites_gotitBtn"));
     m_gotIt->setGeometry(382, 471, 214, 40);
     m_gotIt->setCursor(Qt::PointingHandCursor);
-    m_gotIt->setText(tr_("Got it!"));
+    m_gotIt->setText(tr("Got it!"));
 
     m_closeBtn = new QPushButton(m_background);
     m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
@@ -153,7 +148,7 @@ void HowToDownloadForSites10::buildForm()
     m_closeBtn->setStyleSheet(QStringLiteral("border: 0;"));
     m_closeBtn->setCursor(Qt::PointingHandCursor);
 
-    setWindowTitle(tr_("How to download from sites"));
+    setWindowTitle(tr("How to download from sites"));
 }
 
 void HowToDownloadForSites10::setStep1Text(QString text)

@@ -39,7 +39,6 @@
 
 namespace {
 
-const char kContext[] = "MusicHomePage";
 const char kAccent[] = "rgba(83, 251, 213, 1)";
 constexpr int kScrollStep = 25;
 constexpr int kFocusCheckMs = 200;
@@ -48,10 +47,6 @@ constexpr int kTipRoom = 58;
 
 int g_sitesSizeFallbackMs = MusicHomePage::kSitesSizeFallbackMs;
 
-QString tr_(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 QHBoxLayout *rowLayout(QWidget *widget)
 {
@@ -148,7 +143,7 @@ MusicHomePage::MusicHomePage(QWidget *parent)
         m_widgetTip->hide();
     else
         config->setFirstTimeShowHomeHowToDownloadTooltip(shown + 1);
-    m_howToDownloadTip->setText(tr_("Get a quick start guide"));
+    m_howToDownloadTip->setText(tr("Get a quick start guide"));
 
     if (CefBridge *bridge = CefBridge::instance()) {
         connect(bridge, &CefBridge::sContentsSizeChanged, this, &MusicHomePage::onContentsSizeChanged);
@@ -377,18 +372,18 @@ void MusicHomePage::buildForm()
 
 void MusicHomePage::retranslateUi()
 {
-    setWindowTitle(tr_("Home"));
-    m_howText->setText(tr_("How to Download?"));
-    m_searchEdit->setPlaceholderText(tr_("Search by keywords or paste URL here"));
-    m_popularTitle->setText(tr_("Popular Sites"));
-    m_viewAllText->setText(tr_("View All"));
-    m_viewAll->setToolTip(tr_("<html><head/><body><p><span style=\" font-size:8pt;\">View All</span></p></body></html>"));
+    setWindowTitle(tr("Home"));
+    m_howText->setText(tr("How to Download?"));
+    m_searchEdit->setPlaceholderText(tr("Search by keywords or paste URL here"));
+    m_popularTitle->setText(tr("Popular Sites"));
+    m_viewAllText->setText(tr("View All"));
+    m_viewAll->setToolTip(tr("<html><head/><body><p><span style=\" font-size:8pt;\">View All</span></p></body></html>"));
 }
 
 void MusicHomePage::applyBrandTexts()
 {
     if (AppInfo::instance()->appName() == QLatin1String("Pramquist"))
-        m_popularTitle->setText(tr_("Browse on YouTube"));
+        m_popularTitle->setText(tr("Browse on YouTube"));
 }
 
 void MusicHomePage::buildSearchTypeButtons(int siteType)
@@ -616,7 +611,7 @@ void MusicHomePage::onLanguageChangedNotify()
 void MusicHomePage::languageChanged()
 {
     retranslateUi();
-    m_howToDownloadTip->setText(tr_("Get a quick start guide"));
+    m_howToDownloadTip->setText(tr("Get a quick start guide"));
     Ad *ad = Ad::instance();
     if (ad->isServerDataLoaded())
         ad->parseAdData();

@@ -27,12 +27,7 @@
 
 namespace {
 
-const char kContext[] = "ReportAnIssue";
 
-QString tr_(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 QLabel *textLabel(QWidget *parent, const char *name, const QString &style, int minHeight)
 {
@@ -191,16 +186,16 @@ void ReportAnIssue::buildForm()
 
 void ReportAnIssue::retranslateUi()
 {
-    setWindowTitle(tr_("Report an issue"));
-    m_titleLabel->setText(tr_("Report an issue"));
-    m_line1->setText(tr_("If the download fails, please report the issue to us. "));
-    m_line2->setText(tr_("The report will be sent to the support team"));
-    m_describeLabel->setText(tr_("Describe the issue in detail (max. 1,000 characters)"));
-    m_question->setPlaceholderText(tr_("Write down your question (Not required)"));
-    m_emailLabel->setText(tr_("Please leave your contact email address"));
-    m_email->setPlaceholderText(tr_("Enter your Email (Required)"));
-    m_cancelBtn->setText(tr_("Cancel"));
-    m_submitBtn->setText(tr_("Submit"));
+    setWindowTitle(tr("Report an issue"));
+    m_titleLabel->setText(tr("Report an issue"));
+    m_line1->setText(tr("If the download fails, please report the issue to us. "));
+    m_line2->setText(tr("The report will be sent to the support team"));
+    m_describeLabel->setText(tr("Describe the issue in detail (max. 1,000 characters)"));
+    m_question->setPlaceholderText(tr("Write down your question (Not required)"));
+    m_emailLabel->setText(tr("Please leave your contact email address"));
+    m_email->setPlaceholderText(tr("Enter your Email (Required)"));
+    m_cancelBtn->setText(tr("Cancel"));
+    m_submitBtn->setText(tr("Submit"));
 }
 
 void ReportAnIssue::setErrorInfo(int errorCode, QString url)
@@ -304,11 +299,11 @@ void ReportAnIssue::onSubmitBtnClicked()
     m_errorLabel->clear();
     const QString email = m_email->text();
     if (email.isEmpty()) {
-        m_errorLabel->setText(tr_("Email can't be empty."));
+        m_errorLabel->setText(tr("Email can't be empty."));
         return;
     }
     if (!isValidEmail(email)) {
-        m_errorLabel->setText(tr_("Please enter a valid email address."));
+        m_errorLabel->setText(tr("Please enter a valid email address."));
         return;
     }
     m_submitBtn->setEnabled(false);
@@ -324,7 +319,7 @@ void ReportAnIssue::postFeedback()
     const QUrl url(address, QUrl::TolerantMode);
     if (!url.isValid() || !isValidUrl(address)) {
         qDebug() << "[ReportAnIssue] no usable feedback address:" << address;
-        m_errorLabel->setText(tr_("Network error. Please try again."));
+        m_errorLabel->setText(tr("Network error. Please try again."));
         endBusy();
         return;
     }
@@ -345,7 +340,7 @@ void ReportAnIssue::onNetworkFinished(QNetworkReply *reply)
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         // A time-out ends here too: the transfer is aborted with an error.
-        m_errorLabel->setText(tr_("Network error. Please try again."));
+        m_errorLabel->setText(tr("Network error. Please try again."));
         endBusy();
         return;
     }
@@ -357,7 +352,7 @@ void ReportAnIssue::onNetworkFinished(QNetworkReply *reply)
             document.object().value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toVariant().toString();
         if (error == QLatin1String("00000")) {
             m_spinner->hide();
-            AutoCloseMessageBox::showMessage(tr_("Success"), geometry(), this, 0, 0, false, true);
+            AutoCloseMessageBox::showMessage(tr("Success"), geometry(), this, 0, 0, false, true);
         }
     }
     endBusy();

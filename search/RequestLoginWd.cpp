@@ -14,6 +14,7 @@
 
 namespace {
 
+// The texts belong to the form's context; callers mark each one for lupdate.
 QString formText(const char *source)
 {
     return QCoreApplication::translate("RequestLoginWdClass", source);
@@ -133,14 +134,18 @@ void RequestLoginWd::setupUi()
 
 void RequestLoginWd::retranslateUi()
 {
-    m_title->setText(formText("This content is private or unavailable"));
-    m_label2->setText(formText("Please authorize to unlock downloads of age-restricted"));
-    m_label3->setText(formText("videos, Watch Later, Liked videos, and other private content."));
-    m_mixcloud->setText(formText("After logging in, please search again to access the content."));
-    m_loginBtn->setText(formText("Login"));
-    m_label7->setText(formText("No access to this content"));
-    m_label5->setText(formText("Please kindly ask the uploader to grant you access, and"));
-    m_label6->setText(formText("then you can download it."));
+    m_title->setText(formText(QT_TRANSLATE_NOOP("RequestLoginWdClass", "This content is private or unavailable")));
+    m_label2->setText(formText(QT_TRANSLATE_NOOP("RequestLoginWdClass",
+                                                 "Please authorize to unlock downloads of age-restricted")));
+    m_label3->setText(formText(QT_TRANSLATE_NOOP("RequestLoginWdClass",
+                                                 "videos, Watch Later, Liked videos, and other private content.")));
+    m_mixcloud->setText(formText(QT_TRANSLATE_NOOP("RequestLoginWdClass",
+                                                   "After logging in, please search again to access the content.")));
+    m_loginBtn->setText(formText(QT_TRANSLATE_NOOP("RequestLoginWdClass", "Login")));
+    m_label7->setText(formText(QT_TRANSLATE_NOOP("RequestLoginWdClass", "No access to this content")));
+    m_label5->setText(formText(QT_TRANSLATE_NOOP("RequestLoginWdClass",
+                                                 "Please kindly ask the uploader to grant you access, and")));
+    m_label6->setText(formText(QT_TRANSLATE_NOOP("RequestLoginWdClass", "then you can download it.")));
 }
 
 QLabel *RequestLoginWd::label(const char *objectName) const

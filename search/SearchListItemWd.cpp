@@ -28,7 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidgetItem>
-#include <QPainter>
+#include <QColor>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -371,14 +371,7 @@ void SearchListItemWd::showPicture(const QPixmap &picture)
 
 void SearchListItemWd::showLetterbox(const QPixmap &picture)
 {
-    const int scaledWidth = picture.width() * 90 / picture.height();
-    const QPixmap scaled = picture.scaled(scaledWidth, 90, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPixmap field(160, 90);
-    field.fill(QColor(247, 247, 247));
-    QPainter painter(&field);
-    painter.drawPixmap((160 - scaledWidth) / 2, 0, scaled);
-    painter.end();
-    m_ui.searchItemSnapshot->setPixmap(field);
+    m_ui.searchItemSnapshot->setPixmap(FormatLists::letterboxed(picture, QSize(160, 90), QColor(247, 247, 247)));
 }
 
 void SearchListItemWd::setThumbnail(const QString &url)

@@ -2,6 +2,7 @@
 
 #include "app/LanguageNotify.h"
 #include "search/BaseSearchItemObject.h"
+#include "search/FormatLists.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -209,19 +210,10 @@ private:
     void updateDownloadButtonWidth(bool languageChange);
     QString downloadFormat() const;
 
-    // Shared while the two format columns of one reply are built.
-    struct FormatBuildState
-    {
-        QAbstractButton *lastButton = nullptr;
-        bool defaultChecked = false;
-        SearchListItemQualityWd *defaultRow = nullptr;
-        QStringList trackNames;
-    };
     void storeMeta(const QJsonObject &data);
-    void buildAudioFormatList(const QJsonArray &audios, FormatBuildState &state);
-    void buildVideoFormatList(const QJsonArray &videos, FormatBuildState &state);
+    void buildAudioFormatList(const QJsonArray &audios, FormatLists::BuildState &state);
+    void buildVideoFormatList(const QJsonArray &videos, FormatLists::BuildState &state);
     void fillSubtitleCombo();
-    SearchListItemQualityWd *addFormatRow(QWidget *container, FormatBuildState &state);
     void showParseFailure(bool login);
     SearchListItemQualityWd *checkedFormatRow() const;
 

@@ -13,7 +13,6 @@
 #include "search/ListItemPrivateData.h"
 #include "search/OneClickDownload.h"
 #include "search/SearchListSharedState.h"
-#include "search/SearchRowHooks.h"
 #include "store/Config.h"
 #include "web/CefBridge.h"
 #include "web/CefCookiesManage.h"
@@ -70,21 +69,7 @@ QString SearchListItemWd::formatDuration(const QString &text)
 
 void SearchListItemWd::sortSubtitles(const QJsonArray &list)
 {
-    QJsonArray sorted;
-    int english = -1;
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i).toObject().value(QStringLiteral("showname")).toString().toLower()
-            == QLatin1String("english")) {
-            english = i;
-            sorted.append(list.at(i));
-            break;
-        }
-    }
-    for (int i = 0; i < list.size(); ++i) {
-        if (i != english)
-            sorted.append(list.at(i));
-    }
-    m_subtitles = sorted;
+    m_subtitles = FormatLists::englishFirst(list);
 }
 
 void SearchListItemWd::onQuickDownloadBtnClicked()
@@ -232,19 +217,11 @@ void SearchListItemWd::onSearchItemRetryBtnClicked()
 void SearchListItemWd::onSearchItemChangeBtnClicked()
 {
     initDetailInfo();
-    QString folder = SearchRowHooks::askFolder(this, tr("Change saved Folder"), m_shownFolder);
-    if (folder.isEmpty())
+    QString folder;
+    if (!FormatLists::chooseSaveFolder(this, tr("Change saved Folder"), m_shownFolder, QStringLiteral("Search"),
+                                       folder, m_needChangeLocation))
         return;
-    folder += QLatin1Char('/');
-    StoragePath::instance()->setGlobalLocation(folder);
-    GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("set_chage_location"),
-                                      QStringLiteral("id"), QStringLiteral("Search"));
     m_shownFolder = folder;
     m_detail->searchItemPathLabel->setText(elideTextMiddle(folder, m_detail->searchItemPathLabel->font(), 310));
-    m_needChangeLocation = true;
-    m_checkedLocation = folder;
-    if (folder == StoragePath::instance()->currentLocation(false)) {
-        m_needChangeLocation = false;
-        m_checkedLocation.clear();
-    }
+    m_checkedLocation = m_needChangeLocation ? folder : QString();
 }

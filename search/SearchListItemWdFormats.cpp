@@ -16,10 +16,9 @@
 #include "app/TextHelpers.h"
 #include "dialogs/DiskSpaceCheck.h"
 #include "engine/DataManage.h"
+#include "search/FormatLists.h"
 #include "search/ListItemPrivateData.h"
-#include "search/SearchListItemAudioWd.h"
 #include "search/SearchListItemQualityWd.h"
-#include "search/SearchListItemVideoWd.h"
 #include "store/Config.h"
 #include "widgets/ButtonV2.h"
 #include "widgets/StdLabel.h"
@@ -37,96 +36,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-const int kSubtitleRole = 1234;
-const int kTrackLinkRole = 1235;
-const char kNone[] = "None";
-const char kOriginalAudio[] = "Original Audio";
-
-bool isLoginCode(const QString &code)
-{
-    return code == QLatin1String("10003") || code == QLatin1String("100032");
-}
-
-// "320k" gives 320, "1080p" 1080: the number before the type's letter, or
-// the whole text when the letter is absent; 0 when it is no number.
-int qualityNumber(int type, const QString &qualityText)
-{
-    const QString text = qualityText.toLower();
-    QString number = text;
-    if (type >= 1 && type <= 3) {
-        const int cut = text.indexOf(QLatin1Char(type == 1 ? 'k' : 'p'));
-        if (cut >= 0)
-            number = text.left(cut);
-    }
-    return number.toInt();
-}
-
-// Media links can carry signed per-user tokens: the log keeps every address
-// only up to its query.
-QJsonValue withoutQueries(const QJsonValue &value)
-{
-    if (value.isObject()) {
-        QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            it.value() = withoutQueries(it.value());
-        return object;
-    }
-    if (value.isArray()) {
-        QJsonArray array;
-        for (const QJsonValue &element : value.toArray())
-            array.append(withoutQueries(element));
-        return array;
-    }
-    if (value.isString()) {
-        // Backup links are several addresses joined by a double quote.
-        QStringList parts = value.toString().split(QLatin1Char('"'));
-        for (QString &part : parts) {
-            const int query = part.indexOf(QLatin1Char('?'));
-            if (query >= 0 && part.contains(QLatin1String("://")))
-                part = part.left(query);
-        }
-        return parts.join(QLatin1Char('"'));
-    }
-    return value;
-}
-
-QString comboData(const QComboBox *combo, int role)
-{
-    if (!combo || combo->count() == 0 || combo->currentIndex() < 0)
-        return QString();
-    return combo->currentData(role).toString();
-}
-
-// The user data of the first item whose text is exactly text.
-bool dataOfText(const QComboBox *combo, const QString &text, QString &data)
-{
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        return false;
-    data = combo->itemData(index).toString();
-    return true;
-}
-
-} // namespace
+using namespace FormatLists;
 
 void SearchListItemWd::setSubtitles(const QJsonArray &subtitles)
 {
-    int english = -1;
-    for (int i = 0; i < subtitles.size(); ++i) {
-        if (subtitles.at(i).toObject().value(QStringLiteral("showname")).toString().toLower()
-            == QLatin1String("english")) {
-            english = i;
-            break;
-        }
-    }
-    if (english >= 0)
-        m_subtitles.append(subtitles.at(english));
-    for (int i = 0; i < subtitles.size(); ++i) {
-        if (i != english)
-            m_subtitles.append(subtitles.at(i));
-    }
+    for (const QJsonValue &entry : englishFirst(subtitles))
+        m_subtitles.append(entry);
 }
 
 void SearchListItemWd::showParseFailure(bool login)
@@ -201,7 +116,10 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpCode, const QSt
     m_detail->subtitleConWd->setVisible(AppInfo::instance()->appName() != QLatin1String("Wexalo")
                                         && !m_subtitles.isEmpty());
 
-    FormatBuildState state;
+    BuildState state;
+    state.group = m_quickButtonGroup;
+    state.tracks = m_detail->audioTrackCombo;
+    state.preferMp4 = AppInfo::instance()->useMP4();
     const QString app = AppInfo::instance()->appName();
     if (app == QLatin1String("Corlimo") || app == QLatin1String("Nimbrel")) {
         buildVideoFormatList(videos, state);
@@ -234,50 +152,16 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpCode, const QSt
 
 void SearchListItemWd::storeMeta(const QJsonObject &data)
 {
-    m_meta.clear();
-    if (data.contains(QStringLiteral("meta")))
-        m_meta = QString::fromUtf8(
-            QJsonDocument(data.value(QStringLiteral("meta")).toObject()).toJson(QJsonDocument::Indented));
+    m_meta = metaText(data);
 }
 
 void SearchListItemWd::fillSubtitleCombo()
 {
-    QComboBox *combo = m_detail->subtitlesCombo;
-    combo->clear();
-    combo->addItem(QLatin1String(kNone), QLatin1String(kNone));
-    const QString preferred = Config::instance()->getSearchSubtitleLanguage();
-    int matched = -1;
-    int english = -1;
-    for (int i = 0; i < m_subtitles.size(); ++i) {
-        const QJsonObject entry = m_subtitles.at(i).toObject();
-        const QString abbr = entry.value(QStringLiteral("abbr")).toString();
-        combo->addItem(entry.value(QStringLiteral("showname")).toString(), abbr);
-        combo->setItemData(i + 1, entry.value(QStringLiteral("url")).toString(), kSubtitleRole);
-        if (abbr.compare(preferred, Qt::CaseInsensitive) == 0)
-            matched = i + 1;
-        if (abbr.toLower() == QLatin1String("en"))
-            english = i + 1;
-    }
-    int current = 1;
-    if (preferred == QLatin1String(kNone) || preferred.isEmpty())
-        current = 0;
-    else if (matched >= 0)
-        current = matched;
-    else if (english >= 0)
-        current = english;
-    combo->setCurrentIndex(current);
+    FormatLists::fillSubtitleCombo(m_detail->subtitlesCombo, m_subtitles,
+                                   Config::instance()->getSearchSubtitleLanguage(), true);
 }
 
-SearchListItemQualityWd *SearchListItemWd::addFormatRow(QWidget *container, FormatBuildState &state)
-{
-    auto *row = new SearchListItemQualityWd(container);
-    container->layout()->addWidget(row);
-    m_quickButtonGroup->addButton(row->getButton());
-    state.lastButton = row->getButton();
-    return row;
-}
-
-void SearchListItemWd::buildAudioFormatList(const QJsonArray &audios, FormatBuildState &state)
+void SearchListItemWd::buildAudioFormatList(const QJsonArray &audios, BuildState &state)
 {
     auto *container = new QWidget(this);
     m_detail->qualityWd->layout()->addWidget(container);
@@ -285,90 +169,10 @@ void SearchListItemWd::buildAudioFormatList(const QJsonArray &audios, FormatBuil
     auto *layout = new QVBoxLayout(container);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SearchListItemAudioWd(container));
-    const bool preferMp4 = AppInfo::instance()->useMP4();
-
-    if (audios.isEmpty()) {
-        // The engine offered no audio: conversions of the video instead,
-        // which the quick download produces.
-        for (const QString &quality : {QStringLiteral("320k"), QStringLiteral("128k")}) {
-            SearchListItemQualityWd *row = addFormatRow(container, state);
-            row->setSize(QStringLiteral("--"));
-            row->setExt(QStringLiteral("mp3"));
-            row->setQuality(1, quality == QLatin1String("320k"), quality);
-            row->setUrl(QString());
-            if (quality == QLatin1String("320k") && !preferMp4 && !state.defaultChecked) {
-                row->getButton()->setChecked(true);
-                state.defaultChecked = true;
-                state.defaultRow = row;
-            }
-        }
-        layout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
-        return;
-    }
-
-    QComboBox *tracks = m_detail->audioTrackCombo;
-    tracks->clear();
-    tracks->addItem(QLatin1String(kOriginalAudio), QLatin1String(kOriginalAudio));
-    int position = 1;
-    int preferredIndex = -1;
-    int ownTrackIndex = 0;
-    bool ownTrackFound = false;
-    const QString preferred = Config::instance()->getSearchAudioTrackLanguage();
-    state.trackNames.clear();
-    int m4aState = 0;
-
-    for (const QJsonValue &value : audios) {
-        const QJsonObject entry = value.toObject();
-        const QString ext = entry.value(QStringLiteral("ext")).toString();
-        const QString url = entry.value(QStringLiteral("url")).toString();
-        const QString track = entry.value(QStringLiteral("format_note")).toString();
-        const bool isM4a = ext.compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0;
-        if (m4aState == 0 && isM4a)
-            m4aState = 1;
-        if (!track.isEmpty()) {
-            state.trackNames << track;
-            tracks->addItem(track, track);
-            tracks->setItemData(position, url, kTrackLinkRole);
-            if (!preferred.isEmpty() && track.contains(preferred, Qt::CaseInsensitive))
-                preferredIndex = position;
-            if (track.contains(QLatin1String("original"), Qt::CaseInsensitive)) {
-                ownTrackFound = true;
-                ownTrackIndex = position;
-            }
-            ++position;
-        }
-        // Tracks of one stream come as repeated m4a entries: one row for them.
-        if (m4aState == 1 || !isM4a) {
-            if (m4aState == 1)
-                m4aState = 2;
-            SearchListItemQualityWd *row = addFormatRow(container, state);
-            row->setSize(entry.value(QStringLiteral("fileSize")).toString());
-            row->setExt(ext);
-            row->setQuality(1, entry.value(QStringLiteral("hd")).toBool(),
-                            entry.value(QStringLiteral("formatNote")).toString());
-            row->setUrl(url);
-            if (!preferMp4 && !state.defaultChecked) {
-                row->getButton()->setChecked(true);
-                state.defaultChecked = true;
-                state.defaultRow = row;
-            }
-        }
-    }
-    if (ownTrackFound) {
-        tracks->removeItem(0);
-        if (preferredIndex >= 0)
-            --preferredIndex;
-        --ownTrackIndex;
-    }
-    if (preferredIndex >= 0)
-        tracks->setCurrentIndex(preferredIndex);
-    else if (!state.trackNames.isEmpty())
-        tracks->setCurrentIndex(ownTrackIndex);
-    layout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    addAudioRows(container, audios, Config::instance()->getSearchAudioTrackLanguage(), state);
 }
 
-void SearchListItemWd::buildVideoFormatList(const QJsonArray &videos, FormatBuildState &state)
+void SearchListItemWd::buildVideoFormatList(const QJsonArray &videos, BuildState &state)
 {
     if (videos.isEmpty())
         return;
@@ -380,28 +184,7 @@ void SearchListItemWd::buildVideoFormatList(const QJsonArray &videos, FormatBuil
     auto *layout = new QVBoxLayout(container);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SearchListItemVideoWd(container));
-
-    for (const QJsonValue &value : videos) {
-        const QJsonObject entry = value.toObject();
-        const bool hasSound = entry.value(QStringLiteral("audio_exist")).toBool();
-        SearchListItemQualityWd *row = addFormatRow(container, state);
-        row->setExt(entry.value(QStringLiteral("ext")).toString());
-        row->setQuality(2, entry.value(QStringLiteral("hd")).toBool(),
-                        entry.value(QStringLiteral("formatNote")).toString());
-        row->setSize(entry.value(QStringLiteral("fileSize")).toString());
-        row->setUrl(entry.value(QStringLiteral("url")).toString());
-        row->setOriginAudioUrl(hasSound ? QString() : entry.value(QStringLiteral("orgin_audio_url")).toString());
-        if (!state.defaultChecked) {
-            row->getButton()->setChecked(true);
-            state.defaultChecked = true;
-            state.defaultRow = row;
-        }
-        QStringList backups;
-        for (const QJsonValue &standby : entry.value(QStringLiteral("standby_items")).toArray())
-            backups << standby.toObject().value(QStringLiteral("url")).toString();
-        row->setBkUrls(backups.join(QLatin1Char('"')));
-    }
+    addVideoRows(container, videos, true, state);
     auto *filler = new QWidget(container);
     filler->setMinimumSize(10, 20);
     layout->addWidget(filler);
@@ -410,11 +193,7 @@ void SearchListItemWd::buildVideoFormatList(const QJsonArray &videos, FormatBuil
 
 SearchListItemQualityWd *SearchListItemWd::checkedFormatRow() const
 {
-    for (QAbstractButton *button : m_quickButtonGroup->buttons()) {
-        if (button->isChecked())
-            return qobject_cast<SearchListItemQualityWd *>(button->parentWidget());
-    }
-    return nullptr;
+    return checkedRow(m_quickButtonGroup);
 }
 
 void SearchListItemWd::onQuickBtnClick(QAbstractButton *button)
@@ -462,8 +241,8 @@ SearchListItemWd::DownloadChoice SearchListItemWd::downloadChoice() const
 
     const QComboBox *subtitles = m_detail ? m_detail->subtitlesCombo : nullptr;
     const QComboBox *tracks = m_detail ? m_detail->audioTrackCombo : nullptr;
-    const QString subtitleUrl = comboData(subtitles, kSubtitleRole);
-    const QString trackLink = comboData(tracks, kTrackLinkRole);
+    const QString subtitleUrl = currentData(subtitles, kSubtitleUrlRole);
+    const QString trackLink = currentData(tracks, kTrackLinkRole);
 
     QJsonObject &request = choice.request;
     request.insert(QStringLiteral("name"), m_title);
@@ -476,18 +255,13 @@ SearchListItemWd::DownloadChoice SearchListItemWd::downloadChoice() const
     request.insert(QStringLiteral("playlistTitle"), itemData() ? itemData()->getPlaylistTitle() : QString());
     request.insert(QStringLiteral("searchType"), itemData() ? itemData()->getSearchType() : QString());
 
-    int type = 0;
     int quality = 0;
     QString link;
-    QString separateAudio;
-    QString backups;
-    if (const SearchListItemQualityWd *row = checkedFormatRow()) {
-        type = row->getType();
-        quality = qualityNumber(type, row->getQuality());
+    const SearchListItemQualityWd *row = checkedFormatRow();
+    if (row) {
+        quality = qualityNumber(row->getType(), row->getQuality());
         link = row->getUrl();
-        separateAudio = row->getOriginAudioUrl();
         ext = row->getOutputExt();
-        backups = row->getBkUrls();
     }
     request.insert(QStringLiteral("ext"), ext);
     if (link.isEmpty() && ext == QLatin1String("mp3")) {
@@ -495,32 +269,7 @@ SearchListItemWd::DownloadChoice SearchListItemWd::downloadChoice() const
         choice.quality = quality;
         return choice;
     }
-
-    QJsonObject info;
-    int bit = type;
-    if (type == 1) {
-        info.insert(QStringLiteral("audio"), QJsonObject{{QStringLiteral("link"), trackLink.isEmpty() ? link : trackLink},
-                                                         {QStringLiteral("quality"), quality}});
-    } else if (type == 2 || type == 3) {
-        info.insert(QStringLiteral("video"), QJsonObject{{QStringLiteral("link"), link},
-                                                         {QStringLiteral("quality"), quality},
-                                                         {QStringLiteral("bkUrls"), backups}});
-        if (!separateAudio.isEmpty()) {
-            info.insert(QStringLiteral("audio"),
-                        QJsonObject{{QStringLiteral("link"), trackLink.isEmpty() ? separateAudio : trackLink},
-                                    {QStringLiteral("quality"), 0}});
-            bit = 3;
-        }
-    } else if (type == 4) {
-        info.insert(QStringLiteral("image"), QJsonObject{{QStringLiteral("link"), link},
-                                                         {QStringLiteral("quality"), quality}});
-    }
-    info.insert(QStringLiteral("bit"), bit);
-    QJsonObject meta;
-    if (!m_meta.isEmpty() && parseJsonObject(m_meta, meta) != 0)
-        meta = QJsonObject();
-    info.insert(QStringLiteral("meta"), meta);
-    request.insert(QStringLiteral("downloadInfo"), info);
+    request.insert(QStringLiteral("downloadInfo"), downloadInfo(row, trackLink, m_meta, true));
     return choice;
 }
 
@@ -535,7 +284,7 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
         return;
     }
 
-    const QString trackLink = comboData(m_detail->audioTrackCombo, kTrackLinkRole);
+    const QString trackLink = currentData(m_detail->audioTrackCombo, kTrackLinkRole);
     GAnalytics::instance()->sendEvent(trackLink.isEmpty() ? QStringLiteral("dl_original_audio")
                                                           : QStringLiteral("dl_other_audio"));
     const DownloadChoice choice = downloadChoice();
@@ -546,8 +295,8 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
     }
     qDebug().noquote() << "[downloadInfo]"
                        << QJsonDocument(withoutQueries(choice.request).toObject()).toJson(QJsonDocument::Compact);
-    Config::instance()->setSearchAudioTrackLanguage(comboData(m_detail->audioTrackCombo, Qt::UserRole));
-    Config::instance()->setSearchSubtitleLanguage(comboData(m_detail->subtitlesCombo, Qt::UserRole));
+    Config::instance()->setSearchAudioTrackLanguage(currentData(m_detail->audioTrackCombo, Qt::UserRole));
+    Config::instance()->setSearchSubtitleLanguage(currentData(m_detail->subtitlesCombo, Qt::UserRole));
     DataManage::instance()->addDownload(choice.request, false);
 }
 

@@ -9,11 +9,12 @@
 #include "app/TextHelpers.h"
 #include "engine/Search.h"
 #include "engine/SiteType.h"
+#include "search/FormatLists.h"
 
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QPainter>
+#include <QColor>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -380,15 +381,8 @@ void SearchTitlesWd::onUpdateImage(int callbackId, const QImage &img)
     if (callbackId == m_playlistImageId) {
         if (img.isNull() || img.height() == 0)
             return;
-        const QPixmap source = QPixmap::fromImage(img);
-        const int width = source.width() * 100 / source.height();
-        const QPixmap scaled = source.scaled(width, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPixmap canvas(180, 100);
-        canvas.fill(QColor(245, 246, 247, 255));
-        QPainter painter(&canvas);
-        painter.drawPixmap((180 - width) / 2, 0, scaled);
-        painter.end();
-        m_ui->playlist_avatar->setPixmap(canvas);
+        m_ui->playlist_avatar->setPixmap(
+            FormatLists::letterboxed(QPixmap::fromImage(img), QSize(180, 100), QColor(245, 246, 247, 255)));
     } else if (callbackId == m_channelImageId || callbackId == m_accountImageId) {
         if (img.isNull())
             return;

@@ -16,6 +16,17 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+// The question is asked by two windows, each in its own translation context.
+[[maybe_unused]] const char *const kQuitTexts[] = {
+    QT_TRANSLATE_NOOP("UpgradeForce10Dlg", "Exit will close %1 and stop update. \nAre you sure you want to exit?"),
+    QT_TRANSLATE_NOOP("UpgradeForce10Dlg", "NO"),
+    QT_TRANSLATE_NOOP("UpgradeForce10Dlg", "YES"),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg",
+                      "Exit will close %1 and stop update. \nAre you sure you want to exit?"),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "NO"),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "YES"),
+};
+
 bool askQuitForcedUpdate(QWidget *parent, const char *context)
 {
     StdMessageBox box(parent);

@@ -130,6 +130,29 @@ StdLabel *addLabelButton(QWidget *parent, const char *name, const QRect &rect, c
     return label;
 }
 
+// The installer form serves two windows and is translated in the context of
+// the window it is set up in: these lists tell lupdate the texts of both.
+[[maybe_unused]] const char *const kInstallerTexts[] = {
+    QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Downloading Updates"),
+    QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Retry"),
+    QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Click here to download >"),
+    QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "0%"),
+    QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Failed"),
+    QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Cancel"),
+    QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Available updates will be downloaded and installed "
+                                              "automatically, or you can manually download updates from "
+                                              "our website."),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Downloading Updates"),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Retry"),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Click here to download >"),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "0%"),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Failed"),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Cancel"),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Available updates will be downloaded and installed "
+                                                   "automatically, or you can manually download updates from "
+                                                   "our website."),
+};
+
 QString InstallerForm::introText(const char *context)
 {
     return QStringLiteral("<html><body style=\" font-family:'Open Sans Semibold'; font-size:14px; font-weight:600; "
@@ -143,8 +166,8 @@ QString InstallerForm::introText(const char *context)
 
 void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
 {
-    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
-    label = addHeading(widget, QRect(32, 173, 390, 34), tr("Downloading Updates"));
+    auto text = [context](const char *source) { return QCoreApplication::translate(context, source); };
+    label = addHeading(widget, QRect(32, 173, 390, 34), text("Downloading Updates"));
     textBrowser = addTextBrowser(widget, "textBrowser", QRect(32, 217, 390, 64),
                                  QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; "
                                                 "font-weight: 600; color: #000000; background: transparent;"));
@@ -153,12 +176,12 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
                                    forced ? QRect(100, 400, 260, 48) : QRect(202, 400, 212, 48),
                                    QStringLiteral("border-radius: 24px; font-family: 'Open Sans'; font-size: 20px; "
                                                   "font-weight: 600;"));
-    retryBtnLabel->setText(tr("Retry"));
+    retryBtnLabel->setText(text("Retry"));
     clickHereDownloadBtn = new QPushButton(widget);
     clickHereDownloadBtn->setObjectName(QStringLiteral("clickHereDownloadBtn"));
     clickHereDownloadBtn->setGeometry(37, 287, 361, 23);
     clickHereDownloadBtn->setCursor(Qt::PointingHandCursor);
-    clickHereDownloadBtn->setText(tr("Click here to download >"));
+    clickHereDownloadBtn->setText(text("Click here to download >"));
 
     widget_2 = new QWidget(widget);
     widget_2->setObjectName(QStringLiteral("widget_2"));
@@ -177,12 +200,12 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
     progressLabel->setObjectName(QStringLiteral("progressLabel"));
     progressLabel->setStyleSheet(
         QStringLiteral("font-family: 'Open Sans'; font-size: 14px; font-weight: 600; color: #9C9C9C;"));
-    progressLabel->setText(tr("0%"));
+    progressLabel->setText(text("0%"));
     failedLabel = new QLabel(widget_2);
     failedLabel->setObjectName(QStringLiteral("failedLabel"));
     failedLabel->setStyleSheet(
         QStringLiteral("font-family: 'Open Sans'; font-size: 14px; font-weight: 600; color: #FF0000;"));
-    failedLabel->setText(tr("Failed"));
+    failedLabel->setText(text("Failed"));
     layout->addWidget(progressBar);
     layout->addWidget(progressLabel);
     layout->addWidget(failedLabel);
@@ -193,7 +216,7 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
                                         QStringLiteral("background: #C6C6C6; border-radius: 24px; "
                                                        "font-family: 'Open Sans'; font-size: 20px; "
                                                        "font-weight: 600; color: #FFFFFF;"));
-        cancelBtnLabel->setText(tr("Cancel"));
+        cancelBtnLabel->setText(text("Cancel"));
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +31,31 @@ namespace DownloadFixture {
 inline QString downloadFolder()
 {
     return QDir::homePath() + QStringLiteral("/Downloads/Velkora/");
+}
+
+// Every file below the folder with its size; downloads are filed by kind
+// in folders of their own.
+inline QMap<QString, qint64> filesBelow(const QString &folder)
+{
+    QMap<QString, qint64> found;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        found.insert(it.filePath(), it.fileInfo().size());
+    }
+    return found;
+}
+
+// True once a file of that size that was not there before lies below the
+// folder.
+inline bool hasNewFile(const QString &folder, const QMap<QString, qint64> &before, qint64 size)
+{
+    const QMap<QString, qint64> now = filesBelow(folder);
+    for (auto it = now.begin(); it != now.end(); ++it) {
+        if (!before.contains(it.key()) && it.value() == size)
+            return true;
+    }
+    return false;
 }
 
 inline bool setUp(const TestServer &server)

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -218,17 +217,7 @@ void TestSearchRowDownload::chosenFormatLandsInTheDownloadFolder()
     QVERIFY(row->formatsLoaded());
     check(row, QStringLiteral("360p"));
     const QString folder = DownloadFixture::downloadFolder();
-    // Downloads are filed by kind below the folder.
-    const auto files = [&] {
-        QMap<QString, qint64> found;
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            found.insert(it.filePath(), it.fileInfo().size());
-        }
-        return found;
-    };
-    const QMap<QString, qint64> before = files();
+    const QMap<QString, qint64> before = DownloadFixture::filesBelow(folder);
     // The log keeps the request without the links' signed queries.
     static QStringList logged;
     logged.clear();
@@ -246,14 +235,7 @@ void TestSearchRowDownload::chosenFormatLandsInTheDownloadFolder()
     QCOMPARE(logged.size(), 1);
     QVERIFY(logged.first().contains(QLatin1String("/media/b360.mp4")));
     QVERIFY(!logged.first().contains(QLatin1String("secret")));
-    const auto landed = [&] {
-        const QMap<QString, qint64> now = files();
-        for (auto it = now.begin(); it != now.end(); ++it)
-            if (!before.contains(it.key()) && it.value() == small.size())
-                return true;
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(landed(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(DownloadFixture::hasNewFile(folder, before, small.size()), 15000);
     QCOMPARE(m_server.requestCount(QStringLiteral("/media/a720.mp4")), 0);
 
     // The "downloaded" badge of another row of the page follows its

@@ -1,0 +1,297 @@
+#include "app/AppConfig.h"
+#include "app/LinkTranslatorManage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+const QStringList kLanguages = {
+    QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
+    QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("nl"),
+    QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("sv"), QStringLiteral("zh"),
+    QStringLiteral("zh-cn"), QStringLiteral("zh-tw")};
+
+QString committedDir()
+{
+    return QStringLiteral(VELKORA_TEST_SOURCE_DIR "/resources/translations");
+}
+
+QVector<Message> readTs(const QString &path, QString *error)
+{
+    QVector<Message> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open %1").arg(path);
+        return out;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            current = Message();
+            current.context = context;
+        } else if (name == QLatin1String("source")) {
+            current.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            current.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            current.type = xml.attributes().value(QLatin1String("type")).toString();
+            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            out.append(current);
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1: %2").arg(path, xml.errorString());
+    return out;
+}
+
+QSet<QString> keysOf(const QVector<Message> &messages)
+{
+    QSet<QString> keys;
+    for (const Message &m : messages)
+        keys.insert(m.context + QChar(0x1f) + m.source + QChar(0x1f) + m.comment);
+    return keys;
+}
+
+QStringList sortedMatches(const QRegularExpression &re, const QString &text, int group = 0)
+{
+    QStringList found;
+    auto it = re.globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(group);
+    found.sort();
+    return found;
+}
+
+// What a translation must carry over from its source text.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("%L?(?:\\d+|n)"));
+    return sortedMatches(re, text);
+}
+
+QStringList tags(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("</?([A-Za-z][A-Za-z0-9]*)[^>]*>"));
+    QStringList names = sortedMatches(re, text, 1);
+    for (QString &n : names)
+        n = n.toLower();
+    names.sort();
+    return names;
+}
+
+int mnemonics(const QString &text)
+{
+    int count = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&')) {
+            ++i; // "&&" is a literal ampersand
+            continue;
+        }
+        static const QRegularExpression entity(QStringLiteral("^&#?[A-Za-z0-9]+;"));
+        if (entity.match(text.mid(i, 12)).hasMatch())
+            continue;
+        if (i + 1 < text.size() && !text.at(i + 1).isSpace())
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_Translations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void filesAreCurrent_data();
+    void filesAreCurrent();
+    void everyEntryTranslated_data();
+    void everyEntryTranslated();
+    void translationsKeepMarkers_data();
+    void translationsKeepMarkers();
+    void everyFileLoads_data();
+    void everyFileLoads();
+
+private:
+    void languageTable();
+    QTemporaryDir m_refreshed;
+    QString m_lupdateOutput;
+};
+
+void tst_Translations::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+    // Run the project's own refresh over copies: a text added to the code
+    // or a form without refreshing the committed files shows up here.
+    QVERIFY(m_refreshed.isValid());
+    for (const QString &code : kLanguages) {
+        const QString name = code + QStringLiteral(".ts");
+        QVERIFY2(QFile::copy(committedDir() + QLatin1Char('/') + name, m_refreshed.filePath(name)),
+                 qPrintable(name));
+    }
+    QProcess lupdate;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELKORA_TS_DIR"), m_refreshed.path());
+    lupdate.setProcessEnvironment(env);
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral("bash"),
+                  {QStringLiteral(VELKORA_TEST_SOURCE_DIR "/scripts/update-translations")});
+    QVERIFY(lupdate.waitForFinished(120000));
+    m_lupdateOutput = QString::fromLocal8Bit(lupdate.readAll());
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+             qPrintable(m_lupdateOutput));
+}
+
+void tst_Translations::languageTable()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : kLanguages)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void tst_Translations::filesAreCurrent_data()
+{
+    languageTable();
+}
+
+void tst_Translations::filesAreCurrent()
+{
+    QFETCH(QString, code);
+    QString error;
+    const auto committed = readTs(committedDir() + QLatin1Char('/') + code + QStringLiteral(".ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const auto refreshed = readTs(m_refreshed.filePath(code + QStringLiteral(".ts")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const QSet<QString> have = keysOf(committed);
+    const QSet<QString> want = keysOf(refreshed);
+    QStringList missing = (want - have).values();
+    QStringList stale = (have - want).values();
+    missing.sort();
+    stale.sort();
+    for (QString &s : missing)
+        s.replace(QChar(0x1f), QStringLiteral(" | "));
+    for (QString &s : stale)
+        s.replace(QChar(0x1f), QStringLiteral(" | "));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("run scripts/update-translations; missing: ")
+                                           + missing.mid(0, 10).join(QStringLiteral("; "))));
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("run scripts/update-translations; no longer in the code: ")
+                                         + stale.mid(0, 10).join(QStringLiteral("; "))));
+}
+
+void tst_Translations::everyEntryTranslated_data()
+{
+    languageTable();
+}
+
+void tst_Translations::everyEntryTranslated()
+{
+    QFETCH(QString, code);
+    QString error;
+    const auto messages = readTs(committedDir() + QLatin1Char('/') + code + QStringLiteral(".ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!messages.isEmpty());
+    // English shows the source texts; its file only rewords a few of them.
+    if (code == QLatin1String("en"))
+        return;
+    QStringList open;
+    for (const Message &m : messages) {
+        if (!m.type.isEmpty() || m.translation.isEmpty())
+            open << m.context + QStringLiteral(" | ") + m.source;
+    }
+    QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("%1 entries not translated, e.g. ").arg(open.size())
+                                        + open.mid(0, 8).join(QStringLiteral("; "))));
+}
+
+void tst_Translations::translationsKeepMarkers_data()
+{
+    languageTable();
+}
+
+void tst_Translations::translationsKeepMarkers()
+{
+    QFETCH(QString, code);
+    QString error;
+    const auto messages = readTs(committedDir() + QLatin1Char('/') + code + QStringLiteral(".ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList wrong;
+    for (const Message &m : messages) {
+        if (m.translation.isEmpty())
+            continue;
+        QStringList what;
+        if (placeholders(m.source) != placeholders(m.translation))
+            what << QStringLiteral("placeholders");
+        if (tags(m.source) != tags(m.translation))
+            what << QStringLiteral("tags");
+        if ((mnemonics(m.source) > 0) != (mnemonics(m.translation) == 1) || mnemonics(m.translation) > 1)
+            what << QStringLiteral("mnemonic");
+        if (m.source.count(QLatin1Char('\n')) != m.translation.count(QLatin1Char('\n')))
+            what << QStringLiteral("line breaks");
+        if (!what.isEmpty())
+            wrong << QStringLiteral("%1 | %2 -> %3 (%4)")
+                         .arg(m.context, m.source, m.translation, what.join(QLatin1Char(',')));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(QStringLiteral("\n"))));
+}
+
+void tst_Translations::everyFileLoads_data()
+{
+    languageTable();
+}
+
+void tst_Translations::everyFileLoads()
+{
+    QFETCH(QString, code);
+    LinkTranslatorManage *manager = LinkTranslatorManage::instance();
+    manager->load(QStringLiteral("xx-none")); // a failed load leaves the last language
+    manager->load(code);
+    QCOMPARE(manager->currentLanguage(), code);
+
+    // The compiled file answers with the committed translations.
+    QString error;
+    const auto messages = readTs(committedDir() + QLatin1Char('/') + code + QStringLiteral(".ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    int checked = 0;
+    for (const Message &m : messages) {
+        if (!m.type.isEmpty() || m.translation.isEmpty() || m.translation == m.source)
+            continue;
+        const QString shown = QCoreApplication::translate(m.context.toUtf8().constData(),
+                                                          m.source.toUtf8().constData(),
+                                                          m.comment.isEmpty() ? nullptr
+                                                                              : m.comment.toUtf8().constData());
+        QCOMPARE(shown, m.translation);
+        if (++checked == 25)
+            break;
+    }
+    QVERIFY(checked > 0);
+}
+
+QTEST_GUILESS_MAIN(tst_Translations)
+#include "tst_translations.moc"

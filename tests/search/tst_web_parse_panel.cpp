@@ -1,0 +1,522 @@
+#include "tests/search/RowPanelSupport.h"
+#include "tests/engine/DownloadFixture.h"
+
+#include "app/AppInfo.h"
+#include "app/Pages.h"
+#include "engine/DataManage.h"
+#include "engine/Search.h"
+#include "search/SearchListItemAudioWd.h"
+#include "search/SearchListItemQualityWd.h"
+#include "search/SearchListItemVideoWd.h"
+#include "search/SearchRowHooks.h"
+#include "search/WebParseWd.h"
+#include "store/Config.h"
+#include "web/CefCookiesManage.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QPainter>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace RowPanelTest;
+
+namespace {
+
+// A widget of the panel's form by its object name.
+template <typename T = QWidget>
+T *part(QWidget *panel, const char *name)
+{
+    T *widget = panel->findChild<T *>(QLatin1String(name));
+    Q_ASSERT(widget);
+    return widget;
+}
+
+} // namespace
+
+// The parse panel over a browser page: which view a reply leads to, the
+// log-in hand-off, the lists it fills and the request its Download sends.
+class TestWebParsePanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void parsedPageLandsInTheDownloadFolder();
+    void sameAddressParsesOnce();
+    void failedTransferIgnoresTheLateReply();
+    void logIn_data();
+    void logIn();
+    void thumbnail_data();
+    void thumbnail();
+    void subtitleChoice_data();
+    void subtitleChoice();
+    void newPageReplacesTheLists();
+    void videosFirstForCorlimo();
+    void languageChangeRetranslates();
+    void placeholderRowSendsABatch();
+    void videoWithoutSoundRequest();
+    void acceptedDiskWarningSendsNothing();
+
+private:
+    // A panel; with a path, parsing that page of the local server (one that
+    // never answers unless the test routes it), otherwise waiting under id 0.
+    WebParseWd *openPanel(const QString &path = QString());
+    void feedPanel(WebParseWd *panel, const QString &text, int httpCode = 200);
+    static bool shows(WebParseWd *panel, QWidget *view);
+    static QStringList comboTexts(const QComboBox *combo);
+    static void check(WebParseWd *panel, const QString &quality);
+    // The "[downloadInfo]" request that the next step logs.
+    QJsonObject loggedRequest(const std::function<void()> &step);
+
+    TestServer m_server;
+    QPointer<WebParseWd> m_panel;
+    QMap<QString, LibraryItemPtr> m_announced;
+};
+
+void TestWebParsePanel::initTestCase()
+{
+    QVERIFY(m_server.start());
+    // Pages that the tests answer themselves never answer from the server.
+    m_server.setFallback(TestServer::Route::stalled());
+    QVERIFY(DownloadFixture::setUp(m_server));
+    QVERIFY(answerSearchesLocally());
+    DataManage::instance()->setPauseNewItems(true);
+    connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+            [this](LibraryItemPtr item) { m_announced.insert(item->title, item); });
+}
+
+void TestWebParsePanel::init()
+{
+    SearchRowHooks::setFreeSpaceProbe([](const QString &) { return true; });
+    Config::instance()->setSearchSubtitleLanguage(QString());
+    Config::instance()->setSearchAudioTrackLanguage(QString());
+}
+
+void TestWebParsePanel::cleanup()
+{
+    delete m_panel;
+    SearchRowHooks::setFreeSpaceProbe({});
+    SearchRowHooks::setFolderDialog({});
+    StoragePath::instance()->setGlobalLocation(DownloadFixture::downloadFolder());
+}
+
+void TestWebParsePanel::cleanupTestCase()
+{
+    Search::instance()->stop();
+    Search::instance()->wait(5000);
+    DownloadFixture::tearDown();
+}
+
+WebParseWd *TestWebParsePanel::openPanel(const QString &path)
+{
+    m_panel = new WebParseWd;
+    if (!path.isEmpty())
+        m_panel->setUrl(m_server.url(path));
+    return m_panel;
+}
+
+void TestWebParsePanel::feedPanel(WebParseWd *panel, const QString &text, int httpCode)
+{
+    panel->onParseUtubedlUrl(panel->parseCallbackId(), httpCode, text, 0, 0);
+}
+
+bool TestWebParsePanel::shows(WebParseWd *panel, QWidget *view)
+{
+    for (QWidget *block : {part(panel, "loadingBlock"), part(panel, "retryBlock"), part(panel, "detailBlock")}) {
+        if (block->isHidden() == (block == view))
+            return false;
+    }
+    return part(panel, "mainBlock")->isHidden() == (view != part(panel, "detailBlock"));
+}
+
+QStringList TestWebParsePanel::comboTexts(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+void TestWebParsePanel::check(WebParseWd *panel, const QString &quality)
+{
+    for (QAbstractButton *b : panel->qualityGroup()->buttons()) {
+        if (qobject_cast<SearchListItemQualityWd *>(b->parentWidget())->getQuality() == quality)
+            b->setChecked(true);
+    }
+}
+
+QJsonObject TestWebParsePanel::loggedRequest(const std::function<void()> &step)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.startsWith(QLatin1String("[downloadInfo] ")))
+            logged << m.mid(15);
+    });
+    step();
+    qInstallMessageHandler(previous);
+    if (logged.size() != 1)
+        return QJsonObject();
+    return QJsonDocument::fromJson(logged.first().toUtf8()).object();
+}
+
+void TestWebParsePanel::sameAddressParsesOnce()
+{
+    WebParseWd *panel = openPanel(QStringLiteral("/stalled"));
+    QVERIFY(panel->isVisible());
+    QVERIFY(shows(panel, part(panel, "loadingBlock")));
+    const int id = panel->parseCallbackId();
+    QVERIFY(id > 0);
+    panel->hide();
+    panel->setUrl(m_server.url(QStringLiteral("/stalled")));
+    QVERIFY(panel->isHidden());
+    QCOMPARE(panel->parseCallbackId(), id);
+    // Another page parses under a new id.
+    panel->setUrl(m_server.url(QStringLiteral("/stalled?other")));
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->parseCallbackId() != id);
+}
+
+void TestWebParsePanel::failedTransferIgnoresTheLateReply()
+{
+    WebParseWd *panel = openPanel(QStringLiteral("/stalled"));
+    const int id = panel->parseCallbackId();
+    const QString good = reply({audio("mp3", "128k", "a")}, {});
+    // Another panel's reply changes nothing.
+    panel->onParseUtubedlUrl(id + 1000, 200, good, 0, 0);
+    QVERIFY(shows(panel, part(panel, "loadingBlock")));
+    panel->onParseUtubedlUrl(id, 404, QString(), 0, 0);
+    QCOMPARE(panel->parseCallbackId(), -1);
+    QVERIFY(shows(panel, part(panel, "retryBlock")));
+    panel->onParseUtubedlUrl(id, 200, good, 0, 0);
+    QVERIFY(shows(panel, part(panel, "retryBlock")));
+    QVERIFY(panel->qualityGroup()->buttons().isEmpty());
+    // Retry parses again under a new id; a reply without formats, a broken
+    // one and an error code each end in the failure view.
+    const QStringList failures{reply({}, {}), QStringLiteral("{broken"), failure(QStringLiteral("2001"))};
+    for (const QString &text : failures) {
+        part<QPushButton>(panel, "searchItemRetryBtn")->click();
+        QVERIFY(panel->parseCallbackId() > 0);
+        QVERIFY(shows(panel, part(panel, "loadingBlock")));
+        feedPanel(panel, text);
+        QVERIFY2(shows(panel, part(panel, "retryBlock")), qPrintable(text));
+    }
+    part<QPushButton>(panel, "searchItemRetryBtn")->click();
+    feedPanel(panel, good);
+    QVERIFY(shows(panel, part(panel, "detailBlock")));
+}
+
+void TestWebParsePanel::logIn_data()
+{
+    QTest::addColumn<QString>("loginPath");
+    QTest::addColumn<QString>("sourceUrl");
+    QTest::addColumn<bool>("handedOver");
+    QTest::newRow("web addresses") << "/login" << "" << true;
+    QTest::newRow("script log-in page") << "javascript:alert(1)" << "" << false;
+    QTest::newRow("file log-in page") << "file:///etc/passwd" << "" << false;
+    QTest::newRow("source without host") << "/login" << "https://" << false;
+    QTest::newRow("ftp source") << "/login" << "ftp://127.0.0.1/x" << false;
+}
+
+// A site that wants a log-in: the panel waits while the log-in page opens
+// and takes the reply of the parse that follows it.
+void TestWebParsePanel::logIn()
+{
+    QFETCH(QString, loginPath);
+    QFETCH(QString, sourceUrl);
+    QFETCH(bool, handedOver);
+    const QString login = loginPath.startsWith(QLatin1Char('/')) ? m_server.url(loginPath) : loginPath;
+    WebParseWd *panel = openPanel(handedOver ? QStringLiteral("/stalled") : QString());
+    const QString source = sourceUrl.isEmpty() ? m_server.url(QStringLiteral("/stalled")) : sourceUrl;
+    const int id = panel->parseCallbackId();
+    CefCookiesManage *cookies = CefCookiesManage::instance();
+    QSignalSpy opened(cookies, &CefCookiesManage::toWebLogin);
+    const QJsonObject code{{"error", "100032"}, {"redirect_url", login}, {"source_url", source}};
+    feedPanel(panel, QString::fromUtf8(QJsonDocument(QJsonObject{{"code", code}}).toJson()));
+    if (!handedOver) {
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(shows(panel, part(panel, "retryBlock")));
+        return;
+    }
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.first().first().toString(), login);
+    const QSharedPointer<SiteCookieRecord> record = cookies->getCookieInfo(CefCookiesManage::hostOrText(source));
+    QCOMPARE(record->param(), QStringLiteral("0;0"));
+    QCOMPARE(record->op(), 8);
+    QCOMPARE(record->callbackId(), id);
+    record->resetOperation();
+    QVERIFY(shows(panel, part(panel, "loadingBlock")));
+
+    // After the log-in the engine parses again under a new id.
+    emit Zarovudoridera::instance()->sResetParseCallbackIdChange(id + 500, id + 1);
+    QCOMPARE(panel->parseCallbackId(), id);
+    emit Zarovudoridera::instance()->sResetParseCallbackIdChange(id + 500, id);
+    QCOMPARE(panel->parseCallbackId(), id + 500);
+    panel->onParseUtubedlUrl(id + 500, 200, reply({audio("mp3", "128k", "a")}, {}), 0, 0);
+    QVERIFY(shows(panel, part(panel, "detailBlock")));
+}
+
+void TestWebParsePanel::thumbnail_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width");
+    QTest::newRow("1280 x 720") << QSize(1280, 720) << 0 << 160;
+    QTest::newRow("90 x 160") << QSize(90, 160) << 55 << 50;
+    QTest::newRow("400 x 200") << QSize(400, 200) << -10 << 180;
+}
+
+// The picture is scaled to 90 pixels high and centred on a grey 160 x 90
+// canvas; the left tenth of each picture is green, the rest red.
+void TestWebParsePanel::thumbnail()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, left);
+    QFETCH(int, width);
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({audio("mp3", "128k", "a")}, {}));
+    const int id = panel->imageRequestId();
+    QVERIFY(id >= 0);
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter(&image).fillRect(0, 0, picture.width() / 10, picture.height(), Qt::green);
+    // A stale id and a null picture leave the placeholder.
+    emit Search::instance()->sUpdateImage(id + 1, image);
+    emit Search::instance()->sUpdateImage(id, QImage());
+    QCOMPARE(part<QLabel>(panel, "searchItemSnapshot")->pixmap(Qt::ReturnByValue).size(),
+             QPixmap(QStringLiteral(":/image/downloading_picture.png")).size());
+    emit Search::instance()->sUpdateImage(id, image);
+    const QImage shown = part<QLabel>(panel, "searchItemSnapshot")->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(shown.size(), QSize(160, 90));
+    const QColor grey(247, 247, 247);
+    const auto at = [&](int x) { return shown.pixelColor(x, 45); };
+    if (left > 0) {
+        QCOMPARE(at(left - 1), grey);
+        QCOMPARE(at(left + width), grey);
+    }
+    const int stripeEnd = left + width / 10;
+    QCOMPARE(at(qMax(0, left) + 1), QColor(Qt::green));
+    QCOMPARE(at(stripeEnd + 2), QColor(Qt::red));
+    QCOMPARE(at(qMin(159, left + width - 1) - 1), QColor(Qt::red));
+}
+
+void TestWebParsePanel::subtitleChoice_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<bool>("withEnglish");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("remembered DE") << "DE" << true << "German";
+    QTest::newRow("remembered None") << "None" << true << "None";
+    QTest::newRow("nothing remembered") << "" << true << "English";
+    QTest::newRow("remembered it") << "it" << true << "English";
+    QTest::newRow("no English, no match") << "it" << false << "French";
+}
+
+void TestWebParsePanel::subtitleChoice()
+{
+    QFETCH(QString, remembered);
+    QFETCH(bool, withEnglish);
+    QFETCH(QString, current);
+    Config::instance()->setSearchSubtitleLanguage(remembered);
+    QJsonArray subtitles{QJsonObject{{"abbr", "fr"}, {"showname", "French"}, {"url", "s-fr"}}};
+    if (withEnglish)
+        subtitles.append(QJsonObject{{"abbr", "en"}, {"showname", "English"}, {"url", "s-en"}});
+    subtitles.append(QJsonObject{{"abbr", "de"}, {"showname", "German"}, {"url", "s-de"}});
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({audio("mp3", "128k", "a")}, {}, subtitles));
+    const QComboBox *combo = part<QComboBox>(panel, "subtitlesCombo");
+    QStringList expected{QStringLiteral("None")};
+    if (withEnglish)
+        expected << QStringLiteral("English");
+    expected << QStringLiteral("French") << QStringLiteral("German");
+    QCOMPARE(comboTexts(combo), expected);
+    QCOMPARE(combo->currentText(), current);
+    QVERIFY(!combo->isHidden());
+    QVERIFY(!part<QLabel>(panel, "subtitleLab")->isHidden());
+    QCOMPARE(panel->subtitleEntries().size(), expected.size() - 1);
+}
+
+// A second page in the same panel: its lists replace those of the first,
+// the first page's rows are gone and out of the group.
+void TestWebParsePanel::newPageReplacesTheLists()
+{
+    WebParseWd *panel = openPanel();
+    const QJsonArray subtitles{QJsonObject{{"abbr", "en"}, {"showname", "English"}, {"url", "s-en"}}};
+    feedPanel(panel, reply({audio("m4a", "128k", "t1", "English original"), audio("M4A", "128k", "t2", "French"),
+                            audio("webm", "160k", "t3", "German")},
+                           {video("mp4", "720p", "v")}, subtitles));
+    // One row for the m4a tracks, every track in the drop-down.
+    QCOMPARE(panel->qualityGroup()->buttons().size(), 3);
+    QCOMPARE(comboTexts(part<QComboBox>(panel, "audioTrackCom")),
+             (QStringList{"English original", "French", "German"}));
+    QCOMPARE(part<QComboBox>(panel, "audioTrackCom")->currentText(), QStringLiteral("English original"));
+    QVERIFY(!part(panel, "audioTrackWd")->isHidden());
+    const QList<QAbstractButton *> firstRows = panel->qualityGroup()->buttons();
+    QCOMPARE(panel->findChildren<SearchListItemQualityWd *>().size(), 3);
+
+    panel->setUrl(m_server.url(QStringLiteral("/stalled?second")));
+    feedPanel(panel, reply({}, {}, {}, {QJsonObject{{"url", "i"}}}));
+    QVERIFY(shows(panel, part(panel, "detailBlock")));
+    // Only the two placeholder rows remain; "320k" is checked.
+    QCOMPARE(panel->qualityGroup()->buttons().size(), 2);
+    QCOMPARE(panel->findChildren<SearchListItemQualityWd *>().size(), 2);
+    for (QAbstractButton *old : firstRows)
+        QVERIFY(!panel->qualityGroup()->buttons().contains(old));
+    auto *checked = qobject_cast<SearchListItemQualityWd *>(panel->qualityGroup()->checkedButton()->parentWidget());
+    QCOMPARE(checked->getQuality(), QStringLiteral("320k"));
+    QVERIFY(part<QComboBox>(panel, "subtitlesCombo")->isHidden());
+    QCOMPARE(part<QComboBox>(panel, "subtitlesCombo")->count(), 0);
+    QVERIFY(part<QLabel>(panel, "subtitleLab")->isHidden());
+    QCOMPARE(part<QComboBox>(panel, "audioTrackCom")->count(), 0);
+    QVERIFY(part(panel, "audioTrackWd")->isHidden());
+
+    // With the brand's mp4 preference the last placeholder row is checked.
+    AppInfo::instance()->setUseMP4ForTest(1);
+    panel->setUrl(m_server.url(QStringLiteral("/stalled?third")));
+    feedPanel(panel, reply({}, {}, {}, {QJsonObject{{"url", "i"}}}));
+    AppInfo::instance()->setUseMP4ForTest(-1);
+    checked = qobject_cast<SearchListItemQualityWd *>(panel->qualityGroup()->checkedButton()->parentWidget());
+    QCOMPARE(checked->getQuality(), QStringLiteral("128k"));
+}
+
+void TestWebParsePanel::videosFirstForCorlimo()
+{
+    AppInfo::instance()->setAppNameForTest(QStringLiteral("Corlimo"));
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({audio("mp3", "128k", "a")}, {video("mp4", "720p", "v")}));
+    AppInfo::instance()->setAppNameForTest(QString());
+    QLayout *columns = part(panel, "qualityWd")->layout();
+    QVERIFY(columns->itemAt(0)->widget()->findChild<SearchListItemVideoWd *>());
+    QVERIFY(columns->itemAt(1)->widget()->findChild<SearchListItemAudioWd *>());
+    auto *checked = qobject_cast<SearchListItemQualityWd *>(panel->qualityGroup()->checkedButton()->parentWidget());
+    QCOMPARE(checked->getType(), 2);
+}
+
+void TestWebParsePanel::languageChangeRetranslates()
+{
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({audio("mp3", "128k", "a")}, {}));
+    panel->setTitle(QStringLiteral("Kept title"));
+    auto *change = part<QPushButton>(panel, "searchItemChangeBtn");
+    QCOMPARE(change->text(), QStringLiteral("Change "));
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(panel, &languageChange);
+    QCOMPARE(change->text(), QStringLiteral("Change"));
+    QCOMPARE(part<QLabel>(panel, "searchItemTitle")->text(), QStringLiteral("Kept title"));
+    QCOMPARE(part<QLabel>(panel, "mp3BtnIcon_2")->text(), QStringLiteral("Download"));
+}
+
+void TestWebParsePanel::placeholderRowSendsABatch()
+{
+    Config::instance()->setSearchSubtitleLanguage(QStringLiteral("kept"));
+    WebParseWd *panel = openPanel(QStringLiteral("/stalled/page?v=1"));
+    const QJsonObject info{{"title", "  Placeholder \n page "}, {"duration", "3:07"}, {"thumbnail", "t.jpg"}};
+    const QJsonObject data{{"info", info}, {"videos", QJsonArray{video("mp4", "720p", "v")}}};
+    feedPanel(panel, QString::fromUtf8(QJsonDocument(QJsonObject{{"code", QJsonObject{{"error", "0000"}}},
+                                                                 {"data", data}})
+                                           .toJson()));
+    QCOMPARE(panel->titleText(), QStringLiteral("Placeholder page"));
+    check(panel, QStringLiteral("320k"));
+    QSignalSpy hidden(panel, &WebParseWd::sHideWd);
+    const QJsonObject logged = loggedRequest([&] { part<QPushButton>(panel, "searchItemQualityDownloadBtn")->click(); });
+    QCOMPARE(hidden.count(), 1);
+    QVERIFY(logged.isEmpty());
+    QTRY_VERIFY(m_announced.contains(QStringLiteral("Placeholder page")));
+    const LibraryItemPtr item = m_announced.value(QStringLiteral("Placeholder page"));
+    QCOMPARE(item->favicon, m_server.url(QStringLiteral("/favicon.ico")));
+    QCOMPARE(item->quality, 320);
+    QVERIFY2(item->sourceUrl.contains(QLatin1String("type*music")), qPrintable(item->sourceUrl));
+    QCOMPARE(item->format, QStringLiteral("mp3"));
+    // The remembered choices stay on this path.
+    QCOMPARE(Config::instance()->getSearchSubtitleLanguage(), QStringLiteral("kept"));
+}
+
+void TestWebParsePanel::videoWithoutSoundRequest()
+{
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({audio("m4a", "128k", "http://cdn/a1", "English original"),
+                            audio("m4a", "128k", "http://cdn/a2", "French")},
+                           {video("mp4", "1080p", "http://cdn/v", false, "http://cdn/sep")}, {}, {},
+                           QJsonObject{{"album", "B"}}));
+    check(panel, QStringLiteral("1080p"));
+    // A folder of the panel's own: the chooser answers at once.
+    const QString chosen = QDir::homePath() + QStringLiteral("/Chosen");
+    QVERIFY(QDir().mkpath(chosen));
+    SearchRowHooks::setFolderDialog([&](QWidget *, const QString &, const QString &) { return chosen; });
+    part<QPushButton>(panel, "searchItemChangeBtn")->click();
+    QCOMPARE(panel->saveFolder(), chosen + QLatin1Char('/'));
+    // The chosen folder became the download folder: nothing of its own.
+    QVERIFY(!panel->customLocationSet());
+
+    part<QComboBox>(panel, "audioTrackCom")->setCurrentIndex(1);
+    const QJsonObject request = loggedRequest([&] { panel->onSearchItemQualityDownloadBtnClicked(); });
+    QCOMPARE(request.value("ext").toString(), QStringLiteral("mp4"));
+    QCOMPARE(request.value("downloadUrl").toString(), panel->url());
+    QCOMPARE(request.value("saveLocation").toString(), QString());
+    QCOMPARE(request.value("totalSize").toInt(), 0);
+    const QJsonObject downloadInfo = request.value("downloadInfo").toObject();
+    QCOMPARE(downloadInfo.value("bit").toInt(), 3);
+    QCOMPARE(downloadInfo.value("video").toObject(),
+             (QJsonObject{{"link", "http://cdn/v"}, {"quality", 1080}}));
+    QCOMPARE(downloadInfo.value("audio").toObject(), (QJsonObject{{"link", "http://cdn/a2"}, {"quality", 0}}));
+    QCOMPARE(downloadInfo.value("meta").toObject().value("album").toString(), QStringLiteral("B"));
+    QCOMPARE(Config::instance()->getSearchAudioTrackLanguage(), QStringLiteral("French"));
+    QCOMPARE(Config::instance()->getSearchSubtitleLanguage(), QString());
+}
+
+void TestWebParsePanel::acceptedDiskWarningSendsNothing()
+{
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({audio("mp3", "128k", "http://cdn/a")}, {}));
+    Config::instance()->setSearchAudioTrackLanguage(QStringLiteral("kept"));
+    SearchRowHooks::setFreeSpaceProbe([](const QString &) { return false; });
+    SearchRowHooks::setDiskFullQuestion([](QWidget *) { return true; });
+    QSignalSpy hidden(panel, &WebParseWd::sHideWd);
+    QSignalSpy settings(Pages::instance(), &Pages::sShowSettingPage);
+    const QJsonObject logged = loggedRequest([&] { panel->onSearchItemQualityDownloadBtnClicked(); });
+    SearchRowHooks::setDiskFullQuestion({});
+    QCOMPARE(hidden.count(), 1);
+    QCOMPARE(settings.count(), 1);
+    QVERIFY(logged.isEmpty());
+    QCOMPARE(Config::instance()->getSearchAudioTrackLanguage(), QStringLiteral("kept"));
+}
+
+// The engine parses a page of the local server; the chosen source is
+// downloaded into the download folder and the log keeps no signed query.
+void TestWebParsePanel::parsedPageLandsInTheDownloadFolder()
+{
+    const QByteArray large(64 * 1024, 'L');
+    const QByteArray small(16 * 1024, 's');
+    m_server.setRoute(QStringLiteral("/media/p720.mp4"), TestServer::Route::text(large, "video/mp4"));
+    m_server.setRoute(QStringLiteral("/media/p360.mp4"), TestServer::Route::text(small, "video/mp4"));
+    m_server.setRoute(QStringLiteral("/watch/panel"),
+                      TestServer::Route::text("<html><head><title>Panel page</title></head><body><video>"
+                                              "<source src=\"/media/p720.mp4\" size=\"720\">"
+                                              "<source src=\"/media/p360.mp4?sig=secret\" size=\"360\"></video>"
+                                              "</body></html>",
+                                              "text/html"));
+    DataManage::instance()->setPauseNewItems(false);
+    WebParseWd *panel = openPanel(QStringLiteral("/watch/panel"));
+    QTRY_VERIFY_WITH_TIMEOUT(shows(panel, part(panel, "detailBlock")), 10000);
+    QCOMPARE(panel->titleText(), QStringLiteral("Panel page"));
+    check(panel, QStringLiteral("360p"));
+
+    const QString folder = DownloadFixture::downloadFolder();
+    const QMap<QString, qint64> before = DownloadFixture::filesBelow(folder);
+    QSignalSpy hidden(panel, &WebParseWd::sHideWd);
+    const QJsonObject logged = loggedRequest([&] { part<QPushButton>(panel, "searchItemQualityDownloadBtn")->click(); });
+    DataManage::instance()->setPauseNewItems(true);
+    QCOMPARE(hidden.count(), 1);
+    const QString link = logged.value("downloadInfo").toObject().value("video").toObject().value("link").toString();
+    QVERIFY2(link.endsWith(QLatin1String("/media/p360.mp4")), qPrintable(link));
+    QTRY_VERIFY_WITH_TIMEOUT(DownloadFixture::hasNewFile(folder, before, small.size()), 15000);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/media/p720.mp4")), 0);
+}
+
+QTEST_MAIN(TestWebParsePanel)
+#include "tst_web_parse_panel.moc"
