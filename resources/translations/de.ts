@@ -732,6 +732,13 @@ Monat ändern. Zur Bestätigung ist das Passwort nötig.</translation>
     </message>
 </context>
 <context>
+    <name>EraseWatermarkWdClass</name>
+    <message>
+        <source>EraseWatermarkWd</source>
+        <translation>EraseWatermarkWd</translation>
+    </message>
+</context>
+<context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
@@ -1014,6 +1021,77 @@ Sie Ihr Passwort zurücksetzen können.</translation>
     <message>
         <source>Failed to login.</source>
         <translation>Anmeldung fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMidWidget</name>
+    <message>
+        <source>MainMidWidget</source>
+        <translation>MainMidWidget</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Erase Watermark</source>
+        <translation>Wasserzeichen entfernen</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Heruntergeladen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fragen? Zum &lt;span style=&quot;text-decoration: underline;&quot;&gt;Hilfecenter&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Speicherort ändern</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Go to the website that interests you.</source>
+        <translation>Öffnen Sie die Website, die Sie interessiert.</translation>
+    </message>
+    <message>
+        <source>Play the video or music you want to download.</source>
+        <translation>Spielen Sie das Video oder die Musik ab, die Sie herunterladen möchten.</translation>
+    </message>
+    <message>
+        <source>Play the video you want to download.</source>
+        <translation>Spielen Sie das Video ab, das Sie herunterladen möchten.</translation>
+    </message>
+    <message>
+        <source>Play the music or video you want to download.</source>
+        <translation>Spielen Sie die Musik oder das Video ab, das Sie herunterladen möchten.</translation>
+    </message>
+    <message>
+        <source>Click Download and select the quality.</source>
+        <translation>Klicken Sie auf „Download“ und wählen Sie die Qualität.</translation>
     </message>
 </context>
 <context>

@@ -732,6 +732,13 @@ month. Password is required for verification.</source>
     </message>
 </context>
 <context>
+    <name>EraseWatermarkWdClass</name>
+    <message>
+        <source>EraseWatermarkWd</source>
+        <translation>EraseWatermarkWd</translation>
+    </message>
+</context>
+<context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
@@ -1014,6 +1021,77 @@ you reset your password.</source>
     <message>
         <source>Failed to login.</source>
         <translation>로그인하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMidWidget</name>
+    <message>
+        <source>MainMidWidget</source>
+        <translation>MainMidWidget</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>둘러보기</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>제품</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>다운로드 중</translation>
+    </message>
+    <message>
+        <source>Erase Watermark</source>
+        <translation>워터마크 제거</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>다운로드 완료</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;질문이 있으신가요? &lt;span style=&quot;text-decoration: underline;&quot;&gt;고객센터&lt;/span&gt;로 이동 &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>파일 저장</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>저장 위치 변경</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Go to the website that interests you.</source>
+        <translation>관심 있는 웹사이트로 이동하세요.</translation>
+    </message>
+    <message>
+        <source>Play the video or music you want to download.</source>
+        <translation>다운로드할 동영상이나 음악을 재생하세요.</translation>
+    </message>
+    <message>
+        <source>Play the video you want to download.</source>
+        <translation>다운로드할 동영상을 재생하세요.</translation>
+    </message>
+    <message>
+        <source>Play the music or video you want to download.</source>
+        <translation>다운로드할 음악이나 동영상을 재생하세요.</translation>
+    </message>
+    <message>
+        <source>Click Download and select the quality.</source>
+        <translation>다운로드를 클릭하고 화질을 선택하세요.</translation>
     </message>
 </context>
 <context>

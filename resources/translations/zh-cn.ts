@@ -732,6 +732,13 @@ month. Password is required for verification.</source>
     </message>
 </context>
 <context>
+    <name>EraseWatermarkWdClass</name>
+    <message>
+        <source>EraseWatermarkWd</source>
+        <translation>EraseWatermarkWd</translation>
+    </message>
+</context>
+<context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
@@ -1014,6 +1021,77 @@ you reset your password.</source>
     <message>
         <source>Failed to login.</source>
         <translation>登录失败。</translation>
+    </message>
+</context>
+<context>
+    <name>MainMidWidget</name>
+    <message>
+        <source>MainMidWidget</source>
+        <translation>MainMidWidget</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下载中</translation>
+    </message>
+    <message>
+        <source>Erase Watermark</source>
+        <translation>去除水印</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;有疑问？前往&lt;span style=&quot;text-decoration: underline;&quot;&gt;帮助中心&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>更改保存位置</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Go to the website that interests you.</source>
+        <translation>打开你感兴趣的网站。</translation>
+    </message>
+    <message>
+        <source>Play the video or music you want to download.</source>
+        <translation>播放你想下载的视频或音乐。</translation>
+    </message>
+    <message>
+        <source>Play the video you want to download.</source>
+        <translation>播放你想下载的视频。</translation>
+    </message>
+    <message>
+        <source>Play the music or video you want to download.</source>
+        <translation>播放你想下载的音乐或视频。</translation>
+    </message>
+    <message>
+        <source>Click Download and select the quality.</source>
+        <translation>点击“下载”并选择画质。</translation>
     </message>
 </context>
 <context>
