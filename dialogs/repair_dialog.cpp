@@ -1,5 +1,7 @@
 #include "dialogs/repair_dialog.h"
 
+#include "dialogs/SupportMailDetails.h"
+
 #include "ui_repair_dialog.h"
 
 #include "account/User.h"
@@ -149,14 +151,8 @@ void repair_dialog::contectLink(const QString &link)
 
     // Otherwise a mail address: a support mail with what support needs to
     // know about this installation.
-    const AppInfo *info = AppInfo::instance();
-    const QString name = info->appName();
-    const QString version = info->linkVersion().isEmpty() ? info->version()
-                                                          : info->version() + QLatin1Char('_') + info->linkVersion();
-    QString body = tr("Please describe your problem and attach the screenshot, so we can help you solve the problem.");
-    body += QStringLiteral("\nProduct: ")
-            + QStringLiteral("%1 %2 %3").arg(name, AppUrl::instance()->argPlatformNameWin(), version);
-    body += QStringLiteral("\nOs Version: ") + QSysInfo::prettyProductName();
-    body += QStringLiteral("\nCountry: ") + User::instance()->getCountry();
-    openMailTo(link, name + QStringLiteral(" Update Complete"), body);
+    const QString body =
+        tr("Please describe your problem and attach the screenshot, so we can help you solve the problem.")
+        + supportMailDetails();
+    openMailTo(link, AppInfo::instance()->appName() + QStringLiteral(" Update Complete"), body);
 }

@@ -10,6 +10,12 @@ Chooser &replacement()
     static Chooser chooser;
     return chooser;
 }
+
+SaveChooser &saveReplacement()
+{
+    static SaveChooser chooser;
+    return chooser;
+}
 } // namespace
 
 QString choose(QWidget *parent, const QString &caption, const QString &startFolder)
@@ -23,6 +29,19 @@ QString choose(QWidget *parent, const QString &caption, const QString &startFold
 void setChooser(Chooser chooser)
 {
     replacement() = std::move(chooser);
+}
+
+QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggestedName,
+                       const QString &filter)
+{
+    if (saveReplacement())
+        return saveReplacement()(parent, caption, suggestedName, filter);
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+}
+
+void setSaveChooser(SaveChooser chooser)
+{
+    saveReplacement() = std::move(chooser);
 }
 
 } // namespace FolderChooser

@@ -6,8 +6,9 @@
 
 class QWidget;
 
-// The one place where the settings pages ask the user for a folder. Tests
-// replace the question with an answer so that no file dialog opens.
+// The one place where the program asks the user for a folder or a file to
+// save to. Tests replace the question with an answer so that no file dialog
+// opens.
 namespace FolderChooser {
 
 using Chooser = std::function<QString(QWidget *parent, const QString &caption,
@@ -18,5 +19,16 @@ QString choose(QWidget *parent, const QString &caption, const QString &startFold
 
 // Replaces the dialog; an empty function brings the dialog back.
 void setChooser(Chooser chooser);
+
+using SaveChooser = std::function<QString(QWidget *parent, const QString &caption,
+                                          const QString &suggestedName, const QString &filter)>;
+
+// The file chosen in the save dialog, or an empty string when the user
+// cancelled.
+QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggestedName,
+                       const QString &filter);
+
+// Replaces the save dialog; an empty function brings the dialog back.
+void setSaveChooser(SaveChooser chooser);
 
 } // namespace FolderChooser

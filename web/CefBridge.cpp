@@ -103,6 +103,16 @@ void CefBridge::addAppView(CefViewWidget *view)
     m_appViews.insert(view->pageId(), view);
 }
 
+CefViewWidget *CefBridge::newAppView(const QString &url, const QCefSetting *setting, int pageType, QWidget *parent)
+{
+    const int pageId = newPageId(false);
+    auto *view = new CefViewWidget(url, setting, pageType, parent);
+    connect(view, &CefViewWidget::sWebCall, this, &CefBridge::onWebCall);
+    view->setPageId(pageId);
+    addAppView(view);
+    return view;
+}
+
 void CefBridge::addBrowserView(CefViewWidget *view)
 {
     if (!view)

@@ -38,6 +38,9 @@ public:
 
     int newPageId(bool second = false);
     void addAppView(CefViewWidget *view);
+    // A view of the program's own pages on url: a new page id, its page
+    // calls connected to onWebCall, registered as an app view.
+    CefViewWidget *newAppView(const QString &url, const QCefSetting *setting, int pageType, QWidget *parent);
     void addBrowserView(CefViewWidget *view);
     CefViewWidget *findAppView(int pageId, int pageType);
     CefViewWidget *findBrowserView(int pageId);

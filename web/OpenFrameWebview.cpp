@@ -69,12 +69,8 @@ void OpenFrameWebview::createView(const QString &url)
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
     setting.setJavascriptAccessClipboard(true);
-    const int pageId = bridge->newPageId();
-    auto *view = new CefViewWidget(url, &setting, PAGE_FRAME_DIALOG, m_ui->webView);
-    connect(view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
-    view->setPageId(pageId);
+    CefViewWidget *view = bridge->newAppView(url, &setting, PAGE_FRAME_DIALOG, m_ui->webView);
     m_ui->webView->layout()->addWidget(view);
-    bridge->addAppView(view);
     m_view = view;
 }
 

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation>104M views - 2 years ago</translation>
+        <translation>104M 회 조회 - 2년 전</translation>
     </message>
 </context>
 <context>
@@ -138,14 +138,14 @@
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation>104M views - 2 years ago</translation>
+        <translation>104M 회 조회 - 2년 전</translation>
     </message>
 </context>
 <context>
     <name>BatchMidWd</name>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -732,6 +732,13 @@ month. Password is required for verification.</source>
     </message>
 </context>
 <context>
+    <name>EraseWatermarkWdClass</name>
+    <message>
+        <source>EraseWatermarkWd</source>
+        <translation>EraseWatermarkWd</translation>
+    </message>
+</context>
+<context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
@@ -840,43 +847,43 @@ you reset your password.</source>
     <name>HowToDownload10</name>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished">사용자 이름, 해시태그 또는 관심 있는 주제와 관련된 검색어로 검색하세요.</translation>
+        <translation>사용자 이름, 해시태그 또는 관심 있는 주제와 관련된 검색어로 검색하세요.</translation>
     </message>
     <message>
         <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>키워드를 입력하거나 URL을 붙여 넣은 후 검색 버튼을 클릭하세요.</translation>
     </message>
     <message>
         <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>노래, 아티스트, 앨범 또는 가사를 입력한 후 검색 버튼을 클릭하세요.</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>팁 1. &quot;MP3&quot; 또는 &quot;MP4&quot; 버튼을 클릭하면 설정에 따라 바로 다운로드됩니다.</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>팁 1. &quot;MP4&quot; 또는 &quot;MP3&quot; 버튼을 클릭하면 설정에 따라 바로 다운로드됩니다.</translation>
     </message>
     <message>
         <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
-        <translation type="unfinished"></translation>
+        <translation>팁 2. &quot;다운로드&quot; 버튼을 클릭하면 형식과 품질을 선택하여 다운로드할 수 있습니다.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;궁금한 점이 있으신가요? &lt;span style=&quot;text-decoration: underline;&quot;&gt;도움말 센터&lt;/span&gt;로 이동 &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>How to download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 방법</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>어떻게 다운로드하나요?</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -902,27 +909,27 @@ you reset your password.</source>
     <name>HowToDownloadForSites10</name>
     <message>
         <source>How to Download from Supported Sites?</source>
-        <translation type="unfinished"></translation>
+        <translation>지원 사이트에서 어떻게 다운로드하나요?</translation>
     </message>
     <message>
         <source>Go to the site you&apos;re interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>관심 있는 사이트로 이동하세요.</translation>
     </message>
     <message>
         <source>Play the video or audio you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드할 동영상이나 오디오를 재생하세요.</translation>
     </message>
     <message>
         <source>Click on the download button and then select format and quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 버튼을 클릭한 후 형식과 품질을 선택하세요.</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>How to download from sites</source>
-        <translation type="unfinished"></translation>
+        <translation>사이트에서 다운로드하는 방법</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1024,124 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>MainMidWidget</name>
+    <message>
+        <source>MainMidWidget</source>
+        <translation>MainMidWidget</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>둘러보기</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>제품</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>다운로드 중</translation>
+    </message>
+    <message>
+        <source>Erase Watermark</source>
+        <translation>워터마크 제거</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>다운로드 완료</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;질문이 있으신가요? &lt;span style=&quot;text-decoration: underline;&quot;&gt;고객센터&lt;/span&gt;로 이동 &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>파일 저장</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>저장 위치 변경</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Go to the website that interests you.</source>
+        <translation>관심 있는 웹사이트로 이동하세요.</translation>
+    </message>
+    <message>
+        <source>Play the video or music you want to download.</source>
+        <translation>다운로드할 동영상이나 음악을 재생하세요.</translation>
+    </message>
+    <message>
+        <source>Play the video you want to download.</source>
+        <translation>다운로드할 동영상을 재생하세요.</translation>
+    </message>
+    <message>
+        <source>Play the music or video you want to download.</source>
+        <translation>다운로드할 음악이나 동영상을 재생하세요.</translation>
+    </message>
+    <message>
+        <source>Click Download and select the quality.</source>
+        <translation>다운로드를 클릭하고 화질을 선택하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>MainTitleWd</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>이전 크기로</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>도움말 센터</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 정보</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+</context>
+<context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
@@ -1096,35 +1221,35 @@ you reset your password.</source>
     <name>MusicHomePage</name>
     <message>
         <source>Get a quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 시작 가이드 보기</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished">홈</translation>
+        <translation>홈</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>어떻게 다운로드하나요?</translation>
     </message>
     <message>
         <source>Search by keywords or paste URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>키워드로 검색하거나 여기에 URL을 붙여 넣으세요</translation>
     </message>
     <message>
         <source>Popular Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>인기 사이트</translation>
     </message>
     <message>
         <source>View All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 보기</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;모두 보기&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse on YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube에서 둘러보기</translation>
     </message>
 </context>
 <context>
@@ -1713,7 +1838,7 @@ connection.</source>
     <name>NoFilesYet</name>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>No files yet</source>
@@ -1995,55 +2120,55 @@ connection.</source>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>문제 신고</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드에 실패하면 문제를 신고해 주세요. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>신고 내용은 지원팀에 전송됩니다</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>문제를 자세히 설명해 주세요(최대 1,000자)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>질문을 입력하세요(선택 사항)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>연락받을 이메일 주소를 남겨 주세요</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 입력(필수)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished">제출</translation>
+        <translation>제출</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일을 입력하세요.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 이메일 주소를 입력하세요.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 오류입니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>제출되었습니다</translation>
     </message>
 </context>
 <context>
@@ -2065,35 +2190,35 @@ connection.</source>
     <name>RequestLoginWdClass</name>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished">비공개이거나 사용할 수 없는 콘텐츠입니다</translation>
+        <translation>비공개이거나 사용할 수 없는 콘텐츠입니다</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>인증하면 연령 제한 동영상, 나중에 볼 동영상,</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>좋아요 표시한 동영상 및 기타 비공개 콘텐츠를 다운로드할 수 있습니다.</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인한 후 다시 검색하여 콘텐츠에 액세스하세요.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">로그인</translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>이 콘텐츠에 액세스할 수 없습니다</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>업로더에게 액세스 권한을 요청하세요.</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>권한을 받으면 다운로드할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2104,7 +2229,7 @@ connection.</source>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>음악이나 동영상 링크를 복사한 후 &quot;+ Paste URL&quot;을 클릭하여 다운로드하세요.</translation>
+        <translation>음악이나 동영상 링크를 복사한 후 &quot;+ URL 붙여넣기&quot;를 클릭하여 다운로드하세요.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
@@ -2112,7 +2237,7 @@ connection.</source>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>TikTok URL을 복사한 후 &quot;+ Paste&quot;를 클릭하여 다운로드하세요.</translation>
+        <translation>TikTok URL을 복사한 후 &quot;+ URL 붙여넣기&quot;를 클릭하여 다운로드하세요.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
@@ -2120,11 +2245,11 @@ connection.</source>
     </message>
     <message>
         <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>동영상이나 음악 링크를 복사한 후 &quot;+ Paste URL&quot;을 클릭하여 다운로드하세요.</translation>
+        <translation>동영상이나 음악 링크를 복사한 후 &quot;+ URL 붙여넣기&quot;를 클릭하여 다운로드하세요.</translation>
     </message>
     <message>
         <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>동영상 링크를 복사한 후 &quot;+ Paste URL&quot;을 클릭하여 다운로드하세요.</translation>
+        <translation>동영상 링크를 복사한 후 &quot;+ URL 붙여넣기&quot;를 클릭하여 다운로드하세요.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>
@@ -2213,12 +2338,16 @@ connection.</source>
         <source>Best</source>
         <translation>최고</translation>
     </message>
+    <message>
+        <source>SearchListItemWd</source>
+        <translation>SearchListItemWd</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -2229,7 +2358,7 @@ connection.</source>
     <name>SearchLoadingWd</name>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -2348,7 +2477,7 @@ connection.</source>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>YouTube</source>
@@ -2532,6 +2661,53 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>TitleWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>검색 또는 URL 붙여넣기</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Paste URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;URL 붙여넣기&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;계정&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;도움말&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;메뉴&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;최소화&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;최대화&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;닫기&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TranslateHelpDialog</name>
     <message>
         <source>Can you help us translate?</source>
@@ -2690,15 +2866,16 @@ connection.</source>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>종료하면 %1이(가) 닫히고 업데이트가 중지됩니다.
+종료하시겠습니까?</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
 </context>
 <context>
@@ -2748,27 +2925,27 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished">업데이트 다운로드 중</translation>
+        <translation>업데이트 다운로드 중</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished">여기를 클릭하여 다운로드 &gt;</translation>
+        <translation>여기를 클릭하여 다운로드 &gt;</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished">0%</translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">실패</translation>
+        <translation>실패</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능한 업데이트는 자동으로 다운로드되어 설치됩니다. 웹사이트에서 업데이트를 직접 다운로드할 수도 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2795,47 +2972,48 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished">업데이트 다운로드 중</translation>
+        <translation>업데이트 다운로드 중</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished">여기를 클릭하여 다운로드 &gt;</translation>
+        <translation>여기를 클릭하여 다운로드 &gt;</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished">0%</translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">실패</translation>
+        <translation>실패</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능한 업데이트는 자동으로 다운로드되어 설치됩니다. 웹사이트에서 업데이트를 직접 다운로드할 수도 있습니다.</translation>
     </message>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>종료하면 %1이(가) 닫히고 업데이트가 중지됩니다.
+종료하시겠습니까?</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
 </context>
 <context>
     <name>VelkoraMainTitleWd</name>
     <message>
         <source>Form</source>
-        <translation>폼</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2987,71 +3165,71 @@ password is only used to request an access token.</source>
     <name>WebParseWd</name>
     <message>
         <source>WebParseWd</source>
-        <translation type="unfinished"></translation>
+        <translation>WebParseWd</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished">00:00</translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished">TextLabel</translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished">104M views - 2 years ago</translation>
+        <translation>104M 회 조회 - 2년 전</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>로드 중...</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>분석 실패</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">다시 시도</translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished">자막/가사</translation>
+        <translation>자막/가사</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished">오디오 트랙</translation>
+        <translation>오디오 트랙</translation>
     </message>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished">변경 </translation>
+        <translation>변경 </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">다운로드</translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"> 회 조회</translation>
+        <translation> 회 조회</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished">저장 폴더 변경</translation>
+        <translation>저장 폴더 변경</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished">변경</translation>
+        <translation>변경</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3603,57 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     <message>
         <source>Got It</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>searchItemDetailInfo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>로드 중...</translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation>분석 실패</translation>
+    </message>
+    <message>
+        <source>Please log in to your YouTube account and try again.</source>
+        <translation>YouTube 계정에 로그인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation>자막/가사</translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation>오디오 트랙</translation>
+    </message>
+    <message>
+        <source>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </source>
+        <translation>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>변경 </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
     </message>
 </context>
 <context>

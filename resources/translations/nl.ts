@@ -732,6 +732,13 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
     </message>
 </context>
 <context>
+    <name>EraseWatermarkWdClass</name>
+    <message>
+        <source>EraseWatermarkWd</source>
+        <translation>EraseWatermarkWd</translation>
+    </message>
+</context>
+<context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
@@ -840,43 +847,43 @@ je je wachtwoord kunt resetten.</translation>
     <name>HowToDownload10</name>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished">Zoek op gebruikersnaam, hashtag of een term over het onderwerp dat je interesseert.</translation>
+        <translation>Zoek op gebruikersnaam, hashtag of een term over het onderwerp dat je interesseert.</translation>
     </message>
     <message>
         <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoek op trefwoorden of plak URL&apos;s. Klik daarna op de zoekknop.</translation>
     </message>
     <message>
         <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ nummers, artiesten, albums of songteksten. Klik daarna op de zoekknop.</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip 1. Klik op de knop &quot;MP3&quot; of &quot;MP4&quot; om direct te downloaden volgens je instellingen.</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip 1. Klik op de knop &quot;MP4&quot; of &quot;MP3&quot; om direct te downloaden volgens je instellingen.</translation>
     </message>
     <message>
         <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip 2. Klik op de knop &quot;Downloaden&quot; om formaat en kwaliteit te kiezen en te downloaden.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vragen? Ga naar het &lt;span style=&quot;text-decoration: underline;&quot;&gt;Helpcentrum&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>How to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe download je?</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe download je?</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrepen!</translation>
     </message>
 </context>
 <context>
@@ -902,27 +909,27 @@ je je wachtwoord kunt resetten.</translation>
     <name>HowToDownloadForSites10</name>
     <message>
         <source>How to Download from Supported Sites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe download je van ondersteunde websites?</translation>
     </message>
     <message>
         <source>Go to the site you&apos;re interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar de website die je interesseert.</translation>
     </message>
     <message>
         <source>Play the video or audio you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speel de video of audio af die je wilt downloaden.</translation>
     </message>
     <message>
         <source>Click on the download button and then select format and quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op de downloadknop en kies daarna formaat en kwaliteit.</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrepen!</translation>
     </message>
     <message>
         <source>How to download from sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van websites</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1024,124 @@ je je wachtwoord kunt resetten.</translation>
     </message>
 </context>
 <context>
+    <name>MainMidWidget</name>
+    <message>
+        <source>MainMidWidget</source>
+        <translation>MainMidWidget</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Producten</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Erase Watermark</source>
+        <translation>Watermerk verwijderen</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Gedownload</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vragen? Ga naar het &lt;span style=&quot;text-decoration: underline;&quot;&gt;Helpcentrum&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Opslaglocatie wijzigen</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>Go to the website that interests you.</source>
+        <translation>Ga naar de website die je interesseert.</translation>
+    </message>
+    <message>
+        <source>Play the video or music you want to download.</source>
+        <translation>Speel de video of muziek af die je wilt downloaden.</translation>
+    </message>
+    <message>
+        <source>Play the video you want to download.</source>
+        <translation>Speel de video af die je wilt downloaden.</translation>
+    </message>
+    <message>
+        <source>Play the music or video you want to download.</source>
+        <translation>Speel de muziek of video af die je wilt downloaden.</translation>
+    </message>
+    <message>
+        <source>Click Download and select the quality.</source>
+        <translation>Klik op Downloaden en kies de kwaliteit.</translation>
+    </message>
+</context>
+<context>
+    <name>MainTitleWd</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL plakken</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximaliseren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Helpcentrum</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Over %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+</context>
+<context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
@@ -1096,35 +1221,35 @@ je je wachtwoord kunt resetten.</translation>
     <name>MusicHomePage</name>
     <message>
         <source>Get a quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk de snelstartgids</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe download je?</translation>
     </message>
     <message>
         <source>Search by keywords or paste URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoek op trefwoorden of plak hier een URL</translation>
     </message>
     <message>
         <source>Popular Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Populaire websites</translation>
     </message>
     <message>
         <source>View All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles tonen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Alles tonen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse on YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren op YouTube</translation>
     </message>
 </context>
 <context>
@@ -1995,55 +2120,55 @@ netwerkverbinding.</translation>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleem melden</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>Als de download mislukt, meld het probleem dan bij ons. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>De melding wordt naar het supportteam gestuurd</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijf het probleem zo nauwkeurig mogelijk (max. 1.000 tekens)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijf je vraag op (optioneel)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat je e-mailadres achter zodat we contact kunnen opnemen</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer je e-mailadres in (verplicht)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished">Verzenden</translation>
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het e-mailadres mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geldig e-mailadres in.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkfout. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzonden</translation>
     </message>
 </context>
 <context>
@@ -2065,35 +2190,35 @@ netwerkverbinding.</translation>
     <name>RequestLoginWdClass</name>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished">Deze inhoud is privé of niet beschikbaar</translation>
+        <translation>Deze inhoud is privé of niet beschikbaar</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef toestemming om downloads van video&apos;s met leeftijdsbeperking,</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Later bekijken, gelikete video&apos;s en andere privé-inhoud te ontgrendelen.</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoek na het inloggen opnieuw om de inhoud te openen.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Inloggen</translation>
+        <translation>Inloggen</translation>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toegang tot deze inhoud</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag de uploader om je toegang te geven,</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>daarna kun je het downloaden.</translation>
     </message>
 </context>
 <context>
@@ -2112,7 +2237,7 @@ netwerkverbinding.</translation>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Kopieer een TikTok-URL en klik op &quot;+ Plakken&quot; om te downloaden.</translation>
+        <translation>Kopieer een TikTok-URL en klik op &quot;+ URL plakken&quot; om te downloaden.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
@@ -2212,6 +2337,10 @@ netwerkverbinding.</translation>
     <message>
         <source>Best</source>
         <translation>Beste</translation>
+    </message>
+    <message>
+        <source>SearchListItemWd</source>
+        <translation>SearchListItemWd</translation>
     </message>
 </context>
 <context>
@@ -2532,6 +2661,53 @@ netwerkverbinding.</translation>
     </message>
 </context>
 <context>
+    <name>TitleWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Zoeken of URL plakken</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Paste URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;URL plakken&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL plakken</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimaliseren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximaliseren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Sluiten&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TranslateHelpDialog</name>
     <message>
         <source>Can you help us translate?</source>
@@ -2690,15 +2866,16 @@ netwerkverbinding.</translation>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij afsluiten wordt %1 gesloten en de update gestopt. 
+Weet je zeker dat je wilt afsluiten?</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NEE</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>JA</translation>
     </message>
 </context>
 <context>
@@ -2748,27 +2925,27 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished">Updates downloaden</translation>
+        <translation>Update wordt gedownload</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished">Klik hier om te downloaden &gt;</translation>
+        <translation>Klik hier om te downloaden &gt;</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished">0%</translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Mislukt</translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare updates worden automatisch gedownload en geïnstalleerd. Je kunt updates ook handmatig downloaden van onze website.</translation>
     </message>
 </context>
 <context>
@@ -2795,40 +2972,41 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished">Updates downloaden</translation>
+        <translation>Update wordt gedownload</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished">Klik hier om te downloaden &gt;</translation>
+        <translation>Klik hier om te downloaden &gt;</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished">0%</translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Mislukt</translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare updates worden automatisch gedownload en geïnstalleerd. Je kunt updates ook handmatig downloaden van onze website.</translation>
     </message>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij afsluiten wordt %1 gesloten en de update gestopt. 
+Weet je zeker dat je wilt afsluiten?</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NEE</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>JA</translation>
     </message>
 </context>
 <context>
@@ -2987,71 +3165,71 @@ wachtwoord wordt alleen gebruikt om een toegangstoken aan te vragen.</translatio
     <name>WebParseWd</name>
     <message>
         <source>WebParseWd</source>
-        <translation type="unfinished"></translation>
+        <translation>WebParseWd</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished">00:00</translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished">TextLabel</translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished">104M views - 2 years ago</translation>
+        <translation>104M views - 2 years ago</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseren mislukt</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Opnieuw</translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished">Ondertitels/songteksten</translation>
+        <translation>Ondertitels/songteksten</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished">Audiospoor</translation>
+        <translation>Audiospoor</translation>
     </message>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished">Wijzigen </translation>
+        <translation>Wijzigen </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"> weergaven</translation>
+        <translation> weergaven</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished">Opslagmap wijzigen</translation>
+        <translation>Opslagmap wijzigen</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished">Wijzigen</translation>
+        <translation>Wijzigen</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3603,57 @@ We werken met spoed aan een update om deze functie zo snel mogelijk te herstelle
     <message>
         <source>Got It</source>
         <translation>Begrepen</translation>
+    </message>
+</context>
+<context>
+    <name>searchItemDetailInfo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation>Analyseren mislukt</translation>
+    </message>
+    <message>
+        <source>Please log in to your YouTube account and try again.</source>
+        <translation>Log in met je YouTube-account en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation>Ondertitels/songteksten</translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation>Audiospoor</translation>
+    </message>
+    <message>
+        <source>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </source>
+        <translation>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Wijzigen </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
     </message>
 </context>
 <context>

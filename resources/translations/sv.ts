@@ -732,6 +732,13 @@ månaden. Lösenordet krävs för verifiering.</translation>
     </message>
 </context>
 <context>
+    <name>EraseWatermarkWdClass</name>
+    <message>
+        <source>EraseWatermarkWd</source>
+        <translation>EraseWatermarkWd</translation>
+    </message>
+</context>
+<context>
     <name>FilterList</name>
     <message>
         <source>Duration</source>
@@ -840,43 +847,43 @@ du kan återställa ditt lösenord.</translation>
     <name>HowToDownload10</name>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished">Sök efter användarnamn, hashtagg eller valfritt ord om ämnet som intresserar dig.</translation>
+        <translation>Sök efter användarnamn, hashtagg eller valfritt ord om ämnet som intresserar dig.</translation>
     </message>
     <message>
         <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök på nyckelord eller klistra in URL:er. Klicka sedan på sökknappen.</translation>
     </message>
     <message>
         <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv låtar, artister, album eller låttexter. Klicka sedan på sökknappen.</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips 1. Klicka på knappen &quot;MP3&quot; eller &quot;MP4&quot; för att ladda ner direkt enligt dina inställningar.</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips 1. Klicka på knappen &quot;MP4&quot; eller &quot;MP3&quot; för att ladda ner direkt enligt dina inställningar.</translation>
     </message>
     <message>
         <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips 2. Klicka på knappen &quot;Ladda ner&quot; för att välja format och kvalitet och ladda ner.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Har du frågor? Gå till &lt;span style=&quot;text-decoration: underline;&quot;&gt;Hjälpcenter&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>How to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Så laddar du ner</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur laddar jag ner?</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppfattat!</translation>
     </message>
 </context>
 <context>
@@ -902,27 +909,27 @@ du kan återställa ditt lösenord.</translation>
     <name>HowToDownloadForSites10</name>
     <message>
         <source>How to Download from Supported Sites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur laddar jag ner från webbplatser som stöds?</translation>
     </message>
     <message>
         <source>Go to the site you&apos;re interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till webbplatsen som intresserar dig.</translation>
     </message>
     <message>
         <source>Play the video or audio you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp videon eller ljudet som du vill ladda ner.</translation>
     </message>
     <message>
         <source>Click on the download button and then select format and quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på nedladdningsknappen och välj sedan format och kvalitet.</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppfattat!</translation>
     </message>
     <message>
         <source>How to download from sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ner från webbplatser</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1024,124 @@ du kan återställa ditt lösenord.</translation>
     </message>
 </context>
 <context>
+    <name>MainMidWidget</name>
+    <message>
+        <source>MainMidWidget</source>
+        <translation>MainMidWidget</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bläddra</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkter</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Laddar ned</translation>
+    </message>
+    <message>
+        <source>Erase Watermark</source>
+        <translation>Ta bort vattenstämpel</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Nedladdat</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Har du frågor? Gå till &lt;span style=&quot;text-decoration: underline;&quot;&gt;Hjälpcenter&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Ändra filplats</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>Go to the website that interests you.</source>
+        <translation>Gå till webbplatsen som intresserar dig.</translation>
+    </message>
+    <message>
+        <source>Play the video or music you want to download.</source>
+        <translation>Spela upp videon eller musiken du vill ladda ned.</translation>
+    </message>
+    <message>
+        <source>Play the video you want to download.</source>
+        <translation>Spela upp videon du vill ladda ned.</translation>
+    </message>
+    <message>
+        <source>Play the music or video you want to download.</source>
+        <translation>Spela upp musiken eller videon du vill ladda ned.</translation>
+    </message>
+    <message>
+        <source>Click Download and select the quality.</source>
+        <translation>Klicka på Ladda ned och välj kvalitet.</translation>
+    </message>
+</context>
+<context>
+    <name>MainTitleWd</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>Klistra in URL</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximera</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Hjälpcenter</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Om %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+</context>
+<context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
@@ -1096,35 +1221,35 @@ du kan återställa ditt lösenord.</translation>
     <name>MusicHomePage</name>
     <message>
         <source>Get a quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa snabbstartsguiden</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur laddar jag ner?</translation>
     </message>
     <message>
         <source>Search by keywords or paste URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök på nyckelord eller klistra in en URL här</translation>
     </message>
     <message>
         <source>Popular Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Populära webbplatser</translation>
     </message>
     <message>
         <source>View All</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Visa alla&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse on YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra på YouTube</translation>
     </message>
 </context>
 <context>
@@ -1995,55 +2120,55 @@ nätverksanslutning.</translation>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportera ett problem</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>Om nedladdningen misslyckas kan du rapportera problemet till oss. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten skickas till vårt supportteam</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskriv problemet utförligt (max 1&#xa0;000 tecken)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv din fråga (valfritt)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange din e-postadress så att vi kan kontakta dig</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange din e-postadress (obligatoriskt)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished">Skicka</translation>
+        <translation>Skicka</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-postadressen får inte vara tom.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en giltig e-postadress.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nätverksfel. Försök igen.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten har skickats</translation>
     </message>
 </context>
 <context>
@@ -2065,35 +2190,35 @@ nätverksanslutning.</translation>
     <name>RequestLoginWdClass</name>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished">Innehållet är privat eller otillgängligt</translation>
+        <translation>Innehållet är privat eller otillgängligt</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Auktorisera för att låsa upp nedladdning av åldersbegränsade</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>videor, Titta senare, gillade videor och annat privat innehåll.</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök igen efter inloggningen för att komma åt innehållet.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Logga in</translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen åtkomst till innehållet</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>Be den som laddade upp innehållet att ge dig åtkomst,</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>sedan kan du ladda ner det.</translation>
     </message>
 </context>
 <context>
@@ -2112,7 +2237,7 @@ nätverksanslutning.</translation>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Kopiera en TikTok-URL och klicka på &quot;+ Klistra in&quot; för att ladda ner.</translation>
+        <translation>Kopiera en TikTok-URL och klicka på &quot;+ Klistra in URL&quot; för att ladda ner.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
@@ -2212,6 +2337,10 @@ nätverksanslutning.</translation>
     <message>
         <source>Best</source>
         <translation>Bästa</translation>
+    </message>
+    <message>
+        <source>SearchListItemWd</source>
+        <translation>SearchListItemWd</translation>
     </message>
 </context>
 <context>
@@ -2532,6 +2661,53 @@ nätverksanslutning.</translation>
     </message>
 </context>
 <context>
+    <name>TitleWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Search or Paste URL</source>
+        <translation>Sök eller klistra in URL</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Paste URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Klistra in URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Klistra in URL</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Konto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Hjälp&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Meny&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimera&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximera&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Stäng&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TranslateHelpDialog</name>
     <message>
         <source>Can you help us translate?</source>
@@ -2690,15 +2866,16 @@ nätverksanslutning.</translation>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Om du avslutar stängs %1 och uppdateringen avbryts. 
+Vill du verkligen avsluta?</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NEJ</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>JA</translation>
     </message>
 </context>
 <context>
@@ -2748,27 +2925,27 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished">Laddar ner uppdatering</translation>
+        <translation>Laddar ner uppdatering</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished">Klicka här för att ladda ner &gt;</translation>
+        <translation>Klicka här för att ladda ner &gt;</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished">0%</translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Misslyckades</translation>
+        <translation>Misslyckades</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgängliga uppdateringar laddas ner och installeras automatiskt. Du kan också ladda ner uppdateringar manuellt från vår webbplats.</translation>
     </message>
 </context>
 <context>
@@ -2795,40 +2972,41 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished">Laddar ner uppdatering</translation>
+        <translation>Laddar ner uppdatering</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished">Klicka här för att ladda ner &gt;</translation>
+        <translation>Klicka här för att ladda ner &gt;</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished">0%</translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Misslyckades</translation>
+        <translation>Misslyckades</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgängliga uppdateringar laddas ner och installeras automatiskt. Du kan också ladda ner uppdateringar manuellt från vår webbplats.</translation>
     </message>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Om du avslutar stängs %1 och uppdateringen avbryts. 
+Vill du verkligen avsluta?</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NEJ</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>JA</translation>
     </message>
 </context>
 <context>
@@ -2987,71 +3165,71 @@ används bara för att begära en åtkomsttoken.</translation>
     <name>WebParseWd</name>
     <message>
         <source>WebParseWd</source>
-        <translation type="unfinished"></translation>
+        <translation>WebParseWd</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished">00:00</translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished">TextLabel</translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished">104M views - 2 years ago</translation>
+        <translation>104M views - 2 years ago</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in …</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysen misslyckades</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen senare.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Försök igen</translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished">Undertexter/låttexter</translation>
+        <translation>Undertexter/låttexter</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished">Ljudspår</translation>
+        <translation>Ljudspår</translation>
     </message>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished">Ändra </translation>
+        <translation>Ändra </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ner</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"> visningar</translation>
+        <translation> visningar</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished">Ändra sparmapp</translation>
+        <translation>Ändra sparmapp</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished">Ändra</translation>
+        <translation>Ändra</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3603,57 @@ Vi uppdaterar vårt system så snabbt vi kan för att återställa funktionen. T
     <message>
         <source>Got It</source>
         <translation>Uppfattat</translation>
+    </message>
+</context>
+<context>
+    <name>searchItemDetailInfo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Läser in …</translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation>Analysen misslyckades</translation>
+    </message>
+    <message>
+        <source>Please log in to your YouTube account and try again.</source>
+        <translation>Logga in på ditt YouTube-konto och försök igen.</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation>Undertexter/låttexter</translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation>Ljudspår</translation>
+    </message>
+    <message>
+        <source>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </source>
+        <translation>C:/Users/Administrator/AppData/Local/Brantoli/storage/ </translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation>Ändra </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Ladda ner</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include "app/AppConfig.h"
 #include "app/GlobalApplication.h"
 #include "app/StartupHelpers.h"
+#include "platform/cef/QCefConfig.h"
+#include "platform/cef/QCefContext.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/MainWindowPointer.h"
 
@@ -378,7 +380,14 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Pages that hold browser views (the native window's page host) need
+    // the browser context; software rendering, as Xvfb has no GPU.
+    QCefContext::prepareApplication();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu");
     GlobalApplication app(argc, argv);
+    QCefConfig config;
+    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    QCefContext context(&app, argc, argv, &config);
     TestGallery test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

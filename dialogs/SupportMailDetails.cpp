@@ -1,0 +1,18 @@
+#include "dialogs/SupportMailDetails.h"
+
+#include "account/User.h"
+#include "app/AppInfo.h"
+#include "app/AppUrl.h"
+
+#include <QSysInfo>
+
+QString supportMailDetails()
+{
+    const AppInfo *info = AppInfo::instance();
+    const QString version = info->linkVersion().isEmpty() ? info->version()
+                                                          : info->version() + QLatin1Char('_') + info->linkVersion();
+    return QStringLiteral("\nProduct: ")
+           + QStringLiteral("%1 %2 %3").arg(info->appName(), AppUrl::instance()->argPlatformNameWin(), version)
+           + QStringLiteral("\nOs Version: ") + QSysInfo::prettyProductName() + QStringLiteral("\nCountry: ")
+           + User::instance()->getCountry();
+}
