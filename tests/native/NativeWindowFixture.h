@@ -7,6 +7,7 @@
 
 #include "tests/support/EngineSiteRules.h"
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/RecordingActions.h"
 #include "tests/support/TestServer.h"
 
 #include "app/AppConfig.h"
@@ -14,16 +15,12 @@
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "native/MainWindow.h"
-#include "platform/os/DesktopActions.h"
 #include "shell/WindowShell.h"
 #include "web/CefBridge.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QList>
-#include <QStringList>
-#include <QUrl>
 
 #include <memory>
 
@@ -69,20 +66,13 @@ inline bool setUp(TestServer &server, std::unique_ptr<MakerStandIn> &standIn)
     return engine->isLoaded();
 }
 
-// What the program hands to the desktop, recorded instead of done.
-class RecordingActions : public DesktopActions
+// What the program hands to the desktop, recorded instead of done, while
+// it lives.
+class RecordingDesktop : public RecordingActions
 {
 public:
-    RecordingActions() { DesktopActions::setInstance(this); }
-    ~RecordingActions() override { DesktopActions::setInstance(nullptr); }
-    void openFolder(const QString &folder) override { folders << folder; }
-    void openFile(const QString &filePath) override { files << filePath; }
-    void showFile(const QString &filePath) override { files << filePath; }
-    void openUrl(const QUrl &url) override { urls << url; }
-
-    QStringList folders;
-    QStringList files;
-    QList<QUrl> urls;
+    RecordingDesktop() { DesktopActions::setInstance(this); }
+    ~RecordingDesktop() override { DesktopActions::setInstance(nullptr); }
 };
 
 } // namespace NativeWindowFixture

@@ -6,6 +6,7 @@
 // the desktop only as http, https or a composed mail.
 #include "tests/native/NativeWindowFixture.h"
 #include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/RemoteUrlConfig.h"
 #include "tests/support/WindowActivation.h"
 
 #include "account/ActivateAccountWindow.h"
@@ -18,12 +19,10 @@
 #include "app/LanguageNotify.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/StoragePath.h"
-#include "app/CryptoConstants.h"
 #include "native/CompanionInfo.h"
 #include "native/MainTitleWd.h"
 #include "platform/cef/QCefConfig.h"
 #include "platform/cef/QCefContext.h"
-#include "platform/os/QAESEncryption.h"
 #include "store/Config.h"
 #include "store/Database.h"
 #include "web/FullFrameWebview.h"
@@ -53,21 +52,6 @@ public:
     void languageChanged() override { ++calls; }
     int calls = 0;
 };
-
-// The url object as the configuration service sends it: encrypted and
-// wrapped, applied through the program's own path.
-bool applyRemoteUrls(const QJsonObject &brand, const QJsonObject &extra)
-{
-    QJsonObject url = brand;
-    for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
-        url.insert(it.key(), it.value());
-    const QByteArray data = QAESEncryption::Crypt(QAESEncryption::AES_256, QAESEncryption::CBC,
-                                                  QJsonDocument(url).toJson(), CryptoConstants::remoteConfigKey(),
-                                                  CryptoConstants::remoteConfigIv(), QAESEncryption::PKCS7)
-                                .toBase64();
-    const QByteArray reply = QJsonDocument(QJsonObject{{"data", QString::fromLatin1(data)}}).toJson();
-    return AppUrl::instance()->applyRemoteConfig(QString::fromUtf8(reply));
-}
 
 QString className(QWidget *widget)
 {
@@ -363,7 +347,7 @@ void TestCompanionSlots::downloadFolderByPage()
         : folder == QLatin1String("video")                    ? paths->videoLocation()
         : folder == QLatin1String("image")                    ? paths->subtitleLocation()
                                                               : paths->currentLocation(false);
-    NativeWindowFixture::RecordingActions actions;
+    NativeWindowFixture::RecordingDesktop actions;
     CefBridge::instance()->setCurrentPage(page, false);
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "onOpenFileLocation"));
     QCOMPARE(actions.folders, QStringList{expected});
@@ -396,8 +380,8 @@ void TestCompanionSlots::brandAddresses()
     QFETCH(QString, slot);
     QFETCH(QString, opened);
 
-    QVERIFY(applyRemoteUrls(m_brandUrls, {{key, value}}));
-    NativeWindowFixture::RecordingActions actions;
+    QVERIFY(RemoteUrlConfig::apply(m_brandUrls, {{key, value}}));
+    NativeWindowFixture::RecordingDesktop actions;
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.toLatin1().constData()));
     if (opened.isEmpty()) {
         QVERIFY(actions.urls.isEmpty());
