@@ -13,7 +13,6 @@
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
 #include "app/StoragePath.h"
-#include "dialogs/AboutDialog.h"
 #include "native/CompanionInfo.h"
 #include "native/MainMidWidget.h"
 #include "native/MainTitleWd.h"
@@ -24,7 +23,6 @@
 #include "store/Config.h"
 #include "web/CefBridge.h"
 #include "web/WebFunctions.h"
-#include "widgets/MainWindowPointer.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -176,14 +174,7 @@ void MainWindow::onUserChangePwd()
 
 void MainWindow::onOpenAboutDialog()
 {
-    bool checkUpdate = false;
-    {
-        AboutDialog dialog(g_mainWindow);
-        dialog.exec();
-        checkUpdate = dialog.isCheckUpdateClicked();
-    }
-    if (checkUpdate)
-        UpgradeActions::checkForUpdates(this);
+    UpgradeActions::runAboutDialog(this);
 }
 
 void MainWindow::onShowUpgradeChecking()

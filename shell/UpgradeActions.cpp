@@ -1,6 +1,7 @@
 #include "shell/UpgradeActions.h"
 
 #include "app/AppUrl.h"
+#include "dialogs/AboutDialog.h"
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
 #include "shell/Upgrade.h"
@@ -33,6 +34,18 @@ void checkForUpdates(QWidget *parent)
     }
     UpgradeChecking dialog(parent);
     dialog.exec();
+}
+
+void runAboutDialog(QWidget *parent)
+{
+    bool checkUpdate = false;
+    {
+        AboutDialog dialog(g_mainWindow);
+        dialog.exec();
+        checkUpdate = dialog.isCheckUpdateClicked();
+    }
+    if (checkUpdate)
+        checkForUpdates(parent);
 }
 
 void runAutomaticCheck()
