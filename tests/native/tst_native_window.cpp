@@ -3,12 +3,12 @@
 // running downloads, the large-download strip, and the program started
 // with the window's switch, as a process.
 #include "tests/native/NativeWindowFixture.h"
+#include "tests/support/CloseAnswer.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/WebTestMain.h"
 
 #include "app/AppInfo.h"
-#include "dialogs/CloseTipDialog.h"
 #include "native/MainMidWidget.h"
 #include "native/MainTitleWd.h"
 #include "player/PlayerWidget.h"
@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QSharedMemory>
 #include <QtTest>
 
@@ -294,7 +293,6 @@ void TestNativeWindow::closeMatrix_data()
 
     const QStringList question{"StdMessageBox"};
     const QStringList tip{"CloseTipDialog"};
-    const QStringList both{"StdMessageBox", "CloseTipDialog"};
     // Staying and the tray first: a quit shuts the page host's services.
     QTest::newRow("downloads, No") << false << true << false << true << false << "No" << "stays" << question;
     QTest::newRow("downloads, tray Exit, No") << false << true << false << true << true << "No" << "stays" << question;
@@ -337,33 +335,10 @@ void TestNativeWindow::closeMatrix()
     QStringList buttons;
     ModalAutoAnswer reply([&](QWidget *modal) {
         seen << QString::fromLatin1(modal->metaObject()->className());
-        if (auto *tipDialog = qobject_cast<CloseTipDialog *>(modal)) {
-            if (answer == QLatin1String("reject")) {
-                tipDialog->onCloseClicked();
-            } else {
-                if (answer == QLatin1String("tray"))
-                    tipDialog->onTrayToggled(true);
-                else
-                    tipDialog->onExitToggled(true);
-                tipDialog->onOkBtnClicked();
-            }
-            return;
-        }
-        QPushButton *chosen = nullptr;
-        for (QPushButton *button : modal->findChildren<QPushButton *>()) {
-            if (!button->text().isEmpty())
-                buttons << button->text();
-            if (button->text() == answer)
-                chosen = button;
-        }
-        if (!chosen) {
-            qWarning() << "no button" << answer << "among" << buttons;
-            modal->close();
-            return;
-        }
+        // The batch ends once it is told to stop.
         if (answer == QLatin1String("Yes"))
             g_batchRunning = false;
-        chosen->click();
+        CloseAnswer::answer(modal, answer, &buttons);
     });
 
     if (trayExit)
