@@ -15,6 +15,8 @@
 #include "store/Config.h"
 #include "store/LibraryItem.h"
 #include "widgets/DownloadWarningWd.h"
+#include "web/CefBridge.h"
+#include "web/PageType.h"
 #include "widgets/MainWindowPointer.h"
 
 #include <QAction>
@@ -59,6 +61,7 @@ private slots:
     void largeDownloadStrip_data();
     void largeDownloadStrip();
     void exitInChildProcess();
+    void toSitesInTheRunningProgram();
 
 private:
     // A task the download manager counts as running (or paused), its
@@ -421,6 +424,36 @@ void TestNativeWindow::exitInChildProcess()
     QVERIFY2(program.waitForOutput(QStringLiteral("[quitApp]"), 60000), qPrintable(program.output()));
     QCOMPARE(program.finish(), 0);
     QVERIFY(!program.output().contains(QStringLiteral("closeTipDialog")));
+}
+
+void TestNativeWindow::toSitesInTheRunningProgram()
+{
+    // The maker's in-app page asks for the to-page view with a page of the
+    // same server, which asks for the Sites page.
+    const QByteArray index = R"html(<!DOCTYPE html><html><body><script>
+if (window.CefViewClient && !sessionStorage.getItem('sent')) {
+  sessionStorage.setItem('sent', '1');
+  CefViewClient.invoke(JSON.stringify({key: 'to-page', value: {link: location.origin + '/native/tosites'}}));
+}
+</script></body></html>)html";
+    const QByteArray toSites = R"html(<!DOCTYPE html><html><body><script>
+if (window.CefViewClient)
+  CefViewClient.invoke(JSON.stringify({key: 'to-sites', value: {}}));
+</script></body></html>)html";
+    m_server.setRoute(QUrl(webPageUrl(PAGE_HOME)).path(), TestServer::Route::text(index, "text/html"));
+    m_server.setRoute(QStringLiteral("/native/tosites"), TestServer::Route::text(toSites, "text/html"));
+
+    QProcessEnvironment env = m_standIn->environmentFor(QProcessEnvironment::systemEnvironment());
+    ProgramProcess program({QStringLiteral("--native-window")}, TestEnv::programPath(), env);
+    const QString toSitesLine = QStringLiteral("[receive Key] \"to-sites\"");
+    QVERIFY2(program.waitForOutput(toSitesLine, 90000), qPrintable(program.output()));
+    // It came from the page the to-page view loaded.
+    QVERIFY(m_server.requestCount(QStringLiteral("/native/tosites")) >= 1);
+    const QString output = program.output();
+    const int toPage = output.indexOf(QStringLiteral("[receive Key] \"to-page\""));
+    QVERIFY(toPage >= 0 && toPage < output.indexOf(toSitesLine));
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
 }
 
 VELKORA_WEB_TEST_MAIN(TestNativeWindow)
