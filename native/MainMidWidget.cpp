@@ -130,6 +130,7 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     auto *toPageLayout = new QVBoxLayout(ui->mid_topage_wd);
     toPageLayout->setContentsMargins(0, 0, 0, 0);
     createProductsPageView();
+    registerLanguageNotify();
 }
 
 MainMidWidget::~MainMidWidget()

@@ -4,6 +4,7 @@
 #include "app/JsonHelpers.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QJsonObject>
 #include <QLabel>
@@ -68,9 +69,23 @@ ParseUrlGuid::ParseUrlGuid(QWidget *parent)
     inner->addWidget(caption, 2, 0, 1, 3);
     inner->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 1);
 
-    setWindowTitle(QCoreApplication::translate("parse_url_guidClass", "parse_url_guid"));
-    caption->setText(QCoreApplication::translate("parse_url_guidClass", "Click to paste URL(s)"));
+    retranslate();
     setMouseTracking(true);
+}
+
+void ParseUrlGuid::retranslate()
+{
+    setWindowTitle(QCoreApplication::translate("parse_url_guidClass", "parse_url_guid"));
+    if (auto *caption = findChild<QLabel *>(QStringLiteral("label_2")))
+        caption->setText(QCoreApplication::translate("parse_url_guidClass", "Click to paste URL(s)"));
+}
+
+void ParseUrlGuid::changeEvent(QEvent *event)
+{
+    // The card sits on pages that stay open across a language switch.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 ParseUrlGuid::~ParseUrlGuid() = default;

@@ -276,6 +276,11 @@ void TestHelpOverlays::pasteTileSendsItsMessage()
     QCOMPARE(messages.count(), 3);
     const QJsonObject message = QJsonDocument::fromJson(messages.first().at(0).toString().toUtf8()).object();
     QCOMPARE(message, (QJsonObject{{"type", "showParsePage"}}));
+
+    // The tile stays on open pages across a language switch.
+    child<QLabel>(&tile, "label_2")->setText(QStringLiteral("stale"));
+    changeLanguage(&tile);
+    QCOMPARE(child<QLabel>(&tile, "label_2")->text(), QStringLiteral("Click to paste URL(s)"));
 }
 
 void TestHelpOverlays::howToTextsByProduct_data()

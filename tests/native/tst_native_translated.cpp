@@ -1,0 +1,117 @@
+// The native title bar, its option menu and the left navigation switched to
+// German, Japanese and Polish: they retranslate while shown, and no text
+// outgrows a widget of fixed width.
+#include "tests/engine/DownloadFixture.h"
+#include "tests/native/TitleBarHarness.h"
+#include "tests/support/MakerStandIn.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TranslatedTexts.h"
+#include "tests/support/WebTestMain.h"
+
+#include "native/MainMidWidget.h"
+#include "store/Config.h"
+#include "web/CefBridge.h"
+
+#include <QMenu>
+#include <QtTest>
+
+using namespace TranslatedTexts;
+
+class TestNativeTranslated : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void titleBarAndMenu_data();
+    void titleBarAndMenu();
+    void navigation_data();
+    void navigation();
+
+private:
+    void languages();
+    TestServer m_server;
+    std::unique_ptr<MakerStandIn> m_standIn;
+};
+
+void TestNativeTranslated::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_standIn = std::make_unique<MakerStandIn>(m_server);
+    m_standIn->pointProgramHere();
+    QVERIFY(DownloadFixture::setUp(m_server));
+    CefBridge::createInstance(nullptr);
+    Config::setQuitHook([] {});
+}
+
+void TestNativeTranslated::cleanupTestCase()
+{
+    switchTo(QStringLiteral("en"));
+    DownloadFixture::tearDown();
+}
+
+void TestNativeTranslated::languages()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("ja") << QStringLiteral("ja");
+    QTest::newRow("pl") << QStringLiteral("pl");
+}
+
+void TestNativeTranslated::titleBarAndMenu_data()
+{
+    languages();
+}
+
+void TestNativeTranslated::titleBarAndMenu()
+{
+    QFETCH(QString, code);
+    switchTo(QStringLiteral("en"));
+    MainTitleWd *bar = nullptr;
+    std::unique_ptr<BaseDialog> window(buildTitleBarWindow(&bar));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    bar->onOptBtnClicked();
+    QVERIFY(bar->optionMenu());
+    const QStringList englishMenu = actionTexts(bar->optionMenu());
+    bar->optionMenu()->close();
+    const QVector<Shown> before = shownTexts(bar);
+
+    switchTo(code);
+    checkFamily(before, code);
+    bar->onOptBtnClicked();
+    QVERIFY(bar->optionMenu());
+    const QStringList translatedMenu = actionTexts(bar->optionMenu());
+    QCOMPARE(translatedMenu.size(), englishMenu.size());
+    for (int i = 0; i < englishMenu.size(); ++i)
+        QVERIFY2(translatedMenu.at(i) != englishMenu.at(i), qPrintable(englishMenu.at(i)));
+    bar->optionMenu()->close();
+}
+
+void TestNativeTranslated::navigation_data()
+{
+    languages();
+}
+
+void TestNativeTranslated::navigation()
+{
+    QFETCH(QString, code);
+    switchTo(QStringLiteral("en"));
+    QWidget window;
+    window.resize(1024, 660);
+    auto *host = new MainMidWidget(&window);
+    host->setGeometry(0, 48, 1024, 612);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The left navigation: the pages beside it are families of their own.
+    auto *navigation = host->findChild<QWidget *>(QStringLiteral("mid_leftwd"));
+    QVERIFY(navigation);
+    const QVector<Shown> before = shownTexts(navigation);
+
+    switchTo(code);
+    checkFamily(before, code);
+}
+
+VELKORA_WEB_TEST_MAIN(TestNativeTranslated)
+#include "tst_native_translated.moc"
