@@ -30,7 +30,6 @@
 #include "widgets/CustomShadowEffect.h"
 #include "widgets/DownloadWarningWd.h"
 #include "widgets/MainWindowPointer.h"
-#include "widgets/StdMessageBox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -70,8 +69,8 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui_MainWindow)
 {
     Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("1"));
-    // Made before the form: the pages may ask for the mask while they are
-    // built, and the shell keeps the application alive without windows.
+    // The tray, the mask and the close and exit handling; made before the
+    // pages, so that a modal window one of them opens is already masked.
     m_shell = new WindowShell(this);
 
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
@@ -347,9 +346,7 @@ bool MainWindow::askQuitWhileDownloading(bool force)
         return true;
     }
     m_bAskedQuit = true;
-    return StdMessageBox::question(tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files "
-                                      "may fail to download or retrieve data.</p></html>"),
-                                   tr("Yes"), tr("No"), this);
+    return WindowShell::askQuitWhileDownloading(this, true);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

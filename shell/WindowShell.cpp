@@ -170,16 +170,23 @@ bool WindowShell::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool WindowShell::askQuitWhileDownloading(QWidget *parent, bool translatedButtons)
+{
+    // The question dialogs' own "Yes" and "No".
+    const QString yes =
+        translatedButtons ? QCoreApplication::translate("QuestionDialog", "Yes") : QStringLiteral("Yes");
+    const QString no = translatedButtons ? QCoreApplication::translate("QuestionDialog", "No") : QStringLiteral("No");
+    return StdMessageBox::question(tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may "
+                                      "fail to download or retrieve data.</p></html>"),
+                                   yes, no, parent);
+}
+
 WindowShell::CloseOutcome WindowShell::handleClose(QCloseEvent *event)
 {
     if (m_exiting)
         return CloseOutcome::Quit;
     if (isBatchRunning()) {
-        const bool yes = StdMessageBox::question(
-            tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download "
-               "or retrieve data.</p></html>"),
-            QStringLiteral("Yes"), QStringLiteral("No"), m_window);
-        if (!yes) {
+        if (!askQuitWhileDownloading(m_window, false)) {
             event->ignore();
             return CloseOutcome::Stays;
         }

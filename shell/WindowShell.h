@@ -55,6 +55,11 @@ public:
     void setBeforeQuit(std::function<void()> step) { m_beforeQuit = std::move(step); }
     bool isTrayExit() const { return m_bTrayExit; }
 
+    // The question about quitting while downloads run, over parent; true
+    // for yes. translatedButtons: "Yes" and "No" in the interface language,
+    // otherwise as they stand.
+    static bool askQuitWhileDownloading(QWidget *parent, bool translatedButtons);
+
     // Whether the desktop offers a tray; tests decide it.
     static bool isSystemTrayAvailable();
     static void setSystemTrayAvailableOverride(int available); // -1: ask the desktop
