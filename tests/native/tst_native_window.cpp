@@ -9,6 +9,7 @@
 #include "tests/support/WebTestMain.h"
 
 #include "app/AppInfo.h"
+#include "dialogs/DiskSpaceCheck.h"
 #include "native/MainMidWidget.h"
 #include "native/MainTitleWd.h"
 #include "player/PlayerWidget.h"
@@ -58,6 +59,8 @@ private slots:
     void engineVersionTag();
     void closeMatrix_data();
     void closeMatrix();
+    void diskFullWarning_data();
+    void diskFullWarning();
     void largeDownloadStrip_data();
     void largeDownloadStrip();
     void exitInChildProcess();
@@ -369,6 +372,53 @@ void TestNativeWindow::closeMatrix()
     if (trayExit && outcome == QLatin1String("quit"))
         QVERIFY(!window.isMinimized());
     QVERIFY(window.shell()->trayIcon()->isVisible());
+}
+
+void TestNativeWindow::diskFullWarning_data()
+{
+    QTest::addColumn<bool>("enough");
+    QTest::addColumn<bool>("neverShow");
+    QTest::addColumn<bool>("changeFolder");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("enough room") << true << false << false << QStringList();
+    QTest::newRow("full, never show") << false << true << false << QStringList();
+    QTest::newRow("full, download anyway") << false << false << false << QStringList{"warning"};
+    QTest::newRow("full, change the folder") << false << false << true << QStringList{"warning", "SettingDialog"};
+}
+
+void TestNativeWindow::diskFullWarning()
+{
+    QFETCH(bool, enough);
+    QFETCH(bool, neverShow);
+    QFETCH(bool, changeFolder);
+    QFETCH(QStringList, shown);
+
+    Config::instance()->setDiskFullNeverShow(neverShow);
+    QString probed;
+    setDiskSpaceProbeForTest([&](const QString &folder) {
+        probed = folder;
+        return enough;
+    });
+    QStringList seen;
+    setDiskFullQuestionForTest([&](QWidget *) {
+        seen << QStringLiteral("warning");
+        return changeFolder;
+    });
+    ModalAutoAnswer reply([&](QWidget *modal) {
+        seen << QString::fromLatin1(modal->metaObject()->className());
+        modal->close();
+    });
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QMetaObject::invokeMethod(&window, "showNoFreeDiskTips"));
+    setDiskSpaceProbeForTest({});
+    setDiskFullQuestionForTest({});
+    Config::instance()->setDiskFullNeverShow(false);
+    QCOMPARE(seen, shown);
+    if (!neverShow)
+        QCOMPARE(probed, StoragePath::instance()->currentLocation(false));
 }
 
 void TestNativeWindow::largeDownloadStrip_data()
