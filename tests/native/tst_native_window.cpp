@@ -284,6 +284,14 @@ void TestNativeWindow::engineVersionTag()
         QTRY_COMPARE(versionText(window), version + QLatin1Char('_') + tag);
         QCOMPARE(AppInfo::instance()->linkVersion(), tag);
     }
+    if (late) {
+        // Once the tag is known the watch has ended: without a runtime in
+        // the program folder nothing was copied, and nothing is read again.
+        QVERIFY(!QFile::exists(StoragePath::dataPath() + QStringLiteral(".link/deno.exe")));
+        QVERIFY(NativeWindowFixture::writeFile(versionFile(), QByteArray(file).replace("2024.07.01", "2025.01.01")));
+        QTest::qWait(400);
+        QCOMPARE(versionText(window), version + QLatin1Char('_') + tag);
+    }
 }
 
 void TestNativeWindow::closeMatrix_data()
