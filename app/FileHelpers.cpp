@@ -124,8 +124,13 @@ void openMailTo(const QString &recipient, const QString &subject, const QString 
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(recipient);
-    url.setQuery(QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject))
-                 + QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body)));
+    QStringList items;
+    if (!subject.isEmpty())
+        items << QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
+    if (!body.isEmpty())
+        items << QStringLiteral("body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
+    if (!items.isEmpty())
+        url.setQuery(items.join(QLatin1Char('&')));
     DesktopActions::instance()->openUrl(url);
 }
 

@@ -35,7 +35,8 @@ bool isBrowserAddress(const QString &address);
 // Opens an http or https address in the default browser. Any other scheme is
 // refused and logged: addresses come from pages and servers.
 void openUrlInBrowser(QString address);
-// Opens the mail program on a message the program composes itself.
+// Opens the mail program on a message the program composes itself; an
+// empty subject or body is left out of the address.
 void openMailTo(const QString &recipient, const QString &subject, const QString &body);
 void openLocalFile(QString path);
 void openFolderInExplorer(QString folder);

@@ -7,6 +7,9 @@ namespace SiteDomains {
 // Registrable domains, without "www.".
 constexpr char kTikTokDomain[] = "tiktok.com";
 constexpr char kYouTubeDomain[] = "youtube.com";
+// YouTube's short links: "youtu.be/<id>" names the video of
+// "youtube.com/watch?v=<id>".
+constexpr char kYouTubeShortDomain[] = "youtu.be";
 constexpr char kFacebookDomain[] = "facebook.com";
 constexpr char kTwitchDomain[] = "twitch.tv";
 constexpr char kInstagramDomain[] = "instagram.com";

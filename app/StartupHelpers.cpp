@@ -35,6 +35,11 @@ bool hasMinimizedArg(const QStringList &arguments)
     return arguments.contains(QStringLiteral("-m"), Qt::CaseSensitive);
 }
 
+bool hasNativeWindowArg(const QStringList &arguments)
+{
+    return arguments.contains(QStringLiteral("--native-window"), Qt::CaseSensitive);
+}
+
 QStringList startupFontFiles()
 {
     return {

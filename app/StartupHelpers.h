@@ -16,6 +16,10 @@ QString loadFontFile(const QString &path);
 // True when the arguments hold "-m" exactly (case-sensitive, whole word).
 bool hasMinimizedArg(const QStringList &arguments);
 
+// True when the arguments hold the developer switch "--native-window": start
+// the native downloader window in place of the product window.
+bool hasNativeWindowArg(const QStringList &arguments);
+
 // The fonts registered at start, in order.
 QStringList startupFontFiles();
 

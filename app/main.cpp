@@ -8,6 +8,7 @@
 #include "app/StartupHelpers.h"
 #include "app/StoragePath.h"
 #include "engine/Zarovudoridera.h"
+#include "native/MainWindow.h"
 #include "pages/CountryCityQuery.h"
 #include "platform/cef/QCefConfig.h"
 #include "platform/cef/QCefContext.h"
@@ -52,8 +53,10 @@ void shortenUpdateCheckDelayForTestsIfAsked()
 {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("VELKORA_TEST_UPDATE_CHECK_DELAY_MS", &ok);
-    if (ok && ms >= 0)
+    if (ok && ms >= 0) {
         VelkoraMainWindow::setUpdateCheckDelayMs(ms);
+        MainWindow::setUpdateCheckDelayMs(ms);
+    }
 }
 
 // Test runs cannot click the tray: they ask for its "Exit" after a delay.
@@ -68,6 +71,25 @@ void chooseTrayExitForTestsIfAsked(WindowShell *shell)
         if (actions.size() == 2)
             actions.at(1)->trigger();
     });
+}
+
+// Shows the window, or leaves it in the tray when started with "-m", and
+// runs the event loop until the quit routine ends it.
+template <typename Window>
+int runWindow(Window &window, const QStringList &arguments)
+{
+    TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, &window, [&window] {
+        window.exitApp();
+    });
+    chooseTrayExitForTestsIfAsked(window.shell());
+    if (hasMinimizedArg(arguments)) {
+        window.hide();
+        qDebug() << "[main] started hidden in the tray";
+    } else {
+        window.show();
+    }
+    return QApplication::exec();
 }
 
 void fillBrowserConfig(QCefConfig &config)
@@ -174,22 +196,17 @@ int main(int argc, char **argv)
 
     shortenUpdateCheckDelayForTestsIfAsked();
     int result = 0;
-    {
+    if (hasNativeWindowArg(arguments)) {
+        qDebug() << "[main] native downloader window";
+        MainWindow window(nullptr);
+        // Before the first poll, which the event loop runs.
+        window.m_sharedMemory = instance->segment();
+        result = runWindow(window, arguments);
+    } else {
         VelkoraMainWindow window(nullptr);
         window.m_sharedMemory = instance->segment();
         QObject::connect(instance, &SingleInstance::raiseRequested, &window, &VelkoraMainWindow::onRaiseRequested);
-        TerminationWatcher termination;
-        QObject::connect(&termination, &TerminationWatcher::terminationRequested, &window,
-                         &VelkoraMainWindow::onQuitRequested);
-        chooseTrayExitForTestsIfAsked(window.shell());
-        if (hasMinimizedArg(arguments)) {
-            window.hide();
-            qDebug() << "[main] started hidden in the tray";
-        } else {
-            window.show();
-        }
-
-        result = QApplication::exec();
+        result = runWindow(window, arguments);
     }
     cefContext.reset();
     cefConfig.reset();

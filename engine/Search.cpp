@@ -4,6 +4,7 @@
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
+#include "app/SiteDomains.h"
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
 #include "app/TextHelpers.h"
@@ -35,11 +36,21 @@ struct SiteEntry
 };
 
 const SiteEntry kSiteDomains[] = {
-    {SiteYouTube, "youtube.com"},     {SiteYouTube, "youtu.be"},       {SiteYouTube, "music.youtube.com"},
-    {Site4shared, "4shared.com"},     {SiteArchive, "archive.org"},    {SiteSoundCloud, "soundcloud.com"},
-    {SiteJamendo, "jamendo.com"},     {SiteInstagram, "instagram.com"}, {SiteTikTok, "tiktok.com"},
-    {SiteAdult, "pornhub.com"},       {SiteAdult, "xvideos.com"},      {SiteAdult, "xhamster.com"},
-    {SiteAdult, "youporn.com"},       {SiteAdult, "redtube.com"},      {SiteAdult, "www.xnxx.com"},
+    {SiteYouTube, SiteDomains::kYouTubeDomain},
+    {SiteYouTube, SiteDomains::kYouTubeShortDomain},
+    {SiteYouTube, "music.youtube.com"},
+    {Site4shared, "4shared.com"},
+    {SiteArchive, "archive.org"},
+    {SiteSoundCloud, "soundcloud.com"},
+    {SiteJamendo, "jamendo.com"},
+    {SiteInstagram, SiteDomains::kInstagramDomain},
+    {SiteTikTok, SiteDomains::kTikTokDomain},
+    {SiteAdult, "pornhub.com"},
+    {SiteAdult, "xvideos.com"},
+    {SiteAdult, "xhamster.com"},
+    {SiteAdult, "youporn.com"},
+    {SiteAdult, "redtube.com"},
+    {SiteAdult, "www.xnxx.com"},
 };
 
 constexpr char kYouTubeHost[] = "https://www.youtube.com";

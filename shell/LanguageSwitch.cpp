@@ -25,7 +25,7 @@ const Language kLanguages[13] = {
     {"zh-tw", "Chinese_TC", "中文繁體"},
 };
 
-QString apply(const QString &language)
+QString load(const QString &language)
 {
     const QString requested = language.isEmpty() ? QStringLiteral("en") : language;
     QString applied = StoragePath::language(requested);
@@ -37,6 +37,12 @@ QString apply(const QString &language)
     LinkTranslatorManage::instance()->load(applied);
     if (CefBridge *bridge = CefBridge::instance())
         bridge->setLanguage(applied);
+    return applied;
+}
+
+QString apply(const QString &language)
+{
+    const QString applied = load(language);
     sendGtagClientEvent(12, applied);
     return applied;
 }

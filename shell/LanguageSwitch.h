@@ -17,10 +17,11 @@ struct Language
 // The thirteen languages of the title bars' language slots, in their order.
 extern const Language kLanguages[13];
 
-// Stores the language (empty counts as "en"), installs its translation,
-// tells every page and reports it to the app page. A language file that
-// cannot be written keeps the requested language for this run. Returns the
-// language applied.
+// Stores the language (empty counts as "en"), installs its translation and
+// tells every page. A language file that cannot be written keeps the
+// requested language for this run. Returns the language applied.
+QString load(const QString &language);
+// load, then reports the language to the app page.
 QString apply(const QString &language);
 // apply, then the analytics event "set_language" with the language's value.
 void switchTo(const Language &language);

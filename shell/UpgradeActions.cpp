@@ -1,6 +1,7 @@
 #include "shell/UpgradeActions.h"
 
 #include "app/AppUrl.h"
+#include "dialogs/AboutDialog.h"
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
 #include "shell/Upgrade.h"
@@ -9,6 +10,8 @@
 #include "shell/UpgradeForce10Dlg.h"
 #include "shell/UpgradeProgress10Dlg.h"
 #include "widgets/MainWindowPointer.h"
+
+#include <QDebug>
 
 namespace UpgradeActions {
 
@@ -31,6 +34,27 @@ void checkForUpdates(QWidget *parent)
     }
     UpgradeChecking dialog(parent);
     dialog.exec();
+}
+
+void runAboutDialog(QWidget *parent)
+{
+    bool checkUpdate = false;
+    {
+        AboutDialog dialog(g_mainWindow);
+        dialog.exec();
+        checkUpdate = dialog.isCheckUpdateClicked();
+    }
+    if (checkUpdate)
+        checkForUpdates(parent);
+}
+
+void runAutomaticCheck()
+{
+    if (isUpgradeWindowOpen()) {
+        qDebug() << "[checkUpdate] an update window is open: no automatic check";
+        return;
+    }
+    Upgrade::instance()->checkUpdate(false);
 }
 
 void offerUpdate()

@@ -13,6 +13,12 @@ bool bringInstallerWindowForward();
 // While an update window is open, brings the installer window forward;
 // otherwise runs the manual check dialog modally over parent.
 void checkForUpdates(QWidget *parent);
+// The About box over g_mainWindow; its "Check for Updates >" then runs
+// checkForUpdates over parent.
+void runAboutDialog(QWidget *parent);
+// The automatic check of a window, without its progress dialog; skipped
+// while an update window is open. The window keeps it to once per run.
+void runAutomaticCheck();
 // The forced dialog (no parent) when the description forces the update on
 // a supported system, the optional one over g_mainWindow otherwise; run
 // modally with the service's version and release notes.

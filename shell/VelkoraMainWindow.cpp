@@ -3,7 +3,6 @@
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/Pages.h"
-#include "dialogs/AboutDialog.h"
 #include "shell/Upgrade.h"
 #include "shell/UpgradeActions.h"
 #include "shell/WindowShell.h"
@@ -172,10 +171,7 @@ void VelkoraMainWindow::onShowTrayIcon()
 
 void VelkoraMainWindow::onOpenAboutDialog()
 {
-    AboutDialog dialog(g_mainWindow);
-    dialog.exec();
-    if (dialog.isCheckUpdateClicked())
-        UpgradeActions::checkForUpdates(this);
+    UpgradeActions::runAboutDialog(this);
 }
 
 void VelkoraMainWindow::onCheckUpdate()
@@ -183,11 +179,7 @@ void VelkoraMainWindow::onCheckUpdate()
     if (m_bUpdateChecked)
         return;
     m_bUpdateChecked = true;
-    if (isUpgradeWindowOpen()) {
-        qDebug() << "[VelkoraMainWindow] an update window is open: no automatic check";
-        return;
-    }
-    Upgrade::instance()->checkUpdate(false);
+    UpgradeActions::runAutomaticCheck();
 }
 
 void VelkoraMainWindow::onNeedUpgrade()

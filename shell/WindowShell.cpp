@@ -8,6 +8,7 @@
 #include "store/Config.h"
 #include "web/FullFrameWebview.h"
 #include "web/PageType.h"
+#include "widgets/BaseDialog.h"
 #include "widgets/StdMessageBox.h"
 
 #include <QAction>
@@ -125,6 +126,10 @@ void WindowShell::onTrayClose()
 
 void WindowShell::showMaskLayer(bool show, bool transparent)
 {
+    if (auto *dialog = qobject_cast<BaseDialog *>(m_window)) {
+        dialog->showMaskLayer(show, transparent);
+        return;
+    }
     if (!m_maskLayer) {
         m_maskLayer = new QWidget(m_window);
         m_maskLayer->setObjectName(QStringLiteral("maskLayer"));
@@ -165,16 +170,23 @@ bool WindowShell::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool WindowShell::askQuitWhileDownloading(QWidget *parent, bool translatedButtons)
+{
+    // The question dialogs' own "Yes" and "No".
+    const QString yes =
+        translatedButtons ? QCoreApplication::translate("QuestionDialog", "Yes") : QStringLiteral("Yes");
+    const QString no = translatedButtons ? QCoreApplication::translate("QuestionDialog", "No") : QStringLiteral("No");
+    return StdMessageBox::question(tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may "
+                                      "fail to download or retrieve data.</p></html>"),
+                                   yes, no, parent);
+}
+
 WindowShell::CloseOutcome WindowShell::handleClose(QCloseEvent *event)
 {
     if (m_exiting)
         return CloseOutcome::Quit;
     if (isBatchRunning()) {
-        const bool yes = StdMessageBox::question(
-            tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to download "
-               "or retrieve data.</p></html>"),
-            QStringLiteral("Yes"), QStringLiteral("No"), m_window);
-        if (!yes) {
+        if (!askQuitWhileDownloading(m_window, false)) {
             event->ignore();
             return CloseOutcome::Stays;
         }
@@ -185,6 +197,19 @@ WindowShell::CloseOutcome WindowShell::handleClose(QCloseEvent *event)
 
     bool toTray = Config::instance()->isUseSystemTrayWhenClose();
     if (!Config::instance()->isHideCloseTipDialog()) {
+        if (m_downloadQuestion) {
+            const DownloadAnswer answer = m_downloadQuestion();
+            if (answer == DownloadAnswer::Stay) {
+                m_bTrayExit = false;
+                event->ignore();
+                return CloseOutcome::Stays;
+            }
+            // Confirmed while downloads run: no close tip after that.
+            if (answer == DownloadAnswer::Quit) {
+                exitApp();
+                return CloseOutcome::Quit;
+            }
+        }
         if (m_window->isMinimized())
             m_window->showNormal();
         else
@@ -247,6 +272,8 @@ void WindowShell::finishExit()
         delete page;
     }
     LinkTranslatorManage::instance()->releaseTranslator();
+    if (m_beforeQuit)
+        m_beforeQuit();
     Config::quitApp();
     emit sExitFinished();
 }

@@ -20,6 +20,8 @@ class WindowShell : public QObject
     Q_OBJECT
 public:
     enum class CloseOutcome { Tray, Quit, Stays };
+    // What a window that asks before quitting while downloads run learnt.
+    enum class DownloadAnswer { NoDownloads, Quit, Stay };
 
     explicit WindowShell(QWidget *window);
 
@@ -30,6 +32,8 @@ public:
 
     // Covers the window with rgba(16, 20, 23, 0.5) (alpha 0 when
     // transparent), sized to the window as it is now; or hides the cover.
+    // A dialog-based window uses its own cover, which leaves its shadow
+    // margin out.
     void showMaskLayer(bool show, bool transparent);
     QWidget *maskLayer() const { return m_maskLayer; }
 
@@ -43,7 +47,18 @@ public:
     // translator and calls the quit routine. Runs once.
     void exitApp();
     bool isExiting() const { return m_exiting; }
+    // Asked first when the close tip is due; a window without downloads of
+    // its own sets none.
+    void setDownloadQuestion(std::function<DownloadAnswer()> question) { m_downloadQuestion = std::move(question); }
+    // The window's own part of quitting, run on the GUI thread after the
+    // translator is released and before the quit routine.
+    void setBeforeQuit(std::function<void()> step) { m_beforeQuit = std::move(step); }
     bool isTrayExit() const { return m_bTrayExit; }
+
+    // The question about quitting while downloads run, over parent; true
+    // for yes. translatedButtons: "Yes" and "No" in the interface language,
+    // otherwise as they stand.
+    static bool askQuitWhileDownloading(QWidget *parent, bool translatedButtons);
 
     // Whether the desktop offers a tray; tests decide it.
     static bool isSystemTrayAvailable();
@@ -74,4 +89,6 @@ private:
     QWidget *m_maskLayer = nullptr;
     bool m_bTrayExit = false;
     bool m_exiting = false;
+    std::function<DownloadAnswer()> m_downloadQuestion;
+    std::function<void()> m_beforeQuit;
 };

@@ -1,5 +1,6 @@
 #include "app/FileHelpers.h"
 #include "platform/os/DesktopActions.h"
+#include "tests/support/RecordingActions.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -11,19 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-// Records what would have reached the desktop.
-class RecordingActions : public DesktopActions
-{
-public:
-    void openFolder(const QString &folder) override { folders << folder; }
-    void openFile(const QString &filePath) override { files << filePath; }
-    void openUrl(const QUrl &url) override { urls << url; }
-
-    QStringList folders;
-    QStringList files;
-    QList<QUrl> urls;
-};
 
 // Keeps the desktop's showFile, records the rest.
 class RecordingShowFile : public RecordingActions

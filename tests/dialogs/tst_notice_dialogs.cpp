@@ -2,15 +2,13 @@
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
-#include "app/CryptoConstants.h"
 #include "dialogs/TranslateHelpDialog.h"
 #include "dialogs/repair_dialog.h"
-#include "platform/os/QAESEncryption.h"
 #include "store/Config.h"
+#include "tests/support/RemoteUrlConfig.h"
 #include "tests/support/UrlRecorder.h"
 
 #include <QtTest>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
@@ -23,19 +21,9 @@ const QJsonObject kProgressEn{{"title", "Fixing downloads"}, {"content", "We are
 const QJsonObject kCompletedEn{
     {"title", "Downloads are back"}, {"content", "All fixed. {Contact us} if not."}, {"button", "Great"}};
 
-// The url object as the configuration service sends it: encrypted and
-// wrapped, applied through the program's own path.
 bool applyRemoteConfig(const QJsonObject &brand, const QJsonObject &extra)
 {
-    QJsonObject url = brand;
-    for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
-        url.insert(it.key(), it.value());
-    const QByteArray data = QAESEncryption::Crypt(QAESEncryption::AES_256, QAESEncryption::CBC,
-                                                  QJsonDocument(url).toJson(), CryptoConstants::remoteConfigKey(),
-                                                  CryptoConstants::remoteConfigIv(), QAESEncryption::PKCS7)
-                                .toBase64();
-    const QByteArray reply = QJsonDocument(QJsonObject{{"data", QString::fromLatin1(data)}}).toJson();
-    return AppUrl::instance()->applyRemoteConfig(QString::fromUtf8(reply));
+    return RemoteUrlConfig::apply(brand, extra);
 }
 
 QJsonObject notice(bool open, const QString &language, const QJsonObject &texts)

@@ -2,6 +2,7 @@
 // question, the close tip and the tray setting decide; the mask under modal
 // windows; the exit sequence with its wait for the batch worker and the
 // "Exit" broadcast page; the program's tray "Exit" as a process.
+#include "tests/support/CloseAnswer.h"
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
@@ -10,7 +11,6 @@
 
 #include "account/Ad.h"
 #include "app/AppConfig.h"
-#include "dialogs/CloseTipDialog.h"
 #include "engine/DataManage.h"
 #include "shell/VelkoraMainWindow.h"
 #include "shell/WindowShell.h"
@@ -23,7 +23,6 @@
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QMenu>
-#include <QPushButton>
 #include <QtTest>
 
 #include <atomic>
@@ -120,27 +119,10 @@ void TestProductClose::closeDecision()
     QStringList seen;
     ModalAutoAnswer reply([&](QWidget *modal) {
         seen << QString::fromLatin1(modal->metaObject()->className());
-        if (auto *tipDialog = qobject_cast<CloseTipDialog *>(modal)) {
-            if (answer == QLatin1String("reject"))
-                tipDialog->onCloseClicked();
-            else {
-                if (answer == QLatin1String("tray"))
-                    tipDialog->onTrayToggled(true);
-                else
-                    tipDialog->onExitToggled(true);
-                tipDialog->onOkBtnClicked();
-            }
-            return;
-        }
-        for (QPushButton *button : modal->findChildren<QPushButton *>()) {
-            if (button->text() == answer) {
-                // The batch ends once it is told to stop.
-                if (answer == QLatin1String("Yes"))
-                    g_batchRunning = false;
-                button->click();
-                return;
-            }
-        }
+        // The batch ends once it is told to stop.
+        if (answer == QLatin1String("Yes"))
+            g_batchRunning = false;
+        CloseAnswer::answer(modal, answer);
     });
 
     if (trayExit)

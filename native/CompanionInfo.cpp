@@ -1,0 +1,7 @@
+#include "native/CompanionInfo.h"
+
+CompanionInfo &companionInfo()
+{
+    static CompanionInfo info;
+    return info;
+}

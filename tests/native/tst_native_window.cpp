@@ -1,0 +1,518 @@
+// The native downloader window: its form and wiring, the single-instance
+// poll, the engine's version tag, the close matrix with the question about
+// running downloads, the large-download strip, and the program started
+// with the window's switch, as a process.
+#include "tests/native/NativeWindowFixture.h"
+#include "tests/support/CloseAnswer.h"
+#include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/WebTestMain.h"
+
+#include "app/AppInfo.h"
+#include "dialogs/DiskSpaceCheck.h"
+#include "native/MainMidWidget.h"
+#include "native/MainTitleWd.h"
+#include "player/PlayerWidget.h"
+#include "store/Config.h"
+#include "store/LibraryItem.h"
+#include "widgets/DownloadWarningWd.h"
+#include "web/CefBridge.h"
+#include "web/PageType.h"
+#include "widgets/MainWindowPointer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSharedMemory>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> g_batchRunning{false};
+
+QString versionText(MainWindow &window)
+{
+    auto *label = window.titleBar()->findChild<QLabel *>(QStringLiteral("appVersion"));
+    return label ? label->text() : QStringLiteral("<no appVersion>");
+}
+
+QString versionFile()
+{
+    return StoragePath::dataPath() + QStringLiteral(".link/version3.json");
+}
+
+} // namespace
+
+class TestNativeWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formAndWiring();
+    void secondStartBringsWindowForward_data();
+    void secondStartBringsWindowForward();
+    void engineVersionTag_data();
+    void engineVersionTag();
+    void closeMatrix_data();
+    void closeMatrix();
+    void diskFullWarning_data();
+    void diskFullWarning();
+    void largeDownloadStrip_data();
+    void largeDownloadStrip();
+    void exitInChildProcess();
+    void toSitesInTheRunningProgram();
+
+private:
+    // A task the download manager counts as running (or paused), its
+    // transfer trickling from the test server.
+    void setDownloadsRunning(bool running);
+
+    TestServer m_server;
+    std::unique_ptr<MakerStandIn> m_standIn;
+    LibraryItemPtr m_task;
+    int m_quits = 0;
+};
+
+void TestNativeWindow::initTestCase()
+{
+    QVERIFY(m_server.start());
+    QVERIFY(NativeWindowFixture::setUp(m_server, m_standIn));
+    Config::setQuitHook([this] { ++m_quits; });
+    WindowShell::setBatchRunningProbe([] { return g_batchRunning.load(); });
+
+    // A transfer that goes on for the whole run: a trickle keeps it above
+    // the engine's low-speed limit.
+    m_server.setRoute(QStringLiteral("/media/stalled.mp4"), TestServer::Route::generated(200LL << 20, 2048));
+    DataManage *manager = DataManage::instance();
+    m_task = manager->insertLibrary(QString(), QString(), 720, 0, 0, QStringLiteral("Stalled"), 0, QString(),
+                                    m_server.url(QStringLiteral("/media/stalled.mp4")),
+                                    m_server.url(QStringLiteral("/watch/stalled")), QStringLiteral("mp4"), QString(),
+                                    0x12, 0, QString(), false, QString());
+    QVERIFY(m_task);
+    manager->startDownload(m_task);
+    QVERIFY(m_task->getDownloadCallbackId() >= 0);
+}
+
+void TestNativeWindow::init()
+{
+    m_quits = 0;
+    g_batchRunning = false;
+    setDownloadsRunning(false);
+    AppInfo::instance()->setLinkVersion(QString());
+    QFile::remove(versionFile());
+    Config::instance()->setHideCloseTipDialog(false);
+    Config::instance()->setUseSystemTrayWhenClose(true);
+}
+
+void TestNativeWindow::cleanup()
+{
+    MainWindow::setLinkVersionWatchMs(MainWindow::kLinkVersionWatchMs);
+}
+
+void TestNativeWindow::setDownloadsRunning(bool running)
+{
+    DataManage *manager = DataManage::instance();
+    if (running && !manager->hasActiveDownloads()) {
+        // A quit of an earlier case told the engine to stop its tasks.
+        m_task->setHttpCode(200);
+        manager->startDownload(m_task);
+    } else if (!running && manager->hasActiveDownloads()) {
+        manager->pauseDownload(m_task);
+    }
+    QTRY_COMPARE(manager->hasActiveDownloads(), running);
+    // The engine confirms a pause or a start later; it must not undo it.
+    QTest::qWait(500);
+    QCOMPARE(manager->hasActiveDownloads(), running);
+}
+
+void TestNativeWindow::formAndWiring()
+{
+    {
+        MainWindow window;
+        QCOMPARE(g_mainWindow, &window);
+        QCOMPARE(Config::instance()->getConfigValue(QStringLiteral("cache/clear_web_cache_flag")),
+                 QStringLiteral("1"));
+        // The content frame keeps its own name; the children take the
+        // names the window's form gives them.
+        QCOMPARE(window.baseMainFrame->objectName(), QStringLiteral("baseMainFrame"));
+        QCOMPARE(window.baseMainFrame->minimumSize(), QSize(1024, 660));
+        QCOMPARE(window.titleBar()->objectName(), QStringLiteral("titlewd"));
+        QCOMPARE(window.pageHost()->objectName(), QStringLiteral("mainMidWd"));
+        QCOMPARE(window.player()->objectName(), QStringLiteral("playerwd"));
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(window.windowTitle(), AppInfo::instance()->appName());
+        QVERIFY(window.findChild<QWidget *>(QStringLiteral("mainTitleWd"))
+                    ->styleSheet()
+                    .startsWith(QStringLiteral("QWidget#mainTitleWd { background:qlineargradient(")));
+
+        QStringList tray;
+        for (QAction *action : window.shell()->trayMenu()->actions())
+            tray << action->text();
+        QCOMPARE(tray, (QStringList{"Show Window", "Exit"}));
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.width() >= 1024 && window.height() >= 660);
+        QVERIFY(!window.playerStrip()->isVisible());
+        window.onShowPlayer(true);
+        QTRY_VERIFY(window.playerStrip()->isVisible());
+        QCOMPARE(window.playerStrip()->height(), 60);
+        window.onShowPlayer(false);
+        QVERIFY(!window.playerStrip()->isVisible());
+
+        // The ball flies to the Downloading button at the page host's top.
+        auto *downloading = window.pageHost()->findChild<QWidget *>(QStringLiteral("mid_downloadingbtn"));
+        QVERIFY(downloading);
+        const QPoint end = window.redBallAnimationEndPoint();
+        QCOMPARE(end.x(), downloading->mapToGlobal(downloading->rect().center()).x());
+        QCOMPARE(end.y(), window.pageHost()->mapToGlobal(QPoint(0, 0)).y());
+
+        // The tray's double click shows the window; a single click does not.
+        window.onShowTrayIcon();
+        QVERIFY(!window.isVisible());
+        emit window.shell()->trayIcon()->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(!window.isVisible());
+        emit window.shell()->trayIcon()->activated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(window.isVisible());
+    }
+    QCOMPARE(Config::instance()->getConfigValue(QStringLiteral("cache/clear_web_cache_flag")),
+             QStringLiteral("0"));
+    QVERIFY(!g_mainWindow);
+}
+
+void TestNativeWindow::secondStartBringsWindowForward_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("minimised") << true;
+    QTest::newRow("in the tray") << false;
+}
+
+void TestNativeWindow::secondStartBringsWindowForward()
+{
+    QFETCH(bool, minimised);
+    const QString key = QStringLiteral("velkora-native-test-%1").arg(QCoreApplication::applicationPid());
+    QSharedMemory segment(key);
+    QVERIFY(segment.create(1));
+    segment.lock();
+    static_cast<char *>(segment.data())[0] = 'c';
+    segment.unlock();
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (minimised)
+        window.showMinimized();
+    else
+        window.onShowTrayIcon();
+    // Without the segment the poll only skips.
+    QTest::qWait(600);
+    window.m_sharedMemory = &segment;
+
+    // A later start marks the segment through its own handle.
+    QSharedMemory other(key);
+    QVERIFY(other.attach());
+    other.lock();
+    static_cast<char *>(other.data())[0] = 'o';
+    other.unlock();
+    QElapsedTimer since;
+    since.start();
+    const auto byte = [&other] {
+        other.lock();
+        const char value = static_cast<const char *>(other.constData())[0];
+        other.unlock();
+        return value;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(byte(), 'c', 2000);
+    QVERIFY2(since.elapsed() <= 600, qPrintable(QString::number(since.elapsed())));
+    QTRY_VERIFY2(window.isVisible() && !window.isMinimized(),
+                 qPrintable(QStringLiteral("visible %1 minimised %2").arg(window.isVisible()).arg(window.isMinimized())));
+    other.detach();
+}
+
+void TestNativeWindow::engineVersionTag_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("late");
+    QTest::addColumn<QString>("tag"); // the stored tag; "-" for no change at all
+
+    const QByteArray tagged = R"({"quorvane3-3.13":{"url":"https://cdn.example/pkg.zip?v=2024.07.01&x=1"}})";
+    QTest::newRow("tag") << tagged << false << "2024.07.01";
+    QTest::newRow("tag written later") << tagged << true << "2024.07.01";
+    QTest::newRow("no v") << QByteArray(R"({"quorvane3-3.13":{"url":"https://cdn.example/pkg.zip"}})") << false
+                          << QString();
+    QTest::newRow("no url") << QByteArray(R"({"quorvane3-3.13":{"link":"https://cdn.example/?v=1"}})") << false
+                            << "-";
+    QTest::newRow("other engine") << QByteArray(R"({"quorvane2":{"url":"https://cdn.example/?v=1"}})") << false
+                                  << "-";
+    QTest::newRow("not JSON") << QByteArray("{\"quorvane3-3.13\": ") << false << "-";
+    QTest::newRow("no file") << QByteArray() << false << "-";
+}
+
+void TestNativeWindow::engineVersionTag()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, late);
+    QFETCH(QString, tag);
+
+    QString untouched;
+    {
+        MainWindow plain;
+        untouched = versionText(plain);
+    }
+    if (late)
+        MainWindow::setLinkVersionWatchMs(100);
+    if (!file.isEmpty() && !late)
+        QVERIFY(NativeWindowFixture::writeFile(versionFile(), file));
+    MainWindow window;
+    if (late) {
+        QCOMPARE(versionText(window), untouched);
+        QVERIFY(NativeWindowFixture::writeFile(versionFile(), file));
+    }
+    const QString version = AppInfo::instance()->version();
+    if (tag == QLatin1String("-")) {
+        QTest::qWait(50);
+        QCOMPARE(versionText(window), untouched);
+        QVERIFY(AppInfo::instance()->linkVersion().isEmpty());
+    } else if (tag.isEmpty()) {
+        QCOMPARE(versionText(window), version);
+        QVERIFY(AppInfo::instance()->linkVersion().isEmpty());
+    } else {
+        QTRY_COMPARE(versionText(window), version + QLatin1Char('_') + tag);
+        QCOMPARE(AppInfo::instance()->linkVersion(), tag);
+    }
+    if (late) {
+        // Once the tag is known the watch has ended: without a runtime in
+        // the program folder nothing was copied, and nothing is read again.
+        QVERIFY(!QFile::exists(StoragePath::dataPath() + QStringLiteral(".link/deno.exe")));
+        QVERIFY(NativeWindowFixture::writeFile(versionFile(), QByteArray(file).replace("2024.07.01", "2025.01.01")));
+        QTest::qWait(400);
+        QCOMPARE(versionText(window), version + QLatin1Char('_') + tag);
+    }
+}
+
+void TestNativeWindow::closeMatrix_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<bool>("downloads");
+    QTest::addColumn<bool>("tipHidden");
+    QTest::addColumn<bool>("traySetting");
+    QTest::addColumn<bool>("trayExit");
+    QTest::addColumn<QString>("answer"); // to the question or the close tip
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QStringList>("asked");
+
+    const QStringList question{"StdMessageBox"};
+    const QStringList tip{"CloseTipDialog"};
+    // Staying and the tray first: a quit shuts the page host's services.
+    QTest::newRow("downloads, No") << false << true << false << true << false << "No" << "stays" << question;
+    QTest::newRow("downloads, tray Exit, No") << false << true << false << true << true << "No" << "stays" << question;
+    QTest::newRow("batch, No") << true << false << true << true << false << "No" << "stays" << question;
+    QTest::newRow("no downloads, tip: tray") << false << false << false << false << false << "tray" << "tray" << tip;
+    QTest::newRow("tip rejected") << false << false << false << true << false << "reject" << "stays" << tip;
+    QTest::newRow("tip hidden, downloads, tray on") << false << true << true << true << false << QString() << "tray"
+                                                    << QStringList();
+    QTest::newRow("downloads, Yes") << false << true << false << true << false << "Yes" << "quit" << question;
+    QTest::newRow("tip hidden, downloads, tray off") << false << true << true << false << false << QString() << "quit"
+                                                     << QStringList();
+    QTest::newRow("batch, Yes, tray on") << true << false << false << true << false << "Yes" << "quit" << question;
+    QTest::newRow("tray Exit, tip enabled") << false << false << false << true << true << QString() << "quit"
+                                            << QStringList();
+    QTest::newRow("no downloads, tip: exit") << false << false << false << true << false << "exit" << "quit" << tip;
+}
+
+void TestNativeWindow::closeMatrix()
+{
+    QFETCH(bool, batch);
+    QFETCH(bool, downloads);
+    QFETCH(bool, tipHidden);
+    QFETCH(bool, traySetting);
+    QFETCH(bool, trayExit);
+    QFETCH(QString, answer);
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, asked);
+
+    Config::instance()->setHideCloseTipDialog(tipHidden);
+    Config::instance()->setUseSystemTrayWhenClose(traySetting);
+    g_batchRunning = batch;
+    setDownloadsRunning(downloads);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (trayExit)
+        window.showMinimized();
+    QStringList seen;
+    QStringList buttons;
+    ModalAutoAnswer reply([&](QWidget *modal) {
+        seen << QString::fromLatin1(modal->metaObject()->className());
+        // The batch ends once it is told to stop.
+        if (answer == QLatin1String("Yes"))
+            g_batchRunning = false;
+        CloseAnswer::answer(modal, answer, &buttons);
+    });
+
+    if (trayExit)
+        window.onTrayClose();
+    else
+        window.close();
+
+    if (outcome == QLatin1String("quit")) {
+        QTRY_COMPARE(m_quits, 1);
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.shell()->isExiting());
+    } else {
+        QTest::qWait(300);
+        QCOMPARE(m_quits, 0);
+        QVERIFY(!window.shell()->isExiting());
+        QCOMPARE(window.isVisible(), outcome == QLatin1String("stays"));
+        // A refused question forgets the tray's "Exit".
+        QVERIFY(!window.shell()->isTrayExit());
+    }
+    QCOMPARE(seen, asked);
+    if (!asked.isEmpty() && asked.first() == QLatin1String("StdMessageBox")) {
+        QVERIFY2(buttons.contains(QStringLiteral("Yes")) && buttons.contains(QStringLiteral("No")),
+                 qPrintable(buttons.join(QLatin1Char(','))));
+    }
+    if (trayExit && outcome == QLatin1String("quit"))
+        QVERIFY(!window.isMinimized());
+    QVERIFY(window.shell()->trayIcon()->isVisible());
+}
+
+void TestNativeWindow::diskFullWarning_data()
+{
+    QTest::addColumn<bool>("enough");
+    QTest::addColumn<bool>("neverShow");
+    QTest::addColumn<bool>("changeFolder");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("enough room") << true << false << false << QStringList();
+    QTest::newRow("full, never show") << false << true << false << QStringList();
+    QTest::newRow("full, download anyway") << false << false << false << QStringList{"warning"};
+    QTest::newRow("full, change the folder") << false << false << true << QStringList{"warning", "SettingDialog"};
+}
+
+void TestNativeWindow::diskFullWarning()
+{
+    QFETCH(bool, enough);
+    QFETCH(bool, neverShow);
+    QFETCH(bool, changeFolder);
+    QFETCH(QStringList, shown);
+
+    Config::instance()->setDiskFullNeverShow(neverShow);
+    QString probed;
+    setDiskSpaceProbeForTest([&](const QString &folder) {
+        probed = folder;
+        return enough;
+    });
+    QStringList seen;
+    setDiskFullQuestionForTest([&](QWidget *) {
+        seen << QStringLiteral("warning");
+        return changeFolder;
+    });
+    ModalAutoAnswer reply([&](QWidget *modal) {
+        seen << QString::fromLatin1(modal->metaObject()->className());
+        modal->close();
+    });
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QMetaObject::invokeMethod(&window, "showNoFreeDiskTips"));
+    setDiskSpaceProbeForTest({});
+    setDiskFullQuestionForTest({});
+    Config::instance()->setDiskFullNeverShow(false);
+    QCOMPARE(seen, shown);
+    if (!neverShow)
+        QCOMPARE(probed, StoragePath::instance()->currentLocation(false));
+}
+
+void TestNativeWindow::largeDownloadStrip_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("player");
+    QTest::newRow("normal") << false << false;
+    QTest::newRow("normal, player") << false << true;
+    QTest::newRow("maximised") << true << false;
+    QTest::newRow("maximised, player") << true << true;
+}
+
+void TestNativeWindow::largeDownloadStrip()
+{
+    QFETCH(bool, maximised);
+    QFETCH(bool, player);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (maximised) {
+        window.maximizedOrNormalWindow();
+        QTRY_VERIFY(window.isMaximized());
+    }
+    window.onShowPlayer(player);
+    QVERIFY(!window.largeDownloadTip());
+    emit DataManage::instance()->sShowLargeDownloadTip(true);
+    DownloadWarningWd *tip = window.largeDownloadTip();
+    QVERIFY(tip && tip->isVisible());
+    const int below = player ? 60 : 0;
+    const int margin = maximised ? 0 : 20;
+    const auto expected = [&] {
+        return QRect(margin, window.height() - tip->height() - margin - below, window.width() - 2 * margin,
+                     tip->height());
+    };
+    QTRY_COMPARE(tip->geometry(), expected());
+    // It follows the window's size.
+    if (!maximised) {
+        window.resize(window.width() + 100, window.height() + 40);
+        QTRY_COMPARE(tip->geometry(), expected());
+    }
+    emit DataManage::instance()->sShowLargeDownloadTip(false);
+    QVERIFY(!tip->isVisible());
+}
+
+void TestNativeWindow::exitInChildProcess()
+{
+    QProcessEnvironment env = m_standIn->environmentFor(QProcessEnvironment::systemEnvironment());
+    env.insert(QStringLiteral("VELKORA_TEST_TRAY_EXIT_MS"), QStringLiteral("4000"));
+    ProgramProcess program({QStringLiteral("--native-window")}, TestEnv::programPath(), env);
+    QVERIFY2(program.waitForOutput(QStringLiteral("[main] native downloader window"), 60000),
+             qPrintable(program.output()));
+    QVERIFY2(program.waitForOutput(QStringLiteral("[quitApp]"), 60000), qPrintable(program.output()));
+    QCOMPARE(program.finish(), 0);
+    QVERIFY(!program.output().contains(QStringLiteral("closeTipDialog")));
+}
+
+void TestNativeWindow::toSitesInTheRunningProgram()
+{
+    // The maker's in-app page asks for the to-page view with a page of the
+    // same server, which asks for the Sites page.
+    const QByteArray index = R"html(<!DOCTYPE html><html><body><script>
+if (window.CefViewClient && !sessionStorage.getItem('sent')) {
+  sessionStorage.setItem('sent', '1');
+  CefViewClient.invoke(JSON.stringify({key: 'to-page', value: {link: location.origin + '/native/tosites'}}));
+}
+</script></body></html>)html";
+    const QByteArray toSites = R"html(<!DOCTYPE html><html><body><script>
+if (window.CefViewClient)
+  CefViewClient.invoke(JSON.stringify({key: 'to-sites', value: {}}));
+</script></body></html>)html";
+    m_server.setRoute(QUrl(webPageUrl(PAGE_HOME)).path(), TestServer::Route::text(index, "text/html"));
+    m_server.setRoute(QStringLiteral("/native/tosites"), TestServer::Route::text(toSites, "text/html"));
+
+    QProcessEnvironment env = m_standIn->environmentFor(QProcessEnvironment::systemEnvironment());
+    ProgramProcess program({QStringLiteral("--native-window")}, TestEnv::programPath(), env);
+    const QString toSitesLine = QStringLiteral("[receive Key] \"to-sites\"");
+    QVERIFY2(program.waitForOutput(toSitesLine, 90000), qPrintable(program.output()));
+    // It came from the page the to-page view loaded.
+    QVERIFY(m_server.requestCount(QStringLiteral("/native/tosites")) >= 1);
+    const QString output = program.output();
+    const int toPage = output.indexOf(QStringLiteral("[receive Key] \"to-page\""));
+    QVERIFY(toPage >= 0 && toPage < output.indexOf(toSitesLine));
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
+}
+
+VELKORA_WEB_TEST_MAIN(TestNativeWindow)
+#include "tst_native_window.moc"
