@@ -37,6 +37,16 @@ if (window.CefViewClient)
 </script></body></html>
 )html";
 
+// The in-app home page of the native window (its popular-sites block).
+const QByteArray kHomePage = R"html(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Home</title>
+<style>
+body { margin: 0; padding: 24px 40px; font-family: "Open Sans", Arial, sans-serif; background: #fff; color: #222; }
+p { color: #7a7a7a; font-size: 14px; }
+</style></head>
+<body><p>The maker's home page is served by its own site; this local stand-in has no sites to show.</p></body></html>
+)html";
+
 const QByteArray kPopupPage = R"html(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Stand-in page</title>
 <style>body { margin: 0; padding: 40px; font-family: Arial, sans-serif; background: #fff; color: #222; }</style>
@@ -65,6 +75,7 @@ MakerStandIn::MakerStandIn(TestServer &server)
     m_server.setFallback(TestServer::Route::text(QByteArray(), "text/plain", 404));
     m_server.setRoute(QString::fromLatin1(kProductPagePath), TestServer::Route::text(kProductPage, "text/html"));
     m_server.setRoute(QString::fromLatin1(kPopupPagePath), TestServer::Route::text(kPopupPage, "text/html"));
+    m_server.setRoute(QStringLiteral("/client-velkora/11.0.0/download2/"), TestServer::Route::text(kHomePage, "text/html"));
     setUpdateDescription(description(QStringLiteral("1.0.1")));
     m_server.setRoute(QString::fromLatin1(kInstallerPath), TestServer::Route::generated(kInstallerSize));
     m_server.setRoute(QString::fromLatin1(kSignaturePath),
