@@ -72,21 +72,7 @@ void TestNativeTranslated::titleBarAndMenu()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    bar->onOptBtnClicked();
-    QVERIFY(bar->optionMenu());
-    const QStringList englishMenu = actionTexts(bar->optionMenu());
-    bar->optionMenu()->close();
-    const QVector<Shown> before = shownTexts(bar);
-
-    switchTo(code);
-    checkFamily(before, code);
-    bar->onOptBtnClicked();
-    QVERIFY(bar->optionMenu());
-    const QStringList translatedMenu = actionTexts(bar->optionMenu());
-    QCOMPARE(translatedMenu.size(), englishMenu.size());
-    for (int i = 0; i < englishMenu.size(); ++i)
-        QVERIFY2(translatedMenu.at(i) != englishMenu.at(i), qPrintable(englishMenu.at(i)));
-    bar->optionMenu()->close();
+    checkBarAndMenu(bar, code, true);
 }
 
 void TestNativeTranslated::navigation_data()

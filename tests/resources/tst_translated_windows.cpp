@@ -73,21 +73,7 @@ void TestTranslatedWindows::productTitleBarAndMenu()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    bar->onOptBtnClicked();
-    QVERIFY(bar->optionMenu());
-    const QStringList englishMenu = actionTexts(bar->optionMenu());
-    bar->optionMenu()->close();
-    const QVector<Shown> before = shownTexts(bar);
-
-    switchTo(code);
-    checkFamily(before, code, nullptr, false);
-    bar->onOptBtnClicked();
-    QVERIFY(bar->optionMenu());
-    const QStringList translatedMenu = actionTexts(bar->optionMenu());
-    QCOMPARE(translatedMenu.size(), englishMenu.size());
-    for (int i = 0; i < englishMenu.size(); ++i)
-        QVERIFY2(translatedMenu.at(i) != englishMenu.at(i), qPrintable(englishMenu.at(i)));
-    bar->optionMenu()->close();
+    checkBarAndMenu(bar, code, false);
 }
 
 void TestTranslatedWindows::settingsDialog_data()

@@ -136,4 +136,27 @@ inline QStringList actionTexts(QMenu *menu)
     return texts;
 }
 
+// A title bar with an option menu (onOptBtnClicked, optionMenu), shown in
+// English: switches to the language and checks the bar and every entry of
+// a newly opened menu. Bars whose own texts are all names need no change.
+template <typename Bar>
+void checkBarAndMenu(Bar *bar, const QString &code, bool barTextsTranslate)
+{
+    bar->onOptBtnClicked();
+    QVERIFY(bar->optionMenu());
+    const QStringList englishMenu = actionTexts(bar->optionMenu());
+    bar->optionMenu()->close();
+    const QVector<Shown> before = shownTexts(bar);
+
+    switchTo(code);
+    checkFamily(before, code, nullptr, barTextsTranslate);
+    bar->onOptBtnClicked();
+    QVERIFY(bar->optionMenu());
+    const QStringList translatedMenu = actionTexts(bar->optionMenu());
+    QCOMPARE(translatedMenu.size(), englishMenu.size());
+    for (int i = 0; i < englishMenu.size(); ++i)
+        QVERIFY2(translatedMenu.at(i) != englishMenu.at(i), qPrintable(englishMenu.at(i)));
+    bar->optionMenu()->close();
+}
+
 } // namespace TranslatedTexts
