@@ -632,7 +632,13 @@ void DownloadingOperateWd::languageChanged()
 {
     m_loginBtn->setText(tr("Login"));
     fitWidthToText(m_loginBtn->text(), 56, m_loginBtn, 6);
-    m_status->setText(QCoreApplication::translate("DownloadingOperateWd", statusKey.toUtf8().constData()));
+    // Most statuses are the row's own texts; the progress lines come from the
+    // Downloading page's texts.
+    const QByteArray key = statusKey.toUtf8();
+    QString status = QCoreApplication::translate("DownloadingOperateWd", key.constData());
+    if (status == statusKey)
+        status = QCoreApplication::translate("DownloadingWd", key.constData());
+    m_status->setText(status);
     m_operateBtn->setToolTip(smallLabelHtml(operateToolTip()));
     m_eraseBtn->setToolTip(smallLabelHtml(tr("Delete")));
 }

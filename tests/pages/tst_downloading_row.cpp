@@ -557,6 +557,8 @@ class ItalianRow : public QTranslator
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
+        if (qstrcmp(context, "DownloadingWd") == 0 && qstrcmp(source, "Converting music ...") == 0)
+            return QStringLiteral("Conversione musica ...");
         if (qstrcmp(context, "DownloadingOperateWd") != 0)
             return QString();
         static const QHash<QString, QString> texts{{QStringLiteral("Paused"), QStringLiteral("In pausa")},
@@ -583,6 +585,10 @@ void TestDownloadingRow::languageChangeTranslatesTheStatus()
     QCOMPARE(login->width(), login->fontMetrics().horizontalAdvance(login->text()) + 12);
     QVERIFY(row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->toolTip().contains(
         QLatin1String("Elimina")));
+    // A progress line set by the Downloading page keeps its own context.
+    row->statusKey = QStringLiteral("Converting music ...");
+    row->languageChanged();
+    QCOMPARE(statusText(row), QStringLiteral("Conversione musica ..."));
     QCoreApplication::removeTranslator(&italian);
     delete row;
 }
