@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -28,7 +28,7 @@ const char kAllLibrarySql[] =
 constexpr int kIdleParseState = 0x4104;
 
 // Pause between the removals of missing files.
-constexpr unsigned long kMissingFileRemovalPauseMs = 50;
+constexpr int kMissingFileRemovalPauseMs = 50;
 
 // After the last file of a list download is gone its folder goes too: only
 // a playlist or channel folder (the list's own folder, never one above it)
@@ -303,13 +303,18 @@ void DataManage::onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> lis
 
 void DataManage::removeMissingFiles(QVector<LibraryItemPtr> items)
 {
-    for (const LibraryItemPtr &item : items) {
+    // Removals are paced 50 ms apart, as the store expects, but by a timer:
+    // sleeping here froze the window for a long list of missing files.
+    while (!items.isEmpty()) {
+        const LibraryItemPtr item = items.takeFirst();
         if (!item || item->isFileExists())
             continue;
         const int kind = item->medialocation;
         if (kind != MEDIA_AUDIO && kind != MEDIA_VIDEO && kind != MEDIA_SUBTITLE)
             continue;
         removeItemFiles(item);
-        QThread::msleep(kMissingFileRemovalPauseMs);
+        if (!items.isEmpty())
+            QTimer::singleShot(kMissingFileRemovalPauseMs, this, [this, items] { removeMissingFiles(items); });
+        return;
     }
 }

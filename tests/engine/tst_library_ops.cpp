@@ -26,6 +26,7 @@ private slots:
     void runningTaskChecks();
     void missingFilesRemoved_data();
     void missingFilesRemoved();
+    void manyMissingFilesLeaveTheThreadFree();
     void sourceLinkWithoutDownloadParameters();
 
 private:
@@ -355,6 +356,28 @@ void TestLibraryOps::missingFilesRemoved()
     dm()->onLibraryData_GetDownloadedCallback({entry});
     QCOMPARE(removedSpy.size(), removed ? 1 : 0);
     QCOMPARE(!Database::instance()->getLibraryItem(entry->insert_time), removed);
+}
+
+void TestLibraryOps::manyMissingFilesLeaveTheThreadFree()
+{
+    QVector<LibraryItemPtr> entries;
+    for (int i = 0; i < 6; ++i) {
+        const LibraryItemPtr entry = addEntry(QStringLiteral("video/Gone%1.mp4").arg(i), 0x2, QStringLiteral("mp4"));
+        QVERIFY(entry);
+        QVERIFY(QFile::remove(entry->path));
+        entries << entry;
+    }
+    QSignalSpy removedSpy(dm(), &DataManage::sRemoveLibraryItem);
+    QElapsedTimer clock;
+    clock.start();
+    dm()->onLibraryData_GetDownloadedCallback(entries);
+    // The first goes at once; the rest follow 50 ms apart without blocking.
+    QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(removedSpy.size(), 1);
+    QTRY_COMPARE(removedSpy.size(), 6);
+    QVERIFY(clock.elapsed() >= 5 * 50);
+    for (const LibraryItemPtr &entry : entries)
+        QVERIFY(!Database::instance()->getLibraryItem(entry->insert_time));
 }
 
 void TestLibraryOps::sourceLinkWithoutDownloadParameters()
