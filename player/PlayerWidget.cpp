@@ -489,7 +489,7 @@ void PlayerWidget::updateTitleText()
     const QFont font = m_ui->playwd_musictitle->font();
     if (textPixelWidth(m_title, font) > available) {
         m_ui->playwd_musictitle->setText(elideTextRight(m_title, font, available));
-        m_ui->playwd_musictitle->setToolTip(smallLabelHtml(m_title));
+        m_ui->playwd_musictitle->setToolTip(smallLabelHtml(m_title.toHtmlEscaped()));
     } else {
         m_ui->playwd_musictitle->setText(text);
         m_ui->playwd_musictitle->setToolTip(QString());

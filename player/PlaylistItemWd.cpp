@@ -64,7 +64,7 @@ void PlaylistItemWd::setTitle(QString title)
 {
     m_title = title;
     m_ui->playlistitem_title->setText(elideTextRight(title, m_ui->playlistitem_title->font(), kTitleWidth));
-    m_ui->playlistitem_title->setToolTip(smallLabelHtml(title));
+    m_ui->playlistitem_title->setToolTip(smallLabelHtml(title.toHtmlEscaped()));
     setLabelColor(m_ui->playlistitem_title, titleColour());
 }
 

@@ -266,7 +266,7 @@ void SearchTitlesWd::fillHeader(bool isAccount, bool isPlaylist, const QString &
         avatar->setPixmap(roundedPixmap(background, background.width() / 2));
     }
     titleLabel->setText(elideTextMiddle(title, titleLabel->font(), 390));
-    titleLabel->setToolTip(smallLabelHtml(title));
+    titleLabel->setToolTip(smallLabelHtml(title.toHtmlEscaped()));
     countLabel->setText(videoCount + tr("  videos"));
     // The account header shows its count line even when empty; the others
     // follow the count of each fill, so a later list with a count shows it.

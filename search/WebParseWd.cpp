@@ -305,7 +305,7 @@ void WebParseWd::setTitle(const QString &title)
 {
     m_titleText = title;
     m_ui->searchItemTitle->setText(elideTextRight(title, m_ui->searchItemTitle->font(), 480));
-    m_ui->searchItemTitle->setToolTip(smallLabelHtml(title));
+    m_ui->searchItemTitle->setToolTip(smallLabelHtml(title.toHtmlEscaped()));
 }
 
 void WebParseWd::setViews(const QString &views)

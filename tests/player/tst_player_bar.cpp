@@ -345,14 +345,16 @@ void TestPlayerBar::modeButtonCycles()
 
 void TestPlayerBar::longTitleIsElided()
 {
-    const int longTrack = addTrack(QString(300, QLatin1Char('W')));
+    // A title is shown as typed in the rich-text tool tip, markup and all.
+    const QString longName = QString(300, QLatin1Char('W')) + QStringLiteral(" <b>Tom & Jerry</b>");
+    const int longTrack = addTrack(longName);
     const int shortTrack = addTrack(QStringLiteral("Short"));
     makeBar();
     m_bar->resize(1200, 66);
     Playlist::instance()->playMusic(longTrack, 1);
     QLabel *title = child<QLabel>("playwd_musictitle");
     QVERIFY(title->text().endsWith(QChar(0x2026)));
-    QVERIFY(title->toolTip().contains(QString(300, QLatin1Char('W'))));
+    QVERIFY(title->toolTip().contains(longName.toHtmlEscaped()));
     Playlist::instance()->playMusic(shortTrack, 1);
     QCOMPARE(title->text(), QStringLiteral("Short"));
     QVERIFY(title->toolTip().isEmpty());
