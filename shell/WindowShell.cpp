@@ -138,10 +138,7 @@ void WindowShell::showMaskLayer(bool show, bool transparent)
         m_maskLayer->hide();
         return;
     }
-    const double alpha = transparent ? 0.0 : 0.5;
-    m_maskLayer->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, %1); border-radius: %2px;")
-                                   .arg(alpha)
-                                   .arg(0));
+    m_maskLayer->setStyleSheet(BaseDialog::maskLayerStyle(transparent));
     m_maskLayer->move(0, 0);
     m_maskLayer->setFixedSize(m_window->width(), m_window->height());
     m_maskLayer->raise();

@@ -259,6 +259,12 @@ void BaseDialog::moveToCenter(bool onScreen)
     move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 2);
 }
 
+QString BaseDialog::maskLayerStyle(bool transparent)
+{
+    const double alpha = transparent ? 0.0 : 0.5;
+    return QStringLiteral("background-color: rgba(16, 20, 23, %1); border-radius: %2px;").arg(alpha).arg(0);
+}
+
 void BaseDialog::showMaskLayer(bool show, bool transparent)
 {
     if (!m_maskLayer)
@@ -269,10 +275,7 @@ void BaseDialog::showMaskLayer(bool show, bool transparent)
         return;
     }
 
-    const double alpha = transparent ? 0.0 : 0.5;
-    m_maskLayer->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, %1); border-radius: %2px;")
-                                   .arg(alpha)
-                                   .arg(0));
+    m_maskLayer->setStyleSheet(maskLayerStyle(transparent));
     if (isMaximized()) {
         m_maskLayer->move(0, 0);
         m_maskLayer->setFixedSize(size());

@@ -32,6 +32,8 @@ public:
     void setBorderRadius(int r);
     void moveToCenter(bool onScreen);
     void showMaskLayer(bool show, bool transparent);
+    // The sheet of the layer laid over a window while a modal window is open.
+    static QString maskLayerStyle(bool transparent);
     // Off (the default), Escape, Return and Enter never reach QDialog and no
     // button of the dialog acts as a default button.
     void setDefaultKeysEnabled(bool on);
