@@ -1,3 +1,5 @@
+#include "tests/support/TranslatedTexts.h"
+
 #include "app/AppConfig.h"
 #include "app/LinkTranslatorManage.h"
 
@@ -7,19 +9,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
-namespace {
+using TranslatedTexts::Message;
+using TranslatedTexts::readTs;
 
-struct Message
-{
-    QString context;
-    QString source;
-    QString comment;
-    QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
-};
+namespace {
 
 const QStringList kLanguages = {
     QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
@@ -30,42 +25,6 @@ const QStringList kLanguages = {
 QString committedDir()
 {
     return QStringLiteral(VELKORA_TEST_SOURCE_DIR "/resources/translations");
-}
-
-QVector<Message> readTs(const QString &path, QString *error)
-{
-    QVector<Message> out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot open %1").arg(path);
-        return out;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            current = Message();
-            current.context = context;
-        } else if (name == QLatin1String("source")) {
-            current.source = xml.readElementText();
-        } else if (name == QLatin1String("comment")) {
-            current.comment = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            current.type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            out.append(current);
-        }
-    }
-    if (xml.hasError())
-        *error = QStringLiteral("%1: %2").arg(path, xml.errorString());
-    return out;
 }
 
 QSet<QString> keysOf(const QVector<Message> &messages)

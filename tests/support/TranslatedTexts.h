@@ -1,8 +1,8 @@
 #pragma once
 
-// Checks a window family after a language switch: every text that the
-// language translates has left its English source, and a text in a widget
-// of fixed width fits it.
+// Reads the committed translation files, and checks a window family after a
+// language switch: every text that the language translates has left its
+// English source, and a text in a widget of fixed width fits it.
 #include "app/LinkTranslatorManage.h"
 
 #include <QAbstractButton>
@@ -17,31 +17,65 @@
 
 namespace TranslatedTexts {
 
+struct Message
+{
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+inline QVector<Message> readTs(const QString &path, QString *error)
+{
+    QVector<Message> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open %1").arg(path);
+        return out;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            current = Message();
+            current.context = context;
+        } else if (name == QLatin1String("source")) {
+            current.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            current.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            current.type = xml.attributes().value(QLatin1String("type")).toString();
+            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            out.append(current);
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1: %2").arg(path, xml.errorString());
+    return out;
+}
+
 // The English texts that the given language translates to something else
 // in every context (a word such as "Download" can stay as it is in one).
 inline QSet<QString> translatedSources(const QString &code)
 {
     QSet<QString> changed;
     QSet<QString> kept;
-    QFile file(QStringLiteral(VELKORA_TEST_SOURCE_DIR "/resources/translations/%1.ts").arg(code));
-    if (!file.open(QIODevice::ReadOnly))
-        return changed;
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString text = xml.readElementText();
-            if (finished && !text.isEmpty() && text != source)
-                changed.insert(source);
-            else
-                kept.insert(source);
-        }
+    QString error;
+    const auto messages =
+        readTs(QStringLiteral(VELKORA_TEST_SOURCE_DIR "/resources/translations/%1.ts").arg(code), &error);
+    for (const Message &m : messages) {
+        if (m.type.isEmpty() && !m.translation.isEmpty() && m.translation != m.source)
+            changed.insert(m.source);
+        else
+            kept.insert(m.source);
     }
     return changed - kept;
 }
