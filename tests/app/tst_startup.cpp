@@ -3,6 +3,8 @@
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TestEnv.h"
 
+#include "platform/os/SingleInstance.h"
+
 #include <QtTest>
 
 namespace {
@@ -74,8 +76,9 @@ void TestStartup::refusedWithoutBundle()
     QCOMPARE(program.finish(), 255);
     QVERIFY(productWindows(false).isEmpty());
     QVERIFY2(!QFileInfo::exists(dataFolder()), "a refused start creates no data folder");
-    QSharedMemory segment(QString::fromLatin1(kAppName));
-    QVERIFY2(!segment.attach(), "a refused start leaves no single-instance segment");
+    QSharedMemory segment;
+    QVERIFY2(!SingleInstance::attachSegment(segment, QString::fromLatin1(kAppName), QSharedMemory::ReadOnly),
+             "a refused start leaves no single-instance segment");
 }
 
 void TestStartup::refusedWithBrokenBrandFile()
@@ -88,8 +91,8 @@ void TestStartup::refusedWithBrokenBrandFile()
     Program program({}, TestEnv::programPath(), env);
     QCOMPARE(program.finish(), 255);
     QVERIFY(!QFileInfo::exists(dataFolder()));
-    QSharedMemory segment(QString::fromLatin1(kAppName));
-    QVERIFY(!segment.attach());
+    QSharedMemory segment;
+    QVERIFY(!SingleInstance::attachSegment(segment, QString::fromLatin1(kAppName), QSharedMemory::ReadOnly));
 }
 
 void TestStartup::minimizedArgument_data()
@@ -138,8 +141,9 @@ void TestStartup::secondInstanceRaisesFirst()
     QCOMPARE(productWindows(true).size(), 1);
 
     // The second start marked the segment for the first instance.
-    QSharedMemory segment(QString::fromLatin1(kAppName));
-    QVERIFY2(segment.attach(QSharedMemory::ReadOnly), qPrintable(first.output()));
+    QSharedMemory segment;
+    QVERIFY2(SingleInstance::attachSegment(segment, QString::fromLatin1(kAppName), QSharedMemory::ReadOnly),
+             qPrintable(first.output()));
     segment.lock();
     const char mark = static_cast<const char *>(segment.constData())[0];
     segment.unlock();
