@@ -133,6 +133,31 @@ bool isOriginPath(const QString &path)
     return path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//"));
 }
 
+// The keys whose values are paths on the page server or the download site,
+// shown or fetched as they are joined to it; empty means the origin's own
+// front page.
+const char *const kPagePathKeys[] = {"about", "productPage", "downloadPageWin", "downloadFileUrlWin"};
+
+bool isPagePath(const QString &path)
+{
+    return path.isEmpty() || isOriginPath(path);
+}
+
+// Each of keys that obj carries is a text that isPath accepts.
+template <size_t N>
+bool pathsHold(const QJsonObject &obj, const char *const (&keys)[N], bool (*isPath)(const QString &))
+{
+    for (const char *key : keys) {
+        const QString name = QString::fromLatin1(key);
+        const QJsonValue value = obj.value(name);
+        if (obj.contains(name) && (!value.isString() || !isPath(value.toString()))) {
+            qDebug() << "[applyRemoteConfig] path refused:" << name;
+            return false;
+        }
+    }
+    return true;
+}
+
 // A server object is taken only when every origin it carries is an https
 // address with a host and every path is a path on its origin; anything
 // else would point the program somewhere it must not go.
@@ -145,15 +170,7 @@ bool urlObjectIsSafe(const QJsonObject &obj)
             return false;
         }
     }
-    for (const char *key : kPathKeys) {
-        const QString name = QString::fromLatin1(key);
-        const QJsonValue value = obj.value(name);
-        if (obj.contains(name) && (!value.isString() || !isOriginPath(value.toString()))) {
-            qDebug() << "[applyRemoteConfig] path refused:" << name;
-            return false;
-        }
-    }
-    return true;
+    return pathsHold(obj, kPathKeys, isOriginPath) && pathsHold(obj, kPagePathKeys, isPagePath);
 }
 
 } // namespace
@@ -300,6 +317,23 @@ QString AppUrl::pageServer() const
 QString AppUrl::jsServer() const
 {
     return useOemSitePage() ? oemJsServer() : origin(Origin::DefaultPageServer);
+}
+
+QString AppUrl::onOrigin(const QString &origin, const QString &path, const char *key) const
+{
+    if (!isPagePath(path)) {
+        qWarning() << "[AppUrl] not a path on its origin:" << key;
+        return QString();
+    }
+    return origin + path;
+}
+
+QString AppUrl::aboutPageUrl() const { return onOrigin(pageServer(), about(), "about"); }
+QString AppUrl::productPageUrl() const { return onOrigin(pageServer(), productPage(), "productPage"); }
+QString AppUrl::downloadPageUrl() const { return onOrigin(pageServer(), downloadPage(), "downloadPageWin"); }
+QString AppUrl::installerUrl() const
+{
+    return onOrigin(origin(Origin::SoftwareDownload), downloadFileUrl(), "downloadFileUrlWin");
 }
 
 QString AppUrl::about() const { return logged("[appUrl about:]", urlText(QStringLiteral("about"))); }

@@ -42,6 +42,14 @@ public:
     QString downloadPage() const;
     QString downloadFileUrl() const;
     QString upgradeJson() const;
+    // The pages and the installer above on their origins: the page server,
+    // or the download site for the installer. Empty, with a warning, when
+    // the url object's value is not a path there, so that no value can move
+    // them to another host.
+    QString aboutPageUrl() const;
+    QString productPageUrl() const;
+    QString downloadPageUrl() const;
+    QString installerUrl() const;
     QString jsServerDirectory() const;
     QString sitesDefaultUrl() const;
 
@@ -96,6 +104,7 @@ private:
     AppUrl() = default;
 
     QString serviceUrl(const QString &key) const;
+    QString onOrigin(const QString &origin, const QString &path, const char *key) const;
     QString perLanguageText(const QString &key) const;
     QJsonObject fixDialog(const QString &key) const;
 };

@@ -92,7 +92,7 @@ void AboutDialog::onLearnMoreClicked()
         }
         return;
     }
-    openUrlInBrowser(url->pageServer() + url->productPage());
+    openUrlInBrowser(url->productPageUrl());
     close();
 }
 

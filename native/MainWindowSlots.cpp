@@ -205,8 +205,7 @@ void MainWindow::onNeedUpgrade()
 // only as an address the program composes.
 void MainWindow::onAbout()
 {
-    AppUrl *url = AppUrl::instance();
-    openUrlInBrowser(url->pageServer() + url->about());
+    openUrlInBrowser(AppUrl::instance()->aboutPageUrl());
 }
 
 void MainWindow::onHelpCenter()

@@ -34,7 +34,7 @@ InstallerDownload::~InstallerDownload()
 
 QString InstallerDownload::installerAddress()
 {
-    return AppUrl::origin(AppUrl::Origin::SoftwareDownload) + AppUrl::instance()->downloadFileUrl();
+    return AppUrl::instance()->installerUrl();
 }
 
 QString InstallerDownload::installerFileName()

@@ -84,7 +84,7 @@ void openDownloadPage()
             Pages::instance()->browseUrl(page, false);
         return;
     }
-    openUrlInBrowser(url->pageServer() + url->downloadPage());
+    openUrlInBrowser(url->downloadPageUrl());
 }
 
 } // namespace UpgradeActions

@@ -33,6 +33,8 @@ private slots:
     void jsServer();
     void pageServerFollowsOverride();
     void brandValuesAndLogLine();
+    void pagesStayOnTheirOrigin_data();
+    void pagesStayOnTheirOrigin();
     void missingKeysGiveDefaults();
     void objects();
     void fixDialog_data();
@@ -247,6 +249,41 @@ void TestAppUrl::brandValuesAndLogLine()
     QCOMPARE(url->homeSitesDataUrl(),
              AppUrl::origin(AppUrl::Origin::BackendBase) + QStringLiteral("/win/v4/velkora/home/getChunkData"));
     QVERIFY(!url->useOemSitePage());
+}
+
+void TestAppUrl::pagesStayOnTheirOrigin_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected"); // PAGES and DOWNLOAD stand for the origins
+
+    QTest::newRow("about, brand") << "about" << "/" << "PAGES/";
+    QTest::newRow("about @host") << "about" << "@attacker.example/evil" << QString();
+    QTest::newRow("about //host") << "about" << "//attacker.example/evil" << QString();
+    QTest::newRow("about other scheme") << "about" << "https://attacker.example/" << QString();
+    QTest::newRow("product page empty") << "productPage" << "" << "PAGES";
+    QTest::newRow("download page @host") << "downloadPageWin" << "@attacker.example/d" << QString();
+    QTest::newRow("installer, brand") << "downloadFileUrlWin" << "/download-software/velkora-win.exe"
+                                      << "DOWNLOAD/download-software/velkora-win.exe";
+    QTest::newRow("installer @host") << "downloadFileUrlWin" << "@attacker.example/evil.exe" << QString();
+    QTest::newRow("installer without slash") << "downloadFileUrlWin" << "evil.exe" << QString();
+}
+
+void TestAppUrl::pagesStayOnTheirOrigin()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    // Set directly: the join itself must hold whatever the url object got.
+    g_urlJson.insert(key, value);
+    expected.replace(QLatin1String("PAGES"), AppUrl::instance()->pageServer());
+    expected.replace(QLatin1String("DOWNLOAD"), AppUrl::origin(AppUrl::Origin::SoftwareDownload));
+    AppUrl *url = AppUrl::instance();
+    const QHash<QString, QString> joined{{"about", url->aboutPageUrl()},
+                                         {"productPage", url->productPageUrl()},
+                                         {"downloadPageWin", url->downloadPageUrl()},
+                                         {"downloadFileUrlWin", url->installerUrl()}};
+    QCOMPARE(joined.value(key), expected);
 }
 
 void TestAppUrl::missingKeysGiveDefaults()

@@ -94,6 +94,8 @@ void TestRemoteConfig::validAnswerReplacesUrlObject()
 {
     const QJsonObject server{{"pageServer", "https://moved.example"},
                              {"login", "/v5/login"},
+                             {"about", "/about-us"},
+                             {"productPage", ""},
                              {"useOemSitePage", true},
                              {"oemApiServer", "https://partner.example:8443"},
                              {"contactUs", "secret-marker@partner.example"}};
@@ -107,6 +109,8 @@ void TestRemoteConfig::validAnswerReplacesUrlObject()
     QCOMPARE(g_urlJson, server);
     AppUrl *url = AppUrl::instance();
     QCOMPARE(url->loginUrl(), QStringLiteral("https://partner.example:8443/v5/login"));
+    QCOMPARE(url->aboutPageUrl(), QStringLiteral("https://moved.example/about-us"));
+    QCOMPARE(url->productPageUrl(), QStringLiteral("https://moved.example"));
     // Replaced, not merged: keys only the brand file held are gone.
     QCOMPARE(url->jsServerDirectory(), QString());
     QCOMPARE(url->argSite(), 0);
@@ -170,6 +174,12 @@ void TestRemoteConfig::answerKeepsBrandObject_data()
         << reply(encrypted(QJsonDocument(QJsonObject{{"getUserInfo", 7}}).toJson())) << true;
     QTest::newRow("jsServerDirectory @host") << 200 << withPath("jsServerDirectory", "@127.0.0.2:9/app") << true;
     QTest::newRow("upgradeJsonWin //host") << 200 << withPath("upgradeJsonWin", "//127.0.0.2:9/u.json") << true;
+    // The About page and the installer would move to another host.
+    QTest::newRow("about @host") << 200 << withPath("about", "@127.0.0.2:9/evil") << true;
+    QTest::newRow("downloadFileUrlWin @host") << 200 << withPath("downloadFileUrlWin", "@127.0.0.2:9/evil.exe") << true;
+    QTest::newRow("downloadPageWin //host") << 200 << withPath("downloadPageWin", "//127.0.0.2:9/evil") << true;
+    QTest::newRow("productPage not a string") << 200
+        << reply(encrypted(QJsonDocument(QJsonObject{{"productPage", 7}}).toJson())) << true;
     QTest::newRow("javascript pageServer")
         << 200 << reply(encrypted(QJsonDocument(QJsonObject{{"pageServer", "javascript:alert(1)"}}).toJson()))
         << true;
