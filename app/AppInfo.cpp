@@ -83,10 +83,9 @@ bool AppInfo::useMP4() const
 
 QString AppInfo::upgradePublicKey() const
 {
+    // Never from the environment: whatever could set a variable for the
+    // program would then make any installer pass.
     if (!m_upgradePublicKeyOverride.isEmpty())
         return m_upgradePublicKeyOverride;
-    const QString env = qEnvironmentVariable("VELKORA_UPGRADE_PUBLIC_KEY");
-    if (!env.isEmpty())
-        return env;
     return g_infoJson.value(QStringLiteral("upgradePublicKey")).toString();
 }

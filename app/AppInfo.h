@@ -30,9 +30,10 @@ public:
     bool hideUser() const;
     bool useMP4() const;
     // The Ed25519 public key (base64 of its 32 raw bytes) that downloaded
-    // installers must be signed with. Tests that serve their own installer
-    // supply their key beside the download origin override
-    // (VELKORA_UPGRADE_PUBLIC_KEY or the setter); empty restores the brand's.
+    // installers must be signed with: the brand's. Tests that serve their
+    // own installer supply their key through the setter (and the tests'
+    // build of the update helper from its environment); empty restores the
+    // brand's.
     QString upgradePublicKey() const;
     void setUpgradePublicKeyOverride(const QString &key) { m_upgradePublicKeyOverride = key; }
     // Tests only: 1 or 0 replaces the brand file's useMP4, -1 restores it.

@@ -5,6 +5,7 @@
 #include "tests/support/TestServer.h"
 
 #include "app/AppConfig.h"
+#include "app/AppInfo.h"
 #include "engine/Zarovudoridera.h"
 #include "shell/InstallerDownload.h"
 #include "shell/Upgrade.h"
@@ -60,6 +61,8 @@ void TestInstallerWindow::initTestCase()
     m_standIn->pointProgramHere();
     QVERIFY(loadAppConfig());
     Config::setQuitHook([] {});
+    // The program must not take it (see unverifiedInstallerNeverLaunches).
+    qputenv("VELKORA_UPGRADE_PUBLIC_KEY", MakerStandIn::kTestPublicKey);
 
     // The launcher records its argument and ends with the code in "code".
     const QString script = m_dir.filePath(QStringLiteral("launcher.sh"));
@@ -77,6 +80,7 @@ void TestInstallerWindow::init()
 {
     QFile::remove(m_dir.filePath(QStringLiteral("calls")));
     setLauncherExit(0);
+    AppInfo::instance()->setUpgradePublicKeyOverride(QString::fromLatin1(MakerStandIn::kTestPublicKey));
     m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
     m_server.clearLog();
 }
@@ -239,16 +243,20 @@ void TestInstallerWindow::unverifiedInstallerNeverLaunches_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("signature");
     QTest::addColumn<bool>("serveSignature");
+    QTest::addColumn<bool>("keyOnlyInEnvironment");
 
     const QByteArray good = MakerStandIn::installerBody();
     QByteArray tampered = good;
     tampered[1000] = char(tampered.at(1000) ^ 0x5a);
     // Any 32 bytes are an Ed25519 private key: a key the program does not know.
     const QByteArray otherKey = QByteArray(32, '\x07').toBase64();
-    QTest::newRow("tampered file") << tampered << MakerStandIn::sign(good) << true;
-    QTest::newRow("no signature") << good << QByteArray() << false;
-    QTest::newRow("other key") << good << MakerStandIn::sign(good, otherKey) << true;
-    QTest::newRow("truncated signature") << good << MakerStandIn::sign(good).left(40) << true;
+    QTest::newRow("tampered file") << tampered << MakerStandIn::sign(good) << true << false;
+    QTest::newRow("no signature") << good << QByteArray() << false << false;
+    QTest::newRow("other key") << good << MakerStandIn::sign(good, otherKey) << true << false;
+    QTest::newRow("truncated signature") << good << MakerStandIn::sign(good).left(40) << true << false;
+    // The variable is set in this process: the program trusts the brand's
+    // key alone.
+    QTest::newRow("signer's key only in the environment") << good << MakerStandIn::sign(good) << true << true;
 }
 
 void TestInstallerWindow::unverifiedInstallerNeverLaunches()
@@ -256,7 +264,12 @@ void TestInstallerWindow::unverifiedInstallerNeverLaunches()
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, signature);
     QFETCH(bool, serveSignature);
+    QFETCH(bool, keyOnlyInEnvironment);
 
+    if (keyOnlyInEnvironment) {
+        QCOMPARE(qgetenv("VELKORA_UPGRADE_PUBLIC_KEY"), QByteArray(MakerStandIn::kTestPublicKey));
+        AppInfo::instance()->setUpgradePublicKeyOverride(QString());
+    }
     m_standIn->setInstaller(body, signature, serveSignature);
     UpgradeProgress10Dlg *window = openWindow();
     QTRY_VERIFY_WITH_TIMEOUT(window->isFailed(), 20000);

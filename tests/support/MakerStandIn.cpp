@@ -176,7 +176,6 @@ QProcessEnvironment MakerStandIn::environmentFor(QProcessEnvironment env) const
     for (const char *name : {"VELKORA_BACKEND_BASE", "VELKORA_PAGE_SERVER", "VELKORA_CONFIG_SERVICE",
                              "VELKORA_COUNTRY_LOOKUP_ORIGIN", "VELKORA_SOFTWARE_DOWNLOAD"})
         env.insert(QString::fromLatin1(name), origin());
-    env.insert(QStringLiteral("VELKORA_UPGRADE_PUBLIC_KEY"), QString::fromLatin1(kTestPublicKey));
     env.insert(QStringLiteral("VELKORA_GA_ENDPOINT"), origin() + QStringLiteral("/mp/collect"));
     env.insert(QStringLiteral("VELKORA_GA_COOKIE_PROBE"), QString());
     return env;

@@ -23,7 +23,8 @@ public:
     static constexpr const char *kSignaturePath = "/download-software/velkora-win.exe.sig";
     static constexpr qint64 kInstallerSize = 256 * 1024;
     // The stand-in's signing key pair (base64 of the raw Ed25519 keys); the
-    // public one is handed to the program with the download origin.
+    // public one is handed to the program in the test process (never to a
+    // started program, which trusts only the brand's key).
     static constexpr const char *kTestPublicKey = "OXizckHLnZZYA/MErYMfM+B1WaWWW1RNn9hKVdJx63I=";
     static constexpr const char *kTestPrivateKey = "t50Q96VN6Z5q8c1F7bh//4UP/JFd+FGJu8BTewcxVek=";
     static constexpr const char *kTestEmail = "tester@velkora.example";
