@@ -154,7 +154,10 @@ bool InstallerDownload::verifyAndLaunch()
         return false;
     }
     const QString launcher = Config::instance()->getConfigValue(QString::fromLatin1(kLauncherSetting)).trimmed();
-    ElevatedLaunch *launch = ElevatedLaunch::launchElevated(m_path, launcher);
+    // What the elevated helper runs is its own copy, verified again where
+    // this user cannot change it.
+    ElevatedLaunch *launch
+        = ElevatedLaunch::launchElevated(m_path, m_path + QLatin1String(kSignatureSuffix), launcher);
     connect(launch, &ElevatedLaunch::failed, this, &InstallerDownload::sLaunchFailed);
     return true;
 }

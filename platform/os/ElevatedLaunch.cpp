@@ -1,7 +1,9 @@
 #include "platform/os/ElevatedLaunch.h"
 
+#include "platform/os/ElevatedInstall.h"
+
+#include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
@@ -11,25 +13,42 @@ namespace {
 constexpr int kNotAuthorized = 126;
 constexpr int kCannotAuthenticate = 127;
 
+QString &helperOverride()
+{
+    static QString path;
+    return path;
+}
+
 } // namespace
 
-ElevatedLaunch *ElevatedLaunch::launchElevated(const QString &path, const QString &launcher)
+QString ElevatedLaunch::helperPath()
+{
+    if (!helperOverride().isEmpty())
+        return helperOverride();
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ElevatedInstall::kHelperName);
+}
+
+void ElevatedLaunch::setHelperPathForTest(const QString &path)
+{
+    helperOverride() = path;
+}
+
+ElevatedLaunch *ElevatedLaunch::launchElevated(const QString &installerPath, const QString &signaturePath,
+                                               const QString &launcher)
 {
     // No parent: the launcher and the installer go on when the window that
     // asked is gone. Left undestroyed when the program quits, so quitting
     // does not kill a running installer.
-    return new ElevatedLaunch(path, launcher.isEmpty() ? QString::fromLatin1(kDefaultLauncher) : launcher);
+    const QStringList arguments{helperPath(), QFileInfo(installerPath).absoluteFilePath(),
+                                QFileInfo(signaturePath).absoluteFilePath()};
+    return new ElevatedLaunch(arguments, launcher.isEmpty() ? QString::fromLatin1(kDefaultLauncher) : launcher);
 }
 
-ElevatedLaunch::ElevatedLaunch(const QString &path, const QString &launcher)
+ElevatedLaunch::ElevatedLaunch(const QStringList &arguments, const QString &launcher)
 {
-    const QFileInfo info(path);
-    const QString absolute = info.absoluteFilePath();
-    QFile::setPermissions(absolute, QFile::permissions(absolute) | QFileDevice::ExeOwner);
-
     m_process = new QProcess(this);
     m_process->setProgram(launcher);
-    m_process->setArguments({absolute});
+    m_process->setArguments(arguments);
     m_process->setProcessChannelMode(QProcess::ForwardedChannels);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
@@ -41,7 +60,7 @@ ElevatedLaunch::ElevatedLaunch(const QString &path, const QString &launcher)
     connect(m_process, &QProcess::started, this, &ElevatedLaunch::started);
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this](int code, QProcess::ExitStatus status) { onFinished(code, status); });
-    qDebug() << "[launchElevated]" << m_process->program() << absolute;
+    qDebug() << "[launchElevated]" << m_process->program() << arguments;
     // Started from the event loop so that a caller connects first.
     QTimer::singleShot(0, m_process, [process = m_process] { process->start(); });
 }
@@ -49,7 +68,12 @@ ElevatedLaunch::ElevatedLaunch(const QString &path, const QString &launcher)
 void ElevatedLaunch::onFinished(int exitCode, int exitStatus)
 {
     qDebug() << "[launchElevated] launcher ended with" << exitCode;
-    if (exitStatus == QProcess::NormalExit && (exitCode == kNotAuthorized || exitCode == kCannotAuthenticate))
+    // An installer that itself ends with one of these codes reads as a
+    // failed launch too; the launcher leaves no other way to tell.
+    if (exitStatus == QProcess::NormalExit
+        && (exitCode == kNotAuthorized || exitCode == kCannotAuthenticate || exitCode == ElevatedInstall::kUsage
+            || exitCode == ElevatedInstall::kNotVerified || exitCode == ElevatedInstall::kCannotRun
+            || exitCode == ElevatedInstall::kNoPrivateCopy))
         emit failed(QStringLiteral("exit code %1").arg(exitCode));
     deleteLater();
 }

@@ -1,12 +1,15 @@
 // The installer window with the real engine against the maker stand-in:
 // progress rules, the action button, background mode, the verified launch
-// through a recording launcher, failures, Retry and destruction.
+// through a recording launcher, the update helper running only its own
+// verified copy, failures, Retry and destruction.
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "engine/Zarovudoridera.h"
+#include "platform/os/ElevatedLaunch.h"
 #include "shell/InstallerDownload.h"
 #include "shell/Upgrade.h"
 #include "shell/UpgradeProgress10Dlg.h"
@@ -21,6 +24,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <unistd.h>
+
 class TestInstallerWindow : public QObject
 {
     Q_OBJECT
@@ -34,6 +39,8 @@ private slots:
     void verifiedLaunchAfterCompletion();
     void unverifiedInstallerNeverLaunches_data();
     void unverifiedInstallerNeverLaunches();
+    void helperRunsOnlyItsVerifiedCopy_data();
+    void helperRunsOnlyItsVerifiedCopy();
     void refusedElevationKeepsInstall();
     void retryAfterFailureStartsFresh();
     void deactivatedWindowStaysVisible();
@@ -50,6 +57,7 @@ private:
     TestServer m_server;
     std::unique_ptr<MakerStandIn> m_standIn;
     QTemporaryDir m_dir;
+    QString m_launcher;
     QPointer<UpgradeProgress10Dlg> m_window;
     QElapsedTimer m_sinceClick;
 };
@@ -61,7 +69,8 @@ void TestInstallerWindow::initTestCase()
     m_standIn->pointProgramHere();
     QVERIFY(loadAppConfig());
     Config::setQuitHook([] {});
-    // The program must not take it (see unverifiedInstallerNeverLaunches).
+    // For the tests' build of the update helper only; the program itself
+    // must not take it (see unverifiedInstallerNeverLaunches).
     qputenv("VELKORA_UPGRADE_PUBLIC_KEY", MakerStandIn::kTestPublicKey);
 
     // The launcher records its argument and ends with the code in "code".
@@ -73,13 +82,15 @@ void TestInstallerWindow::initTestCase()
                    .toUtf8());
     file.close();
     QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
-    Config::instance()->setConfigKeyValue(QString::fromLatin1(InstallerDownload::kLauncherSetting), script);
+    m_launcher = script;
 }
 
 void TestInstallerWindow::init()
 {
     QFile::remove(m_dir.filePath(QStringLiteral("calls")));
     setLauncherExit(0);
+    Config::instance()->setConfigKeyValue(QString::fromLatin1(InstallerDownload::kLauncherSetting), m_launcher);
+    ElevatedLaunch::setHelperPathForTest(QString());
     AppInfo::instance()->setUpgradePublicKeyOverride(QString::fromLatin1(MakerStandIn::kTestPublicKey));
     m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
     m_server.clearLog();
@@ -215,9 +226,10 @@ void TestInstallerWindow::verifiedLaunchAfterCompletion()
     const qint64 launchedAt = sinceCompletion.elapsed();
     QVERIFY2(launchedAt >= UpgradeProgress10Dlg::kLaunchDelayMs - 20, qPrintable(QString::number(launchedAt)));
     QVERIFY2(launchedAt < 1800, qPrintable(QString::number(launchedAt)));
-    const QString path = window->installerPath();
-    QCOMPARE(launches().first(), QFileInfo(path).absoluteFilePath());
-    QVERIFY(QFile::permissions(path) & QFileDevice::ExeOwner);
+    // The launcher starts the update helper on the file and its signature.
+    const QString path = QFileInfo(window->installerPath()).absoluteFilePath();
+    QCOMPARE(launches().first(),
+             QStringList({ElevatedLaunch::helperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Run in Background"));
     QVERIFY(!window->isInstallReady());
 
@@ -285,6 +297,85 @@ void TestInstallerWindow::unverifiedInstallerNeverLaunches()
     QVERIFY(!window->isInstallReady());
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
     QVERIFY(launches().isEmpty());
+}
+
+void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy_data()
+{
+    QTest::addColumn<bool>("testsHelper"); // else the program's own
+    QTest::addColumn<bool>("swapped");
+    QTest::addColumn<bool>("runs");
+
+    QTest::newRow("verified copy runs") << true << false << true;
+    // Another process of the user replaces the file while the launcher
+    // asks for the password.
+    QTest::newRow("swapped after the check") << true << true << false;
+    // The program's helper trusts the brand's key alone, whatever the
+    // environment says.
+    QTest::newRow("program's helper, test key") << false << false << false;
+}
+
+void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy()
+{
+    QFETCH(bool, testsHelper);
+    QFETCH(bool, swapped);
+    QFETCH(bool, runs);
+
+    // The installer notes where it runs from and that folder's rights; the
+    // swapped-in one leaves its own mark.
+    const QString ran = m_dir.filePath(QStringLiteral("ran"));
+    const QString evil = m_dir.filePath(QStringLiteral("evil"));
+    QFile::remove(ran);
+    QFile::remove(evil);
+    const QByteArray installer = QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$0\" > '%1'\n"
+                                                "stat -c '%a %u' \"$(dirname \"$0\")\" >> '%1'\n")
+                                     .arg(ran).toUtf8();
+    const QString evilScript = m_dir.filePath(QStringLiteral("evil.sh"));
+    QFile evilFile(evilScript);
+    QVERIFY(evilFile.open(QIODevice::WriteOnly));
+    evilFile.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(evil).toUtf8());
+    evilFile.close();
+    m_standIn->setInstaller(installer, MakerStandIn::sign(installer));
+
+    // A launcher that runs what it is given, as pkexec does, after swapping
+    // the downloaded installer when asked.
+    const QString userCopy = QFileInfo(InstallerDownload::installerPath()).absoluteFilePath();
+    const QString runner = m_dir.filePath(QStringLiteral("runner.sh"));
+    QFile runnerFile(runner);
+    QVERIFY(runnerFile.open(QIODevice::WriteOnly));
+    const QString swap = QStringLiteral("cat '%1' > '%2'\n").arg(evilScript, userCopy);
+    runnerFile.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1/calls'\n%2exec \"$@\"\n")
+                         .arg(m_dir.path(), swapped ? swap : QString())
+                         .toUtf8());
+    runnerFile.close();
+    QFile::setPermissions(runner, QFile::permissions(runner) | QFileDevice::ExeOwner);
+    Config::instance()->setConfigKeyValue(QString::fromLatin1(InstallerDownload::kLauncherSetting), runner);
+    if (testsHelper)
+        ElevatedLaunch::setHelperPathForTest(TestEnv::binDir() + QStringLiteral("/velkora-update-helper-testkey"));
+
+    UpgradeProgress10Dlg *window = openWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
+    QCOMPARE(QFileInfo(window->installerPath()).absoluteFilePath(), userCopy);
+    if (runs) {
+        const auto noted = [&ran] {
+            QFile note(ran);
+            if (!note.open(QIODevice::ReadOnly))
+                return QStringList();
+            return QString::fromUtf8(note.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(noted().size(), 2, 30000);
+        const QStringList lines = noted();
+        const QString runPath = lines.value(0);
+        QVERIFY2(runPath != userCopy && runPath.endsWith(QFileInfo(userCopy).fileName()), qPrintable(runPath));
+        QCOMPARE(lines.value(1), QStringLiteral("700 %1").arg(::geteuid()));
+        // The private folder goes when the installer has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QFileInfo(runPath).path()), 30000);
+        QVERIFY(!window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be started")));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be started")),
+                                 30000);
+        QVERIFY(!QFile::exists(ran));
+    }
+    QVERIFY(!QFile::exists(evil));
 }
 
 void TestInstallerWindow::refusedElevationKeepsInstall()
