@@ -66,6 +66,7 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->verticalScrollBar()->setSingleStep(12);
     m_list->setStyleSheet(m_list->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
+    m_list->useLightSelection();
     m_speedBtn->setStyleSheet(
         QStringLiteral("QPushButton {border-image: url(:/image/speed_up_disabled.png);border:none;}")
         + QStringLiteral("QPushButton:checked{border-image: url(:image/speed_up_enabled_%1.png);}").arg(appBrandKey()));

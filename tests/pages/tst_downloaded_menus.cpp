@@ -161,15 +161,13 @@ void TestDownloadedMenus::productMenuFromRow()
     QVERIFY(menu->isVisible());
     QCOMPARE(shownItems(menu, 8), (QList<int>{1, 2, 3, 4, 5, 8}));
     QCOMPARE(menu->height(), 260);
-    // Each opening makes a new menu; the selection rule follows 20 ms later,
-    // added to the page's sheet once however often a menu opens.
+    // Each opening makes a new menu; none touches the page's sheet (the
+    // lists carry their selection look themselves).
+    const QString pageSheet = page.widget.styleSheet();
     page.row->onMenu(QPoint(300, 300));
     QCOMPARE(page.row->findChildren<DownloadedMenu *>().size(), 2);
-    const QString rule = QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }");
-    QTRY_COMPARE(page.widget.styleSheet().count(rule), 1);
-    page.row->onMenu(QPoint(300, 300));
     QTest::qWait(60);
-    QCOMPARE(page.widget.styleSheet().count(rule), 1);
+    QCOMPARE(page.widget.styleSheet(), pageSheet);
 }
 
 void TestDownloadedMenus::eachItemEmitsOnce_data()

@@ -1,13 +1,16 @@
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
+#include "pages/downloading/DownloadingMenu.h"
 #include "pages/downloading/DownloadingOperateWd.h"
 #include "pages/downloading/DownloadingWd.h"
 #include "store/Config.h"
 #include "widgets/DownloadBaseListWidget.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
+#include "tests/pages/SelectedRowGround.h"
 #include "tests/support/TestServer.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,6 +43,7 @@ private slots:
     void archiveRefillsTheWindow();
     void workFolderStaysWhileTasksRemain();
     void batchCount();
+    void clickedRowStaysReadable();
 
 private:
     static QStringList rowTitles(DownloadingWd *page);
@@ -335,6 +339,27 @@ void TestDownloadingPage::batchCount()
     emit DataManage::instance()->sBatchNewItemCount(5);
     QCOMPARE(m_page->shownCount(), 8);
     QCOMPARE(count.last().first().toInt(), 8);
+}
+
+// A clicked row lies on a light grey from the start, so its speed, size and
+// red error texts stay readable; opening and closing its menu changes
+// nothing of that and leaves the page's own sheet alone.
+void TestDownloadingPage::clickedRowStaysReadable()
+{
+    const QString pageSheet = m_page->styleSheet();
+    m_page->loadAllDbLibraryItemVec(makeTasks(3, QStringLiteral("Pick")));
+    auto *list = m_page->findChild<DownloadBaseListWidget *>(QStringLiteral("downloading_tab"));
+    QCOMPARE(SelectedRowGround::afterClick(list, 1), QColor(0xf7, 0xf7, 0xf7));
+
+    DownloadingOperateWd *row = m_page->rows().at(1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), row->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(row, &event);
+    auto *menu = row->findChild<DownloadingMenu *>();
+    QVERIFY(menu && menu->isVisible());
+    menu->close();
+    QTest::qWait(60);
+    QCOMPARE(m_page->styleSheet(), pageSheet);
+    QCOMPARE(SelectedRowGround::afterClick(list, 1), QColor(0xf7, 0xf7, 0xf7));
 }
 
 QTEST_MAIN(TestDownloadingPage)
