@@ -63,6 +63,9 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     buildForm();
     setToolTips();
 
+    // No frame, as on the library pages: the style's dark frame ran past the
+    // header line above, which ends where the rows end.
+    m_list->setFrameShape(QFrame::NoFrame);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->verticalScrollBar()->setSingleStep(12);
     m_list->setStyleSheet(m_list->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));

@@ -44,6 +44,7 @@ private slots:
     void workFolderStaysWhileTasksRemain();
     void batchCount();
     void clickedRowStaysReadable();
+    void listDrawsNothingPastTheHeaderLine();
 
 private:
     static QStringList rowTitles(DownloadingWd *page);
@@ -360,6 +361,28 @@ void TestDownloadingPage::clickedRowStaysReadable()
     QTest::qWait(60);
     QCOMPARE(m_page->styleSheet(), pageSheet);
     QCOMPARE(SelectedRowGround::afterClick(list, 1), QColor(0xf7, 0xf7, 0xf7));
+}
+
+// The header line ends 36 px before the page's right edge; the list below
+// it reaches further, for its scroll bar, so it must not draw a frame there.
+void TestDownloadingPage::listDrawsNothingPastTheHeaderLine()
+{
+    m_page->loadAllDbLibraryItemVec(makeTasks(2, QStringLiteral("Frame")));
+    auto *line = m_page->findChild<QWidget *>(QStringLiteral("label_6"));
+    auto *list = m_page->findChild<DownloadBaseListWidget *>(QStringLiteral("downloading_tab"));
+    QVERIFY(line && list);
+    const int lineEnd = line->mapTo(m_page, QPoint(line->width(), 0)).x();
+    const QRect listArea(list->mapTo(m_page, QPoint(0, 0)), list->size());
+    QVERIFY(listArea.right() > lineEnd);
+    const QImage shot = m_page->grab().toImage();
+    int darkest = 255;
+    for (int x = lineEnd + 1; x <= listArea.right(); ++x) {
+        for (int y = listArea.top(); y <= listArea.bottom(); y += 4)
+            darkest = qMin(darkest, qGray(shot.pixel(x, y)));
+    }
+    // The list's white or the page's light grey; the frame's line drew
+    // there in a grey of about 184.
+    QVERIFY2(darkest > 210, qPrintable(QString::number(darkest)));
 }
 
 QTEST_MAIN(TestDownloadingPage)
