@@ -87,6 +87,7 @@ class TestDownloadedMenus : public QObject
 private slots:
     void initTestCase();
     void fittedSizes();
+    void itemTextsReadAsEnabled();
     void itemsByKindAndBrand_data();
     void itemsByKindAndBrand();
     void productMenuFromRow();
@@ -116,6 +117,20 @@ void TestDownloadedMenus::fittedSizes()
     QCOMPARE(shownItems(&menu, 8), range(1, 8));
     OlvetraMenu converter;
     QCOMPARE(converter.size(), QSize(230, 238));
+}
+
+// The items' texts are dark: in the grey of the form they looked disabled.
+void TestDownloadedMenus::itemTextsReadAsEnabled()
+{
+    DownloadedMenu menu;
+    menu.show();
+    for (const char *name : kItems) {
+        auto *item = menu.findChild<QPushButton *>(QString::fromLatin1(name));
+        item->ensurePolished();
+        QVERIFY2(item->isEnabled(), name);
+        const QColor text = item->palette().color(QPalette::ButtonText);
+        QVERIFY2(text.lightness() < 64, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), text.name())));
+    }
 }
 
 void TestDownloadedMenus::itemsByKindAndBrand_data()
