@@ -155,8 +155,8 @@ void MainTitleWd::setVersionText(const QString &text)
 
 void MainTitleWd::setButtonStyleSheets()
 {
-    TitleBarLook::setWindowButtonSheets(ui->title_closebtn, ui->title_maxbtn, ui->title_minbtn, ui->title_optbtn,
-                                        ui->title_resbtn);
+    TitleBarLook::setWindowButtonSheets(TitleBarLook::BarTone::Light, ui->title_closebtn, ui->title_maxbtn,
+                                        ui->title_minbtn, ui->title_optbtn, ui->title_resbtn);
 }
 
 void MainTitleWd::languageChanged()

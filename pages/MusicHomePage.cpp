@@ -451,9 +451,14 @@ void MusicHomePage::createSitesView()
     m_sitesView = new CefViewWidget(webPageUrl(PAGE_SITES), &setting, PAGE_SITES, m_cefHost);
     m_sitesView->setPageId(pageId);
     // The engine reports the document's size; the bridge settles it and
-    // hands it back through sContentsSizeChanged.
-    connect(m_sitesView->webView()->page(), &QWebEnginePage::contentsSizeChanged, m_sitesView,
-            &CefViewWidget::sContentsSizeChanged);
+    // hands it back through sContentsSizeChanged. The engine counts device
+    // pixels, the layout the widgets' own: taken as they came, on a screen
+    // scaled above 100 % a page no taller than its view reported a height
+    // larger than the view by the scale, the block grew to it, the view
+    // with it, and so on without end.
+    CefViewWidget *view = m_sitesView;
+    connect(view->webView()->page(), &QWebEnginePage::contentsSizeChanged, view,
+            [view](const QSizeF &size) { emit view->sContentsSizeChanged(size / view->devicePixelRatioF()); });
     if (bridge) {
         connect(m_sitesView, &CefViewWidget::sLoadFinished, bridge, &CefBridge::onLoadFinished);
         connect(m_sitesView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);

@@ -292,10 +292,8 @@ def draw_account():
     eye("pwd_open@2x.png", grey, True)
     eye("pwd_open_active@2x.png", accent, True)
 
-    # Remember-password box, shown at 18 x 18.
-    save("batch_chackable.png", 36, 36, [
-        (outline(rounded_rect(2, 2, 34, 34, 5), rounded_rect(4.5, 4.5, 31.5, 31.5, 3)), (197, 197, 197, 255)),
-    ])
+    # Remember-password box, shown at 18 x 18; its empty state is the
+    # batch box of the downloading page's pictures (batch_chackable.png).
     save("batch_checked_velkora.png", 36, 36, [
         (rounded_rect(2, 2, 34, 34, 5), accent),
         (union(segment(10, 18.5, 15.5, 24, 3.4), segment(15.5, 24, 26.5, 12, 3.4)), white),

@@ -8,23 +8,24 @@
 
 namespace TitleBarLook {
 
-QString windowButtonSheet(const QString &objectName, const QString &stem)
+QString windowButtonSheet(const QString &objectName, const QString &stem, BarTone tone)
 {
-    const QString base = QStringLiteral(":/image/title_tool/%1/").arg(QLatin1String(kBrandKey)) + stem;
+    const QString folder = QStringLiteral(":/image/title_tool/%1/").arg(QLatin1String(kBrandKey));
+    const QString active = tone == BarTone::Light ? folder + QStringLiteral("light/") : folder;
     return QStringLiteral("QPushButton#%1 {border-radius:4px; background: transparent; image: url(%2\\@2x.png); } "
-                          "QPushButton#%1:hover {image: url(%2_hover\\@2x.png); } "
-                          "QPushButton#%1:pressed {image: url(%2_hover_main\\@2x.png);}")
-        .arg(objectName, base);
+                          "QPushButton#%1:hover {image: url(%3_hover\\@2x.png); } "
+                          "QPushButton#%1:pressed {image: url(%3_hover_main\\@2x.png);}")
+        .arg(objectName, folder + stem, active + stem);
 }
 
-void setWindowButtonSheets(QPushButton *close, QPushButton *max, QPushButton *min, QPushButton *opt,
+void setWindowButtonSheets(BarTone tone, QPushButton *close, QPushButton *max, QPushButton *min, QPushButton *opt,
                            QPushButton *res)
 {
-    close->setStyleSheet(windowButtonSheet(close->objectName(), QStringLiteral("nav_close")));
-    max->setStyleSheet(windowButtonSheet(max->objectName(), QStringLiteral("nav_max")));
-    min->setStyleSheet(windowButtonSheet(min->objectName(), QStringLiteral("nav_min")));
-    opt->setStyleSheet(windowButtonSheet(opt->objectName(), QStringLiteral("nav_option")));
-    res->setStyleSheet(windowButtonSheet(res->objectName(), QStringLiteral("nav_restore")));
+    close->setStyleSheet(windowButtonSheet(close->objectName(), QStringLiteral("nav_close"), tone));
+    max->setStyleSheet(windowButtonSheet(max->objectName(), QStringLiteral("nav_max"), tone));
+    min->setStyleSheet(windowButtonSheet(min->objectName(), QStringLiteral("nav_min"), tone));
+    opt->setStyleSheet(windowButtonSheet(opt->objectName(), QStringLiteral("nav_option"), tone));
+    res->setStyleSheet(windowButtonSheet(res->objectName(), QStringLiteral("nav_restore"), tone));
 }
 
 void fillProductBlock(QLabel *logo, QLabel *title, QLabel *version)

@@ -15,11 +15,17 @@ namespace TitleBarLook {
 // brand configuration says.
 constexpr const char *kBrandKey = "velkora";
 
+// The background a bar's buttons show on: the product window's bar is
+// dark, the native window's white. The grey resting pictures suit both; the
+// pictures under the mouse and while pressed are drawn for one of them.
+enum class BarTone { Dark, Light };
+
 // Each window button shows its stem's picture, "_hover" under the mouse
-// and "_hover_main" while pressed (the backslash escapes the at sign).
-QString windowButtonSheet(const QString &objectName, const QString &stem);
+// and "_hover_main" while pressed (the backslash escapes the at sign); a
+// light bar takes the last two from the light/ folder.
+QString windowButtonSheet(const QString &objectName, const QString &stem, BarTone tone);
 // The sheets of the five window buttons, in this order.
-void setWindowButtonSheets(QPushButton *close, QPushButton *max, QPushButton *min, QPushButton *opt,
+void setWindowButtonSheets(BarTone tone, QPushButton *close, QPushButton *max, QPushButton *min, QPushButton *opt,
                            QPushButton *res);
 // The brand's logo, the product name and the application version.
 void fillProductBlock(QLabel *logo, QLabel *title, QLabel *version);

@@ -1,5 +1,6 @@
 #include "shell/UpgradeForms.h"
 
+#include "widgets/PictureBackground.h"
 #include "widgets/StdLabel.h"
 
 #include <QCoreApplication>
@@ -50,12 +51,13 @@ QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, co
     window->setObjectName(QLatin1String(objectName));
     window->resize(size);
     window->setWindowTitle(title);
-    window->setStyleSheet(backgroundSheet(background));
     auto *layout = new QHBoxLayout(window);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *widget = new QWidget(window);
+    // The exact file: the update check's upgrade_bg.png shares its name with
+    // the 2x panel of the check-for-update window.
+    auto *widget = new PictureBackground(background, window);
     widget->setObjectName(QStringLiteral("widget"));
     layout->addWidget(widget);
     return widget;

@@ -24,9 +24,10 @@ QString accentLabelSheet();
 QString progressBarSheet(const QString &colour);
 QString linkButtonSheet(const QString &colour);
 
-// Names the window, sizes it and fills it with the plain widget "widget"
-// (in a margin-less "horizontalLayout") on the given background picture;
-// returns that widget, the parent of the form's controls.
+// Names the window, sizes it and fills it with the widget "widget" (in a
+// margin-less "horizontalLayout") painted with the given background picture
+// from exactly that file; returns that widget, the parent of the form's
+// controls.
 QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, const QString &title,
                   const QString &background);
 // The heading label of the big update windows.

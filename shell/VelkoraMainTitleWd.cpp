@@ -26,8 +26,8 @@ VelkoraMainTitleWd::VelkoraMainTitleWd(QWidget *parent)
     setMouseTracking(true);
     m_parentWindow = parentWidget() ? parentWidget()->parentWidget() : nullptr;
 
-    TitleBarLook::setWindowButtonSheets(ui->title_closebtn, ui->title_maxbtn, ui->title_minbtn, ui->title_optbtn,
-                                        ui->title_resbtn);
+    TitleBarLook::setWindowButtonSheets(TitleBarLook::BarTone::Dark, ui->title_closebtn, ui->title_maxbtn,
+                                        ui->title_minbtn, ui->title_optbtn, ui->title_resbtn);
 
     setCursor(Qt::ArrowCursor);
     TitleBarLook::fillProductBlock(ui->label_logo, ui->appTitle, ui->appVersion);

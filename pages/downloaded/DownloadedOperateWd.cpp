@@ -538,19 +538,6 @@ void DownloadedOperateWd::onMenu(QPoint pt)
     connect(menu, &DownloadedMenu::sAddPlaylist, this, &DownloadedOperateWd::onAddPlaylist);
     connect(menu, &DownloadedMenu::sOpenLinkMRQ, this, &DownloadedOperateWd::onOpenMRQLink);
     connect(menu, &DownloadedMenu::sOpenLinkLrc, this, &DownloadedOperateWd::onOpenLrcLink);
-
-    highlightSelectionSoon();
-}
-
-void DownloadedOperateWd::highlightSelectionSoon()
-{
-    QTimer::singleShot(20, this, [this] {
-        static const QString rule = QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }");
-        // Once is enough: appending on every opening grew the page's sheet
-        // without bound and re-styled the whole page each time.
-        if (m_page && !m_page->styleSheet().contains(rule))
-            m_page->setStyleSheet(m_page->styleSheet() + rule);
-    });
 }
 
 void DownloadedOperateWd::onOlvetraMenuClicked()
@@ -570,7 +557,6 @@ void DownloadedOperateWd::onOlvetroMenu(QPoint pt)
     menu->show();
     menu->activateWindow();
     menu->setFocus();
-    highlightSelectionSoon();
 }
 
 QJsonObject DownloadedOperateWd::handOffMessage(int index, const QString &filePath)

@@ -121,7 +121,6 @@ private:
     bool fileExists() const;
     void showFileMissingTip();
     void makeCurrent();
-    void highlightSelectionSoon();
 
     Ui::DownloadedOperateWd *m_ui;
     LibraryItemPtr m_item;

@@ -82,7 +82,6 @@ DownloadingOperateWd::DownloadingOperateWd(int fileId, PROGRESS_STATE state, QLi
                                            LibraryItemPtr item, QWidget *parent)
     : QWidget(parent)
     , m_item(item)
-    , m_page(parent)
     , m_listItem(listItem)
     , m_state(state)
     , m_fileId(fileId)
@@ -597,30 +596,17 @@ void DownloadingOperateWd::contextMenuEvent(QContextMenuEvent *event)
     menu->setFocus();
     connect(menu, &DownloadingMenu::sCopyLink, this, &DownloadingOperateWd::onCopyLink);
     connect(menu, &DownloadingMenu::sOpenLink, this, &DownloadingOperateWd::onOpenLinkInBrowser);
-    connect(menu, &DownloadingMenu::sClose, this, &DownloadingOperateWd::onMenuClose);
     connect(menu, &DownloadingMenu::sEndClicked, this, &DownloadingOperateWd::onEndDownloadClicked);
-    QTimer::singleShot(20, this, [this] {
-        if (m_page)
-            m_page->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }"));
-    });
 }
 
 void DownloadingOperateWd::onCopyLink()
 {
     setClipboardText(m_sourceUrl);
-    onMenuClose();
 }
 
 void DownloadingOperateWd::onOpenLinkInBrowser()
 {
     DataManage::instance()->openSourceLink(m_sourceUrl);
-    onMenuClose();
-}
-
-void DownloadingOperateWd::onMenuClose()
-{
-    if (m_page)
-        m_page->setStyleSheet(QString());
 }
 
 void DownloadingOperateWd::onEraseBtnClicked()

@@ -3,7 +3,6 @@
 #include "app/LanguageNotify.h"
 #include "store/LibraryItem.h"
 
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -73,7 +72,6 @@ public slots:
     void onEraseBtnClicked();
     void onCopyLink();
     void onOpenLinkInBrowser();
-    void onMenuClose();
     void onDownloadingStatusClicked();
     void onEndDownloadClicked();
     void onPrivateVideoLoginClicked();
@@ -119,7 +117,6 @@ private:
     void showReport();
 
     LibraryItemPtr m_item;
-    QPointer<QWidget> m_page;
     QListWidgetItem *m_listItem = nullptr;
     int m_state = PROGRESS_NONE;
     int m_fileId = 0;

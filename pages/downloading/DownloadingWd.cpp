@@ -63,9 +63,13 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     buildForm();
     setToolTips();
 
+    // No frame, as on the library pages: the style's dark frame ran past the
+    // header line above, which ends where the rows end.
+    m_list->setFrameShape(QFrame::NoFrame);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->verticalScrollBar()->setSingleStep(12);
     m_list->setStyleSheet(m_list->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
+    m_list->useLightSelection();
     m_speedBtn->setStyleSheet(
         QStringLiteral("QPushButton {border-image: url(:/image/speed_up_disabled.png);border:none;}")
         + QStringLiteral("QPushButton:checked{border-image: url(:image/speed_up_enabled_%1.png);}").arg(appBrandKey()));

@@ -59,12 +59,14 @@ def picture(x0, y0, x1, y1, stroke):
 
 def draw_row_buttons():
     # Play button laid on the snapshot, 40 x 40: a white triangle on a dark
-    # translucent disc.
-    save("downloaded_play.png", 40, 40, [
-        (disc(20, 20, 19), SHADE),
-        (ring(20, 20, 18.5, 1.5), WHITE),
-        (play_triangle(21, 20, 13), WHITE),
-    ])
+    # translucent disc; at twice the size for Qt's @2x lookup, which the
+    # search rows also name directly.
+    for name, k in (("downloaded_play.png", 1), ("downloaded_play@2x.png", 2)):
+        save(name, 40 * k, 40 * k, [
+            (disc(20 * k, 20 * k, 19 * k), SHADE),
+            (ring(20 * k, 20 * k, 18.5 * k, 1.5 * k), WHITE),
+            (play_triangle(21 * k, 20 * k, 13 * k), WHITE),
+        ])
     # The same place for pictures: a magnifier to open the image, at 2x.
     save("downloaded_photo@2x.png", 80, 80, [
         (disc(40, 40, 38), SHADE),

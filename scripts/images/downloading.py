@@ -117,7 +117,14 @@ def draw_menus():
     save("mid_operate_more_link.png", 32, 32, [(link, DARK)])
     save("mid_operate_more_empty.png", 32, 32, [(trash(32, 2.2), DARK)])
     box = rounded_rect(1, 1, 31, 31, 5)
-    save("batch_chackable@2x.png", 32, 32, [(outline(box, rounded_rect(3.5, 3.5, 28.5, 28.5, 3)), LIGHT)])
+    # The empty box at 32 x 32 and, for Qt's @2x lookup, the same box at
+    # twice the size: the search rows' and the remember-password box's
+    # sheets name the plain file, the batch bars' icons the @2x one.
+    for name, k in (("batch_chackable.png", 1), ("batch_chackable@2x.png", 2)):
+        save(name, 32 * k, 32 * k, [
+            (outline(rounded_rect(1 * k, 1 * k, 31 * k, 31 * k, 5 * k),
+                     rounded_rect(3.5 * k, 3.5 * k, 28.5 * k, 28.5 * k, 3 * k)), LIGHT),
+        ])
     save("batch_checked@2x_%s.png" % BRAND, 32, 32, [
         (box, ACCENT),
         (union(segment(8.5, 16.5, 14, 22, 3), segment(14, 22, 24, 11, 3)), WHITE),

@@ -11,9 +11,13 @@ WHITE = (255, 255, 255, 255)
 
 
 def draw():
-    # 16 px check box at 2x: an accent square with a white tick.
-    tick = union(segment(9, 16.5, 14, 21.5, 3.2), segment(14, 21.5, 23.5, 11, 3.2))
-    save("batch_checked@2x.png", 32, 32, [(rounded_rect(1, 1, 31, 31, 5), ACCENT), (tick, WHITE)])
+    # The ticked box: an accent square with a white tick, at 32 x 32 and at
+    # twice that for Qt's @2x lookup (the plain name is the search rows'
+    # form picture, the @2x one the 16 px icon of the batch bars).
+    for name, k in (("batch_checked.png", 1), ("batch_checked@2x.png", 2)):
+        tick = union(segment(9 * k, 16.5 * k, 14 * k, 21.5 * k, 3.2 * k),
+                     segment(14 * k, 21.5 * k, 23.5 * k, 11 * k, 3.2 * k))
+        save(name, 32 * k, 32 * k, [(rounded_rect(1 * k, 1 * k, 31 * k, 31 * k, 5 * k), ACCENT), (tick, WHITE)])
 
     # 16 px badges at 2x, white on the row's dark badge box.
     play = triangle((11, 8), (11, 24), (24, 16))

@@ -172,11 +172,8 @@ def search_tip(name):
 def row_pictures():
     """The main result row: play button, download arrows, the LIVE badge,
     the downloaded mark and the white retry arrow of its retry button."""
-    save("downloaded_play@2x.png", 80, 80, [
-        (disc(40, 40, 38), (0, 0, 0, 110)),
-        (ring(40, 40, 36, 3), WHITE),
-        (triangle((32, 26), (32, 54), (56, 40)), WHITE),
-    ])
+    # downloaded_play@2x.png, the play button, is drawn with the downloaded
+    # row's play button (downloaded.py), whose @2x it is.
     download_arrow("download_list_widget/download_arrow_velkora.png", ACCENT, 32)
     save("download_list_widget/arrow_down_velkora.png", 40, 40, [
         (union(segment(12, 16, 20, 24, 3.4), segment(20, 24, 28, 16, 3.4)), ACCENT),

@@ -46,12 +46,9 @@ def parse_failed(name, width, height):
 
 def form_placeholders():
     """The pictures that the row's form shows until the row puts the
-    brand's in: the ticked box, the quick-download arrow and the arrow of
-    the Download button, in the neutral grey of a design-time picture."""
-    save("batch_checked.png", 32, 32, [
-        (rounded_rect(1, 1, 31, 31, 5), GREY),
-        (union(segment(9, 16.5, 14, 21.5, 3.2), segment(14, 21.5, 23, 11, 3.2)), WHITE),
-    ])
+    brand's in: the quick-download arrow and the arrow of the Download
+    button, in the neutral grey of a design-time picture. The ticked box
+    is the batch pictures' (paste.py), so that it pairs with its @2x."""
     save("download_list_widget/download_arrow.png", 32, 32, [
         (union(segment(16, 3.5, 16, 19.5, 3.4), segment(8, 12.5, 16, 20.5, 3.4),
                segment(24, 12.5, 16, 20.5, 3.4)), GREY),

@@ -11,15 +11,22 @@ INK = (51, 51, 51, 255)
 
 
 def window_button(stem, mark):
-    """One title bar button at 48 x 48 (shown at 24 x 24): grey, white
-    under the mouse, white on a lighter square while pressed; the close
-    button turns red."""
-    plate = (255, 255, 255, 36) if stem != "nav_close" else RED
-    hover_plate = (255, 255, 255, 20) if stem != "nav_close" else (232, 17, 35, 200)
-    base = "title_tool/velkora/" + stem
-    save(base + "@2x.png", 48, 48, [(mark, GREY)])
-    save(base + "_hover@2x.png", 48, 48, [(rounded_rect(0, 0, 48, 48, 8), hover_plate), (mark, WHITE)])
-    save(base + "_hover_main@2x.png", 48, 48, [(rounded_rect(0, 0, 48, 48, 8), plate), (mark, WHITE)])
+    """One title bar button at 48 x 48 (shown at 24 x 24), grey on both
+    bars. On the product window's dark bar it turns white under the mouse
+    and white on a lighter square while pressed; on the native window's
+    white bar (the light/ folder) it turns dark on a faint grey square, and
+    on a deeper one while pressed. The close button turns red on both."""
+    base = "title_tool/velkora/"
+    square = rounded_rect(0, 0, 48, 48, 8)
+    save(base + stem + "@2x.png", 48, 48, [(mark, GREY)])
+    if stem == "nav_close":
+        looks = (("", (232, 17, 35, 200), RED, WHITE), ("light/", (232, 17, 35, 200), RED, WHITE))
+    else:
+        looks = (("", (255, 255, 255, 20), (255, 255, 255, 36), WHITE),
+                 ("light/", (0, 0, 0, 12), (0, 0, 0, 26), INK))
+    for folder, hover_plate, pressed_plate, ink in looks:
+        save(base + folder + stem + "_hover@2x.png", 48, 48, [(square, hover_plate), (mark, ink)])
+        save(base + folder + stem + "_hover_main@2x.png", 48, 48, [(square, pressed_plate), (mark, ink)])
 
 
 def upgrade_panel(name, scale):

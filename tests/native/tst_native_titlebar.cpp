@@ -5,6 +5,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/native/TitleBarHarness.h"
 #include "tests/support/EngineSiteRules.h"
+#include "tests/support/HoverContrast.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/WindowActivation.h"
 
@@ -80,6 +81,8 @@ private slots:
     void accountBlockFollowsUser();
     void accountPopupUnderButton();
     void windowButtonsFollowState();
+    void hoveredButtonsShowOnTheBar_data();
+    void hoveredButtonsShowOnTheBar();
     void resizePlacesBlocksAndClosesMenu();
 
 private:
@@ -490,6 +493,21 @@ void TestNativeTitlebar::windowButtonsFollowState()
 
     h.child("title_closebtn")->click();
     QTRY_VERIFY(!h.window.isVisible());
+}
+
+void TestNativeTitlebar::hoveredButtonsShowOnTheBar_data()
+{
+    addWindowButtonRows();
+}
+
+// The bar is white: under the mouse its buttons must not turn white too.
+void TestNativeTitlebar::hoveredButtonsShowOnTheBar()
+{
+    QFETCH(QString, button);
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QVERIFY(hoverContrast(h.child(qPrintable(button))) >= 96);
 }
 
 void TestNativeTitlebar::resizePlacesBlocksAndClosesMenu()

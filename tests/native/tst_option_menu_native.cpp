@@ -5,6 +5,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/native/TitleBarHarness.h"
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/MenuIconColumns.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WebTestMain.h"
@@ -53,6 +54,7 @@ private slots:
     void initTestCase();
     void init();
     void fiveEntriesAndSeparators();
+    void iconsSitSixteenPixelsIn();
     void entriesReachTheirSlots();
     void languagesMarkCurrent_data();
     void languagesMarkCurrent();
@@ -117,6 +119,23 @@ void TestOptionMenuNative::fiveEntriesAndSeparators()
     QTRY_VERIFY(!menu);
     QVERIFY(h.bar->optionMenu());
     QCOMPARE(h.bar->findChildren<QMenu *>(QStringLiteral("option_menu")).size(), 1);
+}
+
+// With the brand's look the icons keep a 16 px margin to the menu's edge.
+void TestOptionMenuNative::iconsSitSixteenPixelsIn()
+{
+    BrandSheetApplied look;
+    TitleBarHarness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    h.bar->onOptBtnClicked();
+    QMenu *menu = h.bar->optionMenu();
+    QTRY_VERIFY(menu->isVisible());
+    const QList<int> columns = menuIconColumns(menu);
+    QCOMPARE(columns.size(), 5);
+    for (int column : columns)
+        QVERIFY2(column >= 16 && column <= 20, qPrintable(QString::number(column)));
+    menu->close();
 }
 
 void TestOptionMenuNative::entriesReachTheirSlots()

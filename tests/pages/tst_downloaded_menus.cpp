@@ -87,6 +87,7 @@ class TestDownloadedMenus : public QObject
 private slots:
     void initTestCase();
     void fittedSizes();
+    void itemTextsReadAsEnabled();
     void itemsByKindAndBrand_data();
     void itemsByKindAndBrand();
     void productMenuFromRow();
@@ -116,6 +117,20 @@ void TestDownloadedMenus::fittedSizes()
     QCOMPARE(shownItems(&menu, 8), range(1, 8));
     OlvetraMenu converter;
     QCOMPARE(converter.size(), QSize(230, 238));
+}
+
+// The items' texts are dark: in the grey of the form they looked disabled.
+void TestDownloadedMenus::itemTextsReadAsEnabled()
+{
+    DownloadedMenu menu;
+    menu.show();
+    for (const char *name : kItems) {
+        auto *item = menu.findChild<QPushButton *>(QString::fromLatin1(name));
+        item->ensurePolished();
+        QVERIFY2(item->isEnabled(), name);
+        const QColor text = item->palette().color(QPalette::ButtonText);
+        QVERIFY2(text.lightness() < 64, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), text.name())));
+    }
 }
 
 void TestDownloadedMenus::itemsByKindAndBrand_data()
@@ -161,15 +176,13 @@ void TestDownloadedMenus::productMenuFromRow()
     QVERIFY(menu->isVisible());
     QCOMPARE(shownItems(menu, 8), (QList<int>{1, 2, 3, 4, 5, 8}));
     QCOMPARE(menu->height(), 260);
-    // Each opening makes a new menu; the selection rule follows 20 ms later,
-    // added to the page's sheet once however often a menu opens.
+    // Each opening makes a new menu; none touches the page's sheet (the
+    // lists carry their selection look themselves).
+    const QString pageSheet = page.widget.styleSheet();
     page.row->onMenu(QPoint(300, 300));
     QCOMPARE(page.row->findChildren<DownloadedMenu *>().size(), 2);
-    const QString rule = QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }");
-    QTRY_COMPARE(page.widget.styleSheet().count(rule), 1);
-    page.row->onMenu(QPoint(300, 300));
     QTest::qWait(60);
-    QCOMPARE(page.widget.styleSheet().count(rule), 1);
+    QCOMPARE(page.widget.styleSheet(), pageSheet);
 }
 
 void TestDownloadedMenus::eachItemEmitsOnce_data()

@@ -216,8 +216,6 @@ void TestDownloadingMenus::rowMenuPlacement()
         QVERIFY(menu->geometry().right() <= area.right());
         QVERIFY(menu->geometry().bottom() <= area.bottom());
     }
-    // The selected row stays marked while the menu is open.
-    QTRY_COMPARE(page.styleSheet(), QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }"));
     menu->close();
     delete row;
     m_mainWindow.showNormal();
@@ -237,12 +235,10 @@ void TestDownloadingMenus::rowMenuActions()
     QVERIFY(menu);
     // Not live: no End item.
     QVERIFY(menu->findChild<QPushButton *>(QStringLiteral("download_end_btn"))->isHidden());
-    QTRY_VERIFY(!page.styleSheet().isEmpty());
     QSignalSpy view(DataManage::instance(), &DataManage::sViewSourceLink);
     emit menu->sOpenLink();
     QCOMPARE(view.size(), 1);
     QCOMPARE(view.first().first().toString(), QStringLiteral("https://site.example/v/9"));
-    QVERIFY(page.styleSheet().isEmpty());
     emit menu->sCopyLink();
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://site.example/v/9"));
     delete row;

@@ -1,13 +1,16 @@
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
+#include "pages/downloading/DownloadingMenu.h"
 #include "pages/downloading/DownloadingOperateWd.h"
 #include "pages/downloading/DownloadingWd.h"
 #include "store/Config.h"
 #include "widgets/DownloadBaseListWidget.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
+#include "tests/pages/SelectedRowGround.h"
 #include "tests/support/TestServer.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,6 +43,8 @@ private slots:
     void archiveRefillsTheWindow();
     void workFolderStaysWhileTasksRemain();
     void batchCount();
+    void clickedRowStaysReadable();
+    void listDrawsNothingPastTheHeaderLine();
 
 private:
     static QStringList rowTitles(DownloadingWd *page);
@@ -335,6 +340,49 @@ void TestDownloadingPage::batchCount()
     emit DataManage::instance()->sBatchNewItemCount(5);
     QCOMPARE(m_page->shownCount(), 8);
     QCOMPARE(count.last().first().toInt(), 8);
+}
+
+// A clicked row lies on a light grey from the start, so its speed, size and
+// red error texts stay readable; opening and closing its menu changes
+// nothing of that and leaves the page's own sheet alone.
+void TestDownloadingPage::clickedRowStaysReadable()
+{
+    const QString pageSheet = m_page->styleSheet();
+    m_page->loadAllDbLibraryItemVec(makeTasks(3, QStringLiteral("Pick")));
+    auto *list = m_page->findChild<DownloadBaseListWidget *>(QStringLiteral("downloading_tab"));
+    QCOMPARE(SelectedRowGround::afterClick(list, 1), QColor(0xf7, 0xf7, 0xf7));
+
+    DownloadingOperateWd *row = m_page->rows().at(1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), row->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(row, &event);
+    auto *menu = row->findChild<DownloadingMenu *>();
+    QVERIFY(menu && menu->isVisible());
+    menu->close();
+    QTest::qWait(60);
+    QCOMPARE(m_page->styleSheet(), pageSheet);
+    QCOMPARE(SelectedRowGround::afterClick(list, 1), QColor(0xf7, 0xf7, 0xf7));
+}
+
+// The header line ends 36 px before the page's right edge; the list below
+// it reaches further, for its scroll bar, so it must not draw a frame there.
+void TestDownloadingPage::listDrawsNothingPastTheHeaderLine()
+{
+    m_page->loadAllDbLibraryItemVec(makeTasks(2, QStringLiteral("Frame")));
+    auto *line = m_page->findChild<QWidget *>(QStringLiteral("label_6"));
+    auto *list = m_page->findChild<DownloadBaseListWidget *>(QStringLiteral("downloading_tab"));
+    QVERIFY(line && list);
+    const int lineEnd = line->mapTo(m_page, QPoint(line->width(), 0)).x();
+    const QRect listArea(list->mapTo(m_page, QPoint(0, 0)), list->size());
+    QVERIFY(listArea.right() > lineEnd);
+    const QImage shot = m_page->grab().toImage();
+    int darkest = 255;
+    for (int x = lineEnd + 1; x <= listArea.right(); ++x) {
+        for (int y = listArea.top(); y <= listArea.bottom(); y += 4)
+            darkest = qMin(darkest, qGray(shot.pixel(x, y)));
+    }
+    // The list's white or the page's light grey; the frame's line drew
+    // there in a grey of about 184.
+    QVERIFY2(darkest > 210, qPrintable(QString::number(darkest)));
 }
 
 QTEST_MAIN(TestDownloadingPage)

@@ -4,6 +4,7 @@
 #include "store/Playlist.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/LibraryPagesTestSupport.h"
+#include "tests/pages/SelectedRowGround.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -32,6 +33,7 @@ private slots:
     void deleteOneRowRefills();
     void missingFiles();
     void followsManagerAndPlayer();
+    void clickedRowStaysReadable();
 
 private:
     QList<LibraryItemPtr> entries(int n, int kind = MEDIA_AUDIO, const QString &suffix = QStringLiteral("mp3"));
@@ -348,6 +350,23 @@ void TestLibraryAllPage::followsManagerAndPlayer()
     emit Playlist::instance()->sAlreadyInPlaylist(items.at(0)->insert_time);
     QTest::qWait(60);
     QCOMPARE(answer.answered(), 1);
+}
+
+// A clicked row lies on a light grey, in the page list as in the search
+// list, from the start: the row's grey and red texts stay readable on it,
+// and the page's own sheet is left as the page set it.
+void TestLibraryAllPage::clickedRowStaysReadable()
+{
+    const QList<LibraryItemPtr> items = entries(3);
+    DownloadedWd *page = newPage();
+    const QString pageSheet = page->styleSheet();
+    page->loadItems(items);
+    QCOMPARE(SelectedRowGround::afterClick(page->pageList(), 1), QColor(0xf7, 0xf7, 0xf7));
+
+    page->findChild<QLineEdit *>(QStringLiteral("downloaded_searchEdit"))->setText(QStringLiteral("item"));
+    QCOMPARE(page->searchList()->count(), 3);
+    QCOMPARE(SelectedRowGround::afterClick(page->searchList(), 0), QColor(0xf7, 0xf7, 0xf7));
+    QCOMPARE(page->styleSheet(), pageSheet);
 }
 
 QTEST_MAIN(TestLibraryAllPage)

@@ -2,6 +2,7 @@
 // entries, "Check for Updates" with an installer window open, and the
 // language applied with an empty code or an unwritable storage folder.
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/MenuIconColumns.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WebTestMain.h"
@@ -30,6 +31,7 @@ class TestOptionMenuProduct : public QObject
 private slots:
     void initTestCase();
     void menuHasTwoEntries();
+    void iconsSitSixteenPixelsIn();
     void checkForUpdatesRaisesInstallerWindow();
     void emptyLanguageIsEnglish();
     void unwritableStorageKeepsLanguage();
@@ -83,6 +85,23 @@ void TestOptionMenuProduct::menuHasTwoEntries()
     // A resize of the bar closes it.
     bar->resize(bar->width() - 10, bar->height());
     QVERIFY(!second->isVisible());
+}
+
+// With the brand's look the icons keep a 16 px margin to the menu's edge.
+void TestOptionMenuProduct::iconsSitSixteenPixelsIn()
+{
+    BrandSheetApplied look;
+    VelkoraMainWindow window;
+    window.show();
+    VelkoraMainTitleWd *bar = titleBar(window);
+    bar->onOptBtnClicked();
+    QMenu *menu = bar->optionMenu();
+    QTRY_VERIFY(menu->isVisible());
+    const QList<int> columns = menuIconColumns(menu);
+    QCOMPARE(columns.size(), 2);
+    for (int column : columns)
+        QVERIFY2(column >= 16 && column <= 20, qPrintable(QString::number(column)));
+    menu->close();
 }
 
 void TestOptionMenuProduct::checkForUpdatesRaisesInstallerWindow()

@@ -1,6 +1,7 @@
 // The product title bar in a window of its own: the button pair follows
 // presses while the window's real state decides, any button drags, resizes
 // keep the button group in place, help opens the help centre.
+#include "tests/support/HoverContrast.h"
 #include "tests/support/MouseEvents.h"
 #include "tests/support/OpenedUrls.h"
 #include "tests/support/WindowActivation.h"
@@ -56,6 +57,8 @@ class TestProductTitlebar : public QObject
 private slots:
     void initTestCase();
     void builtState();
+    void hoveredButtonsShowOnTheBar_data();
+    void hoveredButtonsShowOnTheBar();
     void maximiseFollowsRealState();
     void dragMovesByCursorDelta_data();
     void dragMovesByCursorDelta();
@@ -95,6 +98,21 @@ void TestProductTitlebar::builtState()
         }
     }
     QVERIFY(!QPixmap(QStringLiteral(":/image/title_tool/gorvessa/help.png")).isNull());
+}
+
+void TestProductTitlebar::hoveredButtonsShowOnTheBar_data()
+{
+    addWindowButtonRows();
+}
+
+// The bar is dark: under the mouse its buttons light up against it.
+void TestProductTitlebar::hoveredButtonsShowOnTheBar()
+{
+    QFETCH(QString, button);
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QVERIFY(hoverContrast(h.button(qPrintable(button))) >= 96);
 }
 
 void TestProductTitlebar::maximiseFollowsRealState()

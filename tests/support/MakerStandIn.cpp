@@ -97,6 +97,11 @@ MakerStandIn::MakerStandIn(TestServer &server)
                       TestServer::Route::json(R"({"city":"Testville","country":"Testland"})"));
 }
 
+QByteArray MakerStandIn::homePage()
+{
+    return kHomePage;
+}
+
 QByteArray MakerStandIn::envelope(const QString &code, const QJsonObject &data)
 {
     QJsonObject obj{{QStringLiteral("code"), QJsonObject{{QStringLiteral("error"), code}, {QStringLiteral("msg"), QString()}}}};

@@ -48,6 +48,9 @@ public:
     QProcessEnvironment environmentFor(QProcessEnvironment env) const;
 
     static QByteArray envelope(const QString &code, const QJsonObject &data = QJsonObject());
+    // The in-app home page the stand-in serves (the native window's
+    // popular-sites block), for tests that serve it themselves.
+    static QByteArray homePage();
 
     // The installer the stand-in serves, and its detached signature made
     // with privateKey (the test key when empty).

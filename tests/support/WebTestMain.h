@@ -42,3 +42,16 @@
         QTEST_SET_MAIN_SOURCE_PATH                                                                          \
         return QTest::qExec(&tc, argc, argv);                                                               \
     }
+
+// As VELKORA_WEB_TEST_MAIN on a screen scaled by factor (a string such as
+// "1.25"), set before main() creates the application: the widgets' pixels
+// and the engine's device pixels then differ.
+#define VELKORA_WEB_TEST_MAIN_SCALED(TestObject, factor)                                                   \
+    namespace {                                                                                             \
+    struct ScaledScreen                                                                                     \
+    {                                                                                                       \
+        ScaledScreen() { qputenv("QT_SCALE_FACTOR", factor); }                                              \
+    };                                                                                                      \
+    const ScaledScreen scaledScreen;                                                                        \
+    }                                                                                                       \
+    VELKORA_WEB_TEST_MAIN(TestObject)

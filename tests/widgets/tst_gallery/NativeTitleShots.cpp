@@ -74,6 +74,20 @@ GALLERY_SHOT("native/MainTitleWd-searchfocused", Grab)
     return window;
 }
 
+// The white bar with the pointer over Minimise and the option button held.
+GALLERY_SHOT("native/MainTitleWd-hover", Grab)
+{
+    MainTitleWd *title = nullptr;
+    QWidget *window = bar(stage, false, &title);
+    stage.afterShow([title] {
+        QPushButton *minimise = titleBarChild(title, "title_minbtn");
+        QTest::mouseMove(minimise, minimise->rect().center());
+        QTRY_VERIFY(minimise->underMouse());
+        titleBarChild(title, "title_optbtn")->setDown(true);
+    });
+    return window;
+}
+
 GALLERY_SHOT("native/MainTitleWd-optionmenu", Screen)
 {
     MainTitleWd *title = nullptr;

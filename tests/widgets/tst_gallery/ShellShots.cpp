@@ -72,6 +72,20 @@ GALLERY_SHOT("shell/VelkoraMainTitleWd-maximised", Grab)
     return window;
 }
 
+// The dark bar with the pointer over Minimise and the option button held.
+GALLERY_SHOT("shell/VelkoraMainTitleWd-hover", Grab)
+{
+    VelkoraMainTitleWd *bar = nullptr;
+    QWidget *window = titleBarWindow(&bar);
+    stage.afterShow([bar] {
+        QPushButton *minimise = button(bar, "title_minbtn");
+        QTest::mouseMove(minimise, minimise->rect().center());
+        QTRY_VERIFY(minimise->underMouse());
+        button(bar, "title_optbtn")->setDown(true);
+    });
+    return window;
+}
+
 GALLERY_SHOT("shell/CheckUpdateDlg-checking", Screen)
 {
     Q_UNUSED(stage);

@@ -1,0 +1,41 @@
+#pragma once
+
+// Shared by the title bar tests: how far a window button's picture under
+// the mouse stands out from the bar behind it.
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QtTest>
+
+// With the pointer moved onto the button, the largest difference in one
+// colour channel between any pixel of the button, as the window shows it,
+// and the bar's colour at the button's corner, which its pictures leave
+// bare. A hovered picture drawn for another background drops to a few
+// levels: it vanishes. -1 when the pointer did not reach the button.
+inline int hoverContrast(QAbstractButton *button)
+{
+    QTest::mouseMove(button, button->rect().center());
+    if (!QTest::qWaitFor([button] { return button->underMouse(); }, 5000))
+        return -1;
+    QWidget *window = button->window();
+    const QImage hovered = window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size())).toImage();
+    const QRgb bar = hovered.pixel(0, 0);
+    int most = 0;
+    for (int y = 0; y < hovered.height(); ++y) {
+        for (int x = 0; x < hovered.width(); ++x) {
+            const QRgb p = hovered.pixel(x, y);
+            most = qMax(most, qMax(qAbs(qRed(p) - qRed(bar)),
+                                   qMax(qAbs(qGreen(p) - qGreen(bar)), qAbs(qBlue(p) - qBlue(bar)))));
+        }
+    }
+    return most;
+}
+
+// A data table of the window buttons both bars always show, by object
+// name, in the column "button".
+inline void addWindowButtonRows()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *name : {"title_optbtn", "title_minbtn", "title_maxbtn", "title_closebtn"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
