@@ -11,7 +11,12 @@ bool GlobalApplication::s_debugMode = false;
 GlobalApplication::GlobalApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    const QFileInfo debugDir(applicationDirPath() + QStringLiteral("/debug/"));
+    detectDebugMode(applicationDirPath());
+}
+
+void GlobalApplication::detectDebugMode(const QString &programDir)
+{
+    const QFileInfo debugDir(programDir + QStringLiteral("/debug/"));
     s_debugMode = debugDir.exists() && debugDir.isDir();
 }
 

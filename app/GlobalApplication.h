@@ -14,6 +14,9 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
     static bool isDebugMode();
+    // Debug mode from the program folder; main asks before the application
+    // object exists, since the browser's environment depends on it.
+    static void detectDebugMode(const QString &programDir);
 
 private:
     static bool s_debugMode;

@@ -13,6 +13,7 @@
 #include "platform/cef/QCefConfig.h"
 #include "platform/cef/QCefContext.h"
 #include "platform/os/CrashHandler.h"
+#include "platform/os/ProgramPath.h"
 #include "platform/os/SecretStore.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationWatcher.h"
@@ -112,7 +113,6 @@ void fillBrowserConfig(QCefConfig &config)
     config.addCommandLineSwitch(QStringLiteral("disable-pinch"));
     config.addCommandLineSwitchWithValue(QStringLiteral("remote-allow-origins"), QStringLiteral("*"));
     config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"), QStringLiteral("no-user-gesture-required"));
-    config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Cache"));
 }
 
 } // namespace
@@ -123,7 +123,12 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QCefContext::prepareApplication();
+    // The browser's environment is set while this is the only thread:
+    // Qt WebEngine's threads, and those that later services start, read it.
+    GlobalApplication::detectDebugMode(programDirectory());
+    auto cefConfig = std::make_unique<QCefConfig>();
+    fillBrowserConfig(*cefConfig);
+    QCefContext::prepareApplication(*cefConfig);
 
     installCrashHandler(true);
 
@@ -153,8 +158,9 @@ int main(int argc, char **argv)
 
     AppUrl::instance()->fetchRemoteConfig();
 
-    auto cefConfig = std::make_unique<QCefConfig>();
-    fillBrowserConfig(*cefConfig);
+    // The data folder is named after the application, which exists now.
+    cefConfig->setCachePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                            + QStringLiteral("/Cache"));
     auto cefContext = std::make_unique<QCefContext>(app.get(), argc, argv, cefConfig.get());
 
     applyBrandLook(app.get());

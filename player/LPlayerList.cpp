@@ -72,7 +72,7 @@ void LPlayerList::restoreState()
         // A short file leaves the unread fields 0.
         in >> fileId >> position >> length >> mode >> volume;
     }
-    m_mode = PlaybackMode(mode == 0 ? int(Loop) : mode);
+    m_mode = modeFromState(mode);
     if (volume == 0)
         volume = kDefaultVolume;
     if (fileId < 0)
@@ -85,6 +85,17 @@ void LPlayerList::restoreState()
     emit currentMediaShow(mediaOf(music), music->title, position, length, int(m_mode), volume);
     emit sUpdatePlayerThumbnail(music->fileId);
     QTimer::singleShot(kRestoredStateNoticeMs, this, &LPlayerList::onNotifyMusicPlayState);
+}
+
+LPlayerList::PlaybackMode LPlayerList::modeFromState(qint32 mode)
+{
+    switch (mode) {
+    case Shuffle:
+    case Repeat:
+        return PlaybackMode(mode);
+    default:
+        return Loop;
+    }
 }
 
 void LPlayerList::saveState(int position, int duration, int volume)

@@ -19,7 +19,8 @@ class LPlayerList : public QObject
 {
     Q_OBJECT
 public:
-    enum PlaybackMode { Loop = 1, Shuffle = 2, Repeat = 3 };
+    // Stored as a 32-bit integer in the player state file.
+    enum PlaybackMode : qint32 { Loop = 1, Shuffle = 2, Repeat = 3 };
     Q_ENUM(PlaybackMode)
 
     explicit LPlayerList(QObject *parent = nullptr);
@@ -74,6 +75,9 @@ private:
     static constexpr int kRestoredStateNoticeMs = 3000;
 
     void restoreState();
+    // The stored mode when it names one, else Loop: a damaged state file
+    // can hold any number.
+    static PlaybackMode modeFromState(qint32 mode);
     // Starts the record at index; out-of-range indexes start nothing.
     void playRecord(int index);
     int indexOfFileId(int fileId) const;

@@ -71,6 +71,9 @@ SearchTitlesWd::SearchTitlesWd(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint);
+    // Titles come from the sites: markup in them is text.
+    for (QLabel *title : {m_ui->playlist_title_text, m_ui->channel_title_text, m_ui->account_title_text})
+        title->setTextFormat(Qt::PlainText);
 
     const QString buttonSheet =
         QStringLiteral("QPushButton{font-size: 14px;font-weight: 460;color:#fff;background:%1;border-radius:6px;}"

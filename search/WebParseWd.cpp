@@ -67,6 +67,8 @@ WebParseWd::WebParseWd(QWidget *parent)
     , m_ui(new Ui::WebParseWd)
 {
     m_ui->setupUi(this);
+    // The page's title is text, whatever markup it holds.
+    m_ui->searchItemTitle->setTextFormat(Qt::PlainText);
 
     m_ui->loadingLabel->start();
     m_ui->loadingLabel->setMaxDotDiameter(6.0f);

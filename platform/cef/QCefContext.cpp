@@ -98,10 +98,45 @@ bool sentToPath(const QNetworkCookie &cookie, const QString &path)
 
 } // namespace
 
-void QCefContext::prepareApplication()
+void QCefContext::prepareApplication(const QCefConfig &config)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QCefBuiltinPages::registerScheme(QCefConfig().builtinSchemeName());
+    if (QWebEngineUrlScheme::schemeByName(config.builtinSchemeName().toLower().toLatin1()).name().isEmpty())
+        QCefBuiltinPages::registerScheme(config.builtinSchemeName());
+
+    QStringList flags = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &flag : switchesToApply(config))
+        flags.append(QStringLiteral("--") + flag);
+    if (config.logLevel() >= 99)
+        flags.append(QStringLiteral("--disable-logging"));
+    // Chromium refuses to start as root with its sandbox on.
+    if (config.sandboxDisabled() || ::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(QLatin1Char(' ')).toLocal8Bit());
+
+    // Remote debugging hands full control of every page to whoever reaches
+    // the port: only in debug mode, and only on the loopback address, even
+    // when the environment the program was started in asks for it.
+    if (config.debugMode() && config.remoteDebuggingPort() > 0) {
+        qputenv("QTWEBENGINE_REMOTE_DEBUGGING",
+                QByteArrayLiteral("127.0.0.1:") + QByteArray::number(config.remoteDebuggingPort()));
+    } else {
+        qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
+    }
+}
+
+QStringList QCefContext::switchesToApply(const QCefConfig &config)
+{
+    QStringList applied;
+    for (const auto &sw : config.commandLineSwitches()) {
+        bool known = false;
+        for (const char *name : kAppliedSwitches)
+            known = known || sw.first == QLatin1String(name);
+        if (!known || isSwitchRefused(sw.first))
+            continue;
+        applied.append(sw.second.isEmpty() ? sw.first : sw.first + QLatin1Char('=') + sw.second);
+    }
+    return applied;
 }
 
 bool QCefContext::isSwitchRefused(const QString &name)
@@ -122,30 +157,7 @@ QCefContext::QCefContext(QCoreApplication *app, int argc, char **argv, const QCe
         m_config = *config;
     g_context = this;
 
-    QStringList flags = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const auto &sw : m_config.commandLineSwitches()) {
-        bool known = false;
-        for (const char *name : kAppliedSwitches)
-            known = known || sw.first == QLatin1String(name);
-        if (!known || isSwitchRefused(sw.first))
-            continue;
-        const QString flag = sw.second.isEmpty() ? sw.first : sw.first + QLatin1Char('=') + sw.second;
-        m_appliedSwitches.append(flag);
-        flags.append(QStringLiteral("--") + flag);
-    }
-    if (m_config.logLevel() >= 99)
-        flags.append(QStringLiteral("--disable-logging"));
-    // Chromium refuses to start as root with its sandbox on.
-    if (m_config.sandboxDisabled() || ::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(QLatin1Char(' ')).toLocal8Bit());
-
-    // Remote debugging hands full control of every page to whoever reaches
-    // the port: only in debug mode, and only on the loopback address.
-    if (m_config.debugMode() && m_config.remoteDebuggingPort() > 0) {
-        qputenv("QTWEBENGINE_REMOTE_DEBUGGING",
-                QByteArrayLiteral("127.0.0.1:") + QByteArray::number(m_config.remoteDebuggingPort()));
-    }
+    m_appliedSwitches = switchesToApply(m_config);
 
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     if (!m_config.cachePath().isEmpty()) {
@@ -172,6 +184,9 @@ QCefContext::QCefContext(QCoreApplication *app, int argc, char **argv, const QCe
 
 QCefContext::~QCefContext()
 {
+    // The profile outlives the context: a later context installs its own.
+    if (m_builtinPages)
+        QWebEngineProfile::defaultProfile()->removeUrlSchemeHandler(m_builtinPages);
     if (g_context == this)
         g_context = nullptr;
 }

@@ -24,8 +24,12 @@ class QCefContext : public QObject
 {
     Q_OBJECT
 public:
-    // Sets what Qt WebEngine needs before the application object exists.
-    static void prepareApplication();
+    // Sets what Qt WebEngine needs before the application object exists:
+    // the attributes, the built-in pages' scheme and every QTWEBENGINE_*
+    // variable that the configuration asks for. Qt WebEngine's threads and
+    // those of other services read the environment, so nothing changes it
+    // once any thread may run: the context itself never does.
+    static void prepareApplication(const QCefConfig &config = QCefConfig());
 
     QCefContext(QCoreApplication *app, int argc, char **argv, const QCefConfig *config);
     ~QCefContext() override;
@@ -40,6 +44,9 @@ public:
     // Switches of the configuration that have no safe meaning here: they
     // would give any page the camera and microphone, or other origins.
     static bool isSwitchRefused(const QString &name);
+    // The switches of the configuration that are applied, as
+    // appliedSwitches lists them.
+    static QStringList switchesToApply(const QCefConfig &config);
 
     // Asks the store for every cookie it keeps (also those loaded from
     // disk); sGetAllCookiesComplete follows once they are in the snapshot.

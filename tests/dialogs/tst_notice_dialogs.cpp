@@ -6,6 +6,7 @@
 #include "dialogs/repair_dialog.h"
 #include "store/Config.h"
 #include "tests/support/RemoteUrlConfig.h"
+#include "tests/support/RichText.h"
 #include "tests/support/UrlRecorder.h"
 
 #include <QtTest>
@@ -29,13 +30,6 @@ bool applyRemoteConfig(const QJsonObject &brand, const QJsonObject &extra)
 QJsonObject notice(bool open, const QString &language, const QJsonObject &texts)
 {
     return QJsonObject{{"open", open}, {language, texts}};
-}
-
-QString plainText(const QString &html)
-{
-    QTextDocument doc;
-    doc.setHtml(html);
-    return doc.toPlainText().trimmed();
 }
 
 // The anchors of a label's rich text: (text, href, colour).

@@ -100,7 +100,6 @@ void TestEngineWrapper::qualityMinusTwoReusesTask()
 {
     m_server.setRoute(QStringLiteral("/thumb.jpg"), TestServer::Route::text("jpegdata", "image/jpeg"));
     const QString url = m_server.url(QStringLiteral("/thumb.jpg?x=1"));
-    QSignalSpy done(w(), &Zarovudoridera::sDownloadDone);
     const int first = w()->downloadFile(url + QStringLiteral("&tesquin_quality=128"),
                                         m_dir.filePath(QStringLiteral("t1.jpg")), QString(), false, 0, -2);
     const int again = w()->downloadFile(url + QStringLiteral("&tesquin_quality=128"),

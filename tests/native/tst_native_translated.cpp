@@ -27,6 +27,8 @@ private slots:
     void titleBarAndMenu();
     void navigation_data();
     void navigation();
+    void downloadPages_data();
+    void downloadPages();
 
 private:
     void languages();
@@ -94,6 +96,40 @@ void TestNativeTranslated::navigation()
     auto *navigation = host->findChild<QWidget *>(QStringLiteral("mid_leftwd"));
     QVERIFY(navigation);
     const QVector<Shown> before = shownTexts(navigation);
+
+    switchTo(code);
+    checkFamily(before, code);
+}
+
+void TestNativeTranslated::downloadPages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QString>("page");
+    for (const char *code : {"de", "ja", "pl"}) {
+        QTest::addRow("%s downloading", code) << QString::fromLatin1(code) << 0x80 << QStringLiteral("mid_downloadingwd");
+        QTest::addRow("%s downloaded", code) << QString::fromLatin1(code) << 0x1000 << QStringLiteral("main_downloadedwd");
+    }
+}
+
+void TestNativeTranslated::downloadPages()
+{
+    // The Downloading and Downloaded pages retranslate while shown, the
+    // items of their choice boxes too.
+    QFETCH(QString, code);
+    QFETCH(int, pageId);
+    QFETCH(QString, page);
+    switchTo(QStringLiteral("en"));
+    QWidget window;
+    window.resize(1024, 660);
+    auto *host = new MainMidWidget(&window);
+    host->setGeometry(0, 48, 1024, 612);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    host->onSwitchToPage(pageId, true);
+    auto *shown = host->findChild<QWidget *>(page);
+    QVERIFY(shown && shown->isVisible());
+    const QVector<Shown> before = shownTexts(shown);
 
     switchTo(code);
     checkFamily(before, code);

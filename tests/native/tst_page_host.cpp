@@ -16,6 +16,7 @@
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "native/MainMidWidget.h"
+#include "pages/HowToDownloadForSites10.h"
 #include "pages/downloaded/DownloadedMainWd.h"
 #include "pages/downloaded/DownloadedWd.h"
 #include "pages/downloaded/LibraryListPage.h"
@@ -68,6 +69,7 @@ private slots:
     void libraryAtStart();
     void remoteReplies();
     void addressesReachTheBrowser();
+    void sitesGuideOnTheFirstVisitOnly();
     void backAndForwardMoveTheCurrentTab();
     void newWindowsOfTheProgramsPages();
     void loginTextAndFinishedTip();
@@ -450,6 +452,29 @@ void TestPageHost::addressesReachTheBrowser()
     QVERIFY(m_host->toPageView());
     QCOMPARE(m_host->toPageView()->pageType(), int(PAGE_HELP));
     QVERIFY(CefBridge::instance()->findAppView(m_host->toPageView()->pageId(), -1));
+}
+
+void TestPageHost::sitesGuideOnTheFirstVisitOnly()
+{
+    // The guide points at the current tab's help button: with a tab open,
+    // the first visit shows it, later visits and a new host do not.
+    Config::instance()->setShowSitesDownloadTip(true);
+    const auto guides = [this] { return m_host->findChildren<HowToDownloadForSites10 *>().size(); };
+    Pages::instance()->browseUrl(m_server.url(QStringLiteral("/frame")), true);
+    QVERIFY(child<CefBrowserWidget>(QStringLiteral("mid_siteswd"))->currentBrowser());
+    QCOMPARE(guides(), 1);
+    delete m_host->findChild<HowToDownloadForSites10 *>();
+    QVERIFY(!Config::instance()->isShowSitesDownloadTip());
+
+    m_host->onSwitchToPage(0x1, true);
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("mid_sitesbtn")), Qt::LeftButton);
+    QCOMPARE(shownPages(), QStringList{"mid_siteswd"});
+    QCOMPARE(guides(), 0);
+
+    newHost();
+    Pages::instance()->browseUrl(m_server.url(QStringLiteral("/frame")), true);
+    QCOMPARE(shownPages(), QStringList{"mid_siteswd"});
+    QCOMPARE(guides(), 0);
 }
 
 void TestPageHost::backAndForwardMoveTheCurrentTab()

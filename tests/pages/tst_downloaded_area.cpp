@@ -8,6 +8,7 @@
 #include "pages/downloaded/VideoWd.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/LibraryPagesTestSupport.h"
+#include "tests/support/RichText.h"
 #include "widgets/StdLabel.h"
 
 #include <QJsonObject>
@@ -24,13 +25,6 @@ void setAnchorConfig(const QJsonObject &downloaded)
         g_urlJson.remove(QStringLiteral("target"));
     else
         g_urlJson.insert(QStringLiteral("target"), QJsonObject{{QStringLiteral("downloaded"), downloaded}});
-}
-
-QString plainText(const QString &html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
 }
 
 } // namespace

@@ -204,6 +204,9 @@ void TestPlayerOrder::restore_data()
 
     QTest::newRow("repeat, volume 30") << stateFile(102, 61000, 200000, 3, 30) << true << 3 << 30;
     QTest::newRow("mode 0 is loop") << stateFile(102, 61000, 200000, 0, 80) << true << 1 << 80;
+    // A damaged file can hold any number: only a named mode is taken.
+    QTest::newRow("mode 7 is loop") << stateFile(102, 61000, 200000, 7, 80) << true << 1 << 80;
+    QTest::newRow("negative mode is loop") << stateFile(102, 61000, 200000, -3, 80) << true << 1 << 80;
     QTest::newRow("volume 0 is 50") << stateFile(102, 61000, 200000, 2, 0) << true << 2 << 50;
     QTest::newRow("track no longer queued") << stateFile(999, 61000, 200000, 3, 30) << false << 3 << 0;
     QTest::newRow("negative id") << stateFile(-1, 0, 0, 2, 30) << false << 2 << 0;

@@ -57,7 +57,9 @@ void TestPlayerPlayback::playsToTheEnd()
 
     PlayerWidget bar(nullptr);
     QList<QPair<int, int>> states;
-    connect(Playlist::instance(), &Playlist::sMediaStateChanged, this,
+    // The listener ends with this function: the playlist outlives it.
+    QObject listener;
+    connect(Playlist::instance(), &Playlist::sMediaStateChanged, &listener,
             [&states](int fileId, Playlist::PlaylistState state) { states << qMakePair(fileId, int(state)); });
     Playlist::instance()->playMusic(777, 1);
     QTRY_VERIFY_WITH_TIMEOUT(states.size() >= 2, 15000);
@@ -80,7 +82,9 @@ void TestPlayerPlayback::restoredTrackContinuesFromItsPosition()
     QVERIFY(player);
     QCOMPARE(player->state(), QMediaPlayer::StoppedState);
     QCOMPARE(player->volume(), 40);
-    connect(player, &MediaPlayerControl::positionChanged, this, [&positions](qint64 p) { positions << p; });
+    // Gone before the list: the bar's player still reports while it ends.
+    QObject listener;
+    connect(player, &MediaPlayerControl::positionChanged, &listener, [&positions](qint64 p) { positions << p; });
     QTest::qWait(500); // loaded, not played
     QCOMPARE(player->state(), QMediaPlayer::StoppedState);
     positions.clear();

@@ -5,6 +5,7 @@
 #include "engine/Zarovudoridera.h"
 #include "engine/Search.h"
 #include "search/ListItemPrivateData.h"
+#include "search/FilterList.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchListNextWd.h"
 #include "pages/HowToDownloadForSearch.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QListWidgetItem>
+#include <QPushButton>
 #include <QPointer>
 #include <QScrollBar>
 #include <QtTest>
@@ -49,6 +51,7 @@ private slots:
     void howToTipAtTheFirstQuickButton();
     void howToTipSkipped();
     void filterChipPopup();
+    void newKeywordSearchDropsTheFilter();
     void headerAfterAReply_data();
     void headerAfterAReply();
 
@@ -390,6 +393,30 @@ void TestSearchDispatch::filterChipPopup()
     QVERIFY(page->filterPopup() != first.data());
     QCOMPARE(page->filterPopup()->filters(), QStringLiteral("second"));
     QTRY_VERIFY(!first);
+}
+
+void TestSearchDispatch::newKeywordSearchDropsTheFilter()
+{
+    Search::instance()->search(QStringLiteral("cats"), 1, QStringLiteral("Videos"));
+    QScopedPointer<SearchPage> page(makePage(1));
+    FilterList *filters = page->filterList();
+    filters->findChild<QPushButton *>(QStringLiteral("durUnder4Btn"))->click();
+    filters->findChild<QPushButton *>(QStringLiteral("dateMonthBtn"))->click();
+    QCOMPARE(filters->duration(), 1);
+    QCOMPARE(filters->date(), 2);
+
+    // "Under 4 minutes / This month" belonged to the old keyword.
+    QSignalSpy answered(Search::instance(), &Search::sSearchResult);
+    Search::instance()->search(QStringLiteral("dogs"), 1, QStringLiteral("Videos"));
+    QCOMPARE(filters->duration(), 0);
+    QCOMPARE(filters->date(), 0);
+    // Once the search is answered (a request still running would swallow
+    // the same address), a re-run of the empty list goes out without it.
+    QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 20000);
+    QSignalSpy requests(Search::instance(), &Search::sToSource);
+    page->onUseSource(SiteYouTube, 0);
+    QCOMPARE(requests.count(), 1);
+    QVERIFY(!requests.first().at(3).toBool());
 }
 
 void TestSearchDispatch::headerAfterAReply_data()

@@ -2,6 +2,7 @@
 #include "app/AppInfo.h"
 #include "engine/Search.h"
 #include "search/SearchTitlesWd.h"
+#include "tests/support/RichText.h"
 #include "tests/support/TestServer.h"
 
 
@@ -42,6 +43,8 @@ private slots:
     void batchButtons();
     void filterPill();
     void languageChangeRestoresPlaylistText();
+    void titleShowsAsTyped_data();
+    void titleShowsAsTyped();
 
 private:
     TestServer m_server;
@@ -311,6 +314,34 @@ void TestSearchHeader::countLabelFollowsEachFill()
     bar.setListInfo(true, longTitle, QString(), QStringLiteral("1"));
     QVERIFY(part<QLabel>(&bar, "playlist_title_text")->text().contains(QChar(0x2026)));
     QVERIFY(part<QLabel>(&bar, "playlist_title_text")->toolTip().contains(longTitle));
+}
+
+void TestSearchHeader::titleShowsAsTyped_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("playlist") << "playlist" << "playlist_title_text";
+    QTest::newRow("channel") << "channel" << "channel_title_text";
+    QTest::newRow("account") << "account" << "account_title_text";
+}
+
+void TestSearchHeader::titleShowsAsTyped()
+{
+    // Titles come from the site: markup in them is text, in the header and
+    // in its rich-text tool tip.
+    QFETCH(QString, kind);
+    QFETCH(QString, label);
+    const QString title = QStringLiteral("<b>Rock</b> & Roll <3 &amp; more");
+    QWidget parent;
+    SearchTitlesWd bar(&parent);
+    parent.show();
+    if (kind == QLatin1String("account"))
+        bar.setAccountInfo(title, QString(), QString());
+    else
+        bar.setListInfo(kind == QLatin1String("playlist"), title, QString(), QStringLiteral("3"));
+    auto *shown = part<QLabel>(&bar, qPrintable(label));
+    QCOMPARE(shownText(shown), title);
+    QCOMPARE(plainText(shown->toolTip()), title);
 }
 
 void TestSearchHeader::batchButtons()

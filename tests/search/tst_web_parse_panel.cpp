@@ -1,5 +1,6 @@
 #include "tests/search/RowPanelSupport.h"
 #include "tests/engine/DownloadFixture.h"
+#include "tests/support/RichText.h"
 
 #include "app/AppInfo.h"
 #include "app/Pages.h"
@@ -58,6 +59,7 @@ private slots:
     void newPageReplacesTheLists();
     void videosFirstForCorlimo();
     void languageChangeRetranslates();
+    void titleShowsAsTyped();
     void placeholderRowSendsABatch();
     void videoWithoutSoundRequest();
     void acceptedDiskWarningSendsNothing();
@@ -409,6 +411,17 @@ void TestWebParsePanel::languageChangeRetranslates()
     QCOMPARE(change->text(), QStringLiteral("Change"));
     QCOMPARE(part<QLabel>(panel, "searchItemTitle")->text(), QStringLiteral("Kept title"));
     QCOMPARE(part<QLabel>(panel, "mp3BtnIcon_2")->text(), QStringLiteral("Download"));
+}
+
+void TestWebParsePanel::titleShowsAsTyped()
+{
+    // A page's title is text, in the panel and in its rich-text tool tip.
+    const QString title = QStringLiteral("<b>Rock</b> & Roll <3 &amp; more");
+    WebParseWd *panel = openPanel();
+    panel->setTitle(title);
+    auto *label = part<QLabel>(panel, "searchItemTitle");
+    QCOMPARE(shownText(label), title);
+    QCOMPARE(plainText(label->toolTip()), title);
 }
 
 void TestWebParsePanel::placeholderRowSendsABatch()

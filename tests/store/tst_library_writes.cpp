@@ -256,7 +256,7 @@ void TestLibraryWrites::quitDrainsQueueThenWritesDirectly()
     for (int i = 0; i < 1000; ++i)
         keys << queue(*db, QStringLiteral("row %1").arg(i));
     // The application's quit ends the worker after it wrote everything.
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     QCoreApplication::exec();
     QCOMPARE(count(*db), 1000);
     QCOMPARE(count(*db, QStringLiteral("insert_time BETWEEN %1 AND %2").arg(keys.first()).arg(keys.last())), 1000);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -80,8 +81,11 @@ inline QSet<QString> translatedSources(const QString &code)
     return changed - kept;
 }
 
-inline QString textOf(QWidget *w)
+// The text a widget shows; for a combo box, that of its item.
+inline QString textOf(QWidget *w, int item = -1)
 {
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->itemText(item);
     if (auto *label = qobject_cast<QLabel *>(w))
         return label->text();
     if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -94,14 +98,21 @@ struct Shown
     QPointer<QWidget> widget;
     QString name;
     QString english;
+    int item = -1; // the item of a combo box
 };
 
+// Labels and buttons, and every item of a combo box.
 inline QVector<Shown> shownTexts(QWidget *root)
 {
     QVector<Shown> out;
     QList<QWidget *> all = root->findChildren<QWidget *>();
     all.prepend(root);
     for (QWidget *w : all) {
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                out.append({w, w->objectName(), combo->itemText(i), i});
+            continue;
+        }
         const QString text = textOf(w);
         if (!text.trimmed().isEmpty())
             out.append({w, w->objectName(), text});
@@ -117,8 +128,8 @@ inline void switchTo(const QString &code)
 }
 
 // The texts of the family that the language translates must all have
-// changed, and (unless its menus carry the texts) at least one must exist;
-// texts in widgets of fixed width must fit. A family that sets its texts
+// changed, combo box items too, and (unless its menus carry the texts) at
+// least one must exist; texts in widgets of fixed width must fit. A family that sets its texts
 // once at construction is built again in the new language and compared by
 // object name.
 inline void checkFamily(const QVector<Shown> &before, const QString &code, QWidget *rebuilt = nullptr,
@@ -134,13 +145,17 @@ inline void checkFamily(const QVector<Shown> &before, const QString &code, QWidg
             s.widget = s.name.isEmpty() ? nullptr : rebuilt->findChild<QWidget *>(s.name);
         if (!s.widget)
             continue;
-        const QString now = textOf(s.widget);
+        const QString now = textOf(s.widget, s.item);
         if (translated.contains(s.english)) {
             if (now == s.english)
                 unchanged << s.widget->objectName() + QStringLiteral(": ") + s.english;
             else
                 ++changed;
         }
+        // A combo box shows one item, elided by the style: only labels and
+        // buttons are measured.
+        if (s.item >= 0)
+            continue;
         const bool fixedWidth = s.widget->minimumWidth() == s.widget->maximumWidth();
         auto *label = qobject_cast<QLabel *>(s.widget.data());
         const bool wraps = label && label->wordWrap();

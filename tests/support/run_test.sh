@@ -13,6 +13,13 @@ export XDG_CACHE_HOME="$root/cache"
 export XDG_RUNTIME_DIR="$root/runtime"
 export TMPDIR="$root/tmp"
 export QTWEBENGINE_DISABLE_SANDBOX=1
+# Read only by the sanitizer build (VELKORA_SANITIZE=1; a normal build
+# ignores them): the first report ends the test, and the suppression files
+# name what Qt's and the system's own libraries report.
+sanitizer_dir="$(cd "$(dirname "$0")" && pwd)/sanitizer"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$sanitizer_dir/lsan.supp:print_suppressions=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppressions=$sanitizer_dir/ubsan.supp:print_suppressions=0}"
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qt.qpa.xcb.warning=false}"
 # Loopback only: no proxy from the environment may redirect test traffic.
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY

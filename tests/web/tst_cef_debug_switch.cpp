@@ -1,22 +1,61 @@
 // The browser layer opens remote debugging only when the configuration it is
-// handed says the program runs in debug mode, and then on loopback only.
+// handed says the program runs in debug mode, and then on loopback only. It
+// sets the browser's environment before the application object exists and
+// never afterwards, and a context that ends leaves the profile free for the
+// next one.
+#include "platform/cef/QCefBuiltinPages.h"
 #include "platform/cef/QCefConfig.h"
 #include "platform/cef/QCefContext.h"
 
 #include <QApplication>
+#include <QWebEngineProfile>
 #include <QtTest>
+
+namespace {
+
+// What the environment said after preparing without debug mode, although
+// the program was started with remote debugging asked for.
+bool g_openedWithoutDebugMode = false;
+
+QCefConfig debugConfig()
+{
+    QCefConfig config;
+    config.setRemoteDebuggingPort(9333);
+    config.setDebugMode(true);
+    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"), QStringLiteral("no-user-gesture-required"));
+    return config;
+}
+
+QByteArray browserEnvironment()
+{
+    QByteArray all;
+    for (const char *name : {"QTWEBENGINE_REMOTE_DEBUGGING", "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_DISABLE_SANDBOX"})
+        all += name + QByteArrayLiteral("=") + qgetenv(name) + '\n';
+    return all;
+}
+
+} // namespace
 
 class TestCefDebugSwitch : public QObject
 {
     Q_OBJECT
 private slots:
     void debugModeOpensLoopbackPort();
+    void noDebugModeClosesThePort();
     void configDefaultsToNoDebug();
+    void contextLeavesTheEnvironment();
+    void laterContextServesTheBuiltinPages();
 };
 
 void TestCefDebugSwitch::debugModeOpensLoopbackPort()
 {
     QCOMPARE(qgetenv("QTWEBENGINE_REMOTE_DEBUGGING"), QByteArray("127.0.0.1:9333"));
+    QVERIFY(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--autoplay-policy=no-user-gesture-required"));
+}
+
+void TestCefDebugSwitch::noDebugModeClosesThePort()
+{
+    QVERIFY(!g_openedWithoutDebugMode);
 }
 
 void TestCefDebugSwitch::configDefaultsToNoDebug()
@@ -24,23 +63,49 @@ void TestCefDebugSwitch::configDefaultsToNoDebug()
     QVERIFY(!QCefConfig().debugMode());
 }
 
+void TestCefDebugSwitch::contextLeavesTheEnvironment()
+{
+    // Qt WebEngine's threads may run by now: a context whose configuration
+    // differs still changes nothing in the environment.
+    const QByteArray before = browserEnvironment();
+    QCefConfig other;
+    other.setRemoteDebuggingPort(9444);
+    other.setDebugMode(true);
+    other.setLogLevel(99);
+    other.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
+    QCefContext context(qApp, 0, nullptr, &other);
+    QCOMPARE(context.appliedSwitches(), QStringList{"renderer-process-limit=1"});
+    QCOMPARE(browserEnvironment(), before);
+}
+
+void TestCefDebugSwitch::laterContextServesTheBuiltinPages()
+{
+    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    const QByteArray scheme = QCefBuiltinPages::schemeName().toLatin1();
+    const QCefConfig config = debugConfig();
+    for (int round = 0; round < 2; ++round) {
+        auto context = std::make_unique<QCefContext>(qApp, 0, nullptr, &config);
+        const QWebEngineUrlSchemeHandler *handler = profile->urlSchemeHandler(scheme);
+        QVERIFY2(handler, qPrintable(QStringLiteral("round %1").arg(round)));
+        QCOMPARE(handler->parent(), static_cast<QObject *>(context.get()));
+        context.reset();
+        QVERIFY(!profile->urlSchemeHandler(scheme));
+    }
+}
+
 int main(int argc, char **argv)
 {
-    QCefContext::prepareApplication();
-    qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
+    // Every change of the environment comes before the application object,
+    // while this is the only thread. The first preparation stands for a
+    // start outside debug mode from an environment that asks for debugging.
+    QCefConfig plain;
+    plain.setRemoteDebuggingPort(9333);
+    qputenv("QTWEBENGINE_REMOTE_DEBUGGING", "0.0.0.0:9333");
+    QCefContext::prepareApplication(plain);
+    g_openedWithoutDebugMode = qEnvironmentVariableIsSet("QTWEBENGINE_REMOTE_DEBUGGING");
+    QCefContext::prepareApplication(debugConfig());
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu");
     QApplication app(argc, argv);
-    {
-        // Without the debug switch a port in the configuration opens nothing.
-        QCefConfig config;
-        config.setRemoteDebuggingPort(9333);
-        QCefContext context(&app, argc, argv, &config);
-        if (qEnvironmentVariableIsSet("QTWEBENGINE_REMOTE_DEBUGGING"))
-            qFatal("remote debugging opened without debug mode");
-    }
-    QCefConfig config;
-    config.setRemoteDebuggingPort(9333);
-    config.setDebugMode(true);
-    QCefContext context(&app, argc, argv, &config);
     TestCefDebugSwitch tc;
     return QTest::qExec(&tc, argc, argv);
 }
