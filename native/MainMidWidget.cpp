@@ -168,6 +168,7 @@ void MainMidWidget::initLeftNav(bool first)
         ui->mid_downloadingbtn->setNumberGeometry(QRect(139, 10, 24, 13));
         ui->mid_download_number->hide();
     }
+    placeDownloadingBadge();
     ui->mid_downloadedbtn->setTitle(tr("Downloaded"));
     ui->mid_downloadedbtn->setIcons(navPixmap("Downloaded@2x.png"), navPixmap("Downloaded_active@2x.png"));
     ui->ai_label->setPixmap(navPixmap("ai.png"));

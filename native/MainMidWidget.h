@@ -138,6 +138,7 @@ private slots:
 
 private:
     void initLeftNav(bool first);
+    void placeDownloadingBadge();
     void createToPageView();
     void createProductsPageView();
     // The page id of the in-app browser's current tab, -1 without one.

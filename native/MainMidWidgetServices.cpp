@@ -9,7 +9,7 @@
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
-#include "app/LinkTranslatorManage.h"
+#include "app/TextHelpers.h"
 #include "app/Pages.h"
 #include "dialogs/DownloadCompleteTips.h"
 #include "engine/DataManage.h"
@@ -86,6 +86,7 @@ void MainMidWidget::onDownloadingCountChanged(int count)
     QLabel *badge = ui->mid_download_number;
     if (count == 0) {
         badge->hide();
+        placeDownloadingBadge();
         return;
     }
     badge->show();
@@ -97,14 +98,40 @@ void MainMidWidget::onDownloadingCountChanged(int count)
         textColour = QStringLiteral("rgba(16, 20, 23, 1)");
     badge->setStyleSheet(QString::fromLatin1(count <= 99 ? kBadgeSheet : kWideBadgeSheet)
                              .arg(AppColor::instance()->badge(), textColour));
-    // The German title is longer: the badge moves right. The button's
-    // layout places a badge just shown only later; placed now, it keeps
-    // the move.
-    if (LinkTranslatorManage::instance()->currentLanguage() == QLatin1String("de")) {
-        if (QLayout *layout = ui->mid_downloadingbtn->layout())
-            layout->activate();
-        badge->move(150, badge->y());
+    placeDownloadingBadge();
+}
+
+// The badge keeps the form's place at the button's right end while the
+// title leaves room for it. A longer title (German, for one) pushes it
+// right, by taking the form's right margin, until it touches the button's
+// edge; past that the title gives way and ends in an ellipsis. The badge
+// stays whole inside its button and never covers the title.
+void MainMidWidget::placeDownloadingBadge()
+{
+    constexpr int kFormRightMargin = 5;
+    // The badge is round: two pixels keep it clear of the last letter.
+    constexpr int kGap = 2;
+    MenuButton *button = ui->mid_downloadingbtn;
+    QLabel *badge = ui->mid_download_number;
+    QLayout *layout = button->layout();
+    auto *title = button->findChild<QLabel *>(QStringLiteral("title"));
+    if (!layout || !title)
+        return;
+    const QString full = tr("Downloading");
+    if (badge->isHidden()) {
+        layout->setContentsMargins(0, 0, kFormRightMargin, 0);
+        button->setTitle(full);
+        return;
     }
+    title->ensurePolished();
+    const int textStart = title->geometry().left() + title->contentsRect().left();
+    const int textEnd = textStart + title->fontMetrics().horizontalAdvance(full);
+    const int room = button->width() - badge->width() - kGap - textEnd;
+    layout->setContentsMargins(0, 0, qBound(0, room, kFormRightMargin), 0);
+    layout->activate();
+    button->setTitle(full);
+    if (room < 0)
+        title->setText(elideTextRight(full, title->font(), button->width() - badge->width() - kGap - textStart));
 }
 
 void MainMidWidget::onAllTaskFinished()

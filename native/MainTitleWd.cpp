@@ -98,6 +98,7 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     ui->title_pasteBtn->setDisabledPixmap(paste);
 
     TitleBarLook::fillProductBlock(ui->label_logo, ui->appTitle, ui->appVersion);
+    TitleBarLook::fitProductBlock(ui->widget_2);
 
     connect(ui->title_pasteBtn, &QPushButton::clicked, this, &MainTitleWd::onPasteAndQuery);
     connect(ui->title_optbtn, &QPushButton::clicked, this, &MainTitleWd::onOptBtnClicked);
@@ -151,6 +152,7 @@ FocusLineEdit *MainTitleWd::searchEdit() const
 void MainTitleWd::setVersionText(const QString &text)
 {
     ui->appVersion->setText(text);
+    TitleBarLook::fitProductBlock(ui->widget_2);
 }
 
 void MainTitleWd::setButtonStyleSheets()

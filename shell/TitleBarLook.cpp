@@ -3,6 +3,7 @@
 #include "app/AppInfo.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -33,6 +34,23 @@ void fillProductBlock(QLabel *logo, QLabel *title, QLabel *version)
     title->setText(AppInfo::instance()->appName());
     logo->setPixmap(QPixmap(QStringLiteral(":/image/logo/%1/title_logo.png").arg(QLatin1String(kBrandKey))));
     version->setText(AppInfo::instance()->version());
+}
+
+void fitProductBlock(QWidget *block)
+{
+    // The forms cap the block at 130 px, which the version with its build
+    // tag fills only in the brand font: the fallback font's figures are
+    // wider. Never narrower than the form's cap, so the look with the brand
+    // font stays as it was.
+    constexpr int kFormCap = 130;
+    block->ensurePolished();
+    for (QWidget *child : block->findChildren<QWidget *>())
+        child->ensurePolished();
+    QLayout *layout = block->layout();
+    if (!layout)
+        return;
+    layout->invalidate();
+    block->setMaximumWidth(qMax(kFormCap, layout->sizeHint().width()));
 }
 
 void moveRightEdgeTo(QWidget *widget, int right)

@@ -29,6 +29,9 @@ void setWindowButtonSheets(BarTone tone, QPushButton *close, QPushButton *max, Q
                            QPushButton *res);
 // The brand's logo, the product name and the application version.
 void fillProductBlock(QLabel *logo, QLabel *title, QLabel *version);
+// Lets the block holding the logo, name and version widen past the form's
+// cap when its texts need it; call after either text changes.
+void fitProductBlock(QWidget *block);
 // Moves the widget horizontally, size kept, so that its right edge lies at
 // right.
 void moveRightEdgeTo(QWidget *widget, int right);

@@ -31,6 +31,7 @@ VelkoraMainTitleWd::VelkoraMainTitleWd(QWidget *parent)
 
     setCursor(Qt::ArrowCursor);
     TitleBarLook::fillProductBlock(ui->label_logo, ui->appTitle, ui->appVersion);
+    TitleBarLook::fitProductBlock(ui->widget_2);
 
     connect(ui->title_question_btn, &QPushButton::clicked, this, &VelkoraMainTitleWd::onHelpClicked);
     connect(ui->title_optbtn, &QPushButton::clicked, this, &VelkoraMainTitleWd::onOptBtnClicked);
@@ -61,6 +62,7 @@ void VelkoraMainTitleWd::languageChanged()
 void VelkoraMainTitleWd::setVersionText(const QString &text)
 {
     ui->appVersion->setText(text);
+    TitleBarLook::fitProductBlock(ui->widget_2);
 }
 
 void VelkoraMainTitleWd::onMinBtnClicked()

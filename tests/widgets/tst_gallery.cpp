@@ -1,29 +1,38 @@
 // Renders every control and dialog registered with the gallery (the files
-// in tst_gallery/) in its states, checks each picture for what code can see
-// (images that load, texts that fit their labels, children inside their
-// dialog's frame) and saves it as gallery/<name>.png under the build folder.
+// in tst_gallery/) in its states and languages, checks each picture for what
+// code can see (images that load, texts that fit their widgets, no sideways
+// scrolling, children inside their dialog's frame) and saves it as
+// gallery/<name>.png (gallery/<language>/<name>.png) under the build folder.
+//
+// The same executable runs as further passes, set by the environment:
+// VELKORA_GALLERY_HIDE_FONT=<family> registers the start-up fonts without
+// that family, as on a machine where it could not be fetched;
+// VELKORA_GALLERY_ONLY=<pattern> keeps the shots whose name matches;
+// VELKORA_GALLERY_DIR names the folder of the pictures.
 
 #include "tst_gallery/Gallery.h"
 
 #include "tests/support/TestEnv.h"
+#include "tests/support/TextFit.h"
 
 #include "app/AppConfig.h"
 #include "app/GlobalApplication.h"
+#include "app/LinkTranslatorManage.h"
 #include "app/StartupHelpers.h"
 #include "platform/cef/QCefConfig.h"
 #include "platform/cef/QCefContext.h"
+#include "shell/LanguageSwitch.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/MainWindowPointer.h"
 
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTextDocument>
 #include <QtTest>
-
-#include <cmath>
 
 namespace {
 
@@ -70,38 +79,6 @@ QStringList sheetImages(const QString &sheet)
     return paths;
 }
 
-// The pixels the text of a label needs across: the widest line, or for a
-// wrapping label the width the wrapped text takes.
-int neededTextWidth(QLabel *label, int available)
-{
-    const QString text = label->text();
-    const bool rich = label->textFormat() == Qt::RichText
-        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    if (rich) {
-        QTextDocument document;
-        document.setDefaultFont(label->font());
-        document.setDocumentMargin(0);
-        document.setHtml(text);
-        if (label->wordWrap())
-            document.setTextWidth(available);
-        return int(std::ceil(document.idealWidth()));
-    }
-    const QFontMetrics metrics(label->font());
-    if (label->wordWrap())
-        return metrics.boundingRect(QRect(0, 0, available, 100000), Qt::TextWordWrap, text).width();
-    int widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        widest = qMax(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
-
-QList<QWidget *> withDescendants(QWidget *top)
-{
-    QList<QWidget *> all{top};
-    all += top->findChildren<QWidget *>();
-    return all;
-}
-
 // Where children of top must stay, in top's coordinates.
 QRect frameRect(QWidget *top, QWidget *frame)
 {
@@ -142,7 +119,7 @@ private slots:
 
 private:
     void checkImages(const QList<QWidget *> &widgets);
-    void checkLabels(const QList<QWidget *> &widgets);
+    void checkTexts(const QList<QWidget *> &widgets);
     void checkFrame(QWidget *top, QWidget *frame);
     QImage capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage);
 
@@ -153,6 +130,18 @@ void TestGallery::initTestCase()
 {
     QVERIFY(loadAppConfig());
     applyBrandLook(qApp);
+    const QString hidden = qEnvironmentVariable("VELKORA_GALLERY_HIDE_FONT");
+    if (!hidden.isEmpty()) {
+        // Only the other start-up fonts, as where the optional one could
+        // not be fetched; the application font falls back as it would.
+        QFontDatabase::removeAllApplicationFonts();
+        for (const QString &font : startupFontFiles())
+            if (!font.startsWith(hidden))
+                loadFontFile(fontResourcePath(font));
+        QApplication::setFont(QApplication::font());
+        QVERIFY(!QFontDatabase().families().contains(hidden));
+        QVERIFY(QFontInfo(QApplication::font()).family() != hidden);
+    }
     QVERIFY(QDir().mkpath(galleryDir()));
     m_out = QDir(galleryDir());
     QVERIFY(!Gallery::shots().isEmpty());
@@ -210,15 +199,35 @@ void TestGallery::namedImagesLoad()
 void TestGallery::shots_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("language");
+    const QRegularExpression only(qEnvironmentVariable("VELKORA_GALLERY_ONLY"));
+    QVERIFY2(only.isValid(), qPrintable(only.errorString()));
     const QList<Gallery::Shot> all = Gallery::shots();
-    for (int i = 0; i < all.size(); ++i)
-        QTest::newRow(qPrintable(all[i].name)) << i;
+    for (int i = 0; i < all.size(); ++i) {
+        if (!only.match(all[i].name).hasMatch())
+            continue;
+        QTest::newRow(qPrintable(all[i].name)) << i << QString();
+        for (const QString &language : all[i].languages)
+            QTest::newRow(qPrintable(language + QLatin1Char('/') + all[i].name)) << i << language;
+    }
 }
 
 void TestGallery::shots()
 {
     QFETCH(int, index);
+    QFETCH(QString, language);
     const Gallery::Shot shot = Gallery::shots().at(index);
+
+    // Built in the language, as after the user chose it; English again for
+    // the next shot.
+    if (!language.isEmpty()) {
+        QCOMPARE(LanguageSwitch::load(language), language);
+        QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
+    }
+    auto restoreLanguage = qScopeGuard([&language] {
+        if (!language.isEmpty())
+            LanguageSwitch::load(QStringLiteral("en"));
+    });
 
     s_imageWarnings.clear();
     s_previousHandler = qInstallMessageHandler(watchImageWarnings);
@@ -255,21 +264,22 @@ void TestGallery::shots()
     // Let layouts, style sheets and timers of the first turn settle.
     QTest::qWait(150);
 
-    QList<QWidget *> everything = withDescendants(widget.data());
+    QList<QWidget *> everything = TextFit::withDescendants(widget.data());
     for (const QPointer<QWidget> &window : qAsConst(stage.windows))
         if (window)
-            everything += withDescendants(window.data());
+            everything += TextFit::withDescendants(window.data());
 
     const QImage picture = capture(shot, widget.data(), stage);
     QVERIFY(!picture.isNull());
-    const QString file = m_out.filePath(shot.name + QStringLiteral(".png"));
+    const QString file =
+        m_out.filePath((language.isEmpty() ? QString() : language + QLatin1Char('/')) + shot.name + QStringLiteral(".png"));
     QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
     QVERIFY2(picture.save(file), qPrintable(file));
 
     checkImages(everything);
     if (QTest::currentTestFailed())
         return;
-    checkLabels(everything);
+    checkTexts(everything);
     if (QTest::currentTestFailed())
         return;
     checkFrame(widget.data(), stage.frame);
@@ -293,24 +303,12 @@ void TestGallery::checkImages(const QList<QWidget *> &widgets)
     QVERIFY2(s_imageWarnings.isEmpty(), qPrintable(s_imageWarnings.join(QLatin1Char('\n'))));
 }
 
-void TestGallery::checkLabels(const QList<QWidget *> &widgets)
+void TestGallery::checkTexts(const QList<QWidget *> &widgets)
 {
-    QStringList clipped;
-    for (QWidget *w : widgets) {
-        auto *label = qobject_cast<QLabel *>(w);
-        if (!label || !label->isVisible() || label->text().isEmpty())
-            continue;
-        label->ensurePolished();
-        int available = label->contentsRect().width() - 2 * label->margin();
-        if (label->indent() > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
-            available -= label->indent();
-        const int needed = neededTextWidth(label, available);
-        // One pixel for rounding of fractional advances.
-        if (needed > available + 1)
-            clipped << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(label->objectName(), label->text())
-                           .arg(needed).arg(available);
-    }
+    const QStringList clipped = TextFit::clippedTexts(widgets);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    const QStringList sideways = TextFit::sidewaysScrollBars(widgets);
+    QVERIFY2(sideways.isEmpty(), qPrintable(sideways.join(QLatin1Char('\n'))));
 }
 
 void TestGallery::checkFrame(QWidget *top, QWidget *frame)

@@ -46,7 +46,7 @@ VimeoPwdDialog *passwordDialog(Gallery::Stage &stage)
 
 } // namespace
 
-GALLERY_SHOT("dialogs/AboutDialog", Screen)
+GALLERY_SHOT_IN("dialogs/AboutDialog", Screen, "de ja")
 {
     auto *dialog = new AboutDialog(nullptr);
     Q_UNUSED(stage);
@@ -63,7 +63,7 @@ GALLERY_SHOT("dialogs/AboutDialog-hideUser", Screen)
     return dialog;
 }
 
-GALLERY_SHOT("dialogs/CloseTipDialog", Screen)
+GALLERY_SHOT_IN("dialogs/CloseTipDialog", Screen, "de ja")
 {
     Q_UNUSED(stage);
     return new CloseTipDialog(nullptr);

@@ -8,8 +8,10 @@
 #include "pages/downloaded/MusicOperateWd.h"
 #include "pages/downloaded/OlvetraMenu.h"
 #include "pages/downloaded/VideoOperateWd.h"
+#include "pages/downloaded/VideoWd.h"
 #include "store/LibraryItem.h"
 #include "store/Playlist.h"
+#include "widgets/DownloadBaseListWidget.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -142,4 +144,33 @@ GALLERY_SHOT("pages/downloaded/VideoOperateWd", Grab)
     row->setDate(QStringLiteral("2026-12-14"));
     Q_UNUSED(stage);
     return list;
+}
+
+GALLERY_SHOT("pages/downloaded/VideoWd-selected", Grab)
+{
+    // The Video page with three finished downloads, the second chosen as by
+    // a click: its size and date must stay readable on the selection.
+    auto *page = new VideoWd;
+    page->resize(1000, 600);
+    QList<LibraryItemPtr> items;
+    const QStringList titles{QStringLiteral("Morning walk along the harbour, 4K"),
+                             QStringLiteral("How to fold a paper crane"),
+                             QStringLiteral("Lecture 3: sorting and searching")};
+    for (const QString &title : titles) {
+        LibraryItemPtr item(new LibraryItem());
+        item->insert_time = ++s_nextId;
+        item->title = title;
+        item->format = QStringLiteral("mp4");
+        item->medialocation = MEDIA_VIDEO;
+        item->quality = 1080;
+        item->duration = QStringLiteral("12:34");
+        items << item;
+    }
+    page->loadItems(items);
+    stage.afterShow([page] {
+        QVERIFY(page->pageList()->count() > 1);
+        page->pageList()->setCurrentRow(1);
+        QTest::qWait(50);
+    });
+    return page;
 }

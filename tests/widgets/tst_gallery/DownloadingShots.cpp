@@ -8,6 +8,7 @@
 #include "pages/downloading/DownloadingWd.h"
 #include "pages/downloading/StopDownloadMessageBox.h"
 #include "store/LibraryItem.h"
+#include "widgets/DownloadBaseListWidget.h"
 
 #include <QLabel>
 #include <QListWidgetItem>
@@ -155,7 +156,11 @@ GALLERY_SHOT("pages/downloading/DownloadingWd-empty", Grab)
     return page;
 }
 
-GALLERY_SHOT("pages/downloading/DownloadingWd-rows", Grab)
+namespace {
+
+// The page with a task in each state, loaded as at start and then each
+// task reporting its state.
+DownloadingWd *pageWithRows()
 {
     auto *page = new DownloadingWd;
     page->resize(1000, 600);
@@ -173,9 +178,31 @@ GALLERY_SHOT("pages/downloading/DownloadingWd-rows", Grab)
         items[i]->progressState = states[i];
         page->onUpdateLibraryItem(items[i]);
     }
+    return page;
+}
+
+} // namespace
+
+GALLERY_SHOT("pages/downloading/DownloadingWd-rows", Grab)
+{
+    DownloadingWd *page = pageWithRows();
     stage.check([page] {
         QVERIFY(!page->isPlaceholderShown());
         QCOMPARE(page->shownCount(), 4);
+    });
+    return page;
+}
+
+GALLERY_SHOT("pages/downloading/DownloadingWd-selected", Grab)
+{
+    // The failed row chosen, as by a click: its red error must stay
+    // readable on the selection.
+    DownloadingWd *page = pageWithRows();
+    stage.afterShow([page] {
+        auto *list = page->findChild<DownloadBaseListWidget *>();
+        QVERIFY(list);
+        list->setCurrentRow(3);
+        QTest::qWait(50);
     });
     return page;
 }

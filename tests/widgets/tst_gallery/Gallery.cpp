@@ -43,9 +43,10 @@ QList<Shot> shots()
     return list;
 }
 
-Registrar::Registrar(const char *name, Capture capture, Factory build)
+Registrar::Registrar(const char *name, Capture capture, Factory build, const char *languages)
 {
-    registry() << Shot{QString::fromUtf8(name), capture, build};
+    registry() << Shot{QString::fromUtf8(name), capture, build,
+                       QString::fromLatin1(languages).split(QLatin1Char(' '), Qt::SkipEmptyParts)};
 }
 
 void keepServicesLocal()
@@ -54,6 +55,7 @@ void keepServicesLocal()
     AppUrl::setOrigin(AppUrl::Origin::BackendBase, nowhere);
     AppUrl::setOrigin(AppUrl::Origin::ConfigService, nowhere);
     AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, nowhere);
+    AppUrl::setOrigin(AppUrl::Origin::SoftwareDownload, nowhere);
 }
 
 } // namespace Gallery

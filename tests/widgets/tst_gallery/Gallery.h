@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -58,6 +59,9 @@ struct Shot
     QString name;
     Capture capture;
     Factory build;
+    // Languages besides English the shot is also rendered in, each built
+    // after a switch to it and saved under gallery/<code>/.
+    QStringList languages;
 };
 
 // Every registered shot, ordered by name.
@@ -65,11 +69,11 @@ QList<Shot> shots();
 
 struct Registrar
 {
-    Registrar(const char *name, Capture capture, Factory build);
+    Registrar(const char *name, Capture capture, Factory build, const char *languages = "");
 };
 
-// Sends what the dialogs ask the maker's services (address checks, reports)
-// to a closed local port.
+// Sends what the dialogs ask the maker's services (address checks, reports,
+// the installer download) to a closed local port.
 void keepServicesLocal();
 
 } // namespace Gallery
@@ -91,4 +95,14 @@ void keepServicesLocal();
     static QWidget *GALLERY_CAT(galleryShot_, __LINE__)(Gallery::Stage & stage);                           \
     static const Gallery::Registrar GALLERY_CAT(galleryRegistrar_, __LINE__)(                               \
         name, Gallery::Capture::capture, &GALLERY_CAT(galleryShot_, __LINE__));                             \
+    static QWidget *GALLERY_CAT(galleryShot_, __LINE__)(Gallery::Stage & stage)
+
+// As GALLERY_SHOT, rendered in English and in each language of the
+// space-separated codes too:
+//
+//   GALLERY_SHOT_IN("settings/SettingDialog-download", Screen, "de ja")
+#define GALLERY_SHOT_IN(name, capture, languages)                                                           \
+    static QWidget *GALLERY_CAT(galleryShot_, __LINE__)(Gallery::Stage & stage);                           \
+    static const Gallery::Registrar GALLERY_CAT(galleryRegistrar_, __LINE__)(                               \
+        name, Gallery::Capture::capture, &GALLERY_CAT(galleryShot_, __LINE__), languages);                  \
     static QWidget *GALLERY_CAT(galleryShot_, __LINE__)(Gallery::Stage & stage)

@@ -3,6 +3,8 @@
 
 #include "Gallery.h"
 
+#include "tests/support/TextFit.h"
+
 #include "native/MainMidWidget.h"
 #include "pages/downloading/DownloadingWd.h"
 #include "web/CefBridge.h"
@@ -42,16 +44,35 @@ MainMidWidget *pageHost(Gallery::Stage &stage, int pageId, int running)
     return host;
 }
 
+// The badge lies whole inside its button and right of the button's title.
+void checkBadgePlace(MainMidWidget *host)
+{
+    auto *button = host->findChild<QPushButton *>(QStringLiteral("mid_downloadingbtn"));
+    auto *badge = host->findChild<QLabel *>(QStringLiteral("mid_download_number"));
+    auto *title = button->findChild<QLabel *>(QStringLiteral("title"));
+    QVERIFY(badge && title);
+    const QString wrong = TextFit::badgeMisplaced(badge, button, title);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
 } // namespace
 
-GALLERY_SHOT("native/MainMidWidget-downloading", Grab)
+GALLERY_SHOT_IN("native/MainMidWidget-downloading", Grab, "de ja fr it")
 {
     MainMidWidget *host = pageHost(stage, 0x80, 120);
     stage.check([host] {
         auto *badge = host->findChild<QLabel *>(QStringLiteral("mid_download_number"));
         QVERIFY(badge->isVisible());
         QCOMPARE(badge->text(), QStringLiteral("99+"));
+        checkBadgePlace(host);
     });
+    return host;
+}
+
+GALLERY_SHOT_IN("native/MainMidWidget-downloading-few", Grab, "de")
+{
+    MainMidWidget *host = pageHost(stage, 0x80, 7);
+    stage.check([host] { checkBadgePlace(host); });
     return host;
 }
 

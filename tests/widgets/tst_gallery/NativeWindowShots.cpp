@@ -35,7 +35,7 @@ LibraryItemPtr task(int id, int state, const QString &title)
 
 } // namespace
 
-GALLERY_SHOT("native/MainWindow-downloading", Screen)
+GALLERY_SHOT_IN("native/MainWindow-downloading", Screen, "de ja")
 {
     Gallery::keepServicesLocal();
     if (!CefBridge::instance())
@@ -44,7 +44,7 @@ GALLERY_SHOT("native/MainWindow-downloading", Screen)
     MainWindow::setUpdateCheckDelayMs(3600 * 1000);
     WindowShell::setSystemTrayAvailableOverride(1);
     auto *window = new MainWindow;
-    window->titleBar()->setVersionText(QStringLiteral("1.0.1_2024.07.01"));
+    window->titleBar()->setVersionText(QStringLiteral("1.0.1_2026.12.01"));
     MainMidWidget *host = window->pageHost();
     host->onSwitchToPage(kDownloadingPage, false);
     stage.afterShow([host] {
@@ -72,7 +72,7 @@ GALLERY_SHOT("native/MainWindow-downloading", Screen)
         QVERIFY(window->titleBar()->isVisible());
         QVERIFY(!window->playerStrip()->isVisible());
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("appVersion"))->text(),
-                 QStringLiteral("1.0.1_2024.07.01"));
+                 QStringLiteral("1.0.1_2026.12.01"));
     });
     return window;
 }

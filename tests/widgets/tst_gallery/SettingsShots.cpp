@@ -1,4 +1,6 @@
-// The settings window on each of its pages and its two account dialogs.
+// The settings window on each of its pages and its two account dialogs;
+// the pages with the longest texts also in the languages whose texts are
+// longest.
 
 #include "Gallery.h"
 
@@ -94,17 +96,17 @@ QLabel *label(QWidget *dialog, const char *name)
 
 } // namespace
 
-GALLERY_SHOT("settings/SettingDialog-general-logged-out", Screen)
+GALLERY_SHOT_IN("settings/SettingDialog-general-logged-out", Screen, "de ja fr pt")
 {
     return settings(stage, "settingsNavGeneralBtn", false);
 }
 
-GALLERY_SHOT("settings/SettingDialog-download", Screen)
+GALLERY_SHOT_IN("settings/SettingDialog-download", Screen, "de ja fr pt")
 {
     return settings(stage, "settingsNavDownloadBtn", false);
 }
 
-GALLERY_SHOT("settings/SettingDialog-notification", Screen)
+GALLERY_SHOT_IN("settings/SettingDialog-notification", Screen, "de ja fr pt")
 {
     return settings(stage, "settingsNotificationBtn", false);
 }

@@ -1,0 +1,141 @@
+// The windows whose texts run longest in other languages, in every language
+// the program ships: the three settings pages and the count badge of the
+// navigation. No text is cut, no page scrolls sideways, the badge stays
+// whole and clear of its title; in English every check box keeps its one
+// line.
+#include "tests/support/TextFit.h"
+#include "tests/support/WebTestMain.h"
+
+#include "app/AppConfig.h"
+#include "app/AppUrl.h"
+#include "app/LinkTranslatorManage.h"
+#include "app/StartupHelpers.h"
+#include "native/MainMidWidget.h"
+#include "pages/downloading/DownloadingWd.h"
+#include "settings/SettingDialog.h"
+#include "shell/LanguageSwitch.h"
+#include "web/CefBridge.h"
+#include "widgets/WrapCheckBox.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TestLanguagesFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void settingsPages_data();
+    void settingsPages();
+    void downloadingBadge_data();
+    void downloadingBadge();
+
+private:
+    void languages();
+};
+
+void TestLanguagesFit::initTestCase()
+{
+    QVERIFY(loadAppConfig());
+    applyBrandLook(qApp);
+    CefBridge::createInstance(nullptr);
+    // What the pages ask the maker's services goes to a closed local port.
+    for (AppUrl::Origin origin : {AppUrl::Origin::BackendBase, AppUrl::Origin::ConfigService,
+                                  AppUrl::Origin::DefaultPageServer, AppUrl::Origin::SoftwareDownload})
+        QVERIFY(AppUrl::setOrigin(origin, QStringLiteral("http://127.0.0.1:9")));
+}
+
+void TestLanguagesFit::cleanup()
+{
+    LanguageSwitch::load(QStringLiteral("en"));
+}
+
+// Every language with a translation file.
+void TestLanguagesFit::languages()
+{
+    QTest::addColumn<QString>("code");
+    const QStringList files = QDir(QStringLiteral(VELKORA_TEST_SOURCE_DIR "/resources/translations"))
+                                  .entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 14);
+    for (const QString &file : files) {
+        const QString code = file.chopped(3);
+        QTest::newRow(qPrintable(code)) << code;
+    }
+}
+
+void TestLanguagesFit::settingsPages_data()
+{
+    languages();
+}
+
+void TestLanguagesFit::settingsPages()
+{
+    QFETCH(QString, code);
+    // Built in the language, as the settings window is opened after a
+    // switch.
+    LanguageSwitch::load(code);
+    QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), code);
+    SettingDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QList<QPair<const char *, const char *>> pages{{"settingsNavGeneralBtn", "generalPage"},
+                                                         {"settingsNavDownloadBtn", "downloadPage"},
+                                                         {"settingsNotificationBtn", "notificationPage"}};
+    for (const auto &[name, pageName] : pages) {
+        auto *button = dialog.findChild<QPushButton *>(QLatin1String(name));
+        auto *page = dialog.findChild<QWidget *>(QLatin1String(pageName));
+        QVERIFY2(button && page, name);
+        button->click();
+        QTRY_VERIFY(button->isChecked() && page->isVisible());
+        // Layouts settle over the next turns of the event loop.
+        QTest::qWait(50);
+        const QList<QWidget *> all = TextFit::withDescendants(&dialog);
+        const QStringList problems = TextFit::clippedTexts(all) + TextFit::sidewaysScrollBars(all);
+        QVERIFY2(problems.isEmpty(), qPrintable(QLatin1String(name) + QLatin1String(": ") + problems.join(QLatin1String("; "))));
+        if (code == QLatin1String("en")) {
+            for (WrapCheckBox *box : dialog.findChildren<WrapCheckBox *>())
+                QVERIFY2(!box->isVisible() || !box->isWrapped(), qPrintable(box->text()));
+        }
+    }
+}
+
+void TestLanguagesFit::downloadingBadge_data()
+{
+    languages();
+}
+
+void TestLanguagesFit::downloadingBadge()
+{
+    QFETCH(QString, code);
+    LanguageSwitch::load(code);
+    MainMidWidget host;
+    host.resize(1024, 612);
+    host.onSwitchToPage(0x80, false);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    // After the library load at start, which counts the real rows.
+    QTest::qWait(MainMidWidget::kStartupLoadDelayMs + 100);
+
+    auto *button = host.findChild<QPushButton *>(QStringLiteral("mid_downloadingbtn"));
+    auto *badge = host.findChild<QLabel *>(QStringLiteral("mid_download_number"));
+    auto *title = button->findChild<QLabel *>(QStringLiteral("title"));
+    auto *page = host.findChild<DownloadingWd *>(QStringLiteral("mid_downloadingwd"));
+    QVERIFY(badge && title && page);
+    for (int count : {7, 120}) {
+        emit page->sDownloadingCountChanged(count);
+        QTRY_VERIFY(badge->isVisible());
+        QTest::qWait(20);
+        const QString wrong = TextFit::badgeMisplaced(badge, button, title);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(count).arg(wrong)));
+        // The title itself is whole.
+        QVERIFY2(!title->text().endsWith(QChar(0x2026)), qPrintable(title->text()));
+    }
+}
+
+VELKORA_WEB_TEST_MAIN(TestLanguagesFit)
+
+#include "tst_languages_fit.moc"

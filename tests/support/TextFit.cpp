@@ -1,0 +1,166 @@
+#include "TextFit.h"
+
+#include "widgets/WrapCheckBox.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace TextFit {
+
+namespace {
+
+// The pixels the text of a label needs across: the widest line, or for a
+// wrapping label the width the wrapped text takes.
+int neededTextWidth(QLabel *label, int available)
+{
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        if (label->wordWrap())
+            document.setTextWidth(available);
+        return int(std::ceil(document.idealWidth()));
+    }
+    const QFontMetrics metrics(label->font());
+    if (label->wordWrap())
+        return metrics.boundingRect(QRect(0, 0, available, 100000), Qt::TextWordWrap, text).width();
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString entry(QWidget *w, const QString &text, int needed, int available)
+{
+    return QStringLiteral("%1 (%2) \"%3\": needs %4 px, has %5")
+        .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), text)
+        .arg(needed)
+        .arg(available);
+}
+
+// A label's text against its contents.
+void checkLabel(QLabel *label, QStringList *out)
+{
+    int available = label->contentsRect().width() - 2 * label->margin();
+    if (label->indent() > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+        available -= label->indent();
+    const int needed = neededTextWidth(label, available);
+    // One pixel for rounding of fractional advances.
+    if (needed > available + 1)
+        *out << entry(label, label->text(), needed, available);
+    // A wrapped text cut at the bottom is clipped as well.
+    if (label->wordWrap() && !Qt::mightBeRichText(label->text())) {
+        const int height = label->fontMetrics()
+                               .boundingRect(QRect(0, 0, qMax(1, available), 100000), Qt::TextWordWrap, label->text())
+                               .height();
+        if (height > label->contentsRect().height() + 1)
+            *out << QStringLiteral("%1 (QLabel) \"%2\": wrapped needs %3 px high, has %4")
+                        .arg(label->objectName(), label->text())
+                        .arg(height)
+                        .arg(label->contentsRect().height());
+    }
+}
+
+// A check box or radio button: the style puts its box beside the text, so
+// the text fits when the button is as wide as its size hint (as high as a
+// wrapping check box needs at its width).
+void checkBox(QAbstractButton *box, QStringList *out)
+{
+    if (auto *wrapping = qobject_cast<WrapCheckBox *>(box)) {
+        if (box->width() + 1 < wrapping->minimumSizeHint().width())
+            *out << entry(box, box->text(), wrapping->minimumSizeHint().width(), box->width());
+        else if (box->height() + 1 < wrapping->heightForWidth(box->width()))
+            *out << QStringLiteral("%1 (WrapCheckBox) \"%2\": wrapped needs %3 px high, has %4")
+                        .arg(box->objectName(), box->text())
+                        .arg(wrapping->heightForWidth(box->width()))
+                        .arg(box->height());
+        return;
+    }
+    if (box->width() + 1 < box->sizeHint().width())
+        *out << entry(box, box->text(), box->sizeHint().width(), box->width());
+}
+
+// A push button's text (and icon) against the button's whole width: its
+// padding may be taken by a style sheet, the text not.
+void checkPushButton(QPushButton *button, QStringList *out)
+{
+    int needed = button->fontMetrics().horizontalAdvance(button->text());
+    if (!button->icon().isNull())
+        needed += button->iconSize().width() + 4;
+    if (needed > button->width() + 1)
+        *out << entry(button, button->text(), needed, button->width());
+}
+
+} // namespace
+
+QStringList clippedTexts(const QList<QWidget *> &widgets)
+{
+    QStringList clipped;
+    for (QWidget *w : widgets) {
+        if (!w->isVisible())
+            continue;
+        w->ensurePolished();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (!label->text().isEmpty())
+                checkLabel(label, &clipped);
+        } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+            if (!static_cast<QAbstractButton *>(w)->text().isEmpty())
+                checkBox(static_cast<QAbstractButton *>(w), &clipped);
+        } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+            if (!button->text().isEmpty())
+                checkPushButton(button, &clipped);
+        }
+    }
+    return clipped;
+}
+
+QStringList sidewaysScrollBars(const QList<QWidget *> &widgets)
+{
+    QStringList found;
+    for (QWidget *w : widgets) {
+        auto *area = qobject_cast<QAbstractScrollArea *>(w);
+        if (area && area->isVisible() && area->horizontalScrollBar()->isVisible())
+            found << QStringLiteral("%1 (%2) scrolls sideways by %3 px")
+                         .arg(area->objectName(), QString::fromLatin1(area->metaObject()->className()))
+                         .arg(area->horizontalScrollBar()->maximum());
+    }
+    return found;
+}
+
+QString badgeMisplaced(QWidget *badge, QWidget *button, QLabel *title)
+{
+    const QRect inButton(badge->mapTo(button, QPoint(0, 0)), badge->size());
+    if (!button->rect().contains(inButton))
+        return QStringLiteral("the badge at x %1..%2 leaves its button %3 px wide")
+            .arg(inButton.left())
+            .arg(inButton.right())
+            .arg(button->width());
+    const int titleEnd = title->mapTo(button, QPoint(0, 0)).x() + title->contentsRect().left()
+        + title->fontMetrics().horizontalAdvance(title->text());
+    if (titleEnd > inButton.left())
+        return QStringLiteral("\"%1\" ends at x %2, under the badge from x %3")
+            .arg(title->text())
+            .arg(titleEnd)
+            .arg(inButton.left());
+    return QString();
+}
+
+QList<QWidget *> withDescendants(QWidget *top)
+{
+    QList<QWidget *> all{top};
+    all += top->findChildren<QWidget *>();
+    return all;
+}
+
+} // namespace TextFit

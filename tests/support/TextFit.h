@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+// What a picture of a window shows wrongly when a text is longer than the
+// room it was given: a label, check box or button whose text does not fit
+// and is cut, and a scroll area that scrolls sideways because its content
+// grew wider. Each entry says which widget and by how much.
+namespace TextFit {
+
+// Visible labels, check boxes, radio buttons and push buttons among the
+// widgets whose text needs more width than they have.
+QStringList clippedTexts(const QList<QWidget *> &widgets);
+// Visible horizontal scroll bars of scroll areas among the widgets.
+QStringList sidewaysScrollBars(const QList<QWidget *> &widgets);
+
+// What is wrong with the place of a count badge on a navigation button:
+// empty when it lies whole inside the button and right of the text of the
+// button's title label.
+QString badgeMisplaced(QWidget *badge, QWidget *button, QLabel *title);
+
+// The widget and all its descendants.
+QList<QWidget *> withDescendants(QWidget *top);
+
+} // namespace TextFit

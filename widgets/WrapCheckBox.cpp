@@ -1,0 +1,96 @@
+#include "widgets/WrapCheckBox.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+WrapCheckBox::WrapCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+    // Narrower than its text when its layout asks, taller in return.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int WrapCheckBox::textFlags() const
+{
+    return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+}
+
+int WrapCheckBox::oneLineTextWidth() const
+{
+    return fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+}
+
+int WrapCheckBox::besideText() const
+{
+    return qMax(0, QCheckBox::sizeHint().width() - oneLineTextWidth());
+}
+
+int WrapCheckBox::rowHeight() const
+{
+    return QCheckBox::sizeHint().height();
+}
+
+QSize WrapCheckBox::minimumSizeHint() const
+{
+    // No narrower than its longest word: words are never split.
+    int widest = 0;
+    const QFontMetrics metrics = fontMetrics();
+    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.size(Qt::TextShowMnemonic, word).width());
+    return QSize(qMin(besideText() + widest, QCheckBox::sizeHint().width()), rowHeight());
+}
+
+bool WrapCheckBox::hasHeightForWidth() const
+{
+    return true;
+}
+
+int WrapCheckBox::heightForWidth(int width) const
+{
+    const int available = width - besideText();
+    if (available <= 0 || oneLineTextWidth() <= available)
+        return rowHeight();
+    const QFontMetrics metrics = fontMetrics();
+    const int textHeight = metrics.boundingRect(QRect(0, 0, available, 100000), textFlags(), text()).height();
+    // The first line keeps the place it has in a one-line box.
+    const int above = qMax(0, (rowHeight() - metrics.height()) / 2);
+    return qMax(rowHeight(), textHeight + 2 * above);
+}
+
+bool WrapCheckBox::isWrapped() const
+{
+    return oneLineTextWidth() > width() - besideText();
+}
+
+void WrapCheckBox::paintEvent(QPaintEvent *event)
+{
+    if (!isWrapped()) {
+        QCheckBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+
+    // The box beside the first line, drawn by the style without text.
+    QStyleOptionButton box = option;
+    box.text.clear();
+    box.rect.setHeight(rowHeight());
+    painter.drawControl(QStyle::CE_CheckBox, box);
+
+    QStyleOptionButton row = option;
+    row.rect.setHeight(rowHeight());
+    const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &row, this);
+    const int above = qMax(0, (rowHeight() - fontMetrics().height()) / 2);
+    const QRect textArea(contents.left(), above, width() - contents.left(), height() - above);
+    style()->drawItemText(&painter, textArea, textFlags(), palette(), isEnabled(), text(), foregroundRole());
+}
+
+bool WrapCheckBox::hitButton(const QPoint &pos) const
+{
+    // The style's click area is one line high; a wrapped text is clickable
+    // on every line.
+    return isWrapped() ? rect().contains(pos) : QCheckBox::hitButton(pos);
+}
