@@ -2,6 +2,7 @@
 // progress rules, the action button, background mode, the verified launch
 // through a recording launcher, failures, Retry and destruction.
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/RecordingLauncher.h"
 #include "tests/support/TestServer.h"
 
 #include "app/AppConfig.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -40,15 +40,14 @@ private slots:
 
 private:
     UpgradeProgress10Dlg *openWindow();
-    QStringList launches() const;
-    void setLauncherExit(int code);
+    QStringList launches() const { return m_launcher.launches(); }
     // The window's action button acts on at most one click in 2000 ms,
     // process-wide: each case waits out the last one before it clicks.
     void click(UpgradeProgress10Dlg *window);
 
     TestServer m_server;
     std::unique_ptr<MakerStandIn> m_standIn;
-    QTemporaryDir m_dir;
+    RecordingLauncher m_launcher;
     QPointer<UpgradeProgress10Dlg> m_window;
     QElapsedTimer m_sinceClick;
 };
@@ -61,22 +60,12 @@ void TestInstallerWindow::initTestCase()
     QVERIFY(loadAppConfig());
     Config::setQuitHook([] {});
 
-    // The launcher records its argument and ends with the code in "code".
-    const QString script = m_dir.filePath(QStringLiteral("launcher.sh"));
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1/calls'\nexit $(cat '%1/code' 2>/dev/null || echo 0)\n")
-                   .arg(m_dir.path())
-                   .toUtf8());
-    file.close();
-    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
-    Config::instance()->setConfigKeyValue(QString::fromLatin1(InstallerDownload::kLauncherSetting), script);
+    QVERIFY(m_launcher.install());
 }
 
 void TestInstallerWindow::init()
 {
-    QFile::remove(m_dir.filePath(QStringLiteral("calls")));
-    setLauncherExit(0);
+    m_launcher.reset();
     m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
     m_server.clearLog();
 }
@@ -103,21 +92,6 @@ UpgradeProgress10Dlg *TestInstallerWindow::openWindow()
     m_window = new UpgradeProgress10Dlg(nullptr);
     m_window->showNormal();
     return m_window;
-}
-
-QStringList TestInstallerWindow::launches() const
-{
-    QFile file(m_dir.filePath(QStringLiteral("calls")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-void TestInstallerWindow::setLauncherExit(int code)
-{
-    QFile file(m_dir.filePath(QStringLiteral("code")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::number(code));
 }
 
 void TestInstallerWindow::click(UpgradeProgress10Dlg *window)
@@ -276,7 +250,7 @@ void TestInstallerWindow::unverifiedInstallerNeverLaunches()
 
 void TestInstallerWindow::refusedElevationKeepsInstall()
 {
-    setLauncherExit(126);
+    m_launcher.setExitCode(126);
     UpgradeProgress10Dlg *window = openWindow();
     QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
     QTRY_VERIFY(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be started")));
