@@ -63,7 +63,12 @@ public:
     TestServer();
     ~TestServer() override;
 
-    bool start();
+    // On a free port, or on wantedPort (for a test that has one closed
+    // first and opens it later).
+    bool start(quint16 wantedPort = 0);
+    // A port on 127.0.0.1 that was free a moment ago and that nothing
+    // listens on now: connections to it are refused. 0 when none was found.
+    static quint16 closedPort();
     quint16 port() const { return m_port; }
     // "http://127.0.0.1:<port>"
     QString baseUrl() const;
