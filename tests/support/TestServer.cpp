@@ -369,6 +369,13 @@ void TestServer::setFallback(const Route &route)
 {
     QMutexLocker locker(&m_mutex);
     m_fallback = route;
+    m_fallbackHandler = Handler();
+}
+
+void TestServer::setFallbackHandler(Handler handler)
+{
+    QMutexLocker locker(&m_mutex);
+    m_fallbackHandler = std::move(handler);
 }
 
 TestServer::Route TestServer::answerFor(const Request &request)
@@ -378,6 +385,7 @@ TestServer::Route TestServer::answerFor(const Request &request)
     {
         QMutexLocker locker(&m_mutex);
         route = m_fallback;
+        handler = m_fallbackHandler;
         const auto entries = m_routes.value(request.path);
         const Entry *chosen = nullptr;
         for (const Entry &e : entries) {

@@ -80,6 +80,8 @@ public:
     void removeRoute(const QString &path);
     // Answer for paths without a route (default: 404 with an empty body).
     void setFallback(const Route &route);
+    // As setFallback, decided per request; it replaces the fallback route.
+    void setFallbackHandler(Handler handler);
 
     QList<Request> requests() const;
     QList<Request> requests(const QString &path) const;
@@ -107,6 +109,7 @@ private:
     mutable QMutex m_mutex;
     QHash<QString, QList<Entry>> m_routes;
     Route m_fallback;
+    Handler m_fallbackHandler;
     QList<Request> m_log;
     QThread *m_thread = nullptr;
     QObject *m_worker = nullptr;
