@@ -7,15 +7,27 @@
 
 namespace {
 
-// Long addresses are cut in the middle so the message keeps its size.
-constexpr int kShownLength = 90;
+// Long addresses are cut in the middle so the message keeps a sane size.
+constexpr int kShownLength = 120;
 
-QString shortened(const QString &what)
+// The message wraps at blanks only; an address or path has few, so it may
+// also break after its separators.
+QString shown(const QString &what)
 {
-    if (what.size() <= kShownLength)
-        return what;
-    const int side = (kShownLength - 1) / 2;
-    return what.left(side) + QChar(0x2026) + what.right(side);
+    QString text = what;
+    if (text.size() > kShownLength) {
+        const int side = (kShownLength - 1) / 2;
+        text = text.left(side) + QChar(0x2026) + text.right(side);
+    }
+    const QChar zeroWidthSpace(0x200B);
+    QString breakable;
+    for (const QChar c : qAsConst(text)) {
+        breakable += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('?') || c == QLatin1Char('&')
+            || c == QLatin1Char('.'))
+            breakable += zeroWidthSpace;
+    }
+    return breakable;
 }
 
 } // namespace
@@ -44,17 +56,17 @@ QString OpenFailureNotice::message(DesktopActions::Target target, const QString 
     case DesktopActions::Target::File:
         return tr("No program on this computer could open the file\n%1\nInstall a program for this kind of file, "
                   "or choose one as the default, and try again.")
-            .arg(shortened(what));
+            .arg(shown(what));
     case DesktopActions::Target::Folder:
         return tr("The folder\n%1\ncould not be opened. Install a file manager, or choose one as the default, "
                   "and try again.")
-            .arg(shortened(what));
+            .arg(shown(what));
     case DesktopActions::Target::Address:
         break;
     }
     return tr("No program on this computer could open the address\n%1\nInstall a web browser, or choose one as "
               "the default, and try again.")
-        .arg(shortened(what));
+        .arg(shown(what));
 }
 
 void OpenFailureNotice::onOpenFailed(DesktopActions::Target target, const QString &what)

@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(DesktopActions::Target)
-
 class TestDesktopActions : public QObject
 {
     Q_OBJECT
@@ -90,7 +88,8 @@ QString TestDesktopActions::messageText(QWidget *message)
     QString text;
     for (QLabel *label : message->findChildren<QLabel *>())
         text += label->text();
-    return text;
+    // Addresses may break after their separators.
+    return text.remove(QChar(0x200B));
 }
 
 void TestDesktopActions::openerEndings_data()
