@@ -150,7 +150,7 @@ void TestProductWindow::failedPageShowsPanelAndRetryReloads()
     QVERIFY(late.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 1, 20000));
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 20000);
     QCOMPARE(finished.last().at(0).toBool(), true);
-    QCOMPARE(view->webView()->title(), QStringLiteral("Velkora"));
+    QTRY_COMPARE(view->webView()->title(), QStringLiteral("Velkora"));
 }
 
 void TestProductWindow::popupsStackAndLeaveTheBridge()
