@@ -123,13 +123,13 @@ void TestProductWindow::failedPageShowsPanelAndRetryReloads()
     auto restore = qScopeGuard([this] { AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, m_standIn->origin()); });
 
     VelkoraMainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     CefViewWidget *view = window.pageView();
+    // Before the event loop runs: the load's end cannot have been told yet.
+    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
     auto *panel = window.findChild<NetworkError *>(QStringLiteral("productNetworkError"));
     QVERIFY(panel);
-    QVERIFY(!panel->isVisible());
-    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QCOMPARE(finished.last().at(0).toBool(), false);
     QVERIFY(panel->isVisible());
