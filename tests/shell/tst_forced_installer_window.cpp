@@ -103,12 +103,13 @@ void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
     Database::instance()->setConfigValue(kCacheFlag, QStringLiteral("1"));
     Database::instance()->setConfigValue(QStringLiteral("version_upgrade_success_dialog"), QStringLiteral("0"));
     UpgradeProgressForce10Dlg *window = openWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(!buttonShown(window));
+    // Connected before the event loop runs, so the completion is seen.
     auto *download = window->findChild<InstallerDownload *>();
     QVERIFY(download);
     QElapsedTimer sinceCompletion;
     connect(download, &InstallerDownload::sCompleted, this, [&sinceCompletion] { sinceCompletion.start(); });
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!buttonShown(window));
     QTRY_VERIFY_WITH_TIMEOUT(sinceCompletion.isValid(), kDownloadTimeoutMs);
     QCOMPARE(window->form().progressLabel->text(), QStringLiteral("100%"));
     QVERIFY(!buttonShown(window));
