@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kRemoteConfigTimeoutMs = 3000;
-constexpr int kOriginCount = 4;
+constexpr int kOriginCount = 5;
 
 struct OriginSetting
 {
@@ -36,6 +36,7 @@ const OriginSetting &originSetting(AppUrl::Origin which)
     static const OriginSetting pages{"VELKORA_PAGE_SERVER", "https://pages.velkora.example"};
     static const OriginSetting config{"VELKORA_CONFIG_SERVICE", "https://config.velkora.example"};
     static const OriginSetting software{"VELKORA_SOFTWARE_DOWNLOAD", "https://download.velkora.example"};
+    static const OriginSetting imageProxy{"VELKORA_IMAGE_PROXY", "https://imgproxy.velkora.example"};
     switch (which) {
     case AppUrl::Origin::BackendBase:
         return backend;
@@ -45,6 +46,8 @@ const OriginSetting &originSetting(AppUrl::Origin which)
         break;
     case AppUrl::Origin::SoftwareDownload:
         return software;
+    case AppUrl::Origin::ImageProxy:
+        return imageProxy;
     }
     return config;
 }
@@ -163,7 +166,7 @@ bool pathsHold(const QJsonObject &obj, const char *const (&keys)[N], bool (*isPa
 // else would point the program somewhere it must not go.
 bool urlObjectIsSafe(const QJsonObject &obj)
 {
-    for (const char *key : {"pageServer", "oemApiServer", "oemJsServer"}) {
+    for (const char *key : {"pageServer", "oemApiServer", "oemJsServer", "imageProxy"}) {
         const QString name = QString::fromLatin1(key);
         if (obj.contains(name) && !isHttpsWithHost(obj.value(name).toString())) {
             qDebug() << "[applyRemoteConfig] origin refused:" << name;
@@ -312,6 +315,16 @@ QString AppUrl::pageServer() const
     if (trimmedOrigin(value) == QLatin1String(originSetting(Origin::DefaultPageServer).defaultValue))
         return origin(Origin::DefaultPageServer);
     return value;
+}
+
+// As the page server: the brand file names the built-in proxy, which an
+// override moves; a proxy the url object names itself stays.
+QString AppUrl::imageProxyBase() const
+{
+    QString value = trimmedOrigin(urlText(QStringLiteral("imageProxy")));
+    if (value.isEmpty() || value == QLatin1String(originSetting(Origin::ImageProxy).defaultValue))
+        value = origin(Origin::ImageProxy);
+    return value + QLatin1Char('/');
 }
 
 QString AppUrl::jsServer() const

@@ -14,10 +14,12 @@ public:
 
     // Built-in origins. Their defaults live under a reserved domain; an
     // override (setter, or the environment variables VELKORA_BACKEND_BASE,
-    // VELKORA_PAGE_SERVER, VELKORA_CONFIG_SERVICE, VELKORA_SOFTWARE_DOWNLOAD)
-    // must be https with a host, or http on a loopback host so tests can use
-    // a local server. SoftwareDownload is the site installers come from.
-    enum class Origin { BackendBase, DefaultPageServer, ConfigService, SoftwareDownload };
+    // VELKORA_PAGE_SERVER, VELKORA_CONFIG_SERVICE, VELKORA_SOFTWARE_DOWNLOAD,
+    // VELKORA_IMAGE_PROXY) must be https with a host, or http on a loopback
+    // host so tests can use a local server. SoftwareDownload is the site
+    // installers come from; ImageProxy the service that relays pictures and
+    // videos of sites that serve them to their own pages only.
+    enum class Origin { BackendBase, DefaultPageServer, ConfigService, SoftwareDownload, ImageProxy };
     static QString origin(Origin which);
     // False (and nothing changes) when the origin is not acceptable; an
     // empty text restores the default.
@@ -52,6 +54,9 @@ public:
     QString installerUrl() const;
     QString jsServerDirectory() const;
     QString sitesDefaultUrl() const;
+    // The image proxy's base address, ending in "/": a site address put
+    // behind it is fetched through the proxy.
+    QString imageProxyBase() const;
 
     QString getAdvertisementUrl() const;
     QString getOnlineSearchUrl() const;

@@ -1,6 +1,7 @@
 #include "app/FileHelpers.h"
 
 #include "platform/os/DesktopActions.h"
+#include "widgets/OpenFailureNotice.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -116,7 +117,7 @@ void openUrlInBrowser(QString address)
                  << QUrl(address, QUrl::TolerantMode).scheme().toLower();
         return;
     }
-    DesktopActions::instance()->openUrl(QUrl(address, QUrl::TolerantMode));
+    desktopActions()->openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 void openMailTo(const QString &recipient, const QString &subject, const QString &body)
@@ -131,22 +132,29 @@ void openMailTo(const QString &recipient, const QString &subject, const QString 
         items << QStringLiteral("body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
     if (!items.isEmpty())
         url.setQuery(items.join(QLatin1Char('&')));
-    DesktopActions::instance()->openUrl(url);
+    desktopActions()->openUrl(url);
+}
+
+DesktopActions *desktopActions()
+{
+    DesktopActions *actions = DesktopActions::instance();
+    OpenFailureNotice::watch(actions);
+    return actions;
 }
 
 void openLocalFile(QString path)
 {
-    DesktopActions::instance()->openFile(path);
+    desktopActions()->openFile(path);
 }
 
 void openFolderInExplorer(QString folder)
 {
-    DesktopActions::instance()->openFolder(folder);
+    desktopActions()->openFolder(folder);
 }
 
 void showFileInFolder(QString filePath)
 {
-    DesktopActions::instance()->showFile(filePath);
+    desktopActions()->showFile(filePath);
 }
 
 QString clipboardText()

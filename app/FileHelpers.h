@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class DesktopActions;
+
 // Existence tests and folder creation. An empty path is false for every test
 // and is never created.
 bool fileExists(QString path);
@@ -32,6 +34,9 @@ bool isPngOrJpegFile(QString path);
 // True for an http or https address with a host: the only addresses the
 // program hands to a browser, its own or the system's.
 bool isBrowserAddress(const QString &address);
+// The desktop's actions, with their failures told to the user: every path
+// that hands the desktop an address, a file or a folder goes through it.
+DesktopActions *desktopActions();
 // Opens an http or https address in the default browser. Any other scheme is
 // refused and logged: addresses come from pages and servers.
 void openUrlInBrowser(QString address);

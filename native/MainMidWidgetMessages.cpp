@@ -170,7 +170,7 @@ void MainMidWidget::onMailTo(const QString &link)
     const QUrl mail(head + QString::fromLatin1(QUrl::toPercentEncoding(body)), QUrl::TolerantMode);
     if (mail.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0)
         return;
-    DesktopActions::instance()->openUrl(mail);
+    desktopActions()->openUrl(mail);
 }
 
 void MainMidWidget::onDownloadGuide()

@@ -15,6 +15,7 @@
 #include "store/Config.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
+#include "web/PageLoadGuard.h"
 #include "widgets/Button.h"
 #include "widgets/FocusLineEdit.h"
 #include "widgets/NetworkError.h"
@@ -155,6 +156,7 @@ MusicHomePage::MusicHomePage(QWidget *parent)
     m_sitesBlock->setUrl(AppUrl::instance()->homeSitesDataUrl());
 
     createSitesView();
+    guardSitesLoad();
     loadHomePageAd();
     registerLanguageNotify();
 }
@@ -481,6 +483,19 @@ void MusicHomePage::createSitesView()
     });
 }
 
+void MusicHomePage::guardSitesLoad()
+{
+    m_sitesGuard = new PageLoadGuard(m_sitesView, m_networkWd);
+    connect(m_sitesGuard, &PageLoadGuard::sShowPanel, this, &MusicHomePage::showSitesLoadError);
+    connect(m_sitesGuard, &PageLoadGuard::sHidePanel, this, &MusicHomePage::hideNetworkError);
+}
+
+void MusicHomePage::showSitesLoadError()
+{
+    m_networkWd->show();
+    m_blockWd->hide();
+}
+
 void MusicHomePage::onContentsSizeChanged(int pageId, QSizeF size)
 {
     qDebug() << "content" << size;
@@ -573,6 +588,9 @@ void MusicHomePage::onPopularSitesLabelClicked()
 
 void MusicHomePage::hideNetworkError()
 {
+    // The panel stays while the sites page has failed to load.
+    if (m_sitesGuard && m_sitesGuard->isFailed())
+        return;
     m_networkWd->hide();
     m_networkWd->hideLoading();
     m_blockWd->show();

@@ -15,6 +15,7 @@ class FocusLineEdit;
 class SearchMusicHistoryList;
 class MusicHomeSitesBlockWd;
 class NetworkError;
+class PageLoadGuard;
 class QAbstractButton;
 class QButtonGroup;
 class QHBoxLayout;
@@ -97,6 +98,10 @@ private:
     void applyBrandTexts();
     void buildSearchTypeButtons(int siteType);
     void createSitesView();
+    // The error panel stands in for the browser's error page when the
+    // sites page fails to load; its Retry reloads the page.
+    void guardSitesLoad();
+    void showSitesLoadError();
     void showAssociateList(QString json, bool history);
     void prepareBannerLabel();
     void loadHomePageAd();
@@ -115,6 +120,7 @@ private:
     QHBoxLayout *m_typeLayout = nullptr;
     QList<QPushButton *> m_typeButtons;
     CefViewWidget *m_sitesView = nullptr;
+    PageLoadGuard *m_sitesGuard = nullptr;
     int m_siteType = 1;
     QNetworkAccessManager *m_network = nullptr;
     int m_pendingPictures = 0;

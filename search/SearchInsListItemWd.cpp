@@ -2,6 +2,7 @@
 
 #include "account/Ad.h"
 #include "app/AppColor.h"
+#include "app/AppUrl.h"
 #include "app/SiteDomains.h"
 #include "app/StoragePath.h"
 #include "app/StyleHelpers.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QListWidgetItem>
-#include <QMutex>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -39,12 +39,8 @@ namespace {
 const char kBrandKey[] = "velkora";
 const char kAccent[] = "rgba(83, 251, 213, 1)";
 const char kAccentHover[] = "rgba(83, 251, 213, 0.08)";
-const char kDefaultImageProxy[] = "https://imgproxy.velkora.example/";
 const char kPhotoIcon[] = ":/image/downloaded_photo@2x.png";
 const char kPlayIcon[] = ":/image/downloaded_play@2x.png";
-
-QMutex g_proxyMutex;
-QString g_imageProxyBase;
 
 QString brandPicture(const char *pattern)
 {
@@ -105,18 +101,6 @@ ButtonV2 *barButton(QWidget *parent, const char *name, QLabel **icon, const char
 }
 
 } // namespace
-
-QString SearchInsListItemWd::imageProxyBase()
-{
-    QMutexLocker lock(&g_proxyMutex);
-    return g_imageProxyBase.isEmpty() ? QString::fromLatin1(kDefaultImageProxy) : g_imageProxyBase;
-}
-
-void SearchInsListItemWd::setImageProxyBase(const QString &base)
-{
-    QMutexLocker lock(&g_proxyMutex);
-    g_imageProxyBase = base;
-}
 
 SearchInsListItemWd::SearchInsListItemWd(QListWidgetItem *listItem, ListItemPrivateData *itemData, QWidget *page)
     : BaseSearchItemObject(SiteInstagram, listItem, itemData, page)
@@ -460,7 +444,7 @@ void SearchInsListItemWd::setPlayer(const QString &player)
     // address in the markup comes to stand whole behind the proxy's "/".
     const QString poster = QStringLiteral("poster=\"");
     if (player.indexOf(poster) > 0 && player.contains(QLatin1String(SiteDomains::kInstagramDomain))) {
-        const QString base = imageProxyBase();
+        const QString base = AppUrl::instance()->imageProxyBase();
         QString rewritten = player;
         rewritten.replace(poster, poster + base);
         const QString source = QStringLiteral("source src=\"");

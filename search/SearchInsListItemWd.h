@@ -88,12 +88,6 @@ public:
     SearchInsListItemWd(QListWidgetItem *listItem, ListItemPrivateData *itemData, QWidget *page);
     ~SearchInsListItemWd() override;
 
-    // The image-proxy service that picture and video addresses of
-    // Instagram preview markup are routed through; ends in "/". An empty
-    // text restores the default.
-    static QString imageProxyBase();
-    static void setImageProxyBase(const QString &base);
-
     void stopPlay() override;
     void collapseDetail() override;
     void initDetailInfo() override;

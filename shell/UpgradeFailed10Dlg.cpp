@@ -60,6 +60,11 @@ UpgradeFailed10Dlg::~UpgradeFailed10Dlg()
     setUpgradeWindowOpen(false);
 }
 
+void UpgradeFailed10Dlg::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+}
+
 void UpgradeFailed10Dlg::onCloseClicked()
 {
     close();

@@ -16,4 +16,9 @@ public:
 public slots:
     void onCloseClicked();
     void onClickHereDownloadClicked();
+
+protected:
+    // Skips the dialog's centring over its parent, which is the hidden
+    // check window: the window system places it like any new window.
+    void showEvent(QShowEvent *event) override;
 };

@@ -10,12 +10,15 @@
 #include "ui_VelkoraMainWindow.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
+#include "web/PageLoadGuard.h"
 #include "web/PageType.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/NetworkError.h"
 
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -91,6 +94,38 @@ void VelkoraMainWindow::initWebView()
     // Registered after the id is set: the bridge files it under that id.
     bridge->addAppView(m_pageView);
     qDebug() << "[VelkoraMainWindow] product page" << address << "page id" << pageId;
+    initNetworkError();
+}
+
+void VelkoraMainWindow::initNetworkError()
+{
+    // Over the view rather than in the layout: the view keeps its size and
+    // goes on loading underneath.
+    m_networkError = new NetworkError(ui->webWd);
+    m_networkError->setObjectName(QStringLiteral("productNetworkError"));
+    m_networkError->hide();
+    ui->webWd->installEventFilter(this);
+    auto *guard = new PageLoadGuard(m_pageView, m_networkError);
+    connect(guard, &PageLoadGuard::sShowPanel, this, [this] { showNetworkError(true); });
+    connect(guard, &PageLoadGuard::sHidePanel, this, [this] { showNetworkError(false); });
+}
+
+void VelkoraMainWindow::showNetworkError(bool show)
+{
+    if (!show) {
+        m_networkError->hide();
+        return;
+    }
+    m_networkError->setGeometry(ui->webWd->rect());
+    m_networkError->raise();
+    m_networkError->show();
+}
+
+bool VelkoraMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->webWd && event->type() == QEvent::Resize && m_networkError)
+        m_networkError->setGeometry(ui->webWd->rect());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void VelkoraMainWindow::openPopupWindow(const QString &, const QString &url, const QString &,

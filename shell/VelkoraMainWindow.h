@@ -7,6 +7,8 @@
 #include <QSystemTrayIcon>
 
 class CefViewWidget;
+class NetworkError;
+class PageLoadGuard;
 class WindowShell;
 class QSharedMemory;
 
@@ -68,14 +70,19 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Keeps the network-error panel over the whole page view.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void initConnections();
     void initWebView();
+    void initNetworkError();
+    void showNetworkError(bool show);
     void runPopup(const QString &url);
 
     Ui::VelkoraMainWindow *ui;
     CefViewWidget *m_pageView = nullptr;
+    NetworkError *m_networkError = nullptr;
     WindowShell *m_shell = nullptr;
     bool m_bUpdateChecked = false;
 };

@@ -17,15 +17,18 @@ class BridgeNotifyWorker : public QThread
 {
     Q_OBJECT
 public:
-    // What a sender may say: nothing, the keys open to browser tabs, or
-    // every key (the program's own pages).
-    enum Trust { Untrusted, TabTrust, FullTrust };
+    // What a sender may say: nothing, the keys open to a full-frame page
+    // the program opened itself (from whatever host), the keys open to
+    // browser tabs, or every key (the program's own pages).
+    enum Trust { Untrusted, FrameTrust, TabTrust, FullTrust };
 
     explicit BridgeNotifyWorker(QObject *parent = nullptr);
     ~BridgeNotifyWorker() override;
 
     // Keys a sender with TabTrust may send.
     void setTabKeys(const QSet<QString> &keys);
+    // Keys a sender with FrameTrust may send.
+    void setFrameKeys(const QSet<QString> &keys);
 
     void startNotify();
     // Callable from any thread. After stopNotify the text is dropped.
@@ -52,6 +55,7 @@ private:
     bool m_running = false;
     QList<Item> m_queue;
     QSet<QString> m_tabKeys;
+    QSet<QString> m_frameKeys;
     QMutex m_mutex;
     QWaitCondition m_wake;
 };

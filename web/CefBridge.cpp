@@ -56,6 +56,7 @@ CefBridge::CefBridge(QObject *parent)
     qRegisterMetaType<PageSender>("PageSender");
     m_worker = new BridgeNotifyWorker(this);
     m_worker->setTabKeys(tabMessageKeys());
+    m_worker->setFrameKeys(frameMessageKeys());
     m_sizeTimer = new QTimer(this);
     m_sizeTimer->setSingleShot(true);
     m_sizeTimer->setInterval(kSizeSettleMs);
@@ -456,6 +457,10 @@ BridgeNotifyWorker::Trust CefBridge::trustOf(const PageSender &sender, CefViewWi
             return BridgeNotifyWorker::FullTrust;
         if (sender.pageType == PAGE_PLAYER && isPlayerOrigin(sender.origin))
             return BridgeNotifyWorker::FullTrust;
+        // Closing its own dialog is all such a page may do; without it a
+        // page from another host would hold up the exit.
+        if (sender.pageType == PAGE_EXIT_BROADCAST)
+            return BridgeNotifyWorker::FrameTrust;
         return BridgeNotifyWorker::Untrusted;
     }
     QPointer<CefViewWidget> tab = findBrowserView(sender.pageId);
@@ -573,6 +578,11 @@ bool CefBridge::isPlayerOrigin(const QString &origin)
 QSet<QString> CefBridge::tabMessageKeys()
 {
     return {QStringLiteral("openBrowser")};
+}
+
+QSet<QString> CefBridge::frameMessageKeys()
+{
+    return {QStringLiteral("main-full-page-close")};
 }
 
 QString webBaseUrl()

@@ -7,7 +7,12 @@
 #include <QDBusPendingReply>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -41,7 +46,7 @@ void DesktopActions::setInstance(DesktopActions *actions)
 
 void DesktopActions::openFolder(const QString &folder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    openWithDesktop(QUrl::fromLocalFile(folder), Target::Folder);
 }
 
 void DesktopActions::showFile(const QString &filePath)
@@ -72,10 +77,59 @@ void DesktopActions::showFile(const QString &filePath)
 
 void DesktopActions::openFile(const QString &filePath)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    openWithDesktop(QUrl::fromLocalFile(filePath), Target::File);
 }
 
 void DesktopActions::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    openWithDesktop(url, Target::Address);
+}
+
+void DesktopActions::openWithDesktop(const QUrl &url, Target target)
+{
+    const QString what = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        // Qt then looks for a browser or a desktop tool of its own.
+        if (!QDesktopServices::openUrl(url))
+            reportFailure(target, what);
+        return;
+    }
+    // Not detached, to learn its exit code: xdg-open ends with 3 or 4 when
+    // no program takes the address. It may wait for the program it started;
+    // the process object then lives on, and leaving the program does not
+    // end that program.
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QPointer<DesktopActions> self(this);
+    QElapsedTimer started;
+    started.start();
+    connect(process, &QProcess::errorOccurred, process, [process, self, target, what](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        qDebug() << "[DesktopActions] the opener did not start";
+        if (self)
+            self->reportFailure(target, what);
+        process->deleteLater();
+    });
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+            [process, self, target, what, started](int code, QProcess::ExitStatus status) {
+                if ((status != QProcess::NormalExit || code != 0) && started.elapsed() < kOpenFailureWindowMs) {
+                    qDebug() << "[DesktopActions] the opener ended with" << code;
+                    if (self)
+                        self->reportFailure(target, what);
+                }
+                process->deleteLater();
+            });
+    process->start();
+}
+
+void DesktopActions::reportFailure(Target target, const QString &what)
+{
+    QMetaObject::invokeMethod(
+        this, [this, target, what] { emit openFailed(target, what); }, Qt::QueuedConnection);
 }

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
 // The shell actions of the Linux desktop: open a folder, show a file in the
 // file manager, open a file in its program, open an address. Callers check
-// what they hand over; these only reach the desktop.
-class DesktopActions
+// what they hand over; these only reach the desktop. When the desktop has
+// no program for what it was given, openFailed tells it.
+class DesktopActions : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~DesktopActions();
+    enum class Target { Address, File, Folder };
+    Q_ENUM(Target)
+
+    // A failure the opener reports later than this comes from the program
+    // it started (a player closed with an error), not from the opening.
+    static constexpr int kOpenFailureWindowMs = 10000;
+
+    ~DesktopActions() override;
 
     // The actions in use: the desktop's own unless a stand-in is installed.
     static DesktopActions *instance();
@@ -23,4 +33,17 @@ public:
     virtual void showFile(const QString &filePath);
     virtual void openFile(const QString &filePath);
     virtual void openUrl(const QUrl &url);
+
+signals:
+    // The desktop found no program for it, or the program could not open
+    // it. Always from the event loop, after the action returned; what is
+    // the address, or the file or folder with native separators.
+    void openFailed(DesktopActions::Target target, const QString &what);
+
+protected:
+    // Hands url to the desktop's opener (xdg-open; Qt's own search for a
+    // program where there is none) without waiting for it.
+    void openWithDesktop(const QUrl &url, Target target);
+    // Queues openFailed.
+    void reportFailure(Target target, const QString &what);
 };

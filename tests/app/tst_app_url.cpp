@@ -4,10 +4,14 @@
 
 #include <QtTest>
 
-// Collects the debug lines the getters write.
 namespace {
+// The origins in the order of AppUrl::Origin.
+constexpr int kPrintedOrigins = 5;
+
+// Collects the debug lines the getters write.
 QStringList g_log;
 QtMessageHandler g_previous = nullptr;
+
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     g_log.append(message);
@@ -32,6 +36,7 @@ private slots:
     void jsServer_data();
     void jsServer();
     void pageServerFollowsOverride();
+    void imageProxyBase();
     void brandValuesAndLogLine();
     void pagesStayOnTheirOrigin_data();
     void pagesStayOnTheirOrigin();
@@ -113,7 +118,8 @@ void TestAppUrl::originsFromTheEnvironment_data()
         const char *variable;
     } origins[] = {{AppUrl::Origin::BackendBase, "VELKORA_BACKEND_BASE"},
                    {AppUrl::Origin::DefaultPageServer, "VELKORA_PAGE_SERVER"},
-                   {AppUrl::Origin::ConfigService, "VELKORA_CONFIG_SERVICE"}};
+                   {AppUrl::Origin::ConfigService, "VELKORA_CONFIG_SERVICE"},
+                   {AppUrl::Origin::ImageProxy, "VELKORA_IMAGE_PROXY"}};
     for (const auto &origin : origins) {
         const QString variable = QString::fromLatin1(origin.variable);
         QTest::addRow("%s remote http", origin.variable)
@@ -133,7 +139,8 @@ void TestAppUrl::originsFromTheEnvironment()
     // The environment is read once per process: a child process of this
     // test reads it and prints the origins it took.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"VELKORA_BACKEND_BASE", "VELKORA_PAGE_SERVER", "VELKORA_CONFIG_SERVICE"})
+    for (const char *name : {"VELKORA_BACKEND_BASE", "VELKORA_PAGE_SERVER", "VELKORA_CONFIG_SERVICE",
+                             "VELKORA_SOFTWARE_DOWNLOAD", "VELKORA_IMAGE_PROXY"})
         env.remove(QString::fromLatin1(name));
     env.insert(variable, value);
     QProcess child;
@@ -143,14 +150,14 @@ void TestAppUrl::originsFromTheEnvironment()
     QCOMPARE(child.exitCode(), 0);
     const QStringList printed = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
     const QString warnings = QString::fromUtf8(child.readAllStandardError());
-    QVERIFY2(printed.size() >= 3, qPrintable(printed.join(QLatin1Char('|'))));
+    QVERIFY2(printed.size() >= kPrintedOrigins, qPrintable(printed.join(QLatin1Char('|'))));
 
     AppUrl::setOrigin(AppUrl::Origin(which), QString());
     const QString builtIn = AppUrl::origin(AppUrl::Origin(which));
     QCOMPARE(printed.at(which), accepted ? value : builtIn);
     QCOMPARE(warnings.contains(QLatin1String("ignoring")) && warnings.contains(variable), !accepted);
-    // The other two keep their built-in values.
-    for (int other = 0; other < 3; ++other) {
+    // The others keep their built-in values.
+    for (int other = 0; other < kPrintedOrigins; ++other) {
         if (other == which)
             continue;
         AppUrl::setOrigin(AppUrl::Origin(other), QString());
@@ -226,6 +233,23 @@ void TestAppUrl::pageServerFollowsOverride()
     // A page server the url object names itself stays as it is.
     g_urlJson.insert(QStringLiteral("pageServer"), QStringLiteral("https://moved.example"));
     QCOMPARE(url->pageServer(), QStringLiteral("https://moved.example"));
+}
+
+void TestAppUrl::imageProxyBase()
+{
+    AppUrl *url = AppUrl::instance();
+    const QString builtIn = AppUrl::origin(AppUrl::Origin::ImageProxy);
+    QVERIFY(QUrl(builtIn).host().endsWith(QLatin1String(".example")));
+    QCOMPARE(url->imageProxyBase(), builtIn + QLatin1Char('/'));
+    // The brand names the built-in proxy: an override moves it.
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::ImageProxy, QStringLiteral("http://127.0.0.1:5555/")));
+    QCOMPARE(url->imageProxyBase(), QStringLiteral("http://127.0.0.1:5555/"));
+    g_urlJson.remove(QStringLiteral("imageProxy"));
+    QCOMPARE(url->imageProxyBase(), QStringLiteral("http://127.0.0.1:5555/"));
+    // A proxy the url object names itself stays as it is.
+    g_urlJson.insert(QStringLiteral("imageProxy"), QStringLiteral("https://img.moved.example/"));
+    QCOMPARE(url->imageProxyBase(), QStringLiteral("https://img.moved.example/"));
+    AppUrl::setOrigin(AppUrl::Origin::ImageProxy, QString());
 }
 
 void TestAppUrl::brandValuesAndLogLine()
@@ -426,13 +450,12 @@ void TestAppUrl::languagePath()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // The child process of originsFromTheEnvironment: the three origins as
-    // this process took them from its environment, one a line.
+    // The child process of originsFromTheEnvironment: the origins as this
+    // process took them from its environment, one a line in their order.
     if (argc > 1 && qstrcmp(argv[1], "--print-origins") == 0) {
         QTextStream out(stdout);
-        for (auto which : {AppUrl::Origin::BackendBase, AppUrl::Origin::DefaultPageServer,
-                           AppUrl::Origin::ConfigService})
-            out << AppUrl::origin(which) << '\n';
+        for (int which = 0; which < kPrintedOrigins; ++which)
+            out << AppUrl::origin(AppUrl::Origin(which)) << '\n';
         return 0;
     }
     TestAppUrl test;

@@ -158,6 +158,9 @@ void TestRemoteConfig::answerKeepsBrandObject_data()
         << reply(encrypted(QJsonDocument(QJsonObject{{"useOemSitePage", true}, {"oemApiServer", "http://plain.example"}})
                                .toJson()))
         << true;
+    QTest::newRow("http imageProxy")
+        << 200 << reply(encrypted(QJsonDocument(QJsonObject{{"imageProxy", "http://plain.example"}}).toJson()))
+        << true;
     QTest::newRow("oemJsServer without host")
         << 200 << reply(encrypted(QJsonDocument(QJsonObject{{"oemJsServer", "https://"}}).toJson())) << true;
     // A path that is not a path on its origin would send passwords to

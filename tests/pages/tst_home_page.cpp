@@ -13,6 +13,7 @@
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 #include "widgets/FocusLineEdit.h"
+#include "widgets/NetworkError.h"
 #include "widgets/StdLabel.h"
 
 #include <QJsonArray>
@@ -53,6 +54,7 @@ private slots:
     void pickingAnEntrySearchesIt();
     void sitesPageHeightAndWheel();
     void sitesFallbackHeight();
+    void sitesLoadFailureShowsPanel();
 
 private:
     MusicHomePage *openPage();
@@ -313,6 +315,33 @@ void TestHomePage::sitesFallbackHeight()
     QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), MusicHomePage::kSitesFallbackHeight, 5000);
     QCOMPARE(host->maximumHeight(), QWIDGETSIZE_MAX);
     m_server.setRoute(m_sitesPath, TestServer::Route::text(kSitesPage, "text/html"));
+}
+
+void TestHomePage::sitesLoadFailureShowsPanel()
+{
+    const quint16 port = TestServer::closedPort();
+    QVERIFY(port);
+    g_urlJson.insert(QStringLiteral("oemJsServer"), QStringLiteral("http://127.0.0.1:%1").arg(port));
+    MusicHomePage *page = openPage();
+    g_urlJson.insert(QStringLiteral("oemJsServer"), m_server.baseUrl());
+    auto *panel = page->findChild<NetworkError *>("homeNetworkWd");
+    auto *block = page->findChild<QWidget *>("homeBlockWd");
+    QVERIFY(panel);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), kLoadTimeoutMs);
+    QVERIFY(!block->isVisible());
+    // What hides the panel elsewhere keeps it while the page has failed.
+    page->languageChanged();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!block->isVisible());
+
+    TestServer late;
+    QVERIFY(late.start(port));
+    late.setRoute(m_sitesPath, TestServer::Route::text(kSitesPage, "text/html"));
+    QTest::mouseClick(panel->findChild<QPushButton *>("retryBtn"), Qt::LeftButton);
+    QVERIFY(late.waitForRequests(m_sitesPath, 1, kLoadTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), kLoadTimeoutMs);
+    QVERIFY(block->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), 3000, kLoadTimeoutMs);
 }
 
 VELKORA_WEB_TEST_MAIN(TestHomePage)

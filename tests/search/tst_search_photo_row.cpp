@@ -1,4 +1,5 @@
 #include "app/AppConfig.h"
+#include "app/AppUrl.h"
 #include "app/StoragePath.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchInsListItemWd.h"
@@ -9,6 +10,7 @@
 #include "store/Config.h"
 #include "store/LibraryItem.h"
 #include "tests/engine/DownloadFixture.h"
+#include "tests/support/MakerStandIn.h"
 #include "tests/support/TestServer.h"
 #include "widgets/ButtonV2.h"
 #include "widgets/StdLabel.h"
@@ -27,6 +29,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 // The photo result row: its number, kinds, thumbnail canvas, format list,
@@ -46,6 +52,7 @@ private slots:
     void formatList();
     void player_data();
     void player();
+    void standInServesProxiedPictures();
     void batchMode();
     void languageBeforeDetail();
     void quickButtonFollowsSetting();
@@ -211,12 +218,10 @@ void TestSearchPhotoRow::player_data()
 {
     QTest::addColumn<QString>("markup");
     QTest::addColumn<QString>("stored");
-    const QString proxy = SearchInsListItemWd::imageProxyBase();
+    // PROXY stands for the proxy base the maker's origins give.
     QTest::newRow("instagram")
         << "<video poster=\"https://cdn.instagram.com/p.jpg\"><source src=\"https://cdn.instagram.com/v.mp4\">"
-        << QStringLiteral("<video poster=\"%1https://cdn.instagram.com/p.jpg\"><source src=\"%1https://cdn."
-                          "instagram.com/v.mp4\">")
-               .arg(proxy);
+        << "<video poster=\"PROXYhttps://cdn.instagram.com/p.jpg\"><source src=\"PROXYhttps://cdn.instagram.com/v.mp4\">";
     QTest::newRow("other site") << "<video poster=\"https://x.example/p.jpg\">"
                                 << "<video poster=\"https://x.example/p.jpg\">";
     QTest::newRow("poster first") << "poster=\"https://instagram.com/p.jpg\""
@@ -227,11 +232,40 @@ void TestSearchPhotoRow::player()
 {
     QFETCH(QString, markup);
     QFETCH(QString, stored);
-    QVERIFY(SearchInsListItemWd::imageProxyBase().startsWith(QLatin1String("https://")));
-    QVERIFY(SearchInsListItemWd::imageProxyBase().endsWith(QLatin1Char('/')));
+    // The proxy follows the origin override, as every maker service does.
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::ImageProxy, m_server.baseUrl()));
+    const QString proxy = AppUrl::instance()->imageProxyBase();
+    QCOMPARE(proxy, m_server.baseUrl() + QLatin1Char('/'));
     SearchInsListItemWd row(nullptr, nullptr, nullptr);
     row.setPlayer(markup);
-    QCOMPARE(row.player(), stored);
+    QCOMPARE(row.player(), QString(stored).replace(QLatin1String("PROXY"), proxy));
+    AppUrl::setOrigin(AppUrl::Origin::ImageProxy, QString());
+}
+
+void TestSearchPhotoRow::standInServesProxiedPictures()
+{
+    TestServer makerServer;
+    QVERIFY(makerServer.start());
+    MakerStandIn standIn(makerServer);
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::ImageProxy, standIn.origin()));
+    auto restore = qScopeGuard([] { AppUrl::setOrigin(AppUrl::Origin::ImageProxy, QString()); });
+    SearchInsListItemWd row(nullptr, nullptr, nullptr);
+    row.setPlayer(QStringLiteral("<video poster=\"https://cdn.instagram.com/p.jpg?x=1\"></video>"));
+    const QRegularExpression poster(QStringLiteral("poster=\"([^\"]+)\""));
+    const QString address = poster.match(row.player()).captured(1);
+    QVERIFY(address.startsWith(standIn.origin() + QStringLiteral("/https://cdn.instagram.com/")));
+
+    QNetworkAccessManager network;
+    QScopedPointer<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(reply->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("image/png"));
+    QVERIFY(!QImage::fromData(reply->readAll()).isNull());
+    QCOMPARE(makerServer.requests().last().path, QStringLiteral("/https://cdn.instagram.com/p.jpg"));
+    // Other unknown paths stay unknown.
+    reply.reset(network.get(QNetworkRequest(QUrl(standIn.origin() + QStringLiteral("/nothing-here")))));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
 }
 
 void TestSearchPhotoRow::batchMode()

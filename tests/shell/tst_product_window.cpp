@@ -8,6 +8,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
+#include "app/AppUrl.h"
 #include "app/Pages.h"
 #include "shell/Upgrade.h"
 #include "shell/VelkoraMainWindow.h"
@@ -16,8 +17,12 @@
 #include "web/CefViewWidget.h"
 #include "web/PageType.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/NetworkError.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
@@ -30,6 +35,7 @@ private slots:
     void init();
     void frame();
     void productPageTalksToBridge();
+    void failedPageShowsPanelAndRetryReloads();
     void popupsStackAndLeaveTheBridge();
     void aboutOpensOnPagesSignal();
     void automaticCheckRunsOnce();
@@ -107,6 +113,44 @@ void TestProductWindow::productPageTalksToBridge()
     QTRY_COMPARE(evalInView(view, QStringLiteral("document.getElementById('lang').textContent")).toString(),
                  QStringLiteral("de"));
     disconnect(connection);
+}
+
+void TestProductWindow::failedPageShowsPanelAndRetryReloads()
+{
+    const quint16 port = TestServer::closedPort();
+    QVERIFY(port);
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, QStringLiteral("http://127.0.0.1:%1").arg(port)));
+    auto restore = qScopeGuard([this] { AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, m_standIn->origin()); });
+
+    VelkoraMainWindow window;
+    CefViewWidget *view = window.pageView();
+    // Before the event loop runs: the load's end cannot have been told yet.
+    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
+    auto *panel = window.findChild<NetworkError *>(QStringLiteral("productNetworkError"));
+    QVERIFY(panel);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QCOMPARE(finished.last().at(0).toBool(), false);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("labelError"))->text(), QStringLiteral("Network Error"));
+    // The panel, not the browser's error page, is what shows over the view.
+    QCOMPARE(panel->geometry(), view->geometry());
+    const QPoint middle = view->mapTo(&window, view->rect().center());
+    QWidget *shown = window.childAt(middle);
+    QVERIFY(shown == panel || panel->isAncestorOf(shown));
+    window.resize(window.width() + 100, window.height() + 60);
+    QTRY_COMPARE(panel->geometry(), view->geometry());
+
+    // The page's server comes up; Retry loads the page and the panel goes.
+    TestServer late;
+    QVERIFY(late.start(port));
+    MakerStandIn lateStandIn(late);
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("retryBtn")), Qt::LeftButton);
+    QVERIFY(late.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 1, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 20000);
+    QCOMPARE(finished.last().at(0).toBool(), true);
+    QTRY_COMPARE(view->webView()->title(), QStringLiteral("Velkora"));
 }
 
 void TestProductWindow::popupsStackAndLeaveTheBridge()

@@ -22,6 +22,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -34,6 +35,8 @@ private slots:
     void checkEndsInResult_data();
     void checkEndsInResult();
     void failedDialogLinkOpensDownloadPage();
+    void failedDialogPlacedByWindowSystem_data();
+    void failedDialogPlacedByWindowSystem();
     void offerTexts();
     void forcedDialogCannotBeDismissed();
     void forcedExitQuestion_data();
@@ -134,6 +137,35 @@ void TestUpgradeDialogs::failedDialogLinkOpensDownloadPage()
     QVERIFY(dialog.isVisible());
     emit dialog.findChild<StdLabel *>(QStringLiteral("okBtnLabel"))->sClicked();
     QVERIFY(!dialog.isVisible());
+}
+
+void TestUpgradeDialogs::failedDialogPlacedByWindowSystem_data()
+{
+    QTest::addColumn<bool>("parentShown");
+    QTest::newRow("shown parent") << true;
+    // As the check window that hides itself before the dialog runs.
+    QTest::newRow("hidden parent") << false;
+}
+
+void TestUpgradeDialogs::failedDialogPlacedByWindowSystem()
+{
+    QFETCH(bool, parentShown);
+
+    QWidget parent;
+    parent.setGeometry(420, 260, 700, 640);
+    if (parentShown) {
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    }
+    UpgradeFailed10Dlg dialog(&parent);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // A dialog centres itself over a shown parent, or on the screen when
+    // the parent is hidden; this one does neither.
+    const QPoint centred = parentShown ? parent.geometry().center() : dialog.screen()->geometry().center();
+    QVERIFY(!dialog.testAttribute(Qt::WA_Moved));
+    QVERIFY2((dialog.frameGeometry().center() - centred).manhattanLength() > 40,
+             qPrintable(QStringLiteral("%1,%2").arg(dialog.x()).arg(dialog.y())));
 }
 
 void TestUpgradeDialogs::offerTexts()

@@ -5,6 +5,8 @@
 
 #include "app/AppInfo.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -67,12 +69,31 @@ const char *const kEmptySuccessPaths[] = {
     "/win/v4/velkora/password/email", "/win/v4/velkora/setPassword",
 };
 
+// What the image proxy answers for every address put behind it: the
+// stand-in reaches no other host, so it relays nothing.
+QByteArray proxyPicture()
+{
+    QImage image(480, 270, QImage::Format_RGB32);
+    image.fill(QColor(0x53, 0xfb, 0xd5));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 } // namespace
 
 MakerStandIn::MakerStandIn(TestServer &server)
     : m_server(server)
 {
-    m_server.setFallback(TestServer::Route::text(QByteArray(), "text/plain", 404));
+    // The proxy's paths are whole site addresses after the "/".
+    const QByteArray picture = proxyPicture();
+    m_server.setFallbackHandler([picture](const TestServer::Request &request) {
+        if (isProxiedPath(request.path))
+            return TestServer::Route::text(picture, "image/png");
+        return TestServer::Route::text(QByteArray(), "text/plain", 404);
+    });
     m_server.setRoute(QString::fromLatin1(kProductPagePath), TestServer::Route::text(kProductPage, "text/html"));
     m_server.setRoute(QString::fromLatin1(kPopupPagePath), TestServer::Route::text(kPopupPage, "text/html"));
     m_server.setRoute(QStringLiteral("/client-velkora/11.0.0/download2/"), TestServer::Route::text(kHomePage, "text/html"));
@@ -100,6 +121,11 @@ MakerStandIn::MakerStandIn(TestServer &server)
 QByteArray MakerStandIn::homePage()
 {
     return kHomePage;
+}
+
+bool MakerStandIn::isProxiedPath(const QString &path)
+{
+    return path.startsWith(QLatin1String("/http://")) || path.startsWith(QLatin1String("/https://"));
 }
 
 QByteArray MakerStandIn::envelope(const QString &code, const QJsonObject &data)
@@ -172,6 +198,7 @@ void MakerStandIn::pointProgramHere() const
     AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, origin());
     AppUrl::setOrigin(AppUrl::Origin::ConfigService, origin());
     AppUrl::setOrigin(AppUrl::Origin::SoftwareDownload, origin());
+    AppUrl::setOrigin(AppUrl::Origin::ImageProxy, origin());
     AppInfo::instance()->setUpgradePublicKeyOverride(QString::fromLatin1(kTestPublicKey));
     setCountryLookupOrigin(origin());
 }
@@ -179,7 +206,7 @@ void MakerStandIn::pointProgramHere() const
 QProcessEnvironment MakerStandIn::environmentFor(QProcessEnvironment env) const
 {
     for (const char *name : {"VELKORA_BACKEND_BASE", "VELKORA_PAGE_SERVER", "VELKORA_CONFIG_SERVICE",
-                             "VELKORA_COUNTRY_LOOKUP_ORIGIN", "VELKORA_SOFTWARE_DOWNLOAD"})
+                             "VELKORA_COUNTRY_LOOKUP_ORIGIN", "VELKORA_SOFTWARE_DOWNLOAD", "VELKORA_IMAGE_PROXY"})
         env.insert(QString::fromLatin1(name), origin());
     env.insert(QStringLiteral("VELKORA_GA_ENDPOINT"), origin() + QStringLiteral("/mp/collect"));
     env.insert(QStringLiteral("VELKORA_GA_COOKIE_PROBE"), QString());

@@ -11,7 +11,8 @@
 // "/generate/?device=client" (it calls the bridge, shows the language it is
 // told and opens a page with window.open), a second page a popup can show,
 // the update description, the installer, the account endpoints with a test
-// account and the country lookup. Other maker paths answer with an empty
+// account, the country lookup and the image proxy (a placeholder picture
+// for every address put behind it). Other maker paths answer with an empty
 // success, anything else with 404.
 class MakerStandIn
 {
@@ -46,6 +47,9 @@ public:
     void pointProgramHere() const;
     // The environment that points a started program here.
     QProcessEnvironment environmentFor(QProcessEnvironment env) const;
+
+    // A path of the image proxy: a site address after the "/".
+    static bool isProxiedPath(const QString &path);
 
     static QByteArray envelope(const QString &code, const QJsonObject &data = QJsonObject());
     // The in-app home page the stand-in serves (the native window's

@@ -105,7 +105,7 @@ public:
     bool listen(quint16 *port)
     {
         m_server = new QTcpServer(this);
-        if (!m_server->listen(QHostAddress::LocalHost, 0))
+        if (!m_server->listen(QHostAddress::LocalHost, *port))
             return false;
         *port = m_server->serverPort();
         QObject::connect(m_server, &QTcpServer::newConnection, this, [this] {
@@ -311,7 +311,7 @@ TestServer::~TestServer()
     }
 }
 
-bool TestServer::start()
+bool TestServer::start(quint16 wantedPort)
 {
     if (m_thread)
         return m_port != 0;
@@ -322,10 +322,18 @@ bool TestServer::start()
     worker->moveToThread(m_thread);
     m_worker = worker;
     bool ok = false;
-    quint16 port = 0;
+    quint16 port = wantedPort;
     QMetaObject::invokeMethod(worker, [worker, &ok, &port] { ok = worker->listen(&port); }, Qt::BlockingQueuedConnection);
     m_port = ok ? port : 0;
     return ok;
+}
+
+quint16 TestServer::closedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
 }
 
 QString TestServer::baseUrl() const
@@ -361,6 +369,13 @@ void TestServer::setFallback(const Route &route)
 {
     QMutexLocker locker(&m_mutex);
     m_fallback = route;
+    m_fallbackHandler = Handler();
+}
+
+void TestServer::setFallbackHandler(Handler handler)
+{
+    QMutexLocker locker(&m_mutex);
+    m_fallbackHandler = std::move(handler);
 }
 
 TestServer::Route TestServer::answerFor(const Request &request)
@@ -370,6 +385,7 @@ TestServer::Route TestServer::answerFor(const Request &request)
     {
         QMutexLocker locker(&m_mutex);
         route = m_fallback;
+        handler = m_fallbackHandler;
         const auto entries = m_routes.value(request.path);
         const Entry *chosen = nullptr;
         for (const Entry &e : entries) {

@@ -63,7 +63,12 @@ public:
     TestServer();
     ~TestServer() override;
 
-    bool start();
+    // On a free port, or on wantedPort (for a test that has one closed
+    // first and opens it later).
+    bool start(quint16 wantedPort = 0);
+    // A port on 127.0.0.1 that was free a moment ago and that nothing
+    // listens on now: connections to it are refused. 0 when none was found.
+    static quint16 closedPort();
     quint16 port() const { return m_port; }
     // "http://127.0.0.1:<port>"
     QString baseUrl() const;
@@ -75,6 +80,8 @@ public:
     void removeRoute(const QString &path);
     // Answer for paths without a route (default: 404 with an empty body).
     void setFallback(const Route &route);
+    // As setFallback, decided per request; it replaces the fallback route.
+    void setFallbackHandler(Handler handler);
 
     QList<Request> requests() const;
     QList<Request> requests(const QString &path) const;
@@ -102,6 +109,7 @@ private:
     mutable QMutex m_mutex;
     QHash<QString, QList<Entry>> m_routes;
     Route m_fallback;
+    Handler m_fallbackHandler;
     QList<Request> m_log;
     QThread *m_thread = nullptr;
     QObject *m_worker = nullptr;

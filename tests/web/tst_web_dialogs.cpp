@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <memory>
 
@@ -46,6 +48,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void fullFrameClosesOnItsOwnPageOnly();
+    void fullFrameFromAnotherHostClosesItself();
     void framedCloseScriptsOnlyItsOwnPage();
     void framedDialogKeepsItsFirstPage();
     void layoutsFollowTheSize();
@@ -173,6 +176,55 @@ void TstWebDialogs::fullFrameClosesOnItsOwnPageOnly()
     QVERIFY(!m_bridge->findAppView(pageId, -1));
     QVERIFY(m_bridge->findAppView(other->pageId(), -1));
     m_bridge->closeAppView(other->pageId(), -1);
+}
+
+void TstWebDialogs::fullFrameFromAnotherHostClosesItself()
+{
+    // The same server under another host name: not the page host.
+    const QString foreign = QStringLiteral("http://localhost:%1").arg(m_server.port());
+    QPointer<CefViewWidget> tab = openAppView(foreign + QStringLiteral("/other"), PAGE_HOME);
+    QPointer<CefViewWidget> host = openAppView(m_server.url(QStringLiteral("/other")), PAGE_HOME);
+    QSignalSpy tabLoaded(tab.data(), &CefViewWidget::sLoadFinished);
+    QSignalSpy hostLoaded(host.data(), &CefViewWidget::sLoadFinished);
+
+    auto *dialog = new FullFrameWebview(&m_window);
+    dialog->setGeometry(m_window.geometry());
+    dialog->loadUrl(foreign + QStringLiteral("/exit"), true, PAGE_EXIT_BROADCAST);
+    dialog->show();
+    const int pageId = dialog->pageId();
+    QPointer<CefViewWidget> view = m_bridge->findAppView(pageId, -1);
+    QVERIFY(view);
+    QSignalSpy loaded(view.data(), &CefViewWidget::sLoadFinished);
+    QVERIFY(loaded.wait(kLoadTimeoutMs));
+    QVERIFY(loaded.last().at(0).toBool());
+    QVERIFY(tabLoaded.count() > 0 || tabLoaded.wait(kLoadTimeoutMs));
+    QVERIFY(hostLoaded.count() > 0 || hostLoaded.wait(kLoadTimeoutMs));
+    auto *closeBtn = dialog->findChild<QPushButton *>(QStringLiteral("closeBtn"));
+    closeBtn->show();
+
+    // A foreign page in another app view may not send the close; the exit
+    // page may send nothing but the close. A marker from the page host,
+    // sent once both scripts have run, shows the bridge got past them.
+    m_messages->clear();
+    int ran = 0;
+    tab->webView()->page()->runJavaScript(sendScript(QStringLiteral("main-full-page-close")),
+                                          [&ran](const QVariant &) { ++ran; });
+    view->webView()->page()->runJavaScript(sendScript(QStringLiteral("hide-webview-close")),
+                                           [&ran](const QVariant &) { ++ran; });
+    QTRY_COMPARE_WITH_TIMEOUT(ran, 2, kLoadTimeoutMs);
+    host->runJs(sendScript(QStringLiteral("marker")));
+    QVERIFY(waitForMessage(QStringLiteral("marker"), host->pageId()));
+    QCOMPARE(m_messages->size(), 0);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(closeBtn->isVisible());
+
+    view->runJs(sendScript(QStringLiteral("main-full-page-close")));
+    QVERIFY(waitForMessage(QStringLiteral("main-full-page-close"), pageId));
+    QVERIFY(!dialog->isVisible());
+
+    delete dialog;
+    m_bridge->closeAppView(tab->pageId(), -1);
+    m_bridge->closeAppView(host->pageId(), -1);
 }
 
 void TstWebDialogs::framedCloseScriptsOnlyItsOwnPage()

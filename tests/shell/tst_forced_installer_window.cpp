@@ -1,0 +1,254 @@
+// The forced update's installer window with the real engine against the
+// maker stand-in: the action button that shows only once ready or after a
+// failure, the launch through a recording launcher, resuming after an
+// engine failure, a new download after a failed verification, a window
+// that cannot be dismissed, and its exit question.
+#include "tests/support/MakerStandIn.h"
+#include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/RecordingLauncher.h"
+#include "tests/support/TestServer.h"
+
+#include "app/AppConfig.h"
+#include "app/AppInfo.h"
+#include "shell/InstallerDownload.h"
+#include "shell/UpgradeProgress10Dlg.h"
+#include "shell/UpgradeProgressForce10Dlg.h"
+#include "store/Config.h"
+#include "store/Database.h"
+#include "widgets/StdLabel.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QtTest>
+
+namespace {
+
+constexpr int kDownloadTimeoutMs = 20000;
+const QString kCacheFlag = QStringLiteral("cache/clear_web_cache_flag");
+
+} // namespace
+
+class TestForcedInstallerWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void buttonShowsOnlyWhenReady();
+    void retryResumesAfterEngineFailure();
+    void retryAfterFailedVerificationStartsAnew();
+    void escapeAndSystemCloseIgnored();
+    void exitQuestion_data();
+    void exitQuestion();
+
+private:
+    UpgradeProgressForce10Dlg *openWindow();
+    static bool buttonShown(UpgradeProgressForce10Dlg *window)
+    {
+        return window->form().retryBtnLabel->isVisible();
+    }
+
+    TestServer m_server;
+    std::unique_ptr<MakerStandIn> m_standIn;
+    RecordingLauncher m_launcher;
+    QPointer<UpgradeProgressForce10Dlg> m_window;
+    int m_quits = 0;
+};
+
+void TestForcedInstallerWindow::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_standIn = std::make_unique<MakerStandIn>(m_server);
+    m_standIn->pointProgramHere();
+    QVERIFY(loadAppConfig());
+    Config::setQuitHook([this] { ++m_quits; });
+    QVERIFY(m_launcher.install());
+}
+
+void TestForcedInstallerWindow::init()
+{
+    m_launcher.reset();
+    m_quits = 0;
+    m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
+    m_server.clearLog();
+}
+
+void TestForcedInstallerWindow::cleanup()
+{
+    const QString path = InstallerDownload::installerPath();
+    delete m_window;
+    // A cancelled running task removes its file when its thread ends.
+    QElapsedTimer waited;
+    waited.start();
+    while (QFile::exists(path) && waited.elapsed() < 2000)
+        QTest::qWait(50);
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".sig"));
+}
+
+UpgradeProgressForce10Dlg *TestForcedInstallerWindow::openWindow()
+{
+    m_window = new UpgradeProgressForce10Dlg(nullptr);
+    m_window->show();
+    return m_window;
+}
+
+void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
+{
+    // The forced window leaves the web cache alone, unlike the optional one.
+    Database::instance()->setConfigValue(kCacheFlag, QStringLiteral("1"));
+    Database::instance()->setConfigValue(QStringLiteral("version_upgrade_success_dialog"), QStringLiteral("0"));
+    UpgradeProgressForce10Dlg *window = openWindow();
+    // Connected before the event loop runs, so the completion is seen.
+    auto *download = window->findChild<InstallerDownload *>();
+    QVERIFY(download);
+    QElapsedTimer sinceCompletion;
+    connect(download, &InstallerDownload::sCompleted, this, [&sinceCompletion] { sinceCompletion.start(); });
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!buttonShown(window));
+    QTRY_VERIFY_WITH_TIMEOUT(sinceCompletion.isValid(), kDownloadTimeoutMs);
+    QCOMPARE(window->form().progressLabel->text(), QStringLiteral("100%"));
+    QVERIFY(!buttonShown(window));
+    QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("version_upgrade_success_dialog")),
+             QStringLiteral("1"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 1, 3000);
+    QVERIFY(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kLaunchDelayMs - 20);
+    QCOMPARE(m_launcher.launches().first(), QFileInfo(download->path()).absoluteFilePath());
+    QVERIFY(!buttonShown(window));
+    QVERIFY(!window->isInstallReady());
+
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 4000);
+    QVERIFY2(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kReadyDelayMs - 20,
+             qPrintable(QString::number(sinceCompletion.elapsed())));
+    QVERIFY(buttonShown(window));
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Install"));
+    QVERIFY(window->isVisible());
+
+    // Each click launches again half a second later: no click guard here.
+    emit window->form().retryBtnLabel->sClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 2, 3000);
+    emit window->form().retryBtnLabel->sClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 3, 3000);
+    QCOMPARE(Database::instance()->getConfigValue(kCacheFlag), QStringLiteral("1"));
+    QVERIFY(window->isVisible());
+}
+
+void TestForcedInstallerWindow::retryResumesAfterEngineFailure()
+{
+    m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
+                      TestServer::Route::text(QByteArray(), "text/plain", 404));
+    UpgradeProgressForce10Dlg *window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(buttonShown(window), kDownloadTimeoutMs);
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
+    QVERIFY(window->form().failedLabel->isVisible());
+    QVERIFY(!window->form().progressLabel->isVisible());
+    const int failedId = window->callbackId();
+
+    m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
+    emit window->form().retryBtnLabel->sClicked();
+    QVERIFY(!buttonShown(window));
+    QVERIFY(!window->form().failedLabel->isVisible());
+    QVERIFY(window->form().progressLabel->isVisible());
+    // The same task goes on: its reports still count.
+    QCOMPARE(window->callbackId(), failedId);
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 1, kDownloadTimeoutMs);
+    QCOMPARE(window->form().progressLabel->text(), QStringLiteral("100%"));
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 4000);
+}
+
+void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
+{
+    QByteArray tampered = MakerStandIn::installerBody();
+    tampered[1000] = char(tampered.at(1000) ^ 0x5a);
+    m_standIn->setInstaller(tampered, MakerStandIn::sign(MakerStandIn::installerBody()));
+    UpgradeProgressForce10Dlg *window = openWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(window->form().failedLabel->isVisible(), kDownloadTimeoutMs);
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
+    QVERIFY(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be verified")));
+    QVERIFY(!QFile::exists(window->findChild<InstallerDownload *>()->path()));
+    // The ready step that was pending does not turn the button into "Install".
+    QTest::qWait(UpgradeProgress10Dlg::kReadyDelayMs + 300);
+    QVERIFY(!window->isInstallReady());
+    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
+    const int failedId = window->callbackId();
+
+    // The files are gone, so Retry downloads anew rather than resuming.
+    m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
+    emit window->form().retryBtnLabel->sClicked();
+    QVERIFY(window->callbackId() != failedId);
+    QVERIFY(!window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be verified")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 1, kDownloadTimeoutMs);
+    QVERIFY(m_server.requestCount(QString::fromLatin1(MakerStandIn::kInstallerPath)) >= 2);
+}
+
+void TestForcedInstallerWindow::escapeAndSystemCloseIgnored()
+{
+    UpgradeProgressForce10Dlg *window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const int id = window->callbackId();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    // What Alt+F4 sends through the window system.
+    QCloseEvent systemClose;
+    QApplication::sendEvent(window, &systemClose);
+    QVERIFY(!systemClose.isAccepted());
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->result(), 0);
+    // The download went on and ends in the launch.
+    QCOMPARE(window->callbackId(), id);
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 1, kDownloadTimeoutMs);
+    QCOMPARE(m_quits, 0);
+}
+
+void TestForcedInstallerWindow::exitQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("quits");
+
+    QTest::newRow("YES") << "YES" << 1;
+    QTest::newRow("box closed") << QString() << 1;
+    QTest::newRow("NO") << "NO" << 0;
+}
+
+void TestForcedInstallerWindow::exitQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, quits);
+
+    m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath), TestServer::Route::stalled());
+    UpgradeProgressForce10Dlg *window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const int id = window->callbackId();
+    QString question;
+    ModalAutoAnswer reply([&](QWidget *modal) {
+        if (modal == window)
+            return;
+        for (QLabel *label : modal->findChildren<QLabel *>())
+            question += label->text();
+        if (answer.isEmpty()) {
+            modal->close();
+            return;
+        }
+        for (QPushButton *button : modal->findChildren<QPushButton *>()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+    QTest::mouseClick(window->form().closeBtn, Qt::LeftButton);
+    QVERIFY(question.contains(
+        QStringLiteral("Exit will close %1 and stop update.").arg(AppInfo::instance()->appName())));
+    QCOMPARE(m_quits, quits);
+    // The window never closes itself; a quit ends it with the program.
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->callbackId(), id);
+}
+
+QTEST_MAIN(TestForcedInstallerWindow)
+#include "tst_forced_installer_window.moc"
