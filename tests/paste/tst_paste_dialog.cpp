@@ -278,9 +278,10 @@ void TestPasteDialog::folderChoice()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString chosen = dir.filePath(QStringLiteral("Clips")) + QLatin1Char('/');
-    QVERIFY(QDir().mkpath(chosen));
-    QString answer = chosen;
+    // The system's dialog answers without a trailing "/".
+    QString answer = dir.filePath(QStringLiteral("Clips"));
+    QVERIFY(QDir().mkpath(answer));
+    const QString chosen = answer + QLatin1Char('/');
     FolderChooser::setChooser([&answer](QWidget *, const QString &, const QString &) { return answer; });
     const QString before = StoragePath::instance()->currentLocation(false);
     PasteUrlDialog dialog;

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <unistd.h>
 
@@ -303,8 +304,11 @@ void TestGeneralSettings::unwritableFolderRefused()
     const QString before = StoragePath::instance()->currentLocation(false);
     QStringList messages;
     ModalAutoAnswer reply([&](QWidget *modal) {
-        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("msgLabel")))
-            messages << label->text();
+        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("msgLabel"))) {
+            QTextDocument shown;
+            shown.setHtml(label->text());
+            messages << shown.toPlainText();
+        }
         modal->close();
     });
 
