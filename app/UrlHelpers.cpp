@@ -233,3 +233,22 @@ QString stripDownloadParam(QString text)
     const int marker = text.indexOf(QLatin1String(kQualityMarker));
     return marker < 0 ? text : text.left(marker);
 }
+
+QString expandYouTubeShortLink(QString text)
+{
+    const QString shortPrefix = QLatin1String(SiteDomains::kYouTubeShortDomain) + QLatin1Char('/');
+    const QString watchPrefix = youTube + QStringLiteral("/watch?v=");
+    int from = 0;
+    while ((from = text.indexOf(shortPrefix, from)) >= 0) {
+        text.replace(from, shortPrefix.size(), watchPrefix);
+        from += watchPrefix.size();
+        // The id runs to the next "?", "&", "#", blank or the end; once the
+        // id sits in the query, the short link's own "?" must become "&".
+        int end = from;
+        while (end < text.size() && !QStringLiteral("?&# \t\n").contains(text.at(end)))
+            ++end;
+        if (end < text.size() && text.at(end) == QLatin1Char('?'))
+            text[end] = QLatin1Char('&');
+    }
+    return text;
+}

@@ -36,6 +36,9 @@ bool isTikTokTagUrl(QString address);
 bool isTikTokSearchUrl(QString address);
 bool isYouTubeHistoryUrl(QString address);
 bool isYouTubeUrl(QString address);
+// Every short link "youtu.be/<id>" in text becomes "youtube.com/watch?v=<id>";
+// the short link's own query ("?si=...", "?t=...") goes on after a "&".
+QString expandYouTubeShortLink(QString text);
 bool isInstagramUrl(QString address);
 
 // False for landing pages (a site's home, language or section pages) and

@@ -193,6 +193,7 @@ void DataManage::releaseItemTasks(LibraryItemPtr item)
         m_taskMap.remove(taskId);
     if (m_itemMap.value(item->insert_time) == item)
         m_itemMap.remove(item->insert_time);
+    m_unfiledItems.remove(item->insert_time);
 }
 
 void DataManage::markItemFailed(LibraryItemPtr item, int code)

@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -113,6 +114,12 @@ public:
     LibraryItemPtr ArchiveLibrary(int fileId);
     // False when the file could not be placed; it then stays where it was.
     bool moveDownloadedFile(LibraryItemPtr item);
+    // Called by startDownload before anything else starts. False when the
+    // start ends here: the item's folder cannot be written (the item fails
+    // with the folder's message), or its transfer had finished and only its
+    // filing was tried again. An item whose folder cannot be written takes
+    // the current download folder when that one can be written.
+    bool prepareStart(LibraryItemPtr item);
 
     // ---- Library item operations ----
     LibraryItemPtr getItem(int fileId, bool memoryOnly);
@@ -209,6 +216,9 @@ private:
 
     // Request checks (DataManageRequests.cpp).
     QString safeSaveFolder(const QString &requested);
+    // The location row of folder, made when the folder is not registered
+    // yet (DataManagePlacement.cpp).
+    static int locationIdFor(const QString &folder);
 
     QMutex m_itemMutex;
     QMap<int, LibraryItemPtr> m_taskMap;
@@ -238,6 +248,9 @@ private:
 
     // GUI thread only: the ball animation is shown once per quiet spell.
     bool m_ballShown = false;
+    // Guarded by the item mutex: items whose transfer finished but whose
+    // file could not be filed.
+    QSet<int> m_unfiledItems;
 
     static DataManage *s_instance;
 };

@@ -8,6 +8,7 @@
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
 #include "app/MediaTags.h"
+#include "app/SaveFolder.h"
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
 #include "app/TextHelpers.h"
@@ -16,6 +17,7 @@
 #include "store/Database.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -104,7 +106,17 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     if (!moveDownloadedFile(item)) {
         item->medialocation = workMedialocation;
         item->relativepath = workRelativepath;
-        markItemFailed(item, kSaveFileError);
+        {
+            QMutexLocker locker(&m_itemMutex);
+            m_unfiledItems.insert(fileId);
+        }
+        const QString folder = StoragePath::instance()->locationPath(item->locationId);
+        if (SaveFolder::isWritable(folder)) {
+            markItemFailed(item, kSaveFileError);
+        } else {
+            item->errorText = folder;
+            markItemFailed(item, SaveFolder::kNotWritableCode);
+        }
         return item;
     }
 
@@ -115,12 +127,51 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
         m_taskMap.remove(item->getDownloadCallbackId());
         m_parseMap.remove(item->getParseCallbackId());
         m_itemMap.remove(fileId);
+        m_unfiledItems.remove(fileId);
     }
     item->progressState = PROGRESS_NONE;
     emit sArchivesLibraryItem(item);
     emit sDownloadComplete(item);
     GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));
     return item;
+}
+
+int DataManage::locationIdFor(const QString &folder)
+{
+    StoragePath *paths = StoragePath::instance();
+    const int id = paths->locationId(folder);
+    return id >= 0 ? id : paths->addLocation(folder);
+}
+
+bool DataManage::prepareStart(LibraryItemPtr item)
+{
+    StoragePath *paths = StoragePath::instance();
+    const QString folder = paths->locationPath(item->locationId);
+    if (!SaveFolder::isWritable(folder)) {
+        const QString current = paths->currentLocation(false);
+        if (QDir(current) == QDir(folder) || !SaveFolder::isWritable(current)) {
+            qDebug().noquote() << "[DataManage] save folder not writable:" << folder;
+            item->errorText = folder;
+            markItemFailed(item, SaveFolder::kNotWritableCode);
+            // A new item has no row yet: the pages learn of it failed.
+            emit sInsertLibraryItem(item);
+            return false;
+        }
+        // The user has chosen another download folder since: a retry goes
+        // there, as a filing does when the item's folder is gone.
+        item->locationId = locationIdFor(current);
+        Database::instance()->updateLibraryLocationId(item->insert_time, item->locationId);
+    }
+    {
+        QMutexLocker locker(&m_itemMutex);
+        if (!m_unfiledItems.contains(item->insert_time))
+            return true;
+    }
+    // The engine's task has ended with the whole file in the work folder:
+    // resuming it would do nothing.
+    ArchiveLibrary(item->insert_time);
+    emit sUpdateLibraryItem(item);
+    return false;
 }
 
 bool DataManage::moveDownloadedFile(LibraryItemPtr item)

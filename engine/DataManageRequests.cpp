@@ -93,14 +93,6 @@ bool isSameOrInside(const QString &path, const QString &folder)
     return isPathInsideFolder(path, folder) || QDir(path) == QDir(folder);
 }
 
-// The location row of folder, made when the folder is not registered yet.
-int locationIdFor(const QString &folder)
-{
-    StoragePath *paths = StoragePath::instance();
-    const int id = paths->locationId(folder);
-    return id >= 0 ? id : paths->addLocation(folder);
-}
-
 } // namespace
 
 QString DataManage::safeSaveFolder(const QString &requested)
@@ -381,6 +373,8 @@ void DataManage::startDownload(LibraryItemPtr item)
     }
     const int progress = item->getProgressState();
     if (progress & (PROGRESS_DOWNLOADING | PROGRESS_CONVERTING | PROGRESS_MERGING))
+        return;
+    if (!prepareStart(item))
         return;
     const int httpCode = item->getHttpCode();
     if (httpCode == 403 || httpCode < 200) {

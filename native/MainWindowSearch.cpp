@@ -30,27 +30,6 @@ constexpr int kResultPagesMode = 1;
 // The drop-down sits this far below the search edit.
 constexpr int kDropDownGap = 5;
 
-// A short link "youtu.be/<id>" becomes "youtube.com/watch?v=<id>". The
-// short link's own query (a share id, a start time) follows the id with a
-// "?", which must become a "&" once the id itself sits in the query.
-QString expandYouTubeShortLink(QString text)
-{
-    const QString shortPrefix = QLatin1String(SiteDomains::kYouTubeShortDomain) + QLatin1Char('/');
-    const QString watchPrefix = QLatin1String(SiteDomains::kYouTubeDomain) + QStringLiteral("/watch?v=");
-    int from = 0;
-    while ((from = text.indexOf(shortPrefix, from)) >= 0) {
-        text.replace(from, shortPrefix.size(), watchPrefix);
-        from += watchPrefix.size();
-        // The id runs to the next "?", "&", "#", blank or the end.
-        int end = from;
-        while (end < text.size() && !QStringLiteral("?&# \t\n").contains(text.at(end)))
-            ++end;
-        if (end < text.size() && text.at(end) == QLatin1Char('?'))
-            text[end] = QLatin1Char('&');
-    }
-    return text;
-}
-
 QString withoutPlaylistMarker(QString text)
 {
     const QString marker = QLatin1String(MainWindow::kPlaylistMarker);

@@ -13,6 +13,7 @@
 #include "widgets/StdMessageBox.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
 #include <QJsonObject>
 #include <QSet>
@@ -165,7 +166,7 @@ void ParseWindow::onLocationBtnClicked()
     if (folder.isEmpty())
         return;
     m_saveFolder = folder;
-    m_ui->parseLocationEdit->setText(QString(folder).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    m_ui->parseLocationEdit->setText(QDir::toNativeSeparators(folder));
 }
 
 void ParseWindow::onFormatIndexChange(int index)

@@ -96,15 +96,15 @@ void batchDownload(const QJsonObject &request, bool showBall)
 void flyBall()
 {
     // The end point is the native main window's to give, through its
-    // invokable redBallAnimationEndPoint().
-    if (!g_mainWindow || !g_mainWindow->inherits("MainWindow"))
+    // invokable redBallAnimationEndPoint(); other windows have none.
+    if (!g_mainWindow || g_mainWindow->metaObject()->indexOfMethod("redBallAnimationEndPoint()") < 0)
         return;
     QPoint end;
     if (!QMetaObject::invokeMethod(g_mainWindow, "redBallAnimationEndPoint", Qt::DirectConnection,
                                    Q_RETURN_ARG(QPoint, end)))
         return;
-    auto *ball = new BallWd(g_mainWindow);
-    ball->animation(end);
+    // Each paste flies a ball of its own, which goes once it has landed.
+    BallWd::flyTo(end, g_mainWindow);
 }
 
 } // namespace PasteCommon

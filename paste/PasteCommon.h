@@ -53,7 +53,7 @@ void parseUrl(int mediaKind, QString url, int quality, QString subtitleFormat, Q
 void batchDownload(const QJsonObject &request, bool showBall);
 
 // The ball from the pointer to the native main window's download list;
-// no ball when the main window is another kind of window.
+// no ball when the main window offers no end point for it.
 void flyBall();
 
 } // namespace PasteCommon

@@ -379,7 +379,7 @@ void PasteUrlDialog::onLocationBtnClicked()
     if (folder.isEmpty())
         return;
     m_saveFolder = folder;
-    m_ui->parseLocationEdit->setText(QString(folder).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    m_ui->parseLocationEdit->setText(QDir::toNativeSeparators(folder));
 }
 
 void PasteUrlDialog::splitUrls(QString text, QStringList &singleUrls, QStringList &playlistUrls)
@@ -431,10 +431,8 @@ void PasteUrlDialog::onDownloadClicked()
         return;
 
     // A short link names the video by its path; the watch address by "v=".
-    for (QString &url : singles) {
-        if (url.contains(QLatin1String("youtu.be/")))
-            url.replace(QStringLiteral("youtu.be/"), QStringLiteral("www.youtube.com/watch?v="));
-    }
+    for (QString &url : singles)
+        url = expandYouTubeShortLink(url);
 
     const PasteCommon::MediaValues media = PasteCommon::mediaValues(m_mediaType);
     qDebug("[Download] %d %d", m_qualityValue, 0);

@@ -11,6 +11,7 @@
 #include "app/TextHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
+#include "search/FormatLists.h"
 #include "search/OneClickDownload.h"
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
@@ -312,6 +313,8 @@ void SearchInsListItemWd::onSearchItemQualityDownloadBtnClicked()
                                                     ? StoragePath::instance()->currentLocation(false)
                                                     : location))
         return;
-    qDebug() << "[downloadInfo]" << QJsonDocument(request).toJson(QJsonDocument::Compact);
+    // Media links carry signed queries; the log keeps them without.
+    const QJsonObject logged = FormatLists::withoutQueries(request).toObject();
+    qDebug().noquote() << "[downloadInfo]" << QJsonDocument(logged).toJson(QJsonDocument::Compact);
     DataManage::instance()->addDownload(request, false);
 }

@@ -1,5 +1,9 @@
 #include "settings/FolderChooser.h"
 
+#include "app/SaveFolder.h"
+#include "widgets/MessageDialog.h"
+
+#include <QDebug>
 #include <QFileDialog>
 
 namespace FolderChooser {
@@ -20,10 +24,16 @@ SaveChooser &saveReplacement()
 
 QString choose(QWidget *parent, const QString &caption, const QString &startFolder)
 {
-    if (replacement())
-        return replacement()(parent, caption, startFolder);
-    return QFileDialog::getExistingDirectory(parent, caption, startFolder,
-                                             QFileDialog::ShowDirsOnly);
+    const QString chosen = replacement() ? replacement()(parent, caption, startFolder)
+                                         : QFileDialog::getExistingDirectory(parent, caption, startFolder,
+                                                                             QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty() || SaveFolder::isWritable(chosen))
+        return chosen;
+    qDebug() << "[FolderChooser] not writable:" << chosen;
+    // Shown as rich text whatever the folder's name looks like.
+    const QString text = SaveFolder::refusalText(chosen).toHtmlEscaped();
+    MessageDialog::showMessage(QStringLiteral("<span>%1</span>").arg(text), parent);
+    return QString();
 }
 
 void setChooser(Chooser chooser)

@@ -6,6 +6,7 @@
 #include "dialogs/CloseTipDialog.h"
 #include "engine/DataManage.h"
 #include "store/Config.h"
+#include "store/Database.h"
 #include "web/FullFrameWebview.h"
 #include "web/PageType.h"
 #include "widgets/BaseDialog.h"
@@ -238,6 +239,7 @@ void WindowShell::exitApp()
     if (m_exiting)
         return;
     m_exiting = true;
+    Database::instance()->setWorkState(0);
     qDebug() << "[exitApp] stopping the batch worker";
     // Created here, on the GUI thread, if nothing has created it yet.
     DataManage *manager = DataManage::instance();

@@ -155,6 +155,7 @@ public:
     QVector<int> searchAudioVideoIds(QString text);
     QVector<QString> getLibraryPaths(QVector<int> insertTimes);
     void setWorkState(int state);
+    int workState() const { return m_workState; }
 
     // ---- Play queue (store/DatabasePlaylist.cpp) ----
     int addPlaylistItem(int fileId, int categoryId, QString path, QString title, QString duration);

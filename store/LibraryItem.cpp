@@ -2,6 +2,7 @@
 
 #include "app/FileHelpers.h"
 #include "app/NetworkErrorCode.h"
+#include "app/SaveFolder.h"
 #include "app/TextHelpers.h"
 #include "store/Database.h"
 
@@ -125,6 +126,8 @@ QString LibraryItem::getErrorText() const
 {
     if (isHttpOk())
         return QStringLiteral("success");
+    if (httpCode == SaveFolder::kNotWritableCode)
+        return SaveFolder::refusalText(errorText);
     return QStringLiteral("Error Code(%1): %2").arg(httpCode).arg(NetworkErrorCode::instance()->errorName(httpCode));
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/AppConfig.h"
 #include "app/FileHelpers.h"
+#include "app/SaveFolder.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
@@ -624,6 +625,8 @@ void DownloadingOperateWd::languageChanged()
     QString status = QCoreApplication::translate("DownloadingOperateWd", key.constData());
     if (status == statusKey)
         status = QCoreApplication::translate("DownloadingWd", key.constData());
+    if (statusKey.isEmpty() && m_httpCode == SaveFolder::kNotWritableCode)
+        status = folderRefusalStatus();
     m_status->setText(status);
     m_operateBtn->setToolTip(smallLabelHtml(operateToolTip()));
     m_eraseBtn->setToolTip(smallLabelHtml(tr("Delete")));

@@ -106,6 +106,8 @@ private:
     void updateOperateButton();
     void setOperateButtonImages(const QString &normal, const QString &hover);
     QString operateToolTip() const;
+    // The status of an item whose folder cannot be written.
+    QString folderRefusalStatus() const;
     void elideTitle(int freeWidth);
     void showSnapshot(const QString &file);
     void showFavicon(const QString &file);

@@ -5,6 +5,7 @@
 
 #include "pages/downloading/DownloadingOperateWd.h"
 
+#include "app/SaveFolder.h"
 #include "app/SiteDomains.h"
 #include "app/StoragePath.h"
 #include "app/UrlHelpers.h"
@@ -101,12 +102,23 @@ void DownloadingOperateWd::setStatusText(const QString &text, bool isError)
         statusKey = QStringLiteral("Error: %1").arg(m_httpCode) + linkSuffix(tr("Retry"));
         m_status->setText(statusKey);
         break;
+    case SaveFolder::kNotWritableCode:
+        // No report link: the user can mend this one by choosing a folder.
+        statusKey.clear();
+        m_status->setText(folderRefusalStatus());
+        break;
     default:
         statusKey = text + linkSuffix(tr("Report"));
         m_status->setText(statusKey);
         break;
     }
     setSheet(m_status, redStatusStyle());
+}
+
+QString DownloadingOperateWd::folderRefusalStatus() const
+{
+    // m_errorText holds the folder; as rich text whatever its name looks like.
+    return QStringLiteral("<span>%1</span>").arg(SaveFolder::refusalText(m_errorText).toHtmlEscaped());
 }
 
 void DownloadingOperateWd::onDownloadingStatusClicked()

@@ -34,6 +34,8 @@ private slots:
     void initTestCase();
     void validUrl_data();
     void validUrl();
+    void shortLink_data();
+    void shortLink();
     void strictUrl_data();
     void strictUrl();
     void extractors_data();
@@ -66,6 +68,33 @@ void TestAddressHelpers::initTestCase()
     Zarovudoridera *engine = Zarovudoridera::instance();
     QVERIFY(engine->isLoaded());
     engine->checkUpdateYoutbueDl(m_engineData.path() + QStringLiteral("/\""));
+}
+
+void TestAddressHelpers::shortLink_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expanded");
+    QTest::newRow("bare") << "https://youtu.be/abc" << "https://" + youTube + "/watch?v=abc";
+    QTest::newRow("share id") << "https://youtu.be/abc?si=XY" << "https://" + youTube + "/watch?v=abc&si=XY";
+    QTest::newRow("share id and time") << "https://youtu.be/abc?si=XY&t=5"
+                                       << "https://" + youTube + "/watch?v=abc&si=XY&t=5";
+    QTest::newRow("fragment") << "https://youtu.be/abc#t=5" << "https://" + youTube + "/watch?v=abc#t=5";
+    QTest::newRow("two links") << "https://youtu.be/a?si=1 https://youtu.be/b?si=2"
+                               << "https://" + youTube + "/watch?v=a&si=1 https://" + youTube + "/watch?v=b&si=2";
+    QTest::newRow("a '?' after the link stays") << "https://youtu.be/a https://x.example/?q=1"
+                                                << "https://" + youTube + "/watch?v=a https://x.example/?q=1";
+    QTest::newRow("empty id") << "https://youtu.be/?si=XY" << "https://" + youTube + "/watch?v=&si=XY";
+    QTest::newRow("watch address unchanged") << "https://www.youtube.com/watch?v=abc&si=XY"
+                                             << "https://www.youtube.com/watch?v=abc&si=XY";
+    QTest::newRow("case-sensitive") << "https://YOUTU.BE/abc?si=XY" << "https://YOUTU.BE/abc?si=XY";
+    QTest::newRow("no link") << "cats" << "cats";
+}
+
+void TestAddressHelpers::shortLink()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expanded);
+    QCOMPARE(expandYouTubeShortLink(text), expanded);
 }
 
 void TestAddressHelpers::validUrl_data()

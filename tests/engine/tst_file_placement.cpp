@@ -1,3 +1,4 @@
+#include "app/SaveFolder.h"
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
 #include "store/Database.h"
@@ -21,6 +22,8 @@ private slots:
     void unwritableDestination_data();
     void unwritableDestination();
     void finishedTransferIsFiled();
+    void unwritableFolderFailsAtStart();
+    void unfiledTransferIsFiledOnRetry();
 
 private:
     LibraryItemPtr makeWorkItem(const QString &title, const QString &format, int medialocation,
@@ -329,6 +332,78 @@ void TestFilePlacement::finishedTransferIsFiled()
     QVERIFY(placed.open(QIODevice::ReadOnly));
     QCOMPARE(placed.readAll(), media);
     QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->medialocation, 2);
+}
+
+void TestFilePlacement::unwritableFolderFailsAtStart()
+{
+    const QByteArray media = TestServer::patternData(3, 50000);
+    m_server.setRoute(QStringLiteral("/late.mp4"), TestServer::Route::text(media, "video/mp4"));
+    // A folder that exists and takes no new file, whoever runs the test
+    // (root included); a folder that cannot be made at all is replaced by
+    // the storage folder as the current one.
+    const QString unwritable = QStringLiteral("/proc/");
+    if (SaveFolder::isWritable(unwritable))
+        QSKIP("/proc takes new files here");
+    const int unwritableId = StoragePath::instance()->setGlobalLocation(unwritable);
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Late"), QStringLiteral("mp4"), 0x12, QString(),
+                                             unwritableId);
+    QVERIFY(item);
+    QVERIFY(QFile::remove(item->path));
+    item->downloadUrl = m_server.url(QStringLiteral("/late.mp4"));
+    item->progressState = PROGRESS_NONE;
+    QSignalSpy updated(dm(), &DataManage::sUpdateLibraryItem);
+    QSignalSpy inserted(dm(), &DataManage::sInsertLibraryItem);
+    QSignalSpy archived(dm(), &DataManage::sArchivesLibraryItem);
+
+    // The current folder is that one too: the start fails, before any
+    // transfer, with the folder's message.
+    dm()->startDownload(item);
+    QCOMPARE(item->progressState, int(PROGRESS_FAILED));
+    QCOMPARE(item->getHttpCode(), SaveFolder::kNotWritableCode);
+    QCOMPARE(item->getErrorText(), SaveFolder::refusalText(unwritable));
+    QVERIFY(item->getErrorText().contains(QStringLiteral("\"/proc\"")));
+    QCOMPARE(item->getDownloadCallbackId(), -1);
+    QCOMPARE(updated.size(), 1);
+    // The downloading page shows the failed item, new as it is.
+    QCOMPARE(inserted.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/late.mp4")), 0);
+
+    // The user chose another folder: the retry goes there.
+    StoragePath::instance()->setGlobalLocation(m_location);
+    dm()->startDownload(item);
+    QVERIFY(item->getDownloadCallbackId() >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 1, 20000);
+    QCOMPARE(item->path, m_location + QStringLiteral("video/Late.mp4"));
+    QCOMPARE(item->locationId, m_locationId);
+    QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->locationId, m_locationId);
+}
+
+void TestFilePlacement::unfiledTransferIsFiledOnRetry()
+{
+    // "video" is a plain file: the transfer ends but the file cannot be
+    // filed, and stays in the work folder.
+    const QString location = m_dir.filePath(QStringLiteral("refile")) + QLatin1Char('/');
+    QVERIFY(writeFile(location + QStringLiteral("video"), "not a folder"));
+    const int locationId = StoragePath::instance()->addLocation(location);
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Kept"), QStringLiteral("mp4"), 0x12, QString(),
+                                             locationId);
+    QVERIFY(item);
+    item->setDownloadCallbackId(987654);
+    QSignalSpy archived(dm(), &DataManage::sArchivesLibraryItem);
+    dm()->ArchiveLibrary(item->insert_time);
+    QCOMPARE(item->getHttpCode(), 98);
+    QCOMPARE(archived.size(), 0);
+
+    // Once the way is free, a retry files the finished file; the engine's
+    // ended task has nothing left to resume.
+    QVERIFY(QFile::remove(location + QStringLiteral("video")));
+    dm()->startDownload(item);
+    QCOMPARE(archived.size(), 1);
+    QCOMPARE(item->path, location + QStringLiteral("video/Kept.mp4"));
+    QFile placed(item->path);
+    QVERIFY(placed.open(QIODevice::ReadOnly));
+    QCOMPARE(placed.readAll(), kContent);
 }
 
 QTEST_GUILESS_MAIN(TestFilePlacement)

@@ -14,6 +14,7 @@
 #include "native/MainTitleWd.h"
 #include "player/PlayerWidget.h"
 #include "store/Config.h"
+#include "store/Database.h"
 #include "store/LibraryItem.h"
 #include "widgets/DownloadWarningWd.h"
 #include "web/CefBridge.h"
@@ -339,6 +340,7 @@ void TestNativeWindow::closeMatrix()
     Config::instance()->setUseSystemTrayWhenClose(traySetting);
     g_batchRunning = batch;
     setDownloadsRunning(downloads);
+    Database::instance()->setWorkState(1);
 
     MainWindow window;
     window.show();
@@ -364,9 +366,11 @@ void TestNativeWindow::closeMatrix()
         QTRY_COMPARE(m_quits, 1);
         QVERIFY(!window.isVisible());
         QVERIFY(window.shell()->isExiting());
+        QCOMPARE(Database::instance()->workState(), 0);
     } else {
         QTest::qWait(300);
         QCOMPARE(m_quits, 0);
+        QCOMPARE(Database::instance()->workState(), 1);
         QVERIFY(!window.shell()->isExiting());
         QCOMPARE(window.isVisible(), outcome == QLatin1String("stays"));
         // A refused question forgets the tray's "Exit".

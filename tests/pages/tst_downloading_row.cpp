@@ -1,3 +1,4 @@
+#include "app/SaveFolder.h"
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace DownloadingTestSupport;
@@ -38,6 +40,7 @@ private slots:
     void errorStatus_data();
     void errorStatus();
     void retryClickResumes();
+    void unwritableFolderStatus();
     void reportClickOpensDialog();
     void live_data();
     void live();
@@ -590,6 +593,30 @@ void TestDownloadingRow::languageChangeTranslatesTheStatus()
     row->languageChanged();
     QCOMPARE(statusText(row), QStringLiteral("Conversione musica ..."));
     QCoreApplication::removeTranslator(&italian);
+    delete row;
+}
+
+void TestDownloadingRow::unwritableFolderStatus()
+{
+    DownloadingOperateWd *row = makeRow(++m_nextId, 0x40);
+    const QString folder = QStringLiteral("/media/<b>usb</b>/");
+    row->setHttpCode(SaveFolder::kNotWritableCode);
+    row->setErrorText(folder);
+    row->setStatusText(QStringLiteral("Error Code(98): OPEN FILE ERROR"), true);
+    // The folder's message, the folder's name as it is written, no report
+    // link; a language change keeps it.
+    auto *status = row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
+    QTextDocument shown;
+    shown.setHtml(status->text());
+    QCOMPARE(shown.toPlainText(), SaveFolder::refusalText(folder));
+    QVERIFY(shown.toPlainText().contains(QStringLiteral("/media/<b>usb</b>")));
+    row->languageChanged();
+    shown.setHtml(status->text());
+    QCOMPARE(shown.toPlainText(), SaveFolder::refusalText(folder));
+    QSignalSpy clicked(row, &DownloadingOperateWd::oprateBtnClicked);
+    row->onDownloadingStatusClicked();
+    QCOMPARE(clicked.size(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
     delete row;
 }
 

@@ -200,6 +200,17 @@ void TestBatchBars::folderChoice()
     bar.child<QPushButton>("batch_title_path_btn")->click();
     QCOMPARE(eventCount(m_server, QStringLiteral("set_chage_location_Search")) - before, 1);
 
+    // A folder that takes no file is refused with a message: nothing changes.
+    answer = QStringLiteral("/proc");
+    {
+        ModalAutoAnswer reply(&ModalAutoAnswer::closeIt);
+        bar.child<QPushButton>("batch_title_path_btn")->click();
+        QCOMPARE(reply.answered(), 1);
+    }
+    QCOMPARE(StoragePath::instance()->currentLocation(false), other + QLatin1Char('/'));
+    QVERIFY2(pathLabel->text().endsWith(QStringLiteral("/chosen/")), qPrintable(pathLabel->text()));
+    QCOMPARE(eventCount(m_server, QStringLiteral("set_chage_location_Search")) - before, 1);
+
     // A change made elsewhere shows at once.
     StoragePath::instance()->setGlobalLocation(m_dir.path() + QLatin1Char('/'));
     QCOMPARE(pathLabel->text(), elideTextMiddle(m_dir.path() + QLatin1Char('/'), pathLabel->font(), 400));

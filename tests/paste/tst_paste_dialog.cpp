@@ -4,9 +4,13 @@
 #include "tests/support/EngineSiteRules.h"
 #include "tests/support/ModalAutoAnswer.h"
 
+#include "app/StoragePath.h"
 #include "engine/DataManage.h"
+#include "settings/FolderChooser.h"
 #include "store/Config.h"
 #include "store/LanguageTable.h"
+#include "widgets/BallWd.h"
+#include "widgets/MainWindowPointer.h"
 #include "widgets/StdIconDropdown.h"
 #include "widgets/StdLabel.h"
 
@@ -34,6 +38,7 @@ struct Parse
     QString url;
     QString subtitleFormat;
     QString language;
+    QString folder;
     QString key;
 };
 
@@ -43,6 +48,15 @@ template <typename T> T *child(QWidget *w, const char *name)
 }
 
 } // namespace
+
+// A window that gives the paste ball an end point, as the native main
+// window does.
+class BallHost : public QWidget
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE QPoint redBallAnimationEndPoint() { return mapToGlobal(QPoint(20, 20)); }
+};
 
 class TestPasteDialog : public QObject
 {
@@ -59,6 +73,8 @@ private slots:
     void buttonFollowsText();
     void showingFlag();
     void autoDetectLabelToggles();
+    void folderChoice();
+    void ballGoesAfterItsFlight();
 
 private:
     void clickDownload(PasteUrlDialog &dialog, const QString &text);
@@ -78,8 +94,8 @@ void TestPasteDialog::initTestCase()
     handoff.addLoad = [this](QString url, bool isFirst, QPoint, LibraryItemPtr, int quality, QString format) {
         m_loads.append({url, isFirst, quality, format});
     };
-    handoff.parseUrl = [this](int kind, QString url, int, QString subtitleFormat, QString language, QString,
-                              QString key) { m_parses.append({kind, url, subtitleFormat, language, key}); };
+    handoff.parseUrl = [this](int kind, QString url, int, QString subtitleFormat, QString language, QString folder,
+                              QString key) { m_parses.append({kind, url, subtitleFormat, language, folder, key}); };
     PasteCommon::setHandoff(handoff);
 }
 
@@ -163,9 +179,10 @@ void TestPasteDialog::shortLinkRewritten()
     PasteUrlDialog dialog;
     child<StdIconDropdown>(&dialog, "audioTrackCombo")->setCurrentIndex(0);
     dialog.show();
-    clickDownload(dialog, QStringLiteral("https://youtu.be/abc123"));
+    // The short link's own query follows the id after a "&".
+    clickDownload(dialog, QStringLiteral("https://youtu.be/abc123?si=XY"));
     QCOMPARE(m_parses.size(), 1);
-    QCOMPARE(m_parses.at(0).url, QStringLiteral("https://www.youtube.com/watch?v=abc123"));
+    QCOMPARE(m_parses.at(0).url, QStringLiteral("https://youtube.com/watch?v=abc123&si=XY"));
     QCOMPARE(m_parses.at(0).kind, 1);
     QVERIFY(m_parses.at(0).subtitleFormat.isEmpty());
     QVERIFY(m_parses.at(0).language.isEmpty());
@@ -255,6 +272,55 @@ void TestPasteDialog::autoDetectLabelToggles()
     QVERIFY(!Config::instance()->isPasteurlNoAutoClipboard());
     QTest::mouseClick(child<QLabel>(&dialog, "parseAutoCheckLabel"), Qt::LeftButton);
     QVERIFY(Config::instance()->isPasteurlNoAutoClipboard());
+}
+
+void TestPasteDialog::folderChoice()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The system's dialog answers without a trailing "/".
+    QString answer = dir.filePath(QStringLiteral("Clips"));
+    QVERIFY(QDir().mkpath(answer));
+    const QString chosen = answer + QLatin1Char('/');
+    FolderChooser::setChooser([&answer](QWidget *, const QString &, const QString &) { return answer; });
+    const QString before = StoragePath::instance()->currentLocation(false);
+    PasteUrlDialog dialog;
+    auto *shown = child<QLabel>(&dialog, "parseLocationEdit");
+    auto *change = child<QPushButton>(&dialog, "parseLocationBtn");
+
+    change->click();
+    // With the system's own separators.
+    QCOMPARE(shown->text(), QDir::toNativeSeparators(chosen));
+    QCOMPARE(StoragePath::instance()->currentLocation(false), chosen);
+
+    // A folder that takes no file: a message, and the previous folder stays.
+    answer = QStringLiteral("/proc");
+    ModalAutoAnswer reply(&ModalAutoAnswer::closeIt);
+    change->click();
+    QCOMPARE(reply.answered(), 1);
+    QCOMPARE(shown->text(), QDir::toNativeSeparators(chosen));
+    QCOMPARE(StoragePath::instance()->currentLocation(false), chosen);
+    Config::instance()->setPasteurlLang(QStringLiteral("none"));
+    clickDownload(dialog, kSingle);
+    QCOMPARE(m_parses.size(), 1);
+    QCOMPARE(m_parses.at(0).folder, chosen);
+
+    FolderChooser::setChooser(nullptr);
+    StoragePath::instance()->setGlobalLocation(before);
+}
+
+void TestPasteDialog::ballGoesAfterItsFlight()
+{
+    BallHost host;
+    host.resize(400, 300);
+    host.show();
+    QWidget *const previous = g_mainWindow;
+    g_mainWindow = &host;
+    PasteCommon::flyBall();
+    QCOMPARE(host.findChildren<BallWd *>().size(), 1);
+    // Each paste flies one; none stays behind.
+    QTRY_VERIFY_WITH_TIMEOUT(host.findChildren<BallWd *>().isEmpty(), 5000);
+    g_mainWindow = previous;
 }
 
 QTEST_MAIN(TestPasteDialog)

@@ -64,6 +64,7 @@ private slots:
     void cleanupTestCase();
     void qualityRequest();
     void quickDownloadOfAPhotoFails();
+    void downloadLogHasNoSignedQueries();
 
 private:
     struct Row : SearchInsListItemWd
@@ -452,6 +453,31 @@ void TestSearchPhotoRow::quickDownloadOfAPhotoFails()
     row.buildQuickDownloadRequest(2, 1080);
     QCOMPARE(toasts, QStringList{QStringLiteral("Failed to add.")});
     SearchRowHooks::setToast([](bool, const QString &, QWidget *) {});
+}
+
+void TestSearchPhotoRow::downloadLogHasNoSignedQueries()
+{
+    SearchInsListItemWd row(new QListWidgetItem(&m_list), nullptr, nullptr);
+    row.setTitle(QStringLiteral("signed"));
+    row.setBit(2);
+    row.setDownloadInfo(QJsonArray{QJsonObject{{"ext", "mp4"},
+                                               {"formatNote", "720p"},
+                                               {"url", m_server.url("/signed/v.mp4?sig=secret-v")},
+                                               {"hd", false},
+                                               {"audio_exist", false},
+                                               {"orgin_audio_url", m_server.url("/signed/a.m4a?token=secret-a")}}});
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.contains(QLatin1String("[downloadInfo]")))
+            logged << m;
+    });
+    row.onSearchItemQualityDownloadBtnClicked();
+    qInstallMessageHandler(previous);
+    QCOMPARE(logged.size(), 1);
+    QVERIFY2(logged.first().contains(QLatin1String("/signed/v.mp4")), qPrintable(logged.first()));
+    QVERIFY(logged.first().contains(QLatin1String("/signed/a.m4a")));
+    QVERIFY2(!logged.first().contains(QLatin1String("secret")), qPrintable(logged.first()));
 }
 
 QTEST_MAIN(TestSearchPhotoRow)

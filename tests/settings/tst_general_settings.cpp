@@ -1,5 +1,6 @@
 #include "tests/account/AccountTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
+#include "tests/support/ModalAutoAnswer.h"
 
 #include "account/GAnalytics.h"
 #include "app/AppConfig.h"
@@ -20,6 +21,9 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <unistd.h>
 
 using namespace AccountTest;
 using namespace SettingsTest;
@@ -70,6 +74,8 @@ private slots:
     void autoStart();
     void autoStartBlocked();
     void chosenFolderBecomesLocation();
+    void unwritableFolderRefused_data();
+    void unwritableFolderRefused();
     void adultSwitch_data();
     void adultSwitch();
     void missingAdultRowBecomesShown();
@@ -249,6 +255,79 @@ void TestGeneralSettings::chosenFolderBecomesLocation()
     // A page built later shows the new folder.
     GeneralSetting next;
     QCOMPARE(next.findChild<QLabel *>(QStringLiteral("settingDownloadLocation"))->text(), shown->text());
+}
+
+void TestGeneralSettings::unwritableFolderRefused_data()
+{
+    // Every folder chooser of the program goes through the same check.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("missing, can be made") << "missing" << false;
+    QTest::newRow("below a plain file") << "below a file" << true;
+    QTest::newRow("a plain file") << "file" << true;
+    QTest::newRow("relative path") << "relative" << true;
+    // Exists and takes no file, even for root.
+    QTest::newRow("read-only place") << "proc" << true;
+    QTest::newRow("no write permission") << "mode 0500" << true;
+}
+
+void TestGeneralSettings::unwritableFolderRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    QVERIFY(writeFileOfSize(plain, 1));
+    QString answer;
+    if (kind == QLatin1String("missing")) {
+        answer = dir.filePath(QStringLiteral("new/deeper"));
+    } else if (kind == QLatin1String("below a file")) {
+        answer = plain + QStringLiteral("/sub");
+    } else if (kind == QLatin1String("file")) {
+        answer = plain;
+    } else if (kind == QLatin1String("relative")) {
+        answer = QStringLiteral("relative/folder");
+    } else if (kind == QLatin1String("proc")) {
+        answer = QStringLiteral("/proc");
+    } else {
+        if (geteuid() == 0)
+            QSKIP("root writes whatever the mode says");
+        answer = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(answer));
+        QVERIFY(QFile::setPermissions(answer, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    FolderChooser::setChooser([&](QWidget *, const QString &, const QString &) { return answer; });
+    GeneralSetting page;
+    auto *shown = page.findChild<QLabel *>(QStringLiteral("settingDownloadLocation"));
+    const QString shownBefore = shown->text();
+    const QString before = StoragePath::instance()->currentLocation(false);
+    QStringList messages;
+    ModalAutoAnswer reply([&](QWidget *modal) {
+        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("msgLabel"))) {
+            QTextDocument shown;
+            shown.setHtml(label->text());
+            messages << shown.toPlainText();
+        }
+        modal->close();
+    });
+
+    page.findChild<QPushButton *>(QStringLiteral("settingChangeLocation"))->click();
+    if (!refused) {
+        QVERIFY(messages.isEmpty());
+        QVERIFY(QFileInfo(answer).isDir());
+        QCOMPARE(StoragePath::instance()->currentLocation(false), answer + QLatin1Char('/'));
+        StoragePath::instance()->setGlobalLocation(before);
+        return;
+    }
+    // A message names the folder; the previous folder stays.
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QLatin1Char('"') + QDir::cleanPath(answer) + QLatin1Char('"')),
+             qPrintable(messages.first()));
+    QCOMPARE(StoragePath::instance()->currentLocation(false), before);
+    QCOMPARE(shown->text(), shownBefore);
+    QVERIFY(!page.isChanged());
+    QVERIFY(!QFileInfo::exists(plain + QStringLiteral("/sub")));
 }
 
 void TestGeneralSettings::adultSwitch_data()

@@ -15,6 +15,7 @@
 #include "shell/VelkoraMainWindow.h"
 #include "shell/WindowShell.h"
 #include "store/Config.h"
+#include "store/Database.h"
 #include "web/CefBridge.h"
 #include "web/FullFrameWebview.h"
 #include "widgets/StdMessageBox.h"
@@ -228,8 +229,11 @@ void TestProductClose::mask()
 void TestProductClose::quitWaitsForBatchWorker()
 {
     g_batchRunning = true;
+    Database::instance()->setWorkState(1);
     VelkoraMainWindow window;
     window.exitApp();
+    // The store's work state is reset as the exit starts.
+    QCOMPARE(Database::instance()->workState(), 0);
     QTRY_COMPARE(DataManage::instance()->isWorkerRunning(), 0);
     QTest::qWait(400);
     QCOMPARE(m_quits, 0);
