@@ -290,6 +290,14 @@ bool DownloadTask::isFinished() const
     return m_finished;
 }
 
+std::vector<std::string> DownloadTask::savePaths() const
+{
+    std::vector<std::string> paths = splitSemicolon(m_savePath);
+    if (paths.empty())
+        paths.push_back(m_savePath);
+    return paths;
+}
+
 bool DownloadTask::start()
 {
     std::thread previous;
