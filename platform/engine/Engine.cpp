@@ -145,32 +145,24 @@ void Engine::schedule()
             toStart.push_back(t);
             return true;
         };
-        for (auto waiting = m_waiting.begin(); waiting != m_waiting.end() && running < m_maxRunning;) {
-            auto it = m_tasks.find(*waiting);
-            if (it == m_tasks.end() || it->second->isFinished() || it->second->isActive()) {
-                waiting = m_waiting.erase(waiting);
-            } else if (take(it->second)) {
-                waiting = m_waiting.erase(waiting);
-                ++running;
-            } else {
-                ++waiting;
-            }
-        }
-        for (auto host = m_plainWaiting.begin(); host != m_plainWaiting.end();) {
-            int &busy = plainRunning[host->first];
-            std::deque<int> &queue = host->second;
-            for (auto waiting = queue.begin(); waiting != queue.end() && busy < kPlainPerHost;) {
+        // Takes waiting tasks of queue in order while fewer than limit run.
+        auto drain = [this, &take](std::deque<int> &queue, int &busy, int limit) {
+            for (auto waiting = queue.begin(); waiting != queue.end() && busy < limit;) {
                 auto it = m_tasks.find(*waiting);
-                if (it == m_tasks.end() || it->second->isFinished() || it->second->isActive()) {
+                if (it == m_tasks.end() || it->second->isFinished()) {
                     waiting = queue.erase(waiting);
-                } else if (take(it->second)) {
+                } else if (!it->second->isActive() && take(it->second)) {
                     waiting = queue.erase(waiting);
                     ++busy;
                 } else {
                     ++waiting;
                 }
             }
-            host = queue.empty() ? m_plainWaiting.erase(host) : std::next(host);
+        };
+        drain(m_waiting, running, m_maxRunning);
+        for (auto host = m_plainWaiting.begin(); host != m_plainWaiting.end();) {
+            drain(host->second, plainRunning[host->first], kPlainPerHost);
+            host = host->second.empty() ? m_plainWaiting.erase(host) : std::next(host);
         }
     }
     for (auto &t : toStart)
@@ -195,7 +187,9 @@ void Engine::pause(int id)
 void Engine::resume(int id)
 {
     auto t = task(id);
-    if (!t || t->isFinished() || t->isActive())
+    // A task still ending a pause waits in the queue as well: it runs again
+    // once it has settled, unless a later pause, stop or cancel drops it.
+    if (!t || t->isFinished())
         return;
     {
         std::lock_guard<std::mutex> lock(m_taskMutex);

@@ -106,6 +106,7 @@ private slots:
     void cleanupTestCase();
     void rangedDownloadIsIdentical();
     void pauseKeepsDataAndResumeSendsRange();
+    void resumeWhilePausingContinues();
     void cancelLeavesNoFile();
     void newTaskWaitsForTheCancelledOneOnItsFile_data();
     void newTaskWaitsForTheCancelledOneOnItsFile();
@@ -321,6 +322,23 @@ void TestEngineLibrary::pauseKeepsDataAndResumeSendsRange()
     QVERIFY(f2.open(QIODevice::ReadOnly));
     QVERIFY(f2.readAll() == TestServer::patternData(0, size));
     QVERIFY(!QFile::exists(path2 + QStringLiteral(".rec")));
+}
+
+void TestEngineLibrary::resumeWhilePausingContinues()
+{
+    // A resume right after a pause, before the transfer has stopped: the
+    // task goes on once the pause has settled.
+    const qint64 size = 600 * 1024;
+    m_server.setRoute(QStringLiteral("/quick-resume.bin"), TestServer::Route::generated(size, 300 * 1024));
+    const QString path = m_dir.filePath(QStringLiteral("quick-resume.bin"));
+    const int id = download(m_server.url(QStringLiteral("/quick-resume.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 5000);
+    m_pause(id);
+    m_resume(id);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 15000);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == TestServer::patternData(0, size));
 }
 
 void TestEngineLibrary::cancelLeavesNoFile()
