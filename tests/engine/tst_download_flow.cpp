@@ -361,6 +361,10 @@ void TestDownloadFlow::pauseAndResumeKeepTheTask()
 
     DataManage::instance()->pauseDownload(item);
     QCOMPARE(item->getProgressState(), int(PROGRESS_PAUSED));
+    // Reports the engine sent before it took in the pause, arriving late.
+    emit Zarovudoridera::instance()->sDownloadBegin(task, 200, size, false);
+    emit Zarovudoridera::instance()->sDownloading(task, 1, -1, size, 0, 1000, 100);
+    QCOMPARE(item->getProgressState(), int(PROGRESS_PAUSED));
     QTRY_COMPARE(item->getProgressState(), int(PROGRESS_PAUSED | PROGRESS_MERGE_PAUSED));
     const qint64 partial = QFileInfo(item->path).size();
     QVERIFY(partial > 0);
