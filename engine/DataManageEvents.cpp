@@ -108,6 +108,10 @@ void DataManage::onSDownloadOperateState(int callbackId, int operatecode)
         return;
     if (item->isHttpLive() && operatecode == PROGRESS_PAUSED)
         return;
+    // The confirmation of a pause that a resume has already followed: the
+    // engine goes on with the task.
+    if (operatecode == PROGRESS_PAUSED && !item->isPaused())
+        return;
     int state = operatecode;
     if (operatecode == PROGRESS_PAUSED)
         state |= item->isDownloadingAudio() ? PROGRESS_CONVERT_PAUSED : PROGRESS_MERGE_PAUSED;
