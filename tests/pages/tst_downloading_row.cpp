@@ -398,7 +398,8 @@ void TestDownloadingRow::endDownloadStopsBothTasks()
     // Remembered: no question.
     row->onEndDownloadClicked();
     QVERIFY(!QApplication::activeModalWidget());
-    QTest::qWait(500);
+    // Both transfers end: a further stop finds nothing running.
+    QTRY_VERIFY_WITH_TIMEOUT(engine->stopDownload(first) == -1 && engine->stopDownload(second) == -1, 10000);
     const int a = firstProgress.count();
     const int b = secondProgress.count();
     QTest::qWait(1500);
