@@ -29,7 +29,8 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
     item->setHttpLive(isHttpLive);
     item->setHttpCode(httpCode);
     const bool ok = httpCode == 200 || httpCode == 206;
-    item->progressState = ok ? PROGRESS_DOWNLOADING : PROGRESS_FAILED;
+    if (!item->isPaused())
+        item->progressState = ok ? PROGRESS_DOWNLOADING : PROGRESS_FAILED;
     if (ok && totoalSize > 0)
         item->filesize = totoalSize;
     emit sUpdateLibraryItem(item);
@@ -45,7 +46,10 @@ void DataManage::onSDownloading(int callbackId, int threadbits, int threadIdx, q
         return;
     item->setHttpCode(200);
     item->setThreadbits(threadbits);
-    item->progressState = PROGRESS_DOWNLOADING;
+    // A report the engine sent before it took in a pause may arrive after
+    // it: the pause stands. A failure still comes as an operation state.
+    if (!item->isPaused())
+        item->progressState = PROGRESS_DOWNLOADING;
     item->setTotalSize(totoalSize);
     if (threadIdx == -1) {
         item->setDownloadedSize(downloadedSize);
@@ -103,6 +107,10 @@ void DataManage::onSDownloadOperateState(int callbackId, int operatecode)
     if (!item)
         return;
     if (item->isHttpLive() && operatecode == PROGRESS_PAUSED)
+        return;
+    // The confirmation of a pause that a resume has already followed: the
+    // engine goes on with the task.
+    if (operatecode == PROGRESS_PAUSED && !item->isPaused())
         return;
     int state = operatecode;
     if (operatecode == PROGRESS_PAUSED)

@@ -358,8 +358,17 @@ int Zarovudoridera::parseUtubedlUrl(const QString &url, int page, int downloadId
     const QString cookies = cookiesOf(rewritten);
     if (!m_parseUtubedlUrl)
         return -1;
-    const int id = m_parseUtubedlUrl(rewritten.toUtf8().constData(), cookies.toUtf8().constData());
-    rememberParse(id, page, downloadIdx, rewritten);
+    return startParse(rewritten.toUtf8(), cookies.toUtf8(), page, downloadIdx, rewritten);
+}
+
+int Zarovudoridera::startParse(const QByteArray &url, const QByteArray &cookies, int page, int downloadIdx,
+                               const QString &recordedUrl)
+{
+    // The answer may come before the call returns: it waits for the record.
+    m_parseIds.begin();
+    const int id = m_parseUtubedlUrl(url.constData(), cookies.constData());
+    rememberParse(id, page, downloadIdx, recordedUrl);
+    m_parseIds.finish(id);
     return id;
 }
 
@@ -390,14 +399,11 @@ int Zarovudoridera::search(const QString &url, int searchSiteType, bool withStam
     }
     if (!m_search)
         return -1;
-    {
-        QMutexLocker locker(&m_searchIdMutex);
-        ++m_searchCallsInFlight;
-    }
+    m_searchIds.begin();
     const int id = m_search(rewritten.toUtf8().constData(), cookies.toUtf8().constData());
     // The record first: the id's registration releases a waiting answer.
     rememberSearch(id, searchIndxId, datetime, searchSiteType);
-    finishSearchCall(id);
+    m_searchIds.finish(id);
     return searchIndxId;
 }
 
@@ -538,35 +544,21 @@ int Zarovudoridera::nextSearchStamp()
 
 void Zarovudoridera::registerSearchId(int id)
 {
-    QMutexLocker locker(&m_searchIdMutex);
     m_searchIds.insert(id);
 }
 
 bool Zarovudoridera::isSearchId(int id)
 {
-    QMutexLocker locker(&m_searchIdMutex);
     return m_searchIds.contains(id);
 }
 
 bool Zarovudoridera::waitForSearchId(int id)
 {
-    QMutexLocker locker(&m_searchIdMutex);
-    while (!m_searchIds.contains(id) && m_searchCallsInFlight > 0)
-        m_searchIdCondition.wait(&m_searchIdMutex);
-    return m_searchIds.contains(id);
-}
-
-void Zarovudoridera::finishSearchCall(int id)
-{
-    QMutexLocker locker(&m_searchIdMutex);
-    m_searchIds.insert(id);
-    --m_searchCallsInFlight;
-    m_searchIdCondition.wakeAll();
+    return m_searchIds.waitFor(id);
 }
 
 void Zarovudoridera::clearSearchIds()
 {
-    QMutexLocker locker(&m_searchIdMutex);
     m_searchIds.clear();
 }
 
@@ -586,6 +578,9 @@ bool Zarovudoridera::takeParse(int id, int &page, int &downloadIdx, QString &url
     page = -1;
     downloadIdx = -1;
     url.clear();
+    if (!m_parseIds.waitFor(id))
+        return false;
+    m_parseIds.remove(id);
     QMutexLocker locker(&m_parseMutex);
     auto it = m_parses.find(id);
     if (it == m_parses.end() || it.value()->id != id)
@@ -688,21 +683,17 @@ void Zarovudoridera::onToLinkMobileOpearate(const QString &webUrl, const QString
     case CefCookiesManage::Search: {
         if (fields.size() != 3 || !m_search)
             return;
-        {
-            QMutexLocker locker(&m_searchIdMutex);
-            ++m_searchCallsInFlight;
-        }
+        m_searchIds.begin();
         const int id = m_search(url.constData(), cookieText.constData());
         rememberSearch(id, number(0), number(1), number(2));
-        finishSearchCall(id);
+        m_searchIds.finish(id);
         return;
     }
     case CefCookiesManage::Parse:
     case CefCookiesManage::ParsePanel: {
         if (fields.size() != 2 || !m_parseUtubedlUrl)
             return;
-        const int newId = m_parseUtubedlUrl(url.constData(), cookieText.constData());
-        rememberParse(newId, number(0), number(1), webUrl);
+        const int newId = startParse(url, cookieText, number(0), number(1), webUrl);
         emit sResetParseCallbackIdChange(newId, oldCallbackId);
         return;
     }

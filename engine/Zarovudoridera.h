@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EngineCallIds.h"
 #include "engine/ParseRequestRecord.h"
 #include "engine/SearchRequestRecord.h"
 #include "engine/StandbyUrlBuckets.h"
@@ -88,6 +89,8 @@ public:
     bool waitForSearchId(int id);
     void clearSearchIds();
     void rememberParse(int id, int page, int downloadIdx, const QString &url);
+    // For the parse callback: waits, as for a search, until a pending parse
+    // call has recorded the id it got; false when the id has no record.
     bool takeParse(int id, int &page, int &downloadIdx, QString &url);
     void rememberSearch(int id, int searchIndxId, int datetime, int searchSiteType);
     bool takeSearch(int id, int &searchIndxId, int &datetime, int &searchSiteType);
@@ -127,9 +130,9 @@ public slots:
 
 private:
     void loadLibrary(const QString &path);
-    // Registers the id of an engine search call and releases the answers
-    // waiting for it.
-    void finishSearchCall(int id);
+    // Starts a parse on the engine and records who asked for it.
+    int startParse(const QByteArray &url, const QByteArray &cookies, int page, int downloadIdx,
+                   const QString &recordedUrl);
     void onRemoteReplyFinished(QNetworkReply *reply);
     static QString cookiesOf(const QString &url);
 
@@ -146,10 +149,8 @@ private:
     QMap<int, QSharedPointer<SearchRequestRecord>> m_searchesByIndex;
     QMutex m_standbyMutex;
     QMap<QString, QSharedPointer<StandbyUrlBuckets>> m_standby;
-    QMutex m_searchIdMutex;
-    QSet<int> m_searchIds;
-    QWaitCondition m_searchIdCondition;
-    int m_searchCallsInFlight = 0; // engine search calls not yet registered
+    EngineCallIds m_searchIds;
+    EngineCallIds m_parseIds;
     QLibrary m_library;
     int m_remoteTransferTimeoutMs = 30000;
 

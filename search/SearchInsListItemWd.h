@@ -150,11 +150,13 @@ public:
     // The request of the chosen format of the format list.
     QJsonObject qualityDownloadRequest() const;
     // The file a photo of this title and extension is saved as in folder
-    // (ending in "/"): a safe, free name inside it; empty when there is
-    // none.
+    // (ending in "/"): a safe, free name inside it, created empty to hold
+    // the name; empty when there is none.
     static QString photoSavePath(const QString &folder, const QString &title, const QString &ext);
     // The wait between a photo's finished transfer and its library entry.
     static constexpr int kArchiveDelayMs = 100;
+    // Names tried when others take the free one first.
+    static constexpr int kPhotoNameAttempts = 10;
     int pendingPhotoSaveCount() const { return m_pendingPhotoSaves.size(); }
 
 protected:

@@ -28,6 +28,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -97,11 +98,23 @@ QString SearchInsListItemWd::photoSavePath(const QString &folder, const QString 
     // Dots alone would name the folder or its parent.
     if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size())
         name = QStringLiteral("photo");
-    const QString free = uniqueFileName(folder, name, QLatin1Char('.') + photoExtension(ext));
-    if (free.isEmpty())
-        return QString();
-    const QString path = folder + free;
-    return isPathInsideFolder(path, folder) ? path : QString();
+    // The engine creates the file only when its transfer runs: until then
+    // an empty file holds the name, so that a second photo of the same
+    // name saved meanwhile gets a name of its own.
+    for (int attempt = 0; attempt < kPhotoNameAttempts; ++attempt) {
+        const QString free = uniqueFileName(folder, name, QLatin1Char('.') + photoExtension(ext));
+        if (free.isEmpty())
+            return QString();
+        const QString path = folder + free;
+        if (!isPathInsideFolder(path, folder))
+            return QString();
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!QFile::exists(path))
+            return QString(); // the folder refuses new files
+    }
+    return QString();
 }
 
 void SearchInsListItemWd::onSearchItemDownloadBtnClicked()
@@ -152,6 +165,11 @@ void SearchInsListItemWd::savePhoto()
         return;
     }
     m_photoDownloadId = Zarovudoridera::instance()->downloadFile(m_thumbnailUrl, path, QString(), false, 0, 0);
+    if (m_photoDownloadId < 0) {
+        QFile::remove(path);
+        SearchRowHooks::showToast(false, tr("Download failed, please try again"), m_page, pageArea());
+        return;
+    }
     m_pendingPhotoSaves.insert(m_photoDownloadId, PendingPhotoSave{path, m_title, diskFolder,
                                                                    QFileInfo(path).fileName(), m_url});
     const QString shown = elideTextMiddle(folder, AutoCloseMessageBox::messageFont(), 200);

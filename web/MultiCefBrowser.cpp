@@ -270,6 +270,10 @@ bool MultiCefBrowser::isBlank() const
 {
     if (m_blank || m_pageId == -1)
         return true;
+    // The view reports its address only once the navigation has begun: a
+    // tab told to load one is no longer blank.
+    if (!m_currentUrl.isEmpty())
+        return false;
     CefBridge *bridge = CefBridge::instance();
     return !bridge || bridge->pageUrl(m_pageId).isEmpty();
 }

@@ -34,6 +34,15 @@ void DownloadingImageEvents::unwatch(DownloadingOperateWd *row)
     }
 }
 
+bool DownloadingImageEvents::isAwaited(const QString &file) const
+{
+    for (const DownloadingOperateWd *row : m_rows) {
+        if (row->awaitsPicture(file))
+            return true;
+    }
+    return false;
+}
+
 QList<QPointer<DownloadingOperateWd>> DownloadingImageEvents::rowsOf(int taskId) const
 {
     // Guarded: a row's reaction may delete another row of the same task.

@@ -20,6 +20,9 @@ public:
     void watch(int taskId, DownloadingOperateWd *row);
     // The row hears nothing more (it is going).
     void unwatch(DownloadingOperateWd *row);
+    // True while a row waits for a transfer into file: a file a transfer
+    // is still writing is not yet a picture, but not a broken one either.
+    bool isAwaited(const QString &file) const;
 
 private:
     DownloadingImageEvents();

@@ -57,6 +57,8 @@ public:
     void setLive(bool isHttpLive);
     void setSnapshot(const QString &url);
     void setFavicon(const QString &url);
+    // True while a transfer into file, asked for by this row, has not ended.
+    bool awaitsPicture(const QString &file) const;
 
     void languageChanged() override;
 

@@ -258,12 +258,14 @@ void DownloadingOperateWd::setFavicon(const QString &url)
     if (file == m_faviconShown && QFile::exists(file))
         return;
     if (QFile::exists(file)) {
-        if (QImage(file).isNull()) {
-            QFile::remove(file);
-        } else {
+        if (!QImage(file).isNull()) {
             showFavicon(file);
             return;
         }
+        // Rows share the transfer of a site icon: one that another row
+        // still waits for is being written, and this row joins it.
+        if (!DownloadingImageEvents::instance()->isAwaited(file))
+            QFile::remove(file);
     }
     if (m_favicon.file.isEmpty()) {
         m_favicon.address = url;
@@ -283,6 +285,15 @@ void DownloadingOperateWd::requestFavicon()
     m_favicon.taskId =
         Zarovudoridera::instance()->downloadFile(m_favicon.address, m_favicon.file, QString(), false, 0, extra);
     DownloadingImageEvents::instance()->watch(m_favicon.taskId, this);
+}
+
+bool DownloadingOperateWd::awaitsPicture(const QString &file) const
+{
+    for (const ImageLoad *load : {&m_snapshot, &m_favicon}) {
+        if (load->file == file && load->taskId >= 0 && load->failedTaskId != load->taskId)
+            return true;
+    }
+    return false;
 }
 
 void DownloadingOperateWd::showSnapshot(const QString &file)

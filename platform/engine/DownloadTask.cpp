@@ -290,6 +290,14 @@ bool DownloadTask::isFinished() const
     return m_finished;
 }
 
+std::vector<std::string> DownloadTask::savePaths() const
+{
+    std::vector<std::string> paths = splitSemicolon(m_savePath);
+    if (paths.empty())
+        paths.push_back(m_savePath);
+    return paths;
+}
+
 bool DownloadTask::start()
 {
     std::thread previous;
@@ -299,9 +307,15 @@ bool DownloadTask::start()
             return false;
         previous = std::move(m_thread);
     }
-    // The previous run has ended (m_running is false); reap it first.
-    if (previous.joinable())
-        previous.join();
+    // The previous run has ended (m_running is false); reap it first. A
+    // run that starts the next one itself (a resume that waited for its
+    // pause to settle) is on its last steps and is let go.
+    if (previous.joinable()) {
+        if (previous.get_id() == std::this_thread::get_id())
+            previous.detach();
+        else
+            previous.join();
+    }
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (m_running || m_finished || m_thread.joinable())
         return false;

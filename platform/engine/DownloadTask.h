@@ -43,6 +43,8 @@ public:
 
     bool isActive() const;   // thread running or about to
     bool isFinished() const; // completed, failed, stopped or cancelled
+    // The files the task saves, each with its intermediates beside it.
+    std::vector<std::string> savePaths() const;
 
     static const int64_t kMinPart = 1 << 20;
 

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace zv {
@@ -117,40 +118,51 @@ void Engine::schedule()
         std::lock_guard<std::mutex> lock(m_taskMutex);
         if (m_tasksStopping)
             return;
+        // A task that ends (a cancel above all) removes its files only when
+        // its thread stops: a new task for the same file waits until then,
+        // or the old one would delete what the new one writes.
+        std::set<std::string> busyPaths;
         int running = 0;
+        std::map<std::string, int> plainRunning;
         for (const auto &entry : m_tasks) {
-            if (entry.second->isMedia() && entry.second->isActive())
-                ++running;
-        }
-        while (running < m_maxRunning && !m_waiting.empty()) {
-            const int id = m_waiting.front();
-            m_waiting.pop_front();
-            auto it = m_tasks.find(id);
-            if (it == m_tasks.end() || it->second->isFinished())
+            if (!entry.second->isActive())
                 continue;
-            toStart.push_back(it->second);
-            ++running;
+            if (entry.second->isMedia())
+                ++running;
+            else
+                ++plainRunning[entry.second->host()];
+            for (const std::string &path : entry.second->savePaths())
+                busyPaths.insert(path);
         }
-        if (!m_plainWaiting.empty()) {
-            std::map<std::string, int> plainRunning;
-            for (const auto &entry : m_tasks) {
-                if (!entry.second->isMedia() && entry.second->isActive())
-                    ++plainRunning[entry.second->host()];
+        // Takes a waiting task unless a running one holds one of its files.
+        auto take = [&busyPaths, &toStart](const std::shared_ptr<DownloadTask> &t) {
+            const std::vector<std::string> paths = t->savePaths();
+            for (const std::string &path : paths) {
+                if (busyPaths.count(path))
+                    return false;
             }
-            for (auto host = m_plainWaiting.begin(); host != m_plainWaiting.end();) {
-                int &busy = plainRunning[host->first];
-                std::deque<int> &queue = host->second;
-                while (busy < kPlainPerHost && !queue.empty()) {
-                    const int id = queue.front();
-                    queue.pop_front();
-                    auto it = m_tasks.find(id);
-                    if (it == m_tasks.end() || it->second->isFinished() || it->second->isActive())
-                        continue;
-                    toStart.push_back(it->second);
+            busyPaths.insert(paths.begin(), paths.end());
+            toStart.push_back(t);
+            return true;
+        };
+        // Takes waiting tasks of queue in order while fewer than limit run.
+        auto drain = [this, &take](std::deque<int> &queue, int &busy, int limit) {
+            for (auto waiting = queue.begin(); waiting != queue.end() && busy < limit;) {
+                auto it = m_tasks.find(*waiting);
+                if (it == m_tasks.end() || it->second->isFinished()) {
+                    waiting = queue.erase(waiting);
+                } else if (!it->second->isActive() && take(it->second)) {
+                    waiting = queue.erase(waiting);
                     ++busy;
+                } else {
+                    ++waiting;
                 }
-                host = queue.empty() ? m_plainWaiting.erase(host) : std::next(host);
             }
+        };
+        drain(m_waiting, running, m_maxRunning);
+        for (auto host = m_plainWaiting.begin(); host != m_plainWaiting.end();) {
+            drain(host->second, plainRunning[host->first], kPlainPerHost);
+            host = host->second.empty() ? m_plainWaiting.erase(host) : std::next(host);
         }
     }
     for (auto &t : toStart)
@@ -175,7 +187,9 @@ void Engine::pause(int id)
 void Engine::resume(int id)
 {
     auto t = task(id);
-    if (!t || t->isFinished() || t->isActive())
+    // A task still ending a pause waits in the queue as well: it runs again
+    // once it has settled, unless a later pause, stop or cancel drops it.
+    if (!t || t->isFinished())
         return;
     {
         std::lock_guard<std::mutex> lock(m_taskMutex);

@@ -29,6 +29,7 @@ private slots:
     void sizeBeyondTheDiskFails();
     void refusedTaskFails();
     void pauseAndResumeKeepTheTask();
+    void resumeRightAfterPause();
     void unsafeRequestPaths_data();
     void unsafeRequestPaths();
     void unsafeExtensionOfAnItem();
@@ -45,6 +46,8 @@ private:
     };
     // The manager's signals about the item titled title, in order.
     void record(const QString &title, QList<Event> *events);
+    // Adds the download and returns the item the manager inserted for it.
+    LibraryItemPtr addDownload(const QJsonObject &request);
     static QJsonObject videoRequest(const QString &name, const QString &page, const QString &link, int quality);
     static QByteArray mediaFile(const QStringList &ffmpegArgs, const QString &name);
     // Analytics events of that name that reached the local collect address.
@@ -87,6 +90,16 @@ void TestDownloadFlow::record(const QString &title, QList<Event> *events)
     m_connections << connect(manager, &DataManage::sInsertLibraryItem, this, add(QStringLiteral("insert")));
     m_connections << connect(manager, &DataManage::sArchivesLibraryItem, this, add(QStringLiteral("archives")));
     m_connections << connect(manager, &DataManage::sDownloadComplete, this, add(QStringLiteral("complete")));
+}
+
+LibraryItemPtr TestDownloadFlow::addDownload(const QJsonObject &request)
+{
+    LibraryItemPtr item;
+    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                     [&item](LibraryItemPtr i) { item = i; });
+    DataManage::instance()->addDownload(request, false);
+    disconnect(c);
+    return item;
 }
 
 QJsonObject TestDownloadFlow::videoRequest(const QString &name, const QString &page, const QString &link,
@@ -347,19 +360,18 @@ void TestDownloadFlow::pauseAndResumeKeepTheTask()
 {
     const qint64 size = 1200000;
     m_server.setRoute(QStringLiteral("/media/slow.mp4"), TestServer::Route::generated(size, 250000));
-    LibraryItemPtr item;
-    auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
-                     [&](LibraryItemPtr i) { item = i; });
     QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
-    DataManage::instance()->addDownload(videoRequest(QStringLiteral("Slow"), m_server.url(QStringLiteral("/watch/4")),
-                                                     m_server.url(QStringLiteral("/media/slow.mp4")), 1080),
-                                        false);
-    disconnect(c);
+    LibraryItemPtr item = addDownload(videoRequest(QStringLiteral("Slow"), m_server.url(QStringLiteral("/watch/4")),
+                                                   m_server.url(QStringLiteral("/media/slow.mp4")), 1080));
     QVERIFY(item);
     const int task = item->getDownloadCallbackId();
     QTRY_VERIFY_WITH_TIMEOUT(item->getDownloadedSize() > 0, 10000);
 
     DataManage::instance()->pauseDownload(item);
+    QCOMPARE(item->getProgressState(), int(PROGRESS_PAUSED));
+    // Reports the engine sent before it took in the pause, arriving late.
+    emit Zarovudoridera::instance()->sDownloadBegin(task, 200, size, false);
+    emit Zarovudoridera::instance()->sDownloading(task, 1, -1, size, 0, 1000, 100);
     QCOMPARE(item->getProgressState(), int(PROGRESS_PAUSED));
     QTRY_COMPARE(item->getProgressState(), int(PROGRESS_PAUSED | PROGRESS_MERGE_PAUSED));
     const qint64 partial = QFileInfo(item->path).size();
@@ -372,6 +384,31 @@ void TestDownloadFlow::pauseAndResumeKeepTheTask()
     QCOMPARE(item->getDownloadCallbackId(), task);
     QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 20000);
     QFile file(DownloadFixture::downloadFolder() + QStringLiteral("video/Slow.mp4"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), TestServer::patternData(0, size));
+}
+
+void TestDownloadFlow::resumeRightAfterPause()
+{
+    // Resumed before the engine has stopped the transfer: the task goes
+    // on, and the late confirmation of the pause shows nowhere.
+    const qint64 size = 900000;
+    m_server.setRoute(QStringLiteral("/media/quick.mp4"), TestServer::Route::generated(size, 300000));
+    QList<Event> events;
+    record(QStringLiteral("Quick"), &events);
+    QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+    LibraryItemPtr item = addDownload(videoRequest(QStringLiteral("Quick"), m_server.url(QStringLiteral("/watch/5")),
+                                                   m_server.url(QStringLiteral("/media/quick.mp4")), 1080));
+    QVERIFY(item);
+    QTRY_VERIFY_WITH_TIMEOUT(item->getDownloadedSize() > 0, 10000);
+
+    DataManage::instance()->pauseDownload(item);
+    const int resumedAt = events.size();
+    DataManage::instance()->startDownload(item);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 20000);
+    for (int i = resumedAt; i < events.size(); ++i)
+        QVERIFY2(!(events.at(i).state & PROGRESS_PAUSED), qPrintable(QString::number(events.at(i).state)));
+    QFile file(DownloadFixture::downloadFolder() + QStringLiteral("video/Quick.mp4"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), TestServer::patternData(0, size));
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -400,7 +401,8 @@ void TestDownloadingRow::endDownloadStopsBothTasks()
     // Remembered: no question.
     row->onEndDownloadClicked();
     QVERIFY(!QApplication::activeModalWidget());
-    QTest::qWait(500);
+    // Both transfers end: a further stop finds nothing running.
+    QTRY_VERIFY_WITH_TIMEOUT(engine->stopDownload(first) == -1 && engine->stopDownload(second) == -1, 10000);
     const int a = firstProgress.count();
     const int b = secondProgress.count();
     QTest::qWait(1500);
@@ -535,14 +537,23 @@ void TestDownloadingRow::brokenCachedFaviconIsFetchedAgain()
 
 void TestDownloadingRow::rowsShareOneSiteIconTransfer()
 {
-    m_server.setRoute(QStringLiteral("/shared.ico"),
-                      TestServer::Route::text(pngOf(Qt::blue, QSize(16, 16)), "image/png"));
+    // The icon is held back until both rows have asked: the second row
+    // finds the file the transfer has begun to write.
+    const auto release = QSharedPointer<QSemaphore>::create();
+    const QByteArray icon = pngOf(Qt::blue, QSize(16, 16));
+    m_server.setHandler(QStringLiteral("/shared.ico"), [release, icon](const TestServer::Request &) {
+        release->tryAcquire(1, 10000);
+        return TestServer::Route::text(icon, "image/png");
+    });
     const QString url = m_server.url(QStringLiteral("/shared.ico"));
     QFile::remove(StoragePath::snapshotPath(url));
     DownloadingOperateWd *first = makeRow(++m_nextId, 0x1);
     DownloadingOperateWd *second = makeRow(++m_nextId, 0x1);
     first->setFavicon(url);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/shared.ico"), 1, 10000));
+    QVERIFY(QFile::exists(StoragePath::snapshotPath(url)));
     second->setFavicon(url);
+    release->release();
     for (DownloadingOperateWd *row : {first, second}) {
         auto *label = row->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
         QTRY_COMPARE_WITH_TIMEOUT(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(8, 8), QColor(Qt::blue),

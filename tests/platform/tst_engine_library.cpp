@@ -106,7 +106,10 @@ private slots:
     void cleanupTestCase();
     void rangedDownloadIsIdentical();
     void pauseKeepsDataAndResumeSendsRange();
+    void resumeWhilePausingContinues();
     void cancelLeavesNoFile();
+    void newTaskWaitsForTheCancelledOneOnItsFile_data();
+    void newTaskWaitsForTheCancelledOneOnItsFile();
     void failureAfterPauseKeepsRecord();
     void mediaTasksWaitForASlot();
     void plainTransfersCappedPerHost();
@@ -321,6 +324,23 @@ void TestEngineLibrary::pauseKeepsDataAndResumeSendsRange()
     QVERIFY(!QFile::exists(path2 + QStringLiteral(".rec")));
 }
 
+void TestEngineLibrary::resumeWhilePausingContinues()
+{
+    // A resume right after a pause, before the transfer has stopped: the
+    // task goes on once the pause has settled.
+    const qint64 size = 600 * 1024;
+    m_server.setRoute(QStringLiteral("/quick-resume.bin"), TestServer::Route::generated(size, 300 * 1024));
+    const QString path = m_dir.filePath(QStringLiteral("quick-resume.bin"));
+    const int id = download(m_server.url(QStringLiteral("/quick-resume.bin")), path);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 5000);
+    m_pause(id);
+    m_resume(id);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 15000);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == TestServer::patternData(0, size));
+}
+
 void TestEngineLibrary::cancelLeavesNoFile()
 {
     m_server.setRoute(QStringLiteral("/cancel.bin"), TestServer::Route::generated(3 * 1024 * 1024, 500 * 1024));
@@ -340,6 +360,37 @@ void TestEngineLibrary::cancelLeavesNoFile()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + QStringLiteral(".rec")), 5000);
     m_cancel(id2);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path) && !QFile::exists(path + QStringLiteral(".rec")), 5000);
+}
+
+void TestEngineLibrary::newTaskWaitsForTheCancelledOneOnItsFile_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::newRow("media") << 2;
+    QTest::newRow("plain") << 0;
+}
+
+void TestEngineLibrary::newTaskWaitsForTheCancelledOneOnItsFile()
+{
+    // A cancelled task removes its file once its thread notices the cancel
+    // (a stalled transfer: up to a second later). A new task for the same
+    // file, started at once, must not be writing it by then.
+    QFETCH(int, flags);
+    const QString held = QStringLiteral("/held-%1.bin").arg(flags);
+    const QString fresh = QStringLiteral("/fresh-%1.bin").arg(flags);
+    m_server.setRoute(held, TestServer::Route::stalled());
+    TestServer::Route answer = TestServer::Route::text("fresh", "application/octet-stream");
+    // Later than the cancelled task's end, had the new one begun at once.
+    answer.delayMs = 1500;
+    m_server.setRoute(fresh, answer);
+    const QString path = m_dir.filePath(QStringLiteral("held-%1.bin").arg(flags));
+    const int old = download(m_server.url(held), path, flags);
+    QVERIFY(m_server.waitForRequests(held, 1));
+    m_cancel(old);
+    const int again = download(m_server.url(fresh), path, flags);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(again, QStringLiteral("done"), -1), 10000);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("fresh"));
 }
 
 void TestEngineLibrary::failureAfterPauseKeepsRecord()

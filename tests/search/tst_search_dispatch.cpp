@@ -335,11 +335,14 @@ void TestSearchDispatch::howToTipAtTheFirstQuickButton()
     row->updateItemSize();
     QTest::qWait(100);
 
+    QElapsedTimer clock;
+    clock.start();
     page->showHowToDownloadTip(1);
-    // It waits for the results to settle first.
-    QTest::qWait(SearchPage::kHowToTipDelayMs - 500);
+    // It waits for the results to settle first (on a coarse timer, which
+    // may fire up to 5% early).
     QVERIFY(page->howToDownloadTip()->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(page->howToDownloadTip()->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->howToDownloadTip()->isVisible(), 20000);
+    QVERIFY2(clock.elapsed() >= SearchPage::kHowToTipDelayMs * 95 / 100, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(page->howToDownloadTip()->tipPos(),
              page->mapFromGlobal(row->getQuickDownloadBtnPos()) + QPoint(68, -73));
     // The layer covers the whole page (its form is never narrower than 1024).

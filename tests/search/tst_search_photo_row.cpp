@@ -60,6 +60,7 @@ private slots:
     void namedPicturesLoad();
     void photoNames_data();
     void photoNames();
+    void namesHeldBeforeThePhotosArrive();
     void photosSavedIntoTheLibrary();
     void cleanupTestCase();
     void qualityRequest();
@@ -372,6 +373,19 @@ void TestSearchPhotoRow::photoNames()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
+}
+
+void TestSearchPhotoRow::namesHeldBeforeThePhotosArrive()
+{
+    // Two photos of one name saved before the engine has written either.
+    const QString folder = QDir::homePath() + QStringLiteral("/held/");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const QString first = SearchInsListItemWd::photoSavePath(folder, QString(), QStringLiteral("jpg"));
+    const QString second = SearchInsListItemWd::photoSavePath(folder, QString(), QStringLiteral("jpg"));
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY2(first != second, qPrintable(first));
+    QVERIFY(QFileInfo::exists(first) && QFileInfo::exists(second));
 }
 
 void TestSearchPhotoRow::photosSavedIntoTheLibrary()

@@ -307,6 +307,8 @@ void TestSearchStateWidgets::loginPromptBrandTexts()
     QFETCH(QString, brand);
     QFETCH(bool, wexalo);
     AppInfo::instance()->setAppNameForTest(brand);
+    QElapsedTimer clock;
+    clock.start();
     QWidget page;
     auto *prompt = new RequestLoginWd(&page);
     page.show();
@@ -315,13 +317,14 @@ void TestSearchStateWidgets::loginPromptBrandTexts()
     QCOMPARE(prompt->label("label_2")->text(), general);
     QVERIFY(prompt->label("label_6")->isVisible());
 
-    // The general texts stand for the first two seconds.
-    QTest::qWait(RequestLoginWd::kBrandTextsDelayMs - 400);
-    QCOMPARE(prompt->label("label_2")->text(), general);
-    QTest::qWait(700);
+    // The general texts stand for the first two seconds (the delay's timer
+    // is a coarse one, which may fire up to 5% early).
+    const qint64 earliest = RequestLoginWd::kBrandTextsDelayMs * 95 / 100;
     if (wexalo) {
-        QCOMPARE(prompt->label("label_2")->text(),
-                 QStringLiteral("Authorize TikTok to enable in-app search and unlock downloads"));
+        QTRY_COMPARE_WITH_TIMEOUT(prompt->label("label_2")->text(),
+                                  QStringLiteral("Authorize TikTok to enable in-app search and unlock downloads"),
+                                  20000);
+        QVERIFY2(clock.elapsed() >= earliest, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(prompt->label("label_3")->text(), QStringLiteral("of favorites, liked videos, and private content."));
         QCOMPARE(prompt->label("label_5")->text(), QStringLiteral("You can only download your own Favorites."));
         QVERIFY(!prompt->label("label_6")->isVisible());
@@ -330,6 +333,7 @@ void TestSearchStateWidgets::loginPromptBrandTexts()
         QVERIFY(prompt->label("label_6")->isVisible());
         QCOMPARE(prompt->label("label_6")->text(), QStringLiteral("two"));
     } else {
+        QTest::qWait(RequestLoginWd::kBrandTextsDelayMs + 300);
         QCOMPARE(prompt->label("label_2")->text(), general);
         QCOMPARE(prompt->label("label_5")->text(),
                  QStringLiteral("Please kindly ask the uploader to grant you access, and"));

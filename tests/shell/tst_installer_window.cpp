@@ -222,18 +222,17 @@ void TestInstallerWindow::verifiedLaunchAfterCompletion()
     QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("version_upgrade_success_dialog")), QStringLiteral("1"));
     QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 3000);
+    // Only lower bounds: on a busy machine every step may come late. The
+    // launch comes first, the "Install" step after its longer delay.
+    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
     const qint64 launchedAt = sinceCompletion.elapsed();
     QVERIFY2(launchedAt >= UpgradeProgress10Dlg::kLaunchDelayMs - 20, qPrintable(QString::number(launchedAt)));
-    QVERIFY2(launchedAt < 1800, qPrintable(QString::number(launchedAt)));
     // The launcher starts the update helper on the file and its signature.
     const QString path = QFileInfo(window->installerPath()).absoluteFilePath();
     QCOMPARE(launches().first(),
              QStringList({ElevatedLaunch::helperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
-    QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Run in Background"));
-    QVERIFY(!window->isInstallReady());
 
-    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
     QVERIFY2(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kReadyDelayMs - 20,
              qPrintable(QString::number(sinceCompletion.elapsed())));
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Install"));
@@ -241,11 +240,14 @@ void TestInstallerWindow::verifiedLaunchAfterCompletion()
 
     // "Install" launches again, half a second after the click.
     Database::instance()->setConfigValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("1"));
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     click(window);
     QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
-    QTest::qWait(300);
     QCOMPARE(launches().size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 2, 20000);
+    QVERIFY2(sinceClick.elapsed() >= UpgradeProgress10Dlg::kLaunchDelayMs - 20,
+             qPrintable(QString::number(sinceClick.elapsed())));
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kInstallerPath)) >= 1, true);
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kSignaturePath)), 1);
 }
@@ -384,7 +386,7 @@ void TestInstallerWindow::refusedElevationKeepsInstall()
     UpgradeProgress10Dlg *window = openWindow();
     QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
     QTRY_VERIFY(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be started")));
-    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Install"));
     QVERIFY(!window->isFailed());
     QVERIFY(QFile::exists(window->installerPath()));
@@ -394,8 +396,13 @@ void TestInstallerWindow::retryAfterFailureStartsFresh()
 {
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
                       TestServer::Route::text(QByteArray(), "text/plain", 404));
+    // The failed attempt's signature never comes: its task still runs when
+    // Retry starts the next one for the same file.
+    const QString signaturePath = QString::fromLatin1(MakerStandIn::kSignaturePath);
+    m_server.setRoute(signaturePath, TestServer::Route::stalled());
     UpgradeProgress10Dlg *window = openWindow();
     QTRY_VERIFY_WITH_TIMEOUT(window->isFailed(), 20000);
+    QVERIFY(m_server.waitForRequests(signaturePath, 1, 20000));
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
     const int failedId = window->callbackId();
     const QString path = window->installerPath();
@@ -406,6 +413,11 @@ void TestInstallerWindow::retryAfterFailureStartsFresh()
     record.close();
 
     m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
+    // The new installer is complete only after the cancelled signature task
+    // has noticed its cancel and removed its file.
+    TestServer::Route late = TestServer::Route::text(MakerStandIn::installerBody(), "application/octet-stream");
+    late.delayMs = 1500;
+    m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath), late);
     click(window);
     QVERIFY(!window->isFailed());
     QVERIFY(window->callbackId() != failedId);

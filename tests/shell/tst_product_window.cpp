@@ -110,8 +110,9 @@ void TestProductWindow::productPageTalksToBridge()
 
     // The page shows the language it is told.
     CefBridge::instance()->setLanguage(QStringLiteral("de"));
-    QTRY_COMPARE(evalInView(view, QStringLiteral("document.getElementById('lang').textContent")).toString(),
-                 QStringLiteral("de"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evalInView(view, QStringLiteral("document.getElementById('lang').textContent")).toString(),
+        QStringLiteral("de"), 20000);
     disconnect(connection);
 }
 
@@ -237,12 +238,17 @@ void TestProductWindow::aboutOpensOnPagesSignal()
 
 void TestProductWindow::automaticCheckRunsOnce()
 {
+    const QString path = QString::fromLatin1(MakerStandIn::kUpdatePath);
+    {
+        // The check waits for its delay: far longer than this case runs.
+        VelkoraMainWindow::setUpdateCheckDelayMs(60000);
+        VelkoraMainWindow waiting;
+        QTest::qWait(200);
+        QCOMPARE(m_server.requestCount(path), 0);
+    }
     VelkoraMainWindow::setUpdateCheckDelayMs(400);
     QSignalSpy results(Upgrade::instance(), &Upgrade::sNotNeedUpgrade);
     VelkoraMainWindow window;
-    const QString path = QString::fromLatin1(MakerStandIn::kUpdatePath);
-    QTest::qWait(200);
-    QCOMPARE(m_server.requestCount(path), 0);
     QVERIFY(m_server.waitForRequests(path, 1, 5000));
     QVERIFY(results.wait(10000));
     window.onCheckUpdate();

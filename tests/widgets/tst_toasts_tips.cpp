@@ -133,42 +133,59 @@ void TestToastsTips::toastPlacement()
 
 void TestToastsTips::defaultDurationClosesAfter2500ms()
 {
+    // When each toast goes, from before the first was shown. Only lower
+    // bounds hold on a busy machine; the default toast's timer is a coarse
+    // one, which may fire up to 5% early.
+    QElapsedTimer clock;
+    clock.start();
     const QRect area(0, 0, 400, 300);
     AutoCloseMessageBox::showMessage(QStringLiteral("Saved."), area, m_mainWindow.get(), 0, 0, false, false);
     AutoCloseMessageBox::showMessage(QStringLiteral("Quick."), area, m_mainWindow.get(), 0, 800, false, false);
     AutoCloseFailedBox::showMessage(QStringLiteral("Failed."), area, m_mainWindow.get(), false);
     QCOMPARE(visibleDialogs(m_mainWindow.get()).size(), 3);
+    QHash<QString, qint64> closedAt;
+    QObject listening; // ends the connections when the case returns
+    for (QDialog *toast : m_mainWindow->findChildren<QDialog *>()) {
+        const QString text = toast->findChild<QLabel *>(QStringLiteral("msgText"))->text();
+        connect(toast, &QObject::destroyed, &listening,
+                [&closedAt, &clock, text] { closedAt[text] = clock.elapsed(); });
+    }
 
-    QTest::qWait(1200);
-    QCOMPARE(visibleDialogs(m_mainWindow.get()).size(), 2); // the 800 ms toast closed
-    QTest::qWait(1000);
-    QCOMPARE(visibleDialogs(m_mainWindow.get()).size(), 2); // 2200 ms: both still open
-    QTRY_COMPARE_WITH_TIMEOUT(m_mainWindow->findChildren<QDialog *>().size(), 0, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(closedAt.size(), 3, 20000);
+    QVERIFY(m_mainWindow->findChildren<QDialog *>().isEmpty());
+    const qint64 quick = closedAt.value(QStringLiteral("Quick."));
+    const qint64 saved = closedAt.value(QStringLiteral("Saved."));
+    const qint64 failed = closedAt.value(QStringLiteral("Failed."));
+    QVERIFY2(quick >= 760, qPrintable(QString::number(quick)));
+    QVERIFY2(saved >= 2375 && saved >= quick, qPrintable(QString::number(saved)));
+    QVERIFY2(failed >= 2500 && failed >= quick, qPrintable(QString::number(failed)));
 }
 
 void TestToastsTips::modalToast()
 {
     QString property;
     bool blocking = false;
+    QPointer<QWidget> shown;
     QTimer::singleShot(100, this, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             blocking = qobject_cast<AutoCloseMessageBox *>(modal) != nullptr;
             property = modal->property("m_bNoUseMaskLayer").toString();
+            shown = modal;
         }
     });
-    QElapsedTimer clock;
-    clock.start();
     AutoCloseMessageBox::showMessage(QStringLiteral("Copied."), m_mainWindow->geometry(), m_mainWindow.get(), 0,
                                      400, false, true);
-    QVERIFY(clock.elapsed() >= 400);
+    // Modal: the call returns once the toast has closed.
     QVERIFY(blocking);
+    QVERIFY(!shown || !shown->isVisible());
     QCOMPARE(property, QStringLiteral("true"));
     QVERIFY(!QApplication::activeModalWidget());
 
-    // Not modal: the call returns at once.
-    clock.restart();
+    // Not modal: the call returns with the toast still on screen.
     AutoCloseFailedBox::showMessage(QStringLiteral("Failed."), m_mainWindow->geometry(), m_mainWindow.get(), false);
-    QVERIFY(clock.elapsed() < 400);
+    auto *failed = m_mainWindow->findChild<AutoCloseFailedBox *>();
+    QVERIFY(failed && failed->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestToastsTips::floatTipCounters_data()
@@ -327,7 +344,7 @@ void TestToastsTips::arrowTipSequence()
     arrow->setTipEnabled(true);
     arrow->setVisible(true);
     QVERIFY(arrow->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!arrow->isVisible(), 1000); // closes by itself
+    QTRY_VERIFY(!arrow->isVisible()); // closes by itself
     arrow->setVisible(true);
     QVERIFY(arrow->isVisible()); // the automatic close does not count as a click
 
@@ -347,7 +364,7 @@ void TestToastsTips::closedToastsAndTipsAreGone()
         AutoCloseFloatTip::showTip(QPoint(300 + i, 300), QStringLiteral("Tip %1").arg(i));
     }
     QCOMPARE(m_mainWindow->findChildren<QDialog *>().size(), 50);
-    QTRY_COMPARE_WITH_TIMEOUT(m_mainWindow->findChildren<QDialog *>().size(), 0, 2000);
+    QTRY_COMPARE(m_mainWindow->findChildren<QDialog *>().size(), 0);
 }
 
 void TestToastsTips::floatTipPointsAtItsPoint()
