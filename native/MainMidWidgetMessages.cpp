@@ -59,9 +59,15 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, c
     } else if (key == QLatin1String("home_page_ready")) {
         setHomePageReady(true);
     } else if (key == QLatin1String("to-page")) {
+        // Addresses a page hands to a view are web addresses only: a local
+        // page shown here could read other local files.
+        if (!acceptBrowserAddress(text("link"), "to-page"))
+            return;
         onSwitchToPage(kToPage, false);
         loadToPageUrl(text("link"), -1);
     } else if (key == QLatin1String("openBrowser")) {
+        if (!acceptBrowserAddress(text("link"), "openBrowser"))
+            return;
         // Only the text "true" asks for a new tab.
         const bool newTab = text("new_tab") == QLatin1String("true");
         onSwitchToPage(kSitesPage, false);
@@ -100,6 +106,8 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, c
         Upgrade::instance()->checkUpdate(true);
     } else if (key == QLatin1String("page-frame")) {
         const QString url = text("url");
+        if (!acceptBrowserAddress(url, "page-frame"))
+            return;
         QTimer::singleShot(kPageFrameDelayMs, this, [this, url] { openFrame(url); });
     } else if (key == QLatin1String("download-guide")) {
         onDownloadGuide();
@@ -117,6 +125,8 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, c
     } else if (key == QLatin1String("to-sites")) {
         onSwitchToPage(kSitesPage, true);
     } else if (key == QLatin1String("to-pop-page")) {
+        if (!acceptBrowserAddress(text("link"), "to-pop-page"))
+            return;
         Pages::instance()->openFullWebviewUrl(text("link"));
         emit changeLoginText(QString(), 2);
     } else if (key == QLatin1String("main-full-page-close")) {

@@ -152,6 +152,7 @@ void QCefView::init(const QCefSetting *setting)
     m_page = new QCefViewPage(QWebEngineProfile::defaultProfile(), this);
     m_page->setBackgroundColor(m_setting.backgroundColor());
     setClipboardAccess(false);
+    restrictLocalContent(m_page->settings());
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows,
                                      m_setting.javascriptCanOpenWindows());
     // A link of a scheme the browser does not know would go to the system
@@ -199,6 +200,12 @@ void QCefView::installBridge()
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
     m_page->scripts().insert(script);
+}
+
+void QCefView::restrictLocalContent(QWebEngineSettings *settings)
+{
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 }
 
 void QCefView::setScriptObserver(ScriptObserver observer)

@@ -19,6 +19,7 @@ class QCefDownloadItem;
 class QCefNewWindowPage;
 class QCefViewPage;
 class QWebEngineDownloadItem;
+class QWebEngineSettings;
 class QWebEngineView;
 class QWindow;
 
@@ -79,6 +80,11 @@ public:
     QString currentOrigin() const;
 
     QWebEngineView *webView() const { return m_webView; }
+
+    // Local documents (file:) may read no other local file and no remote
+    // address: a page that had one opened could send the disk's files out.
+    // For every page the program's views and popups show.
+    static void restrictLocalContent(QWebEngineSettings *settings);
 
     // Tests watch the scripts views run; null switches it off.
     using ScriptObserver = std::function<void(QCefView *view, const QString &script)>;
