@@ -4,6 +4,8 @@
 #include "engine/Zarovudoridera.h"
 
 #include <QMap>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QRegExp>
 
 namespace {
@@ -232,4 +234,14 @@ QString stripDownloadParam(QString text)
 {
     const int marker = text.indexOf(QLatin1String(kQualityMarker));
     return marker < 0 ? text : text.left(marker);
+}
+
+QString encodedQuery(const QList<QPair<QString, QString>> &items)
+{
+    QUrlQuery query;
+    // QUrlQuery reads "%" in a value as an escape: the value goes in
+    // encoded already.
+    for (const auto &item : items)
+        query.addQueryItem(item.first, QString::fromLatin1(QUrl::toPercentEncoding(item.second)));
+    return query.toString(QUrl::FullyEncoded);
 }

@@ -257,6 +257,9 @@ void TestPageMessages::messages_data()
     QTest::newRow("download-index as text") << "download-index" << QByteArray(R"({"index":"3"})") << "index:0";
     QTest::newRow("multi-language") << "multi-language" << QByteArray(R"({"language":"de"})") << "language:de";
     QTest::newRow("multi-language empty") << "multi-language" << QByteArray(R"({"language":""})") << "language:en";
+    // Not a language of the interface: nothing switches.
+    QTest::newRow("multi-language, query text") << "multi-language" << QByteArray(R"({"language":"de&x=1"})")
+                                                << "language:en";
     QTest::newRow("open-outside-browser") << "open-outside-browser" << QByteArray(R"("https://site.example/a b")")
                                           << "opened:https://site.example/a%20b";
     QTest::newRow("open-outside-browser, file") << "open-outside-browser" << QByteArray(R"("file:///etc/hostname")")
@@ -268,6 +271,16 @@ void TestPageMessages::messages_data()
     // Without "&body=" the completed body becomes the body item.
     QTest::newRow("mail-to without body") << "mail-to" << QByteArray(R"({"link":"mailto:help@site.example?subject=Hi"})")
                                           << "opened:mailto:help@site.example?subject=Hi&body=%0AProduct%3A%20";
+    // Only the recipient, the subject and the body go to the mail program:
+    // no further recipients, no attachment.
+    QTest::newRow("mail-to, extra parameters")
+        << "mail-to"
+        << QByteArray(R"({"link":"mailto:help@site.example,b@x.example?to=c@x.example&cc=d@x.example&bcc=e@x.example)"
+                      R"(&attach=/etc/passwd&subject=Hi&body=Hello&attach=/etc/shadow"})")
+        << "opened:mailto:help@site.example?subject=Hi&body=Hello%26attach%3D%2Fetc%2Fshadow%0AProduct%3A%20";
+    QTest::newRow("mail-to without body, extra parameters")
+        << "mail-to" << QByteArray(R"({"link":"mailto:help@site.example?attachment=/etc/passwd&subject=Hi"})")
+        << "opened:mailto:help@site.example?subject=Hi&body=%0AProduct%3A%20";
     QTest::newRow("mail-to, not a mail link") << "mail-to" << QByteArray(R"({"link":"https://site.example/?x&body=1"})")
                                               << "nothing";
     QTest::newRow("unknown key") << "no-such-key" << QByteArray("{}") << "nothing";
