@@ -151,6 +151,9 @@ private:
     void applyPagePermissions();
     void revokePagePermissions();
     void setClipboardAccess(bool on);
+    // A sub-frame navigation that the view refuses: one of another origin
+    // while the main frame is a trusted page with the clipboard right.
+    bool refusesFrame(const QUrl &url) const;
     void startLoad(const QUrl &url);
     void releaseHeldLoad();
     void onEngineLoadStarted();
