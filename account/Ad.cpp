@@ -150,8 +150,9 @@ Ad::~Ad() = default;
 QString Ad::requestQuery() const
 {
     AppUrl *urls = AppUrl::instance();
-    return QStringLiteral("product=") + urls->argProductName() + QStringLiteral("&platform=")
-           + urls->argPlatformNameWin() + QStringLiteral("&lang=") + StoragePath::language(QString());
+    return encodedQuery({{QStringLiteral("product"), urls->argProductName()},
+                         {QStringLiteral("platform"), urls->argPlatformNameWin()},
+                         {QStringLiteral("lang"), StoragePath::language(QString())}});
 }
 
 void Ad::requestAd()

@@ -110,13 +110,19 @@ bool isBrowserAddress(const QString &address)
            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
+bool acceptBrowserAddress(const QString &address, const char *tag)
+{
+    if (isBrowserAddress(address))
+        return true;
+    qDebug().noquote() << QStringLiteral("[%1] refused an address of scheme").arg(QLatin1String(tag))
+                       << QUrl(address, QUrl::TolerantMode).scheme().toLower();
+    return false;
+}
+
 void openUrlInBrowser(QString address)
 {
-    if (!isBrowserAddress(address)) {
-        qDebug() << "[openUrlInBrowser] refused an address of scheme"
-                 << QUrl(address, QUrl::TolerantMode).scheme().toLower();
+    if (!acceptBrowserAddress(address, "openUrlInBrowser"))
         return;
-    }
     desktopActions()->openUrl(QUrl(address, QUrl::TolerantMode));
 }
 

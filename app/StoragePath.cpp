@@ -138,7 +138,19 @@ QString StoragePath::savedLanguage()
         if (text == QLatin1String(legacy.name))
             return QString::fromLatin1(legacy.code);
     }
-    return text;
+    // The code goes into request addresses and resource names.
+    return isInterfaceLanguage(text) ? text : QString();
+}
+
+bool StoragePath::isInterfaceLanguage(const QString &code)
+{
+    if (code == QLatin1String("en"))
+        return true;
+    for (const LegacyLanguage &legacy : kLegacyLanguages) {
+        if (!code.isEmpty() && code == QLatin1String(legacy.code))
+            return true;
+    }
+    return false;
 }
 
 QString StoragePath::language(const QString &lang)
@@ -152,6 +164,8 @@ QString StoragePath::language(const QString &lang)
         probe.close();
         return savedLanguage();
     }
+    if (!isInterfaceLanguage(lang))
+        return QString();
     QFile file(languageFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return QString();

@@ -29,10 +29,14 @@ public:
     static QString legacyPackageJsonPath();
     static QString playerPageUrl();
 
-    // The stored interface-language code; empty when there is none.
+    // One of the interface's language codes ("en", "de", "zh-cn", ...).
+    static bool isInterfaceLanguage(const QString &code);
+    // The stored interface-language code; empty when there is none or the
+    // file holds no interface language.
     static QString savedLanguage();
     // With an empty lang: the stored code, "en" when no file exists. With a
-    // code: stores it (English as an empty file) and returns it.
+    // code: stores it (English as an empty file) and returns it; any other
+    // text is not stored and gives the empty text.
     static QString language(const QString &lang);
 
     int setGlobalLocation(const QString &folder);

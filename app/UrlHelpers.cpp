@@ -4,6 +4,8 @@
 #include "engine/Zarovudoridera.h"
 
 #include <QMap>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QRegExp>
 
 namespace {
@@ -251,4 +253,14 @@ QString expandYouTubeShortLink(QString text)
             text[end] = QLatin1Char('&');
     }
     return text;
+}
+
+QString encodedQuery(const QList<QPair<QString, QString>> &items)
+{
+    QUrlQuery query;
+    // QUrlQuery reads "%" in a value as an escape: the value goes in
+    // encoded already.
+    for (const auto &item : items)
+        query.addQueryItem(item.first, QString::fromLatin1(QUrl::toPercentEncoding(item.second)));
+    return query.toString(QUrl::FullyEncoded);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -51,3 +53,7 @@ QString faviconUrl(QString address);
 // The address with its download parameters appended, and back.
 QString buildDownloadParam(QString address, QString quality, QString type, QString subtitleLanguage);
 QString stripDownloadParam(QString text);
+
+// A query text ("a=1&b=2", without "?") whose values are encoded whole:
+// "&", "=", "#", "%" and "+" in a value stay part of it.
+QString encodedQuery(const QList<QPair<QString, QString>> &items);

@@ -106,9 +106,7 @@ void fillBrowserConfig(QCefConfig &config)
     config.setSandboxDisabled(true);
     config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
     config.addCommandLineSwitch(QStringLiteral("use-fake-ui-for-media-stream"));
-    config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
     config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
-    config.addCommandLineSwitch(QStringLiteral("allow-universal-access-from-file-urls"));
     config.addCommandLineSwitch(QStringLiteral("enable-begin-frame-scheduling"));
     config.addCommandLineSwitch(QStringLiteral("disable-pinch"));
     config.addCommandLineSwitchWithValue(QStringLiteral("remote-allow-origins"), QStringLiteral("*"));

@@ -59,12 +59,45 @@ int jsonInt32(const QJsonValue &v)
     return int(d);
 }
 
+// libcurl's "unsupported protocol": the code of a request whose links are
+// not all web addresses.
+constexpr int kNotWebLinkError = 1;
+
+// Extensions a browser or the desktop would run or render as active
+// content: a page could plant such a file in the download folder and have
+// it opened. They are never media.
+const char *const kActiveExtensions[] = {
+    "html", "htm", "xhtml", "xht", "shtml", "shtm", "svg", "svgz", "xml", "xsl", "xslt", "js", "mjs", "cjs",
+    "mht", "mhtml", "pdf", "swf", "desktop", "sh", "bash", "zsh", "csh", "ksh", "run", "bin", "exe", "bat",
+    "cmd", "com", "scr", "pif", "msi", "msp", "dll", "so", "lnk", "url", "webloc", "website", "hta", "jar",
+    "jnlp", "appimage", "deb", "rpm", "apk", "ps1", "psm1", "vbs", "vbe", "jse", "wsf", "wsh", "reg",
+    "cpl", "inf", "chm", "py", "pl", "rb", "php", "application", "gadget"};
+
 // An extension from a page or a reply names a file: letters and digits
-// only, so it cannot carry a separator or a dot.
+// only, so it cannot carry a separator or a dot, and a media kind.
 bool isSafeExtension(const QString &ext)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
-    return pattern.match(ext).hasMatch();
+    if (!pattern.match(ext).hasMatch())
+        return false;
+    const QString lower = ext.toLower();
+    for (const char *active : kActiveExtensions) {
+        if (lower == QLatin1String(active))
+            return false;
+    }
+    return true;
+}
+
+// The engine also reads local files: every link of a request (the item's,
+// its audio, subtitle and thumbnail) must be a web address. Empty ones are
+// left out; a refusal is logged with the scheme only.
+bool areWebLinks(const QStringList &links)
+{
+    for (const QString &link : links) {
+        if (!link.isEmpty() && !acceptBrowserAddress(link, "DataManage"))
+            return false;
+    }
+    return true;
 }
 
 QString defaultExtension(int kind)
@@ -149,6 +182,16 @@ void DataManage::addDownload(const QJsonObject &request, bool fromRemote)
     const bool isDash = ext.compare(QLatin1String("mpd"), Qt::CaseInsensitive) == 0;
     const QString subtitles = jsonString(request, QStringLiteral("subtitles")).trimmed();
     int hasCc = subtitles.isEmpty() ? 0 : 1;
+    const QJsonObject info = request.value(QStringLiteral("downloadInfo")).toObject();
+    const auto infoLink = [&info](const char *part) {
+        return jsonString(info.value(QLatin1String(part)).toObject(), QStringLiteral("link"));
+    };
+    // Checked before anything is fetched.
+    if (!areWebLinks({infoLink("video"), infoLink("audio"), infoLink("image"), subtitles, thumbnail})) {
+        if (fileId != 0)
+            markItemFailed(getItem(fileId, true), kNotWebLinkError);
+        return;
+    }
 
     QString meta;
     QString link;
@@ -156,7 +199,6 @@ void DataManage::addDownload(const QJsonObject &request, bool fromRemote)
     int bit = 0;
     int videoQuality = 0;
     int audioQuality = 0;
-    const QJsonObject info = request.value(QStringLiteral("downloadInfo")).toObject();
     if (!info.isEmpty()) {
         if (info.value(QStringLiteral("meta")).isObject())
             meta = QString::fromUtf8(QJsonDocument(info.value(QStringLiteral("meta")).toObject()).toJson());
@@ -394,6 +436,12 @@ void DataManage::startDownload(LibraryItemPtr item)
             parseItemSource(item);
             emit sUpdateLibraryItem(item);
         }
+        return;
+    }
+    // Links of older rows and of every entry path meet the same rule as a
+    // new request's.
+    if (!areWebLinks(item->downloadUrl.split(QLatin1Char(';')))) {
+        markItemFailed(item, kNotWebLinkError);
         return;
     }
     QString savePath = item->path;

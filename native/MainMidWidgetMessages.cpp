@@ -11,7 +11,6 @@
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "pages/HowToDownload10.h"
-#include "platform/os/DesktopActions.h"
 #include "settings/FolderChooser.h"
 #include "shell/LanguageSwitch.h"
 #include "shell/Upgrade.h"
@@ -26,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSizeF>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -59,9 +59,15 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, c
     } else if (key == QLatin1String("home_page_ready")) {
         setHomePageReady(true);
     } else if (key == QLatin1String("to-page")) {
+        // Addresses a page hands to a view are web addresses only: a local
+        // page shown here could read other local files.
+        if (!acceptBrowserAddress(text("link"), "to-page"))
+            return;
         onSwitchToPage(kToPage, false);
         loadToPageUrl(text("link"), -1);
     } else if (key == QLatin1String("openBrowser")) {
+        if (!acceptBrowserAddress(text("link"), "openBrowser"))
+            return;
         // Only the text "true" asks for a new tab.
         const bool newTab = text("new_tab") == QLatin1String("true");
         onSwitchToPage(kSitesPage, false);
@@ -100,6 +106,8 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, c
         Upgrade::instance()->checkUpdate(true);
     } else if (key == QLatin1String("page-frame")) {
         const QString url = text("url");
+        if (!acceptBrowserAddress(url, "page-frame"))
+            return;
         QTimer::singleShot(kPageFrameDelayMs, this, [this, url] { openFrame(url); });
     } else if (key == QLatin1String("download-guide")) {
         onDownloadGuide();
@@ -117,6 +125,8 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, c
     } else if (key == QLatin1String("to-sites")) {
         onSwitchToPage(kSitesPage, true);
     } else if (key == QLatin1String("to-pop-page")) {
+        if (!acceptBrowserAddress(text("link"), "to-pop-page"))
+            return;
         Pages::instance()->openFullWebviewUrl(text("link"));
         emit changeLoginText(QString(), 2);
     } else if (key == QLatin1String("main-full-page-close")) {
@@ -142,35 +152,34 @@ void MainMidWidget::onDetailUrl(const QString &url)
 }
 
 // The page sends a mail link whose body the program completes with what
-// support needs to know about this installation.
+// support needs to know about this installation. Only the recipient, the
+// subject and the body go on: the mail program would also take further
+// recipients and attachments ("attach=/any/file") from the link.
 void MainMidWidget::onMailTo(const QString &link)
 {
-    const QUrl url(link, QUrl::TolerantMode);
+    const int mark = link.indexOf(QLatin1String(kBodyMark));
+    const QUrl url(mark >= 0 ? link.left(mark) : link, QUrl::TolerantMode);
     if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0) {
         qDebug() << "[mail-to] not a mail link; scheme" << url.scheme();
         return;
     }
-    const int mark = link.indexOf(QLatin1String(kBodyMark));
-    QString head;
-    QString body;
-    if (mark >= 0) {
-        head = link.left(mark + int(qstrlen(kBodyMark)));
-        body = link.mid(mark + int(qstrlen(kBodyMark)));
-    } else {
-        // Without "&body=" the completed body becomes the link's body item,
-        // in place of one the link may carry.
-        QUrlQuery query(url);
-        body = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
-        query.removeAllQueryItems(QStringLiteral("body"));
-        const QString rest = query.toString(QUrl::FullyEncoded);
-        head = url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded) + QLatin1Char('?')
-               + (rest.isEmpty() ? QString() : rest + QLatin1Char('&')) + QStringLiteral("body=");
-    }
-    body += supportMailDetails();
-    const QUrl mail(head + QString::fromLatin1(QUrl::toPercentEncoding(body)), QUrl::TolerantMode);
-    if (mail.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0)
+    // One recipient: a list is cut to its first address, and an address
+    // that hides further parameters is none.
+    const QString recipient =
+        url.path(QUrl::FullyDecoded).section(QRegularExpression(QStringLiteral("[,;]")), 0, 0).trimmed();
+    static const QRegularExpression address(QStringLiteral("^[^\\s?&%@]+@[^\\s?&%@/]+$"));
+    if (!recipient.isEmpty() && !address.match(recipient).hasMatch()) {
+        qDebug() << "[mail-to] recipient refused";
         return;
-    desktopActions()->openUrl(mail);
+    }
+    const QUrlQuery query(url);
+    const QString subject = query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
+    // The text after "&body=" is taken as it stands and encoded whole, so
+    // nothing in it reads as a further parameter.
+    QString body = mark >= 0 ? link.mid(mark + int(qstrlen(kBodyMark)))
+                             : query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+    body += supportMailDetails();
+    openMailTo(recipient, subject, body);
 }
 
 void MainMidWidget::onDownloadGuide()

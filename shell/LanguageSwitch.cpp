@@ -28,6 +28,12 @@ const Language kLanguages[13] = {
 QString load(const QString &language)
 {
     const QString requested = language.isEmpty() ? QStringLiteral("en") : language;
+    // Pages and other programs name the language: only the interface's own
+    // codes switch it (the code ends up in request addresses).
+    if (!StoragePath::isInterfaceLanguage(requested)) {
+        qDebug() << "[onUseLang] not an interface language; nothing switched";
+        return QString();
+    }
     QString applied = StoragePath::language(requested);
     if (applied.isEmpty()) {
         // An unwritable file must not switch the interface to English.
@@ -43,7 +49,8 @@ QString load(const QString &language)
 QString apply(const QString &language)
 {
     const QString applied = load(language);
-    sendGtagClientEvent(12, applied);
+    if (!applied.isEmpty())
+        sendGtagClientEvent(12, applied);
     return applied;
 }
 

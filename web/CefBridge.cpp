@@ -3,6 +3,7 @@
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/StoragePath.h"
+#include "app/UrlHelpers.h"
 #include "web/CefViewWidget.h"
 #include "web/WebFunctions.h"
 
@@ -596,9 +597,12 @@ QString webPageUrl(PAGE_TYPE type)
     const QString download = base + QStringLiteral("/download2");
     const QString user = base + QStringLiteral("/user2");
     const QString language = CefBridge::instance() ? CefBridge::instance()->language() : QStringLiteral("en");
-    const QString query = QStringLiteral("?language=%1&dt=%2&Version=%3&product=%4")
-                              .arg(language, QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmm")),
-                                   AppInfo::instance()->version(), QCoreApplication::applicationName());
+    const QString query =
+        QLatin1Char('?')
+        + encodedQuery({{QStringLiteral("language"), language},
+                        {QStringLiteral("dt"), QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmm"))},
+                        {QStringLiteral("Version"), AppInfo::instance()->version()},
+                        {QStringLiteral("product"), QCoreApplication::applicationName()}});
     switch (static_cast<int>(type)) {
     case PAGE_HOME:
     case PAGE_SITES:

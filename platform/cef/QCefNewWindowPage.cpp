@@ -1,9 +1,12 @@
 #include "platform/cef/QCefNewWindowPage.h"
 
+#include "platform/cef/QCefView.h"
+
 QCefNewWindowPage::QCefNewWindowPage(QWebEngineProfile *profile, QObject *parent, Decider decider)
     : QWebEnginePage(profile, parent)
     , m_decider(std::move(decider))
 {
+    QCefView::restrictLocalContent(settings());
     // Some openings commit without asking acceptNavigationRequest first.
     connect(this, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
         if (!m_decided && !url.isEmpty())

@@ -105,6 +105,14 @@ QString bootstrapScript(const QString &objectName)
               .arg(name, channelObject);
 }
 
+bool isSameOrigin(const QUrl &a, const QUrl &b)
+{
+    const QString scheme = a.scheme().toLower();
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
+    return !scheme.isEmpty() && scheme == b.scheme().toLower() && !a.host().isEmpty()
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort) == b.port(defaultPort);
+}
+
 QString bridgeObjectName()
 {
     if (QCefContext *context = QCefContext::instance())
@@ -152,6 +160,7 @@ void QCefView::init(const QCefSetting *setting)
     m_page = new QCefViewPage(QWebEngineProfile::defaultProfile(), this);
     m_page->setBackgroundColor(m_setting.backgroundColor());
     setClipboardAccess(false);
+    restrictLocalContent(m_page->settings());
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows,
                                      m_setting.javascriptCanOpenWindows());
     // A link of a scheme the browser does not know would go to the system
@@ -199,6 +208,12 @@ void QCefView::installBridge()
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
     m_page->scripts().insert(script);
+}
+
+void QCefView::restrictLocalContent(QWebEngineSettings *settings)
+{
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 }
 
 void QCefView::setScriptObserver(ScriptObserver observer)
@@ -492,6 +507,22 @@ void QCefView::setClipboardAccess(bool on)
     // setting promises.
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, on);
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, on);
+}
+
+bool QCefView::refusesFrame(const QUrl &url) const
+{
+    // The clipboard right belongs to the whole page and follows the main
+    // frame's address; a frame of another site inside a trusted page would
+    // share it. Browser tabs on other sites keep their frames.
+    if (!m_setting.javascriptAccessClipboard() || !isTrustedPage(m_page->url()))
+        return false;
+    const QString scheme = url.scheme().toLower();
+    // Documents the page writes itself.
+    if (scheme == QLatin1String("about") || scheme == QLatin1String("data"))
+        return false;
+    // A blob address carries the origin that made it.
+    const QUrl effective = scheme == QLatin1String("blob") ? QUrl(url.path()) : url;
+    return !isSameOrigin(effective, m_page->url());
 }
 
 void QCefView::onEngineLoadStarted()

@@ -19,6 +19,7 @@ class QCefDownloadItem;
 class QCefNewWindowPage;
 class QCefViewPage;
 class QWebEngineDownloadItem;
+class QWebEngineSettings;
 class QWebEngineView;
 class QWindow;
 
@@ -79,6 +80,11 @@ public:
     QString currentOrigin() const;
 
     QWebEngineView *webView() const { return m_webView; }
+
+    // Local documents (file:) may read no other local file and no remote
+    // address: a page that had one opened could send the disk's files out.
+    // For every page the program's views and popups show.
+    static void restrictLocalContent(QWebEngineSettings *settings);
 
     // Tests watch the scripts views run; null switches it off.
     using ScriptObserver = std::function<void(QCefView *view, const QString &script)>;
@@ -145,6 +151,9 @@ private:
     void applyPagePermissions();
     void revokePagePermissions();
     void setClipboardAccess(bool on);
+    // A sub-frame navigation that the view refuses: one of another origin
+    // while the main frame is a trusted page with the clipboard right.
+    bool refusesFrame(const QUrl &url) const;
     void startLoad(const QUrl &url);
     void releaseHeldLoad();
     void onEngineLoadStarted();

@@ -4,6 +4,8 @@
 #include "platform/cef/QCefContext.h"
 #include "platform/cef/QCefView.h"
 
+#include <QDebug>
+
 QCefViewPage::QCefViewPage(QWebEngineProfile *profile, QCefView *view)
     : QWebEnginePage(profile, view)
     , m_view(view)
@@ -26,6 +28,10 @@ bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
             QMetaObject::invokeMethod(
                 this, [this] { load(QCefBuiltinPages::clearDataDonePage()); }, Qt::QueuedConnection);
         }
+        return false;
+    }
+    if (!isMainFrame && m_view->refusesFrame(url)) {
+        qDebug() << "[QCefView] frame of another origin refused; scheme" << url.scheme();
         return false;
     }
     // Taken away before the new document runs a single script; given back

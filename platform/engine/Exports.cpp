@@ -9,6 +9,8 @@
 #include "MediaTools.h"
 #include "PageParser.h"
 
+#include <curl/curl.h>
+
 #include <cstring>
 #include <string>
 
@@ -182,7 +184,11 @@ int search(const char *url, const char *cookies)
         Engine &e = Engine::instance();
         std::string reply;
         int code = 200;
-        if (!e.sites().searchReply(u, &reply)) {
+        if (!zv::HttpClient::isWebUrl(u)) {
+            // A search is a web request: the client would read a file:
+            // address from the disk.
+            code = CURLE_UNSUPPORTED_PROTOCOL;
+        } else if (!e.sites().searchReply(u, &reply)) {
             // An address without a canned reply is fetched as it is.
             const zv::HttpResult r = zv::HttpClient::get(u, c, e.settings(), e.terminating());
             code = r.curlCode != 0 && r.httpCode == 0 ? r.curlCode : r.httpCode;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 
 namespace {
@@ -52,6 +53,7 @@ private slots:
     void engineJudgesListsAndMixed();
     void extractDownloadUrlsReportsFirstList();
     void classifyUrlsSortsIntoThreeLists();
+    void queryValuesStayWhole();
 
 private:
     QTemporaryDir m_engineData;
@@ -358,6 +360,16 @@ void TestAddressHelpers::classifyUrlsSortsIntoThreeLists()
     QCOMPARE(singles, (QStringList{kVideo, tiktokUserVideo}));
     QCOMPARE(lists, (QStringList{tiktokUser, kList1, tiktokTag, history, tiktokPlaylist, kList1}));
     QCOMPARE(mixed, (QStringList{QStringLiteral("kept"), kMixed, listAndMixed, kMixed}));
+}
+
+void TestAddressHelpers::queryValuesStayWhole()
+{
+    // Every character that could end a value or start another item.
+    const QString query = encodedQuery({{QStringLiteral("lang"), QStringLiteral("de&x=1 %41+#?é")},
+                                        {QStringLiteral("product"), QStringLiteral("Velkora")}});
+    QCOMPARE(query, QStringLiteral("lang=de%26x%3D1%20%2541%2B%23%3F%C3%A9&product=Velkora"));
+    const QUrlQuery back(query);
+    QCOMPARE(back.queryItemValue(QStringLiteral("lang"), QUrl::FullyDecoded), QStringLiteral("de&x=1 %41+#?é"));
 }
 
 QTEST_GUILESS_MAIN(TestAddressHelpers)

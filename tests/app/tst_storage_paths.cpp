@@ -111,7 +111,10 @@ void tst_StoragePaths::languageFile_data()
     QTest::newRow("legacy German") << QByteArray("German") << true << "de" << "de";
     QTest::newRow("legacy English") << QByteArray("English") << true << "" << "";
     QTest::newRow("legacy CN-Chinese") << QByteArray("CN-Chinese") << true << "zh-cn" << "zh-cn";
-    QTest::newRow("legacy names are exact") << QByteArray("german") << true << "german" << "german";
+    // Only the interface's codes are read back: the code goes into request
+    // addresses.
+    QTest::newRow("legacy names are exact") << QByteArray("german") << true << "" << "";
+    QTest::newRow("query text") << QByteArray("de&x=1") << true << "" << "";
 }
 
 void tst_StoragePaths::languageFile()
@@ -136,6 +139,10 @@ void tst_StoragePaths::languageWriteAndRead()
     QCOMPARE(QFileInfo(file).size(), qint64(0));
     QCOMPARE(StoragePath::savedLanguage(), QString());
     QCOMPARE(StoragePath::language(QString()), QString());
+    // Any other text is not stored.
+    QCOMPARE(StoragePath::language(QStringLiteral("ja")), QStringLiteral("ja"));
+    QCOMPARE(StoragePath::language(QStringLiteral("de&x=1")), QString());
+    QCOMPARE(StoragePath::savedLanguage(), QStringLiteral("ja"));
 }
 
 void tst_StoragePaths::globalLocationNormalises_data()

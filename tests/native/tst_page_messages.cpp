@@ -64,6 +64,9 @@ const QStringList kPages = {"mid_home_page", "mid_search_home", "mid_search_page
 // Text with every character that could end a quoted script string.
 const QString kAwkward = QStringLiteral("a\"b'c\\d\ne");
 
+// What a local file holds that no download may copy.
+const QByteArray kSecret = "PRIVATE-LOCAL-FILE-4711";
+
 } // namespace
 
 class TestPageMessages : public QObject
@@ -86,6 +89,13 @@ private slots:
     void framedDialogAnswers();
     void tabsMayOnlyOpenTheBrowser();
     void toPageViewAsksForSites();
+    void localAddressesOpenNothing_data();
+    void localAddressesOpenNothing();
+    void localLinksCopyNothing_data();
+    void localLinksCopyNothing();
+    void activeExtensionsTakeTheDefault_data();
+    void activeExtensionsTakeTheDefault();
+    void filePageReadsNoOtherFile();
 
 private:
     CefViewWidget *makeView(int pageType, bool tab, const QString &path);
@@ -94,6 +104,11 @@ private:
     void send(CefViewWidget *view, const QString &key, const QJsonValue &value);
     QStringList shownPages() const;
     QStringList pageGot(CefViewWidget *view) const;
+    // A local file only this test knows, with its address.
+    QUrl secretFile();
+    // Sends a web picture download and waits for the file: the engine has
+    // taken every request sent before it.
+    void downloadSentinel(const QString &name);
 
     TestServer m_server;
     std::unique_ptr<MakerStandIn> m_standIn;
@@ -242,6 +257,9 @@ void TestPageMessages::messages_data()
     QTest::newRow("download-index as text") << "download-index" << QByteArray(R"({"index":"3"})") << "index:0";
     QTest::newRow("multi-language") << "multi-language" << QByteArray(R"({"language":"de"})") << "language:de";
     QTest::newRow("multi-language empty") << "multi-language" << QByteArray(R"({"language":""})") << "language:en";
+    // Not a language of the interface: nothing switches.
+    QTest::newRow("multi-language, query text") << "multi-language" << QByteArray(R"({"language":"de&x=1"})")
+                                                << "language:en";
     QTest::newRow("open-outside-browser") << "open-outside-browser" << QByteArray(R"("https://site.example/a b")")
                                           << "opened:https://site.example/a%20b";
     QTest::newRow("open-outside-browser, file") << "open-outside-browser" << QByteArray(R"("file:///etc/hostname")")
@@ -253,6 +271,16 @@ void TestPageMessages::messages_data()
     // Without "&body=" the completed body becomes the body item.
     QTest::newRow("mail-to without body") << "mail-to" << QByteArray(R"({"link":"mailto:help@site.example?subject=Hi"})")
                                           << "opened:mailto:help@site.example?subject=Hi&body=%0AProduct%3A%20";
+    // Only the recipient, the subject and the body go to the mail program:
+    // no further recipients, no attachment.
+    QTest::newRow("mail-to, extra parameters")
+        << "mail-to"
+        << QByteArray(R"({"link":"mailto:help@site.example,b@x.example?to=c@x.example&cc=d@x.example&bcc=e@x.example)"
+                      R"(&attach=/etc/passwd&subject=Hi&body=Hello&attach=/etc/shadow"})")
+        << "opened:mailto:help@site.example?subject=Hi&body=Hello%26attach%3D%2Fetc%2Fshadow%0AProduct%3A%20";
+    QTest::newRow("mail-to without body, extra parameters")
+        << "mail-to" << QByteArray(R"({"link":"mailto:help@site.example?attachment=/etc/passwd&subject=Hi"})")
+        << "opened:mailto:help@site.example?subject=Hi&body=%0AProduct%3A%20";
     QTest::newRow("mail-to, not a mail link") << "mail-to" << QByteArray(R"({"link":"https://site.example/?x&body=1"})")
                                               << "nothing";
     QTest::newRow("unknown key") << "no-such-key" << QByteArray("{}") << "nothing";
@@ -471,6 +499,185 @@ void TestPageMessages::toPageViewAsksForSites()
     QVERIFY(m_host->toPageView());
     QTRY_COMPARE_WITH_TIMEOUT(shownPages(), QStringList{"mid_siteswd"}, 20000);
     QCOMPARE(m_host->pageHistory().last(), 0x4);
+}
+
+QUrl TestPageMessages::secretFile()
+{
+    const QString path = QDir::homePath() + QStringLiteral("/private/secret.txt");
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.write(kSecret);
+    return QUrl::fromLocalFile(path);
+}
+
+void TestPageMessages::downloadSentinel(const QString &name)
+{
+    const QJsonObject image{{"link", m_server.url(QStringLiteral("/pictures/sunset.png"))}};
+    send(m_app, QStringLiteral("download"),
+         QJsonObject{{"name", name}, {"downloadInfo", QJsonObject{{"bit", 4}, {"image", image}}}});
+    const QString path = DownloadFixture::downloadFolder() + QStringLiteral("image/") + name + QStringLiteral(".jpg");
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(path).size(), qint64(300), 20000);
+}
+
+void TestPageMessages::localAddressesOpenNothing_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("address"); // SECRET: the local file's address
+    QTest::newRow("openBrowser, file") << "openBrowser" << "link" << "SECRET";
+    // The view would read an address without a scheme as a local path.
+    QTest::newRow("openBrowser, path") << "openBrowser" << "link" << "PATH";
+    QTest::newRow("openBrowser, script") << "openBrowser" << "link" << "javascript:alert(1)";
+    QTest::newRow("page-frame, file") << "page-frame" << "url" << "SECRET";
+    QTest::newRow("page-frame, path") << "page-frame" << "url" << "PATH";
+    QTest::newRow("to-page, file") << "to-page" << "link" << "SECRET";
+    QTest::newRow("to-pop-page, file") << "to-pop-page" << "link" << "SECRET";
+}
+
+void TestPageMessages::localAddressesOpenNothing()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, field);
+    QFETCH(QString, address);
+    const QUrl secret = secretFile();
+    address.replace(QStringLiteral("SECRET"), secret.toString()).replace(QStringLiteral("PATH"), secret.toLocalFile());
+
+    // The framed dialogs that open, by the address their view shows.
+    QStringList framed;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        auto *view = modal->findChild<CefViewWidget *>();
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), 20000);
+        framed << view->currentUrl().toString();
+        modal->close();
+    });
+    QSignalSpy full(Pages::instance(), &Pages::sOpenFullWebviewUrl);
+    auto *pane = m_host->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
+    const int tabsBefore = pane->tabWidget()->tabCount();
+    const QStringList before = shownPages();
+    send(m_app, key, QJsonObject{{field, address}, {"new_tab", "true"}});
+
+    if (key == QLatin1String("page-frame")) {
+        // The dialog comes after a delay: one asked for later opens after
+        // it would have.
+        const QString web = m_server.url(QStringLiteral("/page"));
+        send(m_app, key, QJsonObject{{field, web}});
+        QTRY_COMPARE_WITH_TIMEOUT(answer.answered(), 1, 20000);
+        QCOMPARE(framed, QStringList{web});
+    }
+    QCOMPARE(shownPages(), before);
+    QCOMPARE(pane->tabWidget()->tabCount(), tabsBefore);
+    QVERIFY(pane->currentBrowser()->isBlank());
+    QVERIFY(!m_host->toPageView());
+    QCOMPARE(full.count(), 0);
+}
+
+void TestPageMessages::localLinksCopyNothing_data()
+{
+    QTest::addColumn<QByteArray>("request"); // SECRET: the local file's address
+    const QByteArray web = R"({"link":"SERVER/media/clip.mp4","quality":360})";
+    QTest::newRow("image") << QByteArray(R"({"ext":"txt","downloadInfo":{"bit":4,"image":{"link":"SECRET"}}})");
+    QTest::newRow("video") << QByteArray(R"({"downloadInfo":{"bit":2,"video":{"link":"SECRET","quality":360}}})");
+    QTest::newRow("audio")
+        << QByteArray(R"({"ext":"mp3","downloadInfo":{"bit":1,"audio":{"link":"SECRET","quality":128}}})");
+    QTest::newRow("subtitles") << QByteArray(R"({"subtitles":"SECRET","downloadInfo":{"bit":2,"video":)" + web + "}}");
+    QTest::newRow("thumbnail") << QByteArray(R"({"thumbnail":"SECRET","downloadInfo":{"bit":2,"video":)" + web + "}}");
+}
+
+void TestPageMessages::localLinksCopyNothing()
+{
+    QFETCH(QByteArray, request);
+    const QUrl secret = secretFile();
+    request.replace("SECRET", secret.toEncoded()).replace("SERVER", m_server.baseUrl().toUtf8());
+    QJsonObject object = QJsonDocument::fromJson(request).object();
+    QVERIFY(!object.isEmpty());
+    const QString name = QStringLiteral("leak-") + QString::fromLatin1(QTest::currentDataTag());
+    object.insert(QStringLiteral("name"), name);
+
+    QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+    const int rowsBefore = DownloadFixture::libraryStates().size();
+    send(m_app, QStringLiteral("download"), object);
+    downloadSentinel(QStringLiteral("sentinel-") + QString::fromLatin1(QTest::currentDataTag()));
+
+    // No item, no fetch, and no copy of the file anywhere the program keeps
+    // downloads.
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(DownloadFixture::libraryStates().size(), rowsBefore);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/media/clip.mp4")), 0);
+    for (const QString &folder : {DownloadFixture::downloadFolder(), StoragePath::storagePath()}) {
+        const QMap<QString, qint64> files = DownloadFixture::filesBelow(folder);
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QFile file(it.key());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().contains(kSecret), qPrintable(it.key()));
+        }
+    }
+}
+
+void TestPageMessages::activeExtensionsTakeTheDefault_data()
+{
+    QTest::addColumn<QString>("ext");
+    QTest::newRow("html") << "html";
+    QTest::newRow("HTM") << "HTM";
+    QTest::newRow("svg") << "svg";
+    QTest::newRow("desktop") << "desktop";
+}
+
+void TestPageMessages::activeExtensionsTakeTheDefault()
+{
+    QFETCH(QString, ext);
+    const QString name = QStringLiteral("active-") + ext;
+    const QString folder = DownloadFixture::downloadFolder() + QStringLiteral("image/");
+    const QJsonObject image{{"link", m_server.url(QStringLiteral("/pictures/sunset.png"))}};
+    send(m_app, QStringLiteral("download"),
+         QJsonObject{{"name", name}, {"ext", ext}, {"downloadInfo", QJsonObject{{"bit", 4}, {"image", image}}}});
+    // The picture lands under the kind's default extension.
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(folder + name + QStringLiteral(".jpg")).size(), qint64(300), 20000);
+    QVERIFY(!QFile::exists(folder + name + QLatin1Char('.') + ext));
+
+    // An audio item takes its kind's default too.
+    QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+    const QJsonObject audio{{"link", m_server.url(QStringLiteral("/media/song.mp3"))}, {"quality", 128}};
+    send(m_app, QStringLiteral("download"),
+         QJsonObject{{"name", name}, {"ext", ext}, {"downloadInfo", QJsonObject{{"bit", 1}, {"audio", audio}}}});
+    QVERIFY(!inserted.isEmpty());
+    const LibraryItemPtr item = inserted.first().at(0).value<LibraryItemPtr>();
+    QCOMPARE(item->format, QStringLiteral("mp3"));
+    QVERIFY(item->path.endsWith(QStringLiteral(".mp3")));
+    DataManage::instance()->pauseDownload(item);
+}
+
+void TestPageMessages::filePageReadsNoOtherFile()
+{
+    // A local page that reads another local file and sends what it got out
+    // with a picture's address.
+    const QUrl secret = secretFile();
+    const QString page = QFileInfo(secret.toLocalFile()).path() + QStringLiteral("/reader.html");
+    const QByteArray html = R"html(<!DOCTYPE html><html><body><script>
+var got;
+try {
+  var x = new XMLHttpRequest();
+  x.open('GET', 'secret.txt', false);
+  x.send();
+  got = 'read:' + x.responseText;
+} catch (e) {
+  got = 'refused';
+}
+new Image().src = 'SERVER/leak?got=' + encodeURIComponent(got);
+</script></body></html>)html";
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(html).replace("SERVER", m_server.baseUrl().toUtf8()));
+    file.close();
+    m_server.clearLog();
+    QCefSetting setting;
+    auto *view = new CefViewWidget(QUrl::fromLocalFile(page).toString(), &setting, PAGE_HOME, m_window);
+    view->setGeometry(0, 0, 200, 100);
+    view->show();
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/leak"), 1, 20000));
+    QCOMPARE(m_server.requests(QStringLiteral("/leak")).first().query.queryItemValue(QStringLiteral("got")),
+             QStringLiteral("refused"));
 }
 
 VELKORA_WEB_TEST_MAIN(TestPageMessages)

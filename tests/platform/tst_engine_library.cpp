@@ -833,6 +833,12 @@ void TestEngineLibrary::siteDataDrivesQueries()
 
     const int s = searchFn("https://vidhost.test/search?q=cats", "");
     QCOMPARE(waitForJson(s, QStringLiteral("search")).value(QStringLiteral("items")).toArray().size(), 2);
+    // A search is a web request: a local address is not read.
+    const QString local = writeLocal(QStringLiteral("results.json"), R"({"items":[{},{}]})");
+    const int l = searchFn(QUrl::fromLocalFile(local).toEncoded().constData(), "");
+    QTRY_VERIFY(!eventsOf(l, QStringLiteral("search")).isEmpty());
+    QCOMPARE(eventsOf(l, QStringLiteral("search")).first().a, 1);
+    QVERIFY(eventsOf(l, QStringLiteral("search")).first().text.isEmpty());
 
     const int a = associateFn("cat");
     QTRY_VERIFY(!eventsOf(a, QStringLiteral("associate")).isEmpty());
