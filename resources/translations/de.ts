@@ -1861,6 +1861,33 @@ Netzwerkverbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>Kein Programm auf diesem Computer konnte die Datei öffnen
+%1
+Installieren Sie ein Programm für diese Art von Datei oder legen Sie eines als Standard fest und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>Der Ordner
+%1
+konnte nicht geöffnet werden. Installieren Sie einen Dateimanager oder legen Sie einen als Standard fest und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>Kein Programm auf diesem Computer konnte die Adresse öffnen
+%1
+Installieren Sie einen Webbrowser oder legen Sie einen als Standard fest und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ Netzwerkverbindung.</translation>
     <message>
         <source>then you can download it.</source>
         <translation>dann können Sie ihn herunterladen.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>Im Ordner „%1“ können keine Dateien gespeichert werden. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>

@@ -1861,6 +1861,33 @@ de red.</translation>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>Ningún programa de este equipo pudo abrir el archivo
+%1
+Instala un programa para este tipo de archivo o elige uno como predeterminado e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>No se pudo abrir la carpeta
+%1
+Instala un gestor de archivos o elige uno como predeterminado e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>Ningún programa de este equipo pudo abrir la dirección
+%1
+Instala un navegador web o elige uno como predeterminado e inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ de red.</translation>
     <message>
         <source>then you can download it.</source>
         <translation>después podrás descargarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>No se pueden guardar archivos en la carpeta «%1». Elige otra carpeta.</translation>
     </message>
 </context>
 <context>

@@ -1861,6 +1861,33 @@ réseau.</translation>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu ouvrir le fichier
+%1
+Installez un programme pour ce type de fichier ou choisissez-en un par défaut, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>Le dossier
+%1
+n&apos;a pas pu être ouvert. Installez un gestionnaire de fichiers ou choisissez-en un par défaut, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu ouvrir l&apos;adresse
+%1
+Installez un navigateur web ou choisissez-en un par défaut, puis réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ réseau.</translation>
     <message>
         <source>then you can download it.</source>
         <translation>vous pourrez ensuite le télécharger.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>Impossible d&apos;enregistrer des fichiers dans le dossier « %1 ». Veuillez choisir un autre dossier.</translation>
     </message>
 </context>
 <context>

@@ -1861,6 +1861,33 @@ di rete.</translation>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>Nessun programma di questo computer è riuscito ad aprire il file
+%1
+Installa un programma per questo tipo di file o scegline uno come predefinito e riprova.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>Impossibile aprire la cartella
+%1
+Installa un gestore di file o scegline uno come predefinito e riprova.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>Nessun programma di questo computer è riuscito ad aprire l&apos;indirizzo
+%1
+Installa un browser web o scegline uno come predefinito e riprova.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ di rete.</translation>
     <message>
         <source>then you can download it.</source>
         <translation>potrai scaricarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>Impossibile salvare i file nella cartella &quot;%1&quot;. Scegli un&apos;altra cartella.</translation>
     </message>
 </context>
 <context>

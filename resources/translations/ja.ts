@@ -1861,6 +1861,33 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>このコンピューターには、このファイルを開けるプログラムがありません
+%1
+この種類のファイルに対応するプログラムをインストールするか、既定のプログラムを設定してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>フォルダー
+%1
+を開けませんでした。ファイルマネージャーをインストールするか、既定のファイルマネージャーを設定してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>このコンピューターには、このアドレスを開けるプログラムがありません
+%1
+Webブラウザーをインストールするか、既定のブラウザーを設定してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ connection.</source>
     <message>
         <source>then you can download it.</source>
         <translation>その後、ダウンロードできるようになります。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>フォルダー「%1」にはファイルを保存できません。別のフォルダーを選択してください。</translation>
     </message>
 </context>
 <context>

@@ -1861,6 +1861,33 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>이 컴퓨터에는 이 파일을 열 수 있는 프로그램이 없습니다
+%1
+이 형식의 파일을 여는 프로그램을 설치하거나 기본 프로그램을 지정한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>폴더
+%1
+을(를) 열 수 없습니다. 파일 관리자를 설치하거나 기본 파일 관리자를 지정한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>이 컴퓨터에는 이 주소를 열 수 있는 프로그램이 없습니다
+%1
+웹 브라우저를 설치하거나 기본 브라우저를 지정한 후 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ connection.</source>
     <message>
         <source>then you can download it.</source>
         <translation>권한을 받으면 다운로드할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>&quot;%1&quot; 폴더에는 파일을 저장할 수 없습니다. 다른 폴더를 선택하세요.</translation>
     </message>
 </context>
 <context>

@@ -1861,6 +1861,33 @@ netwerkverbinding.</translation>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>Geen programma op deze computer kon het bestand openen
+%1
+Installeer een programma voor dit soort bestanden of kies er een als standaard en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>De map
+%1
+kon niet worden geopend. Installeer een bestandsbeheerder of kies er een als standaard en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>Geen programma op deze computer kon het adres openen
+%1
+Installeer een webbrowser of kies er een als standaard en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ netwerkverbinding.</translation>
     <message>
         <source>then you can download it.</source>
         <translation>daarna kun je het downloaden.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>Bestanden kunnen niet worden opgeslagen in de map &quot;%1&quot;. Kies een andere map.</translation>
     </message>
 </context>
 <context>

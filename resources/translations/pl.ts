@@ -1861,6 +1861,33 @@ sieciowe.</translation>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>Żaden program na tym komputerze nie mógł otworzyć pliku
+%1
+Zainstaluj program do tego rodzaju plików lub wybierz domyślny i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>Nie można otworzyć folderu
+%1
+Zainstaluj menedżer plików lub wybierz domyślny i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>Żaden program na tym komputerze nie mógł otworzyć adresu
+%1
+Zainstaluj przeglądarkę internetową lub wybierz domyślną i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ sieciowe.</translation>
     <message>
         <source>then you can download it.</source>
         <translation>a następnie go pobierz.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>Nie można zapisywać plików w folderze „%1”. Wybierz inny folder.</translation>
     </message>
 </context>
 <context>

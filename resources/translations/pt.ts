@@ -1861,6 +1861,33 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>Nenhum programa deste computador conseguiu abrir o ficheiro
+%1
+Instale um programa para este tipo de ficheiro ou escolha um como predefinido e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>Não foi possível abrir a pasta
+%1
+Instale um gestor de ficheiros ou escolha um como predefinido e tente novamente.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>Nenhum programa deste computador conseguiu abrir o endereço
+%1
+Instale um navegador de Internet ou escolha um como predefinido e tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ connection.</source>
     <message>
         <source>then you can download it.</source>
         <translation>depois poderá transferi-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>Não é possível guardar ficheiros na pasta &quot;%1&quot;. Escolha outra pasta.</translation>
     </message>
 </context>
 <context>

@@ -1861,6 +1861,33 @@ nätverksanslutning.</translation>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>Inget program på den här datorn kunde öppna filen
+%1
+Installera ett program för den här typen av fil eller välj ett som standard och försök igen.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>Mappen
+%1
+kunde inte öppnas. Installera en filhanterare eller välj en som standard och försök igen.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>Inget program på den här datorn kunde öppna adressen
+%1
+Installera en webbläsare eller välj en som standard och försök igen.</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ nätverksanslutning.</translation>
     <message>
         <source>then you can download it.</source>
         <translation>sedan kan du ladda ner det.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>Filer kan inte sparas i mappen ”%1”. Välj en annan mapp.</translation>
     </message>
 </context>
 <context>

@@ -1861,6 +1861,33 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>此电脑上没有可以打开该文件的程序
+%1
+请安装可打开此类文件的程序，或将某个程序设为默认程序，然后重试。</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>无法打开文件夹
+%1
+请安装文件管理器，或将某个文件管理器设为默认程序，然后重试。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>此电脑上没有可以打开该地址的程序
+%1
+请安装网页浏览器，或将某个浏览器设为默认程序，然后重试。</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ connection.</source>
     <message>
         <source>then you can download it.</source>
         <translation>然后即可下载。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>无法在文件夹“%1”中保存文件。请选择其他文件夹。</translation>
     </message>
 </context>
 <context>

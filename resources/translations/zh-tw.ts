@@ -1861,6 +1861,33 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>OpenFailureNotice</name>
+    <message>
+        <source>No program on this computer could open the file
+%1
+Install a program for this kind of file, or choose one as the default, and try again.</source>
+        <translation>這台電腦上沒有可以開啟該檔案的程式
+%1
+請安裝可開啟此類檔案的程式，或將某個程式設為預設程式，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+could not be opened. Install a file manager, or choose one as the default, and try again.</source>
+        <translation>無法開啟資料夾
+%1
+請安裝檔案管理員，或將某個檔案管理員設為預設程式，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the address
+%1
+Install a web browser, or choose one as the default, and try again.</source>
+        <translation>這台電腦上沒有可以開啟該網址的程式
+%1
+請安裝網頁瀏覽器，或將某個瀏覽器設為預設程式，然後再試一次。</translation>
+    </message>
+</context>
+<context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
@@ -2219,6 +2246,13 @@ connection.</source>
     <message>
         <source>then you can download it.</source>
         <translation>然後即可下載。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFolder</name>
+    <message>
+        <source>Files cannot be saved in the folder &quot;%1&quot;. Please choose another folder.</source>
+        <translation>無法在資料夾「%1」中儲存檔案。請選擇其他資料夾。</translation>
     </message>
 </context>
 <context>
