@@ -44,7 +44,8 @@ void TestDesktopActions::initTestCase()
     const QString script = m_bin.filePath(QStringLiteral("xdg-open"));
     QFile file(script);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("#!/bin/sh\ncode=$(cat '%1/code')\nprintf '%s\\n' \"$*\" >> '%1/calls'\nexit $code\n")
+    // Shell built-ins only: PATH holds nothing but this folder.
+    file.write(QStringLiteral("#!/bin/sh\nread code < '%1/code'\nprintf '%s\\n' \"$*\" >> '%1/calls'\nexit $code\n")
                    .arg(m_files.path())
                    .toUtf8());
     file.close();
