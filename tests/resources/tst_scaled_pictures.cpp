@@ -75,6 +75,9 @@ void TestScaledPictures::pairsAreOnePicture_data()
     QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString doubled = it.next();
+        // Qt's own styles register resources of their own: only ours count.
+        if (doubled.startsWith(QLatin1String(":/qt-project.org/")))
+            continue;
         const int dot = doubled.lastIndexOf(QLatin1Char('.'));
         if (dot < 3 || doubled.midRef(dot - 3, 3) != QLatin1String("@2x"))
             continue;
