@@ -331,7 +331,8 @@ void TestSearchHeader::titleShowsAsTyped()
     // in its rich-text tool tip.
     QFETCH(QString, kind);
     QFETCH(QString, label);
-    const QString title = QStringLiteral("<b>Rock</b> & Roll <3 &amp; more");
+    // Short enough that the header does not elide it.
+    const QString title = QStringLiteral("<b>Rock</b> & <3 &amp;");
     QWidget parent;
     SearchTitlesWd bar(&parent);
     parent.show();
