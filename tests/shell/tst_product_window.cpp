@@ -89,11 +89,13 @@ void TestProductWindow::frame()
 void TestProductWindow::productPageTalksToBridge()
 {
     QList<PageSender> senders;
-    auto connection = connect(CefBridge::instance(), &CefBridge::webJsNotify, this,
-                              [&senders](const QString &key, const QJsonValue &, const PageSender &sender) {
-                                  if (key == QLatin1String(MakerStandIn::kReadyKey))
-                                      senders << sender;
-                              });
+    // The listener goes with this function, even when a check returns early.
+    QObject listener;
+    connect(CefBridge::instance(), &CefBridge::webJsNotify, &listener,
+            [&senders](const QString &key, const QJsonValue &, const PageSender &sender) {
+                if (key == QLatin1String(MakerStandIn::kReadyKey))
+                    senders << sender;
+            });
     VelkoraMainWindow window;
     window.show();
     CefViewWidget *view = window.pageView();
@@ -103,17 +105,24 @@ void TestProductWindow::productPageTalksToBridge()
     QVERIFY(m_server.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 1, 20000));
     const TestServer::Request request = m_server.requests(QString::fromLatin1(MakerStandIn::kProductPagePath)).first();
     QCOMPARE(request.query.queryItemValue(QStringLiteral("device")), QStringLiteral("client"));
-    QTRY_VERIFY_WITH_TIMEOUT(!senders.isEmpty(), 20000);
-    QCOMPARE(senders.first().pageId, view->pageId());
-    QCOMPARE(senders.first().pageType, int(PAGE_PRODUCT_APP));
-    QVERIFY(senders.first().appView);
+    // A window of an earlier case may still be heard from: its page's
+    // message can be on its way when that window goes. Only this view's
+    // counts.
+    const auto fromView = [&senders, view] {
+        for (const PageSender &sender : senders)
+            if (sender.pageId == view->pageId())
+                return sender;
+        return PageSender();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(fromView().pageId, view->pageId(), 20000);
+    QCOMPARE(fromView().pageType, int(PAGE_PRODUCT_APP));
+    QVERIFY(fromView().appView);
 
     // The page shows the language it is told.
     CefBridge::instance()->setLanguage(QStringLiteral("de"));
     QTRY_COMPARE_WITH_TIMEOUT(
         evalInView(view, QStringLiteral("document.getElementById('lang').textContent")).toString(),
         QStringLiteral("de"), 20000);
-    disconnect(connection);
 }
 
 void TestProductWindow::failedPageShowsPanelAndRetryReloads()
