@@ -82,6 +82,7 @@ void InstallerDownload::start()
     m_path = installerPath();
     removeFiles();
     m_installerDone = false;
+    m_installerFailed = false;
     m_signatureEnded = false;
     m_completed = false;
     Zarovudoridera *engine = Zarovudoridera::instance();
@@ -93,6 +94,12 @@ void InstallerDownload::start()
 
 void InstallerDownload::resume()
 {
+    if (m_installerFailed) {
+        // The failed task is gone from the engine; a resume would wait
+        // for nothing.
+        start();
+        return;
+    }
     Zarovudoridera *engine = Zarovudoridera::instance();
     engine->goonDownload(m_callbackId);
     if (!m_signatureEnded)
@@ -125,6 +132,7 @@ void InstallerDownload::onOperateState(int callbackId, int operatecode)
     if (operatecode != kOperateFailed)
         return;
     if (callbackId == m_callbackId && m_callbackId >= 0) {
+        m_installerFailed = true;
         emit sFailed();
     } else if (callbackId == m_signatureId && m_signatureId >= 0) {
         // No signature is a verification failure at launch, not a failed

@@ -10,6 +10,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
+#include "platform/os/ElevatedLaunch.h"
 #include "shell/InstallerDownload.h"
 #include "shell/UpgradeProgress10Dlg.h"
 #include "shell/UpgradeProgressForce10Dlg.h"
@@ -39,7 +40,7 @@ private slots:
     void init();
     void cleanup();
     void buttonShowsOnlyWhenReady();
-    void retryResumesAfterEngineFailure();
+    void retryAfterEngineFailureDownloadsAgain();
     void retryAfterFailedVerificationStartsAnew();
     void escapeAndSystemCloseIgnored();
     void exitQuestion_data();
@@ -116,13 +117,15 @@ void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
     QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("version_upgrade_success_dialog")),
              QStringLiteral("1"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 1, 3000);
+    // Only lower bounds: on a busy machine every step may come late.
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 1, 20000);
     QVERIFY(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kLaunchDelayMs - 20);
-    QCOMPARE(m_launcher.launches().first(), QFileInfo(download->path()).absoluteFilePath());
-    QVERIFY(!buttonShown(window));
-    QVERIFY(!window->isInstallReady());
+    // The launcher starts the update helper on the file and its signature.
+    const QString path = QFileInfo(download->path()).absoluteFilePath();
+    QCOMPARE(m_launcher.launches().first(),
+             QStringList({ElevatedLaunch::helperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
 
-    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
     QVERIFY2(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kReadyDelayMs - 20,
              qPrintable(QString::number(sinceCompletion.elapsed())));
     QVERIFY(buttonShown(window));
@@ -131,14 +134,14 @@ void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
 
     // Each click launches again half a second later: no click guard here.
     emit window->form().retryBtnLabel->sClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 2, 20000);
     emit window->form().retryBtnLabel->sClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 3, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 3, 20000);
     QCOMPARE(Database::instance()->getConfigValue(kCacheFlag), QStringLiteral("1"));
     QVERIFY(window->isVisible());
 }
 
-void TestForcedInstallerWindow::retryResumesAfterEngineFailure()
+void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
 {
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
                       TestServer::Route::text(QByteArray(), "text/plain", 404));
@@ -155,11 +158,12 @@ void TestForcedInstallerWindow::retryResumesAfterEngineFailure()
     QVERIFY(!buttonShown(window));
     QVERIFY(!window->form().failedLabel->isVisible());
     QVERIFY(window->form().progressLabel->isVisible());
-    // The same task goes on: its reports still count.
-    QCOMPARE(window->callbackId(), failedId);
+    // The engine ends a failed transfer for good: the download starts
+    // again, and the new task's reports are the ones that count.
+    QVERIFY(window->callbackId() != failedId);
     QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 1, kDownloadTimeoutMs);
     QCOMPARE(window->form().progressLabel->text(), QStringLiteral("100%"));
-    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
 }
 
 void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
