@@ -263,11 +263,12 @@ void TestPageHost::badge_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("fontSize");
-    QTest::addColumn<bool>("movedRight");
 
-    QTest::newRow("99") << 99 << "en" << "99" << "font-size: 12px" << false;
-    QTest::newRow("100") << 100 << "en" << "99+" << "font-size: 10px" << false;
-    QTest::newRow("German") << 7 << "de" << "7" << "font-size: 12px" << true;
+    QTest::newRow("99") << 99 << "en" << "99" << "font-size: 12px";
+    QTest::newRow("100") << 100 << "en" << "99+" << "font-size: 10px";
+    // "Herunterladen" leaves the badge its room (the languages-fit test
+    // checks every language).
+    QTest::newRow("German") << 7 << "de" << "7" << "font-size: 12px";
 }
 
 void TestPageHost::badge()
@@ -276,7 +277,6 @@ void TestPageHost::badge()
     QFETCH(QString, language);
     QFETCH(QString, text);
     QFETCH(QString, fontSize);
-    QFETCH(bool, movedRight);
 
     auto *badge = child<QLabel>(QStringLiteral("mid_download_number"));
     QVERIFY(badge->isHidden());
@@ -289,8 +289,8 @@ void TestPageHost::badge()
     QVERIFY(!badge->isHidden());
     QCOMPARE(badge->text(), text);
     QVERIFY2(badge->styleSheet().contains(fontSize), qPrintable(badge->styleSheet()));
-    // At the button's right end, 5 pixels in; further right in German.
-    const int x = movedRight ? 150 : 170 - 5 - 22;
+    // At the button's right end, 5 pixels in.
+    const int x = 170 - 5 - 22;
     QTRY_COMPARE(badge->x(), x);
     QTest::qWait(50);
     QCOMPARE(badge->x(), x);
