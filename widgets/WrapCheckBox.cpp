@@ -2,6 +2,7 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 
 WrapCheckBox::WrapCheckBox(QWidget *parent)
     : QCheckBox(parent)
@@ -34,11 +35,20 @@ int WrapCheckBox::rowHeight() const
 
 QSize WrapCheckBox::minimumSizeHint() const
 {
-    // No narrower than its longest word: words are never split.
+    // No narrower than its longest unbreakable run. Lines break where the
+    // language allows, which in Japanese or Chinese is between most
+    // characters, not only at spaces.
     int widest = 0;
     const QFontMetrics metrics = fontMetrics();
-    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = qMax(widest, metrics.size(Qt::TextShowMnemonic, word).width());
+    const QString shown = text();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+    int start = 0;
+    while (breaks.toNextBoundary() >= 0) {
+        const int end = breaks.position();
+        const QString run = shown.mid(start, end - start).trimmed();
+        widest = qMax(widest, metrics.size(Qt::TextShowMnemonic, run).width());
+        start = end;
+    }
     return QSize(qMin(besideText() + widest, QCheckBox::sizeHint().width()), rowHeight());
 }
 

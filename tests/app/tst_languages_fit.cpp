@@ -8,6 +8,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
+#include "app/StoragePath.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/StartupHelpers.h"
 #include "native/MainMidWidget.h"
@@ -62,7 +63,9 @@ void TestLanguagesFit::languages()
     QCOMPARE(files.size(), 14);
     for (const QString &file : files) {
         const QString code = file.chopped(3);
-        QTest::newRow(qPrintable(code)) << code;
+        // "zh" holds the same texts as "zh-cn" and is not offered.
+        if (StoragePath::isInterfaceLanguage(code))
+            QTest::newRow(qPrintable(code)) << code;
     }
 }
 
