@@ -49,8 +49,21 @@ void fitProductBlock(QWidget *block)
     QLayout *layout = block->layout();
     if (!layout)
         return;
+    // Each text asks for its whole width, so that the layouts above hand
+    // the block the room instead of cutting the label.
+    for (QLabel *label : block->findChildren<QLabel *>()) {
+        if (label->pixmap(Qt::ReturnByValue).isNull() && !label->text().isEmpty()) {
+            const QMargins margins = label->contentsMargins();
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + margins.left()
+                                   + margins.right() + 2 * label->margin());
+        }
+    }
     layout->invalidate();
-    block->setMaximumWidth(qMax(kFormCap, layout->sizeHint().width()));
+    layout->activate();
+    const int needed = qMax(layout->minimumSize().width(), layout->sizeHint().width());
+    block->setMaximumWidth(qMax(kFormCap, needed));
+    if (needed > block->minimumWidth())
+        block->setMinimumWidth(needed);
 }
 
 void moveRightEdgeTo(QWidget *widget, int right)

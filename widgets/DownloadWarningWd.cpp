@@ -10,6 +10,8 @@ DownloadWarningWd::DownloadWarningWd(QWidget *parent)
     m_ui->setupUi(this);
     m_ui->widget->setStyleSheet(QStringLiteral("background:%1").arg(QStringLiteral("rgba(83, 251, 213, 1)")));
     connect(m_ui->closeBtn, &QPushButton::clicked, this, [this] { hide(); });
+    // The notice's width is known only once the layout has placed it.
+    m_ui->label->installEventFilter(this);
     updateText();
 }
 
@@ -22,8 +24,18 @@ void DownloadWarningWd::updateHeight()
 {
     static const QStringList longTextLanguages{QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("pt"),
                                                QStringLiteral("pl"), QStringLiteral("es")};
-    if (longTextLanguages.contains(LinkTranslatorManage::instance()->currentLanguage()))
-        setFixedHeight(68);
+    const bool longText = longTextLanguages.contains(LinkTranslatorManage::instance()->currentLanguage());
+    // The form's 9 px spacers above and below the notice.
+    constexpr int kSpacers = 18;
+    int target = longText ? 68 : 52;
+    // A narrow window or a wider font wraps the notice onto more lines than
+    // those heights hold: the strip grows rather than cut it. Before the
+    // first layout the label has no width worth measuring.
+    const int labelWidth = m_ui->label->width();
+    if (labelWidth >= 200)
+        target = qMax(target, m_ui->label->heightForWidth(labelWidth) + kSpacers);
+    if (target != height() || minimumHeight() != maximumHeight())
+        setFixedHeight(target);
 }
 
 void DownloadWarningWd::updateText()
@@ -33,6 +45,13 @@ void DownloadWarningWd::updateText()
         tr("For YouTube download: Downloading too many videos in a short time may result in a temporary IP block by "
            "YouTube. We recommend limiting your total downloads(e.g., under 500 per day) and reducing the maximum "
            "number of Max download tasks(e.g., 3 or fewer)."));
+}
+
+bool DownloadWarningWd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->label && event->type() == QEvent::Resize)
+        updateHeight();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DownloadWarningWd::resizeEvent(QResizeEvent *)

@@ -16,14 +16,15 @@ public:
     explicit DownloadWarningWd(QWidget *parent = nullptr);
     ~DownloadWarningWd() override;
 
-    // Languages with long texts get a fixed height of 68; for the others the
-    // height is left to the layout.
+    // 68 px in languages with long texts, else the form's 52; taller when
+    // the notice wraps onto more lines than that holds.
     void updateHeight();
     void updateText();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Ui::DownloadWarningWdClass *m_ui;

@@ -27,6 +27,8 @@ template<typename Row>
 QListWidget *listWith(Row **row, int width, int height)
 {
     auto *list = new QListWidget;
+    // Frameless, as the pages' lists are: the row fills the list's width.
+    list->setFrameShape(QFrame::NoFrame);
     list->resize(width, height + 4);
     auto *entry = new QListWidgetItem(list);
     entry->setSizeHint(QSize(width, height));
