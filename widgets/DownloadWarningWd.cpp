@@ -34,8 +34,19 @@ void DownloadWarningWd::updateHeight()
     const int labelWidth = m_ui->label->width();
     if (labelWidth >= 200)
         target = qMax(target, m_ui->label->heightForWidth(labelWidth) + kSpacers);
-    if (target != height() || minimumHeight() != maximumHeight())
+    if (longText) {
         setFixedHeight(target);
+        m_grownForText = false;
+    } else if (target > height() || (m_grownForText && target > 52)) {
+        // A height that a language gave stays until the text needs more.
+        setFixedHeight(target);
+        m_grownForText = true;
+    } else if (m_grownForText) {
+        // Wide enough again: back to the layout's height.
+        m_grownForText = false;
+        setMinimumHeight(52);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    }
 }
 
 void DownloadWarningWd::updateText()

@@ -16,8 +16,9 @@ public:
     explicit DownloadWarningWd(QWidget *parent = nullptr);
     ~DownloadWarningWd() override;
 
-    // 68 px in languages with long texts, else the form's 52; taller when
-    // the notice wraps onto more lines than that holds.
+    // Languages with long texts get a fixed height of 68; for the others the
+    // height is left to the layout. Taller, in any language, when the notice
+    // wraps onto more lines than that holds.
     void updateHeight();
     void updateText();
 
@@ -28,4 +29,6 @@ protected:
 
 private:
     Ui::DownloadWarningWdClass *m_ui;
+    // Set while the strip is taller than its language asks, for its text.
+    bool m_grownForText = false;
 };

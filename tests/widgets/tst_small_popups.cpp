@@ -82,10 +82,12 @@ void TestSmallPopups::warningHeightByLanguage()
 void TestSmallPopups::longLanguageHeightStays()
 {
     LinkTranslatorManage::instance()->load(QStringLiteral("en"));
+    // As wide as the native window can be narrow: the notice takes two
+    // lines in English there, three in German.
     QWidget window;
-    window.resize(600, 300);
+    window.resize(1100, 300);
     auto *strip = new DownloadWarningWd(&window);
-    strip->setGeometry(0, 200, 600, 52);
+    strip->setGeometry(0, 200, 1100, 52);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(strip->height(), 52);
@@ -97,7 +99,7 @@ void TestSmallPopups::longLanguageHeightStays()
     // A switch away keeps the fixed height; a resize re-sets the text too.
     LinkTranslatorManage::instance()->load(QStringLiteral("en"));
     sendLanguageChange(strip);
-    strip->resize(500, 80);
+    strip->resize(1000, 80);
     QCOMPARE(strip->height(), 68);
     QCOMPARE(strip->findChild<QLabel *>(QStringLiteral("label"))->text(), QLatin1String(kWarning));
 }
