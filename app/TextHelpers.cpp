@@ -207,11 +207,12 @@ int textPixelWidth(QString text, QFont font)
 
 void fitWidthToText(QString text, int minWidth, QWidget *widget, int margin)
 {
-    const int width = QFontMetrics(widget->font()).horizontalAdvance(text);
-    if (minWidth < width)
-        widget->setFixedWidth(width + 2 * margin);
-    else
-        widget->setFixedWidth(minWidth);
+    // The style sheet may set the font: measure with the one it draws.
+    widget->ensurePolished();
+    // The margins hold whenever the text is shown, also for a text a little
+    // narrower than the minimum.
+    const int width = QFontMetrics(widget->font()).horizontalAdvance(text) + 2 * margin;
+    widget->setFixedWidth(qMax(minWidth, width));
 }
 
 QString smallLabelHtml(QString text)

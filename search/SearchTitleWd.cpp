@@ -217,5 +217,12 @@ void SearchTitleWd::changeEvent(QEvent *event)
     // Longer translations of "Batch Download" need the wider button.
     static const QStringList wide = {QStringLiteral("it"), QStringLiteral("pt"), QStringLiteral("pl"),
                                      QStringLiteral("sv"), QStringLiteral("nl"), QStringLiteral("ja")};
-    m_batchBtn->setFixedWidth(wide.contains(LinkTranslatorManage::instance()->currentLanguage()) ? 190 : 159);
+    const int byLanguage = wide.contains(LinkTranslatorManage::instance()->currentLanguage()) ? 190 : 159;
+    // Never narrower than its icon and text: other translations ("Mehrfach-
+    // Download") are longer than the button those languages get.
+    m_batchTitle->ensurePolished();
+    QLayout *inner = m_batchBtn->layout();
+    if (inner)
+        inner->invalidate();
+    m_batchBtn->setFixedWidth(qMax(byLanguage, inner ? inner->sizeHint().width() : 0));
 }

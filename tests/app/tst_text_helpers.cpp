@@ -271,23 +271,26 @@ void TestTextHelpers::fontMeasures()
 
 void TestTextHelpers::fitWidth_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("wider");
-    QTest::newRow("narrow text") << "ab" << false;
-    QTest::newRow("wide text") << "a text that is clearly wider than the minimum width" << true;
+    // The minimum is given relative to the text's width; margins are 10.
+    QTest::addColumn<int>("minOverText");
+    QTest::addColumn<bool>("byText");
+    QTest::newRow("narrow text") << 50 << false;
+    QTest::newRow("wide text") << -50 << true;
+    // The text fits the minimum, its margins do not: they still hold.
+    QTest::newRow("text just under the minimum") << 5 << true;
 }
 
 void TestTextHelpers::fitWidth()
 {
-    QFETCH(QString, text);
-    QFETCH(bool, wider);
+    QFETCH(int, minOverText);
+    QFETCH(bool, byText);
+    const QString text = QStringLiteral("Mehrfach-Download");
     QLabel label;
     const int textWidth = QFontMetrics(label.font()).horizontalAdvance(text);
-    const int minWidth = 100;
-    QCOMPARE(textWidth > minWidth, wider);
+    const int minWidth = textWidth + minOverText;
     fitWidthToText(text, minWidth, &label, 10);
     QCOMPARE(label.minimumWidth(), label.maximumWidth());
-    QCOMPARE(label.width(), wider ? textWidth + 20 : minWidth);
+    QCOMPARE(label.width(), byText ? textWidth + 20 : minWidth);
 }
 
 void TestTextHelpers::smallLabel()

@@ -164,7 +164,8 @@ void TestSearchChrome::titleBarWidthByLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("width");
     QTest::newRow("pl") << QStringLiteral("pl") << 190;
-    QTest::newRow("de") << QStringLiteral("de") << 159;
+    // "Mehrfach-Download" needs more than the 159 px German is given.
+    QTest::newRow("de") << QStringLiteral("de") << 0;
     QTest::newRow("ja") << QStringLiteral("ja") << 190;
     QTest::newRow("en") << QStringLiteral("en") << 159;
 }
@@ -181,8 +182,11 @@ void TestSearchChrome::titleBarWidthByLanguage()
     LinkTranslatorManage::instance()->load(language);
     QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(bar.batchBtn()->minimumWidth(), width);
-    QCOMPARE(bar.batchBtn()->maximumWidth(), width);
+    if (width > 0)
+        QCOMPARE(bar.batchBtn()->minimumWidth(), width);
+    QCOMPARE(bar.batchBtn()->maximumWidth(), bar.batchBtn()->minimumWidth());
+    // Never narrower than its icon and text.
+    QVERIFY(bar.batchBtn()->minimumWidth() >= qMax(159, bar.batchBtn()->layout()->sizeHint().width()));
     QVERIFY(!bar.batchBtnTitle()->text().isEmpty());
 }
 
