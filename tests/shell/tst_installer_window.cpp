@@ -3,6 +3,7 @@
 // through a recording launcher, the update helper running only its own
 // verified copy, failures, Retry and destruction.
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/RecordingLauncher.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 
@@ -48,16 +49,16 @@ private slots:
 
 private:
     UpgradeProgress10Dlg *openWindow();
-    QStringList launches() const;
-    void setLauncherExit(int code);
+    QStringList launches() const { return m_launcher.launches(); }
     // The window's action button acts on at most one click in 2000 ms,
     // process-wide: each case waits out the last one before it clicks.
     void click(UpgradeProgress10Dlg *window);
 
     TestServer m_server;
     std::unique_ptr<MakerStandIn> m_standIn;
+    // Files of the helper case's own stand-ins.
     QTemporaryDir m_dir;
-    QString m_launcher;
+    RecordingLauncher m_launcher;
     QPointer<UpgradeProgress10Dlg> m_window;
     QElapsedTimer m_sinceClick;
 };
@@ -72,24 +73,13 @@ void TestInstallerWindow::initTestCase()
     // For the tests' build of the update helper only; the program itself
     // must not take it (see unverifiedInstallerNeverLaunches).
     qputenv("VELKORA_UPGRADE_PUBLIC_KEY", MakerStandIn::kTestPublicKey);
-
-    // The launcher records its argument and ends with the code in "code".
-    const QString script = m_dir.filePath(QStringLiteral("launcher.sh"));
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1/calls'\nexit $(cat '%1/code' 2>/dev/null || echo 0)\n")
-                   .arg(m_dir.path())
-                   .toUtf8());
-    file.close();
-    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
-    m_launcher = script;
 }
 
 void TestInstallerWindow::init()
 {
-    QFile::remove(m_dir.filePath(QStringLiteral("calls")));
-    setLauncherExit(0);
-    Config::instance()->setConfigKeyValue(QString::fromLatin1(InstallerDownload::kLauncherSetting), m_launcher);
+    m_launcher.reset();
+    // The helper case names a launcher of its own.
+    QVERIFY(m_launcher.install());
     ElevatedLaunch::setHelperPathForTest(QString());
     AppInfo::instance()->setUpgradePublicKeyOverride(QString::fromLatin1(MakerStandIn::kTestPublicKey));
     m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
@@ -118,21 +108,6 @@ UpgradeProgress10Dlg *TestInstallerWindow::openWindow()
     m_window = new UpgradeProgress10Dlg(nullptr);
     m_window->showNormal();
     return m_window;
-}
-
-QStringList TestInstallerWindow::launches() const
-{
-    QFile file(m_dir.filePath(QStringLiteral("calls")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-void TestInstallerWindow::setLauncherExit(int code)
-{
-    QFile file(m_dir.filePath(QStringLiteral("code")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::number(code));
 }
 
 void TestInstallerWindow::click(UpgradeProgress10Dlg *window)
@@ -345,8 +320,8 @@ void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy()
     QFile runnerFile(runner);
     QVERIFY(runnerFile.open(QIODevice::WriteOnly));
     const QString swap = QStringLiteral("cat '%1' > '%2'\n").arg(evilScript, userCopy);
-    runnerFile.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1/calls'\n%2exec \"$@\"\n")
-                         .arg(m_dir.path(), swapped ? swap : QString())
+    runnerFile.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n%2exec \"$@\"\n")
+                         .arg(m_launcher.callsFile(), swapped ? swap : QString())
                          .toUtf8());
     runnerFile.close();
     QFile::setPermissions(runner, QFile::permissions(runner) | QFileDevice::ExeOwner);
@@ -382,7 +357,7 @@ void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy()
 
 void TestInstallerWindow::refusedElevationKeepsInstall()
 {
-    setLauncherExit(126);
+    m_launcher.setExitCode(126);
     UpgradeProgress10Dlg *window = openWindow();
     QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
     QTRY_VERIFY(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be started")));

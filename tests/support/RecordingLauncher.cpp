@@ -23,9 +23,14 @@ bool RecordingLauncher::install()
     return true;
 }
 
+QString RecordingLauncher::callsFile() const
+{
+    return m_dir.filePath(QStringLiteral("calls"));
+}
+
 QStringList RecordingLauncher::launches() const
 {
-    QFile file(m_dir.filePath(QStringLiteral("calls")));
+    QFile file(callsFile());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -40,6 +45,6 @@ void RecordingLauncher::setExitCode(int code)
 
 void RecordingLauncher::reset()
 {
-    QFile::remove(m_dir.filePath(QStringLiteral("calls")));
+    QFile::remove(callsFile());
     setExitCode(0);
 }

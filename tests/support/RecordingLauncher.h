@@ -15,6 +15,9 @@ public:
 
     bool install();
     QStringList launches() const;
+    // Where launches are recorded, for a stand-in of a test's own that is
+    // to record there too.
+    QString callsFile() const;
     void setExitCode(int code);
     // Forgets the launches so far and exits with 0 again.
     void reset();
