@@ -82,7 +82,6 @@ void InstallerDownload::start()
     m_path = installerPath();
     removeFiles();
     m_installerDone = false;
-    m_installerFailed = false;
     m_signatureEnded = false;
     m_completed = false;
     Zarovudoridera *engine = Zarovudoridera::instance();
@@ -90,20 +89,6 @@ void InstallerDownload::start()
     m_signatureId = engine->downloadFile(address + QLatin1String(kSignatureSuffix),
                                          m_path + QLatin1String(kSignatureSuffix), QString(), false, 0, 0);
     qDebug() << "[InstallerDownload]" << address << "->" << m_path << "ids" << m_callbackId << m_signatureId;
-}
-
-void InstallerDownload::resume()
-{
-    if (m_installerFailed) {
-        // The failed task is gone from the engine; a resume would wait
-        // for nothing.
-        start();
-        return;
-    }
-    Zarovudoridera *engine = Zarovudoridera::instance();
-    engine->goonDownload(m_callbackId);
-    if (!m_signatureEnded)
-        engine->goonDownload(m_signatureId);
 }
 
 void InstallerDownload::onDownloading(int callbackId, int, int threadIdx, qlonglong totoalSize, qlonglong,
@@ -132,7 +117,6 @@ void InstallerDownload::onOperateState(int callbackId, int operatecode)
     if (operatecode != kOperateFailed)
         return;
     if (callbackId == m_callbackId && m_callbackId >= 0) {
-        m_installerFailed = true;
         emit sFailed();
     } else if (callbackId == m_signatureId && m_signatureId >= 0) {
         // No signature is a verification failure at launch, not a failed

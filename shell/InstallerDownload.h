@@ -33,9 +33,6 @@ public:
     // Cancels any earlier task, removes the old files with their resume
     // records and starts a new task for each file.
     void start();
-    // Goes on after a failure of the installer's task. The engine ends a
-    // failed transfer for good, so that is a new download of both files.
-    void resume();
     int callbackId() const { return m_callbackId; }
     QString path() const { return m_path; }
 
@@ -67,8 +64,6 @@ private:
     int m_callbackId = -1;
     int m_signatureId = -1;
     bool m_installerDone = false;
-    // The engine ends a failed transfer for good: it cannot be resumed.
-    bool m_installerFailed = false;
     bool m_signatureEnded = false;
     bool m_completed = false;
 };

@@ -143,10 +143,10 @@ void UpgradeProgressForce10Dlg::onRetryBtnClicked()
     if (m_bVerifyFailed) {
         m_bVerifyFailed = false;
         m_form.textBrowser->setHtml(UpgradeForms::InstallerForm::introText("UpgradeProgressForce10Dlg"));
-        m_download->start();
-    } else {
-        m_download->resume();
     }
+    // The engine ends a failed transfer for good: nothing is left to resume,
+    // so a retry downloads both files again.
+    m_download->start();
 }
 
 void UpgradeProgressForce10Dlg::onClickHereDownloadClicked()

@@ -44,8 +44,7 @@ private:
     UpgradeForms::InstallerForm m_form;
     InstallerDownload *m_download = nullptr;
     bool m_bInstallReady = false;
-    // A failed verification deleted the files: Retry must download anew
-    // rather than resume.
+    // A failed verification replaced the intro text: Retry puts it back.
     bool m_bVerifyFailed = false;
     QTimer *m_readyTimer = nullptr;
     QTimer *m_launchTimer = nullptr;
