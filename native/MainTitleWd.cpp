@@ -130,7 +130,7 @@ MainTitleWd::MainTitleWd(QWidget *parent)
 
     ui->title_pasteWidget->setStyleSheet(
         ui->title_pasteWidget->styleSheet()
-        + QStringLiteral("QPushButton#title_pasteBtn { background: %1; color: %3;font-size:14px;font-weight:460;;}"
+        + QStringLiteral("QPushButton#title_pasteBtn { background: %1; color: %3;font-size:14px;font-weight:460;padding: 0 6px;}"
                          "QPushButton#title_pasteBtn:hover { background: %2; }")
               .arg(QStringLiteral("rgba(83, 170, 255, 1)"), QStringLiteral("rgba(83, 170, 255, 1)"),
                    AppColor::instance()->navPasteButtonText()));

@@ -133,6 +133,16 @@ SearchTitlesWd::SearchTitlesWd(QWidget *parent)
 
     connect(Search::instance(), &Search::sUpdateImage, this, &SearchTitlesWd::onUpdateImage);
     connect(Search::instance(), &Search::sChangeSearchType, this, &SearchTitlesWd::onSearchTypeChange);
+    // Built in another language, the texts are already translated here.
+    fitBatchButtons();
+}
+
+void SearchTitlesWd::fitBatchButtons()
+{
+    fitWidthToText(m_ui->normal_batch_down->text(), 125, m_ui->normal_batch_down, 8);
+    fitWidthToText(m_ui->channel_batch_down->text(), 159, m_ui->channel_batch_down, 8);
+    fitWidthToText(m_ui->playlist_batch_down->text(), 159, m_ui->playlist_batch_down, 8);
+    fitWidthToText(m_ui->account_batch_down->text(), 159, m_ui->account_batch_down, 8);
 }
 
 SearchTitlesWd::~SearchTitlesWd() = default;
@@ -432,9 +442,7 @@ void SearchTitlesWd::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
-        fitWidthToText(m_ui->normal_batch_down->text(), 125, m_ui->normal_batch_down, 8);
-        fitWidthToText(m_ui->channel_batch_down->text(), 159, m_ui->channel_batch_down, 8);
-        fitWidthToText(m_ui->playlist_batch_down->text(), 159, m_ui->playlist_batch_down, 8);
+        fitBatchButtons();
     }
     QWidget::changeEvent(event);
 }

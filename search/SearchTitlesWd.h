@@ -66,6 +66,8 @@ protected:
 
 private:
     void updateHeight();
+    // Widens the download buttons to their texts in the current language.
+    void fitBatchButtons();
     void fillHeader(bool isAccount, bool isPlaylist, const QString &title, const QString &coverUrl,
                     const QString &videoCount);
 

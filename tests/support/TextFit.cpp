@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,8 @@
 namespace TextFit {
 
 namespace {
+
+const int kButtonSideRoom = 3;
 
 // The pixels the text of a label needs across: the widest line, or for a
 // wrapping label the width the wrapped text takes.
@@ -91,11 +94,30 @@ void checkBox(QAbstractButton *box, QStringList *out)
         *out << entry(box, box->text(), box->sizeHint().width(), box->width());
 }
 
+// Whether the button shows a face of its own (a background that stands out
+// from what is around it) rather than a bare text on its parent: the window
+// as drawn, at the middle of the button's top row of text-free pixels,
+// against just above the button.
+bool paintsFace(QPushButton *button)
+{
+    const QPoint at = button->mapTo(button->window(), QPoint(button->width() / 2, 2));
+    if (button->height() < 12 || at.y() < 5)
+        return false;
+    const QImage strip = button->window()->grab(QRect(at.x(), at.y() - 5, 1, 6)).toImage();
+    const QColor inside = strip.pixelColor(0, strip.height() - 1);
+    const QColor outside = strip.pixelColor(0, 0);
+    return qAbs(inside.red() - outside.red()) + qAbs(inside.green() - outside.green())
+        + qAbs(inside.blue() - outside.blue()) > 24;
+}
+
 // A push button's text (and icon) against the button's whole width: its
-// padding may be taken by a style sheet, the text not.
+// padding may be taken by a style sheet. On a button with a face of its own
+// a text that runs into the edges looks cut, so a few pixels stay free there.
 void checkPushButton(QPushButton *button, QStringList *out)
 {
     int needed = button->fontMetrics().horizontalAdvance(button->text());
+    if (paintsFace(button))
+        needed += 2 * kButtonSideRoom;
     if (!button->icon().isNull())
         needed += button->iconSize().width() + 4;
     if (needed > button->width() + 1)
