@@ -1,6 +1,7 @@
 #include "account/User.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/Zarovudoridera.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 
 #include <QtTest>
@@ -134,7 +135,7 @@ void TestEngineWrapper::staleSearchAnswerIsDropped()
     slow.delayMs = 600;
     m_server.setRoute(QStringLiteral("/search-old"), slow);
     m_server.setRoute(QStringLiteral("/search-new"), TestServer::Route::json(R"({"which":"new"})"));
-    QSignalSpy results(w(), &Zarovudoridera::sSearchResult);
+    QueuedSpy results(w(), &Zarovudoridera::sSearchResult);
 
     const int searchIndxId = w()->search(m_server.url(QStringLiteral("/search-old")), 3, false);
     QCOMPARE(searchIndxId, 1);
@@ -194,7 +195,7 @@ void TestEngineWrapper::parseAnswerEchoedAndCached()
                                               "<source src=\"/b720.webm\" size=\"720\">"
                                               "<source src=\"/c360.mp4\" size=\"360\"></video>",
                                               "text/html"));
-    QSignalSpy parsed(w(), &Zarovudoridera::sParseUtubedlUrl);
+    QueuedSpy parsed(w(), &Zarovudoridera::sParseUtubedlUrl);
     const QString page = m_server.url(QStringLiteral("/watch"));
     const int id = w()->parseUtubedlUrl(page, 3, 5);
     QTRY_COMPARE(parsed.size(), 1);

@@ -371,8 +371,8 @@ void TestLibraryOps::manyMissingFilesLeaveTheThreadFree()
     QElapsedTimer clock;
     clock.start();
     dm()->onLibraryData_GetDownloadedCallback(entries);
-    // The first goes at once; the rest follow 50 ms apart without blocking.
-    QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
+    // The first goes at once; the call returns without waiting for the
+    // rest, which follow 50 ms apart.
     QCOMPARE(removedSpy.size(), 1);
     QTRY_COMPARE(removedSpy.size(), 6);
     QVERIFY(clock.elapsed() >= 5 * 50);

@@ -117,7 +117,6 @@ void TestSubtitles::takenNameGetsANumber()
     QFile taken(folder + QStringLiteral("/Movie_temp.vtt"));
     QVERIFY(taken.open(QIODevice::WriteOnly));
     taken.close();
-    QSignalSpy done(Zarovudoridera::instance(), &Zarovudoridera::sDownloadDone);
     const int id = SubtitleDownloader::instance()->download(77, m_server.url("/subs/en.vtt"),
                                                            folder + QStringLiteral("/Movie.vtt"), 0);
     QVERIFY(id > 0);

@@ -5,6 +5,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/native/NativeWindowFixture.h"
 #include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/WebTestMain.h"
 #include "tests/support/WindowActivation.h"
 
@@ -30,7 +31,7 @@ const QString kClip = QStringLiteral("https://sample.example/watch?v=7&list=PL7"
 QStringList engineHistory()
 {
     Zarovudoridera *engine = Zarovudoridera::instance();
-    QSignalSpy answer(engine, &Zarovudoridera::sAssociateHistory);
+    QueuedSpy answer(engine, &Zarovudoridera::sAssociateHistory);
     const int id = engine->associateHistory();
     // Answers to other requests may still be on their way.
     QString json;

@@ -7,6 +7,7 @@
 #include "tests/support/EngineSiteRules.h"
 #include "tests/support/HoverContrast.h"
 #include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/WindowActivation.h"
 
 #include "account/UcNormal.h"
@@ -279,7 +280,7 @@ void TestNativeTitlebar::focusWidensEdit()
     QCOMPARE(h.edit()->width(), 240);
     QVERIFY(paste->isVisible());
 
-    QSignalSpy historyAsked(Zarovudoridera::instance(), &Zarovudoridera::sAssociateHistory);
+    QueuedSpy historyAsked(Zarovudoridera::instance(), &Zarovudoridera::sAssociateHistory);
     h.edit()->setFocus();
     QTRY_VERIFY(h.edit()->hasFocus());
     QTRY_COMPARE(h.edit()->width(), 420);
@@ -306,7 +307,7 @@ void TestNativeTitlebar::typingAsksSuggestions()
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
     QPushButton *clear = h.child("title_clearbtn");
-    QSignalSpy suggestions(Zarovudoridera::instance(), &Zarovudoridera::sAssociate);
+    QueuedSpy suggestions(Zarovudoridera::instance(), &Zarovudoridera::sAssociate);
     QSignalSpy associate(h.bar, &MainTitleWd::showAssociate);
 
     // Blanks keep the clear button hidden and still ask.

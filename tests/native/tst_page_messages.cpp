@@ -3,6 +3,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
@@ -347,7 +348,7 @@ void TestPageMessages::keywordReachesTheSearchPage()
 
 void TestPageMessages::detailUrlCarriesPageAndIndex()
 {
-    QSignalSpy parsed(Zarovudoridera::instance(), &Zarovudoridera::sParseUtubedlUrl);
+    QueuedSpy parsed(Zarovudoridera::instance(), &Zarovudoridera::sParseUtubedlUrl);
     send(m_app, QStringLiteral("download-index"), QJsonObject{{"index", 5}});
     // On the Sites page the parse belongs to the pane's current tab.
     send(m_app, QStringLiteral("to-sites"), QJsonObject());

@@ -1038,36 +1038,45 @@ void TestEngineLibrary::sizeBeyondFreeSpaceRefused()
 void TestEngineLibrary::targetDurationClamped_data()
 {
     QTest::addColumn<QByteArray>("target");
-    QTest::addColumn<int>("minPolls");
-    QTest::addColumn<int>("maxPolls");
-    // Requests for the live list in 1.6 s: the first look and the first
-    // poll at once, then a poll every half target duration.
-    QTest::newRow("1e300: 60 s") << QByteArray("1e300") << 2 << 2;
-    QTest::newRow("1e10: 60 s") << QByteArray("1e10") << 2 << 2;
-    QTest::newRow("nan: 0.5 s") << QByteArray("nan") << 3 << 6;
-    QTest::newRow("-5: 0.5 s") << QByteArray("-5") << 3 << 6;
+    QTest::addColumn<bool>("ceiling");
+    // Past the ceiling the list waits a minute between polls; no number or
+    // one below the floor polls every half second.
+    QTest::newRow("1e300: 60 s") << QByteArray("1e300") << true;
+    QTest::newRow("1e10: 60 s") << QByteArray("1e10") << true;
+    QTest::newRow("nan: 0.5 s") << QByteArray("nan") << false;
+    QTest::newRow("-5: 0.5 s") << QByteArray("-5") << false;
 }
 
 void TestEngineLibrary::targetDurationClamped()
 {
     QFETCH(QByteArray, target);
-    QFETCH(int, minPolls);
-    QFETCH(int, maxPolls);
-    m_server.setRoute(QStringLiteral("/clamp/index.m3u8"),
-                      TestServer::Route::text("#EXTM3U\n#EXT-X-TARGETDURATION:" + target
-                                                  + "\n#EXT-X-MEDIA-SEQUENCE:1\n#EXTINF:1,\na.ts\n",
-                                              "application/vnd.apple.mpegurl"));
+    QFETCH(bool, ceiling);
+    const QString list = QStringLiteral("/clamp/index.m3u8");
+    m_server.setRoute(list, TestServer::Route::text("#EXTM3U\n#EXT-X-TARGETDURATION:" + target
+                                                        + "\n#EXT-X-MEDIA-SEQUENCE:1\n#EXTINF:1,\na.ts\n",
+                                                    "application/vnd.apple.mpegurl"));
     m_server.setRoute(QStringLiteral("/clamp/a.ts"), TestServer::Route::text("AAAA", "video/mp2t"));
     m_server.clearLog();
     auto stop = reinterpret_cast<decltype(&::stopDownload)>(m_lib.resolve("stopDownload"));
     const QString path = m_dir.filePath(QStringLiteral("clamp.ts"));
-    const int id = download(m_server.url(QStringLiteral("/clamp/index.m3u8")), path, 4 | 2, 0);
-    QVERIFY(m_server.waitForRequests(QStringLiteral("/clamp/a.ts"), 1, 5000));
-    QTest::qWait(1600);
-    const int polls = m_server.requestCount(QStringLiteral("/clamp/index.m3u8"));
+    const int id = download(m_server.url(list), path, 4 | 2, 0);
+    // The first look and the first poll come at once.
+    QVERIFY(m_server.waitForRequests(list, 2, 10000));
+    if (ceiling) {
+        // The next poll is a minute away.
+        QTest::qWait(1600);
+        QCOMPARE(m_server.requestCount(list), 2);
+    } else {
+        // Two more polls, each after half a second: an unclamped target
+        // would poll with no pause at all. The margin absorbs a late
+        // arrival of the first poll on a busy machine.
+        QVERIFY(m_server.waitForRequests(list, 4, 10000));
+        const QList<TestServer::Request> polls = m_server.requests(list);
+        const qint64 span = polls.at(3).receivedAtMs - polls.at(1).receivedAtMs;
+        QVERIFY2(span >= 600, qPrintable(QString::number(span)));
+    }
     QCOMPARE(stop(id), 0);
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 5000);
-    QVERIFY2(polls >= minPolls && polls <= maxPolls, qPrintable(QString::number(polls)));
 }
 
 void TestEngineLibrary::hugeListNumbersStayInRange()

@@ -256,7 +256,8 @@ void TestPlayerBar::failingMp3MovesOnQuietly()
     QElapsedTimer clock;
     clock.start();
     m_player->fail();
-    QVERIFY(clock.elapsed() < 500);
+    // No toast holds the handler (it would for 2.5 s, as above).
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE(m_player->file(), QDir::homePath() + QStringLiteral("/Music/Fine.mp3"));
     QVERIFY(m_bar->findChildren<AutoCloseFailedBox *>().isEmpty());
     // The second track fails as well: nothing is playable, nothing moves.

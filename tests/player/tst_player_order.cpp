@@ -346,11 +346,13 @@ void TestPlayerOrder::stoppingTheWaitingWorkerReturnsAtOnce()
     list.play(0);
     QSignalSpy spy(&list, &LPlayerList::currentMediaChanged);
     list.mediaEnded();
-    QTest::qWait(100); // the worker now sleeps its 500 ms
+    QTest::qWait(100); // the worker now waits out its 500 ms
     QElapsedTimer clock;
     clock.start();
     list.stopThread();
-    QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
+    // Woken at once; a worker that slept out its pause would hold the call
+    // for the rest of it, some 400 ms.
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
     list.stopThread(); // a second call does nothing
     QTest::qWait(600);
     QCOMPARE(spy.count(), 0);

@@ -1,5 +1,6 @@
 #include "tests/search/RowPanelSupport.h"
 #include "tests/engine/DownloadFixture.h"
+#include "tests/support/QueuedSpy.h"
 
 #include "app/AppInfo.h"
 #include "app/Pages.h"
@@ -204,7 +205,7 @@ void TestSearchRowDownload::chosenFormatLandsInTheDownloadFolder()
                                               "text/html"));
     setDiskSpaceProbeForTest([](const QString &) { return true; });
     const QString page = m_server.url(QStringLiteral("/watch/two"));
-    QSignalSpy parsed(Zarovudoridera::instance(), &Zarovudoridera::sParseUtubedlUrl);
+    QueuedSpy parsed(Zarovudoridera::instance(), &Zarovudoridera::sParseUtubedlUrl);
     const int id = Zarovudoridera::instance()->parseUtubedlUrl(page, 0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!parsed.isEmpty() && parsed.last().at(0).toInt() == id, 10000);
     QCOMPARE(parsed.last().at(1).toInt(), 200);
