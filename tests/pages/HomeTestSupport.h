@@ -13,6 +13,8 @@
 
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace HomeTest {
 
 using SettingsTest::eventCount;
@@ -30,11 +32,15 @@ inline bool startServer(TestServer &server)
     return true;
 }
 
-inline MusicHomePage *openPage(QWidget *window)
+// built, when given, sees the page before any event is handled: timers
+// the page starts cannot have run yet.
+inline MusicHomePage *openPage(QWidget *window, const std::function<void(MusicHomePage *)> &built = {})
 {
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new MusicHomePage(window);
+    if (built)
+        built(page);
     layout->addWidget(page);
     if (!activateForTest(window))
         qWarning() << "window not active";

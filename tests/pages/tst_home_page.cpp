@@ -307,11 +307,14 @@ void TestHomePage::sitesFallbackHeight()
 {
     m_server.setRoute(m_sitesPath, TestServer::Route::stalled());
     MusicHomePage::setSitesSizeFallbackMs(300);
-    MusicHomePage *page = openPage();
+    int collapsedTo = -1;
+    MusicHomePage *page = HomeTest::openPage(m_window, [&collapsedTo](MusicHomePage *built) {
+        collapsedTo = built->findChild<QWidget *>("cef_view_wid")->maximumHeight();
+    });
     MusicHomePage::setSitesSizeFallbackMs(MusicHomePage::kSitesSizeFallbackMs);
     auto *block = page->findChild<QWidget *>("homeBlockWd");
     auto *host = page->findChild<QWidget *>("cef_view_wid");
-    QCOMPARE(host->maximumHeight(), 1); // collapsed until a height is known
+    QCOMPARE(collapsedTo, 1); // collapsed until a height is known
     QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), MusicHomePage::kSitesFallbackHeight, 5000);
     QCOMPARE(host->maximumHeight(), QWIDGETSIZE_MAX);
     m_server.setRoute(m_sitesPath, TestServer::Route::text(kSitesPage, "text/html"));

@@ -152,19 +152,25 @@ void TestSettingsDialog::accountButtonFollowsLogin()
         User::instance()->setUserState(User::LoggedIn, QStringLiteral("Ann"));
     SettingDialog dialog(nullptr);
     QCOMPARE(dialog.size(), QSize(700, 530));
+    QPushButton *account = button(dialog, "settingsNavAccountBtn");
+    // Shown at first either way: the logged-out dialog hides it a moment
+    // later, which on a busy machine may come before the window shows.
+    QVERIFY(!account->isHidden());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QPushButton *account = button(dialog, "settingsNavAccountBtn");
+    QPushButton *general = button(dialog, "settingsNavGeneralBtn");
+    QPushButton *download = button(dialog, "settingsNavDownloadBtn");
     QPushButton *notification = button(dialog, "settingsNotificationBtn");
-    const int accountTop = account->y();
-    QVERIFY(!account->isHidden());
     if (loggedIn) {
         QTest::qWait(300);
         QVERIFY(!account->isHidden());
     } else {
         QTRY_VERIFY(account->isHidden());
-        // The Notification button moves up into the Account button's place.
-        QTRY_COMPARE(notification->y(), accountTop);
+        // The Notification button moves up into the Account button's place,
+        // one step below Download.
+        const int step = download->y() - general->y();
+        QVERIFY(step > 0);
+        QTRY_COMPARE(notification->y(), download->y() + step);
     }
 }
 
