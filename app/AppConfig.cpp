@@ -81,7 +81,12 @@ bool loadAppConfig()
     // Entries of the bundle appear beside the program's own resources; where
     // both hold a path, the program's own entry wins, so brand files always
     // come from the program. A foreign file simply fails to register.
-    QResource::registerResource(bundle, QString());
+    // Registered once, and given back when the application object ends.
+    static QString registeredBundle;
+    if (registeredBundle.isEmpty() && QResource::registerResource(bundle, QString())) {
+        registeredBundle = bundle;
+        qAddPostRoutine([] { QResource::unregisterResource(registeredBundle, QString()); });
+    }
 
     if (!loadBrandObject(QStringLiteral(":/config/info_%1.json"), g_infoJson))
         return false;

@@ -143,9 +143,11 @@ int main(int argc, char **argv)
     }
     AppInfo::instance();
 
-    // Never destroyed: the first instance keeps its segment for its whole life.
-    auto *instance = new SingleInstance(AppInfo::instance()->appName());
+    // Lives until the windows are gone: the first instance keeps its segment,
+    // lock and socket for its whole run.
+    auto instance = std::make_unique<SingleInstance>(AppInfo::instance()->appName());
     if (!instance->claim()) {
+        instance.reset();
         app.reset();
         return -1;
     }
@@ -209,11 +211,12 @@ int main(int argc, char **argv)
     } else {
         VelkoraMainWindow window(nullptr);
         window.m_sharedMemory = instance->segment();
-        QObject::connect(instance, &SingleInstance::raiseRequested, &window, &VelkoraMainWindow::onRaiseRequested);
+        QObject::connect(instance.get(), &SingleInstance::raiseRequested, &window, &VelkoraMainWindow::onRaiseRequested);
         result = runWindow(window, arguments);
     }
     cefContext.reset();
     cefConfig.reset();
+    instance.reset();
     app.reset();
     return result;
 }

@@ -121,7 +121,8 @@ void TestStartup::minimizedArgument()
 
     // A termination request ends the program through its quit routine.
     program.terminate();
-    QCOMPARE(program.finish(), 0);
+    const int code = program.finish();
+    QVERIFY2(code == 0, qPrintable(QStringLiteral("exit code %1:\n%2").arg(code).arg(program.output().right(4000))));
     QVERIFY(program.output().contains(QStringLiteral("[quitApp]")));
     QVERIFY(productWindows(false).isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,9 +24,26 @@ int runChild(const QByteArray &mode)
                 return 2;
         }
     }
-    volatile int *null = nullptr;
-    *null = 1;
+    // A real fault, on a page that allows no access (a store through a null
+    // pointer would be undefined behaviour, which the sanitizer build stops
+    // at before any signal).
+    void *page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED)
+        return 4;
+    *static_cast<volatile int *>(page) = 1;
     return 3;
+}
+
+// The child's fault must reach the program's own handler: under
+// AddressSanitizer (the sanitizer build), the sanitizer would take the
+// signal first. A normal build ignores the variable.
+void startChild(QProcess &child, const QString &mode)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":handle_segv=0"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {mode});
 }
 
 } // namespace
@@ -63,7 +81,7 @@ void TestCrashReport::crashWritesReport()
     QProcess child;
     child.setWorkingDirectory(dir.path());
     const QDateTime before = QDateTime::currentDateTime();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash")});
+    startChild(child, QStringLiteral("--crash"));
     QVERIFY(child.waitForFinished(20000));
     const QDateTime after = QDateTime::currentDateTime();
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -90,7 +108,7 @@ void TestCrashReport::deepWorkingDirectory()
     QTemporaryDir dir;
     QProcess child;
     child.setWorkingDirectory(dir.path());
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash-deep")});
+    startChild(child, QStringLiteral("--crash-deep"));
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     // The handler itself must not fault: the process ends by the original

@@ -20,6 +20,13 @@ sanitizer_dir="$(cd "$(dirname "$0")" && pwd)/sanitizer"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$sanitizer_dir/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppressions=$sanitizer_dir/ubsan.supp:print_suppressions=0}"
+# Under the sanitizers, Qt's GL integration stays off: the system's GL
+# driver it loads leaks on purpose and is unloaded at exit, so LeakSanitizer
+# reports its memory with no library to name. The tests draw in software
+# anyway (the browser runs with its GPU off).
+if [ -n "${VELKORA_TEST_SANITIZED:-}" ]; then
+  export QT_XCB_GL_INTEGRATION=none
+fi
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qt.qpa.xcb.warning=false}"
 # Loopback only: no proxy from the environment may redirect test traffic.
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY
