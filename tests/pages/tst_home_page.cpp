@@ -155,7 +155,9 @@ void TestHomePage::returnSearchesCollapsedText()
     QFETCH(QString, searched);
     MusicHomePage *page = openPage();
     Search::instance()->setSearchType(QStringLiteral("Videos"));
-    QTest::qWait(50);
+    // The type's own event is answered (so logged) before the log is
+    // cleared: only the search's events count below.
+    QTRY_COMPARE_WITH_TIMEOUT(GAnalytics::instance()->queuedCount(), 0, 10000);
     m_server.clearLog();
     QStringList emitted;
     connect(page, &MusicHomePage::searchKeywordOrUrl, this, [&](const QString &t) { emitted << "search:" + t; });

@@ -259,6 +259,10 @@ void TestSearchDispatch::clearingRequestTakesPlayerBack()
     QTest::qWait(10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(state->playerWidget);
+    // The player belongs to whoever made it, here this test.
+    const QPointer<QWidget> made(player);
+    page.reset();
+    delete made.data();
 }
 
 void TestSearchDispatch::switchToHolderWithRows()

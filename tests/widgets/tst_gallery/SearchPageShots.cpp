@@ -36,15 +36,21 @@ QJsonArray results()
     return array;
 }
 
-// Started by the first home shot; it goes with the application.
+// Started by the first home shot; it stops as the application object
+// ends, first thing, while its thread can still take the worker's end (as a
+// child of the application its worker and sockets were never freed).
+TestServer *g_homeServer = nullptr;
+
 TestServer &homeServer()
 {
-    static TestServer *const server = [] {
-        auto *s = new TestServer;
-        s->setParent(qApp);
-        return s;
-    }();
-    return *server;
+    if (!g_homeServer) {
+        g_homeServer = new TestServer;
+        qAddPostRoutine([] {
+            delete g_homeServer;
+            g_homeServer = nullptr;
+        });
+    }
+    return *g_homeServer;
 }
 
 } // namespace
