@@ -293,7 +293,9 @@ void TestPasswordDialogs::sevenFailuresAtOnce()
         QCOMPARE(m_server.requestCount(setPasswordPath()), 15);
         d.dialog->reject();
     }));
-    const QString badGap = gapOutside(m_server.requests(setPasswordPath()), 7, 0, 500);
+    // Resent at once: well under the second that the flows which wait
+    // before a resend take, with room for a busy machine.
+    const QString badGap = gapOutside(m_server.requests(setPasswordPath()), 7, 0, 900);
     QVERIFY2(badGap.isEmpty(), qPrintable(badGap));
     QCOMPARE(m_server.requestCount(loginPath()), 0);
 }

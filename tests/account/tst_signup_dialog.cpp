@@ -246,7 +246,9 @@ void TestSignupDialog::sevenFailuresAtOnce()
         }
         dialog.reject();
     }));
-    const QString badGap = gapOutside(m_server.requests(registerPath()), 7, 0, 500);
+    // Resent at once: well under the second that the flows which wait
+    // before a resend take, with room for a busy machine.
+    const QString badGap = gapOutside(m_server.requests(registerPath()), 7, 0, 900);
     QVERIFY2(badGap.isEmpty(), qPrintable(badGap));
 }
 

@@ -282,6 +282,9 @@ void TestHomePage::sitesPageHeightAndWheel()
     QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), 3000, kLoadTimeoutMs);
     QCOMPARE(host->maximumHeight(), QWIDGETSIZE_MAX);
     QTRY_VERIFY(block->height() >= 3000);
+    // From here on only the sizes below count: a late report of the live
+    // page (a busy machine delays them) would undo them.
+    QObject::disconnect(view, &CefViewWidget::sContentsSizeChanged, nullptr, nullptr);
     // 2000 px: above 1000, so the block keeps its height.
     CefBridge *bridge = CefBridge::instance();
     bridge->contentsSizeChanged(QSizeF(800, 2000), PAGE_SITES);
