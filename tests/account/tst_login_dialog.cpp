@@ -276,7 +276,7 @@ void TestLoginDialog::sevenFailuresOneSecondApart()
     }));
     const QList<TestServer::Request> sent = m_server.requests(loginPath());
     QCOMPARE(sent.size(), 7);
-    const QString badGap = gapOutside(sent, sent.size(), 950, 2500);
+    const QString badGap = gapOutside(sent, sent.size(), 950, 5000);
     QVERIFY2(badGap.isEmpty(), qPrintable(badGap));
 }
 

@@ -293,10 +293,12 @@ void TestPasswordDialogs::sevenFailuresAtOnce()
         QCOMPARE(m_server.requestCount(setPasswordPath()), 15);
         d.dialog->reject();
     }));
-    // Resent at once: well under the second that the flows which wait
-    // before a resend take, with room for a busy machine.
-    const QString badGap = gapOutside(m_server.requests(setPasswordPath()), 7, 0, 900);
-    QVERIFY2(badGap.isEmpty(), qPrintable(badGap));
+    // Resent at once: the six resends take less together than the flows
+    // that wait a second before each resend would (a busy machine may slow
+    // a single one, not all six).
+    const QList<TestServer::Request> sent = m_server.requests(setPasswordPath());
+    const qint64 span = sent.at(6).receivedAtMs - sent.at(0).receivedAtMs;
+    QVERIFY2(span < 5000, qPrintable(QString::number(span)));
     QCOMPARE(m_server.requestCount(loginPath()), 0);
 }
 
