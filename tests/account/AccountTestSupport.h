@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -171,6 +172,19 @@ inline QString gapOutside(const QList<TestServer::Request> &sent, int count, qin
             return QString::number(gap);
     }
     return QString();
+}
+
+// The middle gap between the first count requests, in milliseconds. A
+// resend made at once keeps it far below the second that a resend after a
+// timer takes: timers never fire early, so such a flow puts every gap
+// above it, while a busy machine may slow a few resends, not most.
+inline qint64 middleGap(const QList<TestServer::Request> &sent, int count)
+{
+    QList<qint64> gaps;
+    for (int i = 1; i < count; ++i)
+        gaps << sent.at(i).receivedAtMs - sent.at(i - 1).receivedAtMs;
+    std::sort(gaps.begin(), gaps.end());
+    return gaps.isEmpty() ? 0 : gaps.at(gaps.size() / 2);
 }
 
 // Answers the first address check late with a refusal under code, every

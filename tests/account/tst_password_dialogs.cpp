@@ -293,12 +293,9 @@ void TestPasswordDialogs::sevenFailuresAtOnce()
         QCOMPARE(m_server.requestCount(setPasswordPath()), 15);
         d.dialog->reject();
     }));
-    // Resent at once: the six resends take less together than the flows
-    // that wait a second before each resend would (a busy machine may slow
-    // a single one, not all six).
-    const QList<TestServer::Request> sent = m_server.requests(setPasswordPath());
-    const qint64 span = sent.at(6).receivedAtMs - sent.at(0).receivedAtMs;
-    QVERIFY2(span < 5000, qPrintable(QString::number(span)));
+    // Resent at once, not after a wait.
+    const qint64 gap = middleGap(m_server.requests(setPasswordPath()), 7);
+    QVERIFY2(gap < 950, qPrintable(QString::number(gap)));
     QCOMPARE(m_server.requestCount(loginPath()), 0);
 }
 
