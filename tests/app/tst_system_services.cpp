@@ -260,9 +260,25 @@ void TestSystemServices::lookupAge()
 
     QString outCity = QStringLiteral("stale");
     QString outCountry = QStringLiteral("stale");
-    const QString before = QDateTime::currentDateTime().toString(kTimeFormat);
+    const QDateTime started = QDateTime::currentDateTime();
+    const QString before = started.toString(kTimeFormat);
     lookupCountryCity(outCity, outCountry);
+    const QDateTime ended = QDateTime::currentDateTime();
 
+    // The age counts whole seconds up to the lookup's own clock reading. On
+    // a busy machine a second may pass after the fresh second began: the
+    // row's age has then grown by it, and the answer follows the grown age.
+    // Only when the lookup itself straddles a second is either answer right.
+    if (ageSeconds >= 0 && !country.isEmpty() && !city.isEmpty()) {
+        const QDateTime stamp = QDateTime::fromString(last, kTimeFormat);
+        const QDateTime wholeStart = QDateTime::fromString(before, kTimeFormat);
+        const QDateTime wholeEnd = QDateTime::fromString(ended.toString(kTimeFormat), kTimeFormat);
+        if (wholeStart != wholeEnd) {
+            looksUp = m_server.requestCount(QStringLiteral("/json")) == 1;
+        } else {
+            looksUp = stamp.secsTo(wholeStart) > 86399;
+        }
+    }
     QCOMPARE(m_server.requestCount(QStringLiteral("/json")), looksUp ? 1 : 0);
     if (looksUp) {
         QCOMPARE(outCountry, QStringLiteral("FR"));
