@@ -260,8 +260,7 @@ void TestSystemServices::lookupAge()
 
     QString outCity = QStringLiteral("stale");
     QString outCountry = QStringLiteral("stale");
-    const QDateTime started = QDateTime::currentDateTime();
-    const QString before = started.toString(kTimeFormat);
+    const QString before = QDateTime::currentDateTime().toString(kTimeFormat);
     lookupCountryCity(outCity, outCountry);
     const QDateTime ended = QDateTime::currentDateTime();
 
