@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMutex>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
@@ -174,18 +175,49 @@ inline QString gapOutside(const QList<TestServer::Request> &sent, int count, qin
     return QString();
 }
 
-// The middle gap between the first count requests, in milliseconds. A
-// resend made at once keeps it far below the second that a resend after a
-// timer takes: timers never fire early, so such a flow puts every gap
-// above it, while a busy machine may slow a few resends, not most.
-inline qint64 middleGap(const QList<TestServer::Request> &sent, int count)
+// For each answer from path that the program hands on, whether a new
+// request to path was already under way once it was handled. A dialog that
+// resends at once has sent the next request by then; one that waits for a
+// timer has not. Made after the dialog, its handler runs after the
+// dialog's for the same answer, so no clock and no machine load enters the
+// verdict. The answered request is still alive then (deleted later), which
+// tells answers from path from answers to other requests.
+class ResendWatch : public QObject
 {
-    QList<qint64> gaps;
-    for (int i = 1; i < count; ++i)
-        gaps << sent.at(i).receivedAtMs - sent.at(i - 1).receivedAtMs;
-    std::sort(gaps.begin(), gaps.end());
-    return gaps.isEmpty() ? 0 : gaps.at(gaps.size() / 2);
-}
+public:
+    explicit ResendWatch(const QString &path)
+        : m_path(path)
+    {
+        connect(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl, this, [this] {
+            if (count(true) > 0)
+                m_resentAtOnce << (count(false) > 0);
+        });
+    }
+
+    QList<bool> resentAtOnce() const { return m_resentAtOnce; }
+
+    // The expected record of rounds of seven failures: six resends at
+    // once, then the dialog gives up.
+    static QList<bool> sevenFailures(int rounds)
+    {
+        QList<bool> record;
+        for (int round = 0; round < rounds; ++round)
+            record << QList<bool>{true, true, true, true, true, true, false};
+        return record;
+    }
+
+private:
+    int count(bool finished) const
+    {
+        const auto replies = Zarovudoridera::instance()->findChildren<QNetworkReply *>();
+        return int(std::count_if(replies.cbegin(), replies.cend(), [this, finished](const QNetworkReply *reply) {
+            return reply->isFinished() == finished && reply->url().path() == m_path;
+        }));
+    }
+
+    QString m_path;
+    QList<bool> m_resentAtOnce;
+};
 
 // Answers the first address check late with a refusal under code, every
 // later one at once with success: the late answer belongs to an older

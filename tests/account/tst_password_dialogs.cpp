@@ -279,6 +279,7 @@ void TestPasswordDialogs::sevenFailuresAtOnce()
         return answers % 2 ? TestServer::Route::json("{}", 503) : TestServer::Route::text("no json here");
     });
     PasswordDialog d(which);
+    ResendWatch watch(setPasswordPath());
     QVERIFY(execWith(*d.dialog, [&] {
         d.type(QStringLiteral("secret12"), QStringLiteral("secret12"));
         d.submit()->click();
@@ -293,9 +294,11 @@ void TestPasswordDialogs::sevenFailuresAtOnce()
         QCOMPARE(m_server.requestCount(setPasswordPath()), 15);
         d.dialog->reject();
     }));
-    // Resent at once, not after a wait.
-    const qint64 gap = middleGap(m_server.requests(setPasswordPath()), 7);
-    QVERIFY2(gap < 950, qPrintable(QString::number(gap)));
+    // Resent at once, not after a wait; the refusal in the middle is not
+    // resent.
+    QList<bool> expected = ResendWatch::sevenFailures(2);
+    expected.insert(7, false);
+    QCOMPARE(watch.resentAtOnce(), expected);
     QCOMPARE(m_server.requestCount(loginPath()), 0);
 }
 

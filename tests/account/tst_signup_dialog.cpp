@@ -234,6 +234,7 @@ void TestSignupDialog::sevenFailuresAtOnce()
 {
     m_server.setRoute(registerPath(), TestServer::Route::json(QByteArray("{}"), 500));
     SignupWindow dialog;
+    ResendWatch watch(registerPath());
     QVERIFY(execWith(dialog, [&] {
         fill(dialog, QStringLiteral("ann@example.com"), QStringLiteral("secret12"), QStringLiteral("Ann"));
         for (int round = 1; round <= 2; ++round) {
@@ -247,8 +248,7 @@ void TestSignupDialog::sevenFailuresAtOnce()
         dialog.reject();
     }));
     // Resent at once, not after a wait.
-    const qint64 gap = middleGap(m_server.requests(registerPath()), 7);
-    QVERIFY2(gap < 950, qPrintable(QString::number(gap)));
+    QCOMPARE(watch.resentAtOnce(), ResendWatch::sevenFailures(2));
 }
 
 void TestSignupDialog::foreignAndOlderAnswers()
