@@ -27,6 +27,13 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppre
 if [ -n "${VELKORA_TEST_SANITIZED:-}" ]; then
   export QT_XCB_GL_INTEGRATION=none
 fi
+# Windows hand their pixels to the test's display over the socket, not in
+# shared memory: creating a shared segment passes a file descriptor back
+# from the display, and on a busy machine libxcb now and then takes such a
+# reply before its descriptor and closes the connection ("The X11
+# connection broke (error 7)", FDPASSING_FAILED), ending the test. What
+# the tests draw and check is the same either way.
+export QT_XCB_NO_MITSHM=1
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qt.qpa.xcb.warning=false}"
 # Loopback only: no proxy from the environment may redirect test traffic.
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY
