@@ -3,6 +3,7 @@
 #include "engine/Zarovudoridera.h"
 #include "store/Database.h"
 #include "tests/engine/DownloadFixture.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 
 #include <QtTest>
@@ -90,7 +91,7 @@ void TestSubtitles::lyricsNamedAfterConversion()
     LibraryItemPtr item;
     auto c = connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
                      [&](LibraryItemPtr i) { item = i; });
-    QSignalSpy converted(Zarovudoridera::instance(), &Zarovudoridera::sConvertSubtitleToLyric);
+    QueuedSpy converted(Zarovudoridera::instance(), &Zarovudoridera::sConvertSubtitleToLyric);
     DataManage::instance()->addDownload(request(QStringLiteral("Song"), 1, QStringLiteral("m4a"),
                                                 m_server.url("/media/song.m4a"), 192, m_server.url("/subs/en.vtt")),
                                         false);
@@ -98,8 +99,9 @@ void TestSubtitles::lyricsNamedAfterConversion()
     QVERIFY(item);
     QTRY_COMPARE_WITH_TIMEOUT(converted.size(), 1, 5000);
     // Named at once on the conversion's answer, not a second after the done.
-    // The spy sees the answer on the engine's thread; the naming runs queued
-    // on this one, so it gets a moment, well short of that second.
+    // The answer comes from the engine's thread; the spy and the naming both
+    // take it queued on this one, so the naming gets a moment, well short of
+    // that second.
     const QString lyrics = DownloadFixture::downloadFolder() + QStringLiteral("Song_temp.lrc");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lyrics), 500);
     QCOMPARE(Database::instance()->getDownloadedSubtitles(item->insert_time), QVector<QString>{lyrics});
