@@ -2,13 +2,13 @@
 
 #include "app/LanguageNotify.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class BaseDialog;
 class FocusLineEdit;
-class QMenu;
 class UcNormal;
 class Ui_TitleWd;
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>

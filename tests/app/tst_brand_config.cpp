@@ -6,6 +6,7 @@
 #include "app/StartupHelpers.h"
 
 #include <QtTest>
+#include <QGraphicsDropShadowEffect>
 
 class TestBrandConfig : public QObject
 {

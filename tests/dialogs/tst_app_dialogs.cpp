@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QtTest>
+#include <QStyle>
 
 namespace {
 

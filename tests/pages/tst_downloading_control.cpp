@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <QDialog>
 
 using namespace DownloadingTestSupport;
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QtTest>
+#include <QPushButton>
 
 template<typename T>
 T *part(QObject *owner, const char *name)

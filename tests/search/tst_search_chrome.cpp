@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <QLayout>
 
 using SearchTest::imageOf;
 

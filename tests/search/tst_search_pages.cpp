@@ -13,6 +13,8 @@
 #include "web/PageType.h"
 
 #include <QtTest>
+#include <QLabel>
+#include <QPushButton>
 
 // The search results host on its own: its nine pages, the shared preview
 // player and the choice of a source.

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <QTextDocument>
 
 namespace TranslatedTexts {
 

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QtTest>
+#include <QLabel>
+#include <QLayout>
 
 namespace {
 

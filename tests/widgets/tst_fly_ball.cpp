@@ -2,6 +2,7 @@
 #include "widgets/BaseDialog.h"
 
 #include <QtTest>
+#include <QFrame>
 
 class TestFlyBall : public QObject
 {

@@ -7,6 +7,8 @@
 #include "widgets/StdLoading.h"
 
 #include <QtTest>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 

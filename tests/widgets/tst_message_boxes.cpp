@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextDocument>
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include "widgets/MenuSubButton.h"
 
 #include <QtTest>
+#include <QLabel>
 
 namespace {
 

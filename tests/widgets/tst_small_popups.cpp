@@ -6,6 +6,8 @@
 #include "widgets/PasteTips.h"
 
 #include <QtTest>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include <QtTest>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
