@@ -50,8 +50,15 @@ QWidget *OpenFailureNotice::shownMessage() const
     return m_shown;
 }
 
-QString OpenFailureNotice::message(DesktopActions::Target target, const QString &what)
+QString OpenFailureNotice::message(DesktopActions::Target target, const QString &what,
+                                   DesktopActions::Failure failure)
 {
+    // Only a file or a folder can be missing; an address always gets the
+    // message about a browser.
+    if (failure == DesktopActions::Failure::Missing && target == DesktopActions::Target::File)
+        return tr("The file\n%1\nwas not found. It may have been moved, renamed or deleted.").arg(shown(what));
+    if (failure == DesktopActions::Failure::Missing && target == DesktopActions::Target::Folder)
+        return tr("The folder\n%1\nwas not found. It may have been moved, renamed or deleted.").arg(shown(what));
     switch (target) {
     case DesktopActions::Target::File:
         return tr("No program on this computer could open the file\n%1\nInstall a program for this kind of file, "
@@ -69,13 +76,14 @@ QString OpenFailureNotice::message(DesktopActions::Target target, const QString 
         .arg(shown(what));
 }
 
-void OpenFailureNotice::onOpenFailed(DesktopActions::Target target, const QString &what)
+void OpenFailureNotice::onOpenFailed(DesktopActions::Target target, const QString &what,
+                                     DesktopActions::Failure failure)
 {
-    qDebug() << "[OpenFailureNotice] the desktop could not open a" << target;
+    qDebug() << "[OpenFailureNotice] the desktop could not open a" << target << failure;
     // One message at a time: a second failure replaces the first.
     if (m_shown)
         m_shown->close();
-    auto *dialog = new MessageDialog(message(target, what), QApplication::activeWindow(), 1, false);
+    auto *dialog = new MessageDialog(message(target, what, failure), QApplication::activeWindow(), 1, false);
     dialog->setObjectName(QStringLiteral("OpenFailureNotice"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();

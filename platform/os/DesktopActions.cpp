@@ -87,21 +87,30 @@ void DesktopActions::openUrl(const QUrl &url)
 
 void DesktopActions::openWithDesktop(const QUrl &url, Target target)
 {
-    const QString what = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    const bool local = url.isLocalFile();
+    // A relative path would be taken from the working folder, and one that
+    // begins with "-" would reach the opener as an option.
+    const QString path = local ? QDir::cleanPath(QFileInfo(url.toLocalFile()).absoluteFilePath()) : QString();
+    const QString what = local ? QDir::toNativeSeparators(path) : url.toString();
+    if (!local && url.isRelative()) {
+        qDebug() << "[DesktopActions] not an address; not handed to the desktop";
+        reportFailure(target, what);
+        return;
+    }
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         // Qt then looks for a browser or a desktop tool of its own.
-        if (!QDesktopServices::openUrl(url))
-            reportFailure(target, what);
+        if (!QDesktopServices::openUrl(local ? QUrl::fromLocalFile(path) : url))
+            reportFailure(target, what, local && !QFileInfo::exists(path) ? Failure::Missing : Failure::NoProgram);
         return;
     }
-    // Not detached, to learn its exit code: xdg-open ends with 3 or 4 when
-    // no program takes the address. It may wait for the program it started;
-    // the process object then lives on, and leaving the program does not
-    // end that program.
+    // Not detached, to learn its exit code: xdg-open ends with 2 when the
+    // file or folder does not exist, 3 or 4 when no program takes it. It
+    // may wait for the program it started; the process object then lives
+    // on, and leaving the program does not end that program.
     auto *process = new QProcess;
     process->setProgram(opener);
-    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    process->setArguments({local ? path : url.toString(QUrl::FullyEncoded)});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
@@ -117,19 +126,22 @@ void DesktopActions::openWithDesktop(const QUrl &url, Target target)
         process->deleteLater();
     });
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
-            [process, self, target, what, started](int code, QProcess::ExitStatus status) {
+            [process, self, target, what, local, path, started](int code, QProcess::ExitStatus status) {
                 if ((status != QProcess::NormalExit || code != 0) && started.elapsed() < kOpenFailureWindowMs) {
                     qDebug() << "[DesktopActions] the opener ended with" << code;
+                    // Some desktops' openers end with "failed" rather than
+                    // 2 for a missing file: once it failed, look.
+                    const bool missing = local && (code == 2 || !QFileInfo::exists(path));
                     if (self)
-                        self->reportFailure(target, what);
+                        self->reportFailure(target, what, missing ? Failure::Missing : Failure::NoProgram);
                 }
                 process->deleteLater();
             });
     process->start();
 }
 
-void DesktopActions::reportFailure(Target target, const QString &what)
+void DesktopActions::reportFailure(Target target, const QString &what, Failure failure)
 {
     QMetaObject::invokeMethod(
-        this, [this, target, what] { emit openFailed(target, what); }, Qt::QueuedConnection);
+        this, [this, target, what, failure] { emit openFailed(target, what, failure); }, Qt::QueuedConnection);
 }

@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 Installieren Sie einen Webbrowser oder legen Sie einen als Standard fest und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>Die Datei
+%1
+wurde nicht gefunden. Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>Der Ordner
+%1
+wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

@@ -1877,6 +1877,18 @@ could not be opened. Install a file manager, or choose one as the default, and t
 Install a web browser, or choose one as the default, and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

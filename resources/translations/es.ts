@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 Instala un navegador web o elige uno como predeterminado e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>No se encontró el archivo
+%1
+Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>No se encontró la carpeta
+%1
+Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

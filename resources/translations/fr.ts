@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 Installez un navigateur web ou choisissez-en un par défaut, puis réessayez.</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>Le fichier
+%1
+est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>Le dossier
+%1
+est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 Installa un browser web o scegline uno come predefinito e riprova.</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>Il file
+%1
+non è stato trovato. Potrebbe essere stato spostato, rinominato o eliminato.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>La cartella
+%1
+non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 Webブラウザーをインストールするか、既定のブラウザーを設定してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>ファイル
+%1
+が見つかりません。移動、名前の変更、または削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>フォルダー
+%1
+が見つかりません。移動、名前の変更、または削除された可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

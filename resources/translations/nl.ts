@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 Installeer een webbrowser of kies er een als standaard en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>Het bestand
+%1
+is niet gevonden. Het is mogelijk verplaatst, hernoemd of verwijderd.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>De map
+%1
+is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 Zainstaluj przeglądarkę internetową lub wybierz domyślną i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>Nie znaleziono pliku
+%1
+Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>Nie znaleziono folderu
+%1
+Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 Instale um navegador de Internet ou escolha um como predefinido e tente novamente.</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>O ficheiro
+%1
+não foi encontrado. Pode ter sido movido, renomeado ou eliminado.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>A pasta
+%1
+não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

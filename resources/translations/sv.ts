@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 Installera en webbläsare eller välj en som standard och försök igen.</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>Filen
+%1
+hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>Mappen
+%1
+hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 请安装网页浏览器，或将某个浏览器设为默认程序，然后重试。</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>找不到文件
+%1
+它可能已被移动、重命名或删除。</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>找不到文件夹
+%1
+它可能已被移动、重命名或删除。</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>

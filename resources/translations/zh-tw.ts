@@ -1886,6 +1886,22 @@ Install a web browser, or choose one as the default, and try again.</source>
 %1
 請安裝網頁瀏覽器，或將某個瀏覽器設為預設程式，然後再試一次。</translation>
     </message>
+    <message>
+        <source>The file
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>找不到檔案
+%1
+它可能已被移動、重新命名或刪除。</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+was not found. It may have been moved, renamed or deleted.</source>
+        <translation>找不到資料夾
+%1
+它可能已被移動、重新命名或刪除。</translation>
+    </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>
