@@ -3,6 +3,7 @@
 #include "app/LinkTranslatorManage.h"
 #include "web/CefBridge.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 
@@ -16,6 +17,12 @@ GlobalApplication::GlobalApplication(int &argc, char **argv)
 
 void GlobalApplication::detectDebugMode(const QString &programDir)
 {
+    // An unknown folder would put the check at the file-system root (or the
+    // working folder), where anyone may have made a "debug" folder.
+    if (programDir.isEmpty() || !QDir::isAbsolutePath(programDir)) {
+        s_debugMode = false;
+        return;
+    }
     const QFileInfo debugDir(programDir + QStringLiteral("/debug/"));
     s_debugMode = debugDir.exists() && debugDir.isDir();
 }

@@ -15,7 +15,8 @@ public:
 
     static bool isDebugMode();
     // Debug mode from the program folder; main asks before the application
-    // object exists, since the browser's environment depends on it.
+    // object exists, since the browser's environment depends on it. An empty
+    // or relative folder means no debug mode.
     static void detectDebugMode(const QString &programDir);
 
 private:

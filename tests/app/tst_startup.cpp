@@ -3,6 +3,7 @@
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TestEnv.h"
 
+#include "app/GlobalApplication.h"
 #include "platform/os/SingleInstance.h"
 
 #include <QtTest>
@@ -51,6 +52,8 @@ class TestStartup : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void debugModeOnlyFromAKnownFolder_data();
+    void debugModeOnlyFromAKnownFolder();
     void refusedWithoutBundle();
     void refusedWithBrokenBrandFile();
     void minimizedArgument_data();
@@ -63,6 +66,33 @@ void TestStartup::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
     QVERIFY(QFileInfo::exists(TestEnv::programPath()));
+}
+
+void TestStartup::debugModeOnlyFromAKnownFolder_data()
+{
+    QTest::addColumn<QString>("folder"); // "<tmp>" stands for the temporary folder
+    QTest::addColumn<bool>("debugMode");
+
+    // An empty folder would look for /debug/; a relative one, in the
+    // working folder.
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("relative") << QStringLiteral("relative") << false;
+    QTest::newRow("program folder with debug") << QStringLiteral("<tmp>/relative") << true;
+    QTest::newRow("program folder without") << QStringLiteral("<tmp>") << false;
+}
+
+void TestStartup::debugModeOnlyFromAKnownFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, debugMode);
+
+    const QString tmp = QDir::tempPath();
+    QVERIFY(QDir().mkpath(tmp + QStringLiteral("/relative/debug")));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(tmp));
+    GlobalApplication::detectDebugMode(folder.replace(QStringLiteral("<tmp>"), tmp));
+    QDir::setCurrent(previous);
+    QCOMPARE(GlobalApplication::isDebugMode(), debugMode);
 }
 
 void TestStartup::refusedWithoutBundle()
