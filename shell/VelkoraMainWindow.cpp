@@ -224,12 +224,7 @@ void VelkoraMainWindow::onNeedUpgrade()
 
 void VelkoraMainWindow::onRaiseRequested()
 {
-    if (isMinimized()) {
-        showNormal();
-    } else if (isVisible()) {
-        raise();
-        activateWindow();
-    }
+    m_shell->bringToFront();
 }
 
 void VelkoraMainWindow::onQuitRequested()

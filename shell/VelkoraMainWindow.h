@@ -62,8 +62,8 @@ public slots:
     void onOpenAboutDialog();
     void onCheckUpdate();
     void onNeedUpgrade();
-    // A later start asked for this window: restore it when minimised, else
-    // bring it to the front. A window hidden in the tray stays hidden.
+    // A later start asked for this window: from the tray, the task bar or
+    // behind other windows, it comes to the front.
     void onRaiseRequested();
     // Ends the program through the normal exit path (a termination signal).
     void onQuitRequested();

@@ -108,6 +108,14 @@ void WindowShell::onShowTrayWindow()
     m_window->activateWindow();
 }
 
+void WindowShell::bringToFront()
+{
+    m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
 void WindowShell::onShowTrayIcon()
 {
     if (m_trayIcon)

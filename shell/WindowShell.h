@@ -54,6 +54,9 @@ public:
     // translator is released and before the quit routine.
     void setBeforeQuit(std::function<void()> step) { m_beforeQuit = std::move(step); }
     bool isTrayExit() const { return m_bTrayExit; }
+    // Shows the window when it is hidden in the tray, restores it when
+    // minimised (a maximised one stays maximised), raises and activates it.
+    void bringToFront();
 
     // The question about quitting while downloads run, over parent; true
     // for yes. translatedButtons: "Yes" and "No" in the interface language,

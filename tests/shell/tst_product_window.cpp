@@ -5,6 +5,7 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
+#include "tests/support/WindowRaise.h"
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
@@ -12,6 +13,7 @@
 #include "app/Pages.h"
 #include "shell/Upgrade.h"
 #include "shell/VelkoraMainWindow.h"
+#include "shell/WindowShell.h"
 #include "store/Config.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
@@ -40,6 +42,8 @@ private slots:
     void aboutOpensOnPagesSignal();
     void automaticCheckRunsOnce();
     void noAutomaticCheckWhileUpgradeWindowOpen();
+    void laterStartBringsWindowForward_data();
+    void laterStartBringsWindowForward();
 
 private:
     TestServer m_server;
@@ -276,6 +280,36 @@ void TestProductWindow::noAutomaticCheckWhileUpgradeWindowOpen()
     window.onCheckUpdate();
     QTest::qWait(600);
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kUpdatePath)), 0);
+}
+
+void TestProductWindow::laterStartBringsWindowForward_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("in the tray") << QStringLiteral("tray");
+    QTest::newRow("minimised") << QStringLiteral("minimised");
+    QTest::newRow("maximised, minimised") << QStringLiteral("maximised, minimised");
+    QTest::newRow("behind another window") << QStringLiteral("behind");
+}
+
+void TestProductWindow::laterStartBringsWindowForward()
+{
+    QFETCH(QString, place);
+
+    WindowShell::setSystemTrayAvailableOverride(1);
+    auto restore = qScopeGuard([] { WindowShell::setSystemTrayAvailableOverride(-1); });
+    VelkoraMainWindow window;
+    QWidget cover;
+    QVERIFY(placeWindowForRaise(&window, window.shell(), place, &cover));
+
+    // What start-up connects the single-instance guard's request to.
+    window.onRaiseRequested();
+    QTRY_VERIFY2_WITH_TIMEOUT(window.isVisible() && !window.isMinimized() && window.isActiveWindow(),
+                              qPrintable(QStringLiteral("visible %1 minimised %2 active %3")
+                                             .arg(window.isVisible())
+                                             .arg(window.isMinimized())
+                                             .arg(window.isActiveWindow())),
+                              10000);
+    QCOMPARE(window.isMaximized(), place.startsWith(QLatin1String("maximised")));
 }
 
 VELKORA_WEB_TEST_MAIN(TestProductWindow)
