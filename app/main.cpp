@@ -35,6 +35,11 @@
 
 namespace {
 
+#ifdef VELKORA_TEST_BUILD
+// The tests' build of the program (its own executable in the tests' build
+// folder) takes these requests from the environment; the program that ships
+// has none of them.
+
 // Test runs cannot click; they ask for modal boxes to be dismissed after a
 // delay so a refused start still ends on its own.
 void dismissModalsForTestsIfAsked()
@@ -73,6 +78,11 @@ void chooseTrayExitForTestsIfAsked(WindowShell *shell)
             actions.at(1)->trigger();
     });
 }
+#else
+void dismissModalsForTestsIfAsked() {}
+void shortenUpdateCheckDelayForTestsIfAsked() {}
+void chooseTrayExitForTestsIfAsked(WindowShell *) {}
+#endif
 
 // Shows the window, or leaves it in the tray when started with "-m", and
 // runs the event loop until the quit routine ends it.

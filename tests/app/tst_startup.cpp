@@ -52,6 +52,7 @@ class TestStartup : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void shippedProgramHasNoTestRequests();
     void debugModeOnlyFromAKnownFolder_data();
     void debugModeOnlyFromAKnownFolder();
     void refusedWithoutBundle();
@@ -66,6 +67,22 @@ void TestStartup::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
     QVERIFY(QFileInfo::exists(TestEnv::programPath()));
+}
+
+void TestStartup::shippedProgramHasNoTestRequests()
+{
+    const auto contents = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray request("VELKORA_TEST_");
+    const QByteArray shipped = contents(TestEnv::shippedProgramPath());
+    QVERIFY(!shipped.isEmpty());
+    QVERIFY2(!shipped.contains(request), "the shipped program reads test requests");
+    QVERIFY(!contents(TestEnv::binDir() + QStringLiteral("/libvelkora_core.so")).contains(request));
+    // What is looked for is what the tests' build has.
+    QVERIFY(contents(TestEnv::programPath()).contains(request));
+    QVERIFY(QFileInfo(TestEnv::programPath()).path() != QFileInfo(TestEnv::shippedProgramPath()).path());
 }
 
 void TestStartup::debugModeOnlyFromAKnownFolder_data()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace TestEnv {
 
@@ -10,9 +11,14 @@ QString binDir()
     return QStringLiteral(VELKORA_TEST_BIN_DIR);
 }
 
-QString programPath()
+QString shippedProgramPath()
 {
     return binDir() + QStringLiteral("/velkora");
+}
+
+QString programPath()
+{
+    return QStringLiteral(VELKORA_TEST_PROGRAM_DIR "/velkora");
 }
 
 bool copyProgramTo(const QString &dir, bool withBundle, bool withConfigJson)
@@ -23,10 +29,13 @@ bool copyProgramTo(const QString &dir, bool withBundle, bool withConfigJson)
         files << QStringLiteral("zirezevo.dll");
     if (withConfigJson)
         files << QStringLiteral("config.json");
+    // The program's own folder holds links to bin/; a copy takes what
+    // they point to.
+    const QString from = QFileInfo(programPath()).path();
     for (const QString &name : files) {
         const QString target = dir + QLatin1Char('/') + name;
         QFile::remove(target);
-        if (!QFile::copy(binDir() + QLatin1Char('/') + name, target))
+        if (!QFile::copy(from + QLatin1Char('/') + name, target))
             return false;
     }
     return QFile::setPermissions(dir + QStringLiteral("/velkora"),
