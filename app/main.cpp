@@ -78,10 +78,18 @@ void chooseTrayExitForTestsIfAsked(WindowShell *shell)
             actions.at(1)->trigger();
     });
 }
+
+// Tests run side by side as one user: each gives the single-instance
+// lookup a root of its own, so that no two runs meet at one lock.
+void placeSingleInstanceForTests()
+{
+    SingleInstance::setSystemRootForTest(qEnvironmentVariable("VELKORA_TEST_SYSTEM_ROOT"));
+}
 #else
 void dismissModalsForTestsIfAsked() {}
 void shortenUpdateCheckDelayForTestsIfAsked() {}
 void chooseTrayExitForTestsIfAsked(WindowShell *) {}
+void placeSingleInstanceForTests() {}
 #endif
 
 // Shows the window, or leaves it in the tray when started with "-m", and
@@ -153,8 +161,9 @@ int main(int argc, char **argv)
     }
     AppInfo::instance();
 
-    // Lives until the windows are gone: the first instance keeps its segment,
-    // lock and socket for its whole run.
+    // Lives until the windows are gone: the first instance keeps its lock
+    // and socket for its whole run.
+    placeSingleInstanceForTests();
     auto instance = std::make_unique<SingleInstance>(AppInfo::instance()->appName());
     if (!instance->claim()) {
         instance.reset();
@@ -215,12 +224,10 @@ int main(int argc, char **argv)
     if (hasNativeWindowArg(arguments)) {
         qDebug() << "[main] native downloader window";
         MainWindow window(nullptr);
-        // Before the first poll, which the event loop runs.
-        window.m_sharedMemory = instance->segment();
+        QObject::connect(instance.get(), &SingleInstance::raiseRequested, &window, &MainWindow::onRaiseRequested);
         result = runWindow(window, arguments);
     } else {
         VelkoraMainWindow window(nullptr);
-        window.m_sharedMemory = instance->segment();
         QObject::connect(instance.get(), &SingleInstance::raiseRequested, &window, &VelkoraMainWindow::onRaiseRequested);
         result = runWindow(window, arguments);
     }

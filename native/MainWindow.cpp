@@ -40,7 +40,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
-#include <QSharedMemory>
 #include <QSslSocket>
 #include <QUrl>
 #include <QUrlQuery>
@@ -244,24 +243,6 @@ void MainWindow::on500Timeout()
 {
     ui->titlewd->checkClipboard();
 
-    if (m_sharedMemory && m_sharedMemory->lock()) {
-        char *byte = static_cast<char *>(m_sharedMemory->data());
-        const bool asked = byte && byte[0] == 'o';
-        if (asked)
-            byte[0] = 'c';
-        m_sharedMemory->unlock();
-        if (asked) {
-            qDebug() << "[MainWindow] a later start asked for the window";
-            // Minimising first brings a shown window to the front on
-            // restore; a window in the tray comes straight back, since an
-            // unmapped one can be left iconic where no window manager
-            // answers.
-            if (isVisible())
-                showMinimized();
-            showNormal();
-        }
-    }
-
     const qint64 interval = std::max<qint64>(10, AppInfo::instance()->refreshIntervalSecs());
     if (nowSecs() - m_lastRefreshTime > interval) {
         if (User::instance()->isLogin())
@@ -315,6 +296,12 @@ void MainWindow::readLinkVersion()
 void MainWindow::onTrayActived(QSystemTrayIcon::ActivationReason reason)
 {
     m_shell->onTrayActived(reason);
+}
+
+void MainWindow::onRaiseRequested()
+{
+    qDebug() << "[MainWindow] a later start asked for the window";
+    m_shell->bringToFront();
 }
 
 void MainWindow::onShowTrayWindow()

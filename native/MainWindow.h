@@ -15,7 +15,6 @@ class MainTitleWd;
 class PlayerWidget;
 class PlaylistWd;
 class QMenu;
-class QSharedMemory;
 class SearchMusicHistoryList;
 class Ui_MainWindow;
 class VolumeWd;
@@ -24,9 +23,10 @@ class WindowShell;
 // The native downloader window: the title bar with search and paste, the
 // page host with the left navigation and every page, and the player strip.
 // Around them it keeps the tray, the mask under modal windows, the close
-// handling and the exit (through its WindowShell), the single-instance poll,
-// the account-session refresh, the automatic update check, the engine's
-// version tag, the search dispatch and the companion program's messages.
+// handling and the exit (through its WindowShell), the raise a later start
+// asks for, the clipboard poll, the account-session refresh, the automatic
+// update check, the engine's version tag, the search dispatch and the
+// companion program's messages.
 class MainWindow : public BaseDialog
 {
     Q_OBJECT
@@ -45,11 +45,6 @@ public:
     // Tests shorten the waits; they apply to windows constructed afterwards.
     static void setUpdateCheckDelayMs(int ms);
     static void setLinkVersionWatchMs(int ms);
-
-    // The single-instance segment of the process, set by the window's
-    // creator before the first poll; the poll skips while it is unset. Not
-    // owned.
-    QSharedMemory *m_sharedMemory = nullptr;
 
     MainTitleWd *titleBar() const;
     MainMidWidget *pageHost() const;
@@ -85,6 +80,9 @@ public slots:
     QPoint redBallAnimationEndPoint();
     void onTrayActived(QSystemTrayIcon::ActivationReason reason);
     void onShowTrayWindow();
+    // A later start asked for this window: from the tray, the task bar or
+    // behind other windows, it comes to the front.
+    void onRaiseRequested();
     void onTrayClose();
     void onShowTrayIcon();
     void onShowPlayer(bool show);

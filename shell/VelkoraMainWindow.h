@@ -10,7 +10,6 @@ class CefViewWidget;
 class NetworkError;
 class PageLoadGuard;
 class WindowShell;
-class QSharedMemory;
 
 namespace Ui {
 class VelkoraMainWindow;
@@ -45,9 +44,6 @@ public:
     void openPopupWindow(const QString &sourceFrameId, const QString &url, const QString &name,
                          QCefView::CefWindowOpenDisposition targetDisposition, QRect &rect,
                          QCefSetting &settings);
-
-    // The single-instance segment, handed over by start-up; not watched.
-    QSharedMemory *m_sharedMemory = nullptr;
 
     void initTray();
     void showMaskLayer(bool show, bool transparent);

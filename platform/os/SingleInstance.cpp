@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
+
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,49 +22,52 @@ namespace {
 
 const char kRaiseMessage[] = "raise\n";
 
-// A folder only this user may enter: theirs, with no rights for group or
-// others.
-bool isPrivateFolder(const QString &path, bool followLinks)
+QString &systemRoot()
 {
-    if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return false;
-    const QByteArray native = QFile::encodeName(path);
+    static QString root;
+    return root;
+}
+
+// A folder only this user may enter: theirs, not a link, with no rights for
+// group or others.
+bool isPrivateFolder(const QString &path)
+{
     struct stat info;
-    if ((followLinks ? ::stat(native.constData(), &info) : ::lstat(native.constData(), &info)) != 0)
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
-// Qt 5 keeps the key files of a QSharedMemory and of its semaphore in
-// QDir::tempPath(), which it reads from TMPDIR when the key is set and when
-// the segment is created or attached; the paths found then stay with the
-// object. In the shared temporary folder another user could plant those
-// files and tie the segment to a semaphore they hold, which would hang
-// every start on its lock. While this lives, the temporary folder is the
-// private one.
-class TempPathIn
+// A folder in which nobody but root and this user can rename or replace an
+// entry.
+bool isSafeParent(const QString &path)
 {
-public:
-    explicit TempPathIn(const QString &folder)
-        : m_hadValue(qEnvironmentVariableIsSet("TMPDIR"))
-        , m_previous(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", QFile::encodeName(folder));
-    }
-    ~TempPathIn()
-    {
-        if (m_hadValue)
-            qputenv("TMPDIR", m_previous);
-        else
-            qunsetenv("TMPDIR");
-    }
-    TempPathIn(const TempPathIn &) = delete;
-    TempPathIn &operator=(const TempPathIn &) = delete;
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    if (info.st_uid != 0 && info.st_uid != ::geteuid())
+        return false;
+    return (info.st_mode & 022) == 0 || (info.st_mode & S_ISVTX) != 0;
+}
 
-private:
-    bool m_hadValue;
-    QByteArray m_previous;
-};
+// The home folder of the password database, which a start's environment
+// cannot change (HOME may name another user's folder after su).
+QString userHome()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size_t(size > 0 ? std::max(size, 16384L) : 16384L));
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    QString home;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        home = QFile::decodeName(found->pw_dir);
+    // A user without an entry (some containers) has only the home folder
+    // the start was given.
+    if (home.isEmpty())
+        home = QDir::homePath();
+    home = QDir::cleanPath(home);
+    return QDir::isAbsolutePath(home) && home != QLatin1String("/") ? home : QString();
+}
 
 } // namespace
 
@@ -74,24 +80,33 @@ SingleInstance::SingleInstance(const QString &key, QObject *parent)
 
 SingleInstance::~SingleInstance()
 {
-    // The first instance keeps its segment attached until the process ends;
-    // the lock and the socket go with this object.
+    // The lock and the socket go with this object.
     if (m_server)
         m_server->close();
     if (m_lockFd >= 0)
         ::close(m_lockFd);
 }
 
+void SingleInstance::setSystemRootForTest(const QString &root)
+{
+    systemRoot() = root.isEmpty() ? QString() : QDir::cleanPath(root);
+}
+
 QString SingleInstance::runtimeFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (isPrivateFolder(runtime, true))
-        return QDir::cleanPath(runtime);
+    const QString root = systemRoot();
+    const QString loginParent = root + QStringLiteral("/run/user");
+    const QString login = loginParent + QLatin1Char('/') + QString::number(::geteuid());
+    if (isSafeParent(loginParent) && isPrivateFolder(login))
+        return login;
 
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty() || !QDir().mkpath(cache))
+    const QString home = userHome();
+    if (home.isEmpty())
         return QString();
-    const QString fallback = QDir::cleanPath(cache) + QStringLiteral("/" VELKORA_BRAND_KEY "-runtime");
+    const QString cache = root + home + QStringLiteral("/.cache");
+    if (!QDir().mkpath(cache))
+        return QString();
+    const QString fallback = cache + QStringLiteral("/" VELKORA_BRAND_KEY "-runtime");
     const QByteArray native = QFile::encodeName(fallback);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
@@ -101,11 +116,11 @@ QString SingleInstance::runtimeFolder()
     if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
         && (info.st_mode & 077) != 0)
         ::chmod(native.constData(), 0700);
-    if (!isPrivateFolder(fallback, false))
+    if (!isPrivateFolder(fallback))
         return QString();
     static bool told = false;
     if (!told)
-        qDebug() << "[SingleInstance] no private XDG_RUNTIME_DIR; using the fallback under the cache folder";
+        qDebug() << "[SingleInstance] no private login runtime folder; using the fallback in the home folder";
     told = true;
     return fallback;
 }
@@ -123,20 +138,17 @@ bool SingleInstance::claim()
     }
     switch (takeLock()) {
     case Lock::HeldByOther:
-        markSegmentForRaise();
         if (!sendRaise())
             qWarning() << "[SingleInstance] the running instance did not answer";
         return false;
     case Lock::Unavailable:
-        // Without the lock this start cannot tell whether a socket or a
-        // segment is another instance's: it leaves both alone.
+        // Without the lock this start cannot tell whether the socket is
+        // another instance's: it leaves it alone.
         qWarning() << "[SingleInstance] lock unavailable; starting without the single-instance guard";
         return true;
     case Lock::Taken:
         break;
     }
-    if (!claimSegment())
-        qWarning() << "[SingleInstance] shared segment unavailable:" << m_segment->errorString();
     listen();
     return true;
 }
@@ -170,47 +182,6 @@ SingleInstance::Lock SingleInstance::takeLock()
             break;
     }
     return Lock::Unavailable;
-}
-
-bool SingleInstance::claimSegment()
-{
-    m_segment = new QSharedMemory(this);
-    const TempPathIn privateTemp(m_folder);
-    m_segment->setKey(m_key);
-    if (!m_segment->create(1, QSharedMemory::ReadWrite)) {
-        // We hold the lock, so no live instance owns the segment: it was
-        // left by a crash. Attaching and detaching as its last user removes
-        // it; then it can be made anew.
-        if (m_segment->attach(QSharedMemory::ReadWrite))
-            m_segment->detach();
-        if (!m_segment->create(1, QSharedMemory::ReadWrite))
-            return false;
-    }
-    m_segment->lock();
-    static_cast<char *>(m_segment->data())[0] = 'c';
-    m_segment->unlock();
-    return true;
-}
-
-bool SingleInstance::attachSegment(QSharedMemory &segment, const QString &key, QSharedMemory::AccessMode mode)
-{
-    const QString folder = runtimeFolder();
-    if (folder.isEmpty())
-        return false;
-    const TempPathIn privateTemp(folder);
-    segment.setKey(key);
-    return segment.attach(mode);
-}
-
-void SingleInstance::markSegmentForRaise()
-{
-    QSharedMemory other;
-    if (!attachSegment(other, m_key, QSharedMemory::ReadWrite))
-        return;
-    other.lock();
-    static_cast<char *>(other.data())[0] = 'o';
-    other.unlock();
-    other.detach();
 }
 
 bool SingleInstance::sendRaise()

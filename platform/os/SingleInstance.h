@@ -1,17 +1,15 @@
 #pragma once
 
 #include <QObject>
-#include <QSharedMemory>
 
 class QLocalServer;
 
-// One running instance per user. The one-byte shared segment keeps its
-// protocol ('c' from the first instance, 'o' from a later start asking the
-// first to come to the front); a lock held on a file tells a live first
-// instance from files left over by a crash, and a local socket carries the
-// raise request to the first instance's window. The lock, the socket and the
-// segment's key files live in the user's private runtime folder, where no
-// other user can plant or hold them.
+// One running instance per user. A lock held on a file tells a live first
+// instance from files left over by a crash, and a local socket carries a
+// later start's request to raise the first instance's window. Both live in
+// the user's private runtime folder, where no other user can plant or hold
+// them. Nothing here uses a System V key: those are global across users,
+// and another account could hold the semaphore behind one.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -19,27 +17,29 @@ public:
     explicit SingleInstance(const QString &key, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this process is the first instance: it then holds the lock,
-    // the segment (byte 'c') and listens for raise requests. False when a
-    // live instance runs: the segment byte is set to 'o' and that instance
-    // was asked to raise its window. A lock that cannot be taken for any
-    // other reason never stops a start: the start goes on unguarded.
+    // True when this process is the first instance: it then holds the lock
+    // and listens for raise requests. False when a live instance runs: that
+    // instance was asked to raise its window. A lock that cannot be taken
+    // for any other reason never stops a start: the start goes on unguarded.
     bool claim();
 
-    QSharedMemory *segment() const { return m_segment; }
     QString serverName() const;
 
     // How long a later start keeps trying to reach the first instance's
     // socket (the first may still be starting).
     void setRaiseTimeout(int ms) { m_raiseTimeoutMs = ms; }
 
-    // XDG_RUNTIME_DIR when it is a folder of this user's that nobody else
-    // may enter; otherwise a folder of the same kind under the user's cache
-    // folder, made 0700. Empty when neither can be had.
+    // Found from the user alone, so that every start of one user meets the
+    // same lock whatever its environment: the login's runtime folder
+    // /run/user/<uid> when it is this user's and nobody else may enter or
+    // replace it; otherwise .cache/velkora-runtime in the user's home folder
+    // as the password database names it, made 0700. Empty when neither can
+    // be had.
     static QString runtimeFolder();
-    // Sets key on segment and attaches it, with its key files looked up in
-    // the runtime folder, as every user of the segment must.
-    static bool attachSegment(QSharedMemory &segment, const QString &key, QSharedMemory::AccessMode mode);
+    // Tests stand a folder of their own in for the file-system root of that
+    // lookup, so that runs side by side never share a lock; empty restores
+    // the real root.
+    static void setSystemRootForTest(const QString &root);
 
 signals:
     // A later start asked this instance to bring its window to the front.
@@ -48,15 +48,12 @@ signals:
 private:
     enum class Lock { Taken, HeldByOther, Unavailable };
     Lock takeLock();
-    bool claimSegment();
-    void markSegmentForRaise();
     bool sendRaise();
     void listen();
 
     QString m_key;
     QString m_folder;
     int m_lockFd = -1;
-    QSharedMemory *m_segment = nullptr;
     QLocalServer *m_server = nullptr;
     int m_raiseTimeoutMs = 2000;
 };

@@ -6,7 +6,17 @@
 #include "app/GlobalApplication.h"
 #include "platform/os/SingleInstance.h"
 
+#include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <cerrno>
+#include <thread>
+#include <vector>
+
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +55,91 @@ QString dataFolder()
     return QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/velkora");
 }
 
+QString lockFile()
+{
+    return SingleInstance::runtimeFolder() + QLatin1Char('/') + QLatin1String(kAppName) + QStringLiteral(".lock");
+}
+
+// System V shared segments a process created at a key, from the kernel's
+// table. Private ones (key 0: the display's and the graphics driver's) are
+// nobody else's to find.
+int keyedSegmentsCreatedBy(qint64 pid)
+{
+    QFile table(QStringLiteral("/proc/sysvipc/shm"));
+    if (!table.open(QIODevice::ReadOnly))
+        return 0;
+    int count = 0;
+    table.readLine(); // the header
+    while (!table.atEnd()) {
+        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+        // key shmid perms size cpid ...
+        if (fields.size() > 4 && fields.at(0).toLongLong() != 0 && fields.at(4).toLongLong() == pid)
+            ++count;
+    }
+    return count;
+}
+
+// Semaphore sets open to everyone at the given keys, each one taken as soon
+// as anyone raises it: what another account does to hang a program that
+// adopts a set at such a key.
+class SemaphoreSquatter
+{
+public:
+    SemaphoreSquatter() = default;
+    SemaphoreSquatter(const SemaphoreSquatter &) = delete;
+    SemaphoreSquatter &operator=(const SemaphoreSquatter &) = delete;
+    ~SemaphoreSquatter()
+    {
+        // Removing a set wakes its waiter (EIDRM).
+        for (int id : m_ids)
+            ::semctl(id, 0, IPC_RMID);
+        for (std::thread &waiter : m_waiters)
+            waiter.join();
+    }
+
+    // False when the key is taken already (by nobody of this test).
+    bool hold(key_t key)
+    {
+        const int id = ::semget(key, 1, IPC_CREAT | IPC_EXCL | 0666);
+        if (id < 0)
+            return false;
+        m_ids.push_back(id);
+        m_waiters.emplace_back([id] {
+            sembuf take{0, -1, 0};
+            while (::semop(id, &take, 1) == 0 || errno == EINTR) {
+            }
+        });
+        return true;
+    }
+
+private:
+    std::vector<int> m_ids;
+    std::vector<std::thread> m_waiters;
+};
+
+// The key files Qt 5's shared segment and its semaphore would use for key
+// in folder: a prefix, the key's letters and the SHA-1 of the key.
+QStringList qtKeyFiles(const QString &folder, const QString &key)
+{
+    QString letters;
+    for (const QChar c : key)
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            letters += c;
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
+    return {folder + QStringLiteral("/qipc_systemsem_") + letters + hash,
+            folder + QStringLiteral("/qipc_sharedmemory_") + letters + hash};
+}
+
+QProcessEnvironment environmentWithRuntime(const QString &runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (runtime.isEmpty())
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return env;
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -52,6 +147,7 @@ class TestStartup : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void shippedProgramHasNoTestRequests();
     void debugModeOnlyFromAKnownFolder_data();
     void debugModeOnlyFromAKnownFolder();
@@ -59,14 +155,28 @@ private slots:
     void refusedWithBrokenBrandFile();
     void minimizedArgument_data();
     void minimizedArgument();
+    void secondInstanceRaisesFirst_data();
     void secondInstanceRaisesFirst();
     void crashedFirstInstanceDoesNotBlock();
+
+private:
+    QString m_systemRoot;
 };
 
 void TestStartup::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
     QVERIFY(QFileInfo::exists(TestEnv::programPath()));
+    // The started programs look their lock up under this root; so does the
+    // test, to find it.
+    m_systemRoot = qEnvironmentVariable("VELKORA_TEST_SYSTEM_ROOT");
+    QVERIFY2(!m_systemRoot.isEmpty(), "run through run_test.sh");
+    SingleInstance::setSystemRootForTest(m_systemRoot);
+}
+
+void TestStartup::cleanup()
+{
+    QDir(m_systemRoot + QStringLiteral("/run")).removeRecursively();
 }
 
 void TestStartup::shippedProgramHasNoTestRequests()
@@ -123,9 +233,7 @@ void TestStartup::refusedWithoutBundle()
     QCOMPARE(program.finish(), 255);
     QVERIFY(productWindows(false).isEmpty());
     QVERIFY2(!QFileInfo::exists(dataFolder()), "a refused start creates no data folder");
-    QSharedMemory segment;
-    QVERIFY2(!SingleInstance::attachSegment(segment, QString::fromLatin1(kAppName), QSharedMemory::ReadOnly),
-             "a refused start leaves no single-instance segment");
+    QVERIFY2(!QFileInfo::exists(lockFile()), "a refused start takes no single-instance lock");
 }
 
 void TestStartup::refusedWithBrokenBrandFile()
@@ -138,8 +246,7 @@ void TestStartup::refusedWithBrokenBrandFile()
     Program program({}, TestEnv::programPath(), env);
     QCOMPARE(program.finish(), 255);
     QVERIFY(!QFileInfo::exists(dataFolder()));
-    QSharedMemory segment;
-    QVERIFY(!SingleInstance::attachSegment(segment, QString::fromLatin1(kAppName), QSharedMemory::ReadOnly));
+    QVERIFY(!QFileInfo::exists(lockFile()));
 }
 
 void TestStartup::minimizedArgument_data()
@@ -174,29 +281,100 @@ void TestStartup::minimizedArgument()
     QVERIFY(productWindows(false).isEmpty());
 }
 
+void TestStartup::secondInstanceRaisesFirst_data()
+{
+    QTest::addColumn<QStringList>("firstArgs");
+    // XDG_RUNTIME_DIR of each start: "runner" as the test runner set it,
+    // "none" unset, "other" another private folder.
+    QTest::addColumn<QString>("firstRuntime");
+    QTest::addColumn<QString>("secondRuntime");
+    QTest::addColumn<bool>("loginFolder"); // the user's /run/user/<uid> exists
+    QTest::addColumn<bool>("squatted");
+
+    const QStringList none;
+    const QString runner = QStringLiteral("runner");
+    QTest::newRow("shown") << none << runner << runner << false << false;
+    // Every start of one user meets the one lock, whatever its environment
+    // (su, sudo -u, cron and ssh starts lack the variable).
+    QTest::newRow("second without XDG_RUNTIME_DIR") << none << runner << QStringLiteral("none") << false << false;
+    QTest::newRow("login folder, first without")
+        << none << QStringLiteral("none") << QStringLiteral("other") << true << false;
+    // Another account holds semaphore sets at the keys a System V guard
+    // would take; the start must not touch them.
+    QTest::newRow("semaphores squatted") << none << runner << runner << false << true;
+    QTest::newRow("first in the tray") << QStringList{QStringLiteral("-m")} << runner << runner << false << false;
+    QTest::newRow("native window in the tray")
+        << QStringList{QStringLiteral("--native-window"), QStringLiteral("-m")} << runner << runner << false << false;
+}
+
 void TestStartup::secondInstanceRaisesFirst()
 {
-    Program first;
-    QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
+    QFETCH(QStringList, firstArgs);
+    QFETCH(QString, firstRuntime);
+    QFETCH(QString, secondRuntime);
+    QFETCH(bool, loginFolder);
+    QFETCH(bool, squatted);
+
+    if (loginFolder) {
+        const QString login = m_systemRoot + QStringLiteral("/run/user/") + QString::number(::geteuid());
+        QVERIFY(QDir().mkpath(login));
+        QVERIFY(QFile::setPermissions(login, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(SingleInstance::runtimeFolder(), login);
+    }
+    QTemporaryDir other;
+    QVERIFY(QFile::setPermissions(other.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto runtimeOf = [&other](const QString &which) {
+        if (which == QLatin1String("none"))
+            return QString();
+        if (which == QLatin1String("other"))
+            return other.path();
+        return qEnvironmentVariable("XDG_RUNTIME_DIR");
+    };
+
+    // Another account cannot see into the private folder, so it covers
+    // every inode number of the folder's device; the test, which can see,
+    // holds the keys of the very files a Qt 5 guard would key its segment
+    // and semaphore on, the part of that range that matters.
+    SemaphoreSquatter squatter;
+    const QStringList keyFiles = qtKeyFiles(SingleInstance::runtimeFolder(), QString::fromLatin1(kAppName));
+    if (squatted) {
+        for (const QString &path : keyFiles) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            const key_t key = ::ftok(QFile::encodeName(path).constData(), 'Q');
+            QVERIFY(key != -1);
+            QVERIFY2(squatter.hold(key), "a semaphore set is there already");
+        }
+    }
+    const auto removeKeyFiles = qScopeGuard([&keyFiles] {
+        for (const QString &path : keyFiles)
+            QFile::remove(path);
+    });
+
+    const bool hidden = firstArgs.contains(QStringLiteral("-m"));
+    Program first(firstArgs, TestEnv::programPath(), environmentWithRuntime(runtimeOf(firstRuntime)));
+    if (hidden)
+        QVERIFY2(first.waitForOutput(QStringLiteral("[main] started hidden in the tray")), qPrintable(first.output()));
+    else
+        QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
+    QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
 
     QElapsedTimer timer;
     timer.start();
-    Program second;
+    Program second({}, TestEnv::programPath(), environmentWithRuntime(runtimeOf(secondRuntime)));
     QCOMPARE(second.finish(), 255);
     // At once: before any browser, window or configuration request.
     QVERIFY2(timer.elapsed() < 15000, "a second start exits at once");
     QVERIFY(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000));
+    // A window in the tray comes back.
+    QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
     QCOMPARE(productWindows(true).size(), 1);
 
-    // The second start marked the segment for the first instance.
-    QSharedMemory segment;
-    QVERIFY2(SingleInstance::attachSegment(segment, QString::fromLatin1(kAppName), QSharedMemory::ReadOnly),
-             qPrintable(first.output()));
-    segment.lock();
-    const char mark = static_cast<const char *>(segment.constData())[0];
-    segment.unlock();
-    segment.detach();
-    QCOMPARE(mark, 'o');
+    // No System V key anywhere: no shared segment, no key file.
+    QCOMPARE(keyedSegmentsCreatedBy(first.process().processId()), 0);
+    if (!squatted)
+        QCOMPARE(QDir(SingleInstance::runtimeFolder()).entryList({QStringLiteral("qipc_*")}, QDir::Files).size(), 0);
 
     first.terminate();
     QCOMPARE(first.finish(), 0);
@@ -210,7 +388,7 @@ void TestStartup::crashedFirstInstanceDoesNotBlock()
         crashed.killHard();
         crashed.process().waitForFinished(5000);
     }
-    // Segment, lock file and socket of the dead instance are still there.
+    // Lock file and socket of the dead instance are still there.
     Program next;
     QVERIFY2(waitForVisibleWindow(), qPrintable(next.output()));
     next.terminate();

@@ -1,5 +1,5 @@
-// The native downloader window: its form and wiring, the single-instance
-// poll, the engine's version tag, the close matrix with the question about
+// The native downloader window: its form and wiring, the raise a later
+// start asks for, the engine's version tag, the close matrix with the question about
 // running downloads, the large-download strip, and the program started
 // with the window's switch, as a process.
 #include "tests/native/NativeWindowFixture.h"
@@ -7,6 +7,7 @@
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/WebTestMain.h"
+#include "tests/support/WindowRaise.h"
 
 #include "app/AppInfo.h"
 #include "dialogs/DiskSpaceCheck.h"
@@ -24,7 +25,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QSharedMemory>
 #include <QtTest>
 
 #include <atomic>
@@ -187,50 +187,28 @@ void TestNativeWindow::formAndWiring()
 
 void TestNativeWindow::secondStartBringsWindowForward_data()
 {
-    QTest::addColumn<bool>("minimised");
-    QTest::newRow("minimised") << true;
-    QTest::newRow("in the tray") << false;
+    QTest::addColumn<QString>("place");
+    QTest::newRow("in the tray") << QStringLiteral("tray");
+    QTest::newRow("minimised") << QStringLiteral("minimised");
+    QTest::newRow("behind another window") << QStringLiteral("behind");
 }
 
 void TestNativeWindow::secondStartBringsWindowForward()
 {
-    QFETCH(bool, minimised);
-    const QString key = QStringLiteral("velkora-native-test-%1").arg(QCoreApplication::applicationPid());
-    QSharedMemory segment(key);
-    QVERIFY(segment.create(1));
-    segment.lock();
-    static_cast<char *>(segment.data())[0] = 'c';
-    segment.unlock();
+    QFETCH(QString, place);
 
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (minimised)
-        window.showMinimized();
-    else
-        window.onShowTrayIcon();
-    // Without the segment the poll only skips.
-    QTest::qWait(600);
-    window.m_sharedMemory = &segment;
+    QWidget cover;
+    QVERIFY(placeWindowForRaise(&window, window.shell(), place, &cover));
 
-    // A later start marks the segment through its own handle.
-    QSharedMemory other(key);
-    QVERIFY(other.attach());
-    other.lock();
-    static_cast<char *>(other.data())[0] = 'o';
-    other.unlock();
-    const auto byte = [&other] {
-        other.lock();
-        const char value = static_cast<const char *>(other.constData())[0];
-        other.unlock();
-        return value;
-    };
-    // The next poll answers the mark; how soon it runs depends on the
-    // machine's load.
-    QTRY_COMPARE(byte(), 'c');
-    QTRY_VERIFY2(window.isVisible() && !window.isMinimized(),
-                 qPrintable(QStringLiteral("visible %1 minimised %2").arg(window.isVisible()).arg(window.isMinimized())));
-    other.detach();
+    // What start-up connects the single-instance guard's request to.
+    window.onRaiseRequested();
+    QTRY_VERIFY2_WITH_TIMEOUT(window.isVisible() && !window.isMinimized() && window.isActiveWindow(),
+                              qPrintable(QStringLiteral("visible %1 minimised %2 active %3")
+                                             .arg(window.isVisible())
+                                             .arg(window.isMinimized())
+                                             .arg(window.isActiveWindow())),
+                              10000);
 }
 
 void TestNativeWindow::engineVersionTag_data()

@@ -1,9 +1,10 @@
-// The single-instance guard in one process: where its files live, what a
-// later claim does, and that nothing planted in its way stops a start.
+// The single-instance guard in one process: which folder holds its files,
+// what a later claim does, and that nothing planted in its way stops a start.
 #include "platform/os/SingleInstance.h"
 
 #include <QtTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,15 +18,10 @@ mode_t modeOf(const QString &path)
     return info.st_mode & 07777;
 }
 
-char segmentByte(const QString &key)
+QString passwdHome()
 {
-    QSharedMemory segment;
-    if (!SingleInstance::attachSegment(segment, key, QSharedMemory::ReadOnly))
-        return 0;
-    segment.lock();
-    const char value = static_cast<const char *>(segment.constData())[0];
-    segment.unlock();
-    return value;
+    const struct passwd *entry = ::getpwuid(::geteuid());
+    return entry ? QFile::decodeName(entry->pw_dir) : QString();
 }
 
 } // namespace
@@ -39,23 +35,38 @@ private slots:
     void laterClaimRaisesFirst();
     void plantedFilesNeverBlock_data();
     void plantedFilesNeverBlock();
-    void privateFallback_data();
-    void privateFallback();
+    void folderFromUserAlone_data();
+    void folderFromUserAlone();
 
 private:
-    QByteArray m_runtime;
+    QString loginFolder() const;
+    QString fallbackFolder() const;
+
+    QString m_root;
 };
 
 void TestSingleInstance::initTestCase()
 {
-    m_runtime = qgetenv("XDG_RUNTIME_DIR");
-    QVERIFY2(!m_runtime.isEmpty(), "run through run_test.sh");
-    QCOMPARE(SingleInstance::runtimeFolder(), QString::fromLocal8Bit(m_runtime));
+    m_root = qEnvironmentVariable("VELKORA_TEST_SYSTEM_ROOT");
+    QVERIFY2(!m_root.isEmpty(), "run through run_test.sh");
+    QVERIFY(QDir().mkpath(m_root));
+    SingleInstance::setSystemRootForTest(m_root);
+    QVERIFY(!passwdHome().isEmpty());
 }
 
 void TestSingleInstance::cleanup()
 {
-    qputenv("XDG_RUNTIME_DIR", m_runtime);
+    QDir(m_root + QStringLiteral("/run")).removeRecursively();
+}
+
+QString TestSingleInstance::loginFolder() const
+{
+    return m_root + QStringLiteral("/run/user/") + QString::number(::geteuid());
+}
+
+QString TestSingleInstance::fallbackFolder() const
+{
+    return m_root + QDir::cleanPath(passwdHome()) + QStringLiteral("/.cache/velkora-runtime");
 }
 
 void TestSingleInstance::laterClaimRaisesFirst()
@@ -63,21 +74,22 @@ void TestSingleInstance::laterClaimRaisesFirst()
     const QString key = QStringLiteral("Raise");
     SingleInstance first(key);
     QVERIFY(first.claim());
-    QCOMPARE(segmentByte(key), 'c');
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
 
     SingleInstance later(key);
     QVERIFY(!later.claim());
     QVERIFY(raised.wait());
-    QCOMPARE(segmentByte(key), 'o');
 
-    // Lock, socket and the segment's key files are in the private folder;
-    // nothing of the guard is left in the shared temporary folder.
-    const QDir runtime(QString::fromLocal8Bit(m_runtime));
+    // Lock and socket are in the private folder; no System V key file is
+    // made anywhere, and nothing of the guard is in the shared temporary
+    // folder.
+    const QDir runtime(SingleInstance::runtimeFolder());
+    QCOMPARE(runtime.path(), fallbackFolder());
     QVERIFY(runtime.exists(key + QStringLiteral(".lock")));
     QVERIFY(runtime.exists(key + QStringLiteral(".socket")));
-    QCOMPARE(runtime.entryList({QStringLiteral("qipc_*") + key + QLatin1Char('*')}, QDir::Files).size(), 2);
-    const QStringList shared = QDir(QDir::tempPath()).entryList({QLatin1Char('*') + key + QLatin1Char('*')},
+    QCOMPARE(runtime.entryList({QStringLiteral("qipc_*")}, QDir::AllEntries | QDir::System).size(), 0);
+    const QStringList shared = QDir(QDir::tempPath()).entryList({QLatin1Char('*') + key + QLatin1Char('*'),
+                                                                 QStringLiteral("qipc_*")},
                                                                 QDir::AllEntries | QDir::System | QDir::Hidden);
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char(' '))));
 }
@@ -110,7 +122,8 @@ void TestSingleInstance::plantedFilesNeverBlock()
     QFETCH(bool, guarded);
 
     const QString base = planted.startsWith(QLatin1String("shared:")) ? QDir::tempPath()
-                                                                       : QString::fromLocal8Bit(m_runtime);
+                                                                       : SingleInstance::runtimeFolder();
+    QVERIFY(!base.isEmpty());
     const QString path = base + QLatin1Char('/') + planted.section(QLatin1Char(':'), 1);
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path + QStringLiteral("/content")));
@@ -130,54 +143,71 @@ void TestSingleInstance::plantedFilesNeverBlock()
     QCOMPARE(later.claim(), !guarded);
 }
 
-void TestSingleInstance::privateFallback_data()
+void TestSingleInstance::folderFromUserAlone_data()
 {
-    QTest::addColumn<QString>("runtime"); // "-": unset; a relative name is made under the temporary folder
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<int>("loginMode");   // of <root>/run/user/<uid>; 0: no such folder
+    QTest::addColumn<int>("parentMode");  // of <root>/run/user
+    QTest::addColumn<QString>("kind");    // "folder", "link" (to a private folder) or "foreign" (another user's)
+    QTest::addColumn<bool>("login");      // the login folder is the one chosen
 
-    QTest::newRow("unset") << QStringLiteral("-") << 0 << false;
-    QTest::newRow("relative") << QStringLiteral("relative") << 0 << false;
-    QTest::newRow("missing") << QStringLiteral("/nonexistent/runtime") << 0 << false;
-    QTest::newRow("open to others") << QStringLiteral("open") << 0755 << false;
-    QTest::newRow("another user's") << QStringLiteral("foreign") << 0700 << true;
+    QTest::newRow("private login folder") << 0700 << 0755 << QStringLiteral("folder") << true;
+    QTest::newRow("sticky shared parent") << 0700 << 01777 << QStringLiteral("folder") << true;
+    QTest::newRow("no login folder") << 0 << 0755 << QStringLiteral("folder") << false;
+    QTest::newRow("open to others") << 0755 << 0755 << QStringLiteral("folder") << false;
+    QTest::newRow("another user's") << 0700 << 0755 << QStringLiteral("foreign") << false;
+    QTest::newRow("a link") << 0700 << 0755 << QStringLiteral("link") << false;
+    QTest::newRow("parent others may change") << 0700 << 0777 << QStringLiteral("folder") << false;
 }
 
-void TestSingleInstance::privateFallback()
+void TestSingleInstance::folderFromUserAlone()
 {
-    QFETCH(QString, runtime);
-    QFETCH(int, mode);
-    QFETCH(bool, otherOwner);
+    QFETCH(int, loginMode);
+    QFETCH(int, parentMode);
+    QFETCH(QString, kind);
+    QFETCH(bool, login);
 
-    if (otherOwner && ::geteuid() != 0)
+    if (kind == QLatin1String("foreign") && ::geteuid() != 0)
         QSKIP("giving a folder to another user needs root");
-    if (runtime == QLatin1String("-")) {
-        qunsetenv("XDG_RUNTIME_DIR");
-    } else if (mode != 0) {
-        const QString path = QDir::tempPath() + QLatin1Char('/') + runtime;
-        QVERIFY(QDir().mkpath(path));
-        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
-        if (otherOwner)
-            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
-    } else {
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const QString parent = m_root + QStringLiteral("/run/user");
+    QVERIFY(QDir().mkpath(parent));
+    QCOMPARE(::chmod(QFile::encodeName(parent).constData(), mode_t(parentMode)), 0);
+    if (loginMode != 0) {
+        const QString made = kind == QLatin1String("link") ? m_root + QStringLiteral("/run/elsewhere") : loginFolder();
+        QVERIFY(QDir().mkpath(made));
+        QCOMPARE(::chmod(QFile::encodeName(made).constData(), mode_t(loginMode)), 0);
+        if (kind == QLatin1String("foreign"))
+            QCOMPARE(::chown(QFile::encodeName(made).constData(), 65534, 65534), 0);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(made, loginFolder()));
     }
 
-    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                             + QStringLiteral("/velkora-runtime");
-    QCOMPARE(SingleInstance::runtimeFolder(), fallback);
-    QCOMPARE(modeOf(fallback), mode_t(0700));
+    // What the start's environment says plays no part.
+    const QString expected = login ? loginFolder() : fallbackFolder();
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    const QByteArray home = qgetenv("HOME");
+    QCOMPARE(SingleInstance::runtimeFolder(), expected);
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir::tempPath()));
+    qputenv("HOME", QFile::encodeName(QDir::tempPath()));
+    const QString withoutVariables = SingleInstance::runtimeFolder();
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("XDG_CACHE_HOME", cache);
+    qputenv("HOME", home);
+    QCOMPARE(withoutVariables, expected);
+    QCOMPARE(modeOf(expected), mode_t(0700));
 
-    // Widened by hand, it is made private again.
-    QCOMPARE(::chmod(QFile::encodeName(fallback).constData(), 0755), 0);
-    QCOMPARE(SingleInstance::runtimeFolder(), fallback);
-    QCOMPARE(modeOf(fallback), mode_t(0700));
+    if (!login) {
+        // Widened by hand, the fallback is made private again.
+        QCOMPARE(::chmod(QFile::encodeName(expected).constData(), 0755), 0);
+        QCOMPARE(SingleInstance::runtimeFolder(), expected);
+        QCOMPARE(modeOf(expected), mode_t(0700));
+    }
 
-    const QString key = QStringLiteral("Fallback");
+    const QString key = QStringLiteral("Folder%1").arg(QTest::currentDataTag()).remove(QLatin1Char(' '));
     SingleInstance first(key);
     QVERIFY(first.claim());
-    QVERIFY(QFileInfo::exists(fallback + QStringLiteral("/Fallback.lock")));
+    QVERIFY(QFileInfo::exists(expected + QLatin1Char('/') + key + QStringLiteral(".lock")));
     SingleInstance later(key);
     later.setRaiseTimeout(300);
     QVERIFY(!later.claim());

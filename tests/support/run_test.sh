@@ -4,7 +4,7 @@
 set -u
 exe="$1"; shift
 root=$(mktemp -d "${TMPDIR:-/tmp}/velkora-test.XXXXXX")
-mkdir -p "$root/home" "$root/data" "$root/config" "$root/cache" "$root/tmp" "$root/runtime"
+mkdir -p "$root/home" "$root/data" "$root/config" "$root/cache" "$root/tmp" "$root/runtime" "$root/system"
 chmod 700 "$root/runtime"
 export HOME="$root/home"
 export XDG_DATA_HOME="$root/data"
@@ -12,6 +12,12 @@ export XDG_CONFIG_HOME="$root/config"
 export XDG_CACHE_HOME="$root/cache"
 export XDG_RUNTIME_DIR="$root/runtime"
 export TMPDIR="$root/tmp"
+# The single-instance lock is found from the user alone (the login's
+# /run/user/<uid>, else the home folder of the password database), which
+# every test of one user would share. The tests' build of the program, and
+# the tests that use the guard in their own process, look it up under this
+# folder instead of the file-system root.
+export VELKORA_TEST_SYSTEM_ROOT="$root/system"
 export QTWEBENGINE_DISABLE_SANDBOX=1
 # Read only by the sanitizer build (VELKORA_SANITIZE=1; a normal build
 # ignores them): the first report ends the test, and the suppression files
