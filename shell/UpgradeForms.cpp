@@ -1,9 +1,11 @@
 #include "shell/UpgradeForms.h"
 
+#include "app/AppInfo.h"
 #include "widgets/PictureBackground.h"
 #include "widgets/StdLabel.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -80,7 +82,38 @@ QString messageHtml(const QString &text)
 
 void InstallerForm::setMessage(const QString &text)
 {
+    textBrowser->setGeometry(messageRect());
+    clickHereDownloadBtn->show();
+    widget_2->show();
     textBrowser->setHtml(messageHtml(text));
+}
+
+void InstallerForm::showInstallerKept(const QString &path)
+{
+    const QString text = QCoreApplication::translate(
+        "InstallerForm", "This copy of %1 was not installed by the system administrator, so it cannot start the "
+                         "update itself. The verified installer has been saved here:")
+                             .arg(AppInfo::instance()->appName());
+    // The download is complete: its rows give their room to the path.
+    clickHereDownloadBtn->hide();
+    widget_2->hide();
+    textBrowser->setGeometry(longMessageRect());
+    textBrowser->setHtml(messageHtml(text)
+                         + QStringLiteral("<p style=\"font-family:'Open Sans'; font-size:14px; margin-top:8px\">%1</p>")
+                               .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
+}
+
+const QRect &InstallerForm::messageRect()
+{
+    static const QRect rect(32, 217, 390, 64);
+    return rect;
+}
+
+const QRect &InstallerForm::longMessageRect()
+{
+    // Down to just above the buttons.
+    static const QRect rect(32, 217, 390, 170);
+    return rect;
 }
 
 QLabel *addLabel(QWidget *parent, const char *name, const QRect &rect, const QString &style)
@@ -170,7 +203,7 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
 {
     auto text = [context](const char *source) { return QCoreApplication::translate(context, source); };
     label = addHeading(widget, QRect(32, 173, 390, 34), text("Downloading Updates"));
-    textBrowser = addTextBrowser(widget, "textBrowser", QRect(32, 217, 390, 64),
+    textBrowser = addTextBrowser(widget, "textBrowser", messageRect(),
                                  QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; "
                                                 "font-weight: 600; color: #000000; background: transparent;"));
     textBrowser->setHtml(introText(context));

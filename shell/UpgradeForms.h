@@ -60,7 +60,14 @@ struct InstallerForm
     void setup(QWidget *widget, const char *context, bool forced);
     // The text the window starts with under its heading.
     static QString introText(const char *context);
+    // Replaces the text under the heading; the form's rows show again.
     void setMessage(const QString &text);
+    // The program may not elevate its helper: says so and where the
+    // verified installer stays, in the room of the link and progress rows.
+    void showInstallerKept(const QString &path);
+    // The intro text's place, and the room the kept-installer message takes.
+    static const QRect &messageRect();
+    static const QRect &longMessageRect();
 };
 
 } // namespace UpgradeForms

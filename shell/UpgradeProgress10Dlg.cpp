@@ -131,8 +131,15 @@ void UpgradeProgress10Dlg::installUpgrade()
 
 void UpgradeProgress10Dlg::runInstaller()
 {
-    if (m_download->verifyAndLaunch())
+    switch (m_download->verifyAndLaunch()) {
+    case InstallerDownload::Launch::Started:
         return;
+    case InstallerDownload::Launch::NotElevated:
+        m_form.showInstallerKept(m_download->path());
+        return;
+    case InstallerDownload::Launch::NotVerified:
+        break;
+    }
     // The files are gone: nothing is left to install but a new download.
     m_readyTimer->stop();
     m_bInstallReady = false;

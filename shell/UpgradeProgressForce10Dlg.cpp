@@ -103,8 +103,15 @@ void UpgradeProgressForce10Dlg::installUpgrade()
 
 void UpgradeProgressForce10Dlg::runInstaller()
 {
-    if (m_download->verifyAndLaunch())
+    switch (m_download->verifyAndLaunch()) {
+    case InstallerDownload::Launch::Started:
         return;
+    case InstallerDownload::Launch::NotElevated:
+        m_form.showInstallerKept(m_download->path());
+        return;
+    case InstallerDownload::Launch::NotVerified:
+        break;
+    }
     m_readyTimer->stop();
     m_bInstallReady = false;
     m_bVerifyFailed = true;

@@ -25,6 +25,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kDownloadTimeoutMs = 20000;
@@ -100,6 +102,8 @@ UpgradeProgressForce10Dlg *TestForcedInstallerWindow::openWindow()
 
 void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
 {
+    if (::geteuid() != 0)
+        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
     // The forced window leaves the web cache alone, unlike the optional one.
     Database::instance()->setConfigValue(kCacheFlag, QStringLiteral("1"));
     Database::instance()->setConfigValue(QStringLiteral("version_upgrade_success_dialog"), QStringLiteral("0"));
@@ -123,7 +127,7 @@ void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
     // The launcher starts the update helper on the file and its signature.
     const QString path = QFileInfo(download->path()).absoluteFilePath();
     QCOMPARE(m_launcher.launches().first(),
-             QStringList({ElevatedLaunch::helperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
+             QStringList({ElevatedLaunch::trustedHelperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
 
     QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
     QVERIFY2(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kReadyDelayMs - 20,
@@ -143,6 +147,8 @@ void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
 
 void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
 {
+    if (::geteuid() != 0)
+        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
                       TestServer::Route::text(QByteArray(), "text/plain", 404));
     UpgradeProgressForce10Dlg *window = openWindow();
@@ -168,6 +174,8 @@ void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
 
 void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
 {
+    if (::geteuid() != 0)
+        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
     QByteArray tampered = MakerStandIn::installerBody();
     tampered[1000] = char(tampered.at(1000) ^ 0x5a);
     m_standIn->setInstaller(tampered, MakerStandIn::sign(MakerStandIn::installerBody()));
@@ -193,6 +201,8 @@ void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
 
 void TestForcedInstallerWindow::escapeAndSystemCloseIgnored()
 {
+    if (::geteuid() != 0)
+        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
     UpgradeProgressForce10Dlg *window = openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int id = window->callbackId();

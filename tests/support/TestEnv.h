@@ -9,6 +9,8 @@ namespace TestEnv {
 
 QString binDir();
 QString programPath();
+// The tests' build of the update helper, in the tests' own folder.
+QString testHelperPath();
 
 // Copies the executable (and, when asked, the resource bundle and
 // config.json) into dir, so a test can run it without its files.
