@@ -6,10 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -17,6 +19,8 @@ namespace UpgradeForms {
 
 const char *const kAccent = "rgba(83, 251, 213, 1)";
 const char *const kAccentHover = "rgba(83, 251, 213, 0.7)";
+const char *const kDialogBackground = ":/image/upgrade_dialog_bg.png";
+const char *const kDialogBackground2x = ":/image/upgrade_dialog_bg@2x.png";
 
 QString backgroundSheet(const QString &image)
 {
@@ -48,7 +52,7 @@ QString linkButtonSheet(const QString &colour)
 }
 
 QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, const QString &title,
-                  const QString &background)
+                  const QString &background, const QString &highResolution)
 {
     window->setObjectName(QLatin1String(objectName));
     window->resize(size);
@@ -59,10 +63,22 @@ QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, co
     layout->setContentsMargins(0, 0, 0, 0);
     // The exact file: the update check's upgrade_bg.png shares its name with
     // the 2x panel of the check-for-update window.
-    auto *widget = new PictureBackground(background, window);
+    auto *widget = new PictureBackground(background, window, highResolution);
     widget->setObjectName(QStringLiteral("widget"));
     layout->addWidget(widget);
     return widget;
+}
+
+void placeOver(QWidget *window, const QRect &anchor)
+{
+    QRect placed(QPoint(), window->frameGeometry().size());
+    placed.moveCenter(anchor.center());
+    if (const QScreen *screen = QGuiApplication::screenAt(anchor.center())) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(qMax(area.left(), qMin(placed.left(), area.right() + 1 - placed.width())));
+        placed.moveTop(qMax(area.top(), qMin(placed.top(), area.bottom() + 1 - placed.height())));
+    }
+    window->move(placed.topLeft());
 }
 
 QLabel *addHeading(QWidget *parent, const QRect &rect, const QString &text)
@@ -83,6 +99,7 @@ QString messageHtml(const QString &text)
 void InstallerForm::setMessage(const QString &text)
 {
     textBrowser->setGeometry(messageRect());
+    textBrowser->setWordWrapMode(QTextOption::WordWrap);
     clickHereDownloadBtn->show();
     widget_2->show();
     textBrowser->setHtml(messageHtml(text));
@@ -98,6 +115,8 @@ void InstallerForm::showInstallerKept(const QString &path)
     clickHereDownloadBtn->hide();
     widget_2->hide();
     textBrowser->setGeometry(longMessageRect());
+    // A path has no spaces to break at.
+    textBrowser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     textBrowser->setHtml(messageHtml(text)
                          + QStringLiteral("<p style=\"font-family:'Open Sans'; font-size:14px; margin-top:8px\">%1</p>")
                                .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));

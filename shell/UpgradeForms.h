@@ -28,10 +28,19 @@ QString linkButtonSheet(const QString &colour);
 
 // Names the window, sizes it and fills it with the widget "widget" (in a
 // margin-less "horizontalLayout") painted with the given background picture
-// from exactly that file; returns that widget, the parent of the form's
+// from exactly that file (or the one at twice the size, where given, on a
+// screen scaled above 100 %); returns that widget, the parent of the form's
 // controls.
 QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, const QString &title,
-                  const QString &background);
+                  const QString &background, const QString &highResolution = QString());
+
+// Moves window so that its centre lies on the centre of anchor (global
+// coordinates), inside the available area of anchor's screen.
+void placeOver(QWidget *window, const QRect &anchor);
+
+// The background of the big update windows, and the same at twice the size.
+extern const char *const kDialogBackground;
+extern const char *const kDialogBackground2x;
 // The heading label of the big update windows.
 QLabel *addHeading(QWidget *parent, const QRect &rect, const QString &text);
 // A plain message paragraph for a text browser.
