@@ -45,6 +45,7 @@ private slots:
     void retryAfterEngineFailureDownloadsAgain();
     void retryAfterFailedVerificationStartsAnew();
     void escapeAndSystemCloseIgnored();
+    void notInstalledKeepsVerifiedInstaller();
     void exitQuestion_data();
     void exitQuestion();
 
@@ -84,6 +85,7 @@ void TestForcedInstallerWindow::cleanup()
 {
     const QString path = InstallerDownload::installerPath();
     delete m_window;
+    ElevatedLaunch::setHelperPathForTest(QString());
     // A cancelled running task removes its file when its thread ends.
     QElapsedTimer waited;
     waited.start();
@@ -219,6 +221,26 @@ void TestForcedInstallerWindow::escapeAndSystemCloseIgnored()
     QCOMPARE(window->callbackId(), id);
     QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 1, kDownloadTimeoutMs);
     QCOMPARE(m_quits, 0);
+}
+
+void TestForcedInstallerWindow::notInstalledKeepsVerifiedInstaller()
+{
+    // A helper under the temporary folder, which everyone may write to, as
+    // a build outside an install has it: never elevated.
+    ElevatedLaunch::setHelperPathForTest(QDir::tempPath() + QStringLiteral("/velkora-update-helper"));
+    UpgradeProgressForce10Dlg *window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTextBrowser *text = window->form().textBrowser;
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("not installed by the system administrator")),
+                             kDownloadTimeoutMs);
+    const QString path = QFileInfo(window->findChild<InstallerDownload *>()->path()).absoluteFilePath();
+    QVERIFY(text->toPlainText().contains(QDir::toNativeSeparators(path)));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!window->form().widget_2->isVisible());
+    // "Install" shows once the installer is ready, and answers the same.
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), kDownloadTimeoutMs);
+    QVERIFY(buttonShown(window));
+    QVERIFY(m_launcher.launches().isEmpty());
 }
 
 void TestForcedInstallerWindow::exitQuestion_data()
