@@ -73,7 +73,18 @@ void placeOver(QWidget *window, const QRect &anchor)
 {
     QRect placed(QPoint(), window->frameGeometry().size());
     placed.moveCenter(anchor.center());
-    if (const QScreen *screen = QGuiApplication::screenAt(anchor.center())) {
+    // The screen that shows most of the anchor: its centre may lie off
+    // every screen.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    qint64 shown = 0;
+    for (const QScreen *candidate : QGuiApplication::screens()) {
+        const QRect common = candidate->geometry().intersected(anchor);
+        if (qint64(common.width()) * common.height() > shown) {
+            shown = qint64(common.width()) * common.height();
+            screen = candidate;
+        }
+    }
+    if (screen) {
         const QRect area = screen->availableGeometry();
         placed.moveLeft(qMax(area.left(), qMin(placed.left(), area.right() + 1 - placed.width())));
         placed.moveTop(qMax(area.top(), qMin(placed.top(), area.bottom() + 1 - placed.height())));
