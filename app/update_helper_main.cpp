@@ -1,10 +1,9 @@
 // The program's update helper: the elevation launcher starts it with the
 // downloaded installer and its signature; it runs a verified private copy
 // of the installer (see ElevatedInstall). It is the only part of the
-// program that runs with administrator rights, so it reads no settings and
-// trusts only the brand's key.
-#include "app/AppConfig.h"
-#include "app/AppInfo.h"
+// program that runs with administrator rights, so it reads no settings,
+// trusts only the brand's key, built in, and loads only system libraries:
+// the program elevates it only where root alone can change what it loads.
 #include "platform/os/ElevatedInstall.h"
 
 #include <QCoreApplication>
@@ -19,16 +18,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s INSTALLER SIGNATURE\n", ElevatedInstall::kHelperName);
         return ElevatedInstall::kUsage;
     }
-    if (!loadAppConfig()) {
-        std::fprintf(stderr, "%s: the brand information is missing\n", ElevatedInstall::kHelperName);
-        return ElevatedInstall::kNotVerified;
-    }
+    QString publicKey = QStringLiteral(VELKORA_UPGRADE_PUBLIC_KEY);
 #ifdef VELKORA_TEST_BUILD
     // Only the tests' build of the helper takes the key of the installers
     // the tests sign themselves.
     const QString testKey = qEnvironmentVariable("VELKORA_UPGRADE_PUBLIC_KEY");
     if (!testKey.isEmpty())
-        AppInfo::instance()->setUpgradePublicKeyOverride(testKey);
+        publicKey = testKey;
 #endif
-    return ElevatedInstall::run(args.at(1), args.at(2), AppInfo::instance()->upgradePublicKey());
+    return ElevatedInstall::run(args.at(1), args.at(2), publicKey);
 }

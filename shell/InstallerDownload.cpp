@@ -136,20 +136,22 @@ void InstallerDownload::completeIfReady()
     emit sCompleted();
 }
 
-bool InstallerDownload::verifyAndLaunch()
+InstallerDownload::Launch InstallerDownload::verifyAndLaunch()
 {
     const InstallerSignature::Result result = InstallerSignature::verify(
         m_path, m_path + QLatin1String(kSignatureSuffix), AppInfo::instance()->upgradePublicKey());
     if (result != InstallerSignature::Result::Valid) {
         qWarning() << "[runInstaller] not launched:" << InstallerSignature::resultName(result);
         removeFiles();
-        return false;
+        return Launch::NotVerified;
     }
     const QString launcher = Config::instance()->getConfigValue(QString::fromLatin1(kLauncherSetting)).trimmed();
     // What the elevated helper runs is its own copy, verified again where
     // this user cannot change it.
     ElevatedLaunch *launch
         = ElevatedLaunch::launchElevated(m_path, m_path + QLatin1String(kSignatureSuffix), launcher);
+    if (!launch)
+        return Launch::NotElevated;
     connect(launch, &ElevatedLaunch::failed, this, &InstallerDownload::sLaunchFailed);
-    return true;
+    return Launch::Started;
 }

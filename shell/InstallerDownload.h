@@ -36,9 +36,16 @@ public:
     int callbackId() const { return m_callbackId; }
     QString path() const { return m_path; }
 
-    // Checks the downloaded file and starts it elevated. False, with both
-    // files deleted and nothing started, when it does not verify.
-    bool verifyAndLaunch();
+    enum class Launch {
+        Started,
+        // The file did not verify: both files are deleted.
+        NotVerified,
+        // The program is not installed where root alone can change it, so
+        // its helper is not elevated: the verified files stay for the user.
+        NotElevated
+    };
+    // Checks the downloaded file and starts it elevated.
+    Launch verifyAndLaunch();
 
 signals:
     void sProgress(int percent);

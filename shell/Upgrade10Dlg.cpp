@@ -6,6 +6,7 @@
 #include "shell/UpgradeProgress10Dlg.h"
 #include "widgets/StdLabel.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +16,8 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     : UpgradeDraggable<QDialog>(parent)
 {
     QWidget *widget = UpgradeForms::addFrame(this, "Upgrade10Dlg", QSize(459, 506), tr("Update"),
-                                             QStringLiteral(":/image/upgrade_dialog_bg.png"));
+                                             QLatin1String(UpgradeForms::kDialogBackground),
+                                             QLatin1String(UpgradeForms::kDialogBackground2x));
 
     UpgradeForms::addHeading(widget, QRect(32, 169, 390, 25), tr("Update Available"));
     m_versionText = UpgradeForms::addTextBrowser(
@@ -59,16 +61,28 @@ void Upgrade10Dlg::setRemark(const QString &remark)
 
 void Upgrade10Dlg::onUpdateClicked()
 {
+    // The installer window has no parent; left to itself it opens wherever
+    // the window system puts a new window, far from where the user looks.
+    const QWidget *opener = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect anchor = opener && opener->isVisible() ? opener->frameGeometry() : frameGeometry();
     hide();
     // One installer window at a time: a second download would write the
     // same file, and the window's pointer and the open flag would be lost.
     if (!UpgradeActions::bringInstallerWindowForward()) {
         auto *window = new UpgradeProgress10Dlg(nullptr);
+        UpgradeForms::placeOver(window, anchor);
         window->showMinimized();
         window->showNormal();
         window->raise();
     }
     close();
+    // Every other offer is answered too (two checks can each have opened
+    // one): none may stay open behind the installer window.
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *offer = qobject_cast<Upgrade10Dlg *>(widget);
+        if (offer && offer != this && offer->isVisible())
+            offer->close();
+    }
 }
 
 void Upgrade10Dlg::onCloseClicked()

@@ -42,7 +42,8 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     : UpgradeDraggable<QDialog>(parent)
 {
     QWidget *widget = UpgradeForms::addFrame(this, "UpgradeForce10Dlg", QSize(459, 506), tr("Upgrade Dialog"),
-                                             QStringLiteral(":/image/upgrade_dialog_bg.png"));
+                                             QLatin1String(UpgradeForms::kDialogBackground),
+                                             QLatin1String(UpgradeForms::kDialogBackground2x));
 
     UpgradeForms::addHeading(widget, QRect(32, 169, 390, 30), tr("Update Required"));
     QTextBrowser *text = UpgradeForms::addTextBrowser(

@@ -1,13 +1,17 @@
 #include "shell/UpgradeForms.h"
 
+#include "app/AppInfo.h"
 #include "widgets/PictureBackground.h"
 #include "widgets/StdLabel.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -15,6 +19,8 @@ namespace UpgradeForms {
 
 const char *const kAccent = "rgba(83, 251, 213, 1)";
 const char *const kAccentHover = "rgba(83, 251, 213, 0.7)";
+const char *const kDialogBackground = ":/image/upgrade_dialog_bg.png";
+const char *const kDialogBackground2x = ":/image/upgrade_dialog_bg@2x.png";
 
 QString backgroundSheet(const QString &image)
 {
@@ -46,7 +52,7 @@ QString linkButtonSheet(const QString &colour)
 }
 
 QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, const QString &title,
-                  const QString &background)
+                  const QString &background, const QString &highResolution)
 {
     window->setObjectName(QLatin1String(objectName));
     window->resize(size);
@@ -57,10 +63,33 @@ QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, co
     layout->setContentsMargins(0, 0, 0, 0);
     // The exact file: the update check's upgrade_bg.png shares its name with
     // the 2x panel of the check-for-update window.
-    auto *widget = new PictureBackground(background, window);
+    auto *widget = new PictureBackground(background, window, highResolution);
     widget->setObjectName(QStringLiteral("widget"));
     layout->addWidget(widget);
     return widget;
+}
+
+void placeOver(QWidget *window, const QRect &anchor)
+{
+    QRect placed(QPoint(), window->frameGeometry().size());
+    placed.moveCenter(anchor.center());
+    // The screen that shows most of the anchor: its centre may lie off
+    // every screen.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    qint64 shown = 0;
+    for (const QScreen *candidate : QGuiApplication::screens()) {
+        const QRect common = candidate->geometry().intersected(anchor);
+        if (qint64(common.width()) * common.height() > shown) {
+            shown = qint64(common.width()) * common.height();
+            screen = candidate;
+        }
+    }
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(qMax(area.left(), qMin(placed.left(), area.right() + 1 - placed.width())));
+        placed.moveTop(qMax(area.top(), qMin(placed.top(), area.bottom() + 1 - placed.height())));
+    }
+    window->move(placed.topLeft());
 }
 
 QLabel *addHeading(QWidget *parent, const QRect &rect, const QString &text)
@@ -80,7 +109,41 @@ QString messageHtml(const QString &text)
 
 void InstallerForm::setMessage(const QString &text)
 {
+    textBrowser->setGeometry(messageRect());
+    textBrowser->setWordWrapMode(QTextOption::WordWrap);
+    clickHereDownloadBtn->show();
+    widget_2->show();
     textBrowser->setHtml(messageHtml(text));
+}
+
+void InstallerForm::showInstallerKept(const QString &path)
+{
+    const QString text = QCoreApplication::translate(
+        "InstallerForm", "This copy of %1 was not installed by the system administrator, so it cannot start the "
+                         "update itself. The verified installer has been saved here:")
+                             .arg(AppInfo::instance()->appName());
+    // The download is complete: its rows give their room to the path.
+    clickHereDownloadBtn->hide();
+    widget_2->hide();
+    textBrowser->setGeometry(longMessageRect());
+    // A path has no spaces to break at.
+    textBrowser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    textBrowser->setHtml(messageHtml(text)
+                         + QStringLiteral("<p style=\"font-family:'Open Sans'; font-size:14px; margin-top:8px\">%1</p>")
+                               .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
+}
+
+const QRect &InstallerForm::messageRect()
+{
+    static const QRect rect(32, 217, 390, 64);
+    return rect;
+}
+
+const QRect &InstallerForm::longMessageRect()
+{
+    // Down to just above the buttons.
+    static const QRect rect(32, 217, 390, 170);
+    return rect;
 }
 
 QLabel *addLabel(QWidget *parent, const char *name, const QRect &rect, const QString &style)
@@ -170,7 +233,7 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
 {
     auto text = [context](const char *source) { return QCoreApplication::translate(context, source); };
     label = addHeading(widget, QRect(32, 173, 390, 34), text("Downloading Updates"));
-    textBrowser = addTextBrowser(widget, "textBrowser", QRect(32, 217, 390, 64),
+    textBrowser = addTextBrowser(widget, "textBrowser", messageRect(),
                                  QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; "
                                                 "font-weight: 600; color: #000000; background: transparent;"));
     textBrowser->setHtml(introText(context));

@@ -28,10 +28,19 @@ QString linkButtonSheet(const QString &colour);
 
 // Names the window, sizes it and fills it with the widget "widget" (in a
 // margin-less "horizontalLayout") painted with the given background picture
-// from exactly that file; returns that widget, the parent of the form's
+// from exactly that file (or the one at twice the size, where given, on a
+// screen scaled above 100 %); returns that widget, the parent of the form's
 // controls.
 QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, const QString &title,
-                  const QString &background);
+                  const QString &background, const QString &highResolution = QString());
+
+// Moves window so that its centre lies on the centre of anchor (global
+// coordinates), inside the available area of anchor's screen.
+void placeOver(QWidget *window, const QRect &anchor);
+
+// The background of the big update windows, and the same at twice the size.
+extern const char *const kDialogBackground;
+extern const char *const kDialogBackground2x;
 // The heading label of the big update windows.
 QLabel *addHeading(QWidget *parent, const QRect &rect, const QString &text);
 // A plain message paragraph for a text browser.
@@ -60,7 +69,14 @@ struct InstallerForm
     void setup(QWidget *widget, const char *context, bool forced);
     // The text the window starts with under its heading.
     static QString introText(const char *context);
+    // Replaces the text under the heading; the form's rows show again.
     void setMessage(const QString &text);
+    // The program may not elevate its helper: says so and where the
+    // verified installer stays, in the room of the link and progress rows.
+    void showInstallerKept(const QString &path);
+    // The intro text's place, and the room the kept-installer message takes.
+    static const QRect &messageRect();
+    static const QRect &longMessageRect();
 };
 
 } // namespace UpgradeForms

@@ -5,6 +5,7 @@
 #include "shell/Upgrade.h"
 #include "shell/UpgradeActions.h"
 #include "store/Config.h"
+#include "widgets/PictureBackground.h"
 #include "widgets/StdLabel.h"
 
 #include <QDebug>
@@ -27,8 +28,10 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     resize(459, 506);
     setMaximumSize(459, 506);
     setWindowTitle(tr("Update"));
-    setStyleSheet(UpgradeForms::backgroundSheet(QStringLiteral(":/image/upgrade_dialog_bg.png")));
-    auto *widget = new QWidget(this);
+    // Painted by the widget itself, smoothly from the picture at twice the
+    // size on a scaled screen.
+    auto *widget = new PictureBackground(QLatin1String(UpgradeForms::kDialogBackground), this,
+                                         QLatin1String(UpgradeForms::kDialogBackground2x));
     widget->setObjectName(QStringLiteral("widget"));
     m_form.setup(widget, "UpgradeProgress10Dlg", false);
     setCentralWidget(widget);
@@ -131,8 +134,15 @@ void UpgradeProgress10Dlg::installUpgrade()
 
 void UpgradeProgress10Dlg::runInstaller()
 {
-    if (m_download->verifyAndLaunch())
+    switch (m_download->verifyAndLaunch()) {
+    case InstallerDownload::Launch::Started:
         return;
+    case InstallerDownload::Launch::NotElevated:
+        m_form.showInstallerKept(m_download->path());
+        return;
+    case InstallerDownload::Launch::NotVerified:
+        break;
+    }
     // The files are gone: nothing is left to install but a new download.
     m_readyTimer->stop();
     m_bInstallReady = false;

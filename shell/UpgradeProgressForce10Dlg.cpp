@@ -21,7 +21,8 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     : UpgradeDraggable<QDialog>(parent)
 {
     QWidget *widget = UpgradeForms::addFrame(this, "UpgradeProgressForce10Dlg", QSize(459, 506), tr("Upgrade Dialog"),
-                                             QStringLiteral(":/image/upgrade_dialog_bg.png"));
+                                             QLatin1String(UpgradeForms::kDialogBackground),
+                                             QLatin1String(UpgradeForms::kDialogBackground2x));
     setMaximumSize(459, 506);
     m_form.setup(widget, "UpgradeProgressForce10Dlg", true);
 
@@ -103,8 +104,15 @@ void UpgradeProgressForce10Dlg::installUpgrade()
 
 void UpgradeProgressForce10Dlg::runInstaller()
 {
-    if (m_download->verifyAndLaunch())
+    switch (m_download->verifyAndLaunch()) {
+    case InstallerDownload::Launch::Started:
         return;
+    case InstallerDownload::Launch::NotElevated:
+        m_form.showInstallerKept(m_download->path());
+        return;
+    case InstallerDownload::Launch::NotVerified:
+        break;
+    }
     m_readyTimer->stop();
     m_bInstallReady = false;
     m_bVerifyFailed = true;

@@ -7,18 +7,22 @@
 // corner as a style sheet's background-image is, but read from exactly the
 // named file. A style sheet asks for "name@2x" first on a screen scaled
 // above 100 %, which shows the wrong picture where another file happens to
-// carry that name.
+// carry that name; a picture drawn at twice the size is named here instead.
 class PictureBackground : public QWidget
 {
     Q_OBJECT
 public:
-    PictureBackground(const QString &file, QWidget *parent = nullptr);
+    // highResolution: the same picture at twice the size, painted on a
+    // screen scaled above 100 %; empty when there is none.
+    PictureBackground(const QString &file, QWidget *parent = nullptr, const QString &highResolution = QString());
 
-    const QPixmap &picture() const { return m_picture; }
+    // The picture painted at the widget's current scale.
+    const QPixmap &picture() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QPixmap m_picture;
+    QPixmap m_highResolution;
 };

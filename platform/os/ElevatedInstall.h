@@ -17,7 +17,7 @@ constexpr int kNotVerified = 65;
 constexpr int kCannotRun = 71;
 constexpr int kNoPrivateCopy = 73;
 
-// The helper's file name, beside the program's executable.
+// The helper's file name (ElevatedLaunch::helperPath says where it lies).
 constexpr const char *kHelperName = "velkora-update-helper";
 
 // Copies, verifies against publicKeyBase64, runs the copy from its folder

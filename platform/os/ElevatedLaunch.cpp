@@ -1,9 +1,11 @@
 #include "platform/os/ElevatedLaunch.h"
 
 #include "platform/os/ElevatedInstall.h"
+#include "platform/os/TrustedHelper.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
@@ -25,7 +27,17 @@ QString ElevatedLaunch::helperPath()
 {
     if (!helperOverride().isEmpty())
         return helperOverride();
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ElevatedInstall::kHelperName);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString name = QLatin1String(ElevatedInstall::kHelperName);
+    const QString installed = QDir::cleanPath(programDir + QStringLiteral("/" VELKORA_HELPER_FROM_APPDIR "/") + name);
+    if (QFileInfo::exists(installed))
+        return installed;
+    return programDir + QLatin1Char('/') + name;
+}
+
+QString ElevatedLaunch::trustedHelperPath(QString *why)
+{
+    return TrustedHelper::checkedPath(helperPath(), why);
 }
 
 void ElevatedLaunch::setHelperPathForTest(const QString &path)
@@ -39,7 +51,14 @@ ElevatedLaunch *ElevatedLaunch::launchElevated(const QString &installerPath, con
     // No parent: the launcher and the installer go on when the window that
     // asked is gone. Left undestroyed when the program quits, so quitting
     // does not kill a running installer.
-    const QStringList arguments{helperPath(), QFileInfo(installerPath).absoluteFilePath(),
+    QString why;
+    // The physical path: no link on the way can be swapped afterwards.
+    const QString helper = trustedHelperPath(&why);
+    if (helper.isEmpty()) {
+        qWarning() << "[launchElevated] not elevating" << helperPath() << ":" << why;
+        return nullptr;
+    }
+    const QStringList arguments{helper, QFileInfo(installerPath).absoluteFilePath(),
                                 QFileInfo(signaturePath).absoluteFilePath()};
     return new ElevatedLaunch(arguments, launcher.isEmpty() ? QString::fromLatin1(kDefaultLauncher) : launcher);
 }

@@ -8,9 +8,12 @@ class QProcess;
 // Starts a downloaded installer with administrator rights: the elevation
 // launcher (Debian's pkexec) runs the program's update helper with the
 // installer's and the signature's absolute paths, and no shell between
-// them; the helper runs a verified private copy (ElevatedInstall). The
-// launch object lives until the launcher ends, independent of whoever asked
-// for it; connect to failed() with a context object that may go away first.
+// them; the helper runs a verified private copy (ElevatedInstall). Only a
+// helper that root alone can change, with all it loads (TrustedHelper), is
+// ever handed to the launcher: a build in the user's own folders has none.
+// The launch object lives until the launcher ends, independent of whoever
+// asked for it; connect to failed() with a context object that may go away
+// first.
 class ElevatedLaunch : public QObject
 {
     Q_OBJECT
@@ -18,12 +21,18 @@ public:
     static constexpr const char *kDefaultLauncher = "/usr/bin/pkexec";
 
     // Starts the launcher (the default one when empty). Failures come
-    // through failed(), from the event loop.
+    // through failed(), from the event loop. Null, and nothing started,
+    // when the helper may not be elevated (trustedHelperPath).
     static ElevatedLaunch *launchElevated(const QString &installerPath, const QString &signaturePath,
                                           const QString &launcher = QString());
 
-    // The update helper beside the program's executable.
+    // The update helper: the installed one (libexec/velkora beside the
+    // program's lib/velkora) where it exists, else the one beside the
+    // executable, as a build has it.
     static QString helperPath();
+    // The helper's physical path when it may be elevated; otherwise empty,
+    // with the reason in why.
+    static QString trustedHelperPath(QString *why = nullptr);
     // Tests only: another helper; empty restores the program's own.
     static void setHelperPathForTest(const QString &path);
 

@@ -933,6 +933,13 @@ Sie Ihr Passwort zurücksetzen können.</translation>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>Diese Kopie von %1 wurde nicht vom Systemadministrator installiert und kann das Update daher nicht selbst starten. Das geprüfte Installationsprogramm wurde hier gespeichert:</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

@@ -931,6 +931,13 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

@@ -933,6 +933,13 @@ para que restablezcas tu contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>Esta copia de %1 no fue instalada por el administrador del sistema, por lo que no puede iniciar la actualización por sí misma. El instalador verificado se ha guardado aquí:</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

@@ -933,6 +933,13 @@ pour réinitialiser votre mot de passe.</translation>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>Cette copie de %1 n'a pas été installée par l'administrateur système ; elle ne peut donc pas lancer la mise à jour elle-même. Le programme d'installation vérifié a été enregistré ici :</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

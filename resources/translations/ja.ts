@@ -933,6 +933,13 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>この %1 はシステム管理者によってインストールされていないため、アップデートを自分で開始できません。検証済みのインストーラーは次の場所に保存されています:</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

@@ -933,6 +933,13 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>이 %1은(는) 시스템 관리자가 설치하지 않았으므로 업데이트를 직접 시작할 수 없습니다. 확인된 설치 프로그램이 다음 위치에 저장되었습니다:</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

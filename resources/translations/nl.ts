@@ -933,6 +933,13 @@ je je wachtwoord kunt resetten.</translation>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>Deze kopie van %1 is niet door de systeembeheerder geïnstalleerd en kan de update daarom niet zelf starten. Het gecontroleerde installatieprogramma is hier opgeslagen:</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

@@ -933,6 +933,13 @@ zresetować hasło.</translation>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>Ta kopia programu %1 nie została zainstalowana przez administratora systemu, więc nie może sama uruchomić aktualizacji. Zweryfikowany instalator został zapisany tutaj:</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

@@ -933,6 +933,13 @@ para repor a sua palavra-passe.</translation>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>Esta cópia do %1 não foi instalada pelo administrador do sistema, por isso não pode iniciar a atualização sozinha. O instalador verificado foi guardado aqui:</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

@@ -933,6 +933,13 @@ du kan återställa ditt lösenord.</translation>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>Den här kopian av %1 installerades inte av systemadministratören och kan därför inte starta uppdateringen själv. Det verifierade installationsprogrammet har sparats här:</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

@@ -933,6 +933,13 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>此 %1 副本並非由系統管理員安裝，因此無法自行啟動更新。已驗證的安裝程式已儲存在此處：</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

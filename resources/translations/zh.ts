@@ -933,6 +933,13 @@ you reset your password.</source>
     </message>
 </context>
 <context>
+    <name>InstallerForm</name>
+    <message>
+        <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
+        <translation>此 %1 副本不是由系统管理员安装的，因此无法自行启动更新。已验证的安装程序已保存在此处：</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>

@@ -25,6 +25,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kDownloadTimeoutMs = 20000;
@@ -43,6 +45,7 @@ private slots:
     void retryAfterEngineFailureDownloadsAgain();
     void retryAfterFailedVerificationStartsAnew();
     void escapeAndSystemCloseIgnored();
+    void notInstalledKeepsVerifiedInstaller();
     void exitQuestion_data();
     void exitQuestion();
 
@@ -82,6 +85,7 @@ void TestForcedInstallerWindow::cleanup()
 {
     const QString path = InstallerDownload::installerPath();
     delete m_window;
+    ElevatedLaunch::setHelperPathForTest(QString());
     // A cancelled running task removes its file when its thread ends.
     QElapsedTimer waited;
     waited.start();
@@ -100,6 +104,8 @@ UpgradeProgressForce10Dlg *TestForcedInstallerWindow::openWindow()
 
 void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
 {
+    if (::geteuid() != 0)
+        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
     // The forced window leaves the web cache alone, unlike the optional one.
     Database::instance()->setConfigValue(kCacheFlag, QStringLiteral("1"));
     Database::instance()->setConfigValue(QStringLiteral("version_upgrade_success_dialog"), QStringLiteral("0"));
@@ -123,7 +129,7 @@ void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
     // The launcher starts the update helper on the file and its signature.
     const QString path = QFileInfo(download->path()).absoluteFilePath();
     QCOMPARE(m_launcher.launches().first(),
-             QStringList({ElevatedLaunch::helperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
+             QStringList({ElevatedLaunch::trustedHelperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
 
     QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
     QVERIFY2(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kReadyDelayMs - 20,
@@ -143,6 +149,8 @@ void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
 
 void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
 {
+    if (::geteuid() != 0)
+        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
                       TestServer::Route::text(QByteArray(), "text/plain", 404));
     UpgradeProgressForce10Dlg *window = openWindow();
@@ -168,6 +176,8 @@ void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
 
 void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
 {
+    if (::geteuid() != 0)
+        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
     QByteArray tampered = MakerStandIn::installerBody();
     tampered[1000] = char(tampered.at(1000) ^ 0x5a);
     m_standIn->setInstaller(tampered, MakerStandIn::sign(MakerStandIn::installerBody()));
@@ -193,6 +203,8 @@ void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
 
 void TestForcedInstallerWindow::escapeAndSystemCloseIgnored()
 {
+    if (::geteuid() != 0)
+        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
     UpgradeProgressForce10Dlg *window = openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int id = window->callbackId();
@@ -209,6 +221,26 @@ void TestForcedInstallerWindow::escapeAndSystemCloseIgnored()
     QCOMPARE(window->callbackId(), id);
     QTRY_COMPARE_WITH_TIMEOUT(m_launcher.launches().size(), 1, kDownloadTimeoutMs);
     QCOMPARE(m_quits, 0);
+}
+
+void TestForcedInstallerWindow::notInstalledKeepsVerifiedInstaller()
+{
+    // A helper under the temporary folder, which everyone may write to, as
+    // a build outside an install has it: never elevated.
+    ElevatedLaunch::setHelperPathForTest(QDir::tempPath() + QStringLiteral("/velkora-update-helper"));
+    UpgradeProgressForce10Dlg *window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTextBrowser *text = window->form().textBrowser;
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("not installed by the system administrator")),
+                             kDownloadTimeoutMs);
+    const QString path = QFileInfo(window->findChild<InstallerDownload *>()->path()).absoluteFilePath();
+    QVERIFY(text->toPlainText().contains(QDir::toNativeSeparators(path)));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!window->form().widget_2->isVisible());
+    // "Install" shows once the installer is ready, and answers the same.
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), kDownloadTimeoutMs);
+    QVERIFY(buttonShown(window));
+    QVERIFY(m_launcher.launches().isEmpty());
 }
 
 void TestForcedInstallerWindow::exitQuestion_data()

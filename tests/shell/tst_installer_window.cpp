@@ -1,7 +1,8 @@
 // The installer window with the real engine against the maker stand-in:
 // progress rules, the action button, background mode, the verified launch
 // through a recording launcher, the update helper running only its own
-// verified copy, failures, Retry and destruction.
+// verified copy and elevated only where root alone can change it,
+// failures, Retry and destruction.
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/TestEnv.h"
@@ -21,11 +22,68 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The program elevates only a helper that root alone can change: the
+// build's own is one where the tests run as root in root's folders.
+const char *const kNeedsRoot = "Elevation needs a helper that root owns: run the tests as root.";
+
+// An account that owns nothing of the program.
+constexpr uid_t kOtherAccount = 65534;
+
+const QString kTreeHelper = QStringLiteral("libexec/velkora/velkora-update-helper");
+const QString kTreeLibrary = QStringLiteral("lib/velkora/libvelkora_trust_fixture_lib.so");
+
+// Lays out the stand-in helper and its library as an install under prefix
+// would: root's, folders 755, the helper 755, the library 644.
+bool layOutInstall(const QString &prefix)
+{
+    const QString fixtures = QFileInfo(TestEnv::testHelperPath()).path();
+    const QStringList folders{QStringLiteral("."), QStringLiteral("libexec"), QStringLiteral("libexec/velkora"),
+                              QStringLiteral("lib"), QStringLiteral("lib/velkora")};
+    for (const QString &folder : folders) {
+        const QString path = QDir(prefix).filePath(folder);
+        if (!QDir().mkpath(path) || ::chmod(QFile::encodeName(path).constData(), 0755) != 0)
+            return false;
+    }
+    const QString helper = QDir(prefix).filePath(kTreeHelper);
+    const QString library = QDir(prefix).filePath(kTreeLibrary);
+    return QFile::copy(fixtures + QStringLiteral("/velkora_trust_fixture"), helper)
+        && QFile::copy(fixtures + QStringLiteral("/libvelkora_trust_fixture_lib.so"), library)
+        && ::chmod(QFile::encodeName(helper).constData(), 0755) == 0
+        && ::chmod(QFile::encodeName(library).constData(), 0644) == 0;
+}
+
+bool giveTo(const QString &path, uid_t owner)
+{
+    return ::lchown(QFile::encodeName(path).constData(), owner, owner) == 0;
+}
+
+// Why a tree under folder could not stand for an install: the folder or
+// one above it is not root's alone. Empty when it can.
+QString unfitBase(const QString &folder)
+{
+    QString path = QFileInfo(folder).canonicalFilePath();
+    for (;;) {
+        struct stat info;
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid != 0
+            || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            return path;
+        if (path == QLatin1String("/"))
+            return QString();
+        path = QFileInfo(path).path();
+    }
+}
+
+} // namespace
 
 class TestInstallerWindow : public QObject
 {
@@ -42,6 +100,10 @@ private slots:
     void unverifiedInstallerNeverLaunches();
     void helperRunsOnlyItsVerifiedCopy_data();
     void helperRunsOnlyItsVerifiedCopy();
+    void helperElevatedOnlyWhenRootAlone_data();
+    void helperElevatedOnlyWhenRootAlone();
+    void linksToTheHelperAreChecked();
+    void notInstalledKeepsVerifiedInstaller();
     void refusedElevationKeepsInstall();
     void retryAfterFailureStartsFresh();
     void deactivatedWindowStaysVisible();
@@ -49,6 +111,9 @@ private slots:
 
 private:
     UpgradeProgress10Dlg *openWindow();
+    // A launch of a fresh install's helper, recorded alone: proves that an
+    // earlier refused launch had its turn and recorded nothing.
+    void expectOnlyLaunchOfFreshInstall(const QString &installer);
     QStringList launches() const { return m_launcher.launches(); }
     // The window's action button acts on at most one click in 2000 ms,
     // process-wide: each case waits out the last one before it clicks.
@@ -58,6 +123,10 @@ private:
     std::unique_ptr<MakerStandIn> m_standIn;
     // Files of the helper case's own stand-ins.
     QTemporaryDir m_dir;
+    // Trees laid out as installs: inside the build folder, whose folders
+    // are root's alone where the tests run as root; the test folder lies
+    // under /tmp, which everyone can write.
+    QTemporaryDir m_installs{TestEnv::binDir() + QStringLiteral("/../installs-XXXXXX")};
     RecordingLauncher m_launcher;
     QPointer<UpgradeProgress10Dlg> m_window;
     QElapsedTimer m_sinceClick;
@@ -187,6 +256,8 @@ void TestInstallerWindow::clickGuardAndBackground()
 
 void TestInstallerWindow::verifiedLaunchAfterCompletion()
 {
+    if (::geteuid() != 0)
+        QSKIP(kNeedsRoot);
     UpgradeProgress10Dlg *window = openWindow();
     auto *download = window->findChild<InstallerDownload *>();
     QVERIFY(download);
@@ -205,7 +276,7 @@ void TestInstallerWindow::verifiedLaunchAfterCompletion()
     // The launcher starts the update helper on the file and its signature.
     const QString path = QFileInfo(window->installerPath()).absoluteFilePath();
     QCOMPARE(launches().first(),
-             QStringList({ElevatedLaunch::helperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
+             QStringList({ElevatedLaunch::trustedHelperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
 
     QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
     QVERIFY2(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kReadyDelayMs - 20,
@@ -293,6 +364,8 @@ void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy_data()
 
 void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy()
 {
+    if (::geteuid() != 0)
+        QSKIP(kNeedsRoot);
     QFETCH(bool, testsHelper);
     QFETCH(bool, swapped);
     QFETCH(bool, runs);
@@ -327,7 +400,7 @@ void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy()
     QFile::setPermissions(runner, QFile::permissions(runner) | QFileDevice::ExeOwner);
     Config::instance()->setConfigKeyValue(QString::fromLatin1(InstallerDownload::kLauncherSetting), runner);
     if (testsHelper)
-        ElevatedLaunch::setHelperPathForTest(TestEnv::binDir() + QStringLiteral("/velkora-update-helper-testkey"));
+        ElevatedLaunch::setHelperPathForTest(TestEnv::testHelperPath());
 
     UpgradeProgress10Dlg *window = openWindow();
     QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
@@ -355,8 +428,170 @@ void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy()
     QVERIFY(!QFile::exists(evil));
 }
 
+void TestInstallerWindow::expectOnlyLaunchOfFreshInstall(const QString &installer)
+{
+    static int count = 0;
+    const QString fresh = m_installs.filePath(QStringLiteral("fresh-%1").arg(++count));
+    QVERIFY(layOutInstall(fresh));
+    ElevatedLaunch::setHelperPathForTest(QDir(fresh).filePath(kTreeHelper));
+    QVERIFY(ElevatedLaunch::launchElevated(installer, installer + QStringLiteral(".sig"), m_launcher.launcherPath()));
+    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 10000);
+    QCOMPARE(launches().first().section(QLatin1Char(' '), 0, 0),
+             QFileInfo(QDir(fresh).filePath(kTreeHelper)).canonicalFilePath());
+}
+
+void TestInstallerWindow::helperElevatedOnlyWhenRootAlone_data()
+{
+    QTest::addColumn<QString>("piece"); // in the install tree; "." is its top
+    QTest::addColumn<int>("owner");     // -1: stays root's
+    QTest::addColumn<int>("mode");      // -1: as laid out
+    QTest::addColumn<bool>("elevated");
+
+    QTest::newRow("root's alone") << QString() << -1 << -1 << true;
+    QTest::newRow("helper of another account") << kTreeHelper << int(kOtherAccount) << -1 << false;
+    QTest::newRow("helper writable by group") << kTreeHelper << -1 << 0775 << false;
+    QTest::newRow("helper writable by others") << kTreeHelper << -1 << 0757 << false;
+    QTest::newRow("helper's folder of another account") << QStringLiteral("libexec/velkora") << int(kOtherAccount)
+                                                        << -1 << false;
+    QTest::newRow("folder above writable by group") << QStringLiteral(".") << -1 << 0775 << false;
+    // Anyone may add entries to a sticky world-writable folder: refused,
+    // as /tmp is.
+    QTest::newRow("folder above world-writable, sticky") << QStringLiteral(".") << -1 << 01777 << false;
+    QTest::newRow("library of another account") << kTreeLibrary << int(kOtherAccount) << -1 << false;
+    QTest::newRow("library writable by others") << kTreeLibrary << -1 << 0666 << false;
+    QTest::newRow("library's folder writable by group") << QStringLiteral("lib/velkora") << -1 << 0775 << false;
+    QTest::newRow("folder above the library of another account") << QStringLiteral("lib") << int(kOtherAccount)
+                                                                 << -1 << false;
+}
+
+void TestInstallerWindow::helperElevatedOnlyWhenRootAlone()
+{
+    QFETCH(QString, piece);
+    QFETCH(int, owner);
+    QFETCH(int, mode);
+    QFETCH(bool, elevated);
+
+    if (::geteuid() != 0)
+        QSKIP("Handing files to another account needs root.");
+    QVERIFY(m_installs.isValid());
+    const QString unfit = unfitBase(m_installs.path());
+    if (!unfit.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("%1 is not root's alone: no install can be laid out below it.").arg(unfit)));
+
+    const QString prefix = m_installs.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QVERIFY(layOutInstall(prefix));
+    if (!piece.isEmpty()) {
+        const QString path = QDir(prefix).filePath(piece);
+        if (owner >= 0)
+            QVERIFY(giveTo(path, uid_t(owner)));
+        if (mode >= 0)
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    }
+    const QString helper = QDir(prefix).filePath(kTreeHelper);
+    ElevatedLaunch::setHelperPathForTest(helper);
+    const QString installer = m_dir.filePath(QStringLiteral("installer"));
+    ElevatedLaunch *launch
+        = ElevatedLaunch::launchElevated(installer, installer + QStringLiteral(".sig"), m_launcher.launcherPath());
+    if (elevated) {
+        QVERIFY(launch);
+        QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 10000);
+        QCOMPARE(launches().first(), QStringList({QFileInfo(helper).canonicalFilePath(), installer,
+                                                  installer + QStringLiteral(".sig")})
+                                         .join(QLatin1Char(' ')));
+    } else {
+        QVERIFY(!launch);
+        QVERIFY(ElevatedLaunch::trustedHelperPath().isEmpty());
+        expectOnlyLaunchOfFreshInstall(installer);
+    }
+}
+
+void TestInstallerWindow::linksToTheHelperAreChecked()
+{
+    if (::geteuid() != 0)
+        QSKIP("Handing files to another account needs root.");
+    const QString unfit = unfitBase(m_installs.path());
+    if (!unfit.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("%1 is not root's alone: no install can be laid out below it.").arg(unfit)));
+    const QString installer = m_dir.filePath(QStringLiteral("installer"));
+    const QString prefix = m_installs.filePath(QStringLiteral("linked"));
+    QVERIFY(layOutInstall(prefix));
+    const QString physical = QFileInfo(QDir(prefix).filePath(kTreeHelper)).canonicalFilePath();
+
+    // A link in root's folder: the launcher gets the file it names, so
+    // nothing on the way can be swapped afterwards.
+    const QString rootLink = QDir(prefix).filePath(QStringLiteral("bin-helper"));
+    QVERIFY(QFile::link(QDir(prefix).filePath(kTreeHelper), rootLink));
+    ElevatedLaunch::setHelperPathForTest(rootLink);
+    QVERIFY(ElevatedLaunch::launchElevated(installer, installer + QStringLiteral(".sig"), m_launcher.launcherPath()));
+    QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 10000);
+    QCOMPARE(launches().first().section(QLatin1Char(' '), 0, 0), physical);
+    m_launcher.reset();
+
+    // The same link in a folder of another account, which could point it
+    // elsewhere at any time.
+    const QString theirs = QDir(prefix).filePath(QStringLiteral("theirs"));
+    QVERIFY(QDir().mkpath(theirs));
+    const QString theirLink = theirs + QStringLiteral("/helper");
+    QVERIFY(QFile::link(QDir(prefix).filePath(kTreeHelper), theirLink));
+    QVERIFY(giveTo(theirs, kOtherAccount));
+    ElevatedLaunch::setHelperPathForTest(theirLink);
+    QVERIFY(!ElevatedLaunch::launchElevated(installer, installer + QStringLiteral(".sig"), m_launcher.launcherPath()));
+    expectOnlyLaunchOfFreshInstall(installer);
+    m_launcher.reset();
+
+    // The library swapped for a link to another account's file.
+    const QString swapped = m_installs.filePath(QStringLiteral("swapped"));
+    QVERIFY(layOutInstall(swapped));
+    const QString library = QDir(swapped).filePath(kTreeLibrary);
+    const QString their = QDir(swapped).filePath(QStringLiteral("their.so"));
+    QVERIFY(QFile::rename(library, their));
+    QVERIFY(giveTo(their, kOtherAccount));
+    QVERIFY(QFile::link(their, library));
+    ElevatedLaunch::setHelperPathForTest(QDir(swapped).filePath(kTreeHelper));
+    QVERIFY(!ElevatedLaunch::launchElevated(installer, installer + QStringLiteral(".sig"), m_launcher.launcherPath()));
+    expectOnlyLaunchOfFreshInstall(installer);
+}
+
+void TestInstallerWindow::notInstalledKeepsVerifiedInstaller()
+{
+    // The tests' helper copied to the test's own folder, under /tmp, as a
+    // build in the user's checkout has it; as root, also handed to another
+    // account.
+    const QString helper = m_dir.filePath(QStringLiteral("velkora-update-helper"));
+    QFile::remove(helper);
+    QVERIFY(QFile::copy(TestEnv::testHelperPath(), helper));
+    if (::geteuid() == 0)
+        QVERIFY(giveTo(helper, kOtherAccount));
+    ElevatedLaunch::setHelperPathForTest(helper);
+
+    UpgradeProgress10Dlg *window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTextBrowser *text = window->form().textBrowser;
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("not installed by the system administrator")),
+                             20000);
+    const QString path = window->installerPath();
+    QVERIFY(text->toPlainText().contains(QDir::toNativeSeparators(path)));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::exists(path + QStringLiteral(".sig")));
+    QVERIFY(!window->isFailed());
+    // The message takes the room of the link and progress rows.
+    QVERIFY(!window->form().clickHereDownloadBtn->isVisible());
+    QVERIFY(!window->form().widget_2->isVisible());
+    QVERIFY(text->geometry().bottom() < window->form().retryBtnLabel->geometry().top());
+    // "Install" tries again, with the same answer.
+    QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
+    text->clear();
+    click(window);
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("not installed by the system administrator")),
+                             20000);
+    QVERIFY(launches().isEmpty());
+    QVERIFY(QFile::exists(path));
+}
+
 void TestInstallerWindow::refusedElevationKeepsInstall()
 {
+    if (::geteuid() != 0)
+        QSKIP(kNeedsRoot);
     m_launcher.setExitCode(126);
     UpgradeProgress10Dlg *window = openWindow();
     QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
@@ -369,6 +604,8 @@ void TestInstallerWindow::refusedElevationKeepsInstall()
 
 void TestInstallerWindow::retryAfterFailureStartsFresh()
 {
+    if (::geteuid() != 0)
+        QSKIP(kNeedsRoot);
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
                       TestServer::Route::text(QByteArray(), "text/plain", 404));
     // The failed attempt's signature never comes: its task still runs when

@@ -9,7 +9,7 @@ RecordingLauncher::RecordingLauncher() = default;
 
 bool RecordingLauncher::install()
 {
-    const QString script = m_dir.filePath(QStringLiteral("launcher.sh"));
+    const QString script = launcherPath();
     QFile file(script);
     if (!m_dir.isValid() || !file.open(QIODevice::WriteOnly))
         return false;
@@ -21,6 +21,11 @@ bool RecordingLauncher::install()
         return false;
     Config::instance()->setConfigKeyValue(QString::fromLatin1(InstallerDownload::kLauncherSetting), script);
     return true;
+}
+
+QString RecordingLauncher::launcherPath() const
+{
+    return m_dir.filePath(QStringLiteral("launcher.sh"));
 }
 
 QString RecordingLauncher::callsFile() const

@@ -18,6 +18,8 @@ public:
     // Where launches are recorded, for a stand-in of a test's own that is
     // to record there too.
     QString callsFile() const;
+    // The script itself, for a test that hands it to ElevatedLaunch.
+    QString launcherPath() const;
     void setExitCode(int code);
     // Forgets the launches so far and exits with 0 again.
     void reset();

@@ -21,6 +21,12 @@ QString programPath()
     return QStringLiteral(VELKORA_TEST_PROGRAM_DIR "/velkora");
 }
 
+QString testHelperPath()
+{
+    // tests/bin beside the build's bin/ (tests/CMakeLists.txt).
+    return QDir::cleanPath(binDir() + QStringLiteral("/../tests/bin/velkora-update-helper-testkey"));
+}
+
 bool copyProgramTo(const QString &dir, bool withBundle, bool withConfigJson)
 {
     QDir().mkpath(dir);

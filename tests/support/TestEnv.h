@@ -14,6 +14,8 @@ QString shippedProgramPath();
 // the VELKORA_TEST_* requests, in a folder of its own beside links to the
 // program's files.
 QString programPath();
+// The tests' build of the update helper, in the tests' own folder.
+QString testHelperPath();
 
 // Copies the tests' executable (and, when asked, the resource bundle and
 // config.json) into dir, so a test can run it without its files.

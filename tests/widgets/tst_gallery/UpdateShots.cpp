@@ -4,13 +4,19 @@
 
 #include "Gallery.h"
 
+#include "tests/support/MakerStandIn.h"
+#include "tests/support/TestServer.h"
+
 #include "app/AppInfo.h"
+#include "app/AppUrl.h"
+#include "platform/os/ElevatedLaunch.h"
 #include "shell/Upgrade10Dlg.h"
 #include "shell/UpgradeFailed10Dlg.h"
 #include "shell/UpgradeForce10Dlg.h"
 #include "shell/UpgradeLatestVersion.h"
 #include "shell/UpgradeProgress10Dlg.h"
 
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -19,6 +25,27 @@ const char kVersion[] = "10.2.0";
 // Release notes in the form the maker's update description carries them.
 const char kRemark[] = "<h3>Release Notes:</h3><ol><li>Downloads from more sites</li>"
                        "<li>Faster conversion to MP3</li><li>Fixes for subtitles in several languages</li></ol>";
+
+// Serves the installer of the kept-installer shot; stops as the
+// application object ends, while its thread can still take the end.
+TestServer *g_installerServer = nullptr;
+MakerStandIn *g_installerStandIn = nullptr;
+
+MakerStandIn &installerStandIn()
+{
+    if (!g_installerServer) {
+        g_installerServer = new TestServer;
+        g_installerServer->start();
+        g_installerStandIn = new MakerStandIn(*g_installerServer);
+        qAddPostRoutine([] {
+            delete g_installerStandIn;
+            g_installerStandIn = nullptr;
+            delete g_installerServer;
+            g_installerServer = nullptr;
+        });
+    }
+    return *g_installerStandIn;
+}
 
 } // namespace
 
@@ -67,6 +94,27 @@ GALLERY_SHOT("shell/UpgradeProgress10Dlg-failed", Screen)
     stage.afterShow([window] {
         QTRY_VERIFY(window->isFailed());
         QTest::qWait(100);
+    });
+    return window;
+}
+
+GALLERY_SHOT_IN("shell/UpgradeProgress10Dlg-installerKept", Screen, "de ja")
+{
+    // A build in the user's own folders: its helper is never elevated, so
+    // the verified installer stays and the window says where it is.
+    Gallery::keepServicesLocal();
+    MakerStandIn &standIn = installerStandIn();
+    standIn.setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
+    AppUrl::setOrigin(AppUrl::Origin::SoftwareDownload, standIn.origin());
+    AppInfo::instance()->setUpgradePublicKeyOverride(QString::fromLatin1(MakerStandIn::kTestPublicKey));
+    ElevatedLaunch::setHelperPathForTest(QDir::tempPath() + QStringLiteral("/velkora-update-helper"));
+    auto *window = new UpgradeProgress10Dlg(nullptr);
+    stage.afterShow([window] {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->form().widget_2->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
+        ElevatedLaunch::setHelperPathForTest(QString());
+        AppInfo::instance()->setUpgradePublicKeyOverride(QString());
+        Gallery::keepServicesLocal();
     });
     return window;
 }
