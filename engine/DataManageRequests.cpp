@@ -94,7 +94,7 @@ bool isSafeExtension(const QString &ext)
 bool areWebLinks(const QStringList &links)
 {
     for (const QString &link : links) {
-        if (!link.isEmpty() && !acceptBrowserAddress(link, "DataManage"))
+        if (!link.isEmpty() && !acceptWebAddress(link, "DataManage"))
             return false;
     }
     return true;
