@@ -102,8 +102,6 @@ public:
     // performRemoteUrl aborts a transfer that moves nothing this long.
     void setRemoteTransferTimeout(int ms) { m_remoteTransferTimeoutMs = ms; }
 
-    static QString rewriteShortLink(const QString &url);
-
 signals:
     void sDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize, qlonglong threadBlocksize,
                       qlonglong downloadedSize, int downloadSpeed);
