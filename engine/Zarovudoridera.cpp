@@ -537,16 +537,6 @@ int Zarovudoridera::nextSearchStamp()
     return ++m_searchStamp;
 }
 
-void Zarovudoridera::registerSearchId(int id)
-{
-    m_searchIds.insert(id);
-}
-
-bool Zarovudoridera::isSearchId(int id)
-{
-    return m_searchIds.contains(id);
-}
-
 bool Zarovudoridera::waitForSearchId(int id)
 {
     return m_searchIds.waitFor(id);

@@ -81,8 +81,6 @@ public:
     void setTaskIdForUrl(const QString &url, int id);
     int nextSearchIndex();
     int nextSearchStamp();
-    void registerSearchId(int id);
-    bool isSearchId(int id);
     // For the search callback: the engine may answer before search() has
     // registered the id it just got; such an answer waits for that instead
     // of being dropped.
