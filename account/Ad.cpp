@@ -150,9 +150,11 @@ Ad::~Ad() = default;
 QString Ad::requestQuery() const
 {
     AppUrl *urls = AppUrl::instance();
+    // The interface code, also for English, which the language file keeps
+    // as an empty text.
     return encodedQuery({{QStringLiteral("product"), urls->argProductName()},
                          {QStringLiteral("platform"), urls->argPlatformNameWin()},
-                         {QStringLiteral("lang"), StoragePath::language(QString())}});
+                         {QStringLiteral("lang"), urls->language()}});
 }
 
 void Ad::requestAd()

@@ -1,10 +1,10 @@
 #include "app/FileHelpers.h"
 
+#include "app/UrlHelpers.h"
 #include "platform/os/DesktopActions.h"
 #include "widgets/OpenFailureNotice.h"
 
 #include <QClipboard>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,26 +102,9 @@ bool isPngOrJpegFile(QString path)
     return signature == 0x89504E47u || (signature & 0xFFFFFF00u) == 0xFFD8FF00u;
 }
 
-bool isBrowserAddress(const QString &address)
-{
-    const QUrl url(address, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
-bool acceptBrowserAddress(const QString &address, const char *tag)
-{
-    if (isBrowserAddress(address))
-        return true;
-    qDebug().noquote() << QStringLiteral("[%1] refused an address of scheme").arg(QLatin1String(tag))
-                       << QUrl(address, QUrl::TolerantMode).scheme().toLower();
-    return false;
-}
-
 void openUrlInBrowser(QString address)
 {
-    if (!acceptBrowserAddress(address, "openUrlInBrowser"))
+    if (!acceptWebAddress(address, "openUrlInBrowser"))
         return;
     desktopActions()->openUrl(QUrl(address, QUrl::TolerantMode));
 }

@@ -31,15 +31,9 @@ bool isPathInsideFolder(const QString &path, const QString &folder);
 // whatever its name says.
 bool isPngOrJpegFile(QString path);
 
-// True for an http or https address with a host: the only addresses the
-// program hands to a browser, its own or the system's.
-bool isBrowserAddress(const QString &address);
 // The desktop's actions, with their failures told to the user: every path
 // that hands the desktop an address, a file or a folder goes through it.
 DesktopActions *desktopActions();
-// isBrowserAddress; a refusal is logged under tag with the scheme alone,
-// never the address (it may carry tokens or a local path).
-bool acceptBrowserAddress(const QString &address, const char *tag);
 // Opens an http or https address in the default browser. Any other scheme is
 // refused and logged: addresses come from pages and servers.
 void openUrlInBrowser(QString address);

@@ -3,6 +3,7 @@
 #include "app/SiteDomains.h"
 #include "engine/Zarovudoridera.h"
 
+#include <QDebug>
 #include <QMap>
 #include <QUrl>
 #include <QUrlQuery>
@@ -87,6 +88,23 @@ const QStringList &landingEndings()
 }
 
 } // namespace
+
+bool isWebAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool acceptWebAddress(const QString &address, const char *tag)
+{
+    if (isWebAddress(address))
+        return true;
+    qDebug().noquote() << QStringLiteral("[%1] refused an address of scheme").arg(QLatin1String(tag))
+                       << QUrl(address, QUrl::TolerantMode).scheme().toLower();
+    return false;
+}
 
 bool isValidUrl(QString text)
 {

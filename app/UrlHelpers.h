@@ -14,6 +14,18 @@ bool isUrlLike(QString text);
 // The whole text is one address with an ASCII host of at least two labels.
 bool isStrictUrl(QString text);
 
+// The one test for an address that came from a page, a reply or the store
+// and is about to be opened, shown or fetched: http or https with a host,
+// nothing else (no file:, no address without a scheme, which the engine
+// would read as http). Read as the browser and the system opener read it
+// (QUrl, tolerant). The text is taken as it stands: a caller whose text may
+// carry white space around the address trims it, and hands on the trimmed
+// text, so that what was checked is what is used.
+bool isWebAddress(const QString &address);
+// isWebAddress; a refusal is logged under tag with the scheme alone, never
+// the address (it may carry tokens or a local path).
+bool acceptWebAddress(const QString &address, const char *tag);
+
 // The valid addresses in pasted text, each once, in ascending order.
 // Separators: "|", "," and white space.
 QStringList extractValidUrls(QString text);

@@ -8,6 +8,7 @@
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
+#include "app/UrlHelpers.h"
 #include "dialogs/DialogForms.h"
 
 #include <QDebug>
@@ -85,7 +86,7 @@ void AboutDialog::onLearnMoreClicked()
         const QString page = url->oemProductPage();
         if (url->useSysBrowseOemSitePage()) {
             openUrlInBrowser(page);
-        } else if (isBrowserAddress(page)) {
+        } else if (isWebAddress(page)) {
             Pages::instance()->browseUrl(page, false);
         } else {
             qDebug() << "[AboutDialog] the partner page is not a web address; nothing opened";

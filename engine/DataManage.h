@@ -100,6 +100,10 @@ public:
     static int formatKind(const QString &ext);
     // A failed item: 0x40 with the code, announced by sUpdateLibraryItem.
     void markItemFailed(LibraryItemPtr item, int code);
+    // The code an item fails with when one of its links is no web address:
+    // libcurl's "unsupported protocol", which the rows name as they name
+    // the engine's own transfer errors. Items already failed hold it.
+    static constexpr int kUnsupportedProtocolCode = 1;
 
     // ---- Batch requests ----
     void batchDownload(const QJsonObject &request, bool showBall);
@@ -216,6 +220,9 @@ private:
 
     // Request checks (DataManageRequests.cpp).
     QString safeSaveFolder(const QString &requested);
+    // True when the item's page may be parsed; otherwise the item fails
+    // with kUnsupportedProtocolCode.
+    bool acceptSourcePage(LibraryItemPtr item);
     // The location row of folder, made when the folder is not registered
     // yet (DataManagePlacement.cpp).
     static int locationIdFor(const QString &folder);

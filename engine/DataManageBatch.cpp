@@ -168,12 +168,25 @@ void DataManage::processBatchRequest(const QJsonObject &request)
         QString subtitleLanguage = entryText(entry, QStringLiteral("subtitleLanguage"));
         if (subtitleLanguage.isEmpty())
             subtitleLanguage = QStringLiteral("none");
-        const QString requestText = buildDownloadParam(entryText(entry, QStringLiteral("checkedUrl")), qualityText,
-                                                       type, subtitleLanguage);
+        const QString pageUrl = entryText(entry, QStringLiteral("checkedUrl"));
+        const QString requestText = buildDownloadParam(pageUrl, qualityText, type, subtitleLanguage);
         const QString location = entryText(entry, QStringLiteral("checkedLocation"));
         const QString folder = location.trimmed().isEmpty() ? defaultFolder : location;
         const bool isInstagram = entry.value(QStringLiteral("isInstagram")).toBool(false);
         const QString directLink = isInstagram ? entryText(entry, QStringLiteral("downloadUrl")) : QString();
+        // The engine fetches the entry's page, and an Instagram entry's file,
+        // itself: an entry with an address that is no web address fetches
+        // nothing and fails, as a single request with such a link does.
+        const bool webLinks = acceptWebAddress(pageUrl, "batchDownload")
+                              && (directLink.isEmpty() || acceptWebAddress(directLink, "batchDownload"));
+        // The rows have the engine fetch the pictures: one that is no web
+        // address is dropped.
+        QString thumbnail = entryText(entry, QStringLiteral("checkedThumbnail"));
+        if (!thumbnail.isEmpty() && !acceptWebAddress(thumbnail, "batchDownload thumbnail"))
+            thumbnail.clear();
+        QString favicon = entryText(entry, QStringLiteral("checkedFavicon"));
+        if (!favicon.isEmpty() && !acceptWebAddress(favicon, "batchDownload favicon"))
+            favicon.clear();
 
         int kind = 18;
         QString ext = QStringLiteral("mp4");
@@ -184,7 +197,8 @@ void DataManage::processBatchRequest(const QJsonObject &request)
             kind = 24;
             ext = QStringLiteral("jpg");
         }
-        qualities.append(reportQualityText(qualityText, type));
+        if (webLinks)
+            qualities.append(reportQualityText(qualityText, type));
 
         int quality = qualityNumber(qualityText);
         if (quality == 0) {
@@ -194,16 +208,21 @@ void DataManage::processBatchRequest(const QJsonObject &request)
                 quality = videoQualityFromText(qualityText);
         }
 
-        LibraryItemPtr item = insertLibrary(
-            entryText(entry, QStringLiteral("checkedThumbnail")), entryText(entry, QStringLiteral("checkedFavicon")),
-            quality, 0, 0, title, 0, entryText(entry, QStringLiteral("duration")), directLink, requestText, ext,
-            folder, kind, 0, QString(), true, buildPlaylistHead(entry));
+        LibraryItemPtr item = insertLibrary(thumbnail, favicon, quality, 0, 0, title, 0,
+                                            entryText(entry, QStringLiteral("duration")),
+                                            webLinks ? directLink : QString(), requestText, ext, folder, kind, 0,
+                                            QString(), true, buildPlaylistHead(entry));
         if (!item)
             continue;
         batchItems.append(item);
         item->progressState = allPause ? PROGRESS_PAUSED : (PROGRESS_WAITING | PROGRESS_PARSE_PENDING);
         item->quality = quality;
         item->spec_quality = quality;
+        if (!webLinks) {
+            emit sInsertLibraryItem(item);
+            markItemFailed(item, kUnsupportedProtocolCode);
+            continue;
+        }
         if (isInstagram) {
             item->downloadUrl = directLink;
             if (kind != 24) {

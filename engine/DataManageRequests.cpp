@@ -59,10 +59,6 @@ int jsonInt32(const QJsonValue &v)
     return int(d);
 }
 
-// libcurl's "unsupported protocol": the code of a request whose links are
-// not all web addresses.
-constexpr int kNotWebLinkError = 1;
-
 // Extensions a browser or the desktop would run or render as active
 // content: a page could plant such a file in the download folder and have
 // it opened. They are never media.
@@ -94,7 +90,7 @@ bool isSafeExtension(const QString &ext)
 bool areWebLinks(const QStringList &links)
 {
     for (const QString &link : links) {
-        if (!link.isEmpty() && !acceptBrowserAddress(link, "DataManage"))
+        if (!link.isEmpty() && !acceptWebAddress(link, "DataManage"))
             return false;
     }
     return true;
@@ -174,9 +170,15 @@ void DataManage::addDownload(const QJsonObject &request, bool fromRemote)
     const QString duration = jsonString(request, QStringLiteral("duration"));
     const int totalSize = jsonInt32(request.value(QStringLiteral("totalSize")));
     const QString sourceUrl = jsonString(request, QStringLiteral("downloadUrl"));
+    // The rows have the engine fetch the site icon each time they show the
+    // item: a page's icon address that is no web address counts as none.
     QString favicon = jsonString(request, QStringLiteral("favicon")).trimmed();
-    if (favicon.isEmpty() && !sourceUrl.isEmpty())
+    if (!favicon.isEmpty() && !acceptWebAddress(favicon, "DataManage favicon"))
+        favicon.clear();
+    if (favicon.isEmpty())
         favicon = faviconUrl(sourceUrl);
+    if (!isWebAddress(favicon))
+        favicon.clear();
     const int hideThumbnails = request.value(QStringLiteral("hideThumbnails")).toInt(0);
     const bool isHls = ext.compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;
     const bool isDash = ext.compare(QLatin1String("mpd"), Qt::CaseInsensitive) == 0;
@@ -186,10 +188,11 @@ void DataManage::addDownload(const QJsonObject &request, bool fromRemote)
     const auto infoLink = [&info](const char *part) {
         return jsonString(info.value(QLatin1String(part)).toObject(), QStringLiteral("link"));
     };
-    // Checked before anything is fetched.
-    if (!areWebLinks({infoLink("video"), infoLink("audio"), infoLink("image"), subtitles, thumbnail})) {
+    // Checked before anything is fetched. The source page is fetched again
+    // when the item is parsed anew.
+    if (!areWebLinks({infoLink("video"), infoLink("audio"), infoLink("image"), subtitles, thumbnail, sourceUrl})) {
         if (fileId != 0)
-            markItemFailed(getItem(fileId, true), kNotWebLinkError);
+            markItemFailed(getItem(fileId, true), kUnsupportedProtocolCode);
         return;
     }
 
@@ -441,7 +444,7 @@ void DataManage::startDownload(LibraryItemPtr item)
     // Links of older rows and of every entry path meet the same rule as a
     // new request's.
     if (!areWebLinks(item->downloadUrl.split(QLatin1Char(';')))) {
-        markItemFailed(item, kNotWebLinkError);
+        markItemFailed(item, kUnsupportedProtocolCode);
         return;
     }
     QString savePath = item->path;
@@ -497,9 +500,20 @@ void DataManage::pauseDownload(LibraryItemPtr item)
     emit sUpdateLibraryItem(item);
 }
 
+bool DataManage::acceptSourcePage(LibraryItemPtr item)
+{
+    // A parse has the engine fetch the item's page: older rows, and batch
+    // entries refused at the start, may hold any address.
+    const QString page = sourceUrlOfRequestText(item->sourceUrl);
+    if (page.isEmpty() || acceptWebAddress(page, "DataManage source"))
+        return true;
+    markItemFailed(item, kUnsupportedProtocolCode);
+    return false;
+}
+
 void DataManage::parseItemSource(LibraryItemPtr item)
 {
-    if (!item)
+    if (!item || !acceptSourcePage(item))
         return;
     const QString folder = StoragePath::instance()->locationPath(item->locationId);
     QString subtitleFormat;
@@ -524,7 +538,7 @@ void DataManage::parseItemSource(LibraryItemPtr item)
 
 void DataManage::reparseItem(LibraryItemPtr item)
 {
-    if (!item)
+    if (!item || !acceptSourcePage(item))
         return;
     {
         QMutexLocker locker(&m_itemMutex);

@@ -22,22 +22,10 @@ bool EngineCallIds::waitFor(int id)
     return m_ids.contains(id);
 }
 
-void EngineCallIds::insert(int id)
-{
-    QMutexLocker locker(&m_mutex);
-    m_ids.insert(id);
-}
-
 void EngineCallIds::remove(int id)
 {
     QMutexLocker locker(&m_mutex);
     m_ids.remove(id);
-}
-
-bool EngineCallIds::contains(int id) const
-{
-    QMutexLocker locker(&m_mutex);
-    return m_ids.contains(id);
 }
 
 void EngineCallIds::clear()

@@ -17,13 +17,11 @@ public:
     void finish(int id);
     // Waits while calls are open and id is unknown; true when id is known.
     bool waitFor(int id);
-    void insert(int id);
     void remove(int id);
-    bool contains(int id) const;
     void clear();
 
 private:
-    mutable QMutex m_mutex;
+    QMutex m_mutex;
     QWaitCondition m_finished;
     QSet<int> m_ids;
     int m_open = 0;

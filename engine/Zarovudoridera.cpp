@@ -1,5 +1,6 @@
 #include "engine/Zarovudoridera.h"
 
+#include "app/UrlHelpers.h"
 #include "engine/HightSpeedManage.h"
 
 #include <QCoreApplication>
@@ -258,13 +259,6 @@ void Zarovudoridera::loadLibrary(const QString &path)
         m_setSitesLoginUrlInfoCallback(onSitesLoginUrlInfo);
 }
 
-QString Zarovudoridera::rewriteShortLink(const QString &url)
-{
-    QString copy = url;
-    copy.replace(QStringLiteral("youtu.be"), QStringLiteral("www.youtube.com"));
-    return copy;
-}
-
 QString Zarovudoridera::cookiesOf(const QString &url)
 {
     QString cookies;
@@ -355,7 +349,7 @@ void Zarovudoridera::checkUpdateYoutbueDl(const QString &text)
 
 int Zarovudoridera::parseUtubedlUrl(const QString &url, int page, int downloadIdx)
 {
-    const QString rewritten = rewriteShortLink(url);
+    const QString rewritten = expandYouTubeShortLink(url);
     const QString cookies = cookiesOf(rewritten);
     if (!m_parseUtubedlUrl)
         return -1;
@@ -392,7 +386,7 @@ int Zarovudoridera::search(const QString &url, int searchSiteType, bool withStam
     qDebug("search url: %s", url.toUtf8().constData());
     const int searchIndxId = nextSearchIndex();
     const int datetime = withStamp ? nextSearchStamp() : 0;
-    const QString rewritten = rewriteShortLink(url);
+    const QString rewritten = expandYouTubeShortLink(url);
     const QString cookies = cookiesOf(rewritten);
     if (!rewritten.endsWith(QLatin1String("&QuorvaneSearch = 1")) && !rewritten.endsWith(QLatin1String("&QuorvaneSearch=1"))) {
         // Cookie values are secrets: only whether there are any is logged.
@@ -441,7 +435,7 @@ int Zarovudoridera::parseUrl(int mediaKind, const QString &url, int quality, con
                              const QString &subtitleLanguage, const QString &saveFolder, bool flag,
                              const QString &itemTag)
 {
-    const QString rewritten = rewriteShortLink(url);
+    const QString rewritten = expandYouTubeShortLink(url);
     const QString cookies = cookiesOf(rewritten);
     if (!m_parseUrl)
         return -1;
@@ -541,16 +535,6 @@ int Zarovudoridera::nextSearchStamp()
 {
     QMutexLocker locker(&m_counterMutex);
     return ++m_searchStamp;
-}
-
-void Zarovudoridera::registerSearchId(int id)
-{
-    m_searchIds.insert(id);
-}
-
-bool Zarovudoridera::isSearchId(int id)
-{
-    return m_searchIds.contains(id);
 }
 
 bool Zarovudoridera::waitForSearchId(int id)

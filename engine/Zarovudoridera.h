@@ -81,8 +81,6 @@ public:
     void setTaskIdForUrl(const QString &url, int id);
     int nextSearchIndex();
     int nextSearchStamp();
-    void registerSearchId(int id);
-    bool isSearchId(int id);
     // For the search callback: the engine may answer before search() has
     // registered the id it just got; such an answer waits for that instead
     // of being dropped.
@@ -101,8 +99,6 @@ public:
 
     // performRemoteUrl aborts a transfer that moves nothing this long.
     void setRemoteTransferTimeout(int ms) { m_remoteTransferTimeoutMs = ms; }
-
-    static QString rewriteShortLink(const QString &url);
 
 signals:
     void sDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize, qlonglong threadBlocksize,

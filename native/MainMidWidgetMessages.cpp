@@ -7,6 +7,7 @@
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
 #include "app/StoragePath.h"
+#include "app/UrlHelpers.h"
 #include "dialogs/SupportMailDetails.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
@@ -61,12 +62,12 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, c
     } else if (key == QLatin1String("to-page")) {
         // Addresses a page hands to a view are web addresses only: a local
         // page shown here could read other local files.
-        if (!acceptBrowserAddress(text("link"), "to-page"))
+        if (!acceptWebAddress(text("link"), "to-page"))
             return;
         onSwitchToPage(kToPage, false);
         loadToPageUrl(text("link"), -1);
     } else if (key == QLatin1String("openBrowser")) {
-        if (!acceptBrowserAddress(text("link"), "openBrowser"))
+        if (!acceptWebAddress(text("link"), "openBrowser"))
             return;
         // Only the text "true" asks for a new tab.
         const bool newTab = text("new_tab") == QLatin1String("true");
@@ -106,7 +107,7 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, c
         Upgrade::instance()->checkUpdate(true);
     } else if (key == QLatin1String("page-frame")) {
         const QString url = text("url");
-        if (!acceptBrowserAddress(url, "page-frame"))
+        if (!acceptWebAddress(url, "page-frame"))
             return;
         QTimer::singleShot(kPageFrameDelayMs, this, [this, url] { openFrame(url); });
     } else if (key == QLatin1String("download-guide")) {
@@ -125,7 +126,7 @@ void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value, c
     } else if (key == QLatin1String("to-sites")) {
         onSwitchToPage(kSitesPage, true);
     } else if (key == QLatin1String("to-pop-page")) {
-        if (!acceptBrowserAddress(text("link"), "to-pop-page"))
+        if (!acceptWebAddress(text("link"), "to-pop-page"))
             return;
         Pages::instance()->openFullWebviewUrl(text("link"));
         emit changeLoginText(QString(), 2);
@@ -193,14 +194,10 @@ void MainMidWidget::onDownloadGuide()
 
 void MainMidWidget::onSaveInfo(const QString &url)
 {
-    const QUrl address(url);
-    const QString scheme = address.scheme().toLower();
     // A picture from the web: the engine would also copy local files.
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qDebug() << "[save-info] not a web address; scheme" << scheme;
+    if (!acceptWebAddress(url, "save-info"))
         return;
-    }
-    const QString suggested = address.fileName(QUrl::FullyDecoded);
+    const QString suggested = QUrl(url, QUrl::TolerantMode).fileName(QUrl::FullyDecoded);
     const QString path =
         FolderChooser::chooseSaveFile(this, tr("Save File"), suggested, QStringLiteral("Images (*.png *.jpg)"));
     if (path.isEmpty())

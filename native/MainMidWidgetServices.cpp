@@ -11,6 +11,7 @@
 #include "app/FileHelpers.h"
 #include "app/TextHelpers.h"
 #include "app/Pages.h"
+#include "app/UrlHelpers.h"
 #include "dialogs/DownloadCompleteTips.h"
 #include "engine/DataManage.h"
 #include "pages/HowToDownload10.h"
@@ -42,15 +43,6 @@ constexpr int kToPage = 0x100;
 const char kBadgeSheet[] = "background-color: %1; border-radius: 11px;  font-size: 12px; font-family: 'Open Sans';color: %2";
 const char kWideBadgeSheet[] =
     "background-color: %1; border-radius: 11px;  font-size: 10px;font-family: 'Open Sans'; color: %2";
-
-// What the page host may show in a tab for a site that refused a request.
-bool isWebAddress(const QString &text)
-{
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 } // namespace
 
@@ -228,13 +220,14 @@ void MainMidWidget::onParseUtubedlUrl(int, int httpcode, QString response, int, 
 {
     if (httpcode != 429)
         return;
-    // The answer is shown as a page: only a web address is.
-    if (!isWebAddress(response)) {
-        qDebug() << "[onParseUtubedlUrl] 429 without a web address";
+    // The answer is the address of the site's own page about the refusal,
+    // shown in a tab: only a web address is. The engine passes the body on
+    // as it came, often with a line end.
+    const QString address = response.trimmed();
+    if (!acceptWebAddress(address, "onParseUtubedlUrl 429"))
         return;
-    }
     onSwitchToPage(kSitesPage, false);
-    ui->mid_siteswd->openUrl(response.trimmed(), false);
+    ui->mid_siteswd->openUrl(address, false);
 }
 
 void MainMidWidget::onNewAppBrowser(QString, QString url, QString, QCefView::CefWindowOpenDisposition, QRect &,

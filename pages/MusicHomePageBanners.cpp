@@ -8,6 +8,7 @@
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
 #include "app/StoragePath.h"
+#include "app/UrlHelpers.h"
 #include "widgets/StdLabel.h"
 
 #include <QDebug>
@@ -33,7 +34,7 @@ void sendEvent(const char *name)
 // Addresses from the servers reach a browser only when they are web ones.
 bool acceptedLink(const QString &url)
 {
-    if (isBrowserAddress(url))
+    if (isWebAddress(url))
         return true;
     qDebug() << "[MusicHomePage] ignored a link that is not http or https";
     return false;

@@ -1,8 +1,8 @@
 #include "pages/MusicHomeSite.h"
 
 #include "account/GAnalytics.h"
-#include "app/FileHelpers.h"
 #include "app/Pages.h"
+#include "app/UrlHelpers.h"
 #include "engine/Search.h"
 
 #include <QCoreApplication>
@@ -81,7 +81,7 @@ void MusicHomeSite::setIcon(QString iconUrl)
 void MusicHomeSite::onBtnClicked()
 {
     // The address comes from the server: only web addresses reach the pane.
-    if (!isBrowserAddress(m_url)) {
+    if (!isWebAddress(m_url)) {
         qDebug() << "[MusicHomeSite] ignored a site address that is not http or https";
         return;
     }

@@ -9,6 +9,7 @@
 #include "app/Pages.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
+#include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "search/FormatLists.h"
@@ -38,7 +39,6 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -51,13 +51,6 @@ QString photoExtension(const QString &ext)
     static const QStringList allowed = {QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("gif"),
                                         QStringLiteral("bmp")};
     return allowed.contains(lower) ? lower : QStringLiteral("jpg");
-}
-
-bool isWebAddress(const QString &text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-           && !url.host().isEmpty();
 }
 
 } // namespace

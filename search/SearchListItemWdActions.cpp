@@ -8,6 +8,7 @@
 #include "account/GAnalytics.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
+#include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "search/ListItemPrivateData.h"
@@ -40,14 +41,6 @@ QString arrowPicture(bool up)
 {
     return QStringLiteral(":/image/download_list_widget/arrow_%1_velkora.png")
         .arg(up ? QStringLiteral("up") : QStringLiteral("down"));
-}
-
-// Only a web address of a reply may open the site's log-in page.
-bool isWebAddress(const QString &text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-           && !url.host().isEmpty();
 }
 
 QListWidget *listOf(QListWidgetItem *item)

@@ -14,6 +14,7 @@
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
 #include "app/TextHelpers.h"
+#include "app/UrlHelpers.h"
 #include "dialogs/DiskSpaceCheck.h"
 #include "engine/DataManage.h"
 #include "search/FormatLists.h"
@@ -346,7 +347,7 @@ void SearchListItemWd::onAdPicClicked()
         return;
     // The link comes from the broadcast server: only web addresses open.
     const QString link = m_adItem->url;
-    if (!isBrowserAddress(link)) {
+    if (!isWebAddress(link)) {
         qWarning() << "[banner] ignored a link of scheme" << QUrl(link).scheme();
     } else if (m_adItem->clickType == 0) {
         openUrlInBrowser(link);
@@ -399,7 +400,7 @@ void SearchListItemWd::onFastDownloadFormatChanged()
 void SearchListItemWd::onSearchItemTitleClicked()
 {
     // Result addresses come from the engine's reply: only web pages open.
-    if (!isBrowserAddress(m_url)) {
+    if (!isWebAddress(m_url)) {
         qWarning() << "[searchItemTitle] ignored a link of scheme" << QUrl(m_url).scheme();
         return;
     }

@@ -37,7 +37,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <QUrl>
 
 // Single-address rows count down from here, so they never meet the uuids
 // of stored results.
@@ -55,15 +54,6 @@ QJsonObject dataOf(const QJsonObject &reply)
 QString errorOf(const QJsonObject &reply)
 {
     return reply.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString();
-}
-
-// A reply's address may only open the site's log-in page when it is a web
-// address with a host.
-bool isWebAddress(const QString &text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-           && !url.host().isEmpty();
 }
 
 // The title, count and cover of a list header.

@@ -5,10 +5,10 @@
 #include "account/GAnalytics.h"
 #include "app/AppColor.h"
 #include "app/AppInfo.h"
-#include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
+#include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Search.h"
 #include "engine/Zarovudoridera.h"
@@ -178,7 +178,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, const QString &
         const QString sourceUrl = member(code, "source_url");
         // The log-in page opens for the user's credentials: only a web
         // address of the reply may be opened there.
-        if (!isBrowserAddress(loginUrl) || !isBrowserAddress(sourceUrl)) {
+        if (!isWebAddress(loginUrl) || !isWebAddress(sourceUrl)) {
             qWarning() << "[WebParseWd] log-in addresses refused, schemes" << QUrl(loginUrl).scheme()
                        << QUrl(sourceUrl).scheme();
             showFailure();

@@ -270,7 +270,9 @@ void DownloadedOperateWd::showFavicon(const QPixmap &pixmap)
 
 void DownloadedOperateWd::setThumbnail(const QString &address)
 {
-    if (isValidUrl(address)) {
+    // Pictures come from pages and replies, and older rows may hold any
+    // address: the engine fetches web addresses only.
+    if (isWebAddress(address)) {
         const QString cache = StoragePath::snapshotPath(address);
         if (QFileInfo::exists(cache)) {
             const QPixmap cached(cache);
@@ -293,7 +295,7 @@ void DownloadedOperateWd::setThumbnail(const QString &address)
 
 void DownloadedOperateWd::setFavicon(const QString &address)
 {
-    if (!isValidUrl(address))
+    if (!isWebAddress(address))
         return;
     const QString cache = StoragePath::snapshotPath(address) + QStringLiteral(".ico");
     if (QFileInfo::exists(cache)) {

@@ -222,7 +222,7 @@ void DownloadingOperateWd::onEndDownloadClicked()
 
 void DownloadingOperateWd::setSnapshot(const QString &url)
 {
-    if (m_snapshotShown || !isValidUrl(url))
+    if (m_snapshotShown || !isWebAddress(url))
         return;
     const QString file = StoragePath::snapshotPath(url);
     if (QFile::exists(file) && !QImage(file).isNull()) {
@@ -250,7 +250,9 @@ void DownloadingOperateWd::requestSnapshot()
 
 void DownloadingOperateWd::setFavicon(const QString &url)
 {
-    if (!isValidUrl(url))
+    // Pictures come from pages and replies, and older rows may hold any
+    // address: the engine fetches web addresses only.
+    if (!isWebAddress(url))
         return;
     const QString file = StoragePath::snapshotPath(url);
     // Every update of the task passes its icon again: one already on

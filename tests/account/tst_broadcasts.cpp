@@ -86,6 +86,8 @@ private slots:
     void lists_data();
     void lists();
     void errorCodeEndsWithoutRetry();
+    void languageSent_data();
+    void languageSent();
     void cachedPicturePublishedWithoutDownload();
     void pictureFetchedIntoCache();
     void missingPictureTriedThreeTimes();
@@ -226,6 +228,41 @@ void TestBroadcasts::errorCodeEndsWithoutRetry()
     QCOMPARE(m_server.requestCount(m_adPath), 1);
     QVERIFY(!ad->isServerDataLoaded());
     QVERIFY(!ad->getAdItem("Home"));
+}
+
+void TestBroadcasts::languageSent_data()
+{
+    QTest::addColumn<bool>("hasFile");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("no language file") << false << QByteArray() << "en";
+    // English is kept as an empty file.
+    QTest::newRow("English") << true << QByteArray() << "en";
+    QTest::newRow("German") << true << QByteArray("de") << "de";
+    QTest::newRow("simplified Chinese") << true << QByteArray("zh-cn") << "zh-cn";
+    QTest::newRow("legacy name") << true << QByteArray("Japanese") << "ja";
+    QTest::newRow("no interface language") << true << QByteArray("xx") << "en";
+}
+
+void TestBroadcasts::languageSent()
+{
+    QFETCH(bool, hasFile);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, sent);
+    // The language file, as the program keeps it.
+    const QString path = StoragePath::storagePath() + QStringLiteral(".lan");
+    QFile::remove(path);
+    if (hasFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+    }
+    m_server.setRoute(m_adPath, TestServer::Route::json(reply(QJsonArray{element("Home")})));
+    startAd()->requestAd();
+    QVERIFY(m_server.waitForRequests(m_adPath, 1));
+    QFile::remove(path);
+    const QUrlQuery query = m_server.requests(m_adPath).first().query;
+    QCOMPARE(query.queryItemValue(QStringLiteral("lang")), sent);
 }
 
 void TestBroadcasts::cachedPicturePublishedWithoutDownload()

@@ -39,6 +39,8 @@ private slots:
     void shortLink();
     void strictUrl_data();
     void strictUrl();
+    void webAddress_data();
+    void webAddress();
     void extractors_data();
     void extractors();
     void extractValidUrlsSmallerSeparatorSet();
@@ -155,6 +157,51 @@ void TestAddressHelpers::strictUrl()
     QFETCH(QString, text);
     QFETCH(bool, strict);
     QCOMPARE(isStrictUrl(text), strict);
+}
+
+void TestAddressHelpers::webAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("web");
+    QTest::newRow("https") << "https://a.example/x?y=1#z" << true;
+    QTest::newRow("capitals") << "HTTPS://A.EXAMPLE/" << true;
+    QTest::newRow("user and port") << "http://user:pw@a.example:8080/" << true;
+    QTest::newRow("IPv6") << "http://[::1]:80/" << true;
+    QTest::newRow("other script") << QString::fromUtf8("https://日本.jp/") << true;
+    QTest::newRow("blank in path") << "https://a.example/b c" << true;
+    // The test is about the kind of address, not where its host is.
+    QTest::newRow("loopback") << "http://127.0.0.1:8080/favicon.ico" << true;
+    QTest::newRow("local network") << "http://192.168.1.1/" << true;
+    QTest::newRow("leading blank") << " https://a.example/" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("file with host") << "file://host/share" << false;
+    QTest::newRow("ftp") << "ftp://a.example/x" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("data") << "data:text/html,x" << false;
+    QTest::newRow("mailto") << "mailto:a@b.example" << false;
+    QTest::newRow("about") << "about:blank" << false;
+    QTest::newRow("blob") << "blob:https://a.example/1" << false;
+    QTest::newRow("view-source") << "view-source:https://a.example/" << false;
+    QTest::newRow("scheme-relative") << "//a.example/x" << false;
+    QTest::newRow("no scheme") << "a.example/x" << false;
+    QTest::newRow("www") << "www.a.example" << false;
+    // Forms the engine's transfers read as http to that host.
+    QTest::newRow("address and port") << "127.0.0.1:8080/x" << false;
+    QTest::newRow("name and port") << "localhost:8080/x" << false;
+    QTest::newRow("three slashes") << "http:///127.0.0.1:8080/x" << false;
+    QTest::newRow("one slash") << "http:/a.example" << false;
+    QTest::newRow("port without host") << "http://:8080/x" << false;
+    QTest::newRow("port out of range") << "https://a.example:99999/" << false;
+    QTest::newRow("scheme alone") << "http://" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestAddressHelpers::webAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, web);
+    QCOMPARE(isWebAddress(text), web);
+    QCOMPARE(acceptWebAddress(text, "test"), web);
 }
 
 void TestAddressHelpers::extractors_data()

@@ -19,6 +19,7 @@ private slots:
     void entryQualities_data();
     void entryQualities();
     void allPauseStillParses();
+    void refusedAddressesFetchNothing();
     void remoteParsesArePacedAndDownload();
     void secondRequestKeepsRunning();
     void abortDuringHoldTouchesOnlyTheBatch();
@@ -123,6 +124,54 @@ void TestBatchDownload::allPauseStillParses()
     QVERIFY(m_server.waitForRequests(QStringLiteral("/paused"), 1));
     QVERIFY(item->getParseCallbackId() > 0);
     QTRY_VERIFY(!DataManage::instance()->isBatchRunning());
+}
+
+void TestBatchDownload::refusedAddressesFetchNothing()
+{
+    // Stands for a service on the user's network. The engine's transfers
+    // read both forms below as http to it; neither is a web address.
+    TestServer local;
+    QVERIFY(local.start());
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(local.port());
+    m_server.setRoute(QStringLiteral("/fine"), TestServer::Route::text("<html></html>", "text/html"));
+    QJsonObject fine = entry("Fine", m_server.url("/fine"), "video", "720p");
+    fine.insert(QStringLiteral("checkedThumbnail"), "http:///" + host + "/thumb.jpg");
+    fine.insert(QStringLiteral("checkedFavicon"), host + "/favicon.ico");
+    QJsonObject instagram = entry("Refused direct", m_server.url("/fine"), "image", "high");
+    instagram.insert(QStringLiteral("isInstagram"), true);
+    instagram.insert(QStringLiteral("downloadUrl"), "http:///" + host + "/photo.jpg");
+    // The refused entries come first: the fine one's parse shows that the
+    // worker went past them.
+    const QJsonArray entries{entry("Refused slashes", "http:///" + host + "/page", "video", "720p"),
+                             entry("Refused bare", host + "/page", "music", "320k"), instagram, fine};
+    QSignalSpy count(DataManage::instance(), &DataManage::sBatchNewItemCount);
+    DataManage::instance()->batchDownload(QJsonObject{{QStringLiteral("url"), entries}}, false);
+    QTRY_COMPARE(count.size(), 1);
+    QCOMPARE(count.first().first().toInt(), 1);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/fine"), 1, 10000));
+    QTRY_VERIFY(!DataManage::instance()->isBatchRunning());
+
+    for (const char *title : {"Refused slashes", "Refused bare", "Refused direct"}) {
+        QTRY_VERIFY2(m_announced.contains(QLatin1String(title)), title);
+        const LibraryItemPtr item = m_announced.value(QLatin1String(title));
+        QTRY_COMPARE(item->getProgressState(), int(PROGRESS_FAILED));
+        QCOMPARE(item->getHttpCode(), DataManage::kUnsupportedProtocolCode);
+        QCOMPARE(item->getParseCallbackId(), -1);
+        QVERIFY(item->downloadUrl.isEmpty());
+    }
+    // A retry parses the page again: one that is no web address stays
+    // refused.
+    for (const char *title : {"Refused slashes", "Refused bare"}) {
+        const LibraryItemPtr item = m_announced.value(QLatin1String(title));
+        DataManage::instance()->startDownload(item);
+        QCOMPARE(item->getProgressState(), int(PROGRESS_FAILED));
+        QCOMPARE(item->getParseCallbackId(), -1);
+    }
+    QTRY_VERIFY(m_announced.contains(QStringLiteral("Fine")));
+    const LibraryItemPtr item = m_announced.value(QStringLiteral("Fine"));
+    QCOMPARE(item->snapshot, QString());
+    QCOMPARE(item->favicon, QString());
+    QCOMPARE(local.requests().size(), 0);
 }
 
 void TestBatchDownload::remoteParsesArePacedAndDownload()

@@ -33,6 +33,8 @@ private slots:
     void unsafeRequestPaths_data();
     void unsafeRequestPaths();
     void unsafeExtensionOfAnItem();
+    void pageAddresses_data();
+    void pageAddresses();
     void longNonLatinTitlesAreFiled_data();
     void longNonLatinTitlesAreFiled();
     void saveFolderLinks_data();
@@ -54,12 +56,16 @@ private:
     int eventCount(const QString &name);
 
     TestServer m_server;
+    // Stands for a service on the user's network that a page must not
+    // make the program request.
+    TestServer m_local;
     QList<QMetaObject::Connection> m_connections;
 };
 
 void TestDownloadFlow::initTestCase()
 {
     QVERIFY(m_server.start());
+    QVERIFY(m_local.start());
     QVERIFY(DownloadFixture::setUp(m_server));
     DownloadFixture::answerRemoteParses(this);
     QVERIFY(DownloadFixture::setUpAnalytics(m_server));
@@ -473,6 +479,48 @@ void TestDownloadFlow::unsafeExtensionOfAnItem()
     QCOMPARE(item->format, QStringLiteral("mp3"));
     QVERIFY(item->relativepath.endsWith(QLatin1String(".mp3")));
     QVERIFY(isPathInsideFolder(item->path, StoragePath::downloadingPath()));
+    Zarovudoridera::instance()->cancelDownoad(item->getDownloadCallbackId());
+}
+
+void TestDownloadFlow::pageAddresses_data()
+{
+    QTest::addColumn<QString>("favicon");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("storedFavicon");
+
+    const QString page = m_server.url(QStringLiteral("/watch/icon"));
+    const QString derived = m_server.url(QStringLiteral("/favicon.ico"));
+    const QString local = QStringLiteral("127.0.0.1:%1").arg(m_local.port());
+    const QString icon = m_server.url(QStringLiteral("/site.ico"));
+    QTest::newRow("page's icon") << icon << page << true << icon;
+    QTest::newRow("icon padded") << "  " + icon + "\n" << page << true << icon;
+    // An icon address that is no web address counts as none.
+    QTest::newRow("icon without scheme") << local + "/favicon.ico" << page << true << derived;
+    QTest::newRow("icon with three slashes") << "http:///" + local + "/favicon.ico" << page << true << derived;
+    QTest::newRow("local file icon") << "file:///etc/hostname" << page << true << derived;
+    QTest::newRow("no page, odd icon") << "localhost:1/x.ico" << QString() << true << QString();
+    // The page is parsed again on a retry: one that is no web address
+    // refuses the request.
+    QTest::newRow("page without scheme") << QString() << local + "/watch" << false << QString();
+    QTest::newRow("page with three slashes") << QString() << "http:///" + local + "/watch" << false << QString();
+}
+
+void TestDownloadFlow::pageAddresses()
+{
+    QFETCH(QString, favicon);
+    QFETCH(QString, page);
+    QFETCH(bool, taken);
+    QFETCH(QString, storedFavicon);
+    m_server.setRoute(QStringLiteral("/media/icon-hold.mp4"), TestServer::Route::stalled());
+    QJsonObject request = videoRequest(QStringLiteral("Icon ") + QTest::currentDataTag(), page,
+                                       m_server.url(QStringLiteral("/media/icon-hold.mp4")), 720);
+    request.insert(QStringLiteral("favicon"), favicon);
+    const LibraryItemPtr item = addDownload(request);
+    QCOMPARE(bool(item), taken);
+    if (!item)
+        return;
+    QCOMPARE(item->favicon, storedFavicon);
     Zarovudoridera::instance()->cancelDownoad(item->getDownloadCallbackId());
 }
 

@@ -1,9 +1,12 @@
 #include "account/User.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/Zarovudoridera.h"
+#include "tests/support/EngineSiteRules.h"
 #include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 // The wrapper over the real engine library: signals on the GUI thread,
@@ -20,6 +23,8 @@ private slots:
     void staleSearchAnswerIsDropped();
     void remoteRequests();
     void parseAnswerEchoedAndCached();
+    void shortLinksReachTheEngineExpanded_data();
+    void shortLinksReachTheEngineExpanded();
     void standbyCache_data();
     void standbyCache();
     void linkOperations();
@@ -43,6 +48,13 @@ void TestEngineWrapper::initTestCase()
     QVERIFY(cfg.open(QIODevice::WriteOnly));
     cfg.write(R"({"connectTimeoutMs":2000,"lowSpeedTimeS":3})");
     cfg.close();
+    // YouTube wants a log-in here: the engine answers a parse of its pages
+    // with the address it was given, without fetching anything.
+    QVERIFY(EngineSiteRules::write(
+        data, QStringLiteral(R"({"sites":[{"name":"YouTube","hosts":["youtube.com","youtu.be"],)"
+                             R"("loginUrl":"%1","loginRequired":true}]})")
+                  .arg(m_server.url(QStringLiteral("/login")))
+                  .toUtf8()));
     w()->checkUpdateYoutbueDl(data + QStringLiteral("\"") + QCoreApplication::applicationDirPath()
                               + QStringLiteral("/python3.zip"));
 }
@@ -206,6 +218,34 @@ void TestEngineWrapper::parseAnswerEchoedAndCached()
     QCOMPARE(w()->getStandbyUrls(64, page, 720),
              m_server.url(QStringLiteral("/a720.mp4")) + QLatin1Char(';') + m_server.url(QStringLiteral("/b720.webm")));
     QCOMPARE(w()->getStandbyUrls(32, page, 720), QString());
+}
+
+void TestEngineWrapper::shortLinksReachTheEngineExpanded_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("sent");
+    const QString watch = QStringLiteral("https://youtube.com/watch?v=");
+    QTest::newRow("bare") << "https://youtu.be/abc" << watch + "abc";
+    QTest::newRow("share id") << "https://youtu.be/abc?si=XY" << watch + "abc&si=XY";
+    QTest::newRow("start time") << "https://youtu.be/abc?t=42" << watch + "abc&t=42";
+    QTest::newRow("share id and time") << "https://youtu.be/abc?si=XY&t=42" << watch + "abc&si=XY&t=42";
+    QTest::newRow("www") << "https://www.youtu.be/abc" << "https://www.youtube.com/watch?v=abc";
+    QTest::newRow("no scheme") << "youtu.be/abc" << "youtube.com/watch?v=abc";
+    QTest::newRow("watch address") << "https://www.youtube.com/watch?v=abc&t=1"
+                                   << "https://www.youtube.com/watch?v=abc&t=1";
+}
+
+void TestEngineWrapper::shortLinksReachTheEngineExpanded()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, sent);
+    QueuedSpy parsed(w(), &Zarovudoridera::sParseUtubedlUrl);
+    const int id = w()->parseUtubedlUrl(address, 1, 2);
+    QTRY_COMPARE(parsed.size(), 1);
+    QCOMPARE(parsed.first().at(0).toInt(), id);
+    const QJsonObject reply = QJsonDocument::fromJson(parsed.first().at(2).toString().toUtf8()).object();
+    QCOMPARE(reply.value("code").toObject().value("error").toString(), QStringLiteral("10003"));
+    QCOMPARE(reply.value("data").toObject().value("source_url").toString(), sent);
 }
 
 void TestEngineWrapper::standbyCache_data()
