@@ -40,6 +40,7 @@ private slots:
     void navigationThatReplacesNothingKeepsPage_data();
     void navigationThatReplacesNothingKeepsPage();
     void popupsStackAndLeaveTheBridge();
+    void popupTakesThePagesTitle();
     void aboutOpensOnPagesSignal();
     void automaticCheckRunsOnce();
     void noAutomaticCheckWhileUpgradeWindowOpen();
@@ -308,6 +309,31 @@ void TestProductWindow::popupsStackAndLeaveTheBridge()
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kPopupPagePath)), 2);
     // The product page stays registered.
     QCOMPARE(CefBridge::instance()->findAppView(view->pageId(), -1), view);
+}
+
+void TestProductWindow::popupTakesThePagesTitle()
+{
+    VelkoraMainWindow window;
+    window.show();
+    CefViewWidget *view = window.pageView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), 20000);
+
+    QString before;
+    QString after;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        // Closed also when a check below fails, or the test would hang.
+        auto closing = qScopeGuard([modal] { modal->close(); });
+        // The product's name until the page has told its own.
+        before = modal->windowTitle();
+        const auto titled = [modal] { return modal->windowTitle() == QLatin1String("Stand-in page"); };
+        QTRY_VERIFY_WITH_TIMEOUT(titled(), 20000);
+        after = modal->windowTitle();
+    });
+    view->runJs(QStringLiteral("openPopup();"));
+    QTRY_COMPARE_WITH_TIMEOUT(answer.answered(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+    QVERIFY2(before == AppInfo::instance()->appName() || before == QLatin1String("Stand-in page"), qPrintable(before));
+    QCOMPARE(after, QStringLiteral("Stand-in page"));
 }
 
 void TestProductWindow::aboutOpensOnPagesSignal()
