@@ -442,7 +442,7 @@ void MainWindow::openFullFramePage(const QString &url)
     auto *page = new FullFrameWebview(this);
     page->setGeometry(baseMainFrame->geometry());
     connect(this, SIGNAL(sMainWindowSizeChange(QRect)), page, SLOT(onMainWindowSizeChange(QRect)));
-    page->loadUrl(url, true, PAGE_EXIT_BROADCAST);
+    page->loadUrl(url, true, PAGE_FULL_FRAME);
     page->exec();
     showMaskLayer(false, false);
     delete page;

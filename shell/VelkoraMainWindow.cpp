@@ -141,6 +141,9 @@ void VelkoraMainWindow::runPopup(const QString &url)
 {
     QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setMinimumSize(1024, 720);
+    // The product's name until the page names itself.
+    const QString productName = AppInfo::instance()->appName();
+    dialog.setWindowTitle(productName);
 
     QCefSetting setting;
     QColor background(QStringLiteral("#FFFFFF"));
@@ -156,6 +159,9 @@ void VelkoraMainWindow::runPopup(const QString &url)
     view->setAcceptDrops(true);
     connect(view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
     connect(view, &CefViewWidget::sNewBrowser, this, &VelkoraMainWindow::openPopupWindow);
+    connect(view, &CefViewWidget::sTitleChanged, &dialog, [&dialog, productName](const QString &title) {
+        dialog.setWindowTitle(title.trimmed().isEmpty() ? productName : title);
+    });
     view->setPageId(pageId);
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -23,10 +23,10 @@ void BridgeNotifyWorker::setTabKeys(const QSet<QString> &keys)
     m_tabKeys = keys;
 }
 
-void BridgeNotifyWorker::setFrameKeys(const QSet<QString> &keys)
+void BridgeNotifyWorker::setExitPageKeys(const QSet<QString> &keys)
 {
     QMutexLocker locker(&m_mutex);
-    m_frameKeys = keys;
+    m_exitPageKeys = keys;
 }
 
 void BridgeNotifyWorker::startNotify()
@@ -90,9 +90,9 @@ void BridgeNotifyWorker::parseNotify(const Item &item)
 
     // Values may carry what users type: only the key goes to the log.
     bool accepted = item.trust == FullTrust;
-    if (item.trust == TabTrust || item.trust == FrameTrust) {
+    if (item.trust == TabTrust || item.trust == ExitPageTrust) {
         QMutexLocker locker(&m_mutex);
-        accepted = (item.trust == TabTrust ? m_tabKeys : m_frameKeys).contains(key);
+        accepted = (item.trust == TabTrust ? m_tabKeys : m_exitPageKeys).contains(key);
     }
     if (!accepted) {
         qDebug() << "[BridgeNotifyWorker] dropped" << key << "from page" << item.sender.pageId << "type"

@@ -17,18 +17,18 @@ class BridgeNotifyWorker : public QThread
 {
     Q_OBJECT
 public:
-    // What a sender may say: nothing, the keys open to a full-frame page
-    // the program opened itself (from whatever host), the keys open to
+    // What a sender may say: nothing, the keys open to the exit broadcast
+    // page (from whatever host its address names), the keys open to
     // browser tabs, or every key (the program's own pages).
-    enum Trust { Untrusted, FrameTrust, TabTrust, FullTrust };
+    enum Trust { Untrusted, ExitPageTrust, TabTrust, FullTrust };
 
     explicit BridgeNotifyWorker(QObject *parent = nullptr);
     ~BridgeNotifyWorker() override;
 
     // Keys a sender with TabTrust may send.
     void setTabKeys(const QSet<QString> &keys);
-    // Keys a sender with FrameTrust may send.
-    void setFrameKeys(const QSet<QString> &keys);
+    // Keys a sender with ExitPageTrust may send.
+    void setExitPageKeys(const QSet<QString> &keys);
 
     void startNotify();
     // Callable from any thread. After stopNotify the text is dropped.
@@ -55,7 +55,7 @@ private:
     bool m_running = false;
     QList<Item> m_queue;
     QSet<QString> m_tabKeys;
-    QSet<QString> m_frameKeys;
+    QSet<QString> m_exitPageKeys;
     QMutex m_mutex;
     QWaitCondition m_wake;
 };

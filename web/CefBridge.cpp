@@ -57,7 +57,7 @@ CefBridge::CefBridge(QObject *parent)
     qRegisterMetaType<PageSender>("PageSender");
     m_worker = new BridgeNotifyWorker(this);
     m_worker->setTabKeys(tabMessageKeys());
-    m_worker->setFrameKeys(frameMessageKeys());
+    m_worker->setExitPageKeys(exitPageMessageKeys());
     m_sizeTimer = new QTimer(this);
     m_sizeTimer->setSingleShot(true);
     m_sizeTimer->setInterval(kSizeSettleMs);
@@ -459,9 +459,10 @@ BridgeNotifyWorker::Trust CefBridge::trustOf(const PageSender &sender, CefViewWi
         if (sender.pageType == PAGE_PLAYER && isPlayerOrigin(sender.origin))
             return BridgeNotifyWorker::FullTrust;
         // Closing its own dialog is all such a page may do; without it a
-        // page from another host would hold up the exit.
+        // page from another host would hold up the exit. Other full-frame
+        // pages have a type of their own and no such right.
         if (sender.pageType == PAGE_EXIT_BROADCAST)
-            return BridgeNotifyWorker::FrameTrust;
+            return BridgeNotifyWorker::ExitPageTrust;
         return BridgeNotifyWorker::Untrusted;
     }
     QPointer<CefViewWidget> tab = findBrowserView(sender.pageId);
@@ -581,7 +582,7 @@ QSet<QString> CefBridge::tabMessageKeys()
     return {QStringLiteral("openBrowser")};
 }
 
-QSet<QString> CefBridge::frameMessageKeys()
+QSet<QString> CefBridge::exitPageMessageKeys()
 {
     return {QStringLiteral("main-full-page-close")};
 }

@@ -84,10 +84,9 @@ public:
     static bool isPlayerOrigin(const QString &origin);
     // Message keys that tabs showing the page host may send.
     static QSet<QString> tabMessageKeys();
-    // Message keys that a full-frame page the program opened (the exit
-    // broadcast, whose address the maker's reply names) may send from any
-    // host.
-    static QSet<QString> frameMessageKeys();
+    // Message keys that the exit broadcast page, whose address the maker's
+    // reply names, may send from any host.
+    static QSet<QString> exitPageMessageKeys();
 
 signals:
     void toRunJs(int page, const QString &js, bool allPage, int scope);

@@ -87,10 +87,15 @@ void FullFrameWebview::onWebJsNotify(const QString &key, const QJsonValue &, con
 
 void FullFrameWebview::onWebviewLoadFinish(bool ok)
 {
-    if (ok)
-        m_ui->closeBtn->hide();
-    else
+    if (!ok) {
         close();
+        return;
+    }
+    // The page takes the close over only where its close counts: the exit
+    // page from any host, other pages from the page host. Any other page
+    // keeps the button, or nothing would end the dialog.
+    if (m_pageType == PAGE_EXIT_BROADCAST || (m_view && CefBridge::isPageHostUrl(m_view->currentUrl())))
+        m_ui->closeBtn->hide();
 }
 
 void FullFrameWebview::onMainWindowSizeChange(const QRect &geo)

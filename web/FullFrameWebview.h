@@ -16,10 +16,12 @@ class FullFrameWebview;
 }
 
 // One web page over the whole main window in a frameless modal dialog (the
-// exit broadcast page): a close button until the page has loaded, then the
-// page closes the dialog itself with the message "main-full-page-close".
-// That one message counts from whatever host the page comes from (the
-// maker's reply names it); its other messages need the page host.
+// exit broadcast page, or a page a page message opens): a close button
+// until the page has loaded, then the page closes the dialog itself with
+// the message "main-full-page-close". From the exit page that one message
+// counts from whatever host the page comes from (the maker's reply names
+// it); everything else needs the page host, and a page that cannot close
+// the dialog keeps the button.
 class FullFrameWebview : public QDialog
 {
     Q_OBJECT

@@ -456,8 +456,6 @@ void MultiCefBrowser::onParseBtnClicked()
         }
     }
     const bool open = !m_parseOpen;
-    if (m_parsePanel)
-        m_parsePanel->setVisible(open);
     setParseButtonState(open);
     if (open && m_parsePanel)
         m_parsePanel->setUrl(m_currentUrl);
@@ -481,8 +479,7 @@ void MultiCefBrowser::setParseButtonState(bool open)
         return;
     m_stateApplied = true;
     m_parseOpen = open;
-    if (m_parsePanel)
-        m_parsePanel->setVisible(open);
+    showParsePanel(open);
     m_parseToolTip = open ? kCloseToolTip : kDownloadToolTip;
     if (!m_parseButton)
         return;
@@ -515,8 +512,20 @@ void MultiCefBrowser::setVisible(bool visible)
         m_parseButton->setVisible(visible && !isBlank() && !isPageServerAddress(m_currentUrl));
     if (m_view)
         m_view->setVisible(visible);
-    if (m_parsePanel)
-        m_parsePanel->setVisible(visible && m_parseOpen);
+    showParsePanel(visible && m_parseOpen);
+}
+
+void MultiCefBrowser::showParsePanel(bool show)
+{
+    if (!m_parsePanel)
+        return;
+    // The place the panel got at the last resize is stale by the time it
+    // opens: the button it sits beside was hidden then, or has moved since.
+    if (show) {
+        placeParsePanel();
+        m_parsePanel->raise();
+    }
+    m_parsePanel->setVisible(show);
 }
 
 void MultiCefBrowser::onBallAnimation()

@@ -99,6 +99,8 @@ protected:
 private:
     void placeParseButton();
     void placeParsePanel();
+    // Places the panel before it shows.
+    void showParsePanel(bool show);
     void updateHistoryButtons();
     void scheduleSignInHint();
     // The companions may show only while the tab is the pane's visible one.

@@ -18,6 +18,9 @@ enum PAGE_TYPE {
     PAGE_SEARCH_HISTORY = 0x20000,
     PAGE_POPUP_WINDOW = 0x40000,
     PAGE_EXIT_BROADCAST = 0x800000,
+    // A full-frame page a page message opens: not the exit page, whose
+    // close it may not send from another host.
+    PAGE_FULL_FRAME = 0x1000000,
     PAGE_PLAYER = 0x2000000,
     PAGE_PRODUCT_APP = 0x20000000,
 };

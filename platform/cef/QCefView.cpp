@@ -525,11 +525,28 @@ bool QCefView::refusesFrame(const QUrl &url) const
     return !isSameOrigin(effective, m_page->url());
 }
 
+bool QCefView::DocumentMark::operator==(const DocumentMark &other) const
+{
+    return url == other.url && index == other.index && count == other.count && committed == other.committed;
+}
+
+QCefView::DocumentMark QCefView::documentMark() const
+{
+    DocumentMark mark;
+    mark.url = m_page->url();
+    const QWebEngineHistory *history = m_page->history();
+    mark.index = history->currentItemIndex();
+    mark.count = history->count();
+    mark.committed = history->currentItem().lastVisited();
+    return mark;
+}
+
 void QCefView::onEngineLoadStarted()
 {
     revokePagePermissions();
     releaseHeldLoad();
     ++m_pendingLoads;
+    m_markAtLoadStart = documentMark();
     emit loadStart(m_browserId, kMainFrame, true, 0);
     emitLoadingState();
 }
@@ -541,12 +558,26 @@ void QCefView::onEngineLoadFinished(bool ok)
     releaseHeldLoad();
     m_pendingLoads = qMax(0, m_pendingLoads - 1);
     if (ok) {
+        m_documentFailed = false;
         emit loadEnd(m_browserId, kMainFrame, true, 0);
     } else if (m_pendingLoads > 0) {
         // A newer navigation took over; that one reports its own end.
         emit loadError(m_browserId, kMainFrame, true, kErrAborted, QStringLiteral("ERR_ABORTED"),
                        m_page->requestedUrl().toString());
+    } else if (documentMark() == m_markAtLoadStart) {
+        // The engine ends a navigation that commits nothing with a failure
+        // too: a download, a 204, a stop. The document shown before stays,
+        // and the load ends as that document did.
+        emit loadError(m_browserId, kMainFrame, true, kErrAborted, QStringLiteral("ERR_ABORTED"),
+                       m_page->requestedUrl().toString());
+        if (m_documentFailed) {
+            emit loadError(m_browserId, kMainFrame, true, kErrFailed, QStringLiteral("ERR_FAILED"),
+                           m_page->url().toString());
+        }
+        emit loadEnd(m_browserId, kMainFrame, true, 0);
     } else {
+        // The failed address became the document: the engine's error page.
+        m_documentFailed = true;
         emit loadError(m_browserId, kMainFrame, true, kErrFailed, QStringLiteral("ERR_FAILED"),
                        m_page->requestedUrl().toString());
         emit loadEnd(m_browserId, kMainFrame, true, 0);

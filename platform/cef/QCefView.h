@@ -3,6 +3,7 @@
 #include "platform/cef/QCefEvent.h"
 #include "platform/cef/QCefSetting.h"
 
+#include <QDateTime>
 #include <QIcon>
 #include <QPointer>
 #include <QRect>
@@ -160,6 +161,18 @@ private:
     void onEngineLoadFinished(bool ok);
     void emitLoadingState();
 
+    // The document the main frame shows: its address and its history entry
+    // with the entry's commit time (a reload commits into the same entry).
+    struct DocumentMark
+    {
+        QUrl url;
+        int index = -1;
+        int count = 0;
+        QDateTime committed;
+        bool operator==(const DocumentMark &other) const;
+    };
+    DocumentMark documentMark() const;
+
     int m_browserId;
     QCefSetting m_setting;
     QWebEngineView *m_webView = nullptr;
@@ -167,6 +180,11 @@ private:
     QCefBridgeObject *m_bridge = nullptr;
     QPointer<QWidget> m_popupWindow;
     int m_pendingLoads = 0;
+    // The document shown when the latest load started. A failed load that
+    // leaves it in place (a download, a 204, a stop) replaced nothing.
+    DocumentMark m_markAtLoadStart;
+    // The document shown is the engine's error page of a failed load.
+    bool m_documentFailed = false;
     // A load with a fragment, issued while the view is not shown, is held
     // back by the engine; loads asked for meanwhile wait for it to start
     // (only the latest is kept), or they would run first and be overtaken.

@@ -25,7 +25,9 @@
 #include "platform/cef/QCefContext.h"
 #include "store/Config.h"
 #include "store/Database.h"
+#include "web/CefViewWidget.h"
 #include "web/FullFrameWebview.h"
+#include "web/PageType.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -279,12 +281,15 @@ void TestCompanionSlots::fullFramePage()
     // The page lies over the window's content, inside the window, and
     // runs its own loop until it is closed.
     QList<QRect> pages;
+    QList<int> types;
     QTimer closer;
     closer.setInterval(100);
     connect(&closer, &QTimer::timeout, this, [&] {
         for (FullFrameWebview *page : m_window->findChildren<FullFrameWebview *>()) {
             if (page->isVisible()) {
                 pages << page->geometry();
+                auto *view = page->findChild<CefViewWidget *>();
+                types << (view ? view->pageType() : -1);
                 page->close();
             }
         }
@@ -293,6 +298,8 @@ void TestCompanionSlots::fullFramePage()
     emit Pages::instance()->sOpenFullWebviewUrl(m_server.url(QStringLiteral("/popup/")));
     closer.stop();
     QCOMPARE(pages, QList<QRect>{m_window->baseMainFrame->geometry()});
+    // Not the exit page: it may not send that page's close.
+    QCOMPARE(types, QList<int>{PAGE_FULL_FRAME});
     // It is gone once closed.
     QTRY_VERIFY(m_window->findChildren<FullFrameWebview *>().isEmpty());
 }

@@ -14,11 +14,16 @@
 #include "native/MainMidWidget.h"
 #include "native/MainTitleWd.h"
 #include "player/PlayerWidget.h"
+#include "search/WebParseWd.h"
 #include "store/Config.h"
 #include "store/Database.h"
 #include "store/LibraryItem.h"
 #include "widgets/DownloadWarningWd.h"
+#include "app/Pages.h"
 #include "web/CefBridge.h"
+#include "web/CefBrowserWidget.h"
+#include "web/CefViewWidget.h"
+#include "web/MultiCefBrowser.h"
 #include "web/PageType.h"
 #include "widgets/MainWindowPointer.h"
 
@@ -64,6 +69,7 @@ private slots:
     void diskFullWarning();
     void largeDownloadStrip_data();
     void largeDownloadStrip();
+    void parsePanelOpensOnFirstClick();
     void exitInChildProcess();
     void toSitesInTheRunningProgram();
 
@@ -451,6 +457,69 @@ void TestNativeWindow::largeDownloadStrip()
     }
     emit DataManage::instance()->sShowLargeDownloadTip(false);
     QVERIFY(!tip->isVisible());
+}
+
+void TestNativeWindow::parsePanelOpensOnFirstClick()
+{
+    m_server.setRoute(QStringLiteral("/watch"),
+                      TestServer::Route::text("<html><head><title>clip</title></head><body>clip</body></html>",
+                                              "text/html"));
+    // The sites guide of a first visit would lie over the page.
+    Config::instance()->setShowSitesDownloadTip(false);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A site's video pages: the same server under another host name, since
+    // the page server's own pages get no download ball. The first fills
+    // the pane's start tab; the second opens a tab of its own, which is laid
+    // out before its ball shows.
+    const QString site = QStringLiteral("http://localhost:%1/watch?v=").arg(m_server.port());
+    Pages::instance()->browseUrl(site + QLatin1Char('1'), true);
+    auto *pane = window.pageHost()->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
+    QVERIFY(pane);
+    QTRY_VERIFY(pane->isVisible());
+    MultiCefBrowser *first = pane->currentBrowser();
+    QVERIFY(first);
+    QTRY_VERIFY_WITH_TIMEOUT(first->view()->isLoadFinished(), 20000);
+    Pages::instance()->browseUrl(site + QLatin1Char('2'), true);
+    MultiCefBrowser *tab = pane->currentBrowser();
+    QVERIFY(tab && tab != first);
+    // The pane holds the ball and the panel of every tab; this tab's show.
+    const auto shownButton = [pane]() -> QPushButton * {
+        for (QPushButton *button : pane->findChildren<QPushButton *>(QStringLiteral("link_parsebtn"))) {
+            if (button->isVisible())
+                return button;
+        }
+        return nullptr;
+    };
+    const auto shownPanel = [pane]() -> WebParseWd * {
+        for (WebParseWd *panel : pane->findChildren<WebParseWd *>()) {
+            if (panel->isVisible())
+                return panel;
+        }
+        return nullptr;
+    };
+    // The ball comes once the page had time to load.
+    QTRY_VERIFY_WITH_TIMEOUT(shownButton(), 20000);
+    QPushButton *button = shownButton();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->view()->isLoadFinished(), 20000);
+    QVERIFY(!shownPanel());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->property("state").toString(), QStringLiteral("close"));
+    WebParseWd *panel = shownPanel();
+    QVERIFY(panel);
+    const QRect shown(panel->mapTo(&window, QPoint(0, 0)), panel->size());
+    const QRect view(tab->view()->mapTo(&window, QPoint(0, 0)), tab->view()->size());
+    QVERIFY2(!shown.isEmpty() && view.contains(shown),
+             qPrintable(QStringLiteral("panel %1,%2 %3x%4 outside the view %5,%6 %7x%8")
+                            .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                            .arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height())));
+    // Beside the button, and what the user sees there.
+    QCOMPARE(panel->size(), QSize(538, 475));
+    QCOMPARE(panel->geometry().right(), button->x() - 15);
+    QWidget *top = window.childAt(shown.center());
+    QVERIFY(top == panel || panel->isAncestorOf(top));
 }
 
 void TestNativeWindow::exitInChildProcess()

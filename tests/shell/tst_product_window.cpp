@@ -11,6 +11,7 @@
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/Pages.h"
+#include "platform/cef/QCefDownloadItem.h"
 #include "shell/Upgrade.h"
 #include "shell/VelkoraMainWindow.h"
 #include "shell/WindowShell.h"
@@ -38,7 +39,10 @@ private slots:
     void frame();
     void productPageTalksToBridge();
     void failedPageShowsPanelAndRetryReloads();
+    void navigationThatReplacesNothingKeepsPage_data();
+    void navigationThatReplacesNothingKeepsPage();
     void popupsStackAndLeaveTheBridge();
+    void popupTakesThePagesTitle();
     void aboutOpensOnPagesSignal();
     void automaticCheckRunsOnce();
     void noAutomaticCheckWhileUpgradeWindowOpen();
@@ -156,6 +160,15 @@ void TestProductWindow::failedPageShowsPanelAndRetryReloads()
     window.resize(window.width() + 100, window.height() + 60);
     QTRY_COMPARE(panel->geometry(), view->geometry());
 
+    // A load that replaces nothing leaves the failed page, and the panel.
+    m_server.setRoute(QStringLiteral("/files/none"), TestServer::Route::text(QByteArray(), "text/html", 204));
+    finished.clear();
+    view->navigateToUrl(m_server.url(QStringLiteral("/files/none")));
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/files/none"), 1, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QCOMPARE(finished.last().at(0).toBool(), false);
+    QVERIFY(panel->isVisible());
+
     // The page's server comes up; Retry loads the page and the panel goes.
     TestServer late;
     QVERIFY(late.start(port));
@@ -165,6 +178,78 @@ void TestProductWindow::failedPageShowsPanelAndRetryReloads()
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 20000);
     QCOMPARE(finished.last().at(0).toBool(), true);
     QTRY_COMPARE(view->webView()->title(), QStringLiteral("Velkora"));
+}
+
+void TestProductWindow::navigationThatReplacesNothingKeepsPage_data()
+{
+    QTest::addColumn<QString>("path"); // empty: an address nothing listens on
+    QTest::addColumn<bool>("stopped"); // the page stops the navigation itself
+    QTest::addColumn<bool>("offered"); // the file is offered for saving
+    QTest::addColumn<bool>("failed");
+
+    QTest::newRow("attachment") << "/files/report.pdf" << false << true << false;
+    QTest::newRow("no content") << "/files/none" << false << false << false;
+    QTest::newRow("stopped by the page") << "/files/stalled" << true << false << false;
+    QTest::newRow("refused connection") << "" << false << false << true;
+}
+
+void TestProductWindow::navigationThatReplacesNothingKeepsPage()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, stopped);
+    QFETCH(bool, offered);
+    QFETCH(bool, failed);
+
+    TestServer::Route attachment = TestServer::Route::text("%PDF-1.4 stand-in", "application/pdf");
+    attachment.headers << qMakePair(QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"report.pdf\""));
+    m_server.setRoute(QStringLiteral("/files/report.pdf"), attachment);
+    m_server.setRoute(QStringLiteral("/files/none"), TestServer::Route::text(QByteArray(), "text/html", 204));
+    m_server.setRoute(QStringLiteral("/files/stalled"), TestServer::Route::stalled());
+    QStringList proposed;
+    QCefDownloadItem::setSaveChooser([&proposed](const QString &path) {
+        proposed << path;
+        return QString();
+    });
+    auto restore = qScopeGuard([] { QCefDownloadItem::setSaveChooser(nullptr); });
+
+    VelkoraMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CefViewWidget *view = window.pageView();
+    auto *panel = window.findChild<NetworkError *>(QStringLiteral("productNetworkError"));
+    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), 20000);
+    QVERIFY(!panel->isVisible());
+    const QUrl page = view->currentUrl();
+    // Gone with the document, should another one replace it.
+    QCOMPARE(evalInView(view, QStringLiteral("window.keptMark = 'kept'; window.keptMark")).toString(),
+             QStringLiteral("kept"));
+
+    quint16 closed = 0;
+    if (path.isEmpty()) {
+        closed = TestServer::closedPort();
+        QVERIFY(closed);
+    }
+    const QString link = path.isEmpty() ? QStringLiteral("http://127.0.0.1:%1/files/none").arg(closed) : m_server.url(path);
+    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
+    view->runJs(QStringLiteral("location.href = '%1';").arg(link));
+    if (!path.isEmpty())
+        QVERIFY(m_server.waitForRequests(path, 1, 20000));
+    if (stopped)
+        view->runJs(QStringLiteral("window.stop();"));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QCOMPARE(finished.last().at(0).toBool(), !failed);
+    QTRY_COMPARE(proposed.size(), offered ? 1 : 0);
+    if (offered)
+        QVERIFY(proposed.first().endsWith(QStringLiteral("report.pdf")));
+
+    QCOMPARE(panel->isVisible(), failed);
+    if (failed) {
+        QCOMPARE(view->currentUrl(), QUrl(link));
+        return;
+    }
+    // The page is still the one loaded before, and it still runs.
+    QCOMPARE(view->currentUrl(), page);
+    QCOMPARE(evalInView(view, QStringLiteral("window.keptMark")).toString(), QStringLiteral("kept"));
 }
 
 void TestProductWindow::popupsStackAndLeaveTheBridge()
@@ -228,6 +313,31 @@ void TestProductWindow::popupsStackAndLeaveTheBridge()
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kPopupPagePath)), 2);
     // The product page stays registered.
     QCOMPARE(CefBridge::instance()->findAppView(view->pageId(), -1), view);
+}
+
+void TestProductWindow::popupTakesThePagesTitle()
+{
+    VelkoraMainWindow window;
+    window.show();
+    CefViewWidget *view = window.pageView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), 20000);
+
+    QString before;
+    QString after;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        // Closed also when a check below fails, or the test would hang.
+        auto closing = qScopeGuard([modal] { modal->close(); });
+        // The product's name until the page has told its own.
+        before = modal->windowTitle();
+        const auto titled = [modal] { return modal->windowTitle() == QLatin1String("Stand-in page"); };
+        QTRY_VERIFY_WITH_TIMEOUT(titled(), 20000);
+        after = modal->windowTitle();
+    });
+    view->runJs(QStringLiteral("openPopup();"));
+    QTRY_COMPARE_WITH_TIMEOUT(answer.answered(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+    QVERIFY2(before == AppInfo::instance()->appName() || before == QLatin1String("Stand-in page"), qPrintable(before));
+    QCOMPARE(after, QStringLiteral("Stand-in page"));
 }
 
 void TestProductWindow::aboutOpensOnPagesSignal()

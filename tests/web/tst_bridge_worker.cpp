@@ -105,9 +105,9 @@ void TstBridgeWorker::trust_data()
     QTest::newRow("own page, any key") << int(BridgeNotifyWorker::FullTrust) << "download" << true;
     QTest::newRow("tab, allowed key") << int(BridgeNotifyWorker::TabTrust) << "openBrowser" << true;
     QTest::newRow("tab, privileged key") << int(BridgeNotifyWorker::TabTrust) << "download" << false;
-    QTest::newRow("frame, close key") << int(BridgeNotifyWorker::FrameTrust) << "main-full-page-close" << true;
-    QTest::newRow("frame, tab key") << int(BridgeNotifyWorker::FrameTrust) << "openBrowser" << false;
-    QTest::newRow("tab, frame key") << int(BridgeNotifyWorker::TabTrust) << "main-full-page-close" << false;
+    QTest::newRow("exit page, close key") << int(BridgeNotifyWorker::ExitPageTrust) << "main-full-page-close" << true;
+    QTest::newRow("exit page, tab key") << int(BridgeNotifyWorker::ExitPageTrust) << "openBrowser" << false;
+    QTest::newRow("tab, exit page key") << int(BridgeNotifyWorker::TabTrust) << "main-full-page-close" << false;
     QTest::newRow("untrusted, allowed key") << int(BridgeNotifyWorker::Untrusted) << "openBrowser" << false;
     QTest::newRow("untrusted, other key") << int(BridgeNotifyWorker::Untrusted) << "main-full-page-close" << false;
 }
@@ -122,7 +122,7 @@ void TstBridgeWorker::trust()
     QObject receiver; // pending deliveries die with it
     BridgeNotifyWorker worker;
     worker.setTabKeys({QStringLiteral("openBrowser")});
-    worker.setFrameKeys({QStringLiteral("main-full-page-close")});
+    worker.setExitPageKeys({QStringLiteral("main-full-page-close")});
     record(worker, receiver, spy);
     worker.startNotify();
     const QString text = QStringLiteral(R"({"key":"%1","value":"v"})").arg(key);

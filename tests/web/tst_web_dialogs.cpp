@@ -48,7 +48,8 @@ private slots:
     void cleanupTestCase();
     void init();
     void fullFrameClosesOnItsOwnPageOnly();
-    void fullFrameFromAnotherHostClosesItself();
+    void fullFrameFromAnotherHost_data();
+    void fullFrameFromAnotherHost();
     void framedCloseScriptsOnlyItsOwnPage();
     void framedDialogKeepsItsFirstPage();
     void layoutsFollowTheSize();
@@ -178,8 +179,21 @@ void TstWebDialogs::fullFrameClosesOnItsOwnPageOnly()
     m_bridge->closeAppView(other->pageId(), -1);
 }
 
-void TstWebDialogs::fullFrameFromAnotherHostClosesItself()
+void TstWebDialogs::fullFrameFromAnotherHost_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("closesItself");
+
+    QTest::newRow("exit page") << int(PAGE_EXIT_BROADCAST) << true;
+    // Opened by a page message: the exit page's close is not its to send.
+    QTest::newRow("page of a message") << int(PAGE_FULL_FRAME) << false;
+}
+
+void TstWebDialogs::fullFrameFromAnotherHost()
+{
+    QFETCH(int, type);
+    QFETCH(bool, closesItself);
+
     // The same server under another host name: not the page host.
     const QString foreign = QStringLiteral("http://localhost:%1").arg(m_server.port());
     QPointer<CefViewWidget> tab = openAppView(foreign + QStringLiteral("/other"), PAGE_HOME);
@@ -189,7 +203,7 @@ void TstWebDialogs::fullFrameFromAnotherHostClosesItself()
 
     auto *dialog = new FullFrameWebview(&m_window);
     dialog->setGeometry(m_window.geometry());
-    dialog->loadUrl(foreign + QStringLiteral("/exit"), true, PAGE_EXIT_BROADCAST);
+    dialog->loadUrl(foreign + QStringLiteral("/exit"), true, static_cast<PAGE_TYPE>(type));
     dialog->show();
     const int pageId = dialog->pageId();
     QPointer<CefViewWidget> view = m_bridge->findAppView(pageId, -1);
@@ -200,6 +214,8 @@ void TstWebDialogs::fullFrameFromAnotherHostClosesItself()
     QVERIFY(tabLoaded.count() > 0 || tabLoaded.wait(kLoadTimeoutMs));
     QVERIFY(hostLoaded.count() > 0 || hostLoaded.wait(kLoadTimeoutMs));
     auto *closeBtn = dialog->findChild<QPushButton *>(QStringLiteral("closeBtn"));
+    // A page that cannot close the dialog leaves the button to the user.
+    QCOMPARE(closeBtn->isVisible(), !closesItself);
     closeBtn->show();
 
     // A foreign page in another app view may not send the close; the exit
@@ -218,9 +234,23 @@ void TstWebDialogs::fullFrameFromAnotherHostClosesItself()
     QVERIFY(dialog->isVisible());
     QVERIFY(closeBtn->isVisible());
 
-    view->runJs(sendScript(QStringLiteral("main-full-page-close")));
-    QVERIFY(waitForMessage(QStringLiteral("main-full-page-close"), pageId));
-    QVERIFY(!dialog->isVisible());
+    if (closesItself) {
+        view->runJs(sendScript(QStringLiteral("main-full-page-close")));
+        QVERIFY(waitForMessage(QStringLiteral("main-full-page-close"), pageId));
+        QVERIFY(!dialog->isVisible());
+    } else {
+        ran = 0;
+        view->webView()->page()->runJavaScript(sendScript(QStringLiteral("main-full-page-close")),
+                                               [&ran](const QVariant &) { ++ran; });
+        QTRY_COMPARE_WITH_TIMEOUT(ran, 1, kLoadTimeoutMs);
+        host->runJs(sendScript(QStringLiteral("marker")));
+        QVERIFY(waitForMessage(QStringLiteral("marker"), host->pageId()));
+        QCOMPARE(m_messages->size(), 0);
+        QVERIFY(dialog->isVisible());
+        // The user still can.
+        QTest::mouseClick(closeBtn, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    }
 
     delete dialog;
     m_bridge->closeAppView(tab->pageId(), -1);
