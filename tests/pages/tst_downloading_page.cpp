@@ -192,6 +192,8 @@ void TestDownloadingPage::statusLine_data()
     QTest::newRow("paused") << 0x2 << 200 << "Paused";
     QTest::newRow("stopped") << 0x2000 << 200 << "Stop";
     QTest::newRow("failed 404") << 0x40 << 404 << "Report";
+    QTest::newRow("refused connection") << 0x40 << 7
+                                        << "Could not connect to the server. Check your network connection. (code 7)";
     QTest::newRow("failed 206") << 0x40 << 206 << "";
     QTest::newRow("downloading") << 0x1 << 200 << "";
 }
