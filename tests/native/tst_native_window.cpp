@@ -161,7 +161,9 @@ void TestNativeWindow::formAndWiring()
         QVERIFY(!window.playerStrip()->isVisible());
         window.onShowPlayer(true);
         QTRY_VERIFY(window.playerStrip()->isVisible());
-        QCOMPARE(window.playerStrip()->height(), 60);
+        // The bar fits its strip whole, its margin below included.
+        QCOMPARE(window.playerStrip()->height(), 76);
+        QVERIFY(window.playerStrip()->rect().contains(window.player()->geometry()));
         window.onShowPlayer(false);
         QVERIFY(!window.playerStrip()->isVisible());
 
@@ -475,7 +477,7 @@ void TestNativeWindow::largeDownloadStrip()
     emit DataManage::instance()->sShowLargeDownloadTip(true);
     DownloadWarningWd *tip = window.largeDownloadTip();
     QVERIFY(tip && tip->isVisible());
-    const int below = player ? 60 : 0;
+    const int below = player ? window.playerStrip()->height() : 0;
     const int margin = maximised ? 0 : 20;
     const auto expected = [&] {
         return QRect(margin, window.height() - tip->height() - margin - below, window.width() - 2 * margin,
