@@ -1,5 +1,8 @@
 #include "app/NetworkErrorCode.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 struct ErrorName
@@ -127,6 +130,31 @@ const ErrorName kErrorNames[] = {
     {503, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP CANNOT GET SERVICE")},
 };
 
+struct ErrorSentence
+{
+    std::initializer_list<int> codes;
+    const char *sentence;
+};
+
+// Codes grouped by what a user can make of them; any other code gets the
+// plain sentence below the table.
+const ErrorSentence kErrorSentences[] = {
+    {{5, 6}, QT_TRANSLATE_NOOP("NetworkErrorCode", "The server could not be found. Check your network connection.")},
+    {{7}, QT_TRANSLATE_NOOP("NetworkErrorCode", "Could not connect to the server. Check your network connection.")},
+    {{28}, QT_TRANSLATE_NOOP("NetworkErrorCode", "The server did not answer in time.")},
+    {{35, 53, 54, 58, 59, 60, 64, 66, 77, 80, 82, 83, 90, 91},
+     QT_TRANSLATE_NOOP("NetworkErrorCode", "A secure connection to the server could not be made.")},
+    {{8, 16, 18, 52, 55, 56, 88, 92, 95, 96},
+     QT_TRANSLATE_NOOP("NetworkErrorCode", "The connection to the server broke off.")},
+    {{23, 98},
+     QT_TRANSLATE_NOOP("NetworkErrorCode",
+                       "The file could not be saved. Check the download folder and its free space.")},
+    {{9, 67, 401, 403, 405, 407}, QT_TRANSLATE_NOOP("NetworkErrorCode", "The server refused access to this file.")},
+    {{78, 404, 410}, QT_TRANSLATE_NOOP("NetworkErrorCode", "The file is no longer on the server.")},
+    {{500, 501, 502, 503},
+     QT_TRANSLATE_NOOP("NetworkErrorCode", "The server has a problem. Please try again later.")},
+};
+
 } // namespace
 
 NetworkErrorCode *NetworkErrorCode::instance()
@@ -142,4 +170,17 @@ QString NetworkErrorCode::errorName(int code) const
             return tr(row.name);
     }
     return tr("UNKNOWN");
+}
+
+QString NetworkErrorCode::userMessage(int code) const
+{
+    QString sentence = tr("The download failed.");
+    for (const ErrorSentence &row : kErrorSentences) {
+        if (std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end()) {
+            sentence = tr(row.sentence);
+            break;
+        }
+    }
+    //: %1 is a sentence on a failed download, %2 its error code.
+    return tr("%1 (code %2)").arg(sentence).arg(code);
 }

@@ -17,6 +17,7 @@
 #include "platform/os/SecretStore.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationWatcher.h"
+#include "search/PhotoPlaceholders.h"
 #include "shell/VelkoraMainWindow.h"
 #include "shell/WindowShell.h"
 #include "store/Config.h"
@@ -191,6 +192,10 @@ int main(int argc, char **argv)
     // reads a secret in this run.
     Config::instance()->moveSecretRows();
 
+    // Empty files that held photo names in a run that ended before the
+    // photos arrived (a crash gives the quit below no chance).
+    PhotoPlaceholders::removeLeftovers();
+
     Zarovudoridera::instance()->checkUpdateYoutbueDl(
         StoragePath::dataPath() + QLatin1Char('"') + QCoreApplication::applicationDirPath() + QStringLiteral("/python3.zip"));
 
@@ -231,6 +236,8 @@ int main(int argc, char **argv)
         QObject::connect(instance.get(), &SingleInstance::raiseRequested, &window, &VelkoraMainWindow::onRaiseRequested);
         result = runWindow(window, arguments);
     }
+    // The quit routine has stopped the engine: no photo arrives any more.
+    PhotoPlaceholders::removeLeftovers();
     cefContext.reset();
     cefConfig.reset();
     instance.reset();

@@ -2,7 +2,7 @@
 
 #include "account/User.h"
 #include "app/AppInfo.h"
-#include "app/AppUrl.h"
+#include "platform/os/OsVersion.h"
 
 #include <QSysInfo>
 
@@ -12,7 +12,7 @@ QString supportMailDetails()
     const QString version = info->linkVersion().isEmpty() ? info->version()
                                                           : info->version() + QLatin1Char('_') + info->linkVersion();
     return QStringLiteral("\nProduct: ")
-           + QStringLiteral("%1 %2 %3").arg(info->appName(), AppUrl::instance()->argPlatformNameWin(), version)
+           + QStringLiteral("%1 %2 %3").arg(info->appName(), platformName(), version)
            + QStringLiteral("\nOs Version: ") + QSysInfo::prettyProductName() + QStringLiteral("\nCountry: ")
            + User::instance()->getCountry();
 }

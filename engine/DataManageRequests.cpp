@@ -430,6 +430,10 @@ void DataManage::startDownload(LibraryItemPtr item)
     item->progressState = PROGRESS_WAITING;
     if (item->getDownloadCallbackId() >= 0) {
         Zarovudoridera::instance()->goonDownload(item->getDownloadCallbackId());
+        // With every slot busy the engine reports nothing until the task
+        // runs again: the row learns of the wait, and of the share already
+        // saved, from here.
+        emit sUpdateLibraryItem(item);
         return;
     }
     if (item->downloadUrl.isEmpty() || !QUrl(item->downloadUrl).isValid()) {

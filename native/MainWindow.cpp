@@ -53,8 +53,6 @@ int g_linkVersionWatchMs = MainWindow::kLinkVersionWatchMs;
 
 // The shadow margin of a normal (not maximised) window.
 constexpr int kShadowMargin = 20;
-// Height of the player strip.
-constexpr int kPlayerHeight = 60;
 
 qint64 nowSecs()
 {
@@ -352,7 +350,7 @@ QPoint MainWindow::playlistPanelPos() const
 {
     const int margin = shadowMarginNow();
     return QPoint(width() - m_playlistWd->width() - margin,
-                  height() - m_playlistWd->height() - margin - kPlayerHeight);
+                  height() - m_playlistWd->height() - margin - ui->mainPlayerWd->height());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

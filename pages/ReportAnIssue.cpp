@@ -4,6 +4,7 @@
 #include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
+#include "platform/os/OsVersion.h"
 #include "app/UrlHelpers.h"
 #include "pages/CountryCityQuery.h"
 #include "widgets/AutoCloseMessageBox.h"
@@ -225,7 +226,7 @@ QString ReportAnIssue::reportText() const
         version += QLatin1Char('_') + info->linkVersion();
     QStringList lines;
     lines << QStringLiteral("Product: ")
-                 + QStringLiteral("%1 %2 %3").arg(info->appName(), AppUrl::instance()->argPlatformNameWin(), version)
+                 + QStringLiteral("%1 %2 %3").arg(info->appName(), platformName(), version)
           << QStringLiteral("Os Version: ") + QSysInfo::prettyProductName()
           << QStringLiteral("ErrorCode: ") + QString::number(m_errorCode) << QStringLiteral("Url: ") + m_url
           << QStringLiteral("Format: ") + m_format << QStringLiteral("Quality: ") + QString::number(m_quality);
@@ -250,7 +251,7 @@ QByteArray ReportAnIssue::buildFeedbackBody(int errorCode, QString url, QString 
     system.insert(QStringLiteral("ErrorCode"), errorCode);
     system.insert(QStringLiteral("Os Version"), QSysInfo::prettyProductName());
     system.insert(QStringLiteral("Product"), QStringLiteral("%1 %2 %3_%4").arg(info->appName(),
-                                                                                AppUrl::instance()->argPlatformNameWin(),
+                                                                                platformName(),
                                                                                 info->version(), info->linkVersion()));
     system.insert(QStringLiteral("Url"), url);
     // One line: the indented form with every run of white space made one blank.

@@ -14,6 +14,7 @@
 #include "engine/Zarovudoridera.h"
 #include "search/FormatLists.h"
 #include "search/OneClickDownload.h"
+#include "search/PhotoPlaceholders.h"
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchListSharedState.h"
@@ -102,8 +103,10 @@ QString SearchInsListItemWd::photoSavePath(const QString &folder, const QString 
         if (!isPathInsideFolder(path, folder))
             return QString();
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            PhotoPlaceholders::add(path);
             return path;
+        }
         if (!QFile::exists(path))
             return QString(); // the folder refuses new files
     }
@@ -159,7 +162,7 @@ void SearchInsListItemWd::savePhoto()
     }
     m_photoDownloadId = Zarovudoridera::instance()->downloadFile(m_thumbnailUrl, path, QString(), false, 0, 0);
     if (m_photoDownloadId < 0) {
-        QFile::remove(path);
+        PhotoPlaceholders::discard(path);
         SearchRowHooks::showToast(false, tr("Download failed, please try again"), m_page, pageArea());
         return;
     }
@@ -186,8 +189,10 @@ void SearchInsListItemWd::archivePhoto(int taskId)
     const QFileInfo file(save.path);
     if (!file.exists() || file.size() <= 0) {
         qWarning() << "[SearchInsListItemWd] photo not saved:" << save.path;
+        PhotoPlaceholders::discard(save.path);
         return;
     }
+    PhotoPlaceholders::release(save.path);
     DataManage *manager = DataManage::instance();
     LibraryItemPtr item = manager->insertLocalFile(save.path, QString(), save.title, QString(), save.url,
                                                    QStringLiteral("JPG"), save.folder, save.fileName);
@@ -207,7 +212,12 @@ void SearchInsListItemWd::onDownloadBegin(int taskId, int code, qlonglong totalS
 
 void SearchInsListItemWd::onDownloadOperateState(int taskId, int code)
 {
-    if (taskId == m_photoDownloadId && code == 64)
+    if (code != 64)
+        return;
+    // A failed transfer leaves no photo: the file that held its name goes.
+    if (m_pendingPhotoSaves.contains(taskId))
+        PhotoPlaceholders::discard(m_pendingPhotoSaves.take(taskId).path);
+    if (taskId == m_photoDownloadId)
         SearchRowHooks::showToast(false, tr("Download failed, please try again"), m_page, pageArea());
 }
 

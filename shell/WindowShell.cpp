@@ -203,35 +203,28 @@ WindowShell::CloseOutcome WindowShell::handleClose(QCloseEvent *event)
 
     bool toTray = Config::instance()->isUseSystemTrayWhenClose();
     if (!Config::instance()->isHideCloseTipDialog()) {
-        if (m_downloadQuestion) {
-            const DownloadAnswer answer = m_downloadQuestion();
-            if (answer == DownloadAnswer::Stay) {
-                m_bTrayExit = false;
-                event->ignore();
-                return CloseOutcome::Stays;
-            }
-            // Confirmed while downloads run: no close tip after that.
-            if (answer == DownloadAnswer::Quit) {
-                exitApp();
-                return CloseOutcome::Quit;
-            }
-        }
         if (m_window->isMinimized())
             m_window->showNormal();
         else
             m_window->show();
         m_window->raise();
         m_window->activateWindow();
-        if (m_bTrayExit) {
-            exitApp();
-            return CloseOutcome::Quit;
+        if (!m_bTrayExit) {
+            CloseTipDialog tip(m_window);
+            if (tip.exec() != QDialog::Accepted) {
+                event->ignore();
+                return CloseOutcome::Stays;
+            }
+            toTray = !tip.isExitChosen();
         }
-        CloseTipDialog tip(m_window);
-        if (tip.exec() != QDialog::Accepted) {
+        // Only a quit ends the running downloads: in the tray they go on,
+        // so the question is asked once the close is known to quit.
+        if ((m_bTrayExit || !toTray) && m_downloadQuestion
+            && m_downloadQuestion() == DownloadAnswer::Stay) {
+            m_bTrayExit = false;
             event->ignore();
             return CloseOutcome::Stays;
         }
-        toTray = !tip.isExitChosen();
     }
     if (m_bTrayExit || !toTray) {
         exitApp();

@@ -47,8 +47,9 @@ public:
     // translator and calls the quit routine. Runs once.
     void exitApp();
     bool isExiting() const { return m_exiting; }
-    // Asked first when the close tip is due; a window without downloads of
-    // its own sets none.
+    // Asked when a close with the close tip due is going to quit (the tip
+    // chose it, or the tray's "Exit"); a window without downloads of its
+    // own sets none.
     void setDownloadQuestion(std::function<DownloadAnswer()> question) { m_downloadQuestion = std::move(question); }
     // The window's own part of quitting, run on the GUI thread after the
     // translator is released and before the quit routine.

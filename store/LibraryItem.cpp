@@ -128,7 +128,7 @@ QString LibraryItem::getErrorText() const
         return QStringLiteral("success");
     if (httpCode == SaveFolder::kNotWritableCode)
         return SaveFolder::refusalText(errorText);
-    return QStringLiteral("Error Code(%1): %2").arg(httpCode).arg(NetworkErrorCode::instance()->errorName(httpCode));
+    return NetworkErrorCode::instance()->userMessage(httpCode);
 }
 
 bool LibraryItem::isHttpOk() const

@@ -14,11 +14,20 @@ constexpr int kChromeWidth = 68;
 
 } // namespace
 
-AutoCloseMessageBox::AutoCloseMessageBox(QWidget *parent, int durationMs)
+AutoCloseMessageBox::AutoCloseMessageBox(QWidget *parent, int durationMs, Kind kind)
     : QDialog(parent)
     , m_ui(new Ui::AutoCloseMessageBox)
+    , m_kind(kind)
 {
     m_ui->setupUi(this);
+    if (kind == Kind::Information) {
+        // Dark text on a pale grey-blue: no success green, and well above
+        // the contrast that small text needs.
+        m_ui->widget_2->setStyleSheet(QStringLiteral("background: #EEF2F6;\nborder-radius: 4px;"));
+        m_ui->msgText->setStyleSheet(
+            QStringLiteral("border: 0;\nfont-size: 14px;\nfont-weight: 400;\nline-height: 18px;\ncolor: #2B3440;"));
+        m_ui->msgText_2->setPixmap(QPixmap(QStringLiteral(":/image/msg_info_icon@2x.png")));
+    }
     // Main windows dim themselves behind modal windows, but not behind one
     // that carries this property.
     setProperty("m_bNoUseMaskLayer", QStringLiteral("true"));
@@ -47,22 +56,34 @@ int AutoCloseMessageBox::setText(QString text)
     return textPixelWidth(text, labelFont()) + kChromeWidth;
 }
 
+void AutoCloseMessageBox::place(const QString &text, const QRect &area, int maxWidth, bool alignLeft)
+{
+    QString shown = text;
+    if (maxWidth != 0)
+        shown = elideTextMiddle(shown, labelFont(), maxWidth);
+    const int w = setText(shown);
+    const int h = height();
+    const int x = alignLeft ? area.left() : area.left() + (area.width() - w) / 2;
+    const int y = area.top() + (area.height() - h) / 2;
+    move(x, y);
+}
+
 void AutoCloseMessageBox::showMessage(const QString &text, const QRect &area, QWidget *parent, int maxWidth,
                                       int durationMs, bool alignLeft, bool modal)
 {
     auto *toast = new AutoCloseMessageBox(parent, durationMs);
-    QString shown = text;
-    if (maxWidth != 0)
-        shown = elideTextMiddle(shown, toast->labelFont(), maxWidth);
-    const int w = toast->setText(shown);
-    const int h = toast->height();
-    const int x = alignLeft ? area.left() : area.left() + (area.width() - w) / 2;
-    const int y = area.top() + (area.height() - h) / 2;
-    toast->move(x, y);
+    toast->place(text, area, maxWidth, alignLeft);
     if (modal)
         toast->exec();
     else
         toast->show();
+}
+
+void AutoCloseMessageBox::showInformation(const QString &text, const QRect &area, QWidget *parent)
+{
+    auto *toast = new AutoCloseMessageBox(parent, 0, Kind::Information);
+    toast->place(text, area, 0, false);
+    toast->exec();
 }
 
 QFont AutoCloseMessageBox::messageFont()

@@ -477,8 +477,11 @@ void LibraryListPage::onAlreadyInPlaylist(int fileId)
     Q_UNUSED(fileId)
     if (!isVisible())
         return;
-    AutoCloseMessageBox::showMessage(tr("This song is already in your playlist."),
-                                     QRect(mapToGlobal(QPoint(0, 0)), size()), this);
+    // Information, not a success: over the tool bar's row, so that it hides
+    // no row of the list.
+    QWidget *bar = m_parts.toolBar ? m_parts.toolBar : this;
+    AutoCloseMessageBox::showInformation(tr("This song is already in your playlist."),
+                                         QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()), this);
 }
 
 // ---- Rows ----

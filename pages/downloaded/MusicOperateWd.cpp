@@ -7,9 +7,6 @@
 #include "pages/downloaded/LibraryRowLayout.h"
 #include "pages/downloaded/MusicMoreWd.h"
 
-#include <QListWidgetItem>
-#include <QMouseEvent>
-
 namespace {
 
 const char *const kHighlight = "rgba(83, 251, 213, 1)";
@@ -19,25 +16,20 @@ const char *const kDataColour = "#b4b4b4";
 } // namespace
 
 MusicOperateWd::MusicOperateWd(int fileId, QListWidgetItem *item, QWidget *parent)
-    : QWidget(parent)
+    : LibraryFileRow(fileId, item, parent)
     , m_ui(new Ui::MusicOperateWd)
-    , m_fileId(fileId)
-    , m_layoutParent(parent)
 {
     m_ui->setupUi(this);
     // Site titles are shown as they are, never as markup.
     m_ui->music_downloading_title->setTextFormat(Qt::PlainText);
-    m_listItem = item;
-    m_ui->music_new->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 2px;").arg(QLatin1String(kHighlight)));
+    attachForm(m_ui->music_idx, m_ui->music_new,
+               {m_ui->music_downloading_title, m_ui->music_duration, m_ui->music_size, m_ui->music_datelab});
 
     connect(m_ui->music_play_btn, &QPushButton::clicked, this, &MusicOperateWd::onPlayBtnClicked);
     connect(m_ui->music_more_btn, &QPushButton::clicked, this, &MusicOperateWd::onMoreBtnClicked);
-    connect(DataManage::instance(), &DataManage::sChangeFileState, this, &MusicOperateWd::onStateChange);
     connect(Playlist::instance(), &Playlist::sMediaStateChanged, this, &MusicOperateWd::onMediaStateChanged);
 
     setPlayBtnState(false);
-    m_columns = {m_ui->music_downloading_title, m_ui->music_duration, m_ui->music_size, m_ui->music_datelab};
     m_ui->music_icon->hide();
     onStateChange(m_fileId);
     languageChanged();
@@ -88,17 +80,6 @@ void MusicOperateWd::setDate(const QString &date)
     colourLabel(m_ui->music_datelab);
 }
 
-void MusicOperateWd::setItemVisible(bool visible)
-{
-    if (m_listItem)
-        m_listItem->setHidden(!visible);
-}
-
-void MusicOperateWd::setListItem(QListWidgetItem *item)
-{
-    m_listItem = item;
-}
-
 void MusicOperateWd::languageChanged()
 {
     setPlayBtnState(m_playing);
@@ -118,11 +99,6 @@ void MusicOperateWd::setPlayBtnState(bool playing)
             .arg(image));
     m_ui->music_play_btn->setToolTip(smallLabelHtml(text));
     m_ui->music_more_btn->setToolTip(smallLabelHtml(tr("More operations")));
-}
-
-void MusicOperateWd::markSeen()
-{
-    DataManage::instance()->setFileState(m_fileId, FILE_SEEN);
 }
 
 void MusicOperateWd::onPlayBtnClicked()
@@ -162,15 +138,6 @@ void MusicOperateWd::updatePlayState(bool isCurrent, bool playing)
     setLabelColor(m_ui->music_downloading_title, QLatin1String(kTitleColour));
 }
 
-void MusicOperateWd::onStateChange(int fileId)
-{
-    if (fileId != m_fileId)
-        return;
-    const LibraryItemPtr record = DataManage::instance()->getItem(fileId, false);
-    if (record)
-        m_ui->music_new->setVisible(record->isNewFile());
-}
-
 void MusicOperateWd::onMoreBtnClicked()
 {
     markSeen();
@@ -191,56 +158,18 @@ void MusicOperateWd::onAddToPlaylist()
         emit sAddPlaylist(m_fileId);
 }
 
-void MusicOperateWd::onOpenFolder()
-{
-    LibraryRowLayout::openRecordFolder(m_fileId);
-}
-
-void MusicOperateWd::onViewLink()
-{
-    DataManage::instance()->viewSourceLink(m_fileId);
-}
-
 void MusicOperateWd::onRemove()
 {
     Playlist::instance()->removeMusic(m_fileId);
-    emit sRemoveItem(m_fileId, LibraryRowLayout::listRow(m_listItem));
-}
-
-void MusicOperateWd::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::RightButton)
-        onMoreBtnClicked();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void MusicOperateWd::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    onPlayBtnClicked();
-    QWidget::mouseDoubleClickEvent(event);
-}
-
-void MusicOperateWd::paintEvent(QPaintEvent *event)
-{
-    const QString number = LibraryRowLayout::rowNumber(m_listItem);
-    if (!number.isEmpty() && m_ui->music_idx->text() != number)
-        m_ui->music_idx->setText(number);
-    QWidget::paintEvent(event);
-}
-
-int MusicOperateWd::layoutWidth() const
-{
-    return m_layoutParent ? m_layoutParent->rect().width() : rect().width();
+    requestRemove();
 }
 
 void MusicOperateWd::resizeEvent(QResizeEvent *event)
 {
-    const int W = layoutWidth();
-    int x = LibraryRowLayout::layoutColumns(m_columns, W);
+    int x = layoutColumns(m_ui->music_downloading_title);
     x += 15;
     m_ui->music_play_btn->move(x, m_ui->music_play_btn->y());
     x += m_ui->music_play_btn->width() + 15;
     m_ui->music_more_btn->move(x, m_ui->music_more_btn->y());
-    LibraryRowLayout::showRecordTitle(m_ui->music_downloading_title, m_fileId, W);
     QWidget::resizeEvent(event);
 }

@@ -99,7 +99,9 @@ void DownloadingOperateWd::setStatusText(const QString &text, bool isError)
         break;
     case kWriteError:
     case kSslConnectError:
-        statusKey = QStringLiteral("Error: %1").arg(m_httpCode) + linkSuffix(tr("Retry"));
+        // Errors that a second attempt often mends: the same sentence, and
+        // a retry in place of the report.
+        statusKey = text + linkSuffix(tr("Retry"));
         m_status->setText(statusKey);
         break;
     case SaveFolder::kNotWritableCode:

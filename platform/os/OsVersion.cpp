@@ -10,3 +10,13 @@ QString osVersionText()
         text += QLatin1Char(' ') + kernel;
     return text;
 }
+
+QString platformName()
+{
+    const QString kernel = QSysInfo::kernelType();
+    if (kernel == QLatin1String("winnt"))
+        return QStringLiteral("win");
+    if (kernel == QLatin1String("darwin"))
+        return QStringLiteral("mac");
+    return kernel.isEmpty() ? QStringLiteral("unknown") : kernel;
+}

@@ -1833,6 +1833,51 @@ Netzwerkverbindung.</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: DIENST NICHT VERFÜGBAR</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>Der Server wurde nicht gefunden. Prüfen Sie Ihre Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>Keine Verbindung zum Server möglich. Prüfen Sie Ihre Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>Die Verbindung zum Server wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>Die Datei konnte nicht gespeichert werden. Prüfen Sie den Download-Ordner und seinen freien Speicherplatz.</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>Der Server hat den Zugriff auf diese Datei verweigert.</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>Die Datei ist nicht mehr auf dem Server.</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>Der Server hat ein Problem. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Der Download ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1 (Code %2)</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

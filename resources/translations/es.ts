@@ -1833,6 +1833,51 @@ de red.</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: SERVICIO NO DISPONIBLE</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>No se encontró el servidor. Compruebe su conexión de red.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>No se pudo conectar con el servidor. Compruebe su conexión de red.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>No se pudo establecer una conexión segura con el servidor.</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>La conexión con el servidor se interrumpió.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>No se pudo guardar el archivo. Compruebe la carpeta de descargas y su espacio libre.</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>El servidor denegó el acceso a este archivo.</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>El archivo ya no está en el servidor.</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>El servidor tiene un problema. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>La descarga ha fallado.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1 (código %2)</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1833,6 +1833,51 @@ réseau.</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP&#xa0;: SERVICE INDISPONIBLE</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>Le serveur est introuvable. Vérifiez votre connexion réseau.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>Impossible de se connecter au serveur. Vérifiez votre connexion réseau.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec le serveur.</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>La connexion au serveur a été interrompue.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>Impossible d&apos;enregistrer le fichier. Vérifiez le dossier de téléchargement et son espace libre.</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>Le serveur a refusé l&apos;accès à ce fichier.</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>Le fichier n&apos;est plus sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>Le serveur rencontre un problème. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Le téléchargement a échoué.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1 (code %2)</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1833,6 +1833,51 @@ di rete.</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: SERVIZIO NON DISPONIBILE</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>Impossibile trovare il server. Controlla la connessione di rete.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>Impossibile connettersi al server. Controlla la connessione di rete.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Il server non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>Impossibile stabilire una connessione sicura con il server.</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>La connessione al server si è interrotta.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>Impossibile salvare il file. Controlla la cartella di download e il suo spazio libero.</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>Il server ha negato l&apos;accesso a questo file.</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>Il file non è più sul server.</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>Il server ha un problema. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Il download non è riuscito.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1 (codice %2)</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1833,6 +1833,51 @@ connection.</source>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP サービスを利用できません</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>サーバーが見つかりません。ネットワーク接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>サーバーに接続できませんでした。ネットワーク接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>サーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>サーバーと安全な接続を確立できませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>サーバーとの接続が途切れました。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>ファイルを保存できませんでした。ダウンロードフォルダーと空き容量を確認してください。</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>サーバーがこのファイルへのアクセスを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>このファイルはサーバー上にもうありません。</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>サーバーに問題が発生しています。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>ダウンロードに失敗しました。</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1（コード %2）</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

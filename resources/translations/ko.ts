@@ -1833,6 +1833,51 @@ connection.</source>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP 서비스를 사용할 수 없음</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>서버를 찾을 수 없습니다. 네트워크 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>서버에 연결할 수 없습니다. 네트워크 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>서버가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>서버와 보안 연결을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>서버와의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>파일을 저장할 수 없습니다. 다운로드 폴더와 여유 공간을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>서버가 이 파일에 대한 접근을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>파일이 더 이상 서버에 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>서버에 문제가 있습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>다운로드에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1 (코드 %2)</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1833,6 +1833,51 @@ netwerkverbinding.</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: DIENST NIET BESCHIKBAAR</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>De server is niet gevonden. Controleer uw netwerkverbinding.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>Kan geen verbinding maken met de server. Controleer uw netwerkverbinding.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>De server antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>Er kon geen beveiligde verbinding met de server worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>De verbinding met de server is verbroken.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>Het bestand kon niet worden opgeslagen. Controleer de downloadmap en de vrije ruimte.</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>De server heeft de toegang tot dit bestand geweigerd.</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>Het bestand staat niet meer op de server.</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>De server heeft een probleem. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>De download is mislukt.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1 (code %2)</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1833,6 +1833,51 @@ sieciowe.</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: USŁUGA NIEDOSTĘPNA</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>Nie znaleziono serwera. Sprawdź połączenie sieciowe.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>Nie można połączyć się z serwerem. Sprawdź połączenie sieciowe.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Serwer nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem.</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>Połączenie z serwerem zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>Nie można zapisać pliku. Sprawdź folder pobierania i wolne miejsce.</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>Serwer odmówił dostępu do tego pliku.</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>Pliku nie ma już na serwerze.</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>Serwer ma problem. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Pobieranie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1 (kod %2)</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1833,6 +1833,51 @@ connection.</source>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: SERVIÇO INDISPONÍVEL</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>O servidor não foi encontrado. Verifique sua conexão de rede.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>Não foi possível conectar ao servidor. Verifique sua conexão de rede.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>O servidor não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>Não foi possível estabelecer uma conexão segura com o servidor.</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>A conexão com o servidor foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>Não foi possível salvar o arquivo. Verifique a pasta de download e o espaço livre.</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>O servidor recusou o acesso a este arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>O arquivo não está mais no servidor.</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>O servidor está com um problema. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>O download falhou.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1 (código %2)</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

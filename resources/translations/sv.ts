@@ -1833,6 +1833,51 @@ nätverksanslutning.</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: TJÄNSTEN ÄR OTILLGÄNGLIG</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>Servern hittades inte. Kontrollera din nätverksanslutning.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>Det gick inte att ansluta till servern. Kontrollera din nätverksanslutning.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Servern svarade inte i tid.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>Det gick inte att upprätta en säker anslutning till servern.</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>Anslutningen till servern bröts.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>Filen kunde inte sparas. Kontrollera nedladdningsmappen och dess lediga utrymme.</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>Servern nekade åtkomst till den här filen.</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>Filen finns inte längre på servern.</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>Servern har ett problem. Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Nedladdningen misslyckades.</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1 (kod %2)</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1833,6 +1833,51 @@ connection.</source>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP 无法获取服务</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>找不到服务器。请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>无法连接到服务器。请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>服务器未能及时响应。</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>无法与服务器建立安全连接。</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>与服务器的连接已中断。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>无法保存文件。请检查下载文件夹及其可用空间。</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>服务器拒绝访问此文件。</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>该文件已不在服务器上。</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>服务器出现问题。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>下载失败。</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1（代码 %2）</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

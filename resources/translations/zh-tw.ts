@@ -1833,6 +1833,51 @@ connection.</source>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP 無法取得服務</translation>
     </message>
+    <message>
+        <source>The server could not be found. Check your network connection.</source>
+        <translation>找不到伺服器。請檢查網路連線。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. Check your network connection.</source>
+        <translation>無法連線到伺服器。請檢查網路連線。</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>伺服器未能及時回應。</translation>
+    </message>
+    <message>
+        <source>A secure connection to the server could not be made.</source>
+        <translation>無法與伺服器建立安全連線。</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off.</source>
+        <translation>與伺服器的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Check the download folder and its free space.</source>
+        <translation>無法儲存檔案。請檢查下載資料夾及其可用空間。</translation>
+    </message>
+    <message>
+        <source>The server refused access to this file.</source>
+        <translation>伺服器拒絕存取此檔案。</translation>
+    </message>
+    <message>
+        <source>The file is no longer on the server.</source>
+        <translation>該檔案已不在伺服器上。</translation>
+    </message>
+    <message>
+        <source>The server has a problem. Please try again later.</source>
+        <translation>伺服器發生問題。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>下載失敗。</translation>
+    </message>
+    <message>
+        <source>%1 (code %2)</source>
+        <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
+        <translation>%1（代碼 %2）</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -22,6 +22,10 @@ public:
             return QStringLiteral("ZEITÜBERSCHREITUNG");
         if (qstrcmp(sourceText, "UNKNOWN") == 0)
             return QStringLiteral("UNBEKANNT");
+        if (qstrcmp(sourceText, "The server did not answer in time.") == 0)
+            return QStringLiteral("Der Server hat nicht rechtzeitig geantwortet.");
+        if (qstrcmp(sourceText, "%1 (code %2)") == 0)
+            return QStringLiteral("%1 (Code %2)");
         return QString();
     }
 };
@@ -36,6 +40,8 @@ private slots:
     void names();
     void everyTableCodeHasItsOwnName();
     void followsLanguageSwitch();
+    void userMessages_data();
+    void userMessages();
 };
 
 void TestErrorNames::names_data()
@@ -104,8 +110,35 @@ void TestErrorNames::followsLanguageSwitch()
     QCOMPARE(names->errorName(28), QStringLiteral("ZEITÜBERSCHREITUNG"));
     QCOMPARE(names->errorName(-1), QStringLiteral("UNBEKANNT"));
     QCOMPARE(names->errorName(92), QStringLiteral("HTTP2 STREAM ERROY")); // not translated: the source text
+    QCOMPARE(names->userMessage(28), QStringLiteral("Der Server hat nicht rechtzeitig geantwortet. (Code 28)"));
     QVERIFY(QCoreApplication::removeTranslator(&german));
     QCOMPARE(names->errorName(28), QStringLiteral("OPERATION TIMEDOUT"));
+}
+
+// A failed row tells the user what went wrong in words, the code after it.
+void TestErrorNames::userMessages_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QString connection = QStringLiteral("Check your network connection.");
+    QTest::newRow("6") << 6 << "The server could not be found. " + connection + " (code 6)";
+    QTest::newRow("7") << 7 << "Could not connect to the server. " + connection + " (code 7)";
+    QTest::newRow("28") << 28 << "The server did not answer in time. (code 28)";
+    QTest::newRow("35") << 35 << "A secure connection to the server could not be made. (code 35)";
+    QTest::newRow("56") << 56 << "The connection to the server broke off. (code 56)";
+    QTest::newRow("23") << 23 << "The file could not be saved. Check the download folder and its free space. (code 23)";
+    QTest::newRow("403") << 403 << "The server refused access to this file. (code 403)";
+    QTest::newRow("404") << 404 << "The file is no longer on the server. (code 404)";
+    QTest::newRow("503") << 503 << "The server has a problem. Please try again later. (code 503)";
+    QTest::newRow("3007") << 3007 << "The download failed. (code 3007)";
+    QTest::newRow("-1") << -1 << "The download failed. (code -1)";
+}
+
+void TestErrorNames::userMessages()
+{
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QCOMPARE(NetworkErrorCode::instance()->userMessage(code), message);
 }
 
 QTEST_GUILESS_MAIN(TestErrorNames)

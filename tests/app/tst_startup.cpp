@@ -7,6 +7,8 @@
 #include "platform/os/SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -388,9 +390,28 @@ void TestStartup::crashedFirstInstanceDoesNotBlock()
         crashed.killHard();
         crashed.process().waitForFinished(5000);
     }
+    // An empty file that held a photo's name when the crash came, recorded
+    // in the side list, beside a user's empty file of a like name.
+    const QString photos = QDir::homePath() + QStringLiteral("/crash-photos/");
+    QVERIFY(QDir().mkpath(photos));
+    const QString held = photos + QStringLiteral("photo.jpg");
+    const QString users = photos + QStringLiteral("photo(1).jpg");
+    for (const QString &path : {held, users}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    {
+        QFile list(dataFolder() + QStringLiteral("/photo-placeholders.json"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(QJsonDocument(QJsonArray{held}).toJson());
+    }
+
     // Lock file and socket of the dead instance are still there.
     Program next;
     QVERIFY2(waitForVisibleWindow(), qPrintable(next.output()));
+    QVERIFY(!QFileInfo::exists(held));
+    QVERIFY(QFileInfo::exists(users));
+    QVERIFY(!QFileInfo::exists(dataFolder() + QStringLiteral("/photo-placeholders.json")));
     next.terminate();
     QCOMPARE(next.finish(), 0);
 }

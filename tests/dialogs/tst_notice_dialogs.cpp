@@ -258,7 +258,7 @@ void TestNoticeDialogs::supportMail()
     QCOMPARE(body,
              (QStringList{QStringLiteral("Please describe your problem and attach the screenshot, so we can help "
                                          "you solve the problem."),
-                          QStringLiteral("Product: %1 win %2_77").arg(name, AppInfo::instance()->version()),
+                          QStringLiteral("Product: %1 linux %2_77").arg(name, AppInfo::instance()->version()),
                           QStringLiteral("Os Version: ") + QSysInfo::prettyProductName(),
                           QStringLiteral("Country: Freedonia")}));
 }

@@ -167,7 +167,9 @@ void TestNativeWindow::formAndWiring()
         QVERIFY(!window.playerStrip()->isVisible());
         window.onShowPlayer(true);
         QTRY_VERIFY(window.playerStrip()->isVisible());
-        QCOMPARE(window.playerStrip()->height(), 60);
+        // The bar fits its strip whole, its margin below included.
+        QCOMPARE(window.playerStrip()->height(), 76);
+        QVERIFY(window.playerStrip()->rect().contains(window.player()->geometry()));
         window.onShowPlayer(false);
         QVERIFY(!window.playerStrip()->isVisible());
 
@@ -285,27 +287,38 @@ void TestNativeWindow::closeMatrix_data()
     QTest::addColumn<bool>("tipHidden");
     QTest::addColumn<bool>("traySetting");
     QTest::addColumn<bool>("trayExit");
-    QTest::addColumn<QString>("answer"); // to the question or the close tip
+    QTest::addColumn<QStringList>("answers"); // to the question or the close tip, in turn
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QStringList>("asked");
 
     const QStringList question{"StdMessageBox"};
     const QStringList tip{"CloseTipDialog"};
+    const QStringList tipThenQuestion{"CloseTipDialog", "StdMessageBox"};
+    using L = QStringList;
     // Staying and the tray first: a quit shuts the page host's services.
-    QTest::newRow("downloads, No") << false << true << false << true << false << "No" << "stays" << question;
-    QTest::newRow("downloads, tray Exit, No") << false << true << false << true << true << "No" << "stays" << question;
-    QTest::newRow("batch, No") << true << false << true << true << false << "No" << "stays" << question;
-    QTest::newRow("no downloads, tip: tray") << false << false << false << false << false << "tray" << "tray" << tip;
-    QTest::newRow("tip rejected") << false << false << false << true << false << "reject" << "stays" << tip;
-    QTest::newRow("tip hidden, downloads, tray on") << false << true << true << true << false << QString() << "tray"
+    // Running downloads go on in the tray: they are asked about only when
+    // the close quits.
+    QTest::newRow("downloads, tip: tray") << false << true << false << true << false << L{"tray"} << "tray" << tip;
+    QTest::newRow("downloads, tip: exit, No")
+        << false << true << false << true << false << L{"exit", "No"} << "stays" << tipThenQuestion;
+    QTest::newRow("downloads, tray Exit, No")
+        << false << true << false << true << true << L{"No"} << "stays" << question;
+    QTest::newRow("batch, No") << true << false << true << true << false << L{"No"} << "stays" << question;
+    QTest::newRow("no downloads, tip: tray") << false << false << false << false << false << L{"tray"} << "tray"
+                                             << tip;
+    QTest::newRow("tip rejected") << false << false << false << true << false << L{"reject"} << "stays" << tip;
+    QTest::newRow("tip hidden, downloads, tray on") << false << true << true << true << false << L() << "tray"
                                                     << QStringList();
-    QTest::newRow("downloads, Yes") << false << true << false << true << false << "Yes" << "quit" << question;
-    QTest::newRow("tip hidden, downloads, tray off") << false << true << true << false << false << QString() << "quit"
+    QTest::newRow("downloads, tip: exit, Yes")
+        << false << true << false << true << false << L{"exit", "Yes"} << "quit" << tipThenQuestion;
+    QTest::newRow("tip hidden, downloads, tray off") << false << true << true << false << false << L() << "quit"
                                                      << QStringList();
-    QTest::newRow("batch, Yes, tray on") << true << false << false << true << false << "Yes" << "quit" << question;
-    QTest::newRow("tray Exit, tip enabled") << false << false << false << true << true << QString() << "quit"
+    QTest::newRow("batch, Yes, tray on") << true << false << false << true << false << L{"Yes"} << "quit"
+                                         << question;
+    QTest::newRow("tray Exit, tip enabled") << false << false << false << true << true << L() << "quit"
                                             << QStringList();
-    QTest::newRow("no downloads, tip: exit") << false << false << false << true << false << "exit" << "quit" << tip;
+    QTest::newRow("no downloads, tip: exit") << false << false << false << true << false << L{"exit"} << "quit"
+                                             << tip;
 }
 
 void TestNativeWindow::closeMatrix()
@@ -315,7 +328,7 @@ void TestNativeWindow::closeMatrix()
     QFETCH(bool, tipHidden);
     QFETCH(bool, traySetting);
     QFETCH(bool, trayExit);
-    QFETCH(QString, answer);
+    QFETCH(QStringList, answers);
     QFETCH(QString, outcome);
     QFETCH(QStringList, asked);
 
@@ -333,6 +346,7 @@ void TestNativeWindow::closeMatrix()
     QStringList seen;
     QStringList buttons;
     ModalAutoAnswer reply([&](QWidget *modal) {
+        const QString answer = seen.size() < answers.size() ? answers.at(seen.size()) : QString();
         seen << QString::fromLatin1(modal->metaObject()->className());
         // The batch ends once it is told to stop.
         if (answer == QLatin1String("Yes"))
@@ -351,22 +365,26 @@ void TestNativeWindow::closeMatrix()
         QVERIFY(window.shell()->isExiting());
         QCOMPARE(Database::instance()->workState(), 0);
     } else {
-        QTest::qWait(300);
+        // The close has been handled once every expected window was
+        // answered and the window reached its end state.
+        QTRY_COMPARE(seen.size(), asked.size());
+        QTRY_COMPARE(window.isVisible(), outcome == QLatin1String("stays"));
         QCOMPARE(m_quits, 0);
         QCOMPARE(Database::instance()->workState(), 1);
         QVERIFY(!window.shell()->isExiting());
-        QCOMPARE(window.isVisible(), outcome == QLatin1String("stays"));
         // A refused question forgets the tray's "Exit".
         QVERIFY(!window.shell()->isTrayExit());
     }
     QCOMPARE(seen, asked);
-    if (!asked.isEmpty() && asked.first() == QLatin1String("StdMessageBox")) {
+    if (asked.contains(QStringLiteral("StdMessageBox"))) {
         QVERIFY2(buttons.contains(QStringLiteral("Yes")) && buttons.contains(QStringLiteral("No")),
                  qPrintable(buttons.join(QLatin1Char(','))));
     }
     if (trayExit && outcome == QLatin1String("quit"))
         QVERIFY(!window.isMinimized());
     QVERIFY(window.shell()->trayIcon()->isVisible());
+    if (downloads && outcome != QLatin1String("quit"))
+        QVERIFY(DataManage::instance()->hasActiveDownloads());
 }
 
 void TestNativeWindow::diskFullWarning_data()
@@ -443,7 +461,7 @@ void TestNativeWindow::largeDownloadStrip()
     emit DataManage::instance()->sShowLargeDownloadTip(true);
     DownloadWarningWd *tip = window.largeDownloadTip();
     QVERIFY(tip && tip->isVisible());
-    const int below = player ? 60 : 0;
+    const int below = player ? window.playerStrip()->height() : 0;
     const int margin = maximised ? 0 : 20;
     const auto expected = [&] {
         return QRect(margin, window.height() - tip->height() - margin - below, window.width() - 2 * margin,

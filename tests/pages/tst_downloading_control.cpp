@@ -155,7 +155,7 @@ void TestDownloadingControl::forbiddenFiveTimes()
             DownloadingOperateWd *row = rowOf(current->insert_time);
             QVERIFY(row);
             QVERIFY(row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text().contains(
-                QLatin1String("Error Code(403)")));
+                QLatin1String("The server refused access to this file. (code 403)")));
         }
     }
     // A resume request now goes to the download manager, which parses the

@@ -12,6 +12,7 @@
 
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -40,6 +41,7 @@ private slots:
     void statusLine();
     void failureReportedOnce();
     void realTransferToArchive();
+    void resumeIntoABusySlotKeepsTheShare();
     void archiveRefillsTheWindow();
     void workFolderStaysWhileTasksRemain();
     void batchCount();
@@ -190,6 +192,8 @@ void TestDownloadingPage::statusLine_data()
     QTest::newRow("paused") << 0x2 << 200 << "Paused";
     QTest::newRow("stopped") << 0x2000 << 200 << "Stop";
     QTest::newRow("failed 404") << 0x40 << 404 << "Report";
+    QTest::newRow("refused connection") << 0x40 << 7
+                                        << "Could not connect to the server. Check your network connection. (code 7)";
     QTest::newRow("failed 206") << 0x40 << 206 << "";
     QTest::newRow("downloading") << 0x1 << 200 << "";
 }
@@ -290,6 +294,56 @@ void TestDownloadingPage::realTransferToArchive()
     QVERIFY(QFile::exists(work + QStringLiteral("keep.json")));
     QVERIFY(QFile::exists(work + QStringLiteral("keep.zip")));
     QVERIFY(!QFile::exists(work + QStringLiteral("stale.part")));
+}
+
+// One slot, held by another transfer: a paused task that is resumed waits,
+// and its row says so while it keeps the share already saved.
+void TestDownloadingPage::resumeIntoABusySlotKeepsTheShare()
+{
+    const int tasksBefore = Config::instance()->getSettingsMaxDownloadTasks();
+    Config::instance()->setSettingsMaxDownloadTasks(1);
+    m_server.setRoute(QStringLiteral("/media/first.mp4"), TestServer::Route::generated(1500000, 300000));
+    m_server.setRoute(QStringLiteral("/media/second.mp4"), TestServer::Route::generated(1500000, 150000));
+    m_page->loadAllDbLibraryItemVec({});
+    DataManage *manager = DataManage::instance();
+    manager->addDownload(videoRequest(QStringLiteral("First Clip"), m_server.url(QStringLiteral("/watch/first")),
+                                      m_server.url(QStringLiteral("/media/first.mp4")), 720),
+                         false);
+    QCOMPARE(m_page->rows().size(), 1);
+    DownloadingOperateWd *row = m_page->rows().first();
+    const LibraryItemPtr first = manager->getItem(row->fileId(), true);
+    QVERIFY(first);
+    QTRY_VERIFY_WITH_TIMEOUT(first->getProgress() >= 10, 10000);
+    auto *operate = row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"));
+    QTest::mouseClick(operate, Qt::LeftButton);
+    // The engine confirms the pause once the transfer has stopped.
+    QTRY_VERIFY_WITH_TIMEOUT(row->progressState() & PROGRESS_MERGE_PAUSED, 10000);
+    const int saved = first->getProgress();
+    QVERIFY(saved > 0 && saved < 100);
+
+    manager->addDownload(videoRequest(QStringLiteral("Second Clip"), m_server.url(QStringLiteral("/watch/second")),
+                                      m_server.url(QStringLiteral("/media/second.mp4")), 720),
+                         false);
+    QCOMPARE(m_page->rows().size(), 2);
+    DownloadingOperateWd *other = m_page->rows().at(1);
+    QTRY_VERIFY_WITH_TIMEOUT(other->progressState() == PROGRESS_DOWNLOADING, 10000);
+
+    QTest::mouseClick(operate, Qt::LeftButton);
+    QCOMPARE(first->getProgressState(), int(PROGRESS_WAITING));
+    auto *status = row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
+    auto *bar = row->findChild<QProgressBar *>(QStringLiteral("downloading_progressbar"));
+    QCOMPARE(status->text(), QStringLiteral("Waiting in queue"));
+    QVERIFY(!status->isHidden());
+    QCOMPARE(bar->value(), saved);
+    QCOMPARE(row->findChild<QLabel *>(QStringLiteral("link_progesstxt"))->text(),
+             QStringLiteral("%1%").arg(saved));
+
+    // Both go, and with them their transfers.
+    QTest::mouseClick(other->findChild<QPushButton *>(QStringLiteral("download_erase_btn")), Qt::LeftButton);
+    QTest::mouseClick(m_page->rows().first()->findChild<QPushButton *>(QStringLiteral("download_erase_btn")),
+                      Qt::LeftButton);
+    QVERIFY(m_page->rows().isEmpty());
+    Config::instance()->setSettingsMaxDownloadTasks(tasksBefore);
 }
 
 void TestDownloadingPage::archiveRefillsTheWindow()

@@ -240,10 +240,12 @@ void TestDownloadingRow::errorStatus_data()
     QTest::newRow("private video after log-in") << 100032 << 0 << "Waiting in queue" << false << 0;
     QTest::newRow("no access") << 10005 << -1 << "No access to this content." << false << 10005;
     QTest::newRow("no access too") << 30005 << -1 << "No access to this content." << false << 30005;
-    QTest::newRow("write error") << 23 << -1 << "Error: 23 <a style='text-decoration:underline'>Retry</a> >"
-                                 << false << 23;
-    QTest::newRow("ssl error") << 35 << -1 << "Error: 35 <a style='text-decoration:underline'>Retry</a> >"
-                               << false << 35;
+    QTest::newRow("write error") << 23 << -1
+                                 << "Error Code(404): x <a style='text-decoration:underline'>Retry</a> >" << false
+                                 << 23;
+    QTest::newRow("ssl error") << 35 << -1
+                               << "Error Code(404): x <a style='text-decoration:underline'>Retry</a> >" << false
+                               << 35;
     QTest::newRow("not found") << 404 << -1
                                << "Error Code(404): x <a style='text-decoration:underline'>Report</a> >" << false
                                << 404;

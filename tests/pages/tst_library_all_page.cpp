@@ -5,6 +5,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/LibraryPagesTestSupport.h"
 #include "tests/pages/SelectedRowGround.h"
+#include "widgets/AutoCloseMessageBox.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -337,15 +338,24 @@ void TestLibraryAllPage::followsManagerAndPlayer()
     QVERIFY(!mark(0).isEmpty());
 
     // The already-queued toast shows over the page only while it is shown.
+    // It is information, not a success, and it lies clear of the rows.
     QStringList toasts;
-    ModalAutoAnswer answer([&toasts](QWidget *modal) {
+    bool information = false;
+    QRect toastArea;
+    ModalAutoAnswer answer([&](QWidget *modal) {
         for (QLabel *label : modal->findChildren<QLabel *>())
             toasts << label->text();
+        if (auto *toast = qobject_cast<AutoCloseMessageBox *>(modal))
+            information = toast->kind() == AutoCloseMessageBox::Kind::Information;
+        toastArea = QRect(modal->mapToGlobal(QPoint(0, 0)), modal->size());
         modal->close();
     });
     emit Playlist::instance()->sAlreadyInPlaylist(items.at(0)->insert_time);
     QCOMPARE(answer.answered(), 1);
     QVERIFY2(toasts.contains(QStringLiteral("This song is already in your playlist.")), qPrintable(toasts.join('|')));
+    QVERIFY(information);
+    QWidget *rows = page->pageList()->viewport();
+    QVERIFY(!toastArea.intersects(QRect(rows->mapToGlobal(QPoint(0, 0)), rows->size())));
     page->hide();
     emit Playlist::instance()->sAlreadyInPlaylist(items.at(0)->insert_time);
     QTest::qWait(60);

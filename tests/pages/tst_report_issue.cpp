@@ -174,7 +174,7 @@ void TestReportIssue::reportWithoutLocation()
 {
     QPointer<ReportAnIssue> dialog = openDialog();
     const AppInfo *info = AppInfo::instance();
-    const QString expected = QStringLiteral("Product: %1 win %2\nOs Version: %3\nErrorCode: 28\n"
+    const QString expected = QStringLiteral("Product: %1 linux %2\nOs Version: %3\nErrorCode: 28\n"
                                             "Url: https://example.com/watch?v=1&list=2\nFormat: mp4\nQuality: 720")
                                  .arg(info->appName(), info->version(), QSysInfo::prettyProductName());
     QCOMPARE(child<QLabel>(dialog, "label")->text(), expected);
@@ -214,7 +214,7 @@ void TestReportIssue::bodyCarriesEachFieldOnce()
     const QJsonObject parsed = QJsonDocument::fromJson(system.toUtf8()).object();
     // Without a link version the product still ends in "_".
     QCOMPARE(parsed.value("Product").toString(),
-             QStringLiteral("%1 win %2_").arg(AppInfo::instance()->appName(), AppInfo::instance()->version()));
+             QStringLiteral("%1 linux %2_").arg(AppInfo::instance()->appName(), AppInfo::instance()->version()));
     QTRY_VERIFY(child<QPushButton>(dialog, "submitBtn")->isEnabled());
     dialog->close();
 }

@@ -32,9 +32,14 @@ private slots:
     void removingTheLastTrackEmptiesThePlayer();
     void modeButtonCycles();
     void longTitleIsElided();
+    void coverFollowsEveryMove_data();
+    void coverFollowsEveryMove();
 
 private:
     int addTrack(const QString &title, const QString &ext = QStringLiteral("mp3"));
+    // A track whose cover, of one colour, is in the picture cache already.
+    int addTrackWithCover(const QString &title, const QColor &colour);
+    QColor coverColour() const;
     void makeBar();
     template <typename T>
     T *child(const char *name) const { return m_bar->findChild<T *>(QLatin1String(name)); }
@@ -80,6 +85,26 @@ int TestPlayerBar::addTrack(const QString &title, const QString &ext)
     return insertTime;
 }
 
+int TestPlayerBar::addTrackWithCover(const QString &title, const QColor &colour)
+{
+    const int id = addTrack(title);
+    const QString address = QStringLiteral("http://127.0.0.1:9/covers/%1.png").arg(id);
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(colour);
+    if (id < 0 || !picture.save(StoragePath::snapshotPath(address), "PNG")
+        || !m_db->exec(QStringLiteral("UPDATE library SET snapshot = ? WHERE insert_time = ?"), {address, id}))
+        return -1;
+    return id;
+}
+
+QColor TestPlayerBar::coverColour() const
+{
+    const QPixmap cover = child<QLabel>("thumbnailLab")->pixmap(Qt::ReturnByValue);
+    if (cover.isNull())
+        return QColor();
+    return cover.toImage().pixelColor(cover.width() / 2, cover.height() / 2);
+}
+
 void TestPlayerBar::makeBar()
 {
     m_player = new FakeMediaPlayer;
@@ -91,7 +116,7 @@ void TestPlayerBar::makeBar()
 void TestPlayerBar::emptyQueue()
 {
     makeBar();
-    QCOMPARE(m_bar->size().height(), 66);
+    QCOMPARE(m_bar->size().height(), 76);
     QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("No music"));
     QVERIFY(!child<QPushButton>("playwd_prebtn")->isEnabled());
     QVERIFY(!child<QPushButton>("playwd_nextbtn")->isEnabled());
@@ -359,6 +384,33 @@ void TestPlayerBar::longTitleIsElided()
     Playlist::instance()->playMusic(shortTrack, 1);
     QCOMPARE(title->text(), QStringLiteral("Short"));
     QVERIFY(title->toolTip().isEmpty());
+}
+
+void TestPlayerBar::coverFollowsEveryMove_data()
+{
+    QTest::addColumn<bool>("byHand");
+    QTest::newRow("by hand") << true;
+    QTest::newRow("by itself") << false;
+}
+
+// The cover shown is the current track's, whichever way the queue moved on.
+void TestPlayerBar::coverFollowsEveryMove()
+{
+    QFETCH(bool, byHand);
+    const int first = addTrackWithCover(QStringLiteral("Red"), Qt::red);
+    const int second = addTrackWithCover(QStringLiteral("Blue"), Qt::blue);
+    QVERIFY(first > 0 && second > 0);
+    makeBar();
+    Playlist::instance()->playMusic(first, 1);
+    QTRY_COMPARE(coverColour(), QColor(Qt::red));
+    if (byHand) {
+        QTest::mouseClick(child<QPushButton>("playwd_nextbtn"), Qt::LeftButton);
+    } else {
+        m_player->load(1000);
+        m_player->reachEnd();
+    }
+    QTRY_COMPARE(m_bar->playerList()->currentFileId(), second);
+    QTRY_COMPARE(coverColour(), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestPlayerBar)

@@ -5,6 +5,7 @@
 #include "store/Database.h"
 #include "store/Playlist.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
@@ -18,6 +19,7 @@ private slots:
     void initTestCase();
     void playsToTheEnd();
     void restoredTrackContinuesFromItsPosition();
+    void coverOfTheNextTrack();
 
 private:
     QTemporaryDir m_dir;
@@ -91,6 +93,38 @@ void TestPlayerPlayback::restoredTrackContinuesFromItsPosition()
     QTest::mouseClick(bar.findChild<QPushButton *>(QStringLiteral("playwd_playbtn")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!positions.isEmpty(), 10000);
     QVERIFY2(positions.first() >= 1000, qPrintable(QString::number(positions.first())));
+    bar.stopWorkers();
+}
+
+// The cover follows the queue when a track ends on the real media player.
+void TestPlayerPlayback::coverOfTheNextTrack()
+{
+    Database *db = Database::instance();
+    const int location = db->insertLocation(m_dir.path() + QLatin1Char('/'));
+    QVERIFY(QFile::copy(m_file, m_dir.filePath(QStringLiteral("tone2.mp3"))));
+    const QList<QPair<int, QColor>> tracks{{881, Qt::red}, {882, Qt::blue}};
+    for (const auto &track : tracks) {
+        const QString address = QStringLiteral("http://127.0.0.1:9/covers/%1.png").arg(track.first);
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(track.second);
+        QVERIFY(picture.save(StoragePath::snapshotPath(address), "PNG"));
+        QVERIFY(db->exec(QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, duration, "
+                                        "medialocation, state, locationId, relativepath, insert_time, snapshot) "
+                                        "VALUES('Tone', 10, '', '', 'mp3', '00:02', 1, 3, ?, ?, ?, ?)"),
+                         {location, track.first == 881 ? "tone.mp3" : "tone2.mp3", track.first, address}));
+        QVERIFY(Playlist::instance()->addMusic(track.first, 1));
+    }
+    PlayerWidget bar(nullptr);
+    bar.show();
+    auto colour = [&bar] {
+        const QPixmap cover = bar.findChild<QLabel *>(QStringLiteral("thumbnailLab"))->pixmap(Qt::ReturnByValue);
+        return cover.isNull() ? QColor() : cover.toImage().pixelColor(24, 24);
+    };
+    Playlist::instance()->playMusic(881, 1);
+    QTRY_COMPARE(colour(), QColor(Qt::red));
+    // The first track plays to its end and the queue moves on by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(bar.playerList()->currentFileId(), 882, 15000);
+    QTRY_COMPARE(colour(), QColor(Qt::blue));
     bar.stopWorkers();
 }
 

@@ -2,6 +2,7 @@
 #include "app/AppUrl.h"
 #include "app/StoragePath.h"
 #include "search/ListItemPrivateData.h"
+#include "search/PhotoPlaceholders.h"
 #include "search/SearchInsListItemWd.h"
 #include "search/SearchListItemQualityWd.h"
 #include "engine/DataManage.h"
@@ -62,6 +63,7 @@ private slots:
     void photoNames();
     void namesHeldBeforeThePhotosArrive();
     void photosSavedIntoTheLibrary();
+    void placeholdersOfPhotosThatNeverArrive();
     void cleanupTestCase();
     void qualityRequest();
     void quickDownloadOfAPhotoFails();
@@ -386,10 +388,14 @@ void TestSearchPhotoRow::namesHeldBeforeThePhotosArrive()
     QVERIFY(!first.isEmpty() && !second.isEmpty());
     QVERIFY2(first != second, qPrintable(first));
     QVERIFY(QFileInfo::exists(first) && QFileInfo::exists(second));
+    QVERIFY(PhotoPlaceholders::recorded().contains(first));
+    QVERIFY(PhotoPlaceholders::recorded().contains(second));
 }
 
 void TestSearchPhotoRow::photosSavedIntoTheLibrary()
 {
+    // The names held by the cases above, whose photos never come.
+    PhotoPlaceholders::removeLeftovers();
     QImage picture(32, 18, QImage::Format_RGB32);
     picture.fill(Qt::green);
     QByteArray png;
@@ -429,6 +435,55 @@ void TestSearchPhotoRow::photosSavedIntoTheLibrary()
         QCOMPARE(row->pendingPhotoSaveCount(), 0);
         delete row;
     }
+    // Arrived photos are no placeholders any more.
+    QCOMPARE(PhotoPlaceholders::recorded(), QStringList());
+}
+
+// The empty file that held a photo's name goes when the transfer fails and,
+// for a photo still on its way, at quit; a user's empty file stays.
+void TestSearchPhotoRow::placeholdersOfPhotosThatNeverArrive()
+{
+    m_server.setRoute(QStringLiteral("/gone.png"), TestServer::Route::text("no", "text/plain", 404));
+    m_server.setRoute(QStringLiteral("/slow.png"), TestServer::Route::stalled());
+    const QString folder = QDir::homePath() + QStringLiteral("/placeholders/");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    StoragePath::instance()->setPhotoSavePath(folder);
+    auto save = [&](const QString &title, const QString &address) {
+        auto *row = new SearchInsListItemWd(new QListWidgetItem(&m_list), nullptr, nullptr);
+        row->setTitle(title);
+        row->setExt(QStringLiteral("jpg"));
+        row->setUrl(m_server.url(QStringLiteral("/post")));
+        row->setThumbnail(m_server.url(address));
+        row->setBit(4);
+        row->onSearchItemDownloadBtnClicked();
+        return row;
+    };
+
+    QScopedPointer<SearchInsListItemWd> failing(save(QStringLiteral("gone"), QStringLiteral("/gone.png")));
+    QCOMPARE(failing->pendingPhotoSaveCount(), 1);
+    QCOMPARE(PhotoPlaceholders::recorded(), QStringList{folder + QStringLiteral("gone.jpg")});
+    QTRY_COMPARE_WITH_TIMEOUT(failing->pendingPhotoSaveCount(), 0, 15000);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("gone.jpg")));
+    QCOMPARE(PhotoPlaceholders::recorded(), QStringList());
+
+    QScopedPointer<SearchInsListItemWd> waiting(save(QStringLiteral("slow"), QStringLiteral("/slow.png")));
+    const QString held = folder + QStringLiteral("slow.jpg");
+    QCOMPARE(QFileInfo(held).size(), 0);
+    QFile user(folder + QStringLiteral("mine.jpg"));
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.close();
+    // A recorded name whose file has content is no longer empty: kept.
+    QFile filled(folder + QStringLiteral("filled.jpg"));
+    QVERIFY(filled.open(QIODevice::WriteOnly));
+    filled.write("picture");
+    filled.close();
+    PhotoPlaceholders::add(filled.fileName());
+    PhotoPlaceholders::removeLeftovers();
+    QVERIFY(!QFileInfo::exists(held));
+    QVERIFY(QFileInfo::exists(user.fileName()));
+    QCOMPARE(QFileInfo(filled.fileName()).size(), 7);
+    QCOMPARE(PhotoPlaceholders::recorded(), QStringList());
 }
 
 void TestSearchPhotoRow::qualityRequest()

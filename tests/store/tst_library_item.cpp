@@ -234,9 +234,7 @@ void TestLibraryItem::statusText()
     QCOMPARE(item.getStatusText(), QStringLiteral("2.00KB/s"));
     QCOMPARE(item.getErrorText(), QStringLiteral("success"));
     item.setHttpCode(404);
-    QCOMPARE(item.getErrorText(),
-             QStringLiteral("Error Code(404): ") + NetworkErrorCode::instance()->errorName(404));
-    QVERIFY(!NetworkErrorCode::instance()->errorName(404).isEmpty());
+    QCOMPARE(item.getErrorText(), QStringLiteral("The file is no longer on the server. (code 404)"));
     QVERIFY(!item.isHttpOk());
     QCOMPARE(item.getStatusText(), LibraryItem::tr("Error") + QStringLiteral(": 404"));
 }

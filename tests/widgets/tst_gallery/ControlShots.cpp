@@ -513,6 +513,14 @@ GALLERY_SHOT("dialogs/AutoCloseMessageBox-success", Screen)
     return toast;
 }
 
+GALLERY_SHOT_IN("dialogs/AutoCloseMessageBox-information", Screen, "de ja")
+{
+    Q_UNUSED(stage);
+    auto *toast = new AutoCloseMessageBox(nullptr, 60000, AutoCloseMessageBox::Kind::Information);
+    toast->setText(QCoreApplication::translate("LibraryListPage", "This song is already in your playlist."));
+    return toast;
+}
+
 GALLERY_SHOT("dialogs/AutoCloseFailedBox-failure", Screen)
 {
     auto *toast = new AutoCloseFailedBox(nullptr);

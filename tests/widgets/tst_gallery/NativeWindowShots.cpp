@@ -7,6 +7,7 @@
 #include "native/MainTitleWd.h"
 #include "native/MainWindow.h"
 #include "pages/downloading/DownloadingWd.h"
+#include "player/PlayerWidget.h"
 #include "shell/WindowShell.h"
 #include "store/LibraryItem.h"
 #include "web/CefBridge.h"
@@ -73,6 +74,38 @@ GALLERY_SHOT_IN("native/MainWindow-downloading", Screen, "de ja")
         QVERIFY(!window->playerStrip()->isVisible());
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("appVersion"))->text(),
                  QStringLiteral("1.0.1_2026.12.01"));
+    });
+    return window;
+}
+
+// The player bar at the foot of the window, with a cover: it keeps the
+// window's margin below its cover and its progress bar.
+GALLERY_SHOT_IN("native/MainWindow-player", Screen, "de ja")
+{
+    Gallery::keepServicesLocal();
+    if (!CefBridge::instance())
+        CefBridge::createInstance(nullptr);
+    MainWindow::setUpdateCheckDelayMs(3600 * 1000);
+    WindowShell::setSystemTrayAvailableOverride(1);
+    auto *window = new MainWindow;
+    window->titleBar()->setVersionText(QStringLiteral("1.0.1_2026.12.01"));
+    window->pageHost()->onSwitchToPage(kDownloadingPage, false);
+    window->onShowPlayer(true);
+    QImage cover(96, 96, QImage::Format_RGB32);
+    cover.fill(QColor(0x2f, 0x6f, 0x9f));
+    window->player()->setThumbnail(QPixmap::fromImage(cover));
+    stage.afterShow([] { QTest::qWait(MainMidWidget::kStartupLoadDelayMs + 300); });
+    stage.check([window] {
+        QVERIFY(window->playerStrip()->isVisible());
+        const int frameBottom = window->baseMainFrame->mapTo(window, QPoint(0, window->baseMainFrame->height())).y();
+        for (const char *name : {"thumbnailLab", "playwd_progessbar"}) {
+            auto *part = window->player()->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY(part && part->isVisible());
+            const int bottom = part->mapTo(window, QPoint(0, part->height())).y();
+            QVERIFY2(frameBottom - bottom >= 8, qPrintable(QStringLiteral("%1 ends %2 px above the window's foot")
+                                                               .arg(QLatin1String(name))
+                                                               .arg(frameBottom - bottom)));
+        }
     });
     return window;
 }
