@@ -2,6 +2,7 @@
 
 #include "app/FileHelpers.h"
 #include "app/StoragePath.h"
+#include "app/StyleHelpers.h"
 #include "app/TextHelpers.h"
 #include "engine/DataManage.h"
 #include "pages/NoFilesYet.h"
@@ -106,8 +107,8 @@ void LibraryListPage::setUpPage(const Profile &profile, const Parts &parts)
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->verticalScrollBar()->setSingleStep(12);
     list->setStyleSheet(list->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
-    m_parts.pageList->useLightSelection();
-    m_parts.searchList->useLightSelection();
+    useLightSelection(m_parts.pageList);
+    useLightSelection(m_parts.searchList);
     const QString brand = QStringLiteral("velkora");
     m_parts.emptyallBtn->setStyleSheet(buttonSheet(m_parts.emptyallBtn->objectName(), QStringLiteral("delete_n.png"),
                                                    QStringLiteral("delete_h_%1.png").arg(brand),
