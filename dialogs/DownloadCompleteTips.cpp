@@ -4,6 +4,7 @@
 
 #include "app/AppConfig.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,7 +31,7 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     // right() and bottom() are the last pixel column and row; the layout
     // grows the window a little when shown, with its corner kept.
     move(workArea.right() - width(), workArea.bottom() - height());
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     m_ui->downloadcompletetips_checkBtn->setStyleSheet(
         QStringLiteral("border: 0; color: %1; font-size:12px; font-weight:400;")
             .arg(QLatin1String("rgba(83, 251, 213, 1)")));

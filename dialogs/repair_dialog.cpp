@@ -11,6 +11,7 @@
 #include "app/FileHelpers.h"
 #include "app/UrlHelpers.h"
 #include "store/Config.h"
+#include "widgets/WindowLook.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -44,7 +45,7 @@ repair_dialog::repair_dialog(QWidget *parent)
     m_ui->frame->setFrameShape(QFrame::NoFrame);
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     initStyle();
 
     // The notice texts come from the remote configuration: shown as rich

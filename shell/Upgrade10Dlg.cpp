@@ -5,6 +5,7 @@
 #include "shell/UpgradeForms.h"
 #include "shell/UpgradeProgress10Dlg.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
 
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     update->setStyleSheet(UpgradeForms::accentLabelSheet());
     connect(closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
     connect(cancel, &StdLabel::sClicked, this, &Upgrade10Dlg::onCloseClicked);

@@ -6,6 +6,7 @@
 #include "shell/UpgradeForms.h"
 #include "shell/UpgradeLatestVersion.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -38,7 +39,7 @@ UpgradeChecking::UpgradeChecking(QWidget *parent)
     m_cancelBtn->setText(tr("Cancel"));
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     m_widget->setStyleSheet(m_widget->styleSheet()
                             + QStringLiteral("QProgressBar#progressBar { border: none; color:#494949; "
                                              "border-radius: 3px; background-color: #EBEBEB; text-align: center; "

@@ -4,6 +4,7 @@
 #include "shell/UpgradeActions.h"
 #include "shell/UpgradeForms.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +42,7 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
                                                          QRect(402, 52, 18, 18));
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     okBtnLabel->setVisible(true);
     widget->setStyleSheet(widget->styleSheet()
                           + QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; }")

@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "shell/UpgradeForms.h"
+#include "widgets/WindowLook.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,7 +84,7 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
 
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     okBtn->setStyleSheet(QStringLiteral("QPushButton#okBtn {background: %1;border-radius: 4px; font-size: 14px; "
                                         "font-weight: 500;color:white;}                    "
                                         "QPushButton:hover#okBtn {background: %2;}")

@@ -6,6 +6,7 @@
 #include "shell/UpgradeActions.h"
 #include "store/Config.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -34,7 +35,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     setCentralWidget(widget);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     m_form.failedLabel->hide();
     m_form.retryBtnLabel->show();
     const QString button = AppColor::instance()->appButton();

@@ -7,6 +7,7 @@
 #include "shell/UpgradeProgress10Dlg.h"
 #include "store/Config.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
 
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     m_form.failedLabel->hide();
     m_form.progressLabel->show();
     m_form.retryBtnLabel->hide();

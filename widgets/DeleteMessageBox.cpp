@@ -4,6 +4,7 @@
 
 #include "widgets/CustomShadowEffect.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,7 +39,8 @@ DeleteMessageBox::DeleteMessageBox(const QString &text, QWidget *parent)
     setFixedSize(area.size());
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
+    WindowLook::keepBackdrop(this);
     m_ui->title->setText(text);
     applyCustomShadow(m_ui->frame);
 

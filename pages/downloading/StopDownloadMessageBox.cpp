@@ -5,6 +5,7 @@
 #include "widgets/CustomShadowEffect.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/StdWidget.h"
+#include "widgets/WindowLook.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -85,7 +86,8 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget *parent)
         setFixedSize(g_mainWindow->size());
     }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
+    WindowLook::keepBackdrop(this);
 
     m_remember = Config::instance()->getStopDownloadM3u8DontRemindMeAgain() == 1;
     showCheck();
