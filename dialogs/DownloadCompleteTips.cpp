@@ -2,6 +2,7 @@
 
 #include "ui_DownloadCompleteTips.h"
 
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/WindowLook.h"
@@ -34,7 +35,7 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     WindowLook::setTranslucent(this);
     m_ui->downloadcompletetips_checkBtn->setStyleSheet(
         QStringLiteral("border: 0; color: %1; font-size:12px; font-weight:400;")
-            .arg(QLatin1String("rgba(83, 251, 213, 1)")));
+            .arg(AppColor::instance()->appAccentText()));
 
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCloseClicked);
     connect(m_ui->downloadcompletetips_checkBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCheckClicked);

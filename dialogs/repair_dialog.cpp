@@ -101,7 +101,7 @@ bool repair_dialog::initContent()
         // for markers again, so "%2F" in an address or "%1" in the content
         // stays as it is.
         const QString linkHtml = QStringLiteral("<a style='color: %1;' href=\"%2\"> %3 </a>")
-                                     .arg(QLatin1String(kAccent), target.toHtmlEscaped(),
+                                     .arg(AppColor::instance()->appAccentText(), target.toHtmlEscaped(),
                                           getLinkText(content).toHtmlEscaped());
         contentHtml = QString::fromLatin1(kContentTemplate)
                           .arg(replaceLinkText(content.toHtmlEscaped(), linkHtml), QLatin1String(kContentColour));

@@ -34,7 +34,7 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     StdLabel *cancel = UpgradeForms::addLabelButton(
         widget, "cancelBtnLabel", QRect(46, 400, 170, 48),
         QStringLiteral("background: #C6C6C6; border-radius: 24px; font-size: 20px; font-family: 'Open Sans'; "
-                       "font-weight: 600; color: #FFFFFF;"));
+                       "font-weight: 600; color: #101417;"));
     cancel->setText(tr("Not Now"));
     StdLabel *update = UpgradeForms::addLabelButton(widget, "updateBtnLabel", QRect(247, 400, 170, 48), QString());
     update->setText(tr("Update"));

@@ -35,7 +35,7 @@ UpgradeChecking::UpgradeChecking(QWidget *parent)
     m_cancelBtn->setGeometry(159, 159, 132, 48);
     m_cancelBtn->setCursor(Qt::PointingHandCursor);
     m_cancelBtn->setStyleSheet(QStringLiteral("background: #C6C6C6; border: 0; border-radius: 24px; "
-                                              "font-size: 18px; font-weight: 600; color: #FFFFFF;"));
+                                              "font-size: 18px; font-weight: 600; color: #101417;"));
     m_cancelBtn->setText(tr("Cancel"));
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);

@@ -1,5 +1,6 @@
 #include "shell/UpgradeFailed10Dlg.h"
 
+#include "app/AppColor.h"
 #include "shell/Upgrade.h"
 #include "shell/UpgradeActions.h"
 #include "shell/UpgradeForms.h"
@@ -46,10 +47,10 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
     okBtnLabel->setVisible(true);
     widget->setStyleSheet(widget->styleSheet()
                           + QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; }")
-                                .arg(QLatin1String(UpgradeForms::kAccent)));
+                                .arg(AppColor::instance()->appAccentText()));
     okBtnLabel->setStyleSheet(QStringLiteral("QLabel{background: %1;color: %2; border-radius: 24px; font-size: 20px; "
                                              "font-weight: 500;}                QLabel:hover{ background:%3}")
-                                  .arg(QLatin1String(UpgradeForms::kAccent), QStringLiteral("white"),
+                                  .arg(QLatin1String(UpgradeForms::kAccent), AppColor::instance()->appButtonText(),
                                        QLatin1String(UpgradeForms::kAccentHover)));
     connect(okBtnLabel, &StdLabel::sClicked, this, &UpgradeFailed10Dlg::onCloseClicked);
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeFailed10Dlg::onCloseClicked);

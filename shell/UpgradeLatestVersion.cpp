@@ -1,5 +1,6 @@
 #include "shell/UpgradeLatestVersion.h"
 
+#include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "shell/UpgradeForms.h"
 #include "widgets/WindowLook.h"
@@ -86,9 +87,10 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     WindowLook::setTranslucent(this);
     okBtn->setStyleSheet(QStringLiteral("QPushButton#okBtn {background: %1;border-radius: 4px; font-size: 14px; "
-                                        "font-weight: 500;color:white;}                    "
+                                        "font-weight: 500;color:%3;}                    "
                                         "QPushButton:hover#okBtn {background: %2;}")
-                             .arg(QLatin1String(UpgradeForms::kAccent), QLatin1String(UpgradeForms::kAccentHover)));
+                             .arg(QLatin1String(UpgradeForms::kAccent), QLatin1String(UpgradeForms::kAccentHover),
+                                  AppColor::instance()->appButtonText()));
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
     connect(okBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
     setVersion(AppInfo::instance()->version());

@@ -39,7 +39,8 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     m_form.failedLabel->hide();
     m_form.retryBtnLabel->show();
     const QString button = AppColor::instance()->appButton();
-    widget->setStyleSheet(widget->styleSheet() + UpgradeForms::linkButtonSheet(button));
+    widget->setStyleSheet(widget->styleSheet()
+                          + UpgradeForms::linkButtonSheet(AppColor::instance()->appAccentText()));
     m_form.retryBtnLabel->setStyleSheet(UpgradeForms::accentLabelSheet());
     m_form.widget_2->setStyleSheet(m_form.widget_2->styleSheet() + UpgradeForms::progressBarSheet(button));
 

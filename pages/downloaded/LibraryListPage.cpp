@@ -1,5 +1,6 @@
 #include "pages/downloaded/LibraryListPage.h"
 
+#include "app/AppColor.h"
 #include "app/FileHelpers.h"
 #include "app/StoragePath.h"
 #include "app/StyleHelpers.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 // Missing files checked per event-loop pass of the periodic walk.
 const int kInvalidCheckSlice = 64;
 int g_invalidFilePauseMs = 50;
@@ -654,7 +654,7 @@ void LibraryListPage::showNoMatch(bool show, const QString &text)
     }
     // The search text is the user's: escaped, so it shows as typed.
     m_noMatch->setText(tr("We couldn't find a match for ")
-                       + QStringLiteral("<font style=\"color:%1\">\"").arg(QLatin1String(kAccent))
+                       + QStringLiteral("<font style=\"color:%1\">\"").arg(AppColor::instance()->appAccentText())
                        + text.toHtmlEscaped() + QStringLiteral("\"</font>"));
     m_noMatch->adjustSize();
     centre(m_noMatch);

@@ -1,5 +1,6 @@
 #include "pages/downloading/StopDownloadMessageBox.h"
 
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "store/Config.h"
 #include "widgets/CustomShadowEffect.h"
@@ -95,9 +96,10 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget *parent)
     m_frame->setStyleSheet(
         m_frame->styleSheet()
         + QStringLiteral("QPushButton#stopDlMsgBox_confirmBtn { background: %1; border-radius:4px; font-size: "
-                         "16px;font-weight:460; color: white; }QPushButton#stopDlMsgBox_confirmBtn:hover { "
+                         "16px;font-weight:460; color: %3; }QPushButton#stopDlMsgBox_confirmBtn:hover { "
                          "background: %2; }")
-              .arg(QStringLiteral("rgba(83, 251, 213, 1)"), QStringLiteral("rgba(83, 251, 213, 0.7)")));
+              .arg(QStringLiteral("rgba(83, 251, 213, 1)"), QStringLiteral("rgba(83, 251, 213, 0.7)"),
+                   AppColor::instance()->appButtonText()));
     applyCustomShadow(m_frame);
 
     connect(m_confirmBtn, &QPushButton::clicked, this, &StopDownloadMessageBox::onAccept);
