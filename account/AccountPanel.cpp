@@ -1,6 +1,7 @@
 #include "account/AccountPanel.h"
 
 #include "account/User.h"
+#include "widgets/WindowLook.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -19,7 +20,7 @@ void AccountPanel::finishPanel(QFrame *frame)
     frame->setFrameShape(QFrame::NoFrame);
     fitToMainFrame();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "account/AccountRequests.h"
 #include "account/PasswordRules.h"
 #include "account/User.h"
+#include "app/AppColor.h"
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
 #include "engine/Zarovudoridera.h"
@@ -34,9 +35,9 @@ ActivateAccountWindow::ActivateAccountWindow(QWidget *parent)
     const QString accent = AccountDialogSupport::accent();
     m_ui->widget_3->setStyleSheet(m_ui->widget_3->styleSheet()
                                   + QStringLiteral("QPushButton#activateNextBtn { border: 0; background: %1; "
-                                                   "border-radius: 20px; font-size: 16px;  color: white; "
+                                                   "border-radius: 20px; font-size: 16px;  color: %3; "
                                                    "}QPushButton#activateNextBtn:hover { background: %2; }")
-                                        .arg(accent, accentHover()));
+                                        .arg(accent, accentHover(), AppColor::instance()->appButtonText()));
     addFocusBorder(m_ui->activateEmailEdit, accent);
     addFocusBorder(m_ui->activatePwdEdit, accent);
 

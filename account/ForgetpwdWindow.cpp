@@ -4,6 +4,7 @@
 
 #include "account/AccountDialogSupport.h"
 #include "account/AccountRequests.h"
+#include "app/AppColor.h"
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
 #include "widgets/AutoCloseMessageBox.h"
@@ -29,9 +30,9 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
     const QString accent = AccountDialogSupport::accent();
     m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet()
                                   + QStringLiteral("QPushButton#sendMailBtn { border: 0; background: %1; border-radius: "
-                                                   "4px; font-size: 16px;  color: white; }QPushButton#sendMailBtn:hover "
+                                                   "4px; font-size: 16px;  color: %3; }QPushButton#sendMailBtn:hover "
                                                    "{ background: %2; }")
-                                        .arg(accent, accentHover()));
+                                        .arg(accent, accentHover(), AppColor::instance()->appButtonText()));
     addFocusBorder(m_ui->forgetEmailEdit, accent);
 
     m_ui->closeBtn->raise();

@@ -7,6 +7,7 @@
 #include "account/LoginItemDelegate.h"
 #include "account/PasswordRules.h"
 #include "account/User.h"
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
@@ -61,13 +62,13 @@ LoginWindow::LoginWindow(QWidget *parent)
     const QString accent = AccountDialogSupport::accent();
     m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet()
                                   + QStringLiteral("QPushButton#loginBtn { border: 0; background: %1; border-radius: 4px; "
-                                                   "font-size: 16px; color: white; }QPushButton#loginBtn:hover { "
+                                                   "font-size: 16px; color: %3; }QPushButton#loginBtn:hover { "
                                                    "background: %2 }")
-                                        .arg(accent, accentHover()));
+                                        .arg(accent, accentHover(), AppColor::instance()->appButtonText()));
     m_ui->widget_9->setStyleSheet(m_ui->widget_9->styleSheet()
                                   + QStringLiteral("StdLabel#loginForgetBtn {\tborder: 0; font-size: 14px;  color: "
-                                                   "#9C9C9C; }StdLabel#loginForgetBtn:hover { color: %1;}")
-                                        .arg(accent));
+                                                   "#6B6B6B; }StdLabel#loginForgetBtn:hover { color: %1;}")
+                                        .arg(AppColor::instance()->appAccentText()));
     m_ui->loginSignupBtn->setStyleSheet(
         QStringLiteral("QPushButton { border: 0; font-size: 14px; color: #4F4F4F; }QPushButton:hover { color: %1; }")
             .arg(accent));

@@ -7,6 +7,7 @@
 #include "account/GAnalytics.h"
 #include "account/PasswordRules.h"
 #include "account/User.h"
+#include "app/AppColor.h"
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
 #include "engine/Zarovudoridera.h"
@@ -40,12 +41,13 @@ SignupWindow::SignupWindow(QWidget *parent)
 
     const QString accent = AccountDialogSupport::accent();
     m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet()
-                                  + QStringLiteral("QPushButton#signupBtn{ border: 0; background:%1;color:white;"
+                                  + QStringLiteral("QPushButton#signupBtn{ border: 0; background:%1;color:%3;"
                                                    "border-radius:4px; font-size: 16px;}QPushButton#signupBtn:hover{ "
                                                    "background: %2; }")
-                                        .arg(accent, accentHover()));
+                                        .arg(accent, accentHover(), AppColor::instance()->appButtonText()));
     m_ui->signupToLoginBtn->setStyleSheet(m_ui->signupToLoginBtn->styleSheet()
-                                          + QStringLiteral("QPushButton:hover { color: %1; }").arg(accent));
+                                          + QStringLiteral("QPushButton:hover { color: %1; }")
+                                                .arg(AppColor::instance()->appAccentText()));
     for (StdLineedit *edit : {m_ui->signupEmailEdit, m_ui->signupPwdEdit, m_ui->signupNameEdit})
         addFocusBorder(edit, accent);
 

@@ -42,6 +42,9 @@ QString AppColor::appGradientButtonHoverBegin() const { return colorText("appGra
 QString AppColor::appGradientButtonHoverEnd() const { return colorText("appGradientButtonHoverEnd"); }
 QString AppColor::appButtonShadow() const { return colorText("appButtonShadow"); }
 QString AppColor::appButtonText() const { return colorText("appButtonText"); }
+QString AppColor::appButtonDisabled() const { return colorText("appButtonDisabled"); }
+QString AppColor::appButtonDisabledText() const { return colorText("appButtonDisabledText"); }
+QString AppColor::appAccentText() const { return colorText("appAccentText"); }
 QString AppColor::appButtonLight() const { return colorText("appButtonLight"); }
 QString AppColor::sliderHandle() const { return colorText("sliderHandle"); }
 QString AppColor::appMenuActive() const { return colorText("appMenuActive"); }
@@ -57,6 +60,16 @@ QString AppColor::navPasteButtonHover() const { return colorText("navPasteButton
 QString AppColor::navPasteButtonText() const { return colorText("navPasteButtonText"); }
 QString AppColor::badge() const { return colorText("badge"); }
 QString AppColor::howToDownloadBack() const { return colorText("howToDownloadBack"); }
+
+QString AppColor::accent()
+{
+    return QStringLiteral("rgba(83, 251, 213, 1)");
+}
+
+QString AppColor::accentHover()
+{
+    return QStringLiteral("rgba(83, 251, 213, 0.7)");
+}
 
 void AppColor::appThemeRgba(int &r, int &g, int &b, int &a) const
 {

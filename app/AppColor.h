@@ -19,6 +19,12 @@ public:
     QString appGradientButtonHoverEnd() const;
     QString appButtonShadow() const;
     QString appButtonText() const;
+    // A disabled accent button: a quiet grey button whose text still reads.
+    QString appButtonDisabled() const;
+    QString appButtonDisabledText() const;
+    // Text in the accent's role (links, the current row, a ticked choice)
+    // on white and light grey: the accent itself is too pale to read there.
+    QString appAccentText() const;
     QString appButtonLight() const;
     QString sliderHandle() const;
     QString appMenuActive() const;
@@ -34,6 +40,11 @@ public:
     QString navPasteButtonText() const;
     QString badge() const;
     QString howToDownloadBack() const;
+
+    // The fixed accent of confirming buttons and marks, and its hover: a
+    // ground for appButtonText, never a text colour on light grounds.
+    static QString accent();
+    static QString accentHover();
 
     void appThemeRgba(int &r, int &g, int &b, int &a) const;
     void appButtonShadowRgba(int &r, int &g, int &b, int &a) const;

@@ -1,5 +1,6 @@
 #include "app/StyleHelpers.h"
 
+#include <QAbstractItemView>
 #include <QDebug>
 #include <QPainter>
 #include <QPainterPath>
@@ -109,6 +110,21 @@ void setCheckBoxStyleSheet(QWidget *widget, const QString &uncheckedColor, const
 {
     widget->setStyleSheet(indicatorStyleSheet(QStringLiteral("QCheckBox"), uncheckedColor, checkedColor,
                                               indicatorSize, indicatorRadius));
+}
+
+QColor lightSelectionColor()
+{
+    return QColor(0xf7, 0xf7, 0xf7);
+}
+
+void useLightSelection(QAbstractItemView *view)
+{
+    // The item text takes the ordinary text colour: the style's highlighted
+    // text is white, made for its own strong highlight.
+    const QString rule = QStringLiteral("QAbstractItemView::item:selected { background: %1; color: #101417; }")
+                             .arg(lightSelectionColor().name());
+    if (!view->styleSheet().contains(rule))
+        view->setStyleSheet(view->styleSheet() + rule);
 }
 
 void setScrollBarStyleSheet(QWidget *widget, const QString &trackColor, const QString &handleColor,

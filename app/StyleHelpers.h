@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
+class QAbstractItemView;
 class QWidget;
 
 // Style-sheet builders. Colours are style-sheet colour texts inserted as
@@ -24,6 +25,14 @@ void setCheckBoxStyleSheet(QWidget *widget, const QString &uncheckedColor, const
 void setScrollBarStyleSheet(QWidget *widget, const QString &trackColor, const QString &handleColor,
                             const QString &handleHoverColor, const QString &handlePressedColor,
                             int handleMinLength, int radius, int thickness);
+
+// The one look of a selected row in every list of rows: a light grey, over
+// which the rows' grey, coloured and red texts stay readable, in place of
+// the style's strong highlight. Added to the view's own sheet once, so the
+// sheets of the page around it are left alone.
+void useLightSelection(QAbstractItemView *view);
+// The ground of a selected row.
+QColor lightSelectionColor();
 
 // "#RRGGBB" and an alpha fraction -> "rgba(r, g, b, a)"; empty text when the
 // colour is not of that form. The alpha is not scaled.

@@ -15,12 +15,6 @@
 #include <QEvent>
 #include <QPixmap>
 
-namespace {
-
-const char kAccent[] = "rgba(83, 251, 213, 1)";
-
-} // namespace
-
 AboutDialog::AboutDialog(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::AboutDialog())
@@ -39,7 +33,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     m_ui->labelVersion->setText(info->version());
     m_ui->label->setPixmap(QPixmap(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(appBrandKey())));
     m_ui->checkUpdateBtn->setStyleSheet(
-        QStringLiteral("border: 0;font-size: 14px;color: %1; ").arg(QLatin1String(kAccent)));
+        QStringLiteral("border: 0;font-size: 14px;color: %1; ").arg(AppColor::instance()->appAccentText()));
 
     // One pass over the template: a name holding "%2" must stay as it is.
     const QString lead = tr("%1 official website: ").arg(info->appName());
@@ -48,7 +42,7 @@ AboutDialog::AboutDialog(QWidget *parent)
                        "<span style=\"font-size:11pt;font-family:'Poppins','Microsoft YaHei';\">%1</span>"
                        "<span style=\"font-size:11pt;color:%2;font-family:'Poppins','Microsoft YaHei';\">%3 &gt;</span>"
                        "</p></body></html>")
-            .arg(lead.toHtmlEscaped(), QLatin1String(kAccent), tr("Learn More")));
+            .arg(lead.toHtmlEscaped(), AppColor::instance()->appAccentText(), tr("Learn More")));
 
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &AboutDialog::onCloseClicked);
     connect(m_ui->learnMoreLabel, &StdLabel::sClicked, this, &AboutDialog::onLearnMoreClicked);
@@ -58,7 +52,7 @@ AboutDialog::AboutDialog(QWidget *parent)
         m_ui->learnMoreLabel->setText(
             tr("<html><head/><body><p><span style=\"font-size:11pt;\">%1 is available on Windows, macOS. </span>"
                "<span style=\"font-size:11pt; color: %2; \">Learn More &gt;</span></p></body></html>")
-                .arg(info->appName().toHtmlEscaped(), AppColor::instance()->appButton()));
+                .arg(info->appName().toHtmlEscaped(), AppColor::instance()->appAccentText()));
     }
 }
 

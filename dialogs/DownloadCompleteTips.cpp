@@ -2,8 +2,10 @@
 
 #include "ui_DownloadCompleteTips.h"
 
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,10 +32,10 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     // right() and bottom() are the last pixel column and row; the layout
     // grows the window a little when shown, with its corner kept.
     move(workArea.right() - width(), workArea.bottom() - height());
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     m_ui->downloadcompletetips_checkBtn->setStyleSheet(
         QStringLiteral("border: 0; color: %1; font-size:12px; font-weight:400;")
-            .arg(QLatin1String("rgba(83, 251, 213, 1)")));
+            .arg(AppColor::instance()->appAccentText()));
 
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCloseClicked);
     connect(m_ui->downloadcompletetips_checkBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCheckClicked);

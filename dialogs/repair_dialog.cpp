@@ -11,6 +11,7 @@
 #include "app/FileHelpers.h"
 #include "app/UrlHelpers.h"
 #include "store/Config.h"
+#include "widgets/WindowLook.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -44,7 +45,7 @@ repair_dialog::repair_dialog(QWidget *parent)
     m_ui->frame->setFrameShape(QFrame::NoFrame);
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     initStyle();
 
     // The notice texts come from the remote configuration: shown as rich
@@ -100,7 +101,7 @@ bool repair_dialog::initContent()
         // for markers again, so "%2F" in an address or "%1" in the content
         // stays as it is.
         const QString linkHtml = QStringLiteral("<a style='color: %1;' href=\"%2\"> %3 </a>")
-                                     .arg(QLatin1String(kAccent), target.toHtmlEscaped(),
+                                     .arg(AppColor::instance()->appAccentText(), target.toHtmlEscaped(),
                                           getLinkText(content).toHtmlEscaped());
         contentHtml = QString::fromLatin1(kContentTemplate)
                           .arg(replaceLinkText(content.toHtmlEscaped(), linkHtml), QLatin1String(kContentColour));

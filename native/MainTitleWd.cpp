@@ -495,7 +495,7 @@ void MainTitleWd::onOptBtnClicked()
                          "font-family: 'Open Sans'; font-weight: 400; color: %3; }"
                          "QMenu#option_menu_lang::item:checked:hover { background: %2; }")
               .arg(AppColor::instance()->menuHelpTranslate(), AppColor::instance()->menuHelpTranslateHover(),
-                   QStringLiteral("rgba(83, 251, 213, 1)")));
+                   AppColor::instance()->appAccentText()));
 
     int lastEntry = -1;
     for (int i = 0; i < 13; ++i) {

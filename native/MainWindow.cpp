@@ -51,8 +51,6 @@ namespace {
 int g_updateCheckDelayMs = MainWindow::kUpdateCheckDelayMs;
 int g_linkVersionWatchMs = MainWindow::kLinkVersionWatchMs;
 
-// The shadow margin of a normal (not maximised) window.
-constexpr int kShadowMargin = 20;
 
 qint64 nowSecs()
 {
@@ -343,7 +341,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 int MainWindow::shadowMarginNow() const
 {
     QScreen *primary = QGuiApplication::primaryScreen();
-    return primary && width() == primary->size().width() ? 0 : kShadowMargin;
+    return primary && width() == primary->size().width() ? 0 : shadowMargin();
 }
 
 QPoint MainWindow::playlistPanelPos() const
@@ -415,8 +413,8 @@ void MainWindow::placeLargeDownloadTip()
     if (isMaximized())
         m_largeDownloadTip->setGeometry(0, height() - h - player, width(), h);
     else
-        m_largeDownloadTip->setGeometry(kShadowMargin, height() - h - kShadowMargin - player,
-                                        width() - 2 * kShadowMargin, h);
+        m_largeDownloadTip->setGeometry(shadowMargin(), height() - h - shadowMargin() - player,
+                                        width() - 2 * shadowMargin(), h);
 }
 
 void MainWindow::showNoFreeDiskTips()

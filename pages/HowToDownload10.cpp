@@ -4,6 +4,7 @@
 #include "app/AppInfo.h"
 #include "pages/HelpOverlay.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -56,7 +57,8 @@ HowToDownload10::HowToDownload10(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     HelpOverlay::coverMainWindow(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
+    WindowLook::keepBackdrop(this);
 
     m_gotIt->setStyleSheet(QStringLiteral("QPushButton#howtodownload_gotitBtn{ background: %1; border-radius:8px; "
                                           "font-size:16px; font-weight:460; color: %3;}"

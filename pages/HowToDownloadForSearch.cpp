@@ -3,6 +3,7 @@
 #include "app/AppColor.h"
 #include "store/Config.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -61,7 +62,7 @@ HowToDownloadForSearch::HowToDownloadForSearch(QWidget *parent)
     retranslateUi();
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     updateTipText();
     m_background->setStyleSheet(m_background->styleSheet()
                                 + QStringLiteral("QPushButton { background: %1; color: %3;}QPushButton:hover { "

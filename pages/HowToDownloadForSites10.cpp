@@ -3,6 +3,7 @@
 #include "app/AppColor.h"
 #include "pages/HelpOverlay.h"
 #include "shell/Upgrade.h"
+#include "widgets/WindowLook.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -37,7 +38,8 @@ HowToDownloadForSites10::HowToDownloadForSites10(QWidget *parent)
     HelpOverlay::coverMainWindow(this);
     Upgrade::instance()->setGuideShowing(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
+    WindowLook::keepBackdrop(this);
 
     m_background->setStyleSheet(
         m_background->styleSheet()

@@ -21,6 +21,7 @@
 #include "widgets/NetworkError.h"
 #include "widgets/StdLabel.h"
 #include "widgets/StdWidget.h"
+#include "widgets/WindowLook.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -80,7 +81,7 @@ MusicHomePage::MusicHomePage(QWidget *parent)
                          "10px 0px #1C8DFC; border-radius: 24px; font-size: 14px;  padding: 0 82px 0 22px; color:%2}")
               .arg(QLatin1String(kAccent), QStringLiteral("#9C9C9C")));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     setFocus();
     m_searchBtn->setIcon(QIcon(QStringLiteral(":/image/home_search@2x_%1.png").arg(appBrandKey())));
 

@@ -4,6 +4,7 @@
 
 #include "account/Ad.h"
 #include "account/GAnalytics.h"
+#include "app/AppColor.h"
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 int g_bannerRetryMs = MusicHomePage::kBannerRetryMs;
 
 void sendEvent(const char *name)
@@ -86,7 +86,8 @@ void MusicHomePage::onAdInfoUpdate()
         m_bannerLab->setText(
             QStringLiteral("<span style=\"font-family: 'Poppins'; font-size: 12px;\"><a href=\"%1\" style=\"color: "
                            "%3;text-decoration: underline;\">%2</a></span>")
-                .arg(item->bannerUrl.toHtmlEscaped(), item->allBannerUrlText.toHtmlEscaped(), QLatin1String(kAccent)));
+                .arg(item->bannerUrl.toHtmlEscaped(), item->allBannerUrlText.toHtmlEscaped(),
+                     AppColor::instance()->appAccentText()));
         m_bannerLab->show();
         sendEvent("ad_view_home_anchor");
         return;

@@ -1,5 +1,6 @@
 #include "pages/NoFilesYet.h"
 
+#include "app/AppColor.h"
 #include "app/Pages.h"
 #include "pages/ParseUrlGuid.h"
 #include "widgets/StdLabel.h"
@@ -11,8 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 
 QWidget *row(QWidget *parent, const char *name, QBoxLayout **layout)
 {
@@ -126,7 +125,7 @@ void NoFilesYet::setHomeLink()
                                        "<html><head/><body><p>Please try to search keywords or paste URL from <span "
                                        "style=\"text-decoration: underline; color:%1;\">Home</span> to download "
                                        "files.</p></body></html>")
-               .arg(QLatin1String(kAccent)));
+               .arg(AppColor::instance()->appAccentText()));
 }
 
 void NoFilesYet::setDownloadedLink()
@@ -137,7 +136,7 @@ void NoFilesYet::setDownloadedLink()
                "<html><head/><body><p style=\"font-family: 'Poppins', 'Microsoft YaHei'; font-size: 14px;\">If you "
                "can't find the downloaded file, you can check on <span style=\"text-decoration: underline; color:%1; "
                "font-family: 'Poppins', 'Microsoft YaHei'; font-size: 16px;\">Downloaded</span>.</p></body></html>")
-               .arg(QLatin1String(kAccent)));
+               .arg(AppColor::instance()->appAccentText()));
 }
 
 void NoFilesYet::languageChanged()

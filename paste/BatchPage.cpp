@@ -2,6 +2,7 @@
 
 #include "ui_BatchPage.h"
 
+#include "app/StyleHelpers.h"
 #include "engine/Search.h"
 #include "paste/BatchListInsItemWd.h"
 #include "paste/BatchListItemWd.h"
@@ -55,6 +56,7 @@ BatchPage::BatchPage(QWidget *parent)
     connect(m_ui->batchMidFrame, &BatchMidWd::sAllToggled, this, &BatchPage::onAllBtnToggled);
     m_model = new QStandardItemModel(this);
     m_ui->batchListView->setModel(m_model);
+    useLightSelection(m_ui->batchListView);
     // Cached pictures arrive from the thumbnail thread: queued to this page.
     connect(Search::instance(), &Search::sUpdateImage, this, &BatchPage::onUpdateImage);
 }

@@ -3,6 +3,7 @@
 #include "ui_BatchTitleWd.h"
 
 #include "account/GAnalytics.h"
+#include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "app/Pages.h"
 #include "app/StoragePath.h"
@@ -73,18 +74,20 @@ BatchTitleWd::BatchTitleWd(QWidget *parent)
             layout->setContentsMargins(16, 0, 16, 0);
         }
     }
-    const QString closeLabel = QStringLiteral("font-size: 14px;font-weight:460; color: %1").arg(QLatin1String(kAccent));
+    const AppColor *colours = AppColor::instance();
+    const QString closeLabel = QStringLiteral("font-size: 14px;font-weight:460; color: %1").arg(colours->appAccentText());
     m_ui->batch_title_close_label->setStyleSheet(closeLabel);
     m_ui->batch_title_close_label_2->setStyleSheet(closeLabel);
     m_ui->batch_title_path_btn->setStyleSheet(
         QStringLiteral("QPushButton{border: 0; font-size: 12px; color: %1;}QPushButton:hover{border: 0; color: %2;}")
-            .arg(QLatin1String(kAccent), QLatin1String(kAccentHover)));
+            .arg(colours->appAccentText(), colours->appButtonText()));
     m_ui->batch_title_download_btn->setStyleSheet(
-        QStringLiteral("QPushButton{border:0px;border-radius:6px;;font-size: 16px;font-weight: 460;color:#fff;"
-                       "background:%1;}QPushButton:hover{border:0px;font-size: 16px;font-weight: 460;color:#fff;"
+        QStringLiteral("QPushButton{border:0px;border-radius:6px;;font-size: 16px;font-weight: 460;color:%3;"
+                       "background:%1;}QPushButton:hover{border:0px;font-size: 16px;font-weight: 460;color:%3;"
                        "background:%2}QPushButton:disabled{border:0px;font-size: 16px;font-weight: 460;"
-                       "color:#fff;background:%3}")
-            .arg(QLatin1String(kAccent), QLatin1String(kAccentHover), QLatin1String(kAccentLight)));
+                       "color:%5;background:%4}")
+            .arg(QLatin1String(kAccent), QLatin1String(kAccentHover), colours->appButtonText(),
+                 colours->appButtonDisabled(), colours->appButtonDisabledText()));
     m_ui->fmtCombox->setStyleSheet(comboStyle(QStringLiteral("fmtCombox")));
     m_ui->qualityCombox->setStyleSheet(comboStyle(QStringLiteral("qualityCombox")));
     m_ui->fmtCombox->addItems({QStringLiteral("MP3"), QStringLiteral("MP4")});

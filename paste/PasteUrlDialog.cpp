@@ -3,6 +3,7 @@
 #include "ui_PasteUrlDialog.h"
 
 #include "account/GAnalytics.h"
+#include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "app/FileHelpers.h"
 #include "app/StoragePath.h"
@@ -91,8 +92,8 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     if (appName == QLatin1String("Wexalo"))
         m_ui->widget_9->hide();
     m_ui->parseLocationBtn->setStyleSheet(
-        QStringLiteral("border-radius: 4px;font-size: 14px;color: #1C8DFC;padding: 0 10px;color:%1")
-            .arg(QLatin1String(kAccent)));
+        QStringLiteral("border-radius: 4px;font-size: 14px;padding: 0 10px;color:%1")
+            .arg(AppColor::instance()->appAccentText()));
     s_showing = true;
 
     Config *config = Config::instance();
@@ -155,9 +156,10 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
 
     m_ui->parseDownloadBtn->setStyleSheet(
         QStringLiteral("QPushButton#parseDownloadBtn {background: %1; border-radius: 6px; padding: 12 24px; "
-                       "font-size: 20px; font-weight: 460; line-height: 22px; color: #FFFFFF; } "
-                       "QPushButton#parseDownloadBtn:disabled {background: %2; }")
-            .arg(QLatin1String(kAccent), QStringLiteral("rgba(83, 251, 213, 0.3)")));
+                       "font-size: 20px; font-weight: 460; line-height: 22px; color: %2; } "
+                       "QPushButton#parseDownloadBtn:disabled {background: %3; color: %4; }")
+            .arg(QLatin1String(kAccent), AppColor::instance()->appButtonText(), AppColor::instance()->appButtonDisabled(),
+                 AppColor::instance()->appButtonDisabledText()));
     for (QComboBox *combo : {static_cast<QComboBox *>(m_ui->parseFormatCombo),
                              static_cast<QComboBox *>(m_ui->parseQualityCombo),
                              static_cast<QComboBox *>(m_ui->parseSubtitlesLangCombo),

@@ -2,6 +2,7 @@
 
 #include "ui_PlaylistBox.h"
 
+#include "app/AppColor.h"
 #include "app/FileHelpers.h"
 #include "app/TextHelpers.h"
 #include "dialogs/DialogForms.h"
@@ -21,10 +22,10 @@ PlaylistBox::PlaylistBox(QWidget *parent)
     moveToCenter(false);
 
     const QString buttonStyle = QStringLiteral("QPushButton { background: %1; border-radius: 8px; font-size: 16px; "
-                                               "font-weight: 400; color: #FFFFFF; padding: 0 15px; }"
+                                               "font-weight: 400; color: %3; padding: 0 15px; }"
                                                "QPushButton:hover { background: %2; }")
                                     .arg(QStringLiteral("rgba(83, 251, 213, 1)"),
-                                         QStringLiteral("rgba(83, 251, 213, 0.7)"));
+                                         QStringLiteral("rgba(83, 251, 213, 0.7)"), AppColor::instance()->appButtonText());
     m_ui->showClipBtn->setStyleSheet(m_ui->showClipBtn->styleSheet() + buttonStyle);
     m_ui->showPlaylistBtn->setStyleSheet(m_ui->showPlaylistBtn->styleSheet() + buttonStyle);
 

@@ -1,6 +1,7 @@
 #include "player/PlaylistItemWd.h"
 #include "ui_PlaylistItemWd.h"
 
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/TextHelpers.h"
 #include "store/Playlist.h"
@@ -10,9 +11,9 @@
 #include <QListWidgetItem>
 
 namespace {
-const QString kAccent = QStringLiteral("rgba(83, 251, 213, 1)");
 const QString kTitleGrey = QStringLiteral("#4f4f4f");
-const QString kLightGrey = QStringLiteral("#b4b4b4");
+// Dark enough to read on white and on the light selection.
+const QString kLightGrey = QStringLiteral("#6b6b6b");
 constexpr int kTitleWidth = 240;
 
 // The brand's own playing-row picture when the resources hold one, else the
@@ -52,12 +53,12 @@ PlaylistItemWd::~PlaylistItemWd()
 
 QString PlaylistItemWd::titleColour() const
 {
-    return m_current ? kAccent : kTitleGrey;
+    return m_current ? AppColor::instance()->appAccentText() : kTitleGrey;
 }
 
 QString PlaylistItemWd::numberColour() const
 {
-    return m_current ? kAccent : kLightGrey;
+    return m_current ? AppColor::instance()->appAccentText() : kLightGrey;
 }
 
 void PlaylistItemWd::setTitle(QString title)

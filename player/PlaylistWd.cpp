@@ -20,6 +20,7 @@ PlaylistWd::PlaylistWd(QWidget *parent)
     m_ui->playlist_listwd->setAlternatingRowColors(true);
     m_ui->playlist_listwd->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_ui->playlist_listwd->setUniformItemSizes(true);
+    useLightSelection(m_ui->playlist_listwd);
     setScrollBarStyleSheet(m_ui->playlist_listwd->verticalScrollBar(), QStringLiteral("#fff"),
                            QStringLiteral("rgb(217, 217, 217)"), QStringLiteral("rgb(217, 217, 217)"),
                            QStringLiteral("rgb(217, 217, 217)"), 20, 0, 10);

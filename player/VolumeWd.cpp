@@ -1,5 +1,7 @@
 #include "player/VolumeWd.h"
 
+#include "widgets/WindowLook.h"
+
 #include <QCursor>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -21,7 +23,7 @@ VolumeWd::VolumeWd(QWidget *parent)
     // No window type: the pop-up is drawn as a child inside the main window.
     setWindowFlags(Qt::FramelessWindowHint);
     setMouseTracking(true);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setOffset(0, 0);
     shadow->setColor(QColor(0, 0, 0, 38));

@@ -3,6 +3,7 @@
 #include "ui_FilterList.h"
 
 #include "account/GAnalytics.h"
+#include "app/AppColor.h"
 #include "app/LinkTranslatorManage.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -48,7 +49,7 @@ void FilterList::tick(const Row (&rows)[4], int index)
         const bool ticked = i == index;
         rows[i].mark->setPixmap(
             QPixmap(ticked ? QStringLiteral(":/image/checked@2x.png") : QStringLiteral(":/image/checkable@2x.png")));
-        rows[i].text->setStyleSheet(ticked ? QStringLiteral("color: %1;").arg(QStringLiteral("rgba(83, 251, 213, 1)"))
+        rows[i].text->setStyleSheet(ticked ? QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText())
                                            : QStringLiteral("color: #9C9C9C;"));
     }
 }

@@ -113,9 +113,10 @@ SearchInsListItemWd::SearchInsListItemWd(QListWidgetItem *listItem, ListItemPriv
     m_formatGroup->setExclusive(true);
 
     dressBarButton(m_ui.searchItemDownloadBtn);
-    const QString textStyle = QStringLiteral("color:%1;;font-size: 14px;font-weight:460;").arg(QLatin1String(kAccent));
+    const QString textStyle =
+        QStringLiteral("color:%1;;font-size: 14px;font-weight:460;").arg(AppColor::instance()->appAccentText());
     m_ui.downloadBtnTitle->setStyleSheet(
-        QStringLiteral("color:%1;font-size: 14px;font-weight: 460;").arg(QLatin1String(kAccent)));
+        QStringLiteral("color:%1;font-size: 14px;font-weight: 460;").arg(AppColor::instance()->appAccentText()));
     m_ui.mp3BtnText->setStyleSheet(textStyle);
     m_ui.imgBtnText->setStyleSheet(textStyle);
     m_ui.mp3BtnText->setText(Config::instance()->getSettingsDownloadFormat().toUpper());
@@ -406,11 +407,11 @@ void SearchInsListItemWd::initDetailInfo()
     d.searchItemChangeBtn->setStyleSheet(
         QStringLiteral("QPushButton { background:transparent; border: 0;  font-size: 14px;  color: %1; }"
                        "QPushButton:hover { color: %2; }")
-            .arg(QLatin1String(kAccent), AppColor::instance()->appButtonHover()));
+            .arg(AppColor::instance()->appAccentText(), AppColor::instance()->appButtonText()));
     d.searchItemPathLabel->setText(StoragePath::instance()->currentLocation(false));
     dressBarButton(d.searchItemQualityDownloadBtn);
     d.mp3BtnIcon_2->setStyleSheet(
-        QStringLiteral("color:%1;font-size: 14px;font-weight: 460;").arg(QLatin1String(kAccent)));
+        QStringLiteral("color:%1;font-size: 14px;font-weight: 460;").arg(AppColor::instance()->appAccentText()));
     const QPixmap arrow(brandPicture(":/image/download_list_widget/download_arrow_%1.png"));
     m_ui.mp3BtnIcon->setPixmap(arrow);
     d.mp3BtnTitle_2->setPixmap(arrow);

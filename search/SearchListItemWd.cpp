@@ -70,7 +70,8 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *listItem, List
     m_ui.horizontalLayout->setContentsMargins(12, 0, 0, 0);
     m_ui.horizontalLayout_7->setSpacing(8);
     m_ui.horizontalLayout_7->setContentsMargins(12, 0, 6, 0);
-    const QString labelStyle = QStringLiteral("color:%1;font-size: 14px;font-weight:460;").arg(QLatin1String(kAccent));
+    const QString labelStyle =
+        QStringLiteral("color:%1;font-size: 14px;font-weight:460;").arg(AppColor::instance()->appAccentText());
     for (ButtonV2 *button : {m_ui.searchItemQuickDownloadBtn, m_ui.searchItemDownloadBtn}) {
         button->setBackgroundColors(colorFromRgba(QLatin1String(kAccentHover)), Qt::transparent);
         button->setBorderColor(colorFromRgba(QLatin1String(kAccent)));
@@ -364,9 +365,10 @@ void SearchListItemWd::initDetailInfo()
     d.loadingLabel->setMinDotDiameter(1);
     d.loadingLabel->start();
     d.mp3BtnTitle_3->setPixmap(QPixmap(QStringLiteral(":/image/parse_retry.png")));
-    d.label_3->setStyleSheet(QStringLiteral("font-size: 14px;  color: %1;").arg(QLatin1String(kAccent)));
+    const QString accentText = AppColor::instance()->appAccentText();
+    d.label_3->setStyleSheet(QStringLiteral("font-size: 14px;  color: %1;").arg(accentText));
     d.searchItemChangeBtn->setStyleSheet(
-        QStringLiteral("border: 0; font-size: 12px;  color: %1; text-align:bottom;").arg(QLatin1String(kAccent)));
+        QStringLiteral("border: 0; font-size: 12px;  color: %1; text-align:bottom;").arg(accentText));
     const QString buttonText = AppColor::instance()->appButtonText();
     d.widget_9->setStyleSheet(d.widget_9->styleSheet()
                               + QStringLiteral("QPushButton#searchItemRetryBtn { background: %1; border-radius: 8px;\t"
@@ -378,6 +380,9 @@ void SearchListItemWd::initDetailInfo()
                                                 "border-radius: 8px; font-size: 16px; color: %3; "
                                                 "}QPushButton#searchItemQualityDownloadBtn:hover { background: %2; }")
                                      .arg(QLatin1String(kAccent), QLatin1String(kAccentFilledHover), buttonText));
+    // The buttons' texts are labels of their own, white in the form.
+    for (QLabel *label : {d.mp3BtnIcon_3, d.mp3BtnIcon_2})
+        label->setStyleSheet(label->styleSheet().replace(QLatin1String("#FFFFFF"), buttonText));
     connect(d.searchItemRetryBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemRetryBtnClicked);
     connect(d.searchItemChangeBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemChangeBtnClicked);
     connect(d.searchItemQualityDownloadBtn, &QPushButton::clicked, this,

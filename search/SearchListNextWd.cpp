@@ -1,5 +1,6 @@
 #include "search/SearchListNextWd.h"
 
+#include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "search/NoFoundPanelForm.h"
 #include "widgets/Button.h"
@@ -134,7 +135,8 @@ void SearchListNextWd::onRetryBtnClicked()
 void SearchListNextWd::onRetryBtnEnter()
 {
     m_retryIcon->setPixmap(QPixmap(QStringLiteral(":/image/retry_blue_%1.png").arg(QLatin1String(kBrandKey))));
-    m_retryTitle->setStyleSheet(QStringLiteral("font-size: 14px; color: rgba(83, 251, 213, 1); background: none;"));
+    m_retryTitle->setStyleSheet(QStringLiteral("font-size: 14px; color: %1; background: none;")
+                                    .arg(AppColor::instance()->appAccentText()));
 }
 
 void SearchListNextWd::onRetryBtnLeave()

@@ -1,14 +1,11 @@
 #include "search/SearchNoFound.h"
 
+#include "app/AppColor.h"
 #include "app/Pages.h"
 #include "widgets/StdLabel.h"
 
 #include <QEvent>
 #include <QLabel>
-
-namespace {
-const char kAccent[] = "rgba(83, 251, 213, 1)";
-}
 
 SearchNoFound::SearchNoFound(QWidget *parent)
     : QWidget(parent)
@@ -32,7 +29,7 @@ void SearchNoFound::languageChanged()
     retranslateUi();
     m_ui.contact->setText(tr("<html><head/><body><p>Please try different keywords or <span style=\"color: "
                              "%1;\">contact us &gt;</span></p></body></html>")
-                              .arg(QLatin1String(kAccent)));
+                              .arg(AppColor::instance()->appAccentText()));
 }
 
 void SearchNoFound::onContactUsClicked()

@@ -1,14 +1,11 @@
 #include "search/SearchNoFoundUrl.h"
 
+#include "app/AppColor.h"
 #include "app/Pages.h"
 #include "widgets/StdLabel.h"
 
 #include <QEvent>
 #include <QLabel>
-
-namespace {
-const char kAccent[] = "rgba(83, 251, 213, 1)";
-}
 
 SearchNoFoundUrl::SearchNoFoundUrl(QWidget *parent)
     : QWidget(parent)
@@ -28,7 +25,7 @@ void SearchNoFoundUrl::updateContactText()
     m_ui.contact->setText(
         tr("<html><head/><body><p>You've entered an invalid URL or the site is not supported. <br/>Please enter "
            "some words to try again or <span style=\"color: %1;\">contact us &gt;</span></p></body></html>")
-            .arg(QLatin1String(kAccent)));
+            .arg(AppColor::instance()->appAccentText()));
 }
 
 void SearchNoFoundUrl::retranslateUi()

@@ -1,5 +1,6 @@
 #include "search/SearchPage.h"
 
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/JsonHelpers.h"
@@ -82,7 +83,7 @@ SearchPage::SearchPage(QWidget *parent)
     m_ui.loading->hide();
     m_ui.loadingErrorWd->hide();
     m_ui.showAll->hide();
-    m_ui.showAll->setStyleSheet(QStringLiteral("color:%1;font-size: 12px;").arg(QLatin1String("rgba(83, 251, 213, 1)")));
+    m_ui.showAll->setStyleSheet(QStringLiteral("color:%1;font-size: 12px;").arg(AppColor::instance()->appAccentText()));
     m_ui.nomoreLabel->hide();
     m_ui.nomoreLabel->setStyleSheet(QStringLiteral("color:rgba(121, 121, 121, 1);"));
     setMode(0);

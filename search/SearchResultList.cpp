@@ -1,5 +1,6 @@
 #include "search/SearchResultList.h"
 
+#include "app/StyleHelpers.h"
 #include "search/BaseSearchItemObject.h"
 #include "search/ListItemPrivateData.h"
 #include "widgets/DownloadBaseListWidget.h"
@@ -20,6 +21,7 @@ SearchResultList::SearchResultList(const QString &searchType, int siteType)
     m_listWidget->verticalScrollBar()->setSingleStep(10);
     m_listWidget->setSpacing(0);
     m_listWidget->setStyleSheet(m_listWidget->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
+    useLightSelection(m_listWidget);
     m_listWidget->hide();
 }
 

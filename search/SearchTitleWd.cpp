@@ -40,9 +40,10 @@ SearchTitleWd::SearchTitleWd(QWidget *parent)
     const AppColor *colors = AppColor::instance();
     m_batchBtn->setStyleSheet(m_batchBtn->styleSheet()
                               + QStringLiteral("QPushButton {background: #FFFFFF; border: 1px solid %1; border-radius: "
-                                               "8px; font-size: 14px; color: %1; }QPushButton:hover { background: "
+                                               "8px; font-size: 14px; color: %4; }QPushButton:hover { background: "
                                                "%2; color: %3; }")
-                                    .arg(colors->appButton(), colors->appButtonHover(), colors->appButtonText()));
+                                    .arg(colors->appButton(), colors->appButtonHover(), colors->appButtonText(),
+                                         colors->appAccentText()));
     onBatchBtnLeave();
     connect(m_batchBtn, &Button::sEnter, this, &SearchTitleWd::onBatchBtnEnter);
     connect(m_batchBtn, &Button::sLeave, this, &SearchTitleWd::onBatchBtnLeave);
@@ -151,7 +152,7 @@ void SearchTitleWd::onBatchBtnLeave()
 {
     m_batchIcon->setPixmap(QPixmap(QStringLiteral(":/image/batch_download@2x.png")));
     m_batchTitle->setStyleSheet(
-        QStringLiteral("font-size: 14px;  color: %1; background: none;").arg(AppColor::instance()->appButton()));
+        QStringLiteral("font-size: 14px;  color: %1; background: none;").arg(AppColor::instance()->appAccentText()));
 }
 
 void SearchTitleWd::onBatchBtnClicked()
@@ -163,7 +164,7 @@ void SearchTitleWd::onSourceBtnEnter()
 {
     m_sourceIcon->setPixmap(QPixmap(QStringLiteral(":/image/button_down_blue@2x.png")));
     m_sourceTitle->setStyleSheet(
-        QStringLiteral("font-size: 14px;color: %1; background: none;").arg(AppColor::instance()->appButton()));
+        QStringLiteral("font-size: 14px;color: %1; background: none;").arg(AppColor::instance()->appAccentText()));
     // Hovering alone opens the source list; the list closes itself.
     m_sourceBtn->setFocus();
     emit sShowSourceList(true);
@@ -184,7 +185,7 @@ void SearchTitleWd::onFilterBtnEnter()
 {
     m_filterIcon->setPixmap(QPixmap(QStringLiteral(":/image/search_filter_active@2x.png")));
     m_filterTitle->setStyleSheet(
-        QStringLiteral("font-size: 14px;  color: %1; background: none;").arg(AppColor::instance()->appButton()));
+        QStringLiteral("font-size: 14px;  color: %1; background: none;").arg(AppColor::instance()->appAccentText()));
     m_filterBtn->setFocus();
     emit sShowFilterList(true);
 }

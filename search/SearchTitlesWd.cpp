@@ -3,6 +3,7 @@
 #include "ui_SearchTitlesWd.h"
 
 #include "account/GAnalytics.h"
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/StyleHelpers.h"
@@ -76,10 +77,11 @@ SearchTitlesWd::SearchTitlesWd(QWidget *parent)
         title->setTextFormat(Qt::PlainText);
 
     const QString buttonSheet =
-        QStringLiteral("QPushButton{font-size: 14px;font-weight: 460;color:#fff;background:%1;border-radius:6px;}"
-                       "\t\t\t\t\t\t\t\t QPushButton:hover{background:%2;}QPushButton:disabled{background:%3;} ")
-            .arg(QLatin1String(kAccent), QStringLiteral("rgba(83, 251, 213, 0.7)"),
-                 QStringLiteral("rgba(83, 251, 213, 0.3)"));
+        QStringLiteral("QPushButton{font-size: 14px;font-weight: 460;color:%3;background:%1;border-radius:6px;}"
+                       "\t\t\t\t\t\t\t\t QPushButton:hover{background:%2;}"
+                       "QPushButton:disabled{background:%4;color:%5;} ")
+            .arg(QLatin1String(kAccent), QStringLiteral("rgba(83, 251, 213, 0.7)"), AppColor::instance()->appButtonText(),
+                 AppColor::instance()->appButtonDisabled(), AppColor::instance()->appButtonDisabledText());
     setMouseTracking(true);
 
     m_ui->filter_btn->installEventFilter(this);
@@ -413,7 +415,7 @@ bool SearchTitlesWd::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::Enter:
             m_ui->normal_filter_text->setStyleSheet(
-                QStringLiteral("font-size: 14px;font-weight: 400;color: %1;").arg(QLatin1String(kAccent)));
+                QStringLiteral("font-size: 14px;font-weight: 400;color: %1;").arg(AppColor::instance()->appAccentText()));
             m_ui->filterIcon->setPixmap(QPixmap(QStringLiteral(":/image/filter_h_%1.png").arg(appBrandKey())));
             emit sShowFilterWd();
             break;

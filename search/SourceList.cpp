@@ -1,6 +1,7 @@
 #include "search/SourceList.h"
 
 #include "account/GAnalytics.h"
+#include "app/AppColor.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -11,7 +12,6 @@
 namespace {
 // The brand key written into the list: the "zelbo" build lists fewer sites.
 const char kBrandKey[] = "velkora";
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 } // namespace
 
 SourceList::SourceList(QWidget *parent)
@@ -91,7 +91,7 @@ void SourceList::setCurrentSource(int index)
     if (index < 0 || index >= m_rows.size())
         return;
     m_rows[index].check->setPixmap(QPixmap(QStringLiteral(":/image/checked@2x.png")));
-    m_rows[index].text->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(kAccent)));
+    m_rows[index].text->setStyleSheet(QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText()));
 }
 
 void SourceList::useSource(const QString &key, const QString &analyticsValue)

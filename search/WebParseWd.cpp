@@ -96,13 +96,17 @@ WebParseWd::WebParseWd(QWidget *parent)
     const QString accent = QLatin1String(kAccent);
     const QString hover = QLatin1String(kAccentHover);
     const QString buttonText = AppColor::instance()->appButtonText();
-    m_ui->label_3->setStyleSheet(QStringLiteral("font-size: 14px; color: %1; ").arg(accent));
+    const QString accentText = AppColor::instance()->appAccentText();
+    m_ui->label_3->setStyleSheet(QStringLiteral("font-size: 14px; color: %1; ").arg(accentText));
     m_ui->widget_9->setStyleSheet(
         m_ui->widget_9->styleSheet()
         + QStringLiteral("QPushButton#searchItemRetryBtn { background: %1; border-radius: 8px; font-size: 16px; "
                          "color: %3;\t}QPushButton#searchItemRetryBtn:hover { background: %2; }")
               .arg(accent, hover, buttonText));
-    m_ui->searchItemChangeBtn->setStyleSheet(QStringLiteral("border: 0; font-size: 12px;  color: %1;").arg(accent));
+    // The buttons' texts are labels of their own, white in the form.
+    for (QLabel *label : {m_ui->mp3BtnIcon_3, m_ui->mp3BtnIcon_2})
+        label->setStyleSheet(label->styleSheet().replace(QLatin1String("#FFFFFF"), buttonText));
+    m_ui->searchItemChangeBtn->setStyleSheet(QStringLiteral("border: 0; font-size: 12px;  color: %1;").arg(accentText));
     m_ui->widget_14->setStyleSheet(
         m_ui->widget_14->styleSheet()
         + QStringLiteral("QPushButton#searchItemQualityDownloadBtn { background: %1; border-radius: 8px; "

@@ -6,6 +6,7 @@
 #include "engine/Search.h"
 #include "engine/SiteType.h"
 #include "search/filterItemBtn.h"
+#include "widgets/WindowLook.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QJsonArray>
@@ -17,7 +18,7 @@ filterWd::filterWd(QWidget *parent)
     m_ui->setupUi(this);
     // No window-type flag: the pop-up stays a child inside the search page.
     setWindowFlags(Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
 
     // Plain texts: they are matched character for character with the labels
     // of the reply, so they are not translated.

@@ -6,6 +6,7 @@
 #include "account/AccountRequests.h"
 #include "account/PasswordRules.h"
 #include "account/User.h"
+#include "app/AppColor.h"
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
 #include "store/Config.h"
@@ -56,9 +57,9 @@ ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)
     m_ui->changeEmailEdit->setText(m_email);
 
     m_ui->submitBtn->setStyleSheet(QStringLiteral("QPushButton { border: 0; background: %1;border-radius: 4px; "
-                                                  "font-size: 16px; color: white; }QPushButton:hover { background: "
+                                                  "font-size: 16px; color: %3; }QPushButton:hover { background: "
                                                   "%2 }")
-                                       .arg(accent(), accentHover()));
+                                       .arg(accent(), accentHover(), AppColor::instance()->appButtonText()));
     for (QWidget *edit : {static_cast<QWidget *>(m_ui->changeEmailEdit), static_cast<QWidget *>(m_ui->changeNewEmailEdit),
                           static_cast<QWidget *>(m_ui->changePwdEdit)}) {
         addFocusBorder(edit, accent());

@@ -6,6 +6,7 @@
 #include "account/AccountRequests.h"
 #include "account/PasswordRules.h"
 #include "account/User.h"
+#include "app/AppColor.h"
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
 #include "engine/Zarovudoridera.h"
@@ -33,10 +34,9 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
 
     // The two rules are 28 blanks apart, as the style has always been.
     m_ui->submitBtn->setStyleSheet(QStringLiteral("QPushButton{border: 0;background:  %1; border-radius: 4px;font-size: "
-                                                  "16px; color: #FFFFFF;}                            "
+                                                  "16px; color: %3;}                            "
                                                   "QPushButton:hover{background: %2;}")
-                                       .arg(accent())
-                                       .arg(accentHover()));
+                                       .arg(accent(), accentHover(), AppColor::instance()->appButtonText()));
 
     connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onClose()));
     connect(m_ui->changePwdEdit, SIGNAL(sStdLineeditFocusOut()), this, SLOT(onChangePwdEditFocusOut()));

@@ -3,6 +3,7 @@
 #include "ui_GeneralSetting.h"
 
 #include "account/GAnalytics.h"
+#include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
@@ -45,7 +46,7 @@ const char kCheckBoxSheet[] =
     "QCheckBox::indicator:checked{ image: url(:/image/setting/%1/checkbox_checked.png); } ";
 const char kTitleSheet[] = "QLabel#%1{font-size: 14px;font-weight:460; line-height: 16px; color: %2; }";
 const char kChangeButtonSheet[] = "QPushButton#settingChangeLocation {background: %1; border-radius: 4px; font-size: "
-                                  "12px; font-weight:460; line-height: 18px; color: #FFFFFF; }";
+                                  "12px; font-weight:460; line-height: 18px; color: %2; }";
 const char kCacheTipSheet[] = "QLabel#cacheTip{font-size: 14px; font-weight: 400; line-height: 18px; color: #797979;}";
 const char kTextColor[] = "#101417";
 
@@ -125,7 +126,8 @@ void GeneralSetting::initStyle()
         QString::fromLatin1(kTitleSheet).arg(QStringLiteral("gen_title_label"), QString::fromLatin1(kTextColor)));
     m_ui->gen_clear_label->setStyleSheet(
         QString::fromLatin1(kTitleSheet).arg(QStringLiteral("gen_clear_label"), QString::fromLatin1(kTextColor)));
-    m_ui->settingChangeLocation->setStyleSheet(QString::fromLatin1(kChangeButtonSheet).arg(QLatin1String(kLinkColor)));
+    m_ui->settingChangeLocation->setStyleSheet(QString::fromLatin1(kChangeButtonSheet)
+                                                      .arg(QLatin1String(kLinkColor), AppColor::instance()->appButtonText()));
     m_ui->cacheTip->setStyleSheet(QString::fromLatin1(kCacheTipSheet));
 
     m_ui->claear_label->installEventFilter(this);
@@ -150,7 +152,7 @@ void GeneralSetting::updateCacheLabel(bool underline)
     const QString size = megabytes(m_shownCacheBytes / kBytesPerMb);
     const QString linkText = QCoreApplication::translate("QObject", "clear now>");
     const QString link = QString::fromLatin1(underline ? kLinkUnderlined : kLinkPlain)
-                             .arg(QLatin1String(kLinkColor), linkText);
+                             .arg(AppColor::instance()->appAccentText(), linkText);
     // One substitution pass: a translated piece may not fill another's place.
     m_ui->claear_label->setText(
         m_cacheLineTemplate.arg(size, QCoreApplication::translate("QObject", "of cache"), link));

@@ -50,7 +50,7 @@ SettingDialog::SettingDialog(QWidget *parent)
     m_ui->title_label->setStyleSheet(QStringLiteral(
         "QLabel#title_label{font-size: 16px; font-weight:460; color: #101417; background: transparent; }"));
     const QString navSheet =
-        QStringLiteral("QPushButton:checked{ color: #FFFFFF; background-color: %1; }QPushButton:hover:!checked{color: "
+        QStringLiteral("QPushButton:checked{ color: #101417; background-color: %1; }QPushButton:hover:!checked{color: "
                        "#5c5c5c; background-color: %2;}QPushButton{margin: 0px; padding: 0px;font-size: 14px; "
                        "font-weight:460;color: #5c5c5c; padding-left: 16px;  border: 0;  text-align: left;}")
             .arg(QStringLiteral("rgba(83, 170, 255, 1)"), QStringLiteral("rgba(217, 236, 255, 1)"));

@@ -2,6 +2,7 @@
 
 #include "ui_CheckUpdateDlg.h"
 #include "widgets/CustomShadowEffect.h"
+#include "widgets/WindowLook.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -14,7 +15,7 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget *parent)
     ui->setupUi(this);
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     applyCustomShadow(ui->label);
     // Only its picture shows: no button frame around the cross.
     ui->tip_closebtn->setFlat(true);

@@ -5,6 +5,7 @@
 #include "shell/UpgradeForms.h"
 #include "shell/UpgradeProgress10Dlg.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -35,14 +36,14 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     StdLabel *cancel = UpgradeForms::addLabelButton(
         widget, "cancelBtnLabel", QRect(46, 400, 170, 48),
         QStringLiteral("background: #C6C6C6; border-radius: 24px; font-size: 20px; font-family: 'Open Sans'; "
-                       "font-weight: 600; color: #FFFFFF;"));
+                       "font-weight: 600; color: #101417;"));
     cancel->setText(tr("Not Now"));
     StdLabel *update = UpgradeForms::addLabelButton(widget, "updateBtnLabel", QRect(247, 400, 170, 48), QString());
     update->setText(tr("Update"));
 
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     update->setStyleSheet(UpgradeForms::accentLabelSheet());
     connect(closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
     connect(cancel, &StdLabel::sClicked, this, &Upgrade10Dlg::onCloseClicked);

@@ -6,6 +6,7 @@
 #include "shell/UpgradeForms.h"
 #include "shell/UpgradeLatestVersion.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -34,11 +35,11 @@ UpgradeChecking::UpgradeChecking(QWidget *parent)
     m_cancelBtn->setGeometry(159, 159, 132, 48);
     m_cancelBtn->setCursor(Qt::PointingHandCursor);
     m_cancelBtn->setStyleSheet(QStringLiteral("background: #C6C6C6; border: 0; border-radius: 24px; "
-                                              "font-size: 18px; font-weight: 600; color: #FFFFFF;"));
+                                              "font-size: 18px; font-weight: 600; color: #101417;"));
     m_cancelBtn->setText(tr("Cancel"));
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     m_widget->setStyleSheet(m_widget->styleSheet()
                             + QStringLiteral("QProgressBar#progressBar { border: none; color:#494949; "
                                              "border-radius: 3px; background-color: #EBEBEB; text-align: center; "

@@ -1,9 +1,11 @@
 #include "shell/UpgradeFailed10Dlg.h"
 
+#include "app/AppColor.h"
 #include "shell/Upgrade.h"
 #include "shell/UpgradeActions.h"
 #include "shell/UpgradeForms.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,14 +43,14 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
                                                          QRect(402, 52, 18, 18));
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     okBtnLabel->setVisible(true);
     widget->setStyleSheet(widget->styleSheet()
                           + QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; }")
-                                .arg(QLatin1String(UpgradeForms::kAccent)));
+                                .arg(AppColor::instance()->appAccentText()));
     okBtnLabel->setStyleSheet(QStringLiteral("QLabel{background: %1;color: %2; border-radius: 24px; font-size: 20px; "
                                              "font-weight: 500;}                QLabel:hover{ background:%3}")
-                                  .arg(QLatin1String(UpgradeForms::kAccent), QStringLiteral("white"),
+                                  .arg(QLatin1String(UpgradeForms::kAccent), AppColor::instance()->appButtonText(),
                                        QLatin1String(UpgradeForms::kAccentHover)));
     connect(okBtnLabel, &StdLabel::sClicked, this, &UpgradeFailed10Dlg::onCloseClicked);
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeFailed10Dlg::onCloseClicked);

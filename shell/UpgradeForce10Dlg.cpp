@@ -7,6 +7,7 @@
 #include "store/Config.h"
 #include "widgets/StdLabel.h"
 #include "widgets/StdMessageBox.h"
+#include "widgets/WindowLook.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     // The popup bits on the dialog type make a frameless tool window owned
     // by its parent.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     update->setStyleSheet(UpgradeForms::accentLabelSheet());
     connect(update, &StdLabel::sClicked, this, &UpgradeForce10Dlg::onUpdateClicked);
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeForce10Dlg::onCloseClicked);

@@ -1,5 +1,6 @@
 #include "shell/UpgradeForms.h"
 
+#include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "widgets/PictureBackground.h"
 #include "widgets/StdLabel.h"
@@ -30,9 +31,9 @@ QString backgroundSheet(const QString &image)
 QString accentLabelSheet()
 {
     // Open Sans keeps "Run in Background" on one line in the 212-pixel button.
-    return QStringLiteral("QLabel{background:%1;border:0px;border-radius:24px;font-family: 'Open Sans';font-size: 20px;color: #FFFFFF;"
+    return QStringLiteral("QLabel{background:%1;border:0px;border-radius:24px;font-family: 'Open Sans';font-size: 20px;color: %3;"
                           "font-weight: 500;}QLabel:hover{background:%2;border:0px;border-radius:24px;}")
-        .arg(QLatin1String(kAccent), QLatin1String(kAccentHover));
+        .arg(QLatin1String(kAccent), QLatin1String(kAccentHover), AppColor::instance()->appButtonText());
 }
 
 QString progressBarSheet(const QString &colour)
@@ -280,7 +281,7 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
         cancelBtnLabel = addLabelButton(widget, "cancelBtnLabel", QRect(42, 400, 132, 48),
                                         QStringLiteral("background: #C6C6C6; border-radius: 24px; "
                                                        "font-family: 'Open Sans'; font-size: 20px; "
-                                                       "font-weight: 600; color: #FFFFFF;"));
+                                                       "font-weight: 600; color: #101417;"));
         cancelBtnLabel->setText(text("Cancel"));
     }
 }

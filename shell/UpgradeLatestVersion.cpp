@@ -1,7 +1,9 @@
 #include "shell/UpgradeLatestVersion.h"
 
+#include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "shell/UpgradeForms.h"
+#include "widgets/WindowLook.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,11 +85,12 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
 
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     okBtn->setStyleSheet(QStringLiteral("QPushButton#okBtn {background: %1;border-radius: 4px; font-size: 14px; "
-                                        "font-weight: 500;color:white;}                    "
+                                        "font-weight: 500;color:%3;}                    "
                                         "QPushButton:hover#okBtn {background: %2;}")
-                             .arg(QLatin1String(UpgradeForms::kAccent), QLatin1String(UpgradeForms::kAccentHover)));
+                             .arg(QLatin1String(UpgradeForms::kAccent), QLatin1String(UpgradeForms::kAccentHover),
+                                  AppColor::instance()->appButtonText()));
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
     connect(okBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
     setVersion(AppInfo::instance()->version());

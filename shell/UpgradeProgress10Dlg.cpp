@@ -7,6 +7,7 @@
 #include "store/Config.h"
 #include "widgets/PictureBackground.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -37,11 +38,12 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     setCentralWidget(widget);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     m_form.failedLabel->hide();
     m_form.retryBtnLabel->show();
     const QString button = AppColor::instance()->appButton();
-    widget->setStyleSheet(widget->styleSheet() + UpgradeForms::linkButtonSheet(button));
+    widget->setStyleSheet(widget->styleSheet()
+                          + UpgradeForms::linkButtonSheet(AppColor::instance()->appAccentText()));
     m_form.retryBtnLabel->setStyleSheet(UpgradeForms::accentLabelSheet());
     m_form.widget_2->setStyleSheet(m_form.widget_2->styleSheet() + UpgradeForms::progressBarSheet(button));
 

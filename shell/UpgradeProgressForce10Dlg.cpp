@@ -7,6 +7,7 @@
 #include "shell/UpgradeProgress10Dlg.h"
 #include "store/Config.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -28,12 +29,12 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
 
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     m_form.failedLabel->hide();
     m_form.progressLabel->show();
     m_form.retryBtnLabel->hide();
     AppColor *colour = AppColor::instance();
-    widget->setStyleSheet(widget->styleSheet() + UpgradeForms::linkButtonSheet(colour->appButton()));
+    widget->setStyleSheet(widget->styleSheet() + UpgradeForms::linkButtonSheet(colour->appAccentText()));
     m_form.retryBtnLabel->setStyleSheet(
         QStringLiteral("background: qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 %1,stop:1 %2); "
                        "box-shadow: 1px 5px 10px 0px rgba(0, 76, 0, 0.2); color: %3; border-radius: 24px; "

@@ -4,6 +4,7 @@
 #include "ui_LinkWebBoard.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
+#include "widgets/WindowLook.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -13,7 +14,7 @@ LinkWebBoard::LinkWebBoard(QWidget *parent)
     , ui(new Ui::LinkWebBoard)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     ui->linkWebView->hide();
 }
 

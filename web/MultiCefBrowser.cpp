@@ -1,5 +1,6 @@
 #include "web/MultiCefBrowser.h"
 
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
 #include "app/LinkTranslatorManage.h"
@@ -55,6 +56,8 @@ const char kSignInHintScript[] =
     "var accent = '%2';\n"
     "var buttonText = '%3';\n"
     "var fontSheet = '%4';\n"
+    "var textOnAccent = '%6';\n"
+    "var accentText = '%7';\n"
     "var font = document.createElement('link');\n"
     "font.rel = 'stylesheet';\n"
     "font.href = fontSheet;\n"
@@ -64,14 +67,15 @@ const char kSignInHintScript[] =
     "  var element = elements[i];\n"
     "  var box = document.createElement('div');\n"
     "  box.style.cssText = 'position:absolute;top:48px;right:-13px;width:210px;padding:20px 24px 24px 20px;'\n"
-    "    + 'background:' + accent + ';color:#FFFFFF;border-radius:8px;text-align:center;white-space:normal;'\n"
+    "    + 'background:' + accent + ';color:' + textOnAccent + ';border-radius:8px;text-align:center;'\n"
+    "    + 'white-space:normal;'\n"
     "    + 'word-wrap:break-word;font-family:Poppins;font-size:14px;font-weight:400;line-height:24px;z-index:9999;';\n"
     "  box.appendChild(document.createTextNode(message));\n"
     "  var button = document.createElement('button');\n"
     "  button.type = 'button';\n"
     "  button.textContent = buttonText;\n"
     "  button.style.cssText = 'display:block;margin:16px auto 0 auto;padding:6px 20px;background:#FFFFFF;'\n"
-    "    + 'color:' + accent + ';border:none;border-radius:4px;font-family:Poppins;font-size:14px;'\n"
+    "    + 'color:' + accentText + ';border:none;border-radius:4px;font-family:Poppins;font-size:14px;'\n"
     "    + 'font-weight:500;line-height:16px;height:28px;min-width:88px;cursor:pointer;';\n"
     "  button.addEventListener('click', function(event) { event.preventDefault(); });\n"
     "  box.appendChild(button);\n"
@@ -392,7 +396,9 @@ void MultiCefBrowser::scheduleSignInHint()
                                .arg(escapeJsString(message, quote), escapeJsString(QLatin1String(kAccent), quote),
                                     escapeJsString(tr("Log in"), quote),
                                     escapeJsString(QLatin1String(kFontSheet), quote),
-                                    escapeJsString(QLatin1String(selector), quote));
+                                    escapeJsString(QLatin1String(selector), quote),
+                                    escapeJsString(AppColor::instance()->appButtonText(), quote),
+                                    escapeJsString(AppColor::instance()->appAccentText(), quote));
     const int pageId = m_pageId;
     CefBridge *bridge = CefBridge::instance();
     if (!bridge)

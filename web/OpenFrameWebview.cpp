@@ -6,6 +6,7 @@
 #include "web/PageType.h"
 
 #include "ui_OpenFrameWebview.h"
+#include "widgets/WindowLook.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -30,7 +31,7 @@ OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool silentClose)
     m_ui->frame->setFrameShape(QFrame::NoFrame);
     setWindowTitle(QString());
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     auto *layout = new QVBoxLayout(m_ui->webView);
     layout->setContentsMargins(0, 0, 0, 0);
     m_ui->closeBtn->clearFocus();

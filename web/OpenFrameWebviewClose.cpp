@@ -1,6 +1,7 @@
 #include "web/OpenFrameWebviewClose.h"
 
 #include "ui_OpenFrameWebviewClose.h"
+#include "widgets/WindowLook.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -18,7 +19,7 @@ OpenFrameWebviewClose::OpenFrameWebviewClose(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
 }
 
 OpenFrameWebviewClose::~OpenFrameWebviewClose()

@@ -2,6 +2,7 @@
 
 #include "app/AppColor.h"
 #include "app/StyleHelpers.h"
+#include "widgets/WindowLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,7 @@ ArrowWidget::ArrowWidget(QWidget *parent)
 {
     // No window type: under a parent it stays a child drawn over it.
     setWindowFlags(Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
 
     m_textLabel = new QLabel(this);
     m_textLabel->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,7 @@
 #include "ui_AutoCloseFailedBox.h"
 
 #include "app/TextHelpers.h"
+#include "widgets/WindowLook.h"
 
 #include <QTimer>
 
@@ -23,7 +24,7 @@ AutoCloseFailedBox::AutoCloseFailedBox(QWidget *parent)
     // that carries this property.
     setProperty("m_bNoUseMaskLayer", QStringLiteral("true"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     // Nothing refers to a toast once it has closed.
     setAttribute(Qt::WA_DeleteOnClose);
     // A coarse timer may fire 5% early; modal callers wait on the toast for

@@ -5,6 +5,7 @@
 #include "app/TextHelpers.h"
 #include "store/Config.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -28,7 +29,7 @@ AutoCloseFloatTip::AutoCloseFloatTip(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     setAttribute(Qt::WA_DeleteOnClose);
     QTimer::singleShot(s_closeDelayMs, this, &QWidget::close);
 }

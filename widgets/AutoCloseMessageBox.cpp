@@ -3,6 +3,7 @@
 #include "ui_AutoCloseMessageBox.h"
 
 #include "app/TextHelpers.h"
+#include "widgets/WindowLook.h"
 
 #include <QTimer>
 
@@ -32,7 +33,7 @@ AutoCloseMessageBox::AutoCloseMessageBox(QWidget *parent, int durationMs, Kind k
     // that carries this property.
     setProperty("m_bNoUseMaskLayer", QStringLiteral("true"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     // Nothing refers to a toast once it has closed.
     setAttribute(Qt::WA_DeleteOnClose);
     QTimer::singleShot(durationMs == 0 ? kDefaultDurationMs : durationMs, this, &QWidget::close);

@@ -1,6 +1,7 @@
 #include "widgets/BallWd.h"
 
 #include "ui_BallWd.h"
+#include "widgets/WindowLook.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -24,7 +25,7 @@ BallWd::BallWd(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::SubWindow);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
 }
 
 BallWd::~BallWd()

@@ -1,5 +1,7 @@
 #include "widgets/BaseDialog.h"
 
+#include "widgets/WindowLook.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
@@ -80,7 +82,7 @@ BaseDialog::BaseDialog(QWidget *parent, bool shadow)
     , m_bShadow(shadow)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_bTranslucent = WindowLook::setTranslucent(this);
 
     auto *outerLayout = new QVBoxLayout(this);
     outerLayout->setSpacing(0);
@@ -131,9 +133,10 @@ BaseDialog::BaseDialog(QWidget *parent, bool shadow)
     m_centralLayout->addWidget(mainCaptionTitle);
     m_centralLayout->addWidget(baseMainFrame);
 
-    setStyleSheet(QStringLiteral("QWidget#mainCentralWidget{border-width: %1px; "
-                                 "border-image: url(:/image/main_window_shadow.png) %1; }")
-                      .arg(kShadowMargin));
+    if (m_bTranslucent)
+        setStyleSheet(QStringLiteral("QWidget#mainCentralWidget{border-width: %1px; "
+                                     "border-image: url(:/image/main_window_shadow.png) %1; }")
+                          .arg(kShadowMargin));
     setStyleSheet(styleSheet() + QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }"));
 }
 
@@ -141,7 +144,7 @@ BaseDialog::~BaseDialog() = default;
 
 int BaseDialog::shadowMargin() const
 {
-    return m_bShadow ? kShadowMargin : 0;
+    return m_bShadow && m_bTranslucent ? kShadowMargin : 0;
 }
 
 void BaseDialog::fitToMainFrame()
@@ -218,8 +221,12 @@ void BaseDialog::setTitleVisible(bool visible)
 
 void BaseDialog::setBorderRadius(int r)
 {
+    // An opaque dialog keeps square corners: round ones would show the
+    // window's own ground in the corners.
+    if (!m_bTranslucent)
+        return;
     m_borderRadius = r;
-    mainCentralWidget->setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(mainCentralWidget);
 
     QString sheet = styleSheet();
     if (m_bTitleVisible) {
@@ -280,8 +287,9 @@ void BaseDialog::showMaskLayer(bool show, bool transparent)
         m_maskLayer->move(0, 0);
         m_maskLayer->setFixedSize(size());
     } else {
-        m_maskLayer->move(kShadowMargin, kShadowMargin);
-        m_maskLayer->setFixedSize(size() - QSize(2 * kShadowMargin, 2 * kShadowMargin));
+        const int m = shadowMargin();
+        m_maskLayer->move(m, m);
+        m_maskLayer->setFixedSize(size() - QSize(2 * m, 2 * m));
     }
     m_maskLayer->show();
 }
@@ -314,6 +322,8 @@ void BaseDialog::releaseDefaultButtons()
 
 void BaseDialog::setShadowEffect(QWidget *widget, qreal opacity)
 {
+    if (!WindowLook::shadowsShow(widget))
+        return;
     auto *effect = new QGraphicsDropShadowEffect(widget);
     effect->setBlurRadius(20);
     effect->setColor(QColor(0, 0, 0, int(opacity * 255)));
@@ -370,7 +380,7 @@ void BaseDialog::mousePressEvent(QMouseEvent *event)
             }
         }
         if (!m_bResizing && !isMaximized() && m_bMovable && event->button() == Qt::LeftButton
-            && event->pos().y() < m_titleHeight + kShadowMargin) {
+            && event->pos().y() < m_titleHeight + shadowMargin()) {
             m_bDragging = true;
             m_dragOffset = event->globalPos() - geometry().topLeft();
         }
@@ -422,8 +432,8 @@ void BaseDialog::updateCursorForPosition(const QPoint &globalPos)
 void BaseDialog::resizeFromPress(const QPoint &globalPos)
 {
     const QPoint d = globalPos - m_pressGlobalPos;
-    const int minWidth = baseMainFrame->minimumWidth() + 2 * kShadowMargin;
-    const int minHeight = baseMainFrame->minimumHeight() + 2 * kShadowMargin;
+    const int minWidth = baseMainFrame->minimumWidth() + 2 * shadowMargin();
+    const int minHeight = baseMainFrame->minimumHeight() + 2 * shadowMargin();
     QRect r = m_pressGeometry;
     bool applied = false;
 
@@ -469,7 +479,7 @@ void BaseDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (!m_bShadow || !m_bDoubleClickMaximize)
         return;
-    const int zone = isMaximized() ? m_titleHeight : m_titleHeight + kShadowMargin;
+    const int zone = isMaximized() ? m_titleHeight : m_titleHeight + shadowMargin();
     if (event->pos().y() < zone)
         maximizedOrNormalWindow();
 }

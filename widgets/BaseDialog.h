@@ -10,7 +10,8 @@ class QPushButton;
 class QVBoxLayout;
 
 // Frameless, translucent dialog with a soft shadow border around a white
-// content panel. Subclasses build their form into baseMainFrame and size
+// content panel (opaque, square and without the border on a desktop that
+// does not blend windows). Subclasses build their form into baseMainFrame and size
 // the dialog from it with fitToMainFrame.
 class BaseDialog : public QDialog
 {
@@ -62,8 +63,12 @@ public:
     QFrame *baseMainFrame = nullptr;
     QWidget *mainCentralWidget = nullptr;
 
-private:
+    // The room kept around the panel for its shadow: none when the dialog
+    // has no shadow, is drawn opaque, or (for the callers that ask) fills
+    // the screen.
     int shadowMargin() const;
+
+private:
     void releaseDefaultButtons();
     void updateCursorForPosition(const QPoint &globalPos);
     void resizeFromPress(const QPoint &globalPos);
@@ -85,6 +90,9 @@ private:
     bool m_bTitleVisible = true;
     bool m_bDefaultKeysEnabled = false;
     bool m_bShadow = true;
+    // Decided once, at construction: see-through with a shadow border, or
+    // opaque and square where the desktop does not blend windows.
+    bool m_bTranslucent = true;
     QWidget *m_maskLayer = nullptr;
     int m_borderRadius = 0;
 };

@@ -1,5 +1,7 @@
 #include "widgets/BubbleTipsWidget.h"
 
+#include "widgets/WindowLook.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,7 +20,7 @@ BubbleTipsWidget::BubbleTipsWidget(QWidget *parent, bool closable)
     m_radius = 4;
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *layout = new QHBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "widgets/ComboPopup.h"
 
+#include "widgets/WindowLook.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -52,7 +54,7 @@ private:
             frame->setFrameShape(QFrame::NoFrame);
         QAbstractItemView *view = m_box->view();
         const QRect box(m_box->mapToGlobal(QPoint(0, 0)), m_box->size());
-        const int m = kShadowMargin;
+        const int m = popup->contentsMargins().left();
         // QComboBox has sized the window for the rows and the shadow's room
         // (the window's contents margins). Lay it out at the box's width,
         // then put the list itself right under the box, its edges on the
@@ -97,7 +99,7 @@ private:
     void paintShadow(QWidget *popup)
     {
         QAbstractItemView *view = m_box ? m_box->view() : nullptr;
-        if (!view || view->window() != popup)
+        if (!view || view->window() != popup || !WindowLook::shadowsShow(popup))
             return;
         const QRect list(view->mapTo(popup, QPoint(0, 0)), view->size());
         QPainter painter(popup);
@@ -123,9 +125,10 @@ void install(QComboBox *box, QWidget *keepWhole)
 {
     QWidget *popup = box->view()->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    popup->setAttribute(Qt::WA_TranslucentBackground);
+    // An opaque list window keeps no room for a shadow.
+    const int m = WindowLook::setTranslucent(popup) ? kShadowMargin : 0;
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
-    popup->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
+    popup->setContentsMargins(m, m, m, m);
     popup->installEventFilter(new PopupPlacer(box, popup, keepWhole));
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/CustomShadowEffect.h"
 
+#include "widgets/WindowLook.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -92,6 +94,9 @@ void CustomShadowEffect::draw(QPainter *painter)
 
 void applyCustomShadow(QWidget *widget)
 {
+    // On an opaque window the shadow would lie on a white plate.
+    if (!WindowLook::shadowsShow(widget))
+        return;
     auto *effect = new CustomShadowEffect(widget);
     effect->setBlurRadius(20);
     effect->setDistance(6);

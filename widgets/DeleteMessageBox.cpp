@@ -2,8 +2,10 @@
 
 #include "ui_DeleteMessageBox.h"
 
+#include "app/AppColor.h"
 #include "widgets/CustomShadowEffect.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,16 +40,18 @@ DeleteMessageBox::DeleteMessageBox(const QString &text, QWidget *parent)
     setFixedSize(area.size());
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
+    WindowLook::keepBackdrop(this);
     m_ui->title->setText(text);
     applyCustomShadow(m_ui->frame);
 
     m_ui->frame->setStyleSheet(m_ui->frame->styleSheet()
                                + QStringLiteral("QPushButton#deleteMsgBox_deleteBtn { background: %1; border-radius:4px; "
-                                                "font-size:14px; font-weight:460; color: white; }"
+                                                "font-size:14px; font-weight:460; color: %3; }"
                                                 "QPushButton#deleteMsgBox_deleteBtn:hover { background: %2; }")
                                      .arg(QStringLiteral("rgba(83, 251, 213, 1)"),
-                                          QStringLiteral("rgba(83, 251, 213, 0.7)")));
+                                          QStringLiteral("rgba(83, 251, 213, 0.7)"),
+                                          AppColor::instance()->appButtonText()));
 
     connect(m_ui->deleteMsgBox_deleteBtn, &QPushButton::clicked, this, [this] {
         accept();

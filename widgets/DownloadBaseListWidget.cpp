@@ -11,13 +11,6 @@ DownloadBaseListWidget::DownloadBaseListWidget(QWidget *parent)
     connect(m_scrollBar, &QAbstractSlider::valueChanged, this, &DownloadBaseListWidget::sValueChanged);
 }
 
-void DownloadBaseListWidget::useLightSelection()
-{
-    static const QString rule = QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }");
-    if (!styleSheet().contains(rule))
-        setStyleSheet(styleSheet() + rule);
-}
-
 void DownloadBaseListWidget::onScrollSliderMoving()
 {
     const int max = m_scrollBar->maximum();

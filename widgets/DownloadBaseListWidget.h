@@ -13,11 +13,6 @@ class DownloadBaseListWidget : public QListWidget
 public:
     explicit DownloadBaseListWidget(QWidget *parent = nullptr);
 
-    // For lists of task rows: a selected row lies on a light grey, over
-    // which the rows' grey, coloured and red texts stay readable. Added to
-    // the list's own sheet once, so the page's sheet is left alone.
-    void useLightSelection();
-
 signals:
     void sScrollBarMax();
     void sScrollBarMin();

@@ -1,5 +1,6 @@
 #include "widgets/DownloadWarningWd.h"
 
+#include "app/AppColor.h"
 #include "app/LinkTranslatorManage.h"
 #include "ui_DownloadWarningWd.h"
 
@@ -9,6 +10,9 @@ DownloadWarningWd::DownloadWarningWd(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_ui->widget->setStyleSheet(QStringLiteral("background:%1").arg(QStringLiteral("rgba(83, 251, 213, 1)")));
+    // Text on the accent takes the brand's button text colour.
+    m_ui->label->setStyleSheet(
+        QStringLiteral("font-weight:460; color:%1;").arg(AppColor::instance()->appButtonText()));
     connect(m_ui->closeBtn, &QPushButton::clicked, this, [this] { hide(); });
     // The notice's width is known only once the layout has placed it.
     m_ui->label->installEventFilter(this);

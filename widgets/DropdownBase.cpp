@@ -2,6 +2,7 @@
 
 #include "widgets/ComboPopup.h"
 #include "widgets/ComboView.h"
+#include "widgets/WindowLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ DropdownBase::DropdownBase(const Look &look, QWidget *parent)
     , m_look(look)
 {
     m_height = 30;
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     ComboPopup::install(this);
     setMaxVisibleItems(6);
     setStyleSheet(QString());

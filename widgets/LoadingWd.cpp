@@ -1,6 +1,7 @@
 #include "widgets/LoadingWd.h"
 
 #include "ui_LoadingWd.h"
+#include "widgets/WindowLook.h"
 
 #include <QPainter>
 
@@ -10,7 +11,7 @@ LoadingWd::LoadingWd(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     m_ui->loadingGif->start();
 }
 

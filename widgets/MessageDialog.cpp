@@ -2,6 +2,7 @@
 
 #include "ui_MessageDialog.h"
 
+#include "app/AppColor.h"
 #include "app/FileHelpers.h"
 
 #include <QTimer>
@@ -48,10 +49,11 @@ MessageDialog::MessageDialog(const QString &text, QWidget *parent, int page, boo
     connect(m_ui->tryBtn, &QPushButton::clicked, this, &QDialog::accept);
 
     const QString accentStyle =
-        QStringLiteral("QPushButton {font-size: 14px; color: #FFFFFF; font-weight:460; background-color: %1; "
+        QStringLiteral("QPushButton {font-size: 14px; color: %4; font-weight:460; background-color: %1; "
                        "padding-left:16px;padding-right:16px;border-radius:4px;} "
                        "QPushButton:hover {background-color: %2;} QPushButton:pressed {background-color: %3;}")
-            .arg(QLatin1String(kAccent), QLatin1String(kAccentHover), QLatin1String(kAccentHover));
+            .arg(QLatin1String(kAccent), QLatin1String(kAccentHover), QLatin1String(kAccentHover),
+                 AppColor::instance()->appButtonText());
     m_ui->okBtn->setStyleSheet(accentStyle);
     m_ui->tryBtn->setStyleSheet(accentStyle);
     m_ui->cancelBtn->setStyleSheet(

@@ -1,6 +1,7 @@
 #include "widgets/NavButtonBase.h"
 
 #include "app/TextHelpers.h"
+#include "widgets/WindowLook.h"
 
 #include <QLabel>
 
@@ -28,9 +29,9 @@ void NavButtonBase::attachParts(QLabel *head, QLabel *title, QLabel *number, QLa
 
     setCheckable(true);
     setAutoExclusive(true);
-    m_head->setAttribute(Qt::WA_TranslucentBackground);
-    m_title->setAttribute(Qt::WA_TranslucentBackground);
-    m_tail->setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(m_head);
+    WindowLook::setTranslucent(m_title);
+    WindowLook::setTranslucent(m_tail);
     m_head->setScaledContents(true);
     m_tail->setScaledContents(true);
     m_tail->hide();

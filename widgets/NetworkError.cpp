@@ -23,8 +23,8 @@ NetworkError::NetworkError(QWidget *parent)
     m_ui->labelIcon->move(85, 26);
     m_ui->labelIcon->setFixedSize(86, 99);
     m_ui->retryBtn->setStyleSheet(
-        QStringLiteral("background: %1; border:none;border-radius: 8px;font-size: 16px;color: #FFFFFF; ")
-            .arg(AppColor::instance()->appButton()));
+        QStringLiteral("background: %1; border:none;border-radius: 8px;font-size: 16px;color: %2; ")
+            .arg(AppColor::instance()->appButton(), AppColor::instance()->appButtonText()));
     connect(m_ui->retryBtn, &QPushButton::clicked, this, &NetworkError::onRetryButtonClicked);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/NoValidUrlDetected.h"
 
 #include "ui_NoValidUrlDetected.h"
+#include "widgets/WindowLook.h"
 
 NoValidUrlDetected::NoValidUrlDetected(QWidget *parent)
     : QDialog(parent)
@@ -8,7 +9,7 @@ NoValidUrlDetected::NoValidUrlDetected(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/PasteTips.h"
 
 #include "ui_PasteTips.h"
+#include "widgets/WindowLook.h"
 
 #include <QFrame>
 
@@ -14,7 +15,7 @@ PasteTips::PasteTips(QWidget *parent)
     fitToMainFrame();
     setBorderRadius(5);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     setFocus();
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &PasteTips::onCloseClicked);
     connect(m_ui->pastetips_gotitBtn, &QPushButton::clicked, this, &PasteTips::onGotItClicked);

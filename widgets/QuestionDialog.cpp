@@ -4,6 +4,7 @@
 
 #include "app/AppColor.h"
 #include "widgets/CustomShadowEffect.h"
+#include "widgets/WindowLook.h"
 
 QuestionDialog::QuestionDialog(QWidget *parent)
     : QDialog(parent)
@@ -14,7 +15,7 @@ QuestionDialog::QuestionDialog(QWidget *parent)
     setModal(true);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     applyCustomShadow(m_ui->frame);
 
     m_ui->icon->setPixmap(QPixmap(QStringLiteral(":/image/question.png")));

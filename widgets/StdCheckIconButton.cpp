@@ -1,5 +1,7 @@
 #include "widgets/StdCheckIconButton.h"
 
+#include "widgets/WindowLook.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -8,7 +10,7 @@ StdCheckIconButton::StdCheckIconButton(QWidget *parent)
     , m_unchecked(QStringLiteral(":/image/paste_url/checkbox.png"))
     , m_checked(QStringLiteral(":/image/paste_url/%1/checkbox_checked.png").arg(QStringLiteral(VELKORA_BRAND_KEY)))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     setCheckable(true);
     setStyleSheet(QString());
 

@@ -1,11 +1,13 @@
 #include "widgets/StdIconHoverButton.h"
 
+#include "widgets/WindowLook.h"
+
 #include <QIcon>
 
 StdIconHoverButton::StdIconHoverButton(QWidget *parent)
     : QPushButton(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
     connect(this, &QAbstractButton::toggled, this, &StdIconHoverButton::onToggled);
 }
 

@@ -1,6 +1,7 @@
 #include "pages/downloaded/DownloadedMainWd.h"
 
 #include "account/GAnalytics.h"
+#include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 const QPoint kAnchorHome(135, 77);
 const int kAnchorMoveDelayMs = 100;
 
@@ -104,8 +104,8 @@ void DownloadedMainWd::setUpTab(ImageButton *button, const QString &title, const
     const QString hover = QStringLiteral(":/image/download_list_widget/%1_h_%2.png").arg(icon, brand);
     button->setText(title);
     button->setIcons(QStringLiteral(":/image/download_list_widget/%1_n.png").arg(icon), hover, hover);
-    const QString accent = QLatin1String(kAccent);
-    button->setTextColors(QStringLiteral("#797979"), accent, accent);
+    const QString accent = AppColor::instance()->appAccentText();
+    button->setTextColors(QStringLiteral("#6B6B6B"), accent, accent);
 }
 
 void DownloadedMainWd::checkInvalidFiles()
@@ -202,7 +202,7 @@ void DownloadedMainWd::fillAnchor()
     // Both come from the server: escaped, so they show as text.
     m_anchor->setText(QStringLiteral("<span style=\"font-family: 'Poppins'; font-size: 12px;\"><a href=\"%1\" "
                                      "style=\"color: %3;text-decoration: underline;\">%2</a></span>")
-                          .arg(m_anchorUrl.toHtmlEscaped(), word.toHtmlEscaped(), QLatin1String(kAccent)));
+                          .arg(m_anchorUrl.toHtmlEscaped(), word.toHtmlEscaped(), AppColor::instance()->appAccentText()));
     m_anchor->resize(m_anchor->sizeHint());
     m_anchor->raise();
 }

@@ -3,6 +3,7 @@
 #include "ui_DownloadedOperateWd.h"
 
 #include "account/GAnalytics.h"
+#include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "app/FileHelpers.h"
 #include "app/IPCClient.h"
@@ -28,7 +29,6 @@
 namespace {
 
 const char *const kBrandKey = VELKORA_BRAND_KEY;
-const char *const kAccent = "rgba(83, 251, 213, 1)";
 const int kShowIntervalMs = 2000;
 const int kSnapshotWidth = 124;
 const int kSnapshotHeight = 70;
@@ -159,7 +159,7 @@ void DownloadedOperateWd::setLibraryItem(LibraryItemPtr item)
 
 void DownloadedOperateWd::setNewFile(bool isNew)
 {
-    m_ui->downloadedIndex->setStyleSheet(isNew ? QStringLiteral("color: %1;").arg(QLatin1String(kAccent))
+    m_ui->downloadedIndex->setStyleSheet(isNew ? QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText())
                                                : QString());
 }
 

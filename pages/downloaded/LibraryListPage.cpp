@@ -1,7 +1,9 @@
 #include "pages/downloaded/LibraryListPage.h"
 
+#include "app/AppColor.h"
 #include "app/FileHelpers.h"
 #include "app/StoragePath.h"
+#include "app/StyleHelpers.h"
 #include "app/TextHelpers.h"
 #include "engine/DataManage.h"
 #include "pages/NoFilesYet.h"
@@ -28,7 +30,6 @@
 
 namespace {
 
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 // Missing files checked per event-loop pass of the periodic walk.
 const int kInvalidCheckSlice = 64;
 int g_invalidFilePauseMs = 50;
@@ -106,8 +107,8 @@ void LibraryListPage::setUpPage(const Profile &profile, const Parts &parts)
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->verticalScrollBar()->setSingleStep(12);
     list->setStyleSheet(list->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
-    m_parts.pageList->useLightSelection();
-    m_parts.searchList->useLightSelection();
+    useLightSelection(m_parts.pageList);
+    useLightSelection(m_parts.searchList);
     const QString brand = QStringLiteral("velkora");
     m_parts.emptyallBtn->setStyleSheet(buttonSheet(m_parts.emptyallBtn->objectName(), QStringLiteral("delete_n.png"),
                                                    QStringLiteral("delete_h_%1.png").arg(brand),
@@ -656,7 +657,7 @@ void LibraryListPage::showNoMatch(bool show, const QString &text)
     }
     // The search text is the user's: escaped, so it shows as typed.
     m_noMatch->setText(tr("We couldn't find a match for ")
-                       + QStringLiteral("<font style=\"color:%1\">\"").arg(QLatin1String(kAccent))
+                       + QStringLiteral("<font style=\"color:%1\">\"").arg(AppColor::instance()->appAccentText())
                        + text.toHtmlEscaped() + QStringLiteral("\"</font>"));
     m_noMatch->adjustSize();
     centre(m_noMatch);

@@ -2,6 +2,7 @@
 
 #include "ui_MusicOperateWd.h"
 
+#include "app/AppColor.h"
 #include "app/TextHelpers.h"
 #include "engine/DataManage.h"
 #include "pages/downloaded/LibraryRowLayout.h"
@@ -11,7 +12,8 @@ namespace {
 
 const char *const kHighlight = "rgba(83, 251, 213, 1)";
 const char *const kTitleColour = "#4F4F4F";
-const char *const kDataColour = "#b4b4b4";
+// Dark enough to read on white and on the light selection.
+const char *const kDataColour = "#6B6B6B";
 
 } // namespace
 
@@ -49,7 +51,7 @@ void MusicOperateWd::setLabelColor(QLabel *label, const QString &colour)
 void MusicOperateWd::colourLabel(QLabel *label)
 {
     if (m_playing) {
-        setLabelColor(label, QLatin1String(kHighlight));
+        setLabelColor(label, AppColor::instance()->appAccentText());
         return;
     }
     setLabelColor(label, QLatin1String(label == m_ui->music_downloading_title ? kTitleColour : kDataColour));
@@ -127,9 +129,12 @@ void MusicOperateWd::updatePlayState(bool isCurrent, bool playing)
     QLabel *const data[] = {m_ui->music_datelab, m_ui->music_duration, m_ui->music_size};
     if (isCurrent) {
         setPlayBtnState(playing);
+        // The row in play reads in the accent's text colour: the accent
+        // itself is too pale for text on white.
+        const QString current = AppColor::instance()->appAccentText();
         for (QLabel *label : data)
-            setLabelColor(label, QLatin1String(kHighlight));
-        setLabelColor(m_ui->music_downloading_title, QLatin1String(kHighlight));
+            setLabelColor(label, current);
+        setLabelColor(m_ui->music_downloading_title, current);
         return;
     }
     setPlayBtnState(false);

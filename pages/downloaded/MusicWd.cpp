@@ -1,5 +1,6 @@
 #include "pages/downloaded/MusicWd.h"
 
+#include "app/AppColor.h"
 #include "app/TextHelpers.h"
 #include "store/Playlist.h"
 #include "ui_MusicWd.h"
@@ -40,10 +41,11 @@ MusicWd::MusicWd(QWidget *parent)
     setUpPage(profile, parts);
     setStyleSheet(styleSheet()
                   + QStringLiteral("QPushButton#music_playallBtn {background:%1;font-weight:460;font-size:14px; "
-                                   "padding-left: 4px;}QPushButton#music_playallBtn:hover {background:%2;}"
-                                   "QPushButton#music_playallBtn:disabled {background:%3;}")
+                                   "padding-left: 4px; color:%3;}QPushButton#music_playallBtn:hover {background:%2;}"
+                                   "QPushButton#music_playallBtn:disabled {background:%4; color:%5;}")
                         .arg(QLatin1String(kAccent), QStringLiteral("rgba(83, 251, 213, 0.7)"),
-                             QStringLiteral("rgba(83, 251, 213, 0.3)")));
+                             AppColor::instance()->appButtonText(), AppColor::instance()->appButtonDisabled(),
+                             AppColor::instance()->appButtonDisabledText()));
     connect(m_ui->music_playallBtn, &QPushButton::clicked, this, &MusicWd::onPlayallClicked);
 }
 

@@ -8,6 +8,7 @@
 #include "app/AppInfo.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/StoragePath.h"
+#include "app/StyleHelpers.h"
 #include "app/TextHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
@@ -69,7 +70,7 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->verticalScrollBar()->setSingleStep(12);
     m_list->setStyleSheet(m_list->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
-    m_list->useLightSelection();
+    useLightSelection(m_list);
     m_speedBtn->setStyleSheet(
         QStringLiteral("QPushButton {border-image: url(:/image/speed_up_disabled.png);border:none;}")
         + QStringLiteral("QPushButton:checked{border-image: url(:image/speed_up_enabled_%1.png);}").arg(appBrandKey()));

@@ -1,10 +1,12 @@
 #include "pages/downloading/StopDownloadMessageBox.h"
 
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "store/Config.h"
 #include "widgets/CustomShadowEffect.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/StdWidget.h"
+#include "widgets/WindowLook.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -85,7 +87,8 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget *parent)
         setFixedSize(g_mainWindow->size());
     }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowLook::setTranslucent(this);
+    WindowLook::keepBackdrop(this);
 
     m_remember = Config::instance()->getStopDownloadM3u8DontRemindMeAgain() == 1;
     showCheck();
@@ -93,9 +96,10 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget *parent)
     m_frame->setStyleSheet(
         m_frame->styleSheet()
         + QStringLiteral("QPushButton#stopDlMsgBox_confirmBtn { background: %1; border-radius:4px; font-size: "
-                         "16px;font-weight:460; color: white; }QPushButton#stopDlMsgBox_confirmBtn:hover { "
+                         "16px;font-weight:460; color: %3; }QPushButton#stopDlMsgBox_confirmBtn:hover { "
                          "background: %2; }")
-              .arg(QStringLiteral("rgba(83, 251, 213, 1)"), QStringLiteral("rgba(83, 251, 213, 0.7)")));
+              .arg(QStringLiteral("rgba(83, 251, 213, 1)"), QStringLiteral("rgba(83, 251, 213, 0.7)"),
+                   AppColor::instance()->appButtonText()));
     applyCustomShadow(m_frame);
 
     connect(m_confirmBtn, &QPushButton::clicked, this, &StopDownloadMessageBox::onAccept);

@@ -4,7 +4,12 @@
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/StartupHelpers.h"
+#include "app/StyleHelpers.h"
+#include "tests/support/WcagContrast.h"
 
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 #include <QGraphicsDropShadowEffect>
 
@@ -20,6 +25,8 @@ private slots:
     void keywordSources();
     void sourceLookupRules();
     void startupFontsAndStyle();
+    void textReadsOnItsGround_data();
+    void textReadsOnItsGround();
 };
 
 void TestBrandConfig::gettersBeforeLoading()
@@ -155,6 +162,109 @@ void TestBrandConfig::startupFontsAndStyle()
             QVERIFY2(!loadFontFile(fontResourcePath(name)).isEmpty(), qPrintable(name));
     }
     QVERIFY(brandStyleSheet().contains(QStringLiteral("velkora brand")));
+}
+
+// Every text colour of every brand on every ground it is drawn on reaches
+// the contrast the accessibility guidelines ask (level AA). The pairs are
+// read from the brand colour files and the brand style sheets themselves,
+// so a colour changed there is measured again.
+void TestBrandConfig::textReadsOnItsGround_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ground");
+    QTest::addColumn<double>("needed");
+    QVERIFY(loadAppConfig());
+
+    // In a colour file, a key ending in "Text" is the text on the key of its
+    // stem, with its hover and "Back" forms. A text without such a ground
+    // (the accent's text colour) is read on the page: white, the selected
+    // row, the accent's faint row hover and the file's light fills.
+    const QStringList files = QDir(QStringLiteral(":/config")).entryList({QStringLiteral("color*.json")});
+    QVERIFY(files.size() >= 2);
+    for (const QString &file : files) {
+        QFile f(QStringLiteral(":/config/") + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject colours = QJsonDocument::fromJson(f.readAll()).object();
+        QVERIFY(!colours.isEmpty());
+        auto colour = [&](const QString &key) { return colours.value(key).toString(); };
+        for (const QString &key : colours.keys()) {
+            if (!key.endsWith(QLatin1String("Text")))
+                continue;
+            const QString stem = key.chopped(4);
+            QStringList grounds;
+            for (const QString &g : {stem, stem + QStringLiteral("Hover"), stem + QStringLiteral("Back")}) {
+                if (colours.contains(g))
+                    grounds << g;
+            }
+            QList<QPair<QString, QString>> named;
+            for (const QString &g : grounds)
+                named.append({g, colour(g)});
+            if (grounds.isEmpty()) {
+                named = {{QStringLiteral("white"), QStringLiteral("#FFFFFF")},
+                         {QStringLiteral("selected row"), lightSelectionColor().name()},
+                         {QStringLiteral("row hover"), QStringLiteral("rgba(83, 251, 213, 0.08)")}};
+                for (const char *fill : {"appButtonLight", "navSearchEditBack", "menuHelpTranslate", "appSubmenuActive"})
+                    named.append({QLatin1String(fill), colour(QLatin1String(fill))});
+            }
+            for (const auto &g : named)
+                QTest::addRow("%s: %s on %s", qPrintable(file), qPrintable(key), qPrintable(g.first))
+                    << colour(key) << g.second << 4.5;
+        }
+        // The confirming buttons: the fixed accent under the brand's button text.
+        for (const QString &accent : {AppColor::accent(), AppColor::accentHover()})
+            QTest::addRow("%s: appButtonText on %s", qPrintable(file), qPrintable(accent))
+                << colour(QStringLiteral("appButtonText")) << accent << 4.5;
+    }
+
+    // In a style sheet, every rule that sets both a text colour and a plain
+    // ground. Disabled states are left to the files' disabled pair.
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
+    const QStringList sheets = QDir(QStringLiteral(":/qss")).entryList({QStringLiteral("*.qss")});
+    QVERIFY(!sheets.isEmpty());
+    for (const QString &sheet : sheets) {
+        QFile f(QStringLiteral(":/qss/") + sheet);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll()).remove(comment);
+        auto it = rule.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const QString selector = m.captured(1).simplified();
+            if (selector.contains(QLatin1String(":disabled")))
+                continue;
+            QHash<QString, QString> declared;
+            for (const QString &declaration : m.captured(2).split(QLatin1Char(';'))) {
+                const int colon = declaration.indexOf(QLatin1Char(':'));
+                if (colon > 0)
+                    declared.insert(declaration.left(colon).trimmed().toLower(), declaration.mid(colon + 1).trimmed());
+            }
+            const QString textColour = declared.value(QStringLiteral("color"));
+            const QString ground = declared.value(QStringLiteral("background-color"),
+                                                  declared.value(QStringLiteral("background")));
+            if (!WcagContrast::parse(textColour).isValid() || !WcagContrast::parse(ground).isValid())
+                continue;
+            const int size = QString(declared.value(QStringLiteral("font-size"))).remove(QStringLiteral("px")).toInt();
+            const int weight = declared.value(QStringLiteral("font-weight")).toInt();
+            QTest::addRow("%s: %s", qPrintable(sheet), qPrintable(selector))
+                << textColour << ground << WcagContrast::required(size, weight);
+        }
+    }
+}
+
+void TestBrandConfig::textReadsOnItsGround()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, ground);
+    QFETCH(double, needed);
+    const QColor t = WcagContrast::parse(text);
+    const QColor g = WcagContrast::parse(ground);
+    QVERIFY2(t.isValid() && g.isValid(), qPrintable(text + QStringLiteral(" on ") + ground));
+    const double ratio = WcagContrast::ratio(t, g);
+    QVERIFY2(ratio >= needed, qPrintable(QStringLiteral("%1 on %2: %3:1, needs %4:1")
+                                             .arg(text, ground)
+                                             .arg(ratio, 0, 'f', 2)
+                                             .arg(needed)));
 }
 
 QTEST_MAIN(TestBrandConfig)

@@ -223,10 +223,10 @@ void TestAppDialogs::aboutSiteLine()
     doc.setHtml(line->text());
     if (hideUser) {
         QCOMPARE(doc.toPlainText(), name + QStringLiteral(" is available on Windows, macOS. Learn More >"));
-        QVERIFY(line->text().contains(QStringLiteral("color: %1;").arg(AppColor::instance()->appButton())));
+        QVERIFY(line->text().contains(QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText())));
     } else {
         QCOMPARE(doc.toPlainText(), name + QStringLiteral(" official website: Learn More >"));
-        QVERIFY(line->text().contains(QStringLiteral("color:rgba(83, 251, 213, 1);")));
+        QVERIFY(line->text().contains(QStringLiteral("color:%1;").arg(AppColor::instance()->appAccentText())));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "account/User.h"
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
@@ -8,6 +9,7 @@
 #include "tests/support/RemoteUrlConfig.h"
 #include "tests/support/RichText.h"
 #include "tests/support/UrlRecorder.h"
+#include "tests/support/WcagContrast.h"
 
 #include <QtTest>
 #include <QLabel>
@@ -190,7 +192,7 @@ void TestNoticeDialogs::contactAddressReachesOpenerUnchanged()
     QCOMPARE(links.size(), 1);
     QCOMPARE(links.first().value(0).trimmed(), QStringLiteral("Contact us"));
     QCOMPARE(links.first().value(1), contact);
-    QCOMPARE(QColor(links.first().value(2)), QColor(83, 251, 213));
+    QCOMPARE(WcagContrast::parse(links.first().value(2)), WcagContrast::parse(AppColor::instance()->appAccentText()));
 
     // What the label hands on when the link is clicked.
     emit content->linkActivated(links.first().value(1));

@@ -7,7 +7,7 @@
 #include "widgets/DownloadBaseListWidget.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
-#include "tests/pages/SelectedRowGround.h"
+#include "tests/support/SelectedRowGround.h"
 #include "tests/support/TestServer.h"
 
 #include <QContextMenuEvent>

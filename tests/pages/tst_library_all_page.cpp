@@ -4,7 +4,7 @@
 #include "store/Playlist.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/LibraryPagesTestSupport.h"
-#include "tests/pages/SelectedRowGround.h"
+#include "tests/support/SelectedRowGround.h"
 #include "widgets/AutoCloseMessageBox.h"
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "engine/Search.h"
 #include "engine/Zarovudoridera.h"
@@ -129,7 +130,7 @@ void TestFilterChips::replyApplied()
     QCOMPARE(k4->url(), QStringLiteral("/results?sp=4k"));
     QVERIFY(!part<QPushButton>(k4, "closeBtn")->isHidden());
     QVERIFY(k4->styleSheet().contains(QStringLiteral("rgba(83, 251, 213, 1)")));
-    QVERIFY(part<QLabel>(k4, "text")->styleSheet().contains(QStringLiteral("rgba(255, 255, 255, 1)")));
+    QVERIFY(part<QLabel>(k4, "text")->styleSheet().contains(AppColor::instance()->appButtonText()));
     // A label that differs in case or by a blank changes no chip.
     filterItemBtn *hd = chip(wd, "HD");
     QCOMPARE(hd->status(), 1);
@@ -179,7 +180,7 @@ void TestFilterChips::hoverColours()
     filterItemBtn *hd = chip(wd, "HD");
     QCoreApplication::sendEvent(hd, &enter);
     QVERIFY(hd->styleSheet().contains(QStringLiteral("rgba(83, 251, 213, 1)")));
-    QVERIFY(part<QLabel>(hd, "text")->styleSheet().contains(QStringLiteral("rgba(255, 255, 255, 1)")));
+    QVERIFY(part<QLabel>(hd, "text")->styleSheet().contains(AppColor::instance()->appButtonText()));
     QCoreApplication::sendEvent(hd, &leave);
     QVERIFY(hd->styleSheet().contains(QStringLiteral("rgba(241, 244, 248, 1)")));
     QVERIFY(part<QLabel>(hd, "text")->styleSheet().contains(QStringLiteral("rgba(92, 92, 92, 1)")));

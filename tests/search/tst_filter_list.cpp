@@ -1,3 +1,4 @@
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/LinkTranslatorManage.h"
 #include "search/FilterList.h"
@@ -40,7 +41,7 @@ private:
 
 bool TestFilterList::ticked(FilterList &, QLabel *text)
 {
-    return text->styleSheet().contains(QStringLiteral("rgba(83, 251, 213, 1)"));
+    return text->styleSheet().contains(AppColor::instance()->appAccentText());
 }
 
 void TestFilterList::initTestCase()

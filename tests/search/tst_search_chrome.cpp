@@ -1,3 +1,4 @@
+#include "app/AppColor.h"
 #include "tests/search/SearchTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
 
@@ -96,7 +97,7 @@ void TestSearchChrome::titleBarHoverAndClicks()
     QCOMPARE(source.count(), 1);
     QCOMPARE(source.at(0).at(0).toBool(), true);
     QCOMPARE(bar.sourceBtnIcon()->pixmap(Qt::ReturnByValue).toImage(), imageOf(QStringLiteral(":/image/button_down_blue@2x.png")));
-    QVERIFY(bar.sourceBtnTitle()->styleSheet().contains(QStringLiteral("rgb(81,177,243)")));
+    QVERIFY(bar.sourceBtnTitle()->styleSheet().contains(AppColor::instance()->appAccentText()));
     QCoreApplication::sendEvent(bar.sourceBtn(), &leave);
     QCOMPARE(source.count(), 1);
     QCOMPARE(bar.sourceBtnIcon()->pixmap(Qt::ReturnByValue).toImage(), imageOf(QStringLiteral(":/image/button_down@2x.png")));
@@ -133,11 +134,11 @@ void TestSearchChrome::titleBarBatchLook()
     SearchTitleWd bar;
     const QString style = bar.batchBtn()->styleSheet();
     QVERIFY2(style.contains(QStringLiteral("border: 1px solid rgb(81,177,243)")), qPrintable(style));
-    QVERIFY(style.contains(QStringLiteral("QPushButton:hover { background: rgba(81,177,243,0.8); color: rgb(255,255,255); }")));
-    QCOMPARE(bar.batchBtnTitle()->styleSheet(), QStringLiteral("font-size: 14px;  color: rgb(81,177,243); background: none;"));
+    QVERIFY(style.contains(QStringLiteral("QPushButton:hover { background: rgba(81,177,243,0.8); color: %1; }").arg(AppColor::instance()->appButtonText())));
+    QCOMPARE(bar.batchBtnTitle()->styleSheet(), QStringLiteral("font-size: 14px;  color: %1; background: none;").arg(AppColor::instance()->appAccentText()));
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(bar.batchBtn(), &enter);
-    QCOMPARE(bar.batchBtnTitle()->styleSheet(), QStringLiteral("font-size: 14px;color: rgb(255,255,255); background: none;"));
+    QCOMPARE(bar.batchBtnTitle()->styleSheet(), QStringLiteral("font-size: 14px;color: %1; background: none;").arg(AppColor::instance()->appButtonText()));
     QCOMPARE(bar.batchBtnIcon()->pixmap(Qt::ReturnByValue).toImage(), imageOf(QStringLiteral(":/image/Download@2x.png")));
     QCOMPARE(bar.batchBtnTitle()->text(), QStringLiteral("Batch Download"));
     QCOMPARE(bar.filterBtnTitle()->text(), QStringLiteral("Filters"));
@@ -245,7 +246,7 @@ void TestSearchChrome::sourceMarks()
     const QImage unchecked = imageOf(QStringLiteral(":/image/checkable@2x.png"));
     const auto marked = [&](int index) {
         return list.row(index).check->pixmap(Qt::ReturnByValue).toImage() == checked
-               && list.row(index).text->styleSheet() == QStringLiteral("color: rgba(83, 251, 213, 1);");
+               && list.row(index).text->styleSheet() == QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText());
     };
     // YouTube after construction.
     QVERIFY(marked(0));

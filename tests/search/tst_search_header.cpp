@@ -1,3 +1,4 @@
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "engine/Search.h"
@@ -383,7 +384,7 @@ void TestSearchHeader::filterPill()
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(pill, &enter);
     QCOMPARE(show.count(), 1);
-    QVERIFY(part<QLabel>(&bar, "normal_filter_text")->styleSheet().contains(QStringLiteral("rgba(83, 251, 213, 1)")));
+    QVERIFY(part<QLabel>(&bar, "normal_filter_text")->styleSheet().contains(AppColor::instance()->appAccentText()));
     QVERIFY(!part<QLabel>(&bar, "filterIcon")->pixmap(Qt::ReturnByValue).isNull());
     QEvent leaveEvent(QEvent::Leave);
     QCoreApplication::sendEvent(pill, &leaveEvent);

@@ -1,3 +1,4 @@
+#include "app/AppColor.h"
 #include "tests/search/TestRow.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
@@ -127,7 +128,7 @@ void TestSearchPages::choosingASourceStopsPreviewAndSwitchesPages()
     QVERIFY(m_host->page(8)->isHidden());
     // Each called page marks the chosen row of its drop-down.
     QCOMPARE(m_host->page(1)->sourceList()->row(3).text->styleSheet(),
-             QStringLiteral("color: rgba(83, 251, 213, 1);"));
+             QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText()));
 }
 
 void TestSearchPages::playerPageTakesOnlyWebMedia()

@@ -1,5 +1,6 @@
 #include "tests/search/SearchReplyFixture.h"
 
+#include "app/StyleHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Search.h"
 #include "paste/BatchTitleWd.h"
@@ -10,6 +11,7 @@
 #include "store/Config.h"
 #include "store/LibraryItem.h"
 #include "tests/engine/DownloadFixture.h"
+#include "tests/support/SelectedRowGround.h"
 #include "tests/support/TestServer.h"
 #include "widgets/DownloadBaseListWidget.h"
 #include "widgets/StdLabel.h"
@@ -31,6 +33,7 @@ private slots:
     void newSearchEndsAutoLoading();
     void bulkLeavesOutDownloaded();
     void bulkWithNothingChecked();
+    void clickedRowStaysReadable();
 
 private:
     static void deliver(SearchPage *page, const QString &response, int datetime, int requestId)
@@ -159,6 +162,22 @@ void TestSearchPagingBulk::bulkWithNothingChecked()
     m_toasts.clear();
     page->onBatchDownload(2, QStringLiteral("1080"), QString());
     QCOMPARE(m_toasts, QStringList{QStringLiteral("Select to download.")});
+}
+
+// A clicked result row lies on the light grey of every list, in the plain
+// list and in the bulk selection, not on the style's blue under which its
+// date and counts cannot be read.
+void TestSearchPagingBulk::clickedRowStaysReadable()
+{
+    QScopedPointer<SearchPage> page(SearchReplies::makePage(1, 7));
+    deliver(page.data(), SearchReplies::reply(SearchReplies::items(3, "pick")), 0, 7);
+    page->resize(1000, 700);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.data()));
+    QCOMPARE(SelectedRowGround::afterClick(page->currentListWidget(), 1), lightSelectionColor());
+    page->onShowBatchList(false);
+    QCOMPARE(SelectedRowGround::afterClick(page->currentListWidget(), 2), lightSelectionColor());
+    page->onBatchClose();
 }
 
 QTEST_MAIN(TestSearchPagingBulk)

@@ -1,3 +1,4 @@
+#include "app/AppColor.h"
 #include "tests/search/SearchTestSupport.h"
 
 #include "app/AppConfig.h"
@@ -134,7 +135,7 @@ void TestSearchStateWidgets::footerHover()
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(footer.retryBtn(), &enter);
     QCOMPARE(footer.retryBtnIcon()->pixmap(Qt::ReturnByValue).toImage(), blue);
-    QVERIFY(footer.retryBtnTitle()->styleSheet().contains(QStringLiteral("color: rgba(83, 251, 213, 1)")));
+    QVERIFY(footer.retryBtnTitle()->styleSheet().contains(QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText())));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(footer.retryBtn(), &leave);
     QCOMPARE(footer.retryBtnIcon()->pixmap(Qt::ReturnByValue).toImage(), grey);
@@ -223,7 +224,7 @@ void TestSearchStateWidgets::noResultsRetranslate()
     auto *keyword = new SearchNoFound(&page);
     auto *address = new SearchNoFoundUrl(&page);
     page.show();
-    QVERIFY(keyword->contactLabel()->text().contains(QStringLiteral("color: rgba(83, 251, 213, 1);")));
+    QVERIFY(keyword->contactLabel()->text().contains(QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText())));
     QVERIFY(address->contactLabel()->text().contains(QStringLiteral("<br/>")));
     address->setSearchType(QStringLiteral("yt_channel_shorts"));
     address->setContactVisible(true);
@@ -232,7 +233,7 @@ void TestSearchStateWidgets::noResultsRetranslate()
     SearchTest::switchLanguage(&translator, true);
     QCOMPARE(keyword->titleLabel()->text(), QStringLiteral("[No results found]"));
     QVERIFY(keyword->contactLabel()->text().startsWith(QStringLiteral("[<html>")));
-    QVERIFY(keyword->contactLabel()->text().contains(QStringLiteral("rgba(83, 251, 213, 1)")));
+    QVERIFY(keyword->contactLabel()->text().contains(AppColor::instance()->appAccentText()));
     // The channel title comes back translated, and its rule hides the
     // contact line again although the caller had shown it.
     QCOMPARE(address->titleLabel()->text(), QStringLiteral("[This channel has no videos.]"));

@@ -40,6 +40,9 @@ fi
 # connection broke (error 7)", FDPASSING_FAILED), ending the test. What
 # the tests draw and check is the same either way.
 export QT_XCB_NO_MITSHM=1
+# The test display has no compositing manager; windows keep the look they
+# have on a desktop that blends them unless a test asks for the other.
+export VELKORA_COMPOSITING="${VELKORA_COMPOSITING:-1}"
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qt.qpa.xcb.warning=false}"
 # Loopback only: no proxy from the environment may redirect test traffic.
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY

@@ -1,8 +1,25 @@
 #include "widgets/BallWd.h"
 #include "widgets/BaseDialog.h"
+#include "widgets/WindowLook.h"
 
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 #include <QFrame>
+
+namespace {
+
+// What the display shows of a window, read back from the screen: a
+// picture the window repainted from its widgets would hide what it left.
+QImage onScreen(QWidget *window)
+{
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+} // namespace
 
 class TestFlyBall : public QObject
 {
@@ -12,6 +29,8 @@ private slots:
     void flyToUsesTheWindow();
     void flyToWithoutWidget();
     void paintsShrunkDisc();
+    void flightLeavesNothingBehind_data();
+    void flightLeavesNothingBehind();
 };
 
 void TestFlyBall::flightToTarget()
@@ -88,6 +107,47 @@ void TestFlyBall::paintsShrunkDisc()
     QCOMPARE(image.pixelColor(6, 6), QColor(255, 0, 0));       // red centre
     QCOMPARE(image.pixelColor(14, 14).alpha(), 0);             // outside the 13 x 13 disc
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);               // transparent corner
+}
+
+void TestFlyBall::flightLeavesNothingBehind_data()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("see-through window") << true;
+    QTest::newRow("opaque window") << false;
+}
+
+// The ball crosses a shadowed edit, a label and a bare page on its way to
+// the target; once it is gone the window shows what it showed before.
+void TestFlyBall::flightLeavesNothingBehind()
+{
+    QFETCH(bool, composited);
+    WindowLook::overrideCompositing(composited ? WindowLook::Compositing::Present : WindowLook::Compositing::Absent);
+    BaseDialog window(nullptr, true);
+    window.setGeometry(300, 200, 700, 460);
+    window.baseMainFrame->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    auto *edit = new QLineEdit(window.baseMainFrame);
+    edit->setGeometry(150, 200, 360, 48);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFFF; border: 2px solid #53FBD5; border-radius: 24px; }"));
+    auto *shadow = new QGraphicsDropShadowEffect(edit);
+    shadow->setColor(QColor(28, 141, 252, 80));
+    shadow->setOffset(0, 6);
+    shadow->setBlurRadius(10);
+    edit->setGraphicsEffect(shadow);
+    auto *label = new QLabel(QStringLiteral("Downloading"), window.baseMainFrame);
+    label->setGeometry(40, 20, 120, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!onScreen(&window).isNull());
+    QImage before;
+    // Settled: two reads a moment apart agree.
+    QTRY_VERIFY((before = onScreen(&window)) == onScreen(&window));
+
+    QCursor::setPos(window.mapToGlobal(QPoint(600, 400)));
+    BallWd::flyTo(label->mapToGlobal(QPoint(60, 12)), edit);
+    QCOMPARE(window.findChildren<BallWd *>().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChildren<BallWd *>().isEmpty(), 3000);
+    QTRY_COMPARE(onScreen(&window), before);
+    WindowLook::overrideCompositing(WindowLook::Compositing::Auto);
 }
 
 QTEST_MAIN(TestFlyBall)

@@ -1,8 +1,9 @@
 #pragma once
 
-// Shared by the tests of the task lists: what a row the user clicked lies
+// Shared by the tests of the lists of rows: what a row the user clicked lies
 // on, read where the row's own widgets leave the list's paint bare.
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QImage>
 #include <QListWidget>
@@ -13,16 +14,15 @@ namespace SelectedRowGround {
 // Clicks the row a few pixels below its top edge, where it has no control,
 // and returns the colour that covers most of the row's area afterwards;
 // an invalid colour when the click did not select the row.
-inline QColor afterClick(QListWidget *list, int row)
+inline QColor afterClick(QAbstractItemView *view, const QModelIndex &index)
 {
-    QListWidgetItem *item = list->item(row);
-    QWidget *rowWidget = item ? list->itemWidget(item) : nullptr;
+    QWidget *rowWidget = view->indexWidget(index);
     if (!rowWidget)
         return QColor();
     QTest::mouseClick(rowWidget, Qt::LeftButton, Qt::NoModifier, QPoint(rowWidget->width() / 2, 4));
-    if (!item->isSelected())
+    if (!view->selectionModel() || !view->selectionModel()->isSelected(index))
         return QColor();
-    const QImage shot = list->viewport()->grab(list->visualItemRect(item)).toImage();
+    const QImage shot = view->viewport()->grab(view->visualRect(index)).toImage();
     QHash<QRgb, int> counts;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x)
@@ -37,6 +37,12 @@ inline QColor afterClick(QListWidget *list, int row)
         }
     }
     return QColor::fromRgb(most);
+}
+
+inline QColor afterClick(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    return item ? afterClick(list, list->model()->index(row, 0)) : QColor();
 }
 
 } // namespace SelectedRowGround
