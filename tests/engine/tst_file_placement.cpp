@@ -359,7 +359,7 @@ void TestFilePlacement::unwritableFolderFailsAtStart()
     // transfer, with the folder's message.
     dm()->startDownload(item);
     QCOMPARE(item->progressState, int(PROGRESS_FAILED));
-    QCOMPARE(item->getHttpCode(), SaveFolder::kNotWritableCode);
+    QCOMPARE(item->getHttpCode(), SaveFolder::kFolderNotWritableCode);
     QCOMPARE(item->getErrorText(), SaveFolder::refusalText(unwritable));
     QVERIFY(item->getErrorText().contains(QStringLiteral("\"/proc\"")));
     QCOMPARE(item->getDownloadCallbackId(), -1);
