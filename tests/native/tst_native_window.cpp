@@ -6,6 +6,7 @@
 #include "tests/support/CloseAnswer.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
 
 #include "app/AppInfo.h"
@@ -367,7 +368,7 @@ void TestNativeWindow::closeMatrix()
         QVERIFY(window.shell()->isExiting());
         QCOMPARE(Database::instance()->workState(), 0);
     } else {
-        QTest::qWait(300);
+        QVERIFY(runTimersDueWithin(300));
         QCOMPARE(m_quits, 0);
         QCOMPARE(Database::instance()->workState(), 1);
         QVERIFY(!window.shell()->isExiting());

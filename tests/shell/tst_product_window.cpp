@@ -3,6 +3,7 @@
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
 
@@ -23,24 +24,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
-
-namespace {
-
-// Spins the event loop until a timer started now for ms has fired. Timers
-// run in the order they fall due, so by then every timer due within ms has
-// run, however busy the machine: what such a timer would do has happened.
-bool runTimersDueWithin(int ms)
-{
-    bool fired = false;
-    QTimer::singleShot(ms, [&fired] { fired = true; });
-    return QTest::qWaitFor([&fired] { return fired; }, ms + 10000);
-}
-
-} // namespace
 
 class TestProductWindow : public QObject
 {
