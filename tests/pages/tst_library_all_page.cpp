@@ -5,6 +5,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/LibraryPagesTestSupport.h"
 #include "tests/pages/SelectedRowGround.h"
+#include "tests/support/TimerTurns.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -310,7 +311,7 @@ void TestLibraryAllPage::missingFiles()
 
     page->checkInvalidFiles();
     QTRY_COMPARE(page->itemCount(), 3);
-    QTest::qWait(50);
+    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(rowIds(page->pageList()), (QList<int>{unplugged->insert_time, twoKinds->insert_time, kept->insert_time}));
     QCOMPARE(DownloadedTest::storedState(gone->insert_time), -1);
     QCOMPARE(DownloadedTest::storedState(unplugged->insert_time), int(FILE_NEW));
@@ -348,7 +349,7 @@ void TestLibraryAllPage::followsManagerAndPlayer()
     QVERIFY2(toasts.contains(QStringLiteral("This song is already in your playlist.")), qPrintable(toasts.join('|')));
     page->hide();
     emit Playlist::instance()->sAlreadyInPlaylist(items.at(0)->insert_time);
-    QTest::qWait(60);
+    QVERIFY(runTimersDueWithin(60));
     QCOMPARE(answer.answered(), 1);
 }
 
