@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QJsonValue>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QWidget>

@@ -3,12 +3,14 @@
 #include "widgets/WrapCheckBox.h"
 
 #include <QAbstractScrollArea>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPair>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QVector>
