@@ -570,7 +570,8 @@ void TestAppDialogs::tipCheck()
     QVERIFY(QTest::qWaitForWindowExposed(tip));
     window.showMinimized();
     // The display server answers the minimise a little later.
-    QTRY_VERIFY(window.isMinimized());
+    QTest::qWait(200);
+    QVERIFY(window.isMinimized());
     QTest::mouseClick(tip->findChild<QPushButton *>(QStringLiteral("downloadcompletetips_checkBtn")), Qt::LeftButton);
     QTRY_VERIFY(tip.isNull());
     QVERIFY(runTimersDueWithin(200));
