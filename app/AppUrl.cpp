@@ -148,7 +148,7 @@ bool isPagePath(const QString &path)
 
 // Each of keys that obj carries is a text that isPath accepts.
 template <size_t N>
-bool pathsHold(const QJsonObject &obj, const char *const (&keys)[N], bool (*isPath)(const QString &))
+bool everyPathAccepted(const QJsonObject &obj, const char *const (&keys)[N], bool (*isPath)(const QString &))
 {
     for (const char *key : keys) {
         const QString name = QString::fromLatin1(key);
@@ -173,7 +173,7 @@ bool urlObjectIsSafe(const QJsonObject &obj)
             return false;
         }
     }
-    return pathsHold(obj, kPathKeys, isOriginPath) && pathsHold(obj, kPagePathKeys, isPagePath);
+    return everyPathAccepted(obj, kPathKeys, isOriginPath) && everyPathAccepted(obj, kPagePathKeys, isPagePath);
 }
 
 } // namespace

@@ -8,9 +8,10 @@
 // all of them.
 namespace SaveFolder {
 
-// The error code of a download item whose folder cannot be written; the
-// engine's codes (transfer, HTTP and site codes) never reach it.
-constexpr int kNotWritableCode = 19800;
+// The error code of a download item whose save folder cannot be written;
+// the engine's codes (transfer, HTTP and site codes) never reach it. The
+// number shows to users as the item's error code: it keeps its value.
+constexpr int kFolderNotWritableCode = 19800;
 
 // True when folder is an absolute path that exists as a folder or can be
 // created, and a file can be created in it. A missing folder is created.

@@ -115,7 +115,7 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
             markItemFailed(item, kSaveFileError);
         } else {
             item->errorText = folder;
-            markItemFailed(item, SaveFolder::kNotWritableCode);
+            markItemFailed(item, SaveFolder::kFolderNotWritableCode);
         }
         return item;
     }
@@ -152,7 +152,7 @@ bool DataManage::prepareStart(LibraryItemPtr item)
         if (QDir(current) == QDir(folder) || !SaveFolder::isWritable(current)) {
             qDebug().noquote() << "[DataManage] save folder not writable:" << folder;
             item->errorText = folder;
-            markItemFailed(item, SaveFolder::kNotWritableCode);
+            markItemFailed(item, SaveFolder::kFolderNotWritableCode);
             // A new item has no row yet: the pages learn of it failed.
             emit sInsertLibraryItem(item);
             return false;

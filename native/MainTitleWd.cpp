@@ -53,21 +53,10 @@ QString clipboardUrlKey()
     return joined;
 }
 
-using LanguageSlot = void (MainTitleWd::*)();
-
-// The language slots in the order of LanguageSwitch::kLanguages.
-const LanguageSlot kLanguageSlots[13] = {
-    &MainTitleWd::onMenuLangEng,    &MainTitleWd::onMenuLangIt,     &MainTitleWd::onMenuLangDe,
-    &MainTitleWd::onMenuLangFr,     &MainTitleWd::onMenuLangPr,     &MainTitleWd::onMenuLangPo,
-    &MainTitleWd::onMenuLangSv,     &MainTitleWd::onMenuLangNe,     &MainTitleWd::onMenuLangEs,
-    &MainTitleWd::onMenuLangJp,     &MainTitleWd::onMenuLangKorean, &MainTitleWd::onMenuLangSimplifiedChina,
-    &MainTitleWd::onMenuLangTraditionalChina,
-};
-
 } // namespace
 
 MainTitleWd::MainTitleWd(QWidget *parent)
-    : QWidget(parent)
+    : LanguageMenuWidget(parent)
     , ui(new Ui_TitleWd)
 {
     ui->setupUi(this);
@@ -509,7 +498,7 @@ void MainTitleWd::onOptBtnClicked()
         auto *action = new QAction(QString::fromUtf8(language.menuText), m_optionMenu);
         if (current == QLatin1String(language.code))
             action->setIcon(QIcon(QStringLiteral(":/image/opt_lang_checked@2x.png")));
-        connect(action, &QAction::triggered, this, kLanguageSlots[i]);
+        connect(action, &QAction::triggered, this, languageSlot(i));
         langMenu->addAction(action);
         if (i != lastEntry)
             langMenu->addSeparator();
@@ -568,16 +557,3 @@ void MainTitleWd::onUseLang(QString lan)
     LanguageSwitch::apply(lan);
 }
 
-void MainTitleWd::onMenuLangEng() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[0]); }
-void MainTitleWd::onMenuLangIt() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[1]); }
-void MainTitleWd::onMenuLangDe() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[2]); }
-void MainTitleWd::onMenuLangFr() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[3]); }
-void MainTitleWd::onMenuLangPr() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[4]); }
-void MainTitleWd::onMenuLangPo() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[5]); }
-void MainTitleWd::onMenuLangSv() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[6]); }
-void MainTitleWd::onMenuLangNe() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[7]); }
-void MainTitleWd::onMenuLangEs() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[8]); }
-void MainTitleWd::onMenuLangJp() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[9]); }
-void MainTitleWd::onMenuLangKorean() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[10]); }
-void MainTitleWd::onMenuLangSimplifiedChina() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[11]); }
-void MainTitleWd::onMenuLangTraditionalChina() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[12]); }

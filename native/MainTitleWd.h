@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LanguageNotify.h"
+#include "shell/LanguageMenuWidget.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -19,7 +20,7 @@ class Ui_TitleWd;
 // account block ("Login" or the account button); the option menu and the
 // window buttons. It talks to its window through signals and acts on its
 // window() for the window buttons.
-class MainTitleWd : public QWidget, public LanguageNotify
+class MainTitleWd : public LanguageMenuWidget, public LanguageNotify
 {
     Q_OBJECT
 public:
@@ -73,19 +74,6 @@ public slots:
     // Applies an interface language (empty: English) and keeps it for the
     // next start.
     void onUseLang(QString lan);
-    void onMenuLangEng();
-    void onMenuLangIt();
-    void onMenuLangDe();
-    void onMenuLangFr();
-    void onMenuLangPr();
-    void onMenuLangPo();
-    void onMenuLangSv();
-    void onMenuLangNe();
-    void onMenuLangEs();
-    void onMenuLangJp();
-    void onMenuLangKorean();
-    void onMenuLangSimplifiedChina();
-    void onMenuLangTraditionalChina();
     void onOpenHelpCenter();
     void onOpenSettingPage();
     void onOptCheckUpdate();

@@ -13,7 +13,6 @@
 #include "widgets/StdMessageBox.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QEvent>
 #include <QJsonObject>
 #include <QSet>
@@ -162,65 +161,39 @@ void ParseWindow::setLocationText(QString folder)
 
 void ParseWindow::onLocationBtnClicked()
 {
-    const QString folder = PasteCommon::chooseSaveFolder(this, tr("Select Save Location"), m_saveFolder);
-    if (folder.isEmpty())
-        return;
-    m_saveFolder = folder;
-    m_ui->parseLocationEdit->setText(QDir::toNativeSeparators(folder));
+    PasteCommon::changeSaveFolder(this, tr("Select Save Location"), m_ui->parseLocationEdit, m_saveFolder);
 }
 
 void ParseWindow::onFormatIndexChange(int index)
 {
     const bool found = index >= 0 && index < m_formats.size();
-    if (found) {
-        const QJsonObject format = m_formats.at(index).toObject();
-        m_qualities = format.value(QStringLiteral("quality")).toArray();
-        const QString type = format.value(QStringLiteral("type")).toString();
-        if (type == QLatin1String("video"))
-            m_mediaType = 1;
-        else if (type == QLatin1String("audio"))
-            m_mediaType = 2;
-        else if (type == QLatin1String("photo"))
-            m_mediaType = 3;
-    }
-    disconnect(m_ui->parseQualityCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-               &ParseWindow::onQualityIndexChange);
-    m_ui->parseQualityCombo->clear();
     if (!found) {
-        connect(m_ui->parseQualityCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &ParseWindow::onQualityIndexChange);
+        PasteCommon::listQualities(m_ui->parseQualityCombo, QJsonArray());
         return;
     }
+    const QJsonObject format = m_formats.at(index).toObject();
+    m_qualities = format.value(QStringLiteral("quality")).toArray();
+    if (const int type = PasteCommon::mediaTypeOf(format))
+        m_mediaType = type;
+    PasteCommon::listQualities(m_ui->parseQualityCombo, m_qualities);
     // Video and audio take their first row; photos the first row up to the
     // largest size.
     int limit = 0;
     if (m_mediaType == 1 || m_mediaType == 2)
-        limit = m_qualities.isEmpty() ? 0 : m_qualities.at(0).toObject().value(QStringLiteral("value")).toString().toInt();
+        limit = m_qualities.isEmpty() ? 0 : PasteCommon::qualityValueAt(m_qualities, 0);
     else if (m_mediaType == 3)
         limit = 65535;
-    m_qualityIndex = -1;
-    for (int i = 0; i < m_qualities.size(); ++i) {
-        const QJsonObject row = m_qualities.at(i).toObject();
-        const int value = row.value(QStringLiteral("value")).toString().toInt();
-        m_ui->parseQualityCombo->addItem(row.value(QStringLiteral("name")).toString());
-        if (m_qualityIndex == -1 && value <= limit) {
-            m_qualityIndex = m_lastQualityIndex = i;
-            m_qualityValue = value;
-        }
+    m_qualityIndex = PasteCommon::pickQualityRow(m_qualities, std::nullopt, limit);
+    if (m_qualityIndex != -1) {
+        m_lastQualityIndex = m_qualityIndex;
+        m_qualityValue = PasteCommon::qualityValueAt(m_qualities, m_qualityIndex);
     }
-    connect(m_ui->parseQualityCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ParseWindow::onQualityIndexChange);
     m_ui->parseQualityCombo->setCurrentIndex(m_qualityIndex);
 }
 
 void ParseWindow::onQualityIndexChange(int index)
 {
-    if (index < 0 || index >= m_qualities.size()) {
-        m_ui->parseQualityCombo->setCurrentIndex(m_lastQualityIndex);
-        return;
-    }
-    m_lastQualityIndex = index;
-    m_qualityValue = m_qualities.at(index).toObject().value(QStringLiteral("value")).toString().toInt();
+    PasteCommon::takeQualityRow(m_ui->parseQualityCombo, m_qualities, index, m_lastQualityIndex, m_qualityValue);
 }
 
 void ParseWindow::showMessage(const QString &text)

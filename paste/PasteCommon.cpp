@@ -9,7 +9,11 @@
 #include "widgets/BallWd.h"
 #include "widgets/MainWindowPointer.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QJsonValue>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace PasteCommon {
@@ -60,6 +64,66 @@ QString chooseSaveFolder(QWidget *parent, const QString &caption, const QString 
     const QString folder = chosen + QLatin1Char('/');
     StoragePath::instance()->setGlobalLocation(folder);
     return folder;
+}
+
+bool changeSaveFolder(QWidget *parent, const QString &caption, QLabel *label, QString &folder)
+{
+    const QString chosen = chooseSaveFolder(parent, caption, folder);
+    if (chosen.isEmpty())
+        return false;
+    folder = chosen;
+    label->setText(QDir::toNativeSeparators(chosen));
+    return true;
+}
+
+int mediaTypeOf(const QJsonObject &format)
+{
+    const QString type = format.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("video"))
+        return 1;
+    if (type == QLatin1String("audio"))
+        return 2;
+    if (type == QLatin1String("photo"))
+        return 3;
+    return 0;
+}
+
+int qualityValueAt(const QJsonArray &qualities, int row)
+{
+    return qualities.at(row).toObject().value(QStringLiteral("value")).toString().toInt();
+}
+
+int pickQualityRow(const QJsonArray &qualities, std::optional<int> preferred, int limit)
+{
+    int matched = -1;
+    int withinLimit = -1;
+    for (int i = 0; i < qualities.size(); ++i) {
+        const int value = qualityValueAt(qualities, i);
+        if (preferred && value == *preferred)
+            matched = i;
+        else if (withinLimit == -1 && value <= limit)
+            withinLimit = i;
+    }
+    return matched != -1 ? matched : withinLimit;
+}
+
+void listQualities(QComboBox *combo, const QJsonArray &qualities)
+{
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    for (const QJsonValue &row : qualities)
+        combo->addItem(row.toObject().value(QStringLiteral("name")).toString());
+}
+
+bool takeQualityRow(QComboBox *combo, const QJsonArray &qualities, int row, int &lastRow, int &value)
+{
+    if (row < 0 || row >= qualities.size()) {
+        combo->setCurrentIndex(lastRow);
+        return false;
+    }
+    lastRow = row;
+    value = qualityValueAt(qualities, row);
+    return true;
 }
 
 void setHandoff(Handoff h)

@@ -20,7 +20,6 @@
 #include "widgets/BubbleTipsWidget.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QEvent>
 #include <QJsonObject>
 #include <QLocale>
@@ -297,56 +296,37 @@ void PasteUrlDialog::setFormats(QJsonArray formatList)
 void PasteUrlDialog::onFormatIndexChange(int index)
 {
     const bool found = index >= 0 && index < m_formats.size();
-    if (found) {
-        const QJsonObject format = m_formats.at(index).toObject();
-        const QString name = format.value(QStringLiteral("name")).toString();
-        if (m_ready && name != Config::instance()->getPasteurlFormat())
-            Config::instance()->setPasteurlFormat(name);
-        m_qualities = format.value(QStringLiteral("quality")).toArray();
-        const QString type = format.value(QStringLiteral("type")).toString();
-        if (type == QLatin1String("video"))
-            m_mediaType = 1;
-        else if (type == QLatin1String("audio"))
-            m_mediaType = 2;
+    if (!found) {
+        PasteCommon::listQualities(m_ui->parseQualityCombo, QJsonArray());
+        return;
     }
-    disconnect(m_ui->parseQualityCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-               &PasteUrlDialog::onQualityIndexChange);
-    m_ui->parseQualityCombo->clear();
-    if (found) {
-        const int stored = Config::instance()->getPasteurlQuality().toInt();
-        m_qualityIndex = -1;
-        bool matched = false;
-        for (int i = 0; i < m_qualities.size(); ++i) {
-            const QJsonObject row = m_qualities.at(i).toObject();
-            const int value = row.value(QStringLiteral("value")).toString().toInt();
-            if (value == stored) {
-                matched = true;
-                m_qualityIndex = m_lastQualityIndex = i;
-                m_qualityValue = value;
-            } else if (!matched && value <= 8640 && m_qualityIndex == -1) {
-                m_qualityIndex = m_lastQualityIndex = i;
-                m_qualityValue = value;
-            }
-            m_ui->parseQualityCombo->addItem(row.value(QStringLiteral("name")).toString());
-        }
+    const QJsonObject format = m_formats.at(index).toObject();
+    const QString name = format.value(QStringLiteral("name")).toString();
+    if (m_ready && name != Config::instance()->getPasteurlFormat())
+        Config::instance()->setPasteurlFormat(name);
+    m_qualities = format.value(QStringLiteral("quality")).toArray();
+    if (const int type = PasteCommon::mediaTypeOf(format))
+        m_mediaType = type;
+    PasteCommon::listQualities(m_ui->parseQualityCombo, m_qualities);
+    // The stored quality when this format has it, else the first row up to
+    // the largest size; switching formats never changes the stored one.
+    const int stored = Config::instance()->getPasteurlQuality().toInt();
+    m_qualityIndex = PasteCommon::pickQualityRow(m_qualities, stored, 8640);
+    if (m_qualityIndex != -1) {
+        m_lastQualityIndex = m_qualityIndex;
+        m_qualityValue = PasteCommon::qualityValueAt(m_qualities, m_qualityIndex);
     }
-    connect(m_ui->parseQualityCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PasteUrlDialog::onQualityIndexChange);
-    if (found)
-        m_ui->parseQualityCombo->setCurrentIndex(m_qualityIndex);
+    m_ui->parseQualityCombo->setCurrentIndex(m_qualityIndex);
 }
 
 void PasteUrlDialog::onQualityIndexChange(int index)
 {
-    if (index < 0 || index >= m_qualities.size()) {
-        m_ui->parseQualityCombo->setCurrentIndex(m_lastQualityIndex);
+    if (!PasteCommon::takeQualityRow(m_ui->parseQualityCombo, m_qualities, index, m_lastQualityIndex,
+                                     m_qualityValue))
         return;
-    }
-    const QString value = m_qualities.at(index).toObject().value(QStringLiteral("value")).toString();
-    m_lastQualityIndex = index;
-    m_qualityValue = value.toInt();
     if (m_ready)
-        Config::instance()->setPasteurlQuality(value);
+        Config::instance()->setPasteurlQuality(
+            m_qualities.at(index).toObject().value(QStringLiteral("value")).toString());
 }
 
 void PasteUrlDialog::onUrlTextEditChanged()
@@ -377,11 +357,7 @@ void PasteUrlDialog::setLocationText(QString folder)
 
 void PasteUrlDialog::onLocationBtnClicked()
 {
-    const QString folder = PasteCommon::chooseSaveFolder(this, tr("Select Save Location"), m_saveFolder);
-    if (folder.isEmpty())
-        return;
-    m_saveFolder = folder;
-    m_ui->parseLocationEdit->setText(QDir::toNativeSeparators(folder));
+    PasteCommon::changeSaveFolder(this, tr("Select Save Location"), m_ui->parseLocationEdit, m_saveFolder);
 }
 
 void PasteUrlDialog::splitUrls(QString text, QStringList &singleUrls, QStringList &playlistUrls)

@@ -28,6 +28,9 @@ public:
     ~PasteUrlDialog() override;
 
     static bool isShowing() { return s_showing; }
+    // False for the first 100 ms after construction, while the combo boxes
+    // take their stored rows: changes then do not reach the settings.
+    bool storesChoices() const { return m_ready; }
 
     void setUrlText(QString text);
     void setPastePos(QPoint pos);

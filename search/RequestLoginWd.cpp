@@ -50,6 +50,50 @@ void addPicture(QWidget *page, QVBoxLayout *layout, const char *holderName, cons
     layout->addWidget(holder);
 }
 
+// The object names of a page's head, as the form gives them.
+struct HeadNames
+{
+    const char *page;
+    const char *layout;
+    const char *holder;
+    const char *row;
+    const char *picture;
+    const char *title;
+    const char *first;
+    const char *second;
+};
+
+struct PageHead
+{
+    QWidget *page;
+    QVBoxLayout *layout;
+    QLabel *title;
+    QLabel *first;
+    QLabel *second;
+};
+
+// What both pages begin with: stretching room above, the picture, the
+// title and two lines of text. The page then goes on below it.
+PageHead addPageHead(QStackedWidget *stack, const HeadNames &names, int roomAbove, const QString &titleStyle,
+                     const QString &textStyle)
+{
+    auto *page = new QWidget(stack);
+    page->setObjectName(QLatin1String(names.page));
+    auto *layout = new QVBoxLayout(page);
+    layout->setObjectName(QLatin1String(names.layout));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addItem(new QSpacerItem(20, roomAbove, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    addPicture(page, layout, names.holder, names.row, names.picture);
+    layout->addSpacing(48);
+    QLabel *title = addCentredLabel(page, layout, names.title, titleStyle);
+    layout->addSpacing(16);
+    QLabel *first = addCentredLabel(page, layout, names.first, textStyle);
+    layout->addSpacing(10);
+    QLabel *second = addCentredLabel(page, layout, names.second, textStyle);
+    return {page, layout, title, first, second};
+}
+
 } // namespace
 
 RequestLoginWd::RequestLoginWd(QWidget *parent)
@@ -77,20 +121,15 @@ void RequestLoginWd::setupUi()
     const QString title20 = QStringLiteral("\nfont-size: 20px;\nfont-weight: 600;\n\n");
     const QString text16 = QStringLiteral("\nfont-size: 16px;\nfont-weight: 400;\n\n");
 
-    auto *loginPage = new QWidget(m_stack);
-    loginPage->setObjectName(QStringLiteral("loginPage"));
-    auto *loginLayout = new QVBoxLayout(loginPage);
-    loginLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    loginLayout->setSpacing(0);
-    loginLayout->setContentsMargins(0, 0, 0, 0);
-    loginLayout->addItem(new QSpacerItem(20, 80, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    addPicture(loginPage, loginLayout, "widget_2", "horizontalLayout", "label_4");
-    loginLayout->addSpacing(48);
-    m_title = addCentredLabel(loginPage, loginLayout, "label", title20);
-    loginLayout->addSpacing(16);
-    m_label2 = addCentredLabel(loginPage, loginLayout, "label_2", text16);
-    loginLayout->addSpacing(10);
-    m_label3 = addCentredLabel(loginPage, loginLayout, "label_3", text16);
+    const PageHead login = addPageHead(m_stack,
+                                       {"loginPage", "verticalLayout_2", "widget_2", "horizontalLayout", "label_4",
+                                        "label", "label_2", "label_3"},
+                                       80, title20, text16);
+    QWidget *loginPage = login.page;
+    QVBoxLayout *loginLayout = login.layout;
+    m_title = login.title;
+    m_label2 = login.first;
+    m_label3 = login.second;
     loginLayout->addSpacing(10);
     m_mixcloud = addCentredLabel(loginPage, loginLayout, "mixcloudLab", text16);
     loginLayout->addSpacing(28);
@@ -111,22 +150,15 @@ void RequestLoginWd::setupUi()
 
     const QString noAccessTitle = QStringLiteral("font-family: Poppins;\nfont-size: 20px;\nfont-weight: 600;\n\n");
     const QString noAccessText = QStringLiteral("font-family: Poppins;\nfont-size: 16px;\nfont-weight: 400;\n\n");
-    auto *noAccessPage = new QWidget(m_stack);
-    noAccessPage->setObjectName(QStringLiteral("noAccessPage"));
-    auto *noAccessLayout = new QVBoxLayout(noAccessPage);
-    noAccessLayout->setObjectName(QStringLiteral("verticalLayout_3"));
-    noAccessLayout->setSpacing(0);
-    noAccessLayout->setContentsMargins(0, 0, 0, 0);
-    noAccessLayout->addItem(new QSpacerItem(20, 121, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    addPicture(noAccessPage, noAccessLayout, "widget_3", "horizontalLayout_3", "label_8");
-    noAccessLayout->addSpacing(48);
-    m_label7 = addCentredLabel(noAccessPage, noAccessLayout, "label_7", noAccessTitle);
-    noAccessLayout->addSpacing(16);
-    m_label5 = addCentredLabel(noAccessPage, noAccessLayout, "label_5", noAccessText);
-    noAccessLayout->addSpacing(10);
-    m_label6 = addCentredLabel(noAccessPage, noAccessLayout, "label_6", noAccessText);
-    noAccessLayout->addItem(new QSpacerItem(20, 121, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_stack->addWidget(noAccessPage);
+    const PageHead noAccess = addPageHead(m_stack,
+                                          {"noAccessPage", "verticalLayout_3", "widget_3", "horizontalLayout_3",
+                                           "label_8", "label_7", "label_5", "label_6"},
+                                          121, noAccessTitle, noAccessText);
+    m_label7 = noAccess.title;
+    m_label5 = noAccess.first;
+    m_label6 = noAccess.second;
+    noAccess.layout->addItem(new QSpacerItem(20, 121, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_stack->addWidget(noAccess.page);
 
     retranslateUi();
     m_stack->setCurrentIndex(0);

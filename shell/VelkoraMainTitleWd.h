@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LanguageNotify.h"
+#include "shell/LanguageMenuWidget.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -16,7 +17,7 @@ class VelkoraMainTitleWd;
 // close buttons. A press anywhere on the bar outside the buttons, with any
 // mouse button, drags the window. The bar acts on the window (its parent's
 // parent) directly.
-class VelkoraMainTitleWd : public QWidget, public LanguageNotify
+class VelkoraMainTitleWd : public LanguageMenuWidget, public LanguageNotify
 {
     Q_OBJECT
 public:
@@ -40,19 +41,6 @@ public slots:
     void onOptAbout();
     // Applies an interface language (empty: English).
     void onUseLang(const QString &language);
-    void onMenuLangEng();
-    void onMenuLangIt();
-    void onMenuLangDe();
-    void onMenuLangFr();
-    void onMenuLangPr();
-    void onMenuLangPo();
-    void onMenuLangSv();
-    void onMenuLangNe();
-    void onMenuLangEs();
-    void onMenuLangJp();
-    void onMenuLangKorean();
-    void onMenuLangSimplifiedChina();
-    void onMenuLangTraditionalChina();
     void onOpenSettingPage();
     void onOpenHelpCenter();
 

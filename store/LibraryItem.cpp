@@ -126,7 +126,7 @@ QString LibraryItem::getErrorText() const
 {
     if (isHttpOk())
         return QStringLiteral("success");
-    if (httpCode == SaveFolder::kNotWritableCode)
+    if (httpCode == SaveFolder::kFolderNotWritableCode)
         return SaveFolder::refusalText(errorText);
     return NetworkErrorCode::instance()->userMessage(httpCode);
 }

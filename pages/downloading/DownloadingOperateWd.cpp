@@ -625,7 +625,7 @@ void DownloadingOperateWd::languageChanged()
     QString status = QCoreApplication::translate("DownloadingOperateWd", key.constData());
     if (status == statusKey)
         status = QCoreApplication::translate("DownloadingWd", key.constData());
-    if (statusKey.isEmpty() && m_httpCode == SaveFolder::kNotWritableCode)
+    if (statusKey.isEmpty() && m_httpCode == SaveFolder::kFolderNotWritableCode)
         status = folderRefusalStatus();
     m_status->setText(status);
     m_operateBtn->setToolTip(smallLabelHtml(operateToolTip()));

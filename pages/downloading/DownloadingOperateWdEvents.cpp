@@ -104,7 +104,7 @@ void DownloadingOperateWd::setStatusText(const QString &text, bool isError)
         statusKey = text + linkSuffix(tr("Retry"));
         m_status->setText(statusKey);
         break;
-    case SaveFolder::kNotWritableCode:
+    case SaveFolder::kFolderNotWritableCode:
         // No report link: the user can mend this one by choosing a folder.
         statusKey.clear();
         m_status->setText(folderRefusalStatus());

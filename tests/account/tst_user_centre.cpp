@@ -5,6 +5,7 @@
 #include "account/UcPro.h"
 #include "account/User.h"
 #include "store/Config.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WindowActivation.h"
 
 #include <QLineEdit>
@@ -166,7 +167,7 @@ void TestUserCentre::focusRules()
 
     // A move to one of its own buttons.
     popup->findChild<QPushButton *>(QStringLiteral("changePwdBtn"))->setFocus();
-    QTest::qWait(50);
+    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(popup->isVisible(), staysOnInnerMove);
 
     if (staysOnInnerMove) {

@@ -11,6 +11,7 @@
 #include "app/StoragePath.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/StartupHelpers.h"
+#include "engine/DataManage.h"
 #include "native/MainMidWidget.h"
 #include "pages/downloading/DownloadingWd.h"
 #include "settings/SettingDialog.h"
@@ -18,6 +19,7 @@
 #include "web/CefBridge.h"
 #include "widgets/WrapCheckBox.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -84,6 +86,13 @@ void TestLanguagesFit::settingsPages()
     SettingDialog dialog(nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The dialog's own later steps: the Download page's second load fills
+    // its quality list, and the Account entry goes for a signed-out user.
+    auto *quality = dialog.findChild<QComboBox *>(QStringLiteral("settingQuality"));
+    auto *account = dialog.findChild<QPushButton *>(QStringLiteral("settingsNavAccountBtn"));
+    QVERIFY(quality && account);
+    QTRY_VERIFY(quality->count() > 0);
+    QTRY_VERIFY(account->isHidden());
 
     const QList<QPair<const char *, const char *>> pages{{"settingsNavGeneralBtn", "generalPage"},
                                                          {"settingsNavDownloadBtn", "downloadPage"},
@@ -94,8 +103,7 @@ void TestLanguagesFit::settingsPages()
         QVERIFY2(button && page, name);
         button->click();
         QTRY_VERIFY(button->isChecked() && page->isVisible());
-        // Layouts settle over the next turns of the event loop.
-        QTest::qWait(50);
+        QVERIFY(TextFit::settleLayouts(&dialog));
         const QList<QWidget *> all = TextFit::withDescendants(&dialog);
         const QStringList problems = TextFit::clippedTexts(all) + TextFit::sidewaysScrollBars(all);
         QVERIFY2(problems.isEmpty(), qPrintable(QLatin1String(name) + QLatin1String(": ") + problems.join(QLatin1String("; "))));
@@ -115,13 +123,14 @@ void TestLanguagesFit::downloadingBadge()
 {
     QFETCH(QString, code);
     LanguageSwitch::load(code);
+    // After the library load at start, which counts the real rows.
+    QSignalSpy library(DataManage::instance(), &DataManage::sAllLibraryData);
     MainMidWidget host;
     host.resize(1024, 612);
     host.onSwitchToPage(0x80, false);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    // After the library load at start, which counts the real rows.
-    QTest::qWait(MainMidWidget::kStartupLoadDelayMs + 100);
+    QTRY_VERIFY_WITH_TIMEOUT(!library.isEmpty(), MainMidWidget::kStartupLoadDelayMs + 10000);
 
     auto *button = host.findChild<QPushButton *>(QStringLiteral("mid_downloadingbtn"));
     auto *badge = host.findChild<QLabel *>(QStringLiteral("mid_download_number"));
@@ -131,7 +140,7 @@ void TestLanguagesFit::downloadingBadge()
     for (int count : {7, 120}) {
         emit page->sDownloadingCountChanged(count);
         QTRY_VERIFY(badge->isVisible());
-        QTest::qWait(20);
+        QVERIFY(TextFit::settleLayouts(&host));
         const QString wrong = TextFit::badgeMisplaced(badge, button, title);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(count).arg(wrong)));
         // The title itself is whole.

@@ -1,6 +1,7 @@
 #include "app/QReplyTimeout.h"
 
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -46,7 +47,7 @@ void TestReplyTimeout::answeredInTimeIsLeftAlone()
     QVERIFY(finished.wait(5000));
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     // Past the deadline the watchdog's timer fires and does nothing.
-    QTest::qWait(700);
+    QVERIFY(runTimersDueWithin(700));
     QCOMPARE(timeouts.count(), 0);
     QCOMPARE(finished.count(), 1);
     QVERIFY(!alive.isNull());
@@ -76,7 +77,7 @@ void TestReplyTimeout::stillRunningIsAbortedOnce()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(errorAtFinish, QNetworkReply::OperationCanceledError);
     QTRY_VERIFY(alive.isNull()); // deleted later
-    QTest::qWait(300);
+    QVERIFY(runTimersDueWithin(300));
     QCOMPARE(timeouts.count(), 1);
     QCOMPARE(finished.count(), 1);
 }
@@ -88,7 +89,7 @@ void TestReplyTimeout::finishedBeforeConstruction()
     QVERIFY(finished.wait(5000));
     auto *watchdog = new QReplyTimeout(reply, 10);
     QSignalSpy timeouts(watchdog, &QReplyTimeout::timeout);
-    QTest::qWait(100);
+    QVERIFY(runTimersDueWithin(100));
     QCOMPARE(timeouts.count(), 0);
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     delete reply;
@@ -99,7 +100,7 @@ void TestReplyTimeout::nullReply()
     auto *watchdog = new QReplyTimeout(nullptr, 10);
     QSignalSpy timeouts(watchdog, &QReplyTimeout::timeout);
     QVERIFY(!watchdog->parent());
-    QTest::qWait(100);
+    QVERIFY(runTimersDueWithin(100));
     QCOMPARE(timeouts.count(), 0);
     delete watchdog;
 }

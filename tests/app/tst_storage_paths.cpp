@@ -1,3 +1,5 @@
+#include "tests/support/TimerTurns.h"
+
 #include "app/StoragePath.h"
 #include "platform/os/DesktopActions.h"
 #include "store/Database.h"
@@ -44,7 +46,7 @@ private slots:
 
 private:
     // Earlier changes still have their announcement pending.
-    static void drainAnnouncements() { QTest::qWait(700); }
+    static void drainAnnouncements() { QVERIFY(runTimersDueWithin(700)); }
     void writeLanguageFile(const QByteArray &bytes);
     QTemporaryDir m_dir;
     StoragePath *m_storage = nullptr;
@@ -195,7 +197,7 @@ void tst_StoragePaths::announcedAfterDelay()
     QVERIFY(timer.elapsed() >= 450);
     QCOMPARE(used.first().at(0).toInt(), 7);
     QCOMPARE(used.first().at(1).toString(), folder);
-    QTest::qWait(200);
+    QVERIFY(runTimersDueWithin(200));
     QCOMPARE(used.count(), 1);
 }
 

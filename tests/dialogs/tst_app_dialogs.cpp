@@ -10,6 +10,7 @@
 #include "dialogs/VimeoPwdDialog.h"
 #include "widgets/StdLoading.h"
 #include "store/Config.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/UrlRecorder.h"
 #include "store/Database.h"
 #include "tests/support/TestServer.h"
@@ -357,7 +358,7 @@ void TestAppDialogs::questionWindows()
         QTest::keyClick(dialog.get(), key);
     QTest::mousePress(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
     QTest::mouseRelease(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
-    QTest::qWait(50);
+    QVERIFY(runTimersDueWithin(50));
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->result(), 0);
 
@@ -494,7 +495,7 @@ void TestAppDialogs::diskFullShowingFlag()
     }
     QVERIFY(!DiskFullDialog::isShowing());
     // A dialog gone within the first 100 ms leaves no pending move behind.
-    QTest::qWait(150);
+    QVERIFY(runTimersDueWithin(150));
 }
 
 void TestAppDialogs::diskFullNeverShow()
@@ -573,7 +574,7 @@ void TestAppDialogs::tipCheck()
     QVERIFY(window.isMinimized());
     QTest::mouseClick(tip->findChild<QPushButton *>(QStringLiteral("downloadcompletetips_checkBtn")), Qt::LeftButton);
     QTRY_VERIFY(tip.isNull());
-    QTest::qWait(200);
+    QVERIFY(runTimersDueWithin(200));
 
     if (withHost) {
         QCOMPARE(host.switches, (QList<QPair<int, bool>>{{0x1000, true}}));

@@ -349,7 +349,9 @@ void TestFilePlacement::unwritableFolderFailsAtStart()
                                              unwritableId);
     QVERIFY(item);
     QVERIFY(QFile::remove(item->path));
-    item->downloadUrl = m_server.url(QStringLiteral("/late.mp4"));
+    // Each start asks with its own query, so the server's log tells them
+    // apart.
+    item->downloadUrl = m_server.url(QStringLiteral("/late.mp4?start=refused"));
     item->progressState = PROGRESS_NONE;
     QSignalSpy updated(dm(), &DataManage::sUpdateLibraryItem);
     QSignalSpy inserted(dm(), &DataManage::sInsertLibraryItem);
@@ -359,21 +361,26 @@ void TestFilePlacement::unwritableFolderFailsAtStart()
     // transfer, with the folder's message.
     dm()->startDownload(item);
     QCOMPARE(item->progressState, int(PROGRESS_FAILED));
-    QCOMPARE(item->getHttpCode(), SaveFolder::kNotWritableCode);
+    QCOMPARE(item->getHttpCode(), SaveFolder::kFolderNotWritableCode);
     QCOMPARE(item->getErrorText(), SaveFolder::refusalText(unwritable));
     QVERIFY(item->getErrorText().contains(QStringLiteral("\"/proc\"")));
     QCOMPARE(item->getDownloadCallbackId(), -1);
     QCOMPARE(updated.size(), 1);
     // The downloading page shows the failed item, new as it is.
     QCOMPARE(inserted.size(), 1);
-    QTest::qWait(100);
-    QCOMPARE(m_server.requestCount(QStringLiteral("/late.mp4")), 0);
 
     // The user chose another folder: the retry goes there.
     StoragePath::instance()->setGlobalLocation(m_location);
+    item->downloadUrl = m_server.url(QStringLiteral("/late.mp4?start=retry"));
     dm()->startDownload(item);
     QVERIFY(item->getDownloadCallbackId() >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 1, 20000);
+    // The engine has carried a later transfer through: a transfer of the
+    // refused start would have reached the server before it.
+    int refusedRequests = 0;
+    for (const TestServer::Request &request : m_server.requests(QStringLiteral("/late.mp4")))
+        refusedRequests += request.query.queryItemValue(QStringLiteral("start")) == QLatin1String("refused");
+    QCOMPARE(refusedRequests, 0);
     QCOMPARE(item->path, m_location + QStringLiteral("video/Late.mp4"));
     QCOMPARE(item->locationId, m_locationId);
     QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->locationId, m_locationId);

@@ -6,6 +6,7 @@
 #include "tests/support/CloseAnswer.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
 #include "tests/support/WindowRaise.h"
 
@@ -369,6 +370,7 @@ void TestNativeWindow::closeMatrix()
         // answered and the window reached its end state.
         QTRY_COMPARE(seen.size(), asked.size());
         QTRY_COMPARE(window.isVisible(), outcome == QLatin1String("stays"));
+        QVERIFY(runTimersDueWithin(300));
         QCOMPARE(m_quits, 0);
         QCOMPARE(Database::instance()->workState(), 1);
         QVERIFY(!window.shell()->isExiting());

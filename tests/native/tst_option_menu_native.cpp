@@ -8,6 +8,7 @@
 #include "tests/support/MenuIconColumns.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
 
 #include "app/AppConfig.h"
@@ -262,8 +263,10 @@ void TestOptionMenuNative::checkForUpdatesRaisesInstallerWindow()
     entry(h.bar->optionMenu(), QStringLiteral("Check for Updates"))->trigger();
     QTRY_VERIFY(!installer->isMinimized());
     QVERIFY(installer->isVisible());
-    QTest::qWait(300);
+    QVERIFY(runTimersDueWithin(300));
     QCOMPARE(modals, 0);
+    // A check would have begun at the menu entry.
+    QVERIFY(!Upgrade::instance()->isChecking());
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kUpdatePath)), 0);
 
     installer->onCloseClicked();

@@ -7,6 +7,7 @@
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/WindowActivation.h"
 #include "tests/support/WebTestMain.h"
 
@@ -292,12 +293,12 @@ void TestPageHost::badge()
     // At the button's right end, 5 pixels in.
     const int x = 170 - 5 - 22;
     QTRY_COMPARE(badge->x(), x);
-    QTest::qWait(50);
+    QVERIFY(TextFit::settleLayouts(m_host));
     QCOMPARE(badge->x(), x);
 
     // A resize keeps the badge where the language puts it.
     m_host->resize(1100, 640);
-    QTest::qWait(50);
+    QVERIFY(TextFit::settleLayouts(m_host));
     QCOMPARE(badge->x(), x);
     QCOMPARE(badge->text(), text);
 

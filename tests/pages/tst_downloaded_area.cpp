@@ -9,6 +9,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/LibraryPagesTestSupport.h"
 #include "tests/support/RichText.h"
+#include "tests/support/TextFit.h"
 #include "widgets/StdLabel.h"
 
 #include <QJsonObject>
@@ -163,7 +164,7 @@ void TestDownloadedArea::wexaloSwapsMusicAndVideo()
     g_infoJson.insert(QStringLiteral("appName"), QStringLiteral("Wexalo"));
     DownloadedMainWd *area = newArea();
     g_infoJson.insert(QStringLiteral("appName"), brand);
-    QTest::qWait(20);
+    QVERIFY(TextFit::settleLayouts(area));
     const int music = area->findChild<ImageButton *>(QStringLiteral("musicBtn"))->x();
     const int video = area->findChild<ImageButton *>(QStringLiteral("videoBtn"))->x();
     QVERIFY2(video < music, qPrintable(QStringLiteral("video %1 music %2").arg(video).arg(music)));
@@ -172,7 +173,7 @@ void TestDownloadedArea::wexaloSwapsMusicAndVideo()
     QCOMPARE(stack->widget(1), static_cast<QWidget *>(area->musicPage()));
 
     DownloadedMainWd *usual = newArea();
-    QTest::qWait(20);
+    QVERIFY(TextFit::settleLayouts(usual));
     QVERIFY(usual->findChild<ImageButton *>(QStringLiteral("musicBtn"))->x()
             < usual->findChild<ImageButton *>(QStringLiteral("videoBtn"))->x());
 }

@@ -1,3 +1,5 @@
+#include "tests/support/TimerTurns.h"
+
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "pages/downloaded/DownloadedMenu.h"
@@ -181,7 +183,7 @@ void TestDownloadedMenus::productMenuFromRow()
     const QString pageSheet = page.widget.styleSheet();
     page.row->onMenu(QPoint(300, 300));
     QCOMPARE(page.row->findChildren<DownloadedMenu *>().size(), 2);
-    QTest::qWait(60);
+    QVERIFY(runTimersDueWithin(60));
     QCOMPARE(page.widget.styleSheet(), pageSheet);
 }
 

@@ -8,6 +8,7 @@
 #include "store/Playlist.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadedTestSupport.h"
+#include "tests/support/TextFit.h"
 #include "widgets/MainWindowPointer.h"
 
 #include <QBuffer>
@@ -251,7 +252,7 @@ void TestDownloadedRow::titleFitsFreeWidth()
     DownloadedOperateWd *w = page.addRow({}, 5);
     w->setQualityVisible(true);
     w->setQuality(QStringLiteral("1080P"));
-    QTest::qWait(20);
+    QVERIFY(TextFit::settleLayouts(w->window()));
     QLabel *title = part(w, "downloadedTitle");
     const QFont font = title->font();
     const auto freeWidth = [&] {

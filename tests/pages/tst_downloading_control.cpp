@@ -11,6 +11,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "web/CefCookiesManage.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/StdIconDropdownGray.h"
@@ -544,7 +545,7 @@ void TestDownloadingControl::folderTipAfterTheFirstTask()
     // Only once: the next task asks nothing.
     name.clear();
     emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("Second")).first());
-    QTest::qWait(100);
+    QVERIFY(runTimersDueWithin(100));
     QVERIFY(name.isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "tests/pages/DownloadingTestSupport.h"
 #include "tests/support/SelectedRowGround.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -412,7 +413,7 @@ void TestDownloadingPage::clickedRowStaysReadable()
     auto *menu = row->findChild<DownloadingMenu *>();
     QVERIFY(menu && menu->isVisible());
     menu->close();
-    QTest::qWait(60);
+    QVERIFY(runTimersDueWithin(60));
     QCOMPARE(m_page->styleSheet(), pageSheet);
     QCOMPARE(SelectedRowGround::afterClick(list, 1), QColor(0xf7, 0xf7, 0xf7));
 }

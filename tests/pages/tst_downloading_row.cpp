@@ -613,7 +613,7 @@ void TestDownloadingRow::unwritableFolderStatus()
 {
     DownloadingOperateWd *row = makeRow(++m_nextId, 0x40);
     const QString folder = QStringLiteral("/media/<b>usb</b>/");
-    row->setHttpCode(SaveFolder::kNotWritableCode);
+    row->setHttpCode(SaveFolder::kFolderNotWritableCode);
     row->setErrorText(folder);
     row->setStatusText(QStringLiteral("Error Code(98): OPEN FILE ERROR"), true);
     // The folder's message, the folder's name as it is written, no report

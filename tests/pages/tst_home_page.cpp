@@ -8,6 +8,7 @@
 #include "store/Config.h"
 #include "tests/pages/HomeTestSupport.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
 #include "tests/support/WindowActivation.h"
 #include "web/CefBridge.h"
@@ -288,7 +289,7 @@ void TestHomePage::sitesPageHeightAndWheel()
     // 2000 px: above 1000, so the block keeps its height.
     CefBridge *bridge = CefBridge::instance();
     bridge->contentsSizeChanged(QSizeF(800, 2000), PAGE_SITES);
-    QTest::qWait(1300);
+    QVERIFY(runTimersDueWithin(1300));
     QCOMPARE(block->minimumHeight(), 3000);
     // 900 px: below 1000, so it shrinks to it.
     bridge->contentsSizeChanged(QSizeF(800, 900), PAGE_SITES);

@@ -5,6 +5,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/LibraryPagesTestSupport.h"
 #include "tests/support/SelectedRowGround.h"
+#include "tests/support/TimerTurns.h"
 #include "widgets/AutoCloseMessageBox.h"
 
 #include <QLineEdit>
@@ -311,7 +312,7 @@ void TestLibraryAllPage::missingFiles()
 
     page->checkInvalidFiles();
     QTRY_COMPARE(page->itemCount(), 3);
-    QTest::qWait(50);
+    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(rowIds(page->pageList()), (QList<int>{unplugged->insert_time, twoKinds->insert_time, kept->insert_time}));
     QCOMPARE(DownloadedTest::storedState(gone->insert_time), -1);
     QCOMPARE(DownloadedTest::storedState(unplugged->insert_time), int(FILE_NEW));
@@ -358,7 +359,7 @@ void TestLibraryAllPage::followsManagerAndPlayer()
     QVERIFY(!toastArea.intersects(QRect(rows->mapToGlobal(QPoint(0, 0)), rows->size())));
     page->hide();
     emit Playlist::instance()->sAlreadyInPlaylist(items.at(0)->insert_time);
-    QTest::qWait(60);
+    QVERIFY(runTimersDueWithin(60));
     QCOMPARE(answer.answered(), 1);
 }
 

@@ -199,7 +199,7 @@ void TestPasteDialog::qualityComesBack()
     auto *quality = child<StdIconDropdown>(&dialog, "parseQualityCombo");
     QCOMPARE(format->currentText(), QStringLiteral("MP4"));
     QCOMPARE(quality->currentText(), QStringLiteral("1080p (HD)"));
-    QTest::qWait(150);
+    QTRY_VERIFY(dialog.storesChoices());
     format->setCurrentIndex(0);
     QCOMPARE(quality->currentText(), QStringLiteral("320k"));
     QCOMPARE(Config::instance()->getPasteurlQuality(), QStringLiteral("1080"));
@@ -219,12 +219,13 @@ void TestPasteDialog::earlyChangesNotStored()
     child<StdIconDropdown>(&dialog, "parseFormatCombo")->setCurrentIndex(0);
     child<StdIconDropdown>(&dialog, "parseSubtitlesLangCombo")->setCurrentIndex(0);
     child<StdIconDropdown>(&dialog, "audioTrackCombo")->setCurrentIndex(2);
+    QVERIFY(!dialog.storesChoices());
     QCOMPARE(Config::instance()->getPasteurlQuality(), QStringLiteral("720"));
     QCOMPARE(Config::instance()->getPasteurlFormat(), QStringLiteral("MP4"));
     QCOMPARE(Config::instance()->getPasteurlLang(), QStringLiteral("en"));
     QCOMPARE(Config::instance()->getSettingsPasteAudiotrackLanguage(), audioTrackLanguages.at(2).code);
 
-    QTest::qWait(150);
+    QTRY_VERIFY(dialog.storesChoices());
     child<StdIconDropdown>(&dialog, "parseQualityCombo")->setCurrentIndex(1);
     QCOMPARE(Config::instance()->getPasteurlQuality(), QStringLiteral("192"));
     child<StdIconDropdown>(&dialog, "audioTrackCombo")->setCurrentIndex(0);

@@ -1063,9 +1063,20 @@ void TestEngineLibrary::targetDurationClamped()
     // The first look and the first poll come at once.
     QVERIFY(m_server.waitForRequests(list, 2, 10000));
     if (ceiling) {
-        // The next poll is a minute away.
-        QTest::qWait(1600);
+        // The next poll is half a minute away. The clock is a second list
+        // in the same engine that polls every half second: once it has
+        // polled three times, a list started before it whose target was not
+        // clamped (and overflowed into no pause) would have polled again,
+        // however slow the machine.
+        const QString pacer = QStringLiteral("/clamp/pacer.m3u8");
+        m_server.setRoute(pacer, TestServer::Route::text("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:1\n"
+                                                         "#EXTINF:1,\na.ts\n",
+                                                         "application/vnd.apple.mpegurl"));
+        const int pacerId = download(m_server.url(pacer), m_dir.filePath(QStringLiteral("pacer.ts")), 4 | 2, 0);
+        QVERIFY(m_server.waitForRequests(pacer, 5, 10000));
         QCOMPARE(m_server.requestCount(list), 2);
+        QCOMPARE(stop(pacerId), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent(pacerId, QStringLiteral("done"), -1), 5000);
     } else {
         // Two more polls, each after half a second: an unclamped target
         // would poll with no pause at all. The margin absorbs a late

@@ -4,6 +4,7 @@
 #include "search/FilterList.h"
 #include "tests/settings/SettingsTestSupport.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TextFit.h"
 
 
 #include <QSignalSpy>
@@ -174,7 +175,7 @@ void TestFilterList::dutchWidens()
     QCOMPARE(list.pos(), QPoint(132, 44));
     QCOMPARE(list.height(), 349);
     LinkTranslatorManage::instance()->load(QStringLiteral("de"));
-    QTest::qWait(50);
+    QVERIFY(TextFit::settleLayouts(&list));
     QCOMPARE(list.width(), 230);
     LinkTranslatorManage::instance()->load(QStringLiteral("en"));
 }

@@ -1,4 +1,5 @@
 #include "tests/search/TestRow.h"
+#include "tests/support/TimerTurns.h"
 
 #include "app/AppConfig.h"
 #include "app/StoragePath.h"
@@ -370,7 +371,7 @@ void TestSearchDispatch::howToTipSkipped()
     youtube->currentListWidget()->setItemWidget(item2, new SearchListItemWd(1, item2, nullptr, nullptr));
     Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(false);
     youtube->showHowToDownloadTip(1);
-    QTest::qWait(SearchPage::kHowToTipDelayMs + 300);
+    QVERIFY(runTimersDueWithin(SearchPage::kHowToTipDelayMs + 300));
     Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
     QVERIFY(instagram->howToDownloadTip()->isHidden());
     QVERIFY(youtube->howToDownloadTip()->isHidden());

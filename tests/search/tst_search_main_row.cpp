@@ -1,3 +1,5 @@
+#include "tests/support/TimerTurns.h"
+
 #include "app/AppConfig.h"
 #include "app/StoragePath.h"
 #include "engine/Zarovudoridera.h"
@@ -232,14 +234,14 @@ void TestSearchMainRow::recordConnectedOnce()
         SearchListItemWd b(1, nullptr, &record, nullptr);
         emit Zarovudoridera::instance()->sParseUtubedlUrl(4242, 200, QStringLiteral("{}"), 0, 0);
         QTRY_COMPARE(passed.count(), 1);
-        QTest::qWait(50);
+        QVERIFY(runTimersDueWithin(50));
         QCOMPARE(passed.count(), 1);
     }
     // Rows scrolled away and made again add no second connection.
     SearchListItemWd c(1, nullptr, &record, nullptr);
     emit Zarovudoridera::instance()->sParseUtubedlUrl(4242, 200, QStringLiteral("{}"), 0, 0);
     QTRY_COMPARE(passed.count(), 2);
-    QTest::qWait(50);
+    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(passed.count(), 2);
 }
 

@@ -1,5 +1,6 @@
 #include "app/AppColor.h"
 #include "tests/search/SearchTestSupport.h"
+#include "tests/support/TimerTurns.h"
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
@@ -334,7 +335,7 @@ void TestSearchStateWidgets::loginPromptBrandTexts()
         QVERIFY(prompt->label("label_6")->isVisible());
         QCOMPARE(prompt->label("label_6")->text(), QStringLiteral("two"));
     } else {
-        QTest::qWait(RequestLoginWd::kBrandTextsDelayMs + 300);
+        QVERIFY(runTimersDueWithin(RequestLoginWd::kBrandTextsDelayMs + 300));
         QCOMPARE(prompt->label("label_2")->text(), general);
         QCOMPARE(prompt->label("label_5")->text(),
                  QStringLiteral("Please kindly ask the uploader to grant you access, and"));

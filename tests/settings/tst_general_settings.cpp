@@ -1,6 +1,7 @@
 #include "tests/account/AccountTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
 #include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/TimerTurns.h"
 
 #include "account/GAnalytics.h"
 #include "app/AppConfig.h"
@@ -179,7 +180,7 @@ void TestGeneralSettings::autoStart()
     QCOMPARE(configRow(QStringLiteral("auto_sys_startup")), row);
     QCOMPARE(box->isChecked(), click);
     QVERIFY(!page.isChanged());
-    QTest::qWait(50);
+    QVERIFY(runTimersDueWithin(50));
     QVERIFY(toasts.failure.isEmpty());
 }
 

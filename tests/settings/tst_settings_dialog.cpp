@@ -1,4 +1,5 @@
 #include "tests/settings/SettingsTestSupport.h"
+#include "tests/support/TimerTurns.h"
 
 #include "account/User.h"
 #include "app/AppConfig.h"
@@ -162,7 +163,7 @@ void TestSettingsDialog::accountButtonFollowsLogin()
     QPushButton *download = button(dialog, "settingsNavDownloadBtn");
     QPushButton *notification = button(dialog, "settingsNotificationBtn");
     if (loggedIn) {
-        QTest::qWait(300);
+        QVERIFY(runTimersDueWithin(300));
         QVERIFY(!account->isHidden());
     } else {
         QTRY_VERIFY(account->isHidden());

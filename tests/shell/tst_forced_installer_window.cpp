@@ -7,6 +7,7 @@
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
@@ -187,7 +188,7 @@ void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
     QVERIFY(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be verified")));
     QVERIFY(!QFile::exists(window->findChild<InstallerDownload *>()->path()));
     // The ready step that was pending does not turn the button into "Install".
-    QTest::qWait(UpgradeProgress10Dlg::kReadyDelayMs + 300);
+    QVERIFY(runTimersDueWithin(UpgradeProgress10Dlg::kReadyDelayMs + 300));
     QVERIFY(!window->isInstallReady());
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
     const int failedId = window->callbackId();

@@ -7,6 +7,7 @@
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
@@ -341,7 +342,7 @@ void TestInstallerWindow::unverifiedInstallerNeverLaunches()
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
     QVERIFY(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be verified")));
     // The ready step that was pending does not turn the button into "Install".
-    QTest::qWait(UpgradeProgress10Dlg::kReadyDelayMs + 300);
+    QVERIFY(runTimersDueWithin(UpgradeProgress10Dlg::kReadyDelayMs + 300));
     QVERIFY(!window->isInstallReady());
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
     QVERIFY(launches().isEmpty());

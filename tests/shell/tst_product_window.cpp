@@ -3,6 +3,7 @@
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
 #include "tests/support/WindowRaise.h"
@@ -81,8 +82,8 @@ void TestProductWindow::frame()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.minimumSize(), QSize(1280, 720));
     QVERIFY(window.width() >= 1280 && window.height() >= 720);
+    // The minimum holds as the resize is asked for; nothing comes later.
     window.resize(900, 500);
-    QTest::qWait(100);
     QVERIFY(window.width() >= 1280 && window.height() >= 720);
     QCOMPARE(window.windowTitle(), AppInfo::instance()->appName());
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
@@ -366,7 +367,9 @@ void TestProductWindow::automaticCheckRunsOnce()
         // The check waits for its delay: far longer than this case runs.
         VelkoraMainWindow::setUpdateCheckDelayMs(60000);
         VelkoraMainWindow waiting;
-        QTest::qWait(200);
+        QVERIFY(runTimersDueWithin(200));
+        // A check that had begun would still run or have asked the server.
+        QVERIFY(!Upgrade::instance()->isChecking());
         QCOMPARE(m_server.requestCount(path), 0);
     }
     VelkoraMainWindow::setUpdateCheckDelayMs(400);
@@ -374,8 +377,9 @@ void TestProductWindow::automaticCheckRunsOnce()
     VelkoraMainWindow window;
     QVERIFY(m_server.waitForRequests(path, 1, 5000));
     QVERIFY(results.wait(10000));
+    // A second check would begin here, at once.
     window.onCheckUpdate();
-    QTest::qWait(800);
+    QVERIFY(!Upgrade::instance()->isChecking());
     QCOMPARE(m_server.requestCount(path), 1);
 }
 
@@ -384,11 +388,13 @@ void TestProductWindow::noAutomaticCheckWhileUpgradeWindowOpen()
     VelkoraMainWindow::setUpdateCheckDelayMs(200);
     setUpgradeWindowOpen(true);
     VelkoraMainWindow window;
-    QTest::qWait(600);
+    // The window's check has come and gone without a transfer.
+    QVERIFY(runTimersDueWithin(400));
+    QVERIFY(!Upgrade::instance()->isChecking());
     // Closing the update window later does not bring the check back.
     setUpgradeWindowOpen(false);
     window.onCheckUpdate();
-    QTest::qWait(600);
+    QVERIFY(!Upgrade::instance()->isChecking());
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kUpdatePath)), 0);
 }
 

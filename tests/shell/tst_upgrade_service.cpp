@@ -3,6 +3,7 @@
 // result tip.
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
@@ -144,7 +145,7 @@ void TestUpgradeService::descriptions()
     m_upgrade->setLocalOsVersion(localOs);
     m_upgrade->checkUpdate(false);
     QVERIFY2(waitForResult(events.size()), qPrintable(m_events.join(", ")));
-    QTest::qWait(300);
+    QVERIFY(runTimersDueWithin(300));
     QCOMPARE(m_events, events);
     QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("APP_VERSION")), stored);
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kUpdatePath)), 1);
@@ -198,7 +199,7 @@ void TestUpgradeService::stalledCheckFailsOnceAfterWatchdog()
     QVERIFY2(timer.elapsed() >= kWatchdogMs - 50, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(m_events, QStringList{"404 28"});
     QVERIFY(!dialog->isVisible());
-    QTest::qWait(2 * kWatchdogMs);
+    QVERIFY(runTimersDueWithin(2 * kWatchdogMs));
     QCOMPARE(m_events.size(), 1);
 }
 
@@ -215,7 +216,7 @@ void TestUpgradeService::progressRules()
     emit engine->sDownloading(id, 1, 0, 1000, 0, 500, 0);
     emit engine->sDownloading(id, 1, -1, 0, 0, 0, 0);
     emit engine->sDownloadBegin(id, 404, 0, false);
-    QTest::qWait(50);
+    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(dialog->progress(), 0);
     emit engine->sDownloadBegin(id, 200, 1000, false);
     QTRY_COMPARE(dialog->progress(), 35);
@@ -236,7 +237,7 @@ void TestUpgradeService::notFoundFailsOnce()
     QVERIFY(!m_upgrade->checkDialog()->isVisible());
     QVERIFY(!m_upgrade->isChecking());
     // The watchdog was stopped with the failure: nothing follows it.
-    QTest::qWait(kWatchdogMs + 500);
+    QVERIFY(runTimersDueWithin(kWatchdogMs + 500));
     QCOMPARE(m_events.size(), 1);
 }
 
@@ -254,7 +255,7 @@ void TestUpgradeService::lateCompletionIgnored()
     file.write(desc("10.0.2"));
     file.close();
     emit Zarovudoridera::instance()->sDownloadDone(m_upgrade->lastCallbackId(), -1);
-    QTest::qWait(500);
+    QVERIFY(runTimersDueWithin(500));
     QCOMPARE(m_events, QStringList{"404 28"});
 }
 
@@ -269,7 +270,7 @@ void TestUpgradeService::cancelEndsCheckSilently()
     cancel->click();
     QVERIFY(!dialog->isVisible());
     QVERIFY(!m_upgrade->isChecking());
-    QTest::qWait(kWatchdogMs + 500);
+    QVERIFY(runTimersDueWithin(kWatchdogMs + 500));
     QVERIFY2(m_events.isEmpty(), qPrintable(m_events.join(", ")));
 }
 
@@ -282,7 +283,7 @@ void TestUpgradeService::twoChecksShareOneTransfer()
     m_upgrade->checkUpdate(true);
     QVERIFY(m_upgrade->checkDialog()->isVisible());
     QVERIFY(waitForResult(1, 8000));
-    QTest::qWait(600);
+    QVERIFY(runTimersDueWithin(600));
     QCOMPARE(m_events, QStringList{"not newer"});
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kUpdatePath)), 1);
     // The joined check asked for the dialog: the result tip shows.
@@ -303,7 +304,7 @@ void TestUpgradeService::resultTipRule()
     Database::instance()->setConfigValue(QStringLiteral("APP_VERSION"), QStringLiteral("10.0.1"));
     m_upgrade->checkUpdate(false);
     QVERIFY(waitForResult());
-    QTest::qWait(200);
+    QVERIFY(runTimersDueWithin(200));
     QVERIFY2(!dialog->isVisible(), "a silent check shows no tip for the version it already recorded");
 
     // Online version newer than the recorded one: the tip shows anyway.
@@ -322,7 +323,7 @@ void TestUpgradeService::guideShowingDropsResult()
     m_upgrade->checkUpdate(false);
     QVERIFY(m_server.waitForRequests(QString::fromLatin1(MakerStandIn::kUpdatePath), 1, 5000));
     QTRY_VERIFY(!m_upgrade->isChecking());
-    QTest::qWait(300);
+    QVERIFY(runTimersDueWithin(300));
     m_upgrade->setGuideShowing(false);
     QVERIFY2(m_events.isEmpty(), qPrintable(m_events.join(", ")));
     QVERIFY(!m_upgrade->checkDialog()->isVisible());

@@ -4,12 +4,16 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPair>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QVector>
 
 #include <cmath>
 
@@ -183,6 +187,28 @@ QList<QWidget *> withDescendants(QWidget *top)
     QList<QWidget *> all{top};
     all += top->findChildren<QWidget *>();
     return all;
+}
+
+bool settleLayouts(QWidget *top)
+{
+    const auto places = [top] {
+        QVector<QPair<QRect, bool>> all;
+        for (QWidget *widget : withDescendants(top))
+            all.append({widget->geometry(), widget->isVisible()});
+        return all;
+    };
+    // Events posted while the posted ones run wait for the next pass.
+    constexpr int kMostPasses = 50;
+    auto before = places();
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const auto after = places();
+        if (after == before)
+            return true;
+        before = after;
+    }
+    return false;
 }
 
 } // namespace TextFit

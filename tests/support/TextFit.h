@@ -26,4 +26,11 @@ QString badgeMisplaced(QWidget *badge, QWidget *button, QLabel *title);
 // The widget and all its descendants.
 QList<QWidget *> withDescendants(QWidget *top);
 
+// Runs the events a change leaves pending for the layouts of top and its
+// descendants (polish, layout requests and the resizes they bring) until a
+// pass moves, resizes, shows or hides none of them; false when they never
+// came to rest. Waits for no clock, so a check after it reads the places
+// the user sees, on a busy machine as on an idle one.
+bool settleLayouts(QWidget *top);
+
 } // namespace TextFit
