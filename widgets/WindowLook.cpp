@@ -17,6 +17,9 @@ namespace {
 WindowLook::Compositing g_override = WindowLook::Compositing::Auto;
 // Marks a window that paints a picture of what lay under it.
 const char kKept[] = "windowLookBackdrop";
+// Marks a window that asked to be see-through and was made opaque: the
+// margin its shadows would fall on is gone.
+const char kMadeOpaque[] = "windowLookMadeOpaque";
 
 // Takes a picture of the screen under the window each time it is shown,
 // before the window is mapped, and paints it under the window's own paint.
@@ -94,6 +97,8 @@ bool setTranslucent(QWidget *widget)
 {
     const bool translucent = !widget->isWindow() || translucentWindows();
     widget->setAttribute(Qt::WA_TranslucentBackground, translucent);
+    if (widget->isWindow())
+        widget->setProperty(kMadeOpaque, !translucent);
     if (!translucent) {
         // The attribute also took the system background away: a window
         // paints its whole area, on white like the panels it carries.
@@ -112,7 +117,10 @@ bool shadowsShow(const QWidget *widget)
         return false;
     // Over a kept backdrop a shadow falls on the picture of what lies below,
     // as it would on the live window.
-    return window->testAttribute(Qt::WA_TranslucentBackground) || window->property(kKept).toBool();
+    // A window that never asked to be see-through draws a panel's shadow on
+    // its own ground.
+    return window->testAttribute(Qt::WA_TranslucentBackground) || !window->property(kMadeOpaque).toBool()
+        || window->property(kKept).toBool();
 }
 
 void keepBackdrop(QWidget *window)

@@ -25,7 +25,7 @@ void overrideCompositing(Compositing compositing);
 bool setTranslucent(QWidget *widget);
 
 // Whether shadows drawn into the clear margins of the widget's window show:
-// the window is see-through or keeps a backdrop.
+// the window is see-through, never asked to be, or keeps a backdrop.
 bool shadowsShow(const QWidget *widget);
 
 // For an opaque window that lies over another window and dims it or leaves

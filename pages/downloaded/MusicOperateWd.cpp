@@ -10,7 +10,6 @@
 
 namespace {
 
-const char *const kHighlight = "rgba(83, 251, 213, 1)";
 const char *const kTitleColour = "#4F4F4F";
 // Dark enough to read on white and on the light selection.
 const char *const kDataColour = "#6B6B6B";

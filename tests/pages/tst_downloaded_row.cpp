@@ -1,3 +1,4 @@
+#include "app/AppColor.h"
 #include "app/IPCClient.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
@@ -444,7 +445,7 @@ void TestDownloadedRow::newFileMark()
     DownloadedOperateWd *w = page.addRow(item);
     QLabel *index = part(w, "downloadedIndex");
     w->setNewFile(true);
-    QCOMPARE(index->styleSheet(), QStringLiteral("color: rgba(83, 251, 213, 1);"));
+    QCOMPARE(index->styleSheet(), QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText()));
 
     // A press turns it off and goes on to the list, which selects the entry.
     QSignalSpy clicked(w, &DownloadedOperateWd::sClickedItem);
@@ -456,7 +457,7 @@ void TestDownloadedRow::newFileMark()
     w->onStateChange(item->insert_time + 1);
     QVERIFY(index->styleSheet().isEmpty());
     w->onStateChange(item->insert_time);
-    QCOMPARE(index->styleSheet(), QStringLiteral("color: rgba(83, 251, 213, 1);"));
+    QCOMPARE(index->styleSheet(), QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText()));
     DataManage::instance()->setFileState(item->insert_time, FILE_SEEN);
     w->onStateChange(item->insert_time);
     QVERIFY(index->styleSheet().isEmpty());

@@ -1,3 +1,4 @@
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
@@ -18,7 +19,10 @@ using namespace DownloadedTest;
 
 namespace {
 
-const QString kHighlight = QStringLiteral("QLabel { color:rgba(83, 251, 213, 1); }");
+QString highlight()
+{
+    return QStringLiteral("QLabel { color:%1; }").arg(AppColor::instance()->appAccentText());
+}
 
 // A list of the width W whose rows are laid out over it.
 template<typename Row>
@@ -164,14 +168,14 @@ void TestMusicVideoRows::musicFollowsPlayQueue()
                          part(row, "music_downloading_title")};
     QVERIFY(!icon->isVisibleTo(row));
     QVERIFY(idx->isVisibleTo(row));
-    QCOMPARE(part(row, "music_datelab")->styleSheet(), QStringLiteral("QLabel { color:#b4b4b4; }"));
+    QCOMPARE(part(row, "music_datelab")->styleSheet(), QStringLiteral("QLabel { color:#6B6B6B; }"));
 
     // Playing: icon in place of the number, highlight, Pause.
     Playlist::instance()->notifyMediaStateChanged(id, Playlist::Playing);
     QVERIFY(icon->isVisibleTo(row));
     QVERIFY(!idx->isVisibleTo(row));
     for (QLabel *label : labels)
-        QCOMPARE(label->styleSheet(), kHighlight);
+        QCOMPARE(label->styleSheet(), highlight());
     QVERIFY(play->toolTip().contains(QStringLiteral("Pause")));
     QVERIFY(play->styleSheet().contains(QStringLiteral("mid_operate_pause.png")));
     QCOMPARE(storedState(id), int(FILE_SEEN));
@@ -181,14 +185,14 @@ void TestMusicVideoRows::musicFollowsPlayQueue()
     menu->close();
     // A new text keeps the highlight while playing.
     row->setSize(QStringLiteral("3.2MB"));
-    QCOMPARE(part(row, "music_size")->styleSheet(), kHighlight);
+    QCOMPARE(part(row, "music_size")->styleSheet(), highlight());
 
     // Paused: still highlighted, the number back, Play.
     Playlist::instance()->notifyMediaStateChanged(id, Playlist::Paused);
     QVERIFY(!icon->isVisibleTo(row));
     QVERIFY(idx->isVisibleTo(row));
     for (QLabel *label : labels)
-        QCOMPARE(label->styleSheet(), kHighlight);
+        QCOMPARE(label->styleSheet(), highlight());
     QVERIFY(play->toolTip().contains(QStringLiteral("Play")));
     QVERIFY(play->styleSheet().contains(QStringLiteral("mid_operate_music.png")));
     menu = openMenu<MusicMoreWd>(row);
@@ -198,7 +202,7 @@ void TestMusicVideoRows::musicFollowsPlayQueue()
     // Another file: normal colours.
     Playlist::instance()->notifyMediaStateChanged(id + 1, Playlist::Playing);
     QCOMPARE(part(row, "music_downloading_title")->styleSheet(), QStringLiteral("QLabel { color:#4F4F4F; }"));
-    QCOMPARE(part(row, "music_duration")->styleSheet(), QStringLiteral("QLabel { color:#b4b4b4; }"));
+    QCOMPARE(part(row, "music_duration")->styleSheet(), QStringLiteral("QLabel { color:#6B6B6B; }"));
     QVERIFY(idx->isVisibleTo(row));
     QVERIFY(!icon->isVisibleTo(row));
 

@@ -1,3 +1,4 @@
+#include "app/AppColor.h"
 #include "player/PlaylistItemWd.h"
 #include "player/PlaylistWd.h"
 #include "store/Database.h"
@@ -144,7 +145,7 @@ void TestPlayQueuePanel::currentRowLook()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     PlaylistItemWd *row0 = panel.rowWidget(0);
     PlaylistItemWd *row1 = panel.rowWidget(1);
-    const QString accent = QStringLiteral("rgba(83, 251, 213, 1)");
+    const QString accent = AppColor::instance()->appAccentText();
 
     Playlist::instance()->notifyMediaStateChanged(second, Playlist::Playing);
     QVERIFY(row1->isPlaying());
@@ -154,7 +155,7 @@ void TestPlayQueuePanel::currentRowLook()
     QVERIFY(sheet(row1, "playlistitem_time").contains(accent));
     QVERIFY(sheet(row1, "playlistitem_play_btn").contains(QLatin1String("playlist_pause.png")));
     QVERIFY(sheet(row0, "playlistitem_title").contains(QLatin1String("#4f4f4f")));
-    QVERIFY(sheet(row0, "playlistitem_idx").contains(QLatin1String("#b4b4b4")));
+    QVERIFY(sheet(row0, "playlistitem_idx").contains(QLatin1String("#6b6b6b")));
     QVERIFY(row0->findChild<QWidget *>("playlistitem_idx")->isVisible());
 
     // Paused: still highlighted, number and play picture back.
