@@ -163,18 +163,15 @@ void TestSearchChrome::titleBarSourceButtonFollowsHideUser()
 void TestSearchChrome::titleBarWidthByLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("width");
-    QTest::newRow("pl") << QStringLiteral("pl") << 190;
-    // "Mehrfach-Download" needs more than the 159 px German is given.
-    QTest::newRow("de") << QStringLiteral("de") << 0;
-    QTest::newRow("ja") << QStringLiteral("ja") << 190;
-    QTest::newRow("en") << QStringLiteral("en") << 159;
+    // "Mehrfach-Download" needs more than the form's 159 px; "Batch
+    // Download" fits them.
+    for (const char *code : {"en", "de", "pl", "ja", "zh-tw"})
+        QTest::newRow(code) << QString::fromLatin1(code);
 }
 
 void TestSearchChrome::titleBarWidthByLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(int, width);
     SearchTitleWd bar;
     bar.show();
     // Before any language change only the form's minimum holds.
@@ -183,12 +180,13 @@ void TestSearchChrome::titleBarWidthByLanguage()
     LinkTranslatorManage::instance()->load(language);
     QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    if (width > 0)
-        QCOMPARE(bar.batchBtn()->minimumWidth(), width);
+    // As wide as its icon and text ask, never below the form's width.
     QCOMPARE(bar.batchBtn()->maximumWidth(), bar.batchBtn()->minimumWidth());
-    // Never narrower than its icon and text.
-    QVERIFY(bar.batchBtn()->minimumWidth() >= qMax(159, bar.batchBtn()->layout()->sizeHint().width()));
+    QCOMPARE(bar.batchBtn()->minimumWidth(), qMax(159, bar.batchBtn()->layout()->sizeHint().width()));
     QVERIFY(!bar.batchBtnTitle()->text().isEmpty());
+    // The title laid out whole inside it.
+    QTRY_COMPARE(bar.batchBtn()->width(), bar.batchBtn()->minimumWidth());
+    QTRY_VERIFY(bar.batchBtnTitle()->width() >= bar.batchBtnTitle()->sizeHint().width());
 }
 
 void TestSearchChrome::sourceKeysAndAnalytics_data()
