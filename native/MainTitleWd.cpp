@@ -55,7 +55,7 @@ QString clipboardUrlKey()
 
 using LanguageSlot = void (MainTitleWd::*)();
 
-// The language slots in the order of LanguageSwitch::kLanguages.
+// The language slots in the order of InterfaceLanguages::kAll.
 const LanguageSlot kLanguageSlots[13] = {
     &MainTitleWd::onMenuLangEng,    &MainTitleWd::onMenuLangIt,     &MainTitleWd::onMenuLangDe,
     &MainTitleWd::onMenuLangFr,     &MainTitleWd::onMenuLangPr,     &MainTitleWd::onMenuLangPo,
@@ -499,11 +499,11 @@ void MainTitleWd::onOptBtnClicked()
 
     int lastEntry = -1;
     for (int i = 0; i < 13; ++i) {
-        if (LanguageSwitch::kLanguages[i].menuText)
+        if (InterfaceLanguages::kAll[i].menuText)
             lastEntry = i;
     }
     for (int i = 0; i <= lastEntry; ++i) {
-        const LanguageSwitch::Language &language = LanguageSwitch::kLanguages[i];
+        const InterfaceLanguage &language = InterfaceLanguages::kAll[i];
         if (!language.menuText)
             continue;
         auto *action = new QAction(QString::fromUtf8(language.menuText), m_optionMenu);
@@ -568,16 +568,16 @@ void MainTitleWd::onUseLang(QString lan)
     LanguageSwitch::apply(lan);
 }
 
-void MainTitleWd::onMenuLangEng() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[0]); }
-void MainTitleWd::onMenuLangIt() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[1]); }
-void MainTitleWd::onMenuLangDe() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[2]); }
-void MainTitleWd::onMenuLangFr() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[3]); }
-void MainTitleWd::onMenuLangPr() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[4]); }
-void MainTitleWd::onMenuLangPo() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[5]); }
-void MainTitleWd::onMenuLangSv() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[6]); }
-void MainTitleWd::onMenuLangNe() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[7]); }
-void MainTitleWd::onMenuLangEs() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[8]); }
-void MainTitleWd::onMenuLangJp() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[9]); }
-void MainTitleWd::onMenuLangKorean() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[10]); }
-void MainTitleWd::onMenuLangSimplifiedChina() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[11]); }
-void MainTitleWd::onMenuLangTraditionalChina() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[12]); }
+void MainTitleWd::onMenuLangEng() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[0]); }
+void MainTitleWd::onMenuLangIt() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[1]); }
+void MainTitleWd::onMenuLangDe() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[2]); }
+void MainTitleWd::onMenuLangFr() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[3]); }
+void MainTitleWd::onMenuLangPr() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[4]); }
+void MainTitleWd::onMenuLangPo() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[5]); }
+void MainTitleWd::onMenuLangSv() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[6]); }
+void MainTitleWd::onMenuLangNe() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[7]); }
+void MainTitleWd::onMenuLangEs() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[8]); }
+void MainTitleWd::onMenuLangJp() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[9]); }
+void MainTitleWd::onMenuLangKorean() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[10]); }
+void MainTitleWd::onMenuLangSimplifiedChina() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[11]); }
+void MainTitleWd::onMenuLangTraditionalChina() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[12]); }

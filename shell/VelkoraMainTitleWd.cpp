@@ -162,19 +162,19 @@ void VelkoraMainTitleWd::onUseLang(const QString &language)
     LanguageSwitch::apply(language);
 }
 
-void VelkoraMainTitleWd::onMenuLangEng() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[0]); }
-void VelkoraMainTitleWd::onMenuLangIt() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[1]); }
-void VelkoraMainTitleWd::onMenuLangDe() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[2]); }
-void VelkoraMainTitleWd::onMenuLangFr() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[3]); }
-void VelkoraMainTitleWd::onMenuLangPr() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[4]); }
-void VelkoraMainTitleWd::onMenuLangPo() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[5]); }
-void VelkoraMainTitleWd::onMenuLangSv() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[6]); }
-void VelkoraMainTitleWd::onMenuLangNe() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[7]); }
-void VelkoraMainTitleWd::onMenuLangEs() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[8]); }
-void VelkoraMainTitleWd::onMenuLangJp() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[9]); }
-void VelkoraMainTitleWd::onMenuLangKorean() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[10]); }
-void VelkoraMainTitleWd::onMenuLangSimplifiedChina() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[11]); }
-void VelkoraMainTitleWd::onMenuLangTraditionalChina() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[12]); }
+void VelkoraMainTitleWd::onMenuLangEng() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[0]); }
+void VelkoraMainTitleWd::onMenuLangIt() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[1]); }
+void VelkoraMainTitleWd::onMenuLangDe() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[2]); }
+void VelkoraMainTitleWd::onMenuLangFr() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[3]); }
+void VelkoraMainTitleWd::onMenuLangPr() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[4]); }
+void VelkoraMainTitleWd::onMenuLangPo() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[5]); }
+void VelkoraMainTitleWd::onMenuLangSv() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[6]); }
+void VelkoraMainTitleWd::onMenuLangNe() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[7]); }
+void VelkoraMainTitleWd::onMenuLangEs() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[8]); }
+void VelkoraMainTitleWd::onMenuLangJp() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[9]); }
+void VelkoraMainTitleWd::onMenuLangKorean() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[10]); }
+void VelkoraMainTitleWd::onMenuLangSimplifiedChina() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[11]); }
+void VelkoraMainTitleWd::onMenuLangTraditionalChina() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[12]); }
 
 void VelkoraMainTitleWd::onOpenSettingPage()
 {
