@@ -2253,7 +2253,7 @@ Install a web browser, or choose one as the default, and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2261,7 +2261,7 @@ Install a web browser, or choose one as the default, and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2269,11 +2269,11 @@ Install a web browser, or choose one as the default, and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
