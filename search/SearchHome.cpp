@@ -58,6 +58,17 @@ SearchHome::SearchHome(QWidget *parent)
 
     retranslateUi();
     applyBrandTexts();
+    fitLines();
+}
+
+void SearchHome::fitLines()
+{
+    // A centred line in a column keeps the height of its first line: each
+    // takes the height its wrapped text needs.
+    for (QLabel *line : {m_tip1, m_tip2}) {
+        line->ensurePolished();
+        line->setFixedHeight(line->heightForWidth(kPictureWidth));
+    }
 }
 
 QString SearchHome::pasteButtonText()
@@ -101,6 +112,7 @@ void SearchHome::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         applyBrandTexts();
+        fitLines();
         return;
     }
     QFrame::changeEvent(event);

@@ -26,6 +26,7 @@ protected:
 private:
     void retranslateUi();
     void applyBrandTexts();
+    void fitLines();
 
     QLabel *m_picture;
     QLabel *m_tip1;

@@ -175,6 +175,7 @@ void TestSearchChrome::titleBarWidthByLanguage_data()
 void TestSearchChrome::titleBarWidthByLanguage()
 {
     QFETCH(QString, language);
+    auto restore = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
     SearchTitleWd bar;
     bar.show();
     // Before any language change only the form's minimum holds.
