@@ -29,7 +29,8 @@ bool isRich(QLabel *label)
 
 // The part of w its ancestors leave to be seen, in w's coordinates, up to
 // its window. A scroll area's viewport cuts only across a direction it
-// cannot scroll in: what lies beyond can be scrolled to.
+// cannot scroll in: what lies beyond can be scrolled to (lists may scroll
+// with their bars hidden).
 QRect visibleRect(QWidget *w)
 {
     QRect seen = w->rect();
@@ -40,11 +41,11 @@ QRect visibleRect(QWidget *w)
         QRect cut(-origin, parent->size());
         if (auto *area = qobject_cast<QAbstractScrollArea *>(parent->parentWidget());
             area && area->viewport() == parent) {
-            if (area->horizontalScrollBar()->isVisible()) {
+            if (area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum()) {
                 cut.setLeft(seen.left());
                 cut.setRight(seen.right());
             }
-            if (area->verticalScrollBar()->isVisible()) {
+            if (area->verticalScrollBar()->maximum() > area->verticalScrollBar()->minimum()) {
                 cut.setTop(seen.top());
                 cut.setBottom(seen.bottom());
             }
@@ -66,8 +67,9 @@ void checkInsideAncestors(QWidget *w, const QString &text, QRect textArea, QStri
     textArea &= w->rect();
     if (textArea.isEmpty())
         return;
+    // A widget its parents hide whole is out of view, not cut.
     const QRect seen = visibleRect(w);
-    if (seen.adjusted(-1, -1, 1, 1).contains(textArea))
+    if (seen.isEmpty() || seen.adjusted(-1, -1, 1, 1).contains(textArea))
         return;
     *out << QStringLiteral("%1 \"%2\": the text at %3,%4 %5x%6 runs past what its parents show, %7,%8 %9x%10")
                 .arg(widgetName(w), text)
