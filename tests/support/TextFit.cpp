@@ -2,6 +2,7 @@
 
 #include "widgets/WrapCheckBox.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QImage>
@@ -35,22 +36,27 @@ QRect visibleRect(QWidget *w)
 {
     QRect seen = w->rect();
     QPoint origin(0, 0);
+    bool scrollsAcross = false;
+    bool scrollsDown = false;
     for (QWidget *child = w; !child->isWindow() && child->parentWidget(); child = child->parentWidget()) {
         origin += child->pos();
         QWidget *parent = child->parentWidget();
-        QRect cut(-origin, parent->size());
+        seen &= QRect(-origin, parent->size());
         if (auto *area = qobject_cast<QAbstractScrollArea *>(parent->parentWidget());
             area && area->viewport() == parent) {
-            if (area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum()) {
-                cut.setLeft(seen.left());
-                cut.setRight(seen.right());
-            }
-            if (area->verticalScrollBar()->maximum() > area->verticalScrollBar()->minimum()) {
-                cut.setTop(seen.top());
-                cut.setBottom(seen.bottom());
-            }
+            scrollsAcross |= area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum();
+            scrollsDown |= qobject_cast<QAbstractItemView *>(area)
+                || area->verticalScrollBar()->maximum() > area->verticalScrollBar()->minimum();
         }
-        seen &= cut;
+    }
+    // What a scroll area can bring into view is not cut in that direction.
+    if (scrollsAcross) {
+        seen.setLeft(w->rect().left());
+        seen.setRight(w->rect().right());
+    }
+    if (scrollsDown) {
+        seen.setTop(w->rect().top());
+        seen.setBottom(w->rect().bottom());
     }
     return seen;
 }

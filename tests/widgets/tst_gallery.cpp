@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -256,6 +257,8 @@ void TestGallery::textCheckCatches()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (auto *area = window.findChild<QScrollArea *>())
+        QTRY_VERIFY(area->horizontalScrollBar()->maximum() > 0);
     const QStringList found = TextFit::clippedTexts(TextFit::withDescendants(&window));
     QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QLatin1Char('\n'))));
 }
