@@ -1,6 +1,7 @@
 #include "app/StoragePath.h"
 
 #include "app/FileHelpers.h"
+#include "app/InterfaceLanguage.h"
 #include "app/TextHelpers.h"
 #include "store/Database.h"
 
@@ -23,18 +24,6 @@ bool folderExists(const QString &path)
 {
     return !path.isEmpty() && QDir(path).exists();
 }
-
-// Display names older builds wrote into the language file.
-struct LegacyLanguage
-{
-    const char *name;
-    const char *code;
-};
-const LegacyLanguage kLegacyLanguages[] = {
-    {"English", ""},  {"Italian", "it"}, {"German", "de"},      {"French", "fr"},     {"Polish", "pl"},
-    {"Portuguese", "pt"}, {"Swedish", "sv"}, {"Spanish", "es"}, {"Netherlands", "nl"}, {"Japanese", "ja"},
-    {"Korean", "ko"}, {"CN-Chinese", "zh-cn"}, {"TC-Chinese", "zh-tw"},
-};
 
 } // namespace
 
@@ -134,23 +123,17 @@ QString StoragePath::savedLanguage()
     text.remove(QStringLiteral("\r\n"));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    for (const LegacyLanguage &legacy : kLegacyLanguages) {
-        if (text == QLatin1String(legacy.name))
-            return QString::fromLatin1(legacy.code);
-    }
+    // A name an older build wrote; English stays the empty code, as the
+    // empty file gives it.
+    if (const InterfaceLanguage *legacy = InterfaceLanguages::byStoredName(text))
+        return qstrcmp(legacy->code, "en") == 0 ? QString() : QString::fromLatin1(legacy->code);
     // The code goes into request addresses and resource names.
     return isInterfaceLanguage(text) ? text : QString();
 }
 
 bool StoragePath::isInterfaceLanguage(const QString &code)
 {
-    if (code == QLatin1String("en"))
-        return true;
-    for (const LegacyLanguage &legacy : kLegacyLanguages) {
-        if (!code.isEmpty() && code == QLatin1String(legacy.code))
-            return true;
-    }
-    return false;
+    return InterfaceLanguages::byCode(code) != nullptr;
 }
 
 QString StoragePath::language(const QString &lang)

@@ -488,11 +488,11 @@ void MainTitleWd::onOptBtnClicked()
 
     int lastEntry = -1;
     for (int i = 0; i < 13; ++i) {
-        if (LanguageSwitch::kLanguages[i].menuText)
+        if (InterfaceLanguages::kAll[i].menuText)
             lastEntry = i;
     }
     for (int i = 0; i <= lastEntry; ++i) {
-        const LanguageSwitch::Language &language = LanguageSwitch::kLanguages[i];
+        const InterfaceLanguage &language = InterfaceLanguages::kAll[i];
         if (!language.menuText)
             continue;
         auto *action = new QAction(QString::fromUtf8(language.menuText), m_optionMenu);

@@ -51,7 +51,6 @@ namespace {
 int g_updateCheckDelayMs = MainWindow::kUpdateCheckDelayMs;
 int g_linkVersionWatchMs = MainWindow::kLinkVersionWatchMs;
 
-
 qint64 nowSecs()
 {
     return QDateTime::currentSecsSinceEpoch();
@@ -395,8 +394,11 @@ void MainWindow::onVoiceCtrlClicked()
 
 void MainWindow::onShowLargeDownloadTipWd(bool visible)
 {
-    if (!m_largeDownloadTip)
+    if (!m_largeDownloadTip) {
         m_largeDownloadTip = new DownloadWarningWd(this);
+        // A language change gives the notice another height.
+        connect(m_largeDownloadTip, &DownloadWarningWd::sHeightChanged, this, &MainWindow::placeLargeDownloadTip);
+    }
     m_largeDownloadTip->setVisible(visible);
     if (visible)
         GAnalytics::instance()->sendEvent(QStringLiteral("dl_batch_download_warning_300"));
@@ -407,14 +409,13 @@ void MainWindow::placeLargeDownloadTip()
 {
     if (!m_largeDownloadTip)
         return;
+    const int margin = isMaximized() ? 0 : shadowMargin();
+    const int player = m_bPlayerShown ? ui->mainPlayerWd->height() : 0;
+    // The width first: the height is the one the notice needs at it.
+    m_largeDownloadTip->resize(width() - 2 * margin, m_largeDownloadTip->height());
     m_largeDownloadTip->updateHeight();
     const int h = m_largeDownloadTip->height();
-    const int player = m_bPlayerShown ? ui->mainPlayerWd->height() : 0;
-    if (isMaximized())
-        m_largeDownloadTip->setGeometry(0, height() - h - player, width(), h);
-    else
-        m_largeDownloadTip->setGeometry(shadowMargin(), height() - h - shadowMargin() - player,
-                                        width() - 2 * shadowMargin(), h);
+    m_largeDownloadTip->move(margin, height() - h - margin - player);
 }
 
 void MainWindow::showNoFreeDiskTips()

@@ -2,7 +2,6 @@
 
 #include "app/AppColor.h"
 #include "app/AppInfo.h"
-#include "app/LinkTranslatorManage.h"
 #include "widgets/Button.h"
 
 #include <QEvent>
@@ -11,6 +10,9 @@
 #include <QPixmap>
 
 namespace {
+
+// The form's width of the batch button.
+constexpr int kBatchButtonWidth = 159;
 
 QLabel *addLabel(QWidget *parent, QHBoxLayout *layout, const char *name, const QString &style)
 {
@@ -114,7 +116,7 @@ void SearchTitleWd::setupUi()
     m_batchBtn = new Button(this);
     m_batchBtn->setObjectName(QStringLiteral("search_title_batch_btn"));
     m_batchBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_batchBtn->setMinimumSize(159, 40);
+    m_batchBtn->setMinimumSize(kBatchButtonWidth, 40);
     m_batchBtn->setCursor(Qt::PointingHandCursor);
     m_batchBtn->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_batchBtn);
@@ -215,15 +217,10 @@ void SearchTitleWd::changeEvent(QEvent *event)
     }
     m_filterTitle->setText(tr("Filters"));
     m_batchTitle->setText(tr("Batch Download"));
-    // Longer translations of "Batch Download" need the wider button.
-    static const QStringList wide = {QStringLiteral("it"), QStringLiteral("pt"), QStringLiteral("pl"),
-                                     QStringLiteral("sv"), QStringLiteral("nl"), QStringLiteral("ja")};
-    const int byLanguage = wide.contains(LinkTranslatorManage::instance()->currentLanguage()) ? 190 : 159;
-    // Never narrower than its icon and text: other translations ("Mehrfach-
-    // Download") are longer than the button those languages get.
+    // As wide as its icon and text, never narrower than the form's button.
     m_batchTitle->ensurePolished();
     QLayout *inner = m_batchBtn->layout();
     if (inner)
         inner->invalidate();
-    m_batchBtn->setFixedWidth(qMax(byLanguage, inner ? inner->sizeHint().width() : 0));
+    m_batchBtn->setFixedWidth(qMax(kBatchButtonWidth, inner ? inner->sizeHint().width() : 0));
 }

@@ -86,8 +86,10 @@ SearchTitlesWd::SearchTitlesWd(QWidget *parent)
 
     m_ui->filter_btn->installEventFilter(this);
     m_ui->filter_btn->setCursor(Qt::PointingHandCursor);
-    m_ui->filter_btn->setStyleSheet(
-        QStringLiteral("background:%1;border-radius:15px;").arg(QStringLiteral("rgba(241, 244, 248, 1)")));
+    // Only the pill itself: a child that painted the same background with
+    // its own, smaller rounding would square the pill's end.
+    m_ui->filter_btn->setStyleSheet(QStringLiteral("QWidget#filter_btn{background:%1;border-radius:15px;}")
+                                        .arg(QStringLiteral("rgba(241, 244, 248, 1)")));
     m_ui->filterIcon->setScaledContents(true);
     m_ui->filterIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_ui->normal_filter_text->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -137,6 +139,18 @@ SearchTitlesWd::SearchTitlesWd(QWidget *parent)
     connect(Search::instance(), &Search::sChangeSearchType, this, &SearchTitlesWd::onSearchTypeChange);
     // Built in another language, the texts are already translated here.
     fitBatchButtons();
+    fitFilterPill();
+}
+
+void SearchTitlesWd::fitFilterPill()
+{
+    // As wide as its text and icon ask, with room inside both rounded ends.
+    constexpr int kPillWidth = 98;
+    constexpr int kEndRoom = 9;
+    m_ui->normal_filter_text->ensurePolished();
+    QLayout *inside = m_ui->filter_btn->layout();
+    inside->invalidate();
+    m_ui->filter_btn->setFixedWidth(qMax(kPillWidth, inside->sizeHint().width() + 2 * kEndRoom));
 }
 
 void SearchTitlesWd::fitBatchButtons()
@@ -445,6 +459,7 @@ void SearchTitlesWd::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         fitBatchButtons();
+        fitFilterPill();
     }
     QWidget::changeEvent(event);
 }

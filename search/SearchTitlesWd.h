@@ -68,6 +68,8 @@ private:
     void updateHeight();
     // Widens the download buttons to their texts in the current language.
     void fitBatchButtons();
+    // Widens the filter pill to its text and icon in the current language.
+    void fitFilterPill();
     void fillHeader(bool isAccount, bool isPlaylist, const QString &title, const QString &coverUrl,
                     const QString &videoCount);
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-// In the order of LanguageSwitch::kLanguages.
+// In the order of InterfaceLanguages::kAll.
 const LanguageMenuWidget::LanguageSlot kLanguageSlots[13] = {
     &LanguageMenuWidget::onMenuLangEng,     &LanguageMenuWidget::onMenuLangIt,
     &LanguageMenuWidget::onMenuLangDe,      &LanguageMenuWidget::onMenuLangFr,
@@ -22,16 +22,16 @@ LanguageMenuWidget::LanguageSlot LanguageMenuWidget::languageSlot(int index)
     return kLanguageSlots[index];
 }
 
-void LanguageMenuWidget::onMenuLangEng() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[0]); }
-void LanguageMenuWidget::onMenuLangIt() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[1]); }
-void LanguageMenuWidget::onMenuLangDe() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[2]); }
-void LanguageMenuWidget::onMenuLangFr() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[3]); }
-void LanguageMenuWidget::onMenuLangPr() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[4]); }
-void LanguageMenuWidget::onMenuLangPo() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[5]); }
-void LanguageMenuWidget::onMenuLangSv() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[6]); }
-void LanguageMenuWidget::onMenuLangNe() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[7]); }
-void LanguageMenuWidget::onMenuLangEs() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[8]); }
-void LanguageMenuWidget::onMenuLangJp() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[9]); }
-void LanguageMenuWidget::onMenuLangKorean() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[10]); }
-void LanguageMenuWidget::onMenuLangSimplifiedChina() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[11]); }
-void LanguageMenuWidget::onMenuLangTraditionalChina() { LanguageSwitch::switchTo(LanguageSwitch::kLanguages[12]); }
+void LanguageMenuWidget::onMenuLangEng() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[0]); }
+void LanguageMenuWidget::onMenuLangIt() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[1]); }
+void LanguageMenuWidget::onMenuLangDe() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[2]); }
+void LanguageMenuWidget::onMenuLangFr() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[3]); }
+void LanguageMenuWidget::onMenuLangPr() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[4]); }
+void LanguageMenuWidget::onMenuLangPo() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[5]); }
+void LanguageMenuWidget::onMenuLangSv() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[6]); }
+void LanguageMenuWidget::onMenuLangNe() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[7]); }
+void LanguageMenuWidget::onMenuLangEs() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[8]); }
+void LanguageMenuWidget::onMenuLangJp() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[9]); }
+void LanguageMenuWidget::onMenuLangKorean() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[10]); }
+void LanguageMenuWidget::onMenuLangSimplifiedChina() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[11]); }
+void LanguageMenuWidget::onMenuLangTraditionalChina() { LanguageSwitch::switchTo(InterfaceLanguages::kAll[12]); }

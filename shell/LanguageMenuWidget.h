@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // A widget with the language switches of the title bars: one slot for each
-// language of LanguageSwitch::kLanguages, in that order, under the names the
+// language of InterfaceLanguages::kAll, in that order, under the names the
 // option menus connect and callers invoke. Both title bars derive from it,
 // so the switches are written once.
 class LanguageMenuWidget : public QWidget
@@ -13,7 +13,7 @@ public:
     using QWidget::QWidget;
 
     using LanguageSlot = void (LanguageMenuWidget::*)();
-    // The slot of LanguageSwitch::kLanguages[index].
+    // The slot of InterfaceLanguages::kAll[index].
     static LanguageSlot languageSlot(int index);
 
 public slots:

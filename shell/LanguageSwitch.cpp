@@ -9,22 +9,6 @@
 
 namespace LanguageSwitch {
 
-const Language kLanguages[13] = {
-    {"en", "English", "English"},
-    {"it", "Italian", "Italiano"},
-    {"de", "German", "Deutsch"},
-    {"fr", "French", "Français"},
-    {"pt", "Portuguese", "Português"},
-    {"pl", "Polish", "Polski"},
-    {"sv", "Swiss", nullptr},
-    {"nl", "Dutch", nullptr},
-    {"es", "Spanish", "Español"},
-    {"ja", "Japanese", "日本語"},
-    {"ko", "Korean", "한국어"},
-    {"zh-cn", "Chinese_CN", "中文简体"},
-    {"zh-tw", "Chinese_TC", "中文繁體"},
-};
-
 QString load(const QString &language)
 {
     const QString requested = language.isEmpty() ? QStringLiteral("en") : language;
@@ -54,7 +38,7 @@ QString apply(const QString &language)
     return applied;
 }
 
-void switchTo(const Language &language)
+void switchTo(const InterfaceLanguage &language)
 {
     apply(QString::fromLatin1(language.code));
     GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("set_language"),

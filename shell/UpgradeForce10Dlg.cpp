@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 // The question is asked by two windows, each in its own translation context.
 [[maybe_unused]] const char *const kQuitTexts[] = {
@@ -47,16 +48,28 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
                                              QLatin1String(UpgradeForms::kDialogBackground2x));
 
     UpgradeForms::addHeading(widget, QRect(32, 169, 390, 30), tr("Update Required"));
+    // The message and the release notes share one column above the Update
+    // button: the message as high as its lines (three in German), the
+    // notes below it in the rest.
+    auto *column = new QWidget(widget);
+    column->setObjectName(QStringLiteral("textColumn"));
+    column->setGeometry(38, 213, 380, 164);
+    auto *columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(1);
     QTextBrowser *text = UpgradeForms::addTextBrowser(
-        widget, "textBrowser", QRect(38, 213, 380, 51),
+        column, "textBrowser", QRect(0, 0, 380, 51),
         QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; font-weight: 600; "
                        "color: #000000; background: transparent;"));
     text->setHtml(UpgradeForms::messageHtml(tr("You are using an outdated version. Please update now to continue. It only takes a "
                               "few moments.")));
+    UpgradeForms::fitHeightToText(text);
+    columnLayout->addWidget(text);
     m_releaseNotesText = UpgradeForms::addTextBrowser(
-        widget, "releaseNotesText", QRect(38, 265, 380, 112),
+        column, "releaseNotesText", QRect(0, 52, 380, 112),
         QStringLiteral("border: 0; font-family: 'Open Sans'; font-size: 14px; font-weight: 400; color: #585858; "
                        "background: transparent;"));
+    columnLayout->addWidget(m_releaseNotesText, 1);
     connect(m_releaseNotesText, &QTextBrowser::anchorClicked, this,
             [](const QUrl &url) { openUrlInBrowser(url.toString()); });
     StdLabel *update = UpgradeForms::addLabelButton(widget, "updateBtnLabel", QRect(100, 400, 260, 48), QString());

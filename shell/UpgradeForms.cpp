@@ -16,6 +16,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <cmath>
+
 namespace UpgradeForms {
 
 const char *const kAccent = "rgba(83, 251, 213, 1)";
@@ -171,6 +173,15 @@ QTextBrowser *addTextBrowser(QWidget *parent, const char *name, const QRect &rec
     // Links in release notes go through the program's own opener.
     browser->setOpenLinks(false);
     return browser;
+}
+
+void fitHeightToText(QTextBrowser *browser)
+{
+    browser->ensurePolished();
+    const QMargins frame = browser->contentsMargins();
+    QTextDocument *document = browser->document();
+    document->setTextWidth(browser->width() - frame.left() - frame.right());
+    browser->setFixedHeight(int(std::ceil(document->size().height())) + frame.top() + frame.bottom());
 }
 
 QPushButton *addCloseButton(QWidget *parent, const QString &image, const QRect &rect, bool pointingHand)

@@ -48,6 +48,9 @@ QString messageHtml(const QString &text);
 
 QLabel *addLabel(QWidget *parent, const char *name, const QRect &rect, const QString &style);
 QTextBrowser *addTextBrowser(QWidget *parent, const char *name, const QRect &rect, const QString &style);
+// Fixes the browser's height at that of its text wrapped at its width, in
+// the font its style sheet gives.
+void fitHeightToText(QTextBrowser *browser);
 QPushButton *addCloseButton(QWidget *parent, const QString &image, const QRect &rect, bool pointingHand = true);
 StdLabel *addLabelButton(QWidget *parent, const char *name, const QRect &rect, const QString &style);
 

@@ -16,19 +16,24 @@ public:
     explicit DownloadWarningWd(QWidget *parent = nullptr);
     ~DownloadWarningWd() override;
 
-    // Languages with long texts get a fixed height of 68; for the others the
-    // height is left to the layout. Taller, in any language, when the notice
-    // wraps onto more lines than that holds.
+    // As high as the notice needs at that width, wrapped in the current
+    // language, and never lower than the form's one line.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    // Fixes the height at the one the text needs at the current width.
     void updateHeight();
+    // Sets the notice in the current language, then the height it needs.
     void updateText();
+
+signals:
+    // The height changed with the text or the width: the window that lays
+    // the strip along its bottom edge places it again.
+    void sHeightChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Ui::DownloadWarningWdClass *m_ui;
-    // Set while the strip is taller than its language asks, for its text.
-    bool m_grownForText = false;
 };

@@ -2330,28 +2330,28 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
         <translation>Suchen Sie nach Song, Interpret, Album oder Songtext.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopieren Sie einen Musik- oder Videolink und klicken Sie zum Herunterladen auf „+ URL einfügen“.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieren Sie einen Musik- oder Videolink und klicken Sie zum Herunterladen auf „%1“.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>Suchen Sie nach Benutzername, Hashtag oder einem Begriff zum Thema, das Sie interessiert.</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Kopieren Sie eine TikTok-URL und klicken Sie zum Herunterladen auf „+ URL einfügen“.</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieren Sie eine TikTok-URL und klicken Sie zum Herunterladen auf „%1“.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>Suchen Sie nach einem Video, das Sie herunterladen möchten.</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopieren Sie einen Video- oder Musiklink und klicken Sie zum Herunterladen auf „+ URL einfügen“.</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieren Sie einen Video- oder Musiklink und klicken Sie zum Herunterladen auf „%1“.</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopieren Sie einen Videolink und klicken Sie zum Herunterladen auf „+ URL einfügen“.</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieren Sie einen Videolink und klicken Sie zum Herunterladen auf „%1“.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

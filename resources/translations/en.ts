@@ -2317,7 +2317,7 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2325,7 +2325,7 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2333,11 +2333,11 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2330,28 +2330,28 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
         <translation>Busca por canción, artista, álbum o letra.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copia un enlace de música o vídeo y haz clic en &quot;+ Pegar URL&quot; para descargarlo.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copia un enlace de música o vídeo y haz clic en &quot;%1&quot; para descargarlo.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>Busca por nombre de usuario, hashtag o cualquier término relacionado con el tema que te interese.</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Copia una URL de TikTok y haz clic en &quot;+ Pegar URL&quot; para descargarla.</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>Copia una URL de TikTok y haz clic en &quot;%1&quot; para descargarla.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>Busca cualquier vídeo que quieras descargar.</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copia un enlace de vídeo o música y haz clic en &quot;+ Pegar URL&quot; para descargarlo.</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>Copia un enlace de vídeo o música y haz clic en &quot;%1&quot; para descargarlo.</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copia un enlace de vídeo y haz clic en &quot;+ Pegar URL&quot; para descargarlo.</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copia un enlace de vídeo y haz clic en &quot;%1&quot; para descargarlo.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

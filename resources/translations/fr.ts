@@ -2330,28 +2330,28 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
         <translation>Recherchez par titre, artiste, album ou paroles.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur «&#xa0;+ Coller l&apos;URL&#xa0;» pour le télécharger.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur «&#xa0;%1&#xa0;» pour le télécharger.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>Recherchez par nom d&apos;utilisateur, hashtag ou tout terme lié au sujet qui vous intéresse.</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Copiez une URL TikTok, puis cliquez sur «&#xa0;+ Coller l&apos;URL&#xa0;» pour la télécharger.</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>Copiez une URL TikTok, puis cliquez sur «&#xa0;%1&#xa0;» pour la télécharger.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>Recherchez la vidéo que vous voulez télécharger.</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copiez un lien de vidéo ou de musique, puis cliquez sur «&#xa0;+ Coller l&apos;URL&#xa0;» pour le télécharger.</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>Copiez un lien de vidéo ou de musique, puis cliquez sur «&#xa0;%1&#xa0;» pour le télécharger.</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copiez un lien de vidéo, puis cliquez sur «&#xa0;+ Coller l&apos;URL&#xa0;» pour le télécharger.</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copiez un lien de vidéo, puis cliquez sur «&#xa0;%1&#xa0;» pour le télécharger.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

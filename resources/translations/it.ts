@@ -2330,28 +2330,28 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
         <translation>Cerca per brano, artista, album o testo.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copia un link di musica o video e fai clic su &quot;+ Incolla URL&quot; per scaricarlo.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copia un link di musica o video e fai clic su &quot;%1&quot; per scaricarlo.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>Cerca per nome utente, hashtag o qualsiasi termine legato all&apos;argomento che ti interessa.</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Copia un URL di TikTok e fai clic su &quot;+ Incolla URL&quot; per scaricarlo.</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>Copia un URL di TikTok e fai clic su &quot;%1&quot; per scaricarlo.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>Cerca qualsiasi video che vuoi scaricare.</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copia un link di video o musica e fai clic su &quot;+ Incolla URL&quot; per scaricarlo.</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>Copia un link di video o musica e fai clic su &quot;%1&quot; per scaricarlo.</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copia un link di video e fai clic su &quot;+ Incolla URL&quot; per scaricarlo.</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copia un link di video e fai clic su &quot;%1&quot; per scaricarlo.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

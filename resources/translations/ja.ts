@@ -2330,28 +2330,28 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>曲名、アーティスト、アルバム、歌詞で検索できます。</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>音楽や動画のリンクをコピーし、「+ URL を貼り付け」をクリックしてダウンロードします。</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>音楽や動画のリンクをコピーし、「%1」をクリックしてダウンロードします。</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>ユーザー名、ハッシュタグ、または興味のあるトピックに関連するキーワードで検索できます。</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>TikTok の URL をコピーし、「+ URL を貼り付け」をクリックしてダウンロードします。</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>TikTok の URL をコピーし、「%1」をクリックしてダウンロードします。</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>ダウンロードしたい動画を検索できます。</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>動画や音楽のリンクをコピーし、「+ URL を貼り付け」をクリックしてダウンロードします。</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>動画や音楽のリンクをコピーし、「%1」をクリックしてダウンロードします。</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>動画のリンクをコピーし、「+ URL を貼り付け」をクリックしてダウンロードします。</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>動画のリンクをコピーし、「%1」をクリックしてダウンロードします。</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

@@ -2330,28 +2330,28 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>노래, 아티스트, 앨범, 가사로 검색하세요.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>음악이나 동영상 링크를 복사한 후 &quot;+ URL 붙여넣기&quot;를 클릭하여 다운로드하세요.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>음악이나 동영상 링크를 복사한 후 &quot;%1&quot;를 클릭하여 다운로드하세요.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>사용자 이름, 해시태그 또는 관심 있는 주제와 관련된 검색어로 검색하세요.</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>TikTok URL을 복사한 후 &quot;+ URL 붙여넣기&quot;를 클릭하여 다운로드하세요.</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>TikTok URL을 복사한 후 &quot;%1&quot;를 클릭하여 다운로드하세요.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>다운로드할 동영상을 검색하세요.</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>동영상이나 음악 링크를 복사한 후 &quot;+ URL 붙여넣기&quot;를 클릭하여 다운로드하세요.</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>동영상이나 음악 링크를 복사한 후 &quot;%1&quot;를 클릭하여 다운로드하세요.</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>동영상 링크를 복사한 후 &quot;+ URL 붙여넣기&quot;를 클릭하여 다운로드하세요.</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>동영상 링크를 복사한 후 &quot;%1&quot;를 클릭하여 다운로드하세요.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

@@ -2330,28 +2330,28 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
         <translation>Zoek op nummer, artiest, album of songtekst.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopieer een muziek- of videolink en klik op &quot;+ URL plakken&quot; om te downloaden.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieer een muziek- of videolink en klik op &quot;%1&quot; om te downloaden.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>Zoek op gebruikersnaam, hashtag of een term over het onderwerp dat je interesseert.</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Kopieer een TikTok-URL en klik op &quot;+ URL plakken&quot; om te downloaden.</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieer een TikTok-URL en klik op &quot;%1&quot; om te downloaden.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>Zoek elke video die je wilt downloaden.</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopieer een video- of muzieklink en klik op &quot;+ URL plakken&quot; om te downloaden.</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieer een video- of muzieklink en klik op &quot;%1&quot; om te downloaden.</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopieer een videolink en klik op &quot;+ URL plakken&quot; om te downloaden.</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieer een videolink en klik op &quot;%1&quot; om te downloaden.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

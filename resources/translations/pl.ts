@@ -2330,28 +2330,28 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
         <translation>Szukaj według utworu, wykonawcy, albumu lub tekstu.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Skopiuj link do muzyki lub filmu i kliknij „+ Wklej URL”, aby pobrać.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Skopiuj link do muzyki lub filmu i kliknij „%1”, aby pobrać.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>Szukaj według nazwy użytkownika, hashtagu lub dowolnego hasła związanego z interesującym Cię tematem.</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Skopiuj adres URL z TikToka i kliknij „+ Wklej URL”, aby pobrać.</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>Skopiuj adres URL z TikToka i kliknij „%1”, aby pobrać.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>Wyszukaj dowolny film, który chcesz pobrać.</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Skopiuj link do filmu lub muzyki i kliknij „+ Wklej URL”, aby pobrać.</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>Skopiuj link do filmu lub muzyki i kliknij „%1”, aby pobrać.</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Skopiuj link do filmu i kliknij „+ Wklej URL”, aby pobrać.</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>Skopiuj link do filmu i kliknij „%1”, aby pobrać.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

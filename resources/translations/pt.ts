@@ -2330,28 +2330,28 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
         <translation>Pesquise por música, artista, álbum ou letra.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copie uma ligação de música ou vídeo e clique em &quot;+ Colar URL&quot; para a transferir.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copie uma ligação de música ou vídeo e clique em &quot;%1&quot; para a transferir.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>Pesquise por nome de utilizador, hashtag ou qualquer termo relacionado com o tema que lhe interessa.</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Copie um URL do TikTok e clique em &quot;+ Colar URL&quot; para o transferir.</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>Copie um URL do TikTok e clique em &quot;%1&quot; para o transferir.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>Pesquise qualquer vídeo que pretenda transferir.</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copie uma ligação de vídeo ou música e clique em &quot;+ Colar URL&quot; para a transferir.</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>Copie uma ligação de vídeo ou música e clique em &quot;%1&quot; para a transferir.</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copie uma ligação de vídeo e clique em &quot;+ Colar URL&quot; para a transferir.</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copie uma ligação de vídeo e clique em &quot;%1&quot; para a transferir.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

@@ -2330,28 +2330,28 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
         <translation>Sök efter låt, artist, album eller låttext.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopiera en musik- eller videolänk och klicka på &quot;+ Klistra in URL&quot; för att ladda ner.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopiera en musik- eller videolänk och klicka på &quot;%1&quot; för att ladda ner.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>Sök efter användarnamn, hashtagg eller valfritt ord om ämnet som intresserar dig.</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>Kopiera en TikTok-URL och klicka på &quot;+ Klistra in URL&quot; för att ladda ner.</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>Kopiera en TikTok-URL och klicka på &quot;%1&quot; för att ladda ner.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>Sök efter valfri video som du vill ladda ner.</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopiera en video- eller musiklänk och klicka på &quot;+ Klistra in URL&quot; för att ladda ner.</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopiera en video- eller musiklänk och klicka på &quot;%1&quot; för att ladda ner.</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopiera en videolänk och klicka på &quot;+ Klistra in URL&quot; för att ladda ner.</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopiera en videolänk och klicka på &quot;%1&quot; för att ladda ner.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

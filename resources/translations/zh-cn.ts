@@ -2330,28 +2330,28 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>按歌曲、歌手、专辑和歌词搜索。</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>复制音乐或视频链接，然后点击“+ 粘贴网址”进行下载。</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>复制音乐或视频链接，然后点击“%1”进行下载。</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>按用户名、话题标签或与您感兴趣的主题相关的任何词语搜索。</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>复制 TikTok 网址，然后点击“+ 粘贴网址”进行下载。</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>复制 TikTok 网址，然后点击“%1”进行下载。</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>搜索您想下载的任何视频。</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>复制视频或音乐链接，然后点击“+ 粘贴网址”进行下载。</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>复制视频或音乐链接，然后点击“%1”进行下载。</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>复制视频链接，然后点击“+ 粘贴网址”进行下载。</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>复制视频链接，然后点击“%1”进行下载。</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

@@ -2330,28 +2330,28 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>依歌曲、歌手、專輯和歌詞搜尋。</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>複製音樂或影片連結，然後按一下「+ 貼上網址」即可下載。</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>複製音樂或影片連結，然後按一下「%1」即可下載。</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
         <translation>依使用者名稱、主題標籤，或與您感興趣的主題相關的任何字詞搜尋。</translation>
     </message>
     <message>
-        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation>複製 TikTok 網址，然後按一下「+ 貼上網址」即可下載。</translation>
+        <source>Copy a TikTok URL, and click &quot;%1&quot; to download.</source>
+        <translation>複製 TikTok 網址，然後按一下「%1」即可下載。</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
         <translation>搜尋任何您想下載的影片。</translation>
     </message>
     <message>
-        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>複製影片或音樂連結，然後按一下「+ 貼上網址」即可下載。</translation>
+        <source>Copy a video or music link, and click &quot;%1&quot; to download.</source>
+        <translation>複製影片或音樂連結，然後按一下「%1」即可下載。</translation>
     </message>
     <message>
-        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>複製影片連結，然後按一下「+ 貼上網址」即可下載。</translation>
+        <source>Copy a video link, and click &quot;%1&quot; to download.</source>
+        <translation>複製影片連結，然後按一下「%1」即可下載。</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>

@@ -113,6 +113,10 @@ void tst_StoragePaths::languageFile_data()
     QTest::newRow("legacy German") << QByteArray("German") << true << "de" << "de";
     QTest::newRow("legacy English") << QByteArray("English") << true << "" << "";
     QTest::newRow("legacy CN-Chinese") << QByteArray("CN-Chinese") << true << "zh-cn" << "zh-cn";
+    // Stored names that differ from the languages' analytics values.
+    QTest::newRow("legacy Swedish") << QByteArray("Swedish") << true << "sv" << "sv";
+    QTest::newRow("legacy Netherlands") << QByteArray("Netherlands") << true << "nl" << "nl";
+    QTest::newRow("analytics value") << QByteArray("Swiss") << true << "" << "";
     // Only the interface's codes are read back: the code goes into request
     // addresses.
     QTest::newRow("legacy names are exact") << QByteArray("german") << true << "" << "";

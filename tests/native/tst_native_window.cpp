@@ -11,6 +11,7 @@
 #include "tests/support/WindowRaise.h"
 
 #include "app/AppInfo.h"
+#include "app/LinkTranslatorManage.h"
 #include "dialogs/DiskSpaceCheck.h"
 #include "native/MainMidWidget.h"
 #include "native/MainTitleWd.h"
@@ -475,6 +476,17 @@ void TestNativeWindow::largeDownloadStrip()
         window.resize(window.width() + 100, window.height() + 40);
         QTRY_COMPARE(tip->geometry(), expected());
     }
+    // A language whose notice takes another height, and back: the strip
+    // stays on the bottom edge, as high as the notice needs.
+    const int englishHeight = tip->height();
+    auto restoreLanguage = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
+    for (const char *language : {"de", "en"}) {
+        LinkTranslatorManage::instance()->load(QLatin1String(language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QTRY_COMPARE(tip->height(), tip->heightForWidth(tip->width()));
+        QTRY_COMPARE(tip->geometry(), expected());
+    }
+    QCOMPARE(tip->height(), englishHeight);
     emit DataManage::instance()->sShowLargeDownloadTip(false);
     QVERIFY(!tip->isVisible());
 }

@@ -1,10 +1,12 @@
 #include "app/AppColor.h"
 #include "tests/search/SearchTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
+#include "tests/support/TextFit.h"
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/LinkTranslatorManage.h"
+#include "native/MainTitleWd.h"
 #include "search/SearchHome.h"
 #include "search/SearchTitleWd.h"
 #include "search/SourceList.h"
@@ -43,7 +45,8 @@ private slots:
 
     void hintBrandTexts_data();
     void hintBrandTexts();
-    void hintLanguagePosition();
+    void hintLayout_data();
+    void hintLayout();
 
 private:
     TestServer m_server;
@@ -164,18 +167,16 @@ void TestSearchChrome::titleBarSourceButtonFollowsHideUser()
 void TestSearchChrome::titleBarWidthByLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("width");
-    QTest::newRow("pl") << QStringLiteral("pl") << 190;
-    // "Mehrfach-Download" needs more than the 159 px German is given.
-    QTest::newRow("de") << QStringLiteral("de") << 0;
-    QTest::newRow("ja") << QStringLiteral("ja") << 190;
-    QTest::newRow("en") << QStringLiteral("en") << 159;
+    // "Mehrfach-Download" needs more than the form's 159 px; "Batch
+    // Download" fits them.
+    for (const char *code : {"en", "de", "pl", "ja", "zh-tw"})
+        QTest::newRow(code) << QString::fromLatin1(code);
 }
 
 void TestSearchChrome::titleBarWidthByLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(int, width);
+    auto restore = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
     SearchTitleWd bar;
     bar.show();
     // Before any language change only the form's minimum holds.
@@ -184,12 +185,13 @@ void TestSearchChrome::titleBarWidthByLanguage()
     LinkTranslatorManage::instance()->load(language);
     QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    if (width > 0)
-        QCOMPARE(bar.batchBtn()->minimumWidth(), width);
+    // As wide as its icon and text ask, never below the form's width.
     QCOMPARE(bar.batchBtn()->maximumWidth(), bar.batchBtn()->minimumWidth());
-    // Never narrower than its icon and text.
-    QVERIFY(bar.batchBtn()->minimumWidth() >= qMax(159, bar.batchBtn()->layout()->sizeHint().width()));
+    QCOMPARE(bar.batchBtn()->minimumWidth(), qMax(159, bar.batchBtn()->layout()->sizeHint().width()));
     QVERIFY(!bar.batchBtnTitle()->text().isEmpty());
+    // The title laid out whole inside it.
+    QTRY_COMPARE(bar.batchBtn()->width(), bar.batchBtn()->minimumWidth());
+    QTRY_VERIFY(bar.batchBtnTitle()->width() >= bar.batchBtnTitle()->sizeHint().width());
 }
 
 void TestSearchChrome::sourceKeysAndAnalytics_data()
@@ -304,23 +306,24 @@ void TestSearchChrome::hintBrandTexts_data()
 {
     QTest::addColumn<QString>("brand");
     QTest::addColumn<QString>("tip1");
+    // %1 stands for the paste button's text.
     QTest::addColumn<QString>("tip2");
     const QString videoOnly = QStringLiteral("Search for any video you want to download.");
     QTest::newRow("Nimbrel") << QStringLiteral("Nimbrel") << videoOnly
-                             << QStringLiteral("Copy a video link, and click \"+ Paste URL\" to download.");
+                             << QStringLiteral("Copy a video link, and click \"%1\" to download.");
     QTest::newRow("Corlimo") << QStringLiteral("Corlimo") << videoOnly
-                             << QStringLiteral("Copy a video or music link, and click \"+ Paste URL\" to download.");
+                             << QStringLiteral("Copy a video or music link, and click \"%1\" to download.");
     QTest::newRow("Wexalo") << QStringLiteral("Wexalo")
                             << QStringLiteral("Search by username, hashtag, or any term related to the topic you are "
                                               "interested in.")
-                            << QStringLiteral("Copy a TikTok URL, and click \"+ Paste\" to download.");
+                            << QStringLiteral("Copy a TikTok URL, and click \"%1\" to download.");
     QTest::newRow("Faltrine") << QStringLiteral("Faltrine") << QStringLiteral("Search by song, artist, album, and lyrics.")
-                              << QStringLiteral("Copy a video or music link, and click \"+ Paste URL\" to download.");
+                              << QStringLiteral("Copy a video or music link, and click \"%1\" to download.");
     QTest::newRow("case differs") << QStringLiteral("nimbrel")
                                   << QStringLiteral("Search for any content you want to download.")
-                                  << QStringLiteral("Copy a music or video link, and click \"+ Paste URL\" to download.");
+                                  << QStringLiteral("Copy a music or video link, and click \"%1\" to download.");
     QTest::newRow("this build") << QString() << QStringLiteral("Search for any content you want to download.")
-                                << QStringLiteral("Copy a music or video link, and click \"+ Paste URL\" to download.");
+                                << QStringLiteral("Copy a music or video link, and click \"%1\" to download.");
 }
 
 void TestSearchChrome::hintBrandTexts()
@@ -331,33 +334,65 @@ void TestSearchChrome::hintBrandTexts()
     AppInfo::instance()->setAppNameForTest(brand);
     SearchHome panel;
     QCOMPARE(panel.tip1()->text(), tip1);
-    QCOMPARE(panel.tip2()->text(), tip2);
+    // The button as it reads, without the "+" it never shows.
+    QCOMPARE(panel.tip2()->text(), tip2.arg(QStringLiteral("Paste URL")));
 
-    // After a language change the brand texts, not the form's, are shown.
+    // After a language change the brand texts, not the form's, are shown,
+    // naming the button in the new language.
     panel.show();
     SearchTest::BracketTranslator translator;
     SearchTest::switchLanguage(&translator, true);
     QCOMPARE(panel.tip1()->text(), QStringLiteral("[%1]").arg(tip1));
-    QCOMPARE(panel.tip2()->text(), QStringLiteral("[%1]").arg(tip2));
+    QCOMPARE(panel.tip2()->text(), QStringLiteral("[%1]").arg(tip2).arg(QStringLiteral("[Paste URL]")));
     SearchTest::switchLanguage(&translator, false);
-    QCOMPARE(panel.tip2()->text(), tip2);
+    QCOMPARE(panel.tip2()->text(), tip2.arg(QStringLiteral("Paste URL")));
 }
 
-void TestSearchChrome::hintLanguagePosition()
+void TestSearchChrome::hintLayout_data()
 {
-    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const char *code : {"en", "de", "ja", "zh-cn", "fr"}) {
+        QTest::addRow("%s, page of the smallest window", code) << QString::fromLatin1(code) << QSize(780, 520);
+        QTest::addRow("%s, large page", code) << QString::fromLatin1(code) << QSize(1500, 900);
+    }
+}
+
+// In every language the two lines stand under the picture, as wide as it,
+// whole, and the second names the title bar's paste button as it reads.
+void TestSearchChrome::hintLayout()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    LinkTranslatorManage::instance()->load(language);
+    QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
+    auto restore = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
     SearchHome panel;
+    panel.resize(size);
     panel.show();
-    QCOMPARE(panel.tip2()->geometry(), QRect(450, 210, 371, 121));
-    QCOMPARE(panel.picture()->geometry(), QRect(10, 10, 448, 265));
-    LinkTranslatorManage::instance()->load(QStringLiteral("zh-tw"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(panel.tip2()->geometry(), QRect(450, 215, 371, 121));
-    QCOMPARE(panel.tip1()->geometry(), QRect(50, 250, 308, 111));
-    QCOMPARE(panel.picture()->geometry(), QRect(10, 10, 448, 265));
-    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(panel.tip2()->geometry(), QRect(450, 210, 371, 121));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    const QRect picture = panel.picture()->geometry();
+    QTRY_COMPARE(picture.center().x(), panel.rect().center().x());
+    QCOMPARE(picture.size(), QSize(448, 265));
+    QLabel *lines[] = {panel.tip1(), panel.tip2()};
+    int above = picture.bottom();
+    for (QLabel *line : lines) {
+        QVERIFY2(line->y() > above, qPrintable(line->objectName()));
+        QCOMPARE(line->x(), picture.x());
+        QCOMPARE(line->width(), picture.width());
+        above = line->geometry().bottom();
+    }
+    QVERIFY(above <= panel.height());
+    const QStringList cut = TextFit::clippedTexts(TextFit::withDescendants(&panel));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+    // The title bar's button as it reads in this language.
+    MainTitleWd title;
+    const QString button = title.findChild<QPushButton *>(QStringLiteral("title_pasteBtn"))->text();
+    QVERIFY(!button.isEmpty());
+    QVERIFY2(panel.tip2()->text().contains(button), qPrintable(panel.tip2()->text()));
+    QVERIFY2(!panel.tip2()->text().contains(QStringLiteral("+ ")), qPrintable(panel.tip2()->text()));
 }
 
 QTEST_MAIN(TestSearchChrome)

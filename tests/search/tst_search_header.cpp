@@ -1,6 +1,7 @@
 #include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
+#include "app/LinkTranslatorManage.h"
 #include "engine/Search.h"
 #include "search/SearchTitlesWd.h"
 #include "tests/support/RichText.h"
@@ -43,6 +44,8 @@ private slots:
     void countLabelFollowsEachFill();
     void batchButtons();
     void filterPill();
+    void filterPillFitsText_data();
+    void filterPillFitsText();
     void languageChangeRestoresPlaylistText();
     void titleShowsAsTyped_data();
     void titleShowsAsTyped();
@@ -392,6 +395,61 @@ void TestSearchHeader::filterPill()
     QVERIFY(part<QLabel>(&bar, "normal_filter_text")->styleSheet().contains(QStringLiteral("rgba(92, 92, 92, 1)")));
     QTest::mousePress(pill, Qt::LeftButton);
     QCOMPARE(show.count(), 2);
+}
+
+void TestSearchHeader::filterPillFitsText_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"en", "ja", "de", "fr", "ko"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// In every language the pill holds its text and icon whole, with room
+// inside its rounded ends, and both ends are rounded alike.
+void TestSearchHeader::filterPillFitsText()
+{
+    QFETCH(QString, language);
+    LinkTranslatorManage::instance()->load(language);
+    QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
+    auto restore = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
+    QWidget window;
+    window.resize(1000, 200);
+    auto *bar = new SearchTitlesWd(&window);
+    bar->setGeometry(0, 0, 1000, 120);
+    bar->setFilterVisible(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QWidget *pill = part<QWidget>(bar, "filter_btn");
+    auto *text = part<QLabel>(bar, "normal_filter_text");
+    auto *icon = part<QLabel>(bar, "filterIcon");
+    QTRY_VERIFY(text->width() > 0);
+    QVERIFY2(text->width() >= text->fontMetrics().horizontalAdvance(text->text()),
+             qPrintable(QStringLiteral("%1 px for %2").arg(text->width()).arg(text->text())));
+    const int textLeft = text->mapTo(pill, QPoint(0, 0)).x();
+    const int iconRight = icon->mapTo(pill, QPoint(icon->width(), 0)).x();
+    // The curve of a 30 px pill takes 15 px at each end; the content keeps
+    // most of that free.
+    QVERIFY2(textLeft >= 10, qPrintable(QString::number(textLeft)));
+    QVERIFY2(pill->width() - iconRight >= 10, qPrintable(QString::number(pill->width() - iconRight)));
+
+    // The painted pixels in the top corner square of each end, clear of
+    // the text and icon: as many on both sides, where a child painting the
+    // pill's colour with a smaller rounding fills the right-hand corner.
+    const QImage picture = window.grab(QRect(pill->mapTo(&window, QPoint(0, 0)), pill->size())).toImage();
+    constexpr int kCorner = 10;
+    const auto pillPixels = [&picture](int fromX) {
+        const int scale = qRound(picture.devicePixelRatio());
+        int count = 0;
+        for (int y = 0; y < kCorner * scale; ++y)
+            for (int x = fromX * scale; x < (fromX + kCorner) * scale; ++x)
+                count += qGray(picture.pixel(x, y)) < 250 ? 1 : 0;
+        return count;
+    };
+    const int left = pillPixels(0);
+    const int right = pillPixels(pill->width() - kCorner);
+    QVERIFY2(qAbs(left - right) <= 4 * qRound(picture.devicePixelRatio()),
+             qPrintable(QStringLiteral("left end %1 px of the pill's colour, right end %2").arg(left).arg(right)));
 }
 
 void TestSearchHeader::languageChangeRestoresPlaylistText()

@@ -2,6 +2,7 @@
 
 #include "widgets/WrapCheckBox.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,7 +13,9 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QVector>
 
 #include <cmath>
@@ -23,14 +26,79 @@ namespace {
 
 const int kButtonSideRoom = 3;
 
+bool isRich(QLabel *label)
+{
+    return label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// The part of w its ancestors leave to be seen, in w's coordinates, up to
+// its window. A scroll area's viewport cuts only across a direction it
+// cannot scroll in: what lies beyond can be scrolled to (lists may scroll
+// with their bars hidden).
+QRect visibleRect(QWidget *w)
+{
+    QRect seen = w->rect();
+    QPoint origin(0, 0);
+    bool scrollsAcross = false;
+    bool scrollsDown = false;
+    for (QWidget *child = w; !child->isWindow() && child->parentWidget(); child = child->parentWidget()) {
+        origin += child->pos();
+        QWidget *parent = child->parentWidget();
+        seen &= QRect(-origin, parent->size());
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent->parentWidget());
+            area && area->viewport() == parent) {
+            scrollsAcross |= area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum();
+            scrollsDown |= qobject_cast<QAbstractItemView *>(area)
+                || area->verticalScrollBar()->maximum() > area->verticalScrollBar()->minimum();
+        }
+    }
+    // What a scroll area can bring into view is not cut in that direction.
+    if (scrollsAcross) {
+        seen.setLeft(w->rect().left());
+        seen.setRight(w->rect().right());
+    }
+    if (scrollsDown) {
+        seen.setTop(w->rect().top());
+        seen.setBottom(w->rect().bottom());
+    }
+    return seen;
+}
+
+QString widgetName(QWidget *w)
+{
+    return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+}
+
+// Where the text stands in its widget is cut by a parent or the window's
+// edge: the part the widget itself shows against what its ancestors show.
+void checkInsideAncestors(QWidget *w, const QString &text, QRect textArea, QStringList *out)
+{
+    textArea &= w->rect();
+    if (textArea.isEmpty())
+        return;
+    // A widget its parents hide whole is out of view, not cut.
+    const QRect seen = visibleRect(w);
+    if (seen.isEmpty() || seen.adjusted(-1, -1, 1, 1).contains(textArea))
+        return;
+    *out << QStringLiteral("%1 \"%2\": the text at %3,%4 %5x%6 runs past what its parents show, %7,%8 %9x%10")
+                .arg(widgetName(w), text)
+                .arg(textArea.x()).arg(textArea.y()).arg(textArea.width()).arg(textArea.height())
+                .arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height());
+}
+
+// The span of a text size within an area, as the alignment places it.
+QRect placed(const QRect &area, const QSize &size, Qt::Alignment alignment)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, alignment, size.boundedTo(area.size()), area);
+}
+
 // The pixels the text of a label needs across: the widest line, or for a
 // wrapping label the width the wrapped text takes.
 int neededTextWidth(QLabel *label, int available)
 {
     const QString text = label->text();
-    const bool rich = label->textFormat() == Qt::RichText
-        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    if (rich) {
+    if (isRich(label)) {
         QTextDocument document;
         document.setDefaultFont(label->font());
         document.setDocumentMargin(0);
@@ -46,6 +114,23 @@ int neededTextWidth(QLabel *label, int available)
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = qMax(widest, metrics.horizontalAdvance(line));
     return widest;
+}
+
+// The pixels the text of a label needs downwards at the width it has.
+int neededTextHeight(QLabel *label, int available)
+{
+    const QString text = label->text();
+    if (isRich(label)) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        if (label->wordWrap())
+            document.setTextWidth(available);
+        return int(std::ceil(document.size().height()));
+    }
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    return label->fontMetrics().boundingRect(QRect(0, 0, qMax(1, available), 100000), flags, text).height();
 }
 
 QString entry(QWidget *w, const QString &text, int needed, int available)
@@ -66,17 +151,42 @@ void checkLabel(QLabel *label, QStringList *out)
     // One pixel for rounding of fractional advances.
     if (needed > available + 1)
         *out << entry(label, label->text(), needed, available);
-    // A wrapped text cut at the bottom is clipped as well.
-    if (label->wordWrap() && !Qt::mightBeRichText(label->text())) {
-        const int height = label->fontMetrics()
-                               .boundingRect(QRect(0, 0, qMax(1, available), 100000), Qt::TextWordWrap, label->text())
-                               .height();
-        if (height > label->contentsRect().height() + 1)
-            *out << QStringLiteral("%1 (QLabel) \"%2\": wrapped needs %3 px high, has %4")
-                        .arg(label->objectName(), label->text())
-                        .arg(height)
-                        .arg(label->contentsRect().height());
-    }
+    // A text of more lines than the label's height shows is cut at the
+    // bottom; so is a plain wrapped one. A single line of rich text may
+    // fill its label to the edges: its line spacing is not text.
+    const int height = neededTextHeight(label, available);
+    const bool severalLines = height >= 2 * label->fontMetrics().height();
+    if ((severalLines || (label->wordWrap() && !isRich(label))) && height > label->contentsRect().height() + 1)
+        *out << QStringLiteral("%1 \"%2\": %3 needs %4 px high, has %5")
+                    .arg(widgetName(label), label->text(),
+                         label->wordWrap() ? QStringLiteral("wrapped") : QStringLiteral("its lines"))
+                    .arg(height)
+                    .arg(label->contentsRect().height());
+    QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->indent() > 0 && (label->alignment() & Qt::AlignLeft))
+        area.setLeft(area.left() + label->indent());
+    else if (label->indent() > 0 && (label->alignment() & Qt::AlignRight))
+        area.setRight(area.right() - label->indent());
+    checkInsideAncestors(label, label->text(), placed(area, QSize(needed, height), label->alignment()), out);
+}
+
+// A text box that cannot be scrolled (no vertical scroll bar shown) and
+// holds more than its height shows.
+void checkTextBox(QTextEdit *box, QStringList *out)
+{
+    if (box->verticalScrollBar()->isVisible())
+        return;
+    const int needed = int(std::ceil(box->document()->size().height()));
+    const int shown = box->viewport()->height();
+    if (needed > shown + 1)
+        *out << QStringLiteral("%1 \"%2\": its text needs %3 px high, shows %4 and cannot scroll")
+                    .arg(widgetName(box), box->toPlainText().left(80))
+                    .arg(needed)
+                    .arg(shown);
+    const QRect viewport(box->viewport()->mapTo(box, QPoint(0, 0)), box->viewport()->size());
+    checkInsideAncestors(box, box->toPlainText().left(80),
+                         QRect(viewport.topLeft(), QSize(int(std::ceil(box->document()->idealWidth())), needed)),
+                         out);
 }
 
 // A check box or radio button: the style puts its box beside the text, so
@@ -92,10 +202,11 @@ void checkBox(QAbstractButton *box, QStringList *out)
                         .arg(box->objectName(), box->text())
                         .arg(wrapping->heightForWidth(box->width()))
                         .arg(box->height());
-        return;
-    }
-    if (box->width() + 1 < box->sizeHint().width())
+    } else if (box->width() + 1 < box->sizeHint().width()) {
         *out << entry(box, box->text(), box->sizeHint().width(), box->width());
+    }
+    // The box and its text from the left, wrapped or not.
+    checkInsideAncestors(box, box->text(), QRect(0, 0, box->sizeHint().width(), box->height()), out);
 }
 
 // Whether the button shows a face of its own (a background that stands out
@@ -126,6 +237,9 @@ void checkPushButton(QPushButton *button, QStringList *out)
         needed += button->iconSize().width() + 4;
     if (needed > button->width() + 1)
         *out << entry(button, button->text(), needed, button->width());
+    const int lineHeight = button->fontMetrics().height();
+    checkInsideAncestors(button, button->text(),
+                         placed(button->rect(), QSize(needed, lineHeight), Qt::AlignCenter), out);
 }
 
 } // namespace
@@ -146,6 +260,9 @@ QStringList clippedTexts(const QList<QWidget *> &widgets)
         } else if (auto *button = qobject_cast<QPushButton *>(w)) {
             if (!button->text().isEmpty())
                 checkPushButton(button, &clipped);
+        } else if (auto *box = qobject_cast<QTextEdit *>(w)) {
+            if (!box->document()->isEmpty())
+                checkTextBox(box, &clipped);
         }
     }
     return clipped;

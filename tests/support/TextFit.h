@@ -8,12 +8,15 @@ class QWidget;
 
 // What a picture of a window shows wrongly when a text is longer than the
 // room it was given: a label, check box or button whose text does not fit
-// and is cut, and a scroll area that scrolls sideways because its content
-// grew wider. Each entry says which widget and by how much.
+// and is cut, by its own edges or by a parent's or the window's; a label or
+// text box with more lines than its height shows; and a scroll area that
+// scrolls sideways because its content grew wider. Each entry says which
+// widget and by how much.
 namespace TextFit {
 
-// Visible labels, check boxes, radio buttons and push buttons among the
-// widgets whose text needs more width than they have.
+// Visible labels, check boxes, radio buttons, push buttons and text boxes
+// among the widgets whose text needs more room than they have, or runs past
+// what their parents show.
 QStringList clippedTexts(const QList<QWidget *> &widgets);
 // Visible horizontal scroll bars of scroll areas among the widgets.
 QStringList sidewaysScrollBars(const QList<QWidget *> &widgets);

@@ -25,6 +25,7 @@
 #include "widgets/BaseDialog.h"
 #include "widgets/MainWindowPointer.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -32,6 +33,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -114,6 +118,8 @@ class TestGallery : public QObject
 private slots:
     void initTestCase();
     void namedImagesLoad();
+    void textCheckCatches_data();
+    void textCheckCatches();
     void shots_data();
     void shots();
 
@@ -194,6 +200,67 @@ void TestGallery::namedImagesLoad()
     }
     QVERIFY(checked > 0);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+void TestGallery::textCheckCatches_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("caught");
+    QTest::newRow("label inside its window") << "label" << false;
+    QTest::newRow("label past its parent") << "label past parent" << true;
+    QTest::newRow("check box past the window's edge") << "check box past window" << true;
+    QTest::newRow("check box in a scroll area") << "check box scrolls" << false;
+    QTest::newRow("label of more lines than it shows") << "lines" << true;
+    QTest::newRow("text box of more lines than it shows") << "text box" << true;
+    QTest::newRow("text box that scrolls") << "text box scrolls" << false;
+}
+
+// The text check sees each way a text is cut in a picture, and only those.
+void TestGallery::textCheckCatches()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, caught);
+    const QString longText = QStringLiteral("A text that takes far more room than its place in the window");
+    QWidget window;
+    window.resize(300, 120);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(10, 10, 200, 100);
+    if (layout == QLatin1String("label") || layout == QLatin1String("label past parent")) {
+        auto *label = new QLabel(QStringLiteral("Short"), panel);
+        label->setGeometry(10, 10, 180, 20);
+        if (layout == QLatin1String("label past parent")) {
+            label->setText(longText.left(30));
+            label->setGeometry(100, 10, label->sizeHint().width() + 4, 20);
+        }
+    } else if (layout.startsWith(QLatin1String("check box"))) {
+        auto *box = new QCheckBox(longText);
+        if (layout.endsWith(QLatin1String("scrolls"))) {
+            auto *area = new QScrollArea(panel);
+            area->setGeometry(0, 0, 200, 100);
+            area->setWidget(box);
+        } else {
+            box->setParent(&window);
+            box->setGeometry(100, 40, box->sizeHint().width(), box->sizeHint().height());
+        }
+    } else if (layout == QLatin1String("lines")) {
+        auto *label = new QLabel(QStringLiteral("One\nTwo\nThree"), panel);
+        label->setGeometry(0, 0, 180, label->fontMetrics().height() + 4);
+    } else {
+        auto *box = new QTextBrowser(panel);
+        box->setGeometry(0, 0, 180, 3 * box->fontMetrics().height());
+        box->setFrameShape(QFrame::NoFrame);
+        box->setPlainText(longText + QLatin1Char(' ') + longText + QLatin1Char(' ') + longText);
+        box->setVerticalScrollBarPolicy(layout.endsWith(QLatin1String("scrolls")) ? Qt::ScrollBarAsNeeded
+                                                                                   : Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (auto *area = window.findChild<QScrollArea *>())
+        QTRY_VERIFY(area->horizontalScrollBar()->maximum() > 0);
+    const QStringList found = TextFit::clippedTexts(TextFit::withDescendants(&window));
+    QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 void TestGallery::shots_data()

@@ -22,6 +22,19 @@ void sendLanguageChange(QWidget *w)
     QApplication::sendEvent(w, &change);
 }
 
+// The notice is shown whole, and the strip is no higher than the notice
+// with the form's spacers (9 px above and below) or the form's one line.
+void checkWarningFits(DownloadWarningWd *strip)
+{
+    auto *label = strip->findChild<QLabel *>(QStringLiteral("label"));
+    QTRY_VERIFY(label->height() > 0);
+    QTRY_COMPARE(label->width(), strip->width() - 2 * 28 - 10 - 28);
+    const int needed = label->heightForWidth(label->width());
+    QVERIFY2(label->height() >= needed,
+             qPrintable(QStringLiteral("the notice needs %1 px, has %2").arg(needed).arg(label->height())));
+    QCOMPARE(strip->height(), qMax(52, needed + 18));
+}
+
 } // namespace
 
 class TestSmallPopups : public QObject
@@ -30,9 +43,9 @@ class TestSmallPopups : public QObject
 private slots:
     void initTestCase();
     void warningStripForm();
-    void warningHeightByLanguage_data();
-    void warningHeightByLanguage();
-    void longLanguageHeightStays();
+    void warningHeightFitsText_data();
+    void warningHeightFitsText();
+    void warningHeightFollowsLanguage();
     void closeButtonHidesOnly();
     void pasteTipsClosesOnFocusLoss();
     void noValidUrlClosesOnFocusLoss();
@@ -58,52 +71,72 @@ void TestSmallPopups::warningStripForm()
     QCOMPARE(strip.minimumHeight(), 52);
 }
 
-void TestSmallPopups::warningHeightByLanguage_data()
+void TestSmallPopups::warningHeightFitsText_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("fixed68");
-    for (const char *code : {"fr", "de", "pt", "pl", "es"})
-        QTest::newRow(code) << QString::fromLatin1(code) << true;
-    for (const char *code : {"en", "ja", "zh-cn"})
-        QTest::newRow(code) << QString::fromLatin1(code) << false;
+    QTest::addColumn<int>("width");
+    // As wide as the native window can be narrow, where the notice takes
+    // two lines in English and three in German, and wide.
+    for (const char *code : {"en", "de", "fr", "pl", "ja", "zh-cn"}) {
+        QTest::addRow("%s, narrow", code) << QString::fromLatin1(code) << 1100;
+        QTest::addRow("%s, wide", code) << QString::fromLatin1(code) << 1800;
+    }
 }
 
-void TestSmallPopups::warningHeightByLanguage()
+// Built in a language, the strip is as high as its text needs: nothing cut,
+// no empty band.
+void TestSmallPopups::warningHeightFitsText()
 {
     QFETCH(QString, language);
-    QFETCH(bool, fixed68);
-
+    QFETCH(int, width);
     LinkTranslatorManage::instance()->load(language);
     QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
-    DownloadWarningWd strip;
-    QCOMPARE(strip.minimumHeight() == 68 && strip.maximumHeight() == 68, fixed68);
-    if (!fixed68)
-        QCOMPARE(strip.maximumHeight(), QWIDGETSIZE_MAX);
+    auto restore = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
+    QWidget window;
+    window.resize(width, 300);
+    auto *strip = new DownloadWarningWd(&window);
+    strip->setGeometry(0, 200, width, 52);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    checkWarningFits(strip);
 }
 
-void TestSmallPopups::longLanguageHeightStays()
+void TestSmallPopups::warningHeightFollowsLanguage()
 {
     LinkTranslatorManage::instance()->load(QStringLiteral("en"));
-    // As wide as the native window can be narrow: the notice takes two
-    // lines in English there, three in German.
+    auto restore = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
     QWidget window;
     window.resize(1100, 300);
     auto *strip = new DownloadWarningWd(&window);
     strip->setGeometry(0, 200, 1100, 52);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(strip->height(), 52);
+    checkWarningFits(strip);
+    const int english = strip->height();
 
+    // To a longer text: taller, with the new text whole.
+    QSignalSpy heightChanges(strip, &DownloadWarningWd::sHeightChanged);
     LinkTranslatorManage::instance()->load(QStringLiteral("de"));
     sendLanguageChange(strip);
-    QCOMPARE(strip->height(), 68);
+    QVERIFY(strip->findChild<QLabel *>(QStringLiteral("label"))->text() != QLatin1String(kWarning));
+    checkWarningFits(strip);
+    QVERIFY2(strip->height() > english, qPrintable(QString::number(strip->height())));
+    QCOMPARE(heightChanges.count(), 1);
 
-    // A switch away keeps the fixed height; a resize re-sets the text too.
+    // And back: the short text's height again, not the long one's.
     LinkTranslatorManage::instance()->load(QStringLiteral("en"));
     sendLanguageChange(strip);
-    strip->resize(1000, 80);
-    QCOMPARE(strip->height(), 68);
     QCOMPARE(strip->findChild<QLabel *>(QStringLiteral("label"))->text(), QLatin1String(kWarning));
+    QCOMPARE(strip->height(), english);
+    QCOMPARE(heightChanges.count(), 2);
+
+    // A narrower strip wraps onto more lines and grows; wide again, it
+    // shrinks back.
+    strip->resize(600, strip->height());
+    checkWarningFits(strip);
+    QVERIFY(strip->height() > english);
+    strip->resize(1100, strip->height());
+    QCOMPARE(strip->height(), english);
 }
 
 void TestSmallPopups::closeButtonHidesOnly()

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 constexpr int kDownloadingPage = 0x80;
@@ -48,10 +50,11 @@ GALLERY_SHOT_IN("native/MainWindow-downloading", Screen, "de ja")
     window->titleBar()->setVersionText(QStringLiteral("1.0.1_2026.12.01"));
     MainMidWidget *host = window->pageHost();
     host->onSwitchToPage(kDownloadingPage, false);
-    stage.afterShow([host] {
+    auto *page = host->findChild<DownloadingWd *>(QStringLiteral("mid_downloadingwd"));
+    auto startupCount = std::make_shared<QSignalSpy>(page, &DownloadingWd::sDownloadingCountChanged);
+    stage.afterShow([page, startupCount] {
         // After the page host's own library load at start.
-        QTest::qWait(MainMidWidget::kStartupLoadDelayMs + 300);
-        auto *page = host->findChild<DownloadingWd *>(QStringLiteral("mid_downloadingwd"));
+        QTRY_VERIFY_WITH_TIMEOUT(startupCount->count() > 0, 10000);
         const QList<LibraryItemPtr> items{
             task(9101, PROGRESS_DOWNLOADING, QStringLiteral("Morning walk along the harbour, 4K")),
             task(9102, PROGRESS_PAUSED, QStringLiteral("How to fold a paper crane")),
@@ -65,7 +68,6 @@ GALLERY_SHOT_IN("native/MainWindow-downloading", Screen, "de ja")
             items[i]->progressState = states[i];
             page->onUpdateLibraryItem(items[i]);
         }
-        QTest::qWait(200);
     });
     stage.check([window, host] {
         QVERIFY(host->findChild<QPushButton *>(QStringLiteral("mid_downloadingbtn"))->isChecked());

@@ -7,6 +7,7 @@
 #include "tests/search/SearchReplyFixture.h"
 
 #include "pages/MusicHomePage.h"
+#include "search/SearchHome.h"
 #include "search/SearchPage.h"
 
 #include <QApplication>
@@ -102,4 +103,18 @@ GALLERY_SHOT_IN("pages/MusicHomePage", Grab, "de ja")
         QTest::qWait(500);
     });
     return page;
+}
+
+// The search area before the first search, as large as the page area of
+// the native window at its smallest.
+GALLERY_SHOT_IN("search/SearchHome", Grab, "de ja")
+{
+    auto *home = new SearchHome;
+    home->resize(788, 519);
+    stage.check([home] {
+        QVERIFY(home->tip1()->geometry().top() > home->picture()->geometry().bottom());
+        QVERIFY(home->tip2()->geometry().top() > home->tip1()->geometry().bottom());
+        QVERIFY(home->tip2()->text().contains(SearchHome::pasteButtonText()));
+    });
+    return home;
 }

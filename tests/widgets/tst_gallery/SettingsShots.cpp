@@ -38,8 +38,15 @@ void logOutWhenGone(QWidget *widget)
     });
 }
 
-// The dialog on a page, reached as users reach it: by its navigation
-// button, or for the Account page of a logged-out user (its button is
+// The stack page each navigation button shows.
+const char *const kPages[][2] = {{"settingsNavGeneralBtn", "stackGeneralPage"},
+                                 {"settingsNavDownloadBtn", "stackDownloadPage"},
+                                 {"settingsNavAccountBtn", "stackAccountPage"},
+                                 {"settingsNotificationBtn", "stackNotificationPage"}};
+
+// The dialog on a page, reached as users reach it: opened on the General
+// page as the title bars open it, then the page's navigation button
+// clicked, or for the Account page of a logged-out user (its button is
 // hidden) through showAccountPage.
 SettingDialog *settings(Gallery::Stage &stage, const char *navButton, bool loggedIn)
 {
@@ -50,9 +57,18 @@ SettingDialog *settings(Gallery::Stage &stage, const char *navButton, bool logge
     if (loggedIn)
         logOutWhenGone(dialog);
     const QString name = QLatin1String(navButton);
-    stage.afterShow([dialog, name] {
-        // The navigation settles once the login state is known.
-        QTest::qWait(300);
+    const QString pageName = name.isEmpty() ? QStringLiteral("stackAccountPage") : [&name] {
+        for (const auto &pair : kPages)
+            if (name == QLatin1String(pair[0]))
+                return QString::fromLatin1(pair[1]);
+        return QString();
+    }();
+    stage.afterShow([dialog, name, pageName, loggedIn] {
+        // The navigation settles once the login state is known: a
+        // logged-out user's Account button goes shortly after the build.
+        auto *account = dialog->findChild<QPushButton *>(QStringLiteral("settingsNavAccountBtn"));
+        QTRY_COMPARE(account->isHidden(), !loggedIn);
+        dialog->showGeneralPage();
         if (name.isEmpty()) {
             dialog->showAccountPage();
         } else {
@@ -60,19 +76,21 @@ SettingDialog *settings(Gallery::Stage &stage, const char *navButton, bool logge
             QVERIFY(button);
             button->click();
         }
-        QTest::qWait(400);
+        auto *stack = dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE(stack->currentWidget()->objectName(), pageName);
     });
-    stage.check([dialog, name] {
-        // The page shown and the checked button agree.
-        if (name.isEmpty())
-            return;
-        auto *button = dialog->findChild<QPushButton *>(name);
-        QVERIFY(button->isChecked());
-        for (const char *otherName : {"settingsNavGeneralBtn", "settingsNavDownloadBtn", "settingsNavAccountBtn",
-                                      "settingsNotificationBtn"}) {
-            auto *other = dialog->findChild<QPushButton *>(QLatin1String(otherName));
-            QVERIFY2(other == button || !other->isChecked(), otherName);
+    stage.check([dialog, name, pageName] {
+        // The page shown is the one named, and the checked button is its own.
+        auto *stack = dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QCOMPARE(stack->currentWidget()->objectName(), pageName);
+        for (const auto &pair : kPages) {
+            auto *button = dialog->findChild<QPushButton *>(QLatin1String(pair[0]));
+            QVERIFY(button);
+            if (button->isChecked())
+                QVERIFY2(QLatin1String(pair[1]) == pageName, pair[0]);
         }
+        if (!name.isEmpty())
+            QVERIFY(dialog->findChild<QPushButton *>(name)->isChecked());
     });
     return dialog;
 }

@@ -38,11 +38,21 @@ QPushButton *button(QWidget *bar, const char *name)
     return bar->findChild<QPushButton *>(QLatin1String(name));
 }
 
-CheckUpdateDlg *checkDialog(int state)
+CheckUpdateDlg *checkDialog(CheckUpdateDlg::SHOW_STATE state)
 {
     auto *dialog = new CheckUpdateDlg;
-    dialog->setShowState(CheckUpdateDlg::SHOW_STATE(state));
+    dialog->setShowState(state);
     return dialog;
+}
+
+// The update service shows one of two pages; each shot shows its own page
+// alone.
+void checkPage(Gallery::Stage &stage, CheckUpdateDlg *dialog, const char *shown, const char *hidden)
+{
+    stage.check([dialog, shown, hidden] {
+        QVERIFY2(dialog->findChild<QWidget *>(QLatin1String(shown))->isVisible(), shown);
+        QVERIFY2(!dialog->findChild<QWidget *>(QLatin1String(hidden))->isVisible(), hidden);
+    });
 }
 
 } // namespace
@@ -88,24 +98,18 @@ GALLERY_SHOT("shell/VelkoraMainTitleWd-hover", Grab)
 
 GALLERY_SHOT("shell/CheckUpdateDlg-checking", Screen)
 {
-    Q_UNUSED(stage);
     CheckUpdateDlg *dialog = checkDialog(CheckUpdateDlg::SHOW_CHECKING);
     dialog->setProgress(40);
+    checkPage(stage, dialog, "progress_wd", "tipWd");
     return dialog;
 }
 
 GALLERY_SHOT("shell/CheckUpdateDlg-result", Screen)
 {
-    Q_UNUSED(stage);
     CheckUpdateDlg *dialog = checkDialog(CheckUpdateDlg::SHOW_RESULT);
     dialog->setShowTip(QStringLiteral("You're on the latest version 1.4.2"));
+    checkPage(stage, dialog, "tipWd", "progress_wd");
     return dialog;
-}
-
-GALLERY_SHOT("shell/CheckUpdateDlg-state3", Screen)
-{
-    Q_UNUSED(stage);
-    return checkDialog(3);
 }
 
 GALLERY_SHOT("web/FullScreenNotification", Grab)

@@ -1,0 +1,39 @@
+#include "app/InterfaceLanguage.h"
+
+namespace InterfaceLanguages {
+
+const InterfaceLanguage kAll[13] = {
+    {"en", "English", "English", "English"},
+    {"it", "Italian", "Italian", "Italiano"},
+    {"de", "German", "German", "Deutsch"},
+    {"fr", "French", "French", "Français"},
+    {"pt", "Portuguese", "Portuguese", "Português"},
+    {"pl", "Polish", "Polish", "Polski"},
+    {"sv", "Swedish", "Swiss", nullptr},
+    {"nl", "Netherlands", "Dutch", nullptr},
+    {"es", "Spanish", "Spanish", "Español"},
+    {"ja", "Japanese", "Japanese", "日本語"},
+    {"ko", "Korean", "Korean", "한국어"},
+    {"zh-cn", "CN-Chinese", "Chinese_CN", "中文简体"},
+    {"zh-tw", "TC-Chinese", "Chinese_TC", "中文繁體"},
+};
+
+const InterfaceLanguage *byCode(const QString &code)
+{
+    for (const InterfaceLanguage &language : kAll) {
+        if (code == QLatin1String(language.code))
+            return &language;
+    }
+    return nullptr;
+}
+
+const InterfaceLanguage *byStoredName(const QString &name)
+{
+    for (const InterfaceLanguage &language : kAll) {
+        if (name == QLatin1String(language.storedName))
+            return &language;
+    }
+    return nullptr;
+}
+
+} // namespace InterfaceLanguages
