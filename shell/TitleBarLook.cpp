@@ -58,6 +58,14 @@ void fitProductBlock(QWidget *block)
                                    + margins.right() + 2 * label->margin());
         }
     }
+    // Before the block is shown a widget's new minimum reaches no layout by
+    // itself: the inner layouts, and the layout items caching their
+    // widgets' sizes, would answer from what they measured for the last text.
+    for (QWidget *child : block->findChildren<QWidget *>()) {
+        if (child->layout())
+            child->layout()->invalidate();
+        child->updateGeometry();
+    }
     layout->invalidate();
     layout->activate();
     const int needed = qMax(layout->minimumSize().width(), layout->sizeHint().width());

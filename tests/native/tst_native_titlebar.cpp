@@ -79,6 +79,7 @@ private slots:
     void typingAsksSuggestions();
     void otherSearchTextAndPlaylistUrl();
     void compactBrand();
+    void longVersionSetBeforeShowFits();
     void accountBlockFollowsUser();
     void accountPopupUnderButton();
     void windowButtonsFollowState();
@@ -394,6 +395,21 @@ void TestNativeTitlebar::compactBrand()
     QCOMPARE(h.child<QLabel>("label_logo")->size(), QSize(44, 44));
     QCOMPARE(h.child<QLabel>("appTitle")->text(), QStringLiteral("Dovrel"));
     QCOMPARE(h.bar->height(), 48);
+}
+
+// The window sets the version with its build tag before it is first shown;
+// the block must take the room of that text, not of the one it was built with.
+void TestNativeTitlebar::longVersionSetBeforeShowFits()
+{
+    Harness h;
+    const QString version = QStringLiteral("1.0.1_2026.12.01_0123456789");
+    h.bar->setVersionText(version);
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    auto *label = h.child<QLabel>("appVersion");
+    const int needed = label->fontMetrics().horizontalAdvance(version);
+    QVERIFY2(label->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(needed)));
+    QVERIFY(label->parentWidget()->width() >= needed);
 }
 
 void TestNativeTitlebar::accountBlockFollowsUser()

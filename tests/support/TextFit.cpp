@@ -3,6 +3,7 @@
 #include "widgets/WrapCheckBox.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -14,7 +15,9 @@
 #include <QRect>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QVector>
 
@@ -127,7 +130,22 @@ int neededTextHeight(QLabel *label, int available)
         document.setHtml(text);
         if (label->wordWrap())
             document.setTextWidth(available);
-        return int(std::ceil(document.size().height()));
+        // Up to the last line that holds text: a trailing break adds an
+        // empty line that nobody misses when it is cut.
+        document.size(); // lays the whole document out
+        qreal bottom = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                QString shown = block.text().mid(line.textStart(), line.textLength());
+                shown.remove(QChar::LineSeparator);
+                if (!shown.trimmed().isEmpty())
+                    bottom = qMax(bottom, blockRect.top() + line.y() + line.height());
+            }
+        }
+        return int(std::ceil(bottom));
     }
     const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
     return label->fontMetrics().boundingRect(QRect(0, 0, qMax(1, available), 100000), flags, text).height();
