@@ -936,7 +936,7 @@ pour réinitialiser votre mot de passe.</translation>
     <name>InstallerForm</name>
     <message>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
-        <translation>Cette copie de %1 n'a pas été installée par l'administrateur système ; elle ne peut donc pas lancer la mise à jour elle-même. Le programme d'installation vérifié a été enregistré ici :</translation>
+        <translation>Cette copie de %1 n&apos;a pas été installée par l&apos;administrateur système ; elle ne peut donc pas lancer la mise à jour elle-même. Le programme d&apos;installation vérifié a été enregistré ici :</translation>
     </message>
 </context>
 <context>

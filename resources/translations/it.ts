@@ -936,7 +936,7 @@ per reimpostare la password.</translation>
     <name>InstallerForm</name>
     <message>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
-        <translation>Questa copia di %1 non è stata installata dall'amministratore di sistema, quindi non può avviare da sola l'aggiornamento. Il programma di installazione verificato è stato salvato qui:</translation>
+        <translation>Questa copia di %1 non è stata installata dall&apos;amministratore di sistema, quindi non può avviare da sola l&apos;aggiornamento. Il programma di installazione verificato è stato salvato qui:</translation>
     </message>
 </context>
 <context>
