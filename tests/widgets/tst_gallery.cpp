@@ -328,8 +328,13 @@ void TestGallery::shots()
         if (QTest::currentTestFailed())
             return;
     }
-    // Let layouts, style sheets and timers of the first turn settle.
+    // Let layouts, style sheets and timers of the first turn settle; then
+    // whatever those timers changed, however late a busy machine ran them.
     QTest::qWait(150);
+    QVERIFY(TextFit::settleLayouts(widget.data()));
+    for (const QPointer<QWidget> &window : qAsConst(stage.windows))
+        if (window)
+            QVERIFY(TextFit::settleLayouts(window.data()));
 
     QList<QWidget *> everything = TextFit::withDescendants(widget.data());
     for (const QPointer<QWidget> &window : qAsConst(stage.windows))

@@ -10,6 +10,7 @@
 #include "pages/downloading/DownloadingWd.h"
 #include "store/LibraryItem.h"
 #include "web/CefBridge.h"
+#include "widgets/ImageButton.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -114,6 +115,13 @@ GALLERY_SHOT_IN("native/MainMidWidget-downloading-few", Grab, "de")
 GALLERY_SHOT("native/MainMidWidget-downloaded", Grab)
 {
     MainMidWidget *host = pageHost(stage, 0x1000, 3);
+    stage.afterShow([host] {
+        // The area's tabs count the library the host loaded at start.
+        auto *all = host->findChild<ImageButton *>(QStringLiteral("allButton"));
+        QVERIFY(all);
+        QTRY_COMPARE_WITH_TIMEOUT(all->findChild<QLabel *>(QStringLiteral("text"))->text(), QStringLiteral("All (0)"),
+                                  10000);
+    });
     stage.check([host] {
         auto *badge = host->findChild<QLabel *>(QStringLiteral("mid_download_number"));
         QVERIFY(badge->isVisible());
