@@ -101,11 +101,9 @@ void WindowShell::onTrayActived(QSystemTrayIcon::ActivationReason reason)
 
 void WindowShell::onShowTrayWindow()
 {
-    if (m_window->isMinimized())
-        m_window->showNormal();
-    else
-        m_window->show();
-    m_window->activateWindow();
+    // As a second start does: a window minimised while maximised comes
+    // back maximised.
+    bringToFront();
 }
 
 void WindowShell::bringToFront()

@@ -401,15 +401,20 @@ void TestProductWindow::noAutomaticCheckWhileUpgradeWindowOpen()
 void TestProductWindow::laterStartBringsWindowForward_data()
 {
     QTest::addColumn<QString>("place");
-    QTest::newRow("in the tray") << QStringLiteral("tray");
-    QTest::newRow("minimised") << QStringLiteral("minimised");
-    QTest::newRow("maximised, minimised") << QStringLiteral("maximised, minimised");
-    QTest::newRow("behind another window") << QStringLiteral("behind");
+    QTest::addColumn<bool>("fromTrayMenu"); // else a later start
+    for (bool tray : {false, true}) {
+        const char *how = tray ? "tray menu" : "later start";
+        QTest::addRow("%s: in the tray", how) << QStringLiteral("tray") << tray;
+        QTest::addRow("%s: minimised", how) << QStringLiteral("minimised") << tray;
+        QTest::addRow("%s: maximised, minimised", how) << QStringLiteral("maximised, minimised") << tray;
+        QTest::addRow("%s: behind another window", how) << QStringLiteral("behind") << tray;
+    }
 }
 
 void TestProductWindow::laterStartBringsWindowForward()
 {
     QFETCH(QString, place);
+    QFETCH(bool, fromTrayMenu);
 
     WindowShell::setSystemTrayAvailableOverride(1);
     auto restore = qScopeGuard([] { WindowShell::setSystemTrayAvailableOverride(-1); });
@@ -417,8 +422,10 @@ void TestProductWindow::laterStartBringsWindowForward()
     QWidget cover;
     QVERIFY(placeWindowForRaise(&window, window.shell(), place, &cover));
 
-    // What start-up connects the single-instance guard's request to.
-    window.onRaiseRequested();
+    if (fromTrayMenu)
+        window.shell()->onShowTrayWindow(); // "Show Window", or a double click on the icon
+    else
+        window.onRaiseRequested(); // what start-up connects the single-instance guard's request to
     QTRY_VERIFY2_WITH_TIMEOUT(window.isVisible() && !window.isMinimized() && window.isActiveWindow(),
                               qPrintable(QStringLiteral("visible %1 minimised %2 active %3")
                                              .arg(window.isVisible())
