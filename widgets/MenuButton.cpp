@@ -12,7 +12,7 @@ QString menuButtonSheet()
                "font-weight:400; color: #FFFFFF; border-radius:0px; line-height: 22px; }"
                " "
                "QPushButton QLabel {font-size:14px; font-weight:400; color: #5C5C5C; }"
-               "QPushButton[checked=\" true \"] QLabel {color: #FFFFFF; }"
+               "QPushButton[checked=\" true \"] QLabel {color: #101417; }"
                "QPushButton #number {border-radius:3px; line-height: 13px; text-align: center; font-size:11px; "
                "font-weight:600; color: #FFFFFF; background:%1; }"
                "QPushButton:checked{ background: %2; }"

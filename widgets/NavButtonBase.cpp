@@ -7,7 +7,8 @@
 
 namespace {
 
-const char kCheckedTitle[] = "color: #FFFFFF;";
+// Dark on the checked blue: white there reads at 2.5:1 only.
+const char kCheckedTitle[] = "color: #101417;";
 const char kUncheckedTitle[] = "color: #5C5C5C;";
 
 } // namespace

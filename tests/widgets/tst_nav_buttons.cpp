@@ -1,4 +1,5 @@
 #include "app/AppConfig.h"
+#include "tests/support/WcagContrast.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MenuSubButton.h"
 
@@ -28,7 +29,7 @@ QLabel *part(QWidget *button, const char *name)
 }
 
 const QString kGrey = QStringLiteral("color: #5C5C5C;");
-const QString kWhite = QStringLiteral("color: #FFFFFF;");
+const QString kChecked = QStringLiteral("color: #101417;");
 
 } // namespace
 
@@ -42,6 +43,7 @@ private slots:
     void subButtonsFollowCheck();
     void iconsFollowCheck();
     void titleColourWithHover();
+    void titleReadsOnItsGround();
     void badgeNumber_data();
     void badgeNumber();
     void placing();
@@ -69,7 +71,7 @@ void TestNavButtons::formAndSheet()
              QStringLiteral("QPushButton {background:transparent; text-align: left; padding-left:57px; "
                             "font-size: 14px; font-weight:400; color: #FFFFFF; border-radius:0px; "
                             "line-height: 22px; } QPushButton QLabel {font-size:14px; font-weight:400; "
-                            "color: #5C5C5C; }QPushButton[checked=\" true \"] QLabel {color: #FFFFFF; }"
+                            "color: #5C5C5C; }QPushButton[checked=\" true \"] QLabel {color: #101417; }"
                             "QPushButton #number {border-radius:3px; line-height: 13px; text-align: center; "
                             "font-size:11px; font-weight:600; color: #FFFFFF; background:rgb(1, 2, 3); }"
                             "QPushButton:checked{ background: rgba(83, 170, 255, 1); }"
@@ -104,7 +106,7 @@ void TestNavButtons::exclusiveCheck()
     QTest::mouseClick(buttons[0], Qt::LeftButton);
     QVERIFY(buttons[0]->isChecked());
     QVERIFY(!part(buttons[0], "tail")->isHidden());
-    QCOMPARE(part(buttons[0], "title")->styleSheet(), kWhite);
+    QCOMPARE(part(buttons[0], "title")->styleSheet(), kChecked);
 
     // Clicking the checked one keeps it checked.
     QTest::mouseClick(buttons[0], Qt::LeftButton);
@@ -181,10 +183,38 @@ void TestNavButtons::titleColourWithHover()
     for (MenuButton *b : {checked, other}) {
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(b, &enter);
-        QCOMPARE(part(b, "title")->styleSheet(), b == checked ? kWhite : kGrey);
+        QCOMPARE(part(b, "title")->styleSheet(), b == checked ? kChecked : kGrey);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(b, &leave);
-        QCOMPARE(part(b, "title")->styleSheet(), b == checked ? kWhite : kGrey);
+        QCOMPARE(part(b, "title")->styleSheet(), b == checked ? kChecked : kGrey);
+    }
+}
+
+// The title of each state against the ground the button paints under it,
+// as the user sees them: checked, hovered and resting.
+void TestNavButtons::titleReadsOnItsGround()
+{
+    QWidget column;
+    column.resize(200, 96);
+    auto *checked = new MenuButton(&column);
+    auto *hovered = new MenuButton(&column);
+    auto *resting = new MenuButton(&column);
+    hovered->move(0, 32);
+    resting->move(0, 64);
+    checked->setChecked(true);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(hovered, &enter);
+    hovered->setAttribute(Qt::WA_UnderMouse);
+    for (MenuButton *button : {checked, hovered, resting}) {
+        QLabel *title = part(button, "title");
+        title->ensurePolished();
+        const QColor text = title->palette().color(title->foregroundRole());
+        // A corner of the button: its own ground, away from icon and title.
+        const QColor ground = button->grab().toImage().pixelColor(2, 2);
+        const double ratio = WcagContrast::ratio(text, ground);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), ground.name()).arg(ratio)));
     }
 }
 
