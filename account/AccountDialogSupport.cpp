@@ -2,6 +2,7 @@
 
 #include "account/AccountRequests.h"
 #include "account/User.h"
+#include "app/AppColor.h"
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
 #include "engine/Zarovudoridera.h"
@@ -20,7 +21,7 @@ namespace AccountDialogSupport {
 
 QString accent()
 {
-    return QStringLiteral("rgba(83, 251, 213, 1)");
+    return AppColor::accent();
 }
 
 QString accentHover()

@@ -1,9 +1,11 @@
 #include "app/AppColor.h"
 
 #include "app/AppConfig.h"
+#include "app/StyleHelpers.h"
 
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
+#include <QRegularExpression>
 
 namespace {
 
@@ -23,6 +25,16 @@ void readRgba(const QString &prefix, int &r, int &g, int &b, int &a)
     g = colorInt(prefix + QLatin1Char('G'));
     b = colorInt(prefix + QLatin1Char('B'));
     a = colorInt(prefix + QLatin1Char('A'));
+}
+
+// The accent goes into style sheets, page scripts and painters that read
+// only "rgba(r, g, b, a)", so a brand's accent is taken in that form alone.
+bool isRgbaText(const QString &text)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral("rgba\\(\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*(?:[01](?:\\.\\d*)?|\\.\\d+)\\s*\\)")));
+    // The pattern fixes the shape, the parser the ranges.
+    return form.match(text).hasMatch() && colorFromRgba(text).isValid();
 }
 
 } // namespace
@@ -63,7 +75,8 @@ QString AppColor::howToDownloadBack() const { return colorText("howToDownloadBac
 
 QString AppColor::accent()
 {
-    return QStringLiteral("rgba(83, 251, 213, 1)");
+    const QString brand = colorText("accent");
+    return isRgbaText(brand) ? brand : QStringLiteral("rgba(83, 251, 213, 1)");
 }
 
 QString AppColor::accentHover()

@@ -41,9 +41,12 @@ public:
     QString badge() const;
     QString howToDownloadBack() const;
 
-    // The fixed accent of confirming buttons and marks, and its hover: a
-    // ground for appButtonText, never a text colour on light grounds.
+    // The brand's accent (its "accent" key, "rgba(r, g, b, a)") of
+    // confirming buttons and marks: a ground for appButtonText, never a text
+    // colour on light grounds. A brand file without the key, or with another
+    // form, keeps the mint accent, so no button loses its ground.
     static QString accent();
+    // The hover of accent buttons, fixed for every brand.
     static QString accentHover();
 
     void appThemeRgba(int &r, int &g, int &b, int &a) const;

@@ -25,7 +25,7 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
                                + QStringLiteral("QPushButton { background: %1; opacity: 0.8; border-radius: 8px; "
                                                 "font-size: 16px; font-weight: 400; color: %2; }"
                                                 "QPushButton:hover { background: %3; }")
-                                     .arg(QStringLiteral("rgba(83, 251, 213, 1)"),
+                                     .arg(AppColor::accent(),
                                           AppColor::instance()->appButtonText(),
                                           QStringLiteral("rgba(83, 251, 213, 0.7)")));
 

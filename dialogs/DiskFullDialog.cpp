@@ -22,7 +22,7 @@ DiskFullDialog::DiskFullDialog(QWidget *parent)
     m_ui->okBtn->setStyleSheet(m_ui->okBtn->styleSheet()
                                + QStringLiteral("QPushButton { background: %1; border-radius: 4px; font-size: 16px;  "
                                                 "font-weight: 460; color: %2; }QPushButton:hover { background: %3; }")
-                                     .arg(QStringLiteral("rgba(83, 251, 213, 1)"),
+                                     .arg(AppColor::accent(),
                                           AppColor::instance()->appButtonText(),
                                           QStringLiteral("rgba(83, 251, 213, 0.7)")));
     m_ui->noBtn->setStyleSheet(m_ui->noBtn->styleSheet()

@@ -20,7 +20,6 @@
 
 namespace {
 
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 const char kContentColour[] = "rgba(16, 20, 23, 0.7)";
 
 const char kTitleTemplate[] = "\n        <div style=\"font-size: 16px; font-weight: 600; line-height: 22px; "
@@ -69,7 +68,7 @@ void repair_dialog::initStyle()
 {
     m_ui->pushButton->setStyleSheet(
         QStringLiteral("font-size: 14px;  color: %2; background: %1; border-radius: 8px; ")
-            .arg(QLatin1String(kAccent), AppColor::instance()->appButtonText()));
+            .arg(AppColor::accent(), AppColor::instance()->appButtonText()));
     m_ui->title_lab->setStyleSheet(
         QStringLiteral("QLabel#title_lab{color: #101417;border: 0px;font-size: 16px;font-weight:460;}"));
     m_ui->content_lab->setStyleSheet(QStringLiteral("QLabel#content_lab{border: 0px;}"));

@@ -67,7 +67,7 @@ HowToDownloadForSearch::HowToDownloadForSearch(QWidget *parent)
     m_background->setStyleSheet(m_background->styleSheet()
                                 + QStringLiteral("QPushButton { background: %1; color: %3;}QPushButton:hover { "
                                                  "background: %2; }")
-                                      .arg(QStringLiteral("rgba(83, 251, 213, 1)"),
+                                      .arg(AppColor::accent(),
                                            QStringLiteral("rgba(83, 251, 213, 0.7)"),
                                            AppColor::instance()->appButtonText()));
 

@@ -2,6 +2,7 @@
 
 #include "account/Ad.h"
 #include "account/GAnalytics.h"
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
@@ -41,7 +42,6 @@
 
 namespace {
 
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 constexpr int kScrollStep = 25;
 constexpr int kFocusCheckMs = 200;
 constexpr int kPickedFocusMs = 500;
@@ -79,7 +79,7 @@ MusicHomePage::MusicHomePage(QWidget *parent)
         m_searchRow->styleSheet()
         + QStringLiteral("QLineEdit#homeSearchEdit { background: #FFFFFF; border: 2px solid %1; box-shadow: 0px 6px "
                          "10px 0px #1C8DFC; border-radius: 24px; font-size: 14px;  padding: 0 82px 0 22px; color:%2}")
-              .arg(QLatin1String(kAccent), QStringLiteral("#9C9C9C")));
+              .arg(AppColor::accent(), QStringLiteral("#9C9C9C")));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     WindowLook::setTranslucent(this);
     setFocus();

@@ -282,7 +282,7 @@ void ReportAnIssue::setSubmitActive(bool active)
 {
     if (active)
         m_submitBtn->setStyleSheet(QStringLiteral("font-size: 14px;  color: %2; background: %1; border-radius: 8px; ")
-                                       .arg(QStringLiteral("rgba(83, 251, 213, 1)"),
+                                       .arg(AppColor::accent(),
                                             AppColor::instance()->appButtonText()));
     else
         m_submitBtn->setStyleSheet(

@@ -19,7 +19,6 @@
 
 namespace {
 
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 const char kAccentHover[] = "rgba(83, 251, 213, 0.7)";
 const char kAccentLight[] = "rgba(83, 251, 213, 0.3)";
 constexpr int kPathWidth = 400;
@@ -68,7 +67,7 @@ BatchTitleWd::BatchTitleWd(QWidget *parent)
                          static_cast<QWidget *>(m_ui->batch_title_close_btn_2)}) {
         btn->setStyleSheet(QStringLiteral("#%1{background: transparent; border: 1px solid %2; border-radius: 6px;}"
                                           "#%1:hover{background: %3;}")
-                               .arg(btn->objectName(), QLatin1String(kAccent), QLatin1String(kAccentLight)));
+                               .arg(btn->objectName(), AppColor::accent(), QLatin1String(kAccentLight)));
         if (QLayout *layout = btn->layout()) {
             layout->setSpacing(10);
             layout->setContentsMargins(16, 0, 16, 0);
@@ -86,7 +85,7 @@ BatchTitleWd::BatchTitleWd(QWidget *parent)
                        "background:%1;}QPushButton:hover{border:0px;font-size: 16px;font-weight: 460;color:%3;"
                        "background:%2}QPushButton:disabled{border:0px;font-size: 16px;font-weight: 460;"
                        "color:%5;background:%4}")
-            .arg(QLatin1String(kAccent), QLatin1String(kAccentHover), colours->appButtonText(),
+            .arg(AppColor::accent(), QLatin1String(kAccentHover), colours->appButtonText(),
                  colours->appButtonDisabled(), colours->appButtonDisabledText()));
     m_ui->fmtCombox->setStyleSheet(comboStyle(QStringLiteral("fmtCombox")));
     m_ui->qualityCombox->setStyleSheet(comboStyle(QStringLiteral("qualityCombox")));

@@ -28,7 +28,6 @@
 
 namespace {
 
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 constexpr int kDragZone = 596;
 constexpr int kReadyDelayMs = 100;
 constexpr int kLocationWidth = 290;
@@ -157,7 +156,7 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
         QStringLiteral("QPushButton#parseDownloadBtn {background: %1; border-radius: 6px; padding: 12 24px; "
                        "font-size: 20px; font-weight: 460; line-height: 22px; color: %2; } "
                        "QPushButton#parseDownloadBtn:disabled {background: %3; color: %4; }")
-            .arg(QLatin1String(kAccent), AppColor::instance()->appButtonText(), AppColor::instance()->appButtonDisabled(),
+            .arg(AppColor::accent(), AppColor::instance()->appButtonText(), AppColor::instance()->appButtonDisabled(),
                  AppColor::instance()->appButtonDisabledText()));
     for (QComboBox *combo : {static_cast<QComboBox *>(m_ui->parseFormatCombo),
                              static_cast<QComboBox *>(m_ui->parseQualityCombo),

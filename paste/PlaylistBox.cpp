@@ -24,7 +24,7 @@ PlaylistBox::PlaylistBox(QWidget *parent)
     const QString buttonStyle = QStringLiteral("QPushButton { background: %1; border-radius: 8px; font-size: 16px; "
                                                "font-weight: 400; color: %3; padding: 0 15px; }"
                                                "QPushButton:hover { background: %2; }")
-                                    .arg(QStringLiteral("rgba(83, 251, 213, 1)"),
+                                    .arg(AppColor::accent(),
                                          QStringLiteral("rgba(83, 251, 213, 0.7)"), AppColor::instance()->appButtonText());
     m_ui->showClipBtn->setStyleSheet(m_ui->showClipBtn->styleSheet() + buttonStyle);
     m_ui->showPlaylistBtn->setStyleSheet(m_ui->showPlaylistBtn->styleSheet() + buttonStyle);

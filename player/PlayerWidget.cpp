@@ -1,6 +1,7 @@
 #include "player/PlayerWidget.h"
 #include "ui_PlayerWidget.h"
 
+#include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/FileHelpers.h"
@@ -21,7 +22,6 @@
 
 namespace {
 constexpr int kDefaultVolume = 50;
-const QString kAccent = QStringLiteral("rgba(83, 251, 213, 1)");
 
 QString brandImage(const char *pattern)
 {
@@ -98,7 +98,7 @@ void PlayerWidget::init()
                          "border-radius: 1px; }"
                          "QSlider#playwd_progessbar::handle:Horizontal { background: %2; width:10px; height:30px; "
                          "margin: -4px 0px -4px 0px; border-radius: 5px; }")
-              .arg(kAccent, kAccent));
+              .arg(AppColor::accent(), AppColor::accent()));
     registerLanguageNotify();
 }
 

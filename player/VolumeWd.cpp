@@ -1,5 +1,6 @@
 #include "player/VolumeWd.h"
 
+#include "app/AppColor.h"
 #include "widgets/WindowLook.h"
 
 #include <QCursor>
@@ -11,7 +12,6 @@
 #include <QWheelEvent>
 
 namespace {
-const QString kAccent = QStringLiteral("rgba(83, 251, 213, 1)");
 constexpr int kStep = 5;
 } // namespace
 
@@ -42,7 +42,7 @@ VolumeWd::VolumeWd(QWidget *parent)
                        "margin: -4px -4px;    border: 0px;    border-radius: 6px;    background: %1;}"
                        "QSlider::sub-page:vertical {    background: rgba(239, 239, 239, 1);    border-radius: 2px;}"
                        "QSlider::add-page:vertical {    background:%1;    border-radius: 2px;}")
-            .arg(kAccent));
+            .arg(AppColor::accent()));
 
     setVolumeText(50);
     m_slider->setValue(50);

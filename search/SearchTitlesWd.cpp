@@ -23,7 +23,6 @@
 
 namespace {
 
-const char *const kAccent = "rgba(83, 251, 213, 1)";
 
 // Deletes a layout with every item and widget in it, nested layouts too.
 void clearLayout(QLayout *layout)
@@ -80,7 +79,7 @@ SearchTitlesWd::SearchTitlesWd(QWidget *parent)
         QStringLiteral("QPushButton{font-size: 14px;font-weight: 460;color:%3;background:%1;border-radius:6px;}"
                        "\t\t\t\t\t\t\t\t QPushButton:hover{background:%2;}"
                        "QPushButton:disabled{background:%4;color:%5;} ")
-            .arg(QLatin1String(kAccent), QStringLiteral("rgba(83, 251, 213, 0.7)"), AppColor::instance()->appButtonText(),
+            .arg(AppColor::accent(), QStringLiteral("rgba(83, 251, 213, 0.7)"), AppColor::instance()->appButtonText(),
                  AppColor::instance()->appButtonDisabled(), AppColor::instance()->appButtonDisabledText());
     setMouseTracking(true);
 

@@ -33,7 +33,6 @@ using namespace FormatLists;
 
 namespace {
 
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 const char kAccentHover[] = "rgba(83, 251, 213, 0.7)";
 
 QString member(const QJsonObject &object, const char *key)
@@ -93,7 +92,7 @@ WebParseWd::WebParseWd(QWidget *parent)
     for (QFrame *block : {m_ui->loadingBlock, m_ui->mainBlock, m_ui->retryBlock, m_ui->detailBlock})
         block->setFrameShape(QFrame::NoFrame);
 
-    const QString accent = QLatin1String(kAccent);
+    const QString accent = AppColor::accent();
     const QString hover = QLatin1String(kAccentHover);
     const QString buttonText = AppColor::instance()->appButtonText();
     const QString accentText = AppColor::instance()->appAccentText();

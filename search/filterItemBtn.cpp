@@ -5,7 +5,6 @@
 #include "ui_filterItemBtn.h"
 
 namespace {
-const char *const kAccent = "rgba(83, 251, 213, 1)";
 const char *const kChip = "rgba(241, 244, 248, 1)";
 const char *const kText = "rgba(92, 92, 92, 1)";
 const char *const kDisabledText = "rgba(217, 217, 217, 1)";
@@ -42,7 +41,7 @@ void filterItemBtn::setStatus(int status)
 {
     m_status = status;
     if (status == 0) {
-        applyColours(QLatin1String(kAccent), AppColor::instance()->appButtonText());
+        applyColours(AppColor::accent(), AppColor::instance()->appButtonText());
     } else if (status == 1) {
         applyColours(QLatin1String(kChip), QLatin1String(kText));
     } else {
@@ -73,7 +72,7 @@ void filterItemBtn::mousePressEvent(QMouseEvent *event)
 void filterItemBtn::enterEvent(QEvent *event)
 {
     if (m_clickable && m_status != 0)
-        applyColours(QLatin1String(kAccent), AppColor::instance()->appButtonText());
+        applyColours(AppColor::accent(), AppColor::instance()->appButtonText());
     QWidget::enterEvent(event);
 }
 

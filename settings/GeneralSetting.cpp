@@ -36,7 +36,6 @@ constexpr int kLocationInsets = 18;
 constexpr int kCleanedToastMs = 400;
 constexpr double kBytesPerMb = 1048576.0;
 
-const char kLinkColor[] = "rgba(83, 251, 213, 1)";
 const char kClearDataPage[] = "chrome://settings/clearBrowserData";
 
 // The fixed colours of the page; none follows the brand colours.
@@ -127,7 +126,7 @@ void GeneralSetting::initStyle()
     m_ui->gen_clear_label->setStyleSheet(
         QString::fromLatin1(kTitleSheet).arg(QStringLiteral("gen_clear_label"), QString::fromLatin1(kTextColor)));
     m_ui->settingChangeLocation->setStyleSheet(QString::fromLatin1(kChangeButtonSheet)
-                                                      .arg(QLatin1String(kLinkColor), AppColor::instance()->appButtonText()));
+                                                      .arg(AppColor::accent(), AppColor::instance()->appButtonText()));
     m_ui->cacheTip->setStyleSheet(QString::fromLatin1(kCacheTipSheet));
 
     m_ui->claear_label->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "shell/UpgradeChecking.h"
 
+#include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "shell/Upgrade.h"
 #include "shell/UpgradeFailed10Dlg.h"
@@ -45,7 +46,7 @@ UpgradeChecking::UpgradeChecking(QWidget *parent)
                                              "border-radius: 3px; background-color: #EBEBEB; text-align: center; "
                                              "}QProgressBar#progressBar::chunk{ background-color: %1; "
                                              "border-radius: 3px; border: none; }")
-                                  .arg(QLatin1String(UpgradeForms::kAccent)));
+                                  .arg(AppColor::accent()));
 
     connect(m_closeBtn, &QPushButton::clicked, this, &UpgradeChecking::onCloseClicked);
     connect(m_cancelBtn, &QPushButton::clicked, this, &UpgradeChecking::onCloseClicked);

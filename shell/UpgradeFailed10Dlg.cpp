@@ -50,7 +50,7 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
                                 .arg(AppColor::instance()->appAccentText()));
     okBtnLabel->setStyleSheet(QStringLiteral("QLabel{background: %1;color: %2; border-radius: 24px; font-size: 20px; "
                                              "font-weight: 500;}                QLabel:hover{ background:%3}")
-                                  .arg(QLatin1String(UpgradeForms::kAccent), AppColor::instance()->appButtonText(),
+                                  .arg(AppColor::accent(), AppColor::instance()->appButtonText(),
                                        QLatin1String(UpgradeForms::kAccentHover)));
     connect(okBtnLabel, &StdLabel::sClicked, this, &UpgradeFailed10Dlg::onCloseClicked);
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeFailed10Dlg::onCloseClicked);

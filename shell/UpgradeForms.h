@@ -11,11 +11,10 @@ class QTextBrowser;
 class QWidget;
 class StdLabel;
 
-// Pieces of the update family's forms: the fixed accent colours, the close
+// Pieces of the update family's forms: the accent's fixed hover, the close
 // cross, text styles, and the body that both installer windows share.
 namespace UpgradeForms {
 
-extern const char *const kAccent;      // "rgba(83, 251, 213, 1)"
 extern const char *const kAccentHover; // "rgba(83, 251, 213, 0.7)"
 
 // "QWidget#widget" with the given background picture.

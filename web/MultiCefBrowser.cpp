@@ -35,7 +35,6 @@ int s_signInHintDelayMs = 3000;
 constexpr int kShakeDurationMs = 2500;
 constexpr int kShakeAmplitude = 12;
 constexpr int kTipHeight = 90;
-const char kAccent[] = "rgba(83, 251, 213, 1)";
 const char kFontSheet[] = "https://fonts.googleapis.com/css2?family=Poppins:wght@400;500&display=swap";
 
 const char kDownloadToolTip[] = QT_TRANSLATE_NOOP("MultiCefBrowser", "Fast Download button");
@@ -167,7 +166,7 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
     m_parseButton->setToolTip(smallLabelHtml(tr("Fast Download button")));
     m_parseButton->setProperty("state", QStringLiteral("download"));
 
-    const QString accent = QLatin1String(kAccent);
+    const QString accent = AppColor::accent();
     m_ui->link_dw_containwd->setStyleSheet(m_ui->link_dw_containwd->styleSheet()
                                            + QStringLiteral("QPushButton#link_helpbtn:hover { background: %1; }").arg(accent));
     m_ui->link_helpbtn->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/image/sites_tabs_help_%1.png)}"
@@ -393,7 +392,7 @@ void MultiCefBrowser::scheduleSignInHint()
     }
     const QChar quote = QLatin1Char('\'');
     const QString script = QString::fromLatin1(kSignInHintScript)
-                               .arg(escapeJsString(message, quote), escapeJsString(QLatin1String(kAccent), quote),
+                               .arg(escapeJsString(message, quote), escapeJsString(AppColor::accent(), quote),
                                     escapeJsString(tr("Log in"), quote),
                                     escapeJsString(QLatin1String(kFontSheet), quote),
                                     escapeJsString(QLatin1String(selector), quote),

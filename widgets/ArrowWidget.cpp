@@ -91,7 +91,7 @@ void ArrowWidget::paintEvent(QPaintEvent *event)
     int g = 0;
     int b = 0;
     int a = 0;
-    parseRgba(QStringLiteral("rgba(83, 251, 213, 1)"), r, g, b, a);
+    parseRgba(AppColor::accent(), r, g, b, a);
     painter.setBrush(QColor(r, g, b, 255));
 
     const int w = width();

@@ -49,7 +49,7 @@ DeleteMessageBox::DeleteMessageBox(const QString &text, QWidget *parent)
                                + QStringLiteral("QPushButton#deleteMsgBox_deleteBtn { background: %1; border-radius:4px; "
                                                 "font-size:14px; font-weight:460; color: %3; }"
                                                 "QPushButton#deleteMsgBox_deleteBtn:hover { background: %2; }")
-                                     .arg(QStringLiteral("rgba(83, 251, 213, 1)"),
+                                     .arg(AppColor::accent(),
                                           QStringLiteral("rgba(83, 251, 213, 0.7)"),
                                           AppColor::instance()->appButtonText()));
 

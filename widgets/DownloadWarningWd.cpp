@@ -17,7 +17,7 @@ DownloadWarningWd::DownloadWarningWd(QWidget *parent)
     , m_ui(new Ui::DownloadWarningWdClass)
 {
     m_ui->setupUi(this);
-    m_ui->widget->setStyleSheet(QStringLiteral("background:%1").arg(QStringLiteral("rgba(83, 251, 213, 1)")));
+    m_ui->widget->setStyleSheet(QStringLiteral("background:%1").arg(AppColor::accent()));
     // Text on the accent takes the brand's button text colour.
     m_ui->label->setStyleSheet(
         QStringLiteral("font-weight:460; color:%1;").arg(AppColor::instance()->appButtonText()));

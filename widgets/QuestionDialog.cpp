@@ -25,7 +25,7 @@ QuestionDialog::QuestionDialog(QWidget *parent)
         m_ui->frame->styleSheet()
         + QStringLiteral("QPushButton#yesBtn { background: %1; border-radius:4px; font-size:16px;  color: %2; } "
                          "QPushButton#yesBtn:hover { background: %3; }")
-              .arg(QStringLiteral("rgba(83, 251, 213, 1)"), AppColor::instance()->appButtonText(),
+              .arg(AppColor::accent(), AppColor::instance()->appButtonText(),
                    QStringLiteral("rgba(83, 251, 213, 0.7)")));
 
     connect(m_ui->yesBtn, &QPushButton::clicked, this, &QDialog::accept);

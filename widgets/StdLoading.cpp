@@ -1,5 +1,6 @@
 #include "widgets/StdLoading.h"
 
+#include "app/AppColor.h"
 #include "app/StyleHelpers.h"
 
 #include <QPainter>
@@ -7,7 +8,7 @@
 
 StdLoading::StdLoading(QWidget *parent)
     : QWidget(parent)
-    , m_color(colorFromRgba(QStringLiteral("rgba(83, 251, 213, 1)")))
+    , m_color(colorFromRgba(AppColor::accent()))
 {
     connect(&m_timer, &QTimer::timeout, this, &StdLoading::refresh);
     m_minDiameter = 3;

@@ -1,5 +1,6 @@
 #include "pages/downloaded/LibraryFileRow.h"
 
+#include "app/AppColor.h"
 #include "engine/DataManage.h"
 #include "pages/downloaded/LibraryRowLayout.h"
 
@@ -21,7 +22,7 @@ void LibraryFileRow::attachForm(QLabel *index, QWidget *newDot, const QVector<QW
     m_newDot = newDot;
     m_columns = columns;
     m_newDot->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 2px;").arg(QLatin1String("rgba(83, 251, 213, 1)")));
+        QStringLiteral("background: %1; border-radius: 2px;").arg(AppColor::accent()));
     connect(DataManage::instance(), &DataManage::sChangeFileState, this, &LibraryFileRow::onStateChange);
 }
 

@@ -20,6 +20,8 @@ private slots:
     void gettersBeforeLoading();
     void loadsThisBrandOnly();
     void colours();
+    void accentFromBrand_data();
+    void accentFromBrand();
     void versionFile_data();
     void versionFile();
     void keywordSources();
@@ -73,6 +75,41 @@ void TestBrandConfig::colours()
     QCOMPARE(effect->blurRadius(), 16.0);
     QCOMPARE(effect->color(), QColor(46, 153, 227, 128));
     QVERIFY(!effect->parent());
+}
+
+// Every confirming button and mark takes the brand's accent; a brand file
+// that names none, or names it in a form not every reader takes, keeps the
+// mint one.
+void TestBrandConfig::accentFromBrand_data()
+{
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("expected");
+    const QString mint = QStringLiteral("rgba(83, 251, 213, 1)");
+    QTest::newRow("another brand") << QJsonValue(QStringLiteral("rgba(240, 90, 40, 1)"))
+                                   << QStringLiteral("rgba(240, 90, 40, 1)");
+    // Painters read the accent through the rgba parsers: any other form
+    // would paint black.
+    QTest::newRow("rgb form") << QJsonValue(QStringLiteral("rgb(240,90,40)")) << mint;
+    QTest::newRow("text around") << QJsonValue(QStringLiteral("red; x: rgba(240, 90, 40, 1)")) << mint;
+    QTest::newRow("out of range") << QJsonValue(QStringLiteral("rgba(300, 90, 40, 1)")) << mint;
+    QTest::newRow("no alpha") << QJsonValue(QStringLiteral("rgba(240, 90, 40, )")) << mint;
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << mint;
+    QTest::newRow("empty") << QJsonValue(QString()) << mint;
+    QTest::newRow("number") << QJsonValue(5) << mint;
+}
+
+void TestBrandConfig::accentFromBrand()
+{
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, expected);
+    QVERIFY(loadAppConfig());
+    QCOMPARE(g_colorJson.value(QStringLiteral("accent")).toString(), QStringLiteral("rgba(83, 251, 213, 1)"));
+    if (value.isUndefined())
+        g_colorJson.remove(QStringLiteral("accent"));
+    else
+        g_colorJson.insert(QStringLiteral("accent"), value);
+    QCOMPARE(AppColor::accent(), expected);
+    QVERIFY(loadAppConfig());
 }
 
 void TestBrandConfig::versionFile_data()
@@ -210,8 +247,11 @@ void TestBrandConfig::textReadsOnItsGround_data()
                 QTest::addRow("%s: %s on %s", qPrintable(file), qPrintable(key), qPrintable(g.first))
                     << colour(key) << g.second << 4.5;
         }
-        // The confirming buttons: the fixed accent under the brand's button text.
-        for (const QString &accent : {AppColor::accent(), AppColor::accentHover()})
+        // The confirming buttons: the brand's accent and the fixed hover
+        // under the brand's button text.
+        const QString brandAccent = colours.value(QStringLiteral("accent")).toString();
+        QVERIFY2(!brandAccent.isEmpty(), qPrintable(file));
+        for (const QString &accent : {brandAccent, AppColor::accentHover()})
             QTest::addRow("%s: appButtonText on %s", qPrintable(file), qPrintable(accent))
                 << colour(QStringLiteral("appButtonText")) << accent << 4.5;
     }

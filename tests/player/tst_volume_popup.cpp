@@ -1,3 +1,4 @@
+#include "app/AppConfig.h"
 #include "player/VolumeWd.h"
 #include "tests/support/WindowActivation.h"
 
@@ -14,6 +15,7 @@ class TestVolumePopup : public QObject
     Q_OBJECT
 private slots:
     void look();
+    void brandAccent();
     void slider_data();
     void slider();
     void wheel_data();
@@ -38,6 +40,20 @@ void TestVolumePopup::look()
     // No window type: drawn as a child inside the main window.
     QVERIFY(!popup.isWindow());
     QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The handle and the played track take the accent of the brand read at
+// start, not one fixed when the program was loaded.
+void TestVolumePopup::brandAccent()
+{
+    const QString brandAccent = QStringLiteral("rgba(240, 90, 40, 1)");
+    g_colorJson.insert(QStringLiteral("accent"), brandAccent);
+    QWidget window;
+    VolumeWd popup(&window);
+    g_colorJson.remove(QStringLiteral("accent"));
+    const QString sheet = slider(popup)->styleSheet();
+    QCOMPARE(sheet.count(brandAccent), 2);
+    QVERIFY(!sheet.contains(QLatin1String("83, 251, 213")));
 }
 
 void TestVolumePopup::slider_data()
