@@ -32,7 +32,7 @@ void TestProductProcess::productPageAndUpdateCheck()
     // The program ends itself through its tray menu, on a timer armed after
     // the window's check: by its end the loop has run every timer due
     // before, so a second check would have been made.
-    env.insert(QStringLiteral("VELKORA_TEST_TRAY_EXIT_MS"), QString::number(delayMs + 2000));
+    env.insert(QStringLiteral("VELKORA_TEST_TRAY_EXIT_MS"), QString::number(delayMs + 3000));
 
     QElapsedTimer sinceStart;
     sinceStart.start();
