@@ -449,7 +449,9 @@ void TestEngineLibrary::plainTransfersCappedPerHost()
     // Ten plain files from one host: eight run, the rest wait in order, and
     // a cancelled waiting one never reaches the server.
     TestServer::Route slow = TestServer::Route::text("thumbnail", "image/jpeg");
-    slow.delayMs = 700;
+    // Long enough that none ends while the case reads which reached the
+    // server, on a busy machine too.
+    slow.delayMs = 1500;
     QList<int> ids;
     for (int i = 0; i < 10; ++i) {
         const QString path = QStringLiteral("/cap/%1.jpg").arg(i);
