@@ -160,8 +160,11 @@ void DataManage::clearPendingInserts()
 void DataManage::waitBatchCondition()
 {
     QMutexLocker locker(&m_batchConditionMutex);
-    while (m_batchHold && !m_batchAbort && m_workerRunning != 0 && !m_batchWorker.isStopRequested())
+    while (m_batchHold && !m_batchAbort && m_workerRunning != 0 && !m_batchWorker.isStopRequested()) {
+        m_batchWaiting = true;
         m_batchCondition.wait(&m_batchConditionMutex);
+    }
+    m_batchWaiting = false;
 }
 
 void DataManage::wakeBatchQueue()

@@ -56,6 +56,8 @@ public:
     void setBatchAbort(bool abort);
     void setBatchHold(bool hold);
     bool isBatchHold() const { return m_batchHold; }
+    // Whether the batch worker stands still until the hold ends.
+    bool isBatchWaiting() const { return m_batchWaiting; }
     void setPauseNewItems(bool pause) { m_pauseNewItems = pause; }
     bool isPauseNewItems() const { return m_pauseNewItems; }
     // 0 makes the batch worker leave at its next check (and wakes it).
@@ -249,6 +251,7 @@ private:
     QWidget *m_mainWidget = nullptr;
     std::atomic<int> m_workerRunning{1};
     std::atomic<bool> m_batchHold{false};
+    std::atomic<bool> m_batchWaiting{false};
     std::atomic<bool> m_pauseNewItems{false};
     QMutex m_batchConditionMutex;
     QWaitCondition m_batchCondition;

@@ -5,6 +5,8 @@
 // exec() and driven by a timer, and the captured debug output.
 
 #include "tests/support/TestServer.h"
+#include "tests/support/LaterRequest.h"
+#include "tests/support/TimerTurns.h"
 
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
@@ -157,6 +159,21 @@ struct ReplySecrets
         return QString();
     }
 };
+
+// Sends a request of the test's own through the program's remote-request
+// path and waits for its answer: a request the program sent that way before
+// has been answered too by then. Dialogs ignore the answer (not their id).
+inline bool remoteRoundTrip(const QString &url)
+{
+    QSignalSpy answers(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl);
+    const int id = Zarovudoridera::instance()->performRemoteUrl(url, QString(), false);
+    return QTest::qWaitFor(
+        [&answers, id] {
+            return std::any_of(answers.cbegin(), answers.cend(),
+                               [id](const QList<QVariant> &answer) { return answer.first().toInt() == id; });
+        },
+        30000);
+}
 
 inline QJsonObject bodyOf(const TestServer::Request &request)
 {

@@ -22,6 +22,8 @@ namespace {
 const QString kPassword = QStringLiteral("Pw-7f3c9e-SECRET");
 const QString kToken = QStringLiteral("tok-4b81d2-SECRET");
 const QString kEmail = QStringLiteral("ann@velkora.example");
+// A token the tests have checked after the case's own requests.
+const QString kMarkerToken = QStringLiteral("marker-token");
 
 QByteArray userInfoReply(const QString &lastName = QString(), const QString &notice = QString())
 {
@@ -41,6 +43,7 @@ QByteArray loginReply(const QString &code, const QString &token)
 }
 
 using AccountTest::pathOf;
+using AccountTest::remoteRoundTrip;
 
 } // namespace
 
@@ -74,6 +77,8 @@ private:
     std::unique_ptr<User> makeUser();
     void storeRemembered();
     int analyticsEvents(const QString &name) const;
+    int tokenChecks(const QString &token) const;
+    bool markerCheckReached(User *user);
 
     TestServer m_server;
     std::shared_ptr<MemorySecretBackend> m_keychain;
@@ -120,7 +125,7 @@ void TestAccountModel::init()
 void TestAccountModel::cleanup()
 {
     // Let late timers of the model under test run out before the next case.
-    QTest::qWait(50);
+    QVERIFY(runTimersDueWithin(50));
 }
 
 void TestAccountModel::cleanupTestCase()
@@ -167,6 +172,24 @@ int TestAccountModel::analyticsEvents(const QString &name) const
     return count;
 }
 
+int TestAccountModel::tokenChecks(const QString &token) const
+{
+    int count = 0;
+    for (const TestServer::Request &request : m_server.requests(m_infoPath)) {
+        if (QJsonDocument::fromJson(request.body).object().value("token").toString() == token)
+            ++count;
+    }
+    return count;
+}
+
+// Has the model check a token of the test's own and waits until the service
+// saw it: a check the model sent before it has reached the service by then.
+bool TestAccountModel::markerCheckReached(User *user)
+{
+    user->setToken(kMarkerToken);
+    return QTest::qWaitFor([this] { return tokenChecks(kMarkerToken) > 0; }, 5000);
+}
+
 void TestAccountModel::pendingNoticeOpensDialogWithoutRequest_data()
 {
     QTest::addColumn<QString>("notice");
@@ -191,10 +214,11 @@ void TestAccountModel::pendingNoticeOpensDialogWithoutRequest()
     QSignalSpy &expected = change ? changeSpy : resetSpy;
     QVERIFY(expected.wait(2000));
     QVERIFY(timer.elapsed() >= 450);
-    QTest::qWait(200);
+    QVERIFY(runTimersDueWithin(200));
     QCOMPARE(changeSpy.count() + resetSpy.count(), 1);
+    QVERIFY(markerCheckReached(user.get()));
     QCOMPARE(m_server.requestCount(m_loginPath), 0);
-    QCOMPARE(m_server.requestCount(m_infoPath), 0);
+    QCOMPARE(m_server.requestCount(m_infoPath) - tokenChecks(kMarkerToken), 0);
 }
 
 void TestAccountModel::loginAndVerify()
@@ -263,10 +287,14 @@ void TestAccountModel::loginRetries()
     m_server.setRoute(m_loginPath, TestServer::Route::json(body, status));
     auto user = makeUser();
     QSignalSpy success(user.get(), &User::sTokenLoginSuccess);
+    QSignalSpy answers(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl);
     user->login(kEmail, kPassword);
     QVERIFY(m_server.waitForRequests(m_loginPath, requests, 5000));
-    // Enough time for one more resend than allowed.
-    QTest::qWait(600);
+    // The last answer came back, the resend it would arm has fired, and a
+    // request sent after that resend has been answered.
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), requests, 5000);
+    QVERIFY(runTimersDueWithin(user->timings().loginRetryMs + 100));
+    QVERIFY(remoteRoundTrip(m_server.url(laterRequestPath())));
     const QList<TestServer::Request> sent = m_server.requests(m_loginPath);
     QCOMPARE(sent.size(), requests);
     for (int i = 1; i < sent.size(); ++i)
@@ -280,9 +308,12 @@ void TestAccountModel::loginRetries()
     // The count started again: a new attempt gets its full set of resends.
     if (requests > 1) {
         m_server.clearLog();
+        answers.clear();
         user->login(kEmail, kPassword);
         QVERIFY(m_server.waitForRequests(m_loginPath, requests, 5000));
-        QTest::qWait(400);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), requests, 5000);
+        QVERIFY(runTimersDueWithin(user->timings().loginRetryMs + 100));
+        QVERIFY(remoteRoundTrip(m_server.url(laterRequestPath())));
         QCOMPARE(m_server.requestCount(m_loginPath), requests);
     }
 }
@@ -298,16 +329,26 @@ void TestAccountModel::refusedConnectionResendsSixTimes()
 
     auto user = makeUser();
     QList<qint64> answers;
+    QList<int> answered;
     QElapsedTimer timer;
     timer.start();
     connect(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl, user.get(),
-            [&](int, int httperror, const QString &) {
+            [&](int callbackId, int httperror, const QString &) {
                 QCOMPARE(httperror, 0);
+                answered << callbackId;
                 answers << timer.elapsed();
             });
     user->login(kEmail, kPassword);
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 7, 5000);
-    QTest::qWait(500);
+    // The resend the last answer would arm has fired, and a request sent
+    // after it has been answered.
+    QVERIFY(runTimersDueWithin(user->timings().loginRetryMs + 100));
+    const int later = Zarovudoridera::instance()->performRemoteUrl(
+        QStringLiteral("http://127.0.0.1:%1/later").arg(port), QString(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(answered.contains(later), 5000);
+    answered.removeOne(later);
+    answers.removeLast();
+    QCOMPARE(answered.size(), 7);
     QCOMPARE(answers.size(), 7);
     for (int i = 1; i < answers.size(); ++i)
         QVERIFY(answers[i] - answers[i - 1] >= 150);
@@ -381,8 +422,9 @@ void TestAccountModel::unreachableServiceFallsBack()
     QCOMPARE(user->isLogin(), withCache);
     QCOMPARE(m_server.requestCount(m_loginPath), 1);
     QCOMPARE(m_server.requestCount(m_infoPath), 7);
-    QTest::qWait(200);
-    QCOMPARE(m_server.requestCount(m_infoPath), 7);
+    QVERIFY(runTimersDueWithin(200));
+    QVERIFY(markerCheckReached(user.get()));
+    QCOMPARE(m_server.requestCount(m_infoPath) - tokenChecks(kMarkerToken), 7);
 }
 
 void TestAccountModel::watchdogTimeoutCostsOneRequest()
@@ -395,9 +437,10 @@ void TestAccountModel::watchdogTimeoutCostsOneRequest()
     QVERIFY(success.wait(6000));
     QCOMPARE(success.first().first().toBool(), false);
     QCOMPARE(m_server.requestCount(m_infoPath), 7);
-    QTest::qWait(400);
-    QCOMPARE(m_server.requestCount(m_infoPath), 7);
+    QVERIFY(runTimersDueWithin(400));
     QCOMPARE(user->getToken(), QString());
+    QVERIFY(markerCheckReached(user.get()));
+    QCOMPARE(m_server.requestCount(m_infoPath) - tokenChecks(kMarkerToken), 7);
 }
 
 void TestAccountModel::serviceErrorCodeEndsCheck()
@@ -408,10 +451,11 @@ void TestAccountModel::serviceErrorCodeEndsCheck()
     user->setToken(kToken);
     QVERIFY(success.wait(3000));
     QCOMPARE(success.first().first().toBool(), false);
-    QTest::qWait(200);
-    QCOMPARE(m_server.requestCount(m_infoPath), 1);
+    QVERIFY(runTimersDueWithin(200));
     QCOMPARE(user->getToken(), QString());
     QVERIFY(!user->isLogin());
+    QVERIFY(markerCheckReached(user.get()));
+    QCOMPARE(m_server.requestCount(m_infoPath) - tokenChecks(kMarkerToken), 1);
 }
 
 void TestAccountModel::storedTokenWithoutPasswordIsNotChecked()
@@ -456,8 +500,9 @@ void TestAccountModel::logoutClearsEverything()
     // A log-out blocks the start-up log-in until a new token comes.
     m_server.clearLog();
     user->tryLogin();
-    QTest::qWait(200);
-    QCOMPARE(m_server.requestCount(m_loginPath) + m_server.requestCount(m_infoPath), 0);
+    QVERIFY(runTimersDueWithin(200));
+    QVERIFY(markerCheckReached(user.get()));
+    QCOMPARE(m_server.requestCount(m_loginPath) + m_server.requestCount(m_infoPath) - tokenChecks(kMarkerToken), 0);
 }
 
 QTEST_GUILESS_MAIN(TestAccountModel)

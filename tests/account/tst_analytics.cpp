@@ -1,6 +1,9 @@
 #include "account/GAnalytics.h"
 #include "store/Config.h"
+#include "tests/support/AnalyticsQueue.h"
+#include "tests/support/LaterRequest.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -77,8 +80,7 @@ QStringList TestAnalytics::sentNames() const
 
 void TestAnalytics::drain()
 {
-    QTRY_COMPARE(ga()->queuedCount(), 0);
-    QTest::qWait(50);
+    QVERIFY(analyticsDrained());
     m_server.clearLog();
 }
 
@@ -89,15 +91,17 @@ void TestAnalytics::switchedOffSendsNothing()
     ga()->setEnabled(true);
     QVERIFY(!ga()->isEnabled());
     QCOMPARE(ga()->queuedCount(), 0);
-    QTest::qWait(300);
-    QVERIFY(m_server.requests().isEmpty());
+    QVERIFY(runTimersDueWithin(300));
+    QVERIFY(laterRequestAnswered(m_server));
+    QCOMPARE(programRequestCount(m_server), 0);
 
     // Allowed again, but not switched on: events wait, nothing goes.
     Config::instance()->setConfigKeyValue(QStringLiteral("analytics_enabled"), QString());
     ga()->setEnabled(false);
     ga()->sendEvent(QStringLiteral("waiting"));
-    QTest::qWait(200);
-    QVERIFY(m_server.requests().isEmpty());
+    QVERIFY(runTimersDueWithin(200));
+    QVERIFY(laterRequestAnswered(m_server));
+    QCOMPARE(programRequestCount(m_server), 0);
     QCOMPARE(ga()->queuedCount(), 1);
 
     // Switched on: the cookie probe runs once and the waiting event goes.
@@ -107,7 +111,8 @@ void TestAnalytics::switchedOffSendsNothing()
     QTRY_COMPARE(m_server.requestCount(QStringLiteral("/probe")), 1);
     ga()->setEnabled(false);
     ga()->setEnabled(true);
-    QTest::qWait(100);
+    QVERIFY(runTimersDueWithin(100));
+    QVERIFY(laterRequestAnswered(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/probe")), 1);
     drain();
 }
@@ -204,7 +209,8 @@ void TestAnalytics::statusDecides()
     m_server.setRoute(QStringLiteral("/mp/collect"), TestServer::Route::text("", "text/plain", 204));
     QTRY_COMPARE(ga()->queuedCount(), 0);
     const int posts = m_server.requestCount(QStringLiteral("/mp/collect"));
-    QTest::qWait(150);
+    QVERIFY(runTimersDueWithin(150));
+    QVERIFY(laterRequestAnswered(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/mp/collect")), posts);
     drain();
 }
@@ -256,8 +262,9 @@ void TestAnalytics::nothingSentWithoutIdentifiers()
     ga()->setApiSecret(apiSecret);
     ga()->setEnabled(true);
     ga()->sendEvent(QStringLiteral("unconfigured"));
-    QTest::qWait(300);
-    QVERIFY(m_server.requests().isEmpty());
+    QVERIFY(runTimersDueWithin(300));
+    QVERIFY(laterRequestAnswered(m_server));
+    QCOMPARE(programRequestCount(m_server), 0);
     QCOMPARE(ga()->queuedCount(), 0);
 
     // Both set again: events go once more.

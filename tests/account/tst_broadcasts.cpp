@@ -1,3 +1,5 @@
+#include "tests/account/AccountTestSupport.h"
+
 #include "account/Ad.h"
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
@@ -5,6 +7,7 @@
 #include "app/StoragePath.h"
 #include "engine/Zarovudoridera.h"
 #include "store/Config.h"
+#include "tests/support/LaterDownload.h"
 #include "tests/support/TestServer.h"
 
 #include <QBuffer>
@@ -67,6 +70,13 @@ QByteArray reply(const QJsonArray &list, const QString &code = QStringLiteral("0
         .toJson(QJsonDocument::Compact);
 }
 
+// Whether a line the program logged since line from contains text.
+bool loggedSince(int from, const QString &text)
+{
+    const QStringList lines = AccountTest::capturedSince(from);
+    return std::any_of(lines.cbegin(), lines.cend(), [&text](const QString &line) { return line.contains(text); });
+}
+
 QString indented(const QJsonArray &list)
 {
     return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
@@ -103,6 +113,8 @@ private:
 
 void TestBroadcasts::initTestCase()
 {
+    // The list's handling shows only in the log.
+    AccountTest::startCapture();
     QVERIFY(loadAppConfig());
     QVERIFY(m_server.start());
     QVERIFY(m_dir.isValid());
@@ -206,12 +218,15 @@ void TestBroadcasts::lists()
         }
         QVERIFY(ad->isServerDataLoaded());
     } else {
-        QTest::qWait(300);
+        // The answer has been read (and its list turned down).
+        QTRY_VERIFY(ad->isServerDataLoaded());
+        QVERIFY(runTimersDueWithin(300));
         QCOMPARE(Config::instance()->getAdData(), indented(old));
         QVERIFY(!ad->getAdItem(bar));
         // The rejected list is not asked for again in this run.
         ad->requestAd();
-        QTest::qWait(200);
+        QVERIFY(runTimersDueWithin(200));
+        QVERIFY(laterRequestAnswered(m_server));
     }
     QCOMPARE(m_server.requestCount(m_adPath), 1);
     // Items of the earlier list stay published.
@@ -222,9 +237,13 @@ void TestBroadcasts::errorCodeEndsWithoutRetry()
 {
     Ad *ad = startAd();
     m_server.setRoute(m_adPath, TestServer::Route::json(reply(QJsonArray{element("Home")}, "10001")));
+    const int logged = AccountTest::capturedLines().size();
     ad->requestAd();
     QVERIFY(m_server.waitForRequests(m_adPath, 1));
-    QTest::qWait(300);
+    // The answer has been read; a resend it armed has had its time.
+    QTRY_VERIFY(loggedSince(logged, QStringLiteral("[Json]: ")));
+    QVERIFY(runTimersDueWithin(300));
+    QVERIFY(laterRequestAnswered(m_server));
     QCOMPARE(m_server.requestCount(m_adPath), 1);
     QVERIFY(!ad->isServerDataLoaded());
     QVERIFY(!ad->getAdItem("Home"));
@@ -280,7 +299,8 @@ void TestBroadcasts::cachedPicturePublishedWithoutDownload()
     QVERIFY(item);
     QCOMPARE(item->picturePath, StoragePath::snapshotPath(picture));
     QCOMPARE(updates.count(), 1);
-    QTest::qWait(200);
+    QVERIFY(runTimersDueWithin(200));
+    QVERIFY(laterDownloadDone(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/pic/cached.png")), 0);
 }
 
@@ -302,9 +322,13 @@ void TestBroadcasts::missingPictureTriedThreeTimes()
 {
     const QString picture = m_server.url(QStringLiteral("/pic/missing.png"));
     Ad *ad = startAd();
+    const int logged = AccountTest::capturedLines().size();
     QVERIFY(ad->parseAdData(QJsonArray{element("LeftBar", picture, false)}));
     QVERIFY(m_server.waitForRequests(QStringLiteral("/pic/missing.png"), 3, 10000));
-    QTest::qWait(800);
+    // The third failure has been handled; a try it armed has had its time.
+    QTRY_VERIFY_WITH_TIMEOUT(loggedSince(logged, QStringLiteral("[Ad] picture failed, giving up")), 10000);
+    QVERIFY(runTimersDueWithin(300));
+    QVERIFY(laterDownloadDone(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/pic/missing.png")), 3);
     QVERIFY(!ad->getAdItem("LeftBar"));
 }

@@ -121,10 +121,11 @@ void TestLoginDialog::fieldRules()
         if (requests > 0)
             QTRY_COMPARE(label(dialog, "loginPwdLabel")->text(), pwdTip);
         else
-            QTest::qWait(100);
+            QVERIFY(runTimersDueWithin(100));
         dialog.reject();
     });
     QVERIFY(ended);
+    QVERIFY(laterRequestAnswered(m_server));
     QCOMPARE(label(dialog, "loginEmailLabel")->text(), emailTip);
     QCOMPARE(label(dialog, "loginPwdLabel")->text(), pwdTip);
     QCOMPARE(m_server.requestCount(loginPath()), requests);
@@ -215,9 +216,10 @@ void TestLoginDialog::errorCodeShowsMessageAtOnce()
         QTRY_COMPARE(label(dialog, "loginPwdLabel")->text(), QStringLiteral("Incorrect password"));
         QVERIFY(label(dialog, "loginPwdLabel")->isVisible());
         QVERIFY(!dialog.findChild<LoadingWd *>()->isVisible());
-        QTest::qWait(300);
+        QVERIFY(runTimersDueWithin(300));
         dialog.reject();
     }));
+    QVERIFY(laterRequestAnswered(m_server));
     QCOMPARE(m_server.requestCount(loginPath()), 1);
     QVERIFY(!User::instance()->isLogin());
 }
@@ -231,7 +233,7 @@ void TestLoginDialog::otherTokenVerdictsIgnored()
     QVERIFY(execWith(dialog, [&] {
         emit User::instance()->sTokenLoginSuccess(false);
         emit User::instance()->sTokenLoginSuccess(true);
-        QTest::qWait(100);
+        QVERIFY(runTimersDueWithin(100));
         QVERIFY(dialog.isVisible());
         dialog.reject();
     }));
@@ -271,9 +273,10 @@ void TestLoginDialog::sevenFailuresOneSecondApart()
         QTRY_COMPARE_WITH_TIMEOUT(label(dialog, "loginPwdLabel")->text(),
                                   QStringLiteral("Network error. Please try again."), 12000);
         QVERIFY(!dialog.findChild<LoadingWd *>()->isVisible());
-        QTest::qWait(1300);
+        QVERIFY(runTimersDueWithin(1300));
         dialog.reject();
     }));
+    QVERIFY(laterRequestAnswered(m_server));
     const QList<TestServer::Request> sent = m_server.requests(loginPath());
     QCOMPARE(sent.size(), 7);
     const QString badGap = gapOutside(sent, sent.size(), 950, 5000);
@@ -304,6 +307,8 @@ void TestLoginDialog::checkEmailAnswers()
     m_server.setHandler(checkEmailPath(), staleFirstCheck(QStringLiteral("30001")));
     LoginWindow dialog;
     QLabel *tip = label(dialog, "loginEmailLabel");
+    // The answers reach the dialog in the same emission on this thread.
+    QSignalSpy answers(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl);
     QVERIFY(execWith(dialog, [&] {
         dialog.activateWindow();
         QTRY_VERIFY(dialog.isActiveWindow());
@@ -314,7 +319,8 @@ void TestLoginDialog::checkEmailAnswers()
         emailBox(dialog)->lineEdit()->setFocus();
         pwdEdit(dialog)->setFocus();
         QTRY_COMPARE(m_server.requestCount(checkEmailPath()), 2);
-        QTest::qWait(800);
+        // Both answers, the late one included, have been handled.
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, 10000);
         QCOMPARE(tip->text(), QString());
 
         // An answer with an id this dialog never asked for.

@@ -172,7 +172,8 @@ void TestPasswordDialogs::rules()
         d.submit()->click();
         if (sent)
             QTRY_COMPARE(d.resultTip()->text(), QStringLiteral("Refused by the service"));
-        QTest::qWait(100);
+        QVERIFY(runTimersDueWithin(100));
+        QVERIFY(remoteRoundTrip(m_server.url(laterRequestPath())));
         d.dialog->reject();
     }));
     QCOMPARE(d.pwdTip()->text(), pwdTip);
@@ -290,7 +291,8 @@ void TestPasswordDialogs::sevenFailuresAtOnce()
         QTRY_COMPARE(d.resultTip()->text(), QStringLiteral("Try later"));
         d.submit()->click();
         QTRY_COMPARE(d.resultTip()->text(), QStringLiteral("Network error. Please try again."));
-        QTest::qWait(200);
+        QVERIFY(runTimersDueWithin(200));
+        QVERIFY(laterRequestAnswered(m_server));
         QCOMPARE(m_server.requestCount(setPasswordPath()), 15);
         d.dialog->reject();
     }));
@@ -324,7 +326,8 @@ void TestPasswordDialogs::foreignAnswersIgnored()
         QVERIFY(m_server.waitForRequests(setPasswordPath(), 1));
         emit Zarovudoridera::instance()->sPerformRemoteUrl(987654, 200, good);
         emit Zarovudoridera::instance()->sPerformRemoteUrl(987655, 500, QString());
-        QTest::qWait(100);
+        QVERIFY(runTimersDueWithin(100));
+        QVERIFY(remoteRoundTrip(m_server.url(laterRequestPath())));
         QVERIFY(d.dialog->isVisible());
         QVERIFY(d.loadingShown());
         QCOMPARE(d.resultTip()->text(), QString());
@@ -365,7 +368,8 @@ void TestPasswordDialogs::activateWithoutAddress()
                  QStringLiteral("Please enter your email."));
         // The password rule is not reached.
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("activatePwdLabel"))->text(), QString());
-        QTest::qWait(100);
+        QVERIFY(runTimersDueWithin(100));
+        QVERIFY(remoteRoundTrip(m_server.url(laterRequestPath())));
         dialog.reject();
     }));
     QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("activateEmailEdit"))->isEnabled());

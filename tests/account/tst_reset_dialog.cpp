@@ -59,10 +59,11 @@ void TestResetDialog::emptyAddressSendsNothing()
         button(dialog, "sendMailBtn")->click();
         QCOMPARE(tip(dialog)->text(), QStringLiteral("Please enter your email."));
         dialog.onLoginEmailEditFocusOut();
-        QTest::qWait(200);
+        QVERIFY(runTimersDueWithin(200));
         dialog.reject();
     }));
-    QCOMPARE(m_server.requests().size(), 0);
+    QVERIFY(laterRequestAnswered(m_server));
+    QCOMPARE(m_server.requests().size() - m_server.requestCount(laterRequestPath()), 0);
 }
 
 void TestResetDialog::resetMailSent()
@@ -102,9 +103,10 @@ void TestResetDialog::errorCodeShowsMessage()
         button(dialog, "sendMailBtn")->click();
         QTRY_COMPARE(tip(dialog)->text(), QStringLiteral("Unknown account"));
         QVERIFY(!dialog.findChild<LoadingWd *>()->isVisible());
-        QTest::qWait(300);
+        QVERIFY(runTimersDueWithin(300));
         dialog.reject();
     }));
+    QVERIFY(laterRequestAnswered(m_server));
     QCOMPARE(m_server.requestCount(resetMailPath()), 1);
 }
 
@@ -117,9 +119,10 @@ void TestResetDialog::sevenFailuresOneSecondApart()
         button(dialog, "sendMailBtn")->click();
         QTRY_COMPARE_WITH_TIMEOUT(tip(dialog)->text(), QStringLiteral("Network error. Please try again."), 12000);
         QVERIFY(!dialog.findChild<LoadingWd *>()->isVisible());
-        QTest::qWait(1300);
+        QVERIFY(runTimersDueWithin(1300));
         dialog.reject();
     }));
+    QVERIFY(laterRequestAnswered(m_server));
     const QList<TestServer::Request> sent = m_server.requests(resetMailPath());
     QCOMPARE(sent.size(), 7);
     const QString badGap = gapOutside(sent, sent.size(), 950, 5000);

@@ -155,7 +155,8 @@ void TestSignupDialog::fieldRules()
         if (signups > 0)
             QTRY_COMPARE(label(dialog, "signupNameLabel")->text(), nameTip);
         QTRY_COMPARE(m_server.requestCount(checkEmailPath()), checks);
-        QTest::qWait(100);
+        QVERIFY(runTimersDueWithin(100));
+        QVERIFY(remoteRoundTrip(m_server.url(laterRequestPath())));
         dialog.reject();
     }));
     QCOMPARE(label(dialog, "signupEmailLabel")->text(), emailTip);
@@ -222,8 +223,9 @@ void TestSignupDialog::errorCodeShowsMessage()
         button(dialog, "signupBtn")->click();
         QTRY_COMPARE(label(dialog, "signupNameLabel")->text(), QStringLiteral("Email already registered."));
         QVERIFY(!dialog.findChild<LoadingWd *>()->isVisible());
-        QTest::qWait(300);
+        QVERIFY(runTimersDueWithin(300));
         QVERIFY(dialog.isVisible());
+        QVERIFY(remoteRoundTrip(m_server.url(laterRequestPath())));
         dialog.reject();
     }));
     QCOMPARE(m_server.requestCount(registerPath()), 1);
@@ -241,7 +243,8 @@ void TestSignupDialog::sevenFailuresAtOnce()
             button(dialog, "signupBtn")->click();
             QTRY_COMPARE(label(dialog, "signupNameLabel")->text(), QStringLiteral("Network error. Please try again."));
             QVERIFY(!dialog.findChild<LoadingWd *>()->isVisible());
-            QTest::qWait(200);
+            QVERIFY(runTimersDueWithin(200));
+            QVERIFY(laterRequestAnswered(m_server));
             // The next click starts again with six resends.
             QCOMPARE(m_server.requestCount(registerPath()), 7 * round);
         }
@@ -255,13 +258,16 @@ void TestSignupDialog::foreignAndOlderAnswers()
 {
     m_server.setHandler(checkEmailPath(), staleFirstCheck(QStringLiteral("30002")));
     SignupWindow dialog;
+    // The answers reach the dialog in the same emission on this thread.
+    QSignalSpy answers(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl);
     QVERIFY(execWith(dialog, [&] {
         edit(dialog, "signupEmailEdit")->setText(QStringLiteral("ann@example.com"));
         dialog.onSignupEmailEditFocusOut();
         QTRY_COMPARE(m_server.requestCount(checkEmailPath()), 1);
         dialog.onSignupEmailEditFocusOut();
         QTRY_COMPARE(m_server.requestCount(checkEmailPath()), 2);
-        QTest::qWait(800);
+        // Both answers, the late one included, have been handled.
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, 10000);
         QCOMPARE(label(dialog, "signupEmailLabel")->text(), QString());
 
         const QString refusal = QString::fromUtf8(envelope(QStringLiteral("30002"), QStringLiteral("not mine")));

@@ -10,6 +10,7 @@
 #include "dialogs/VimeoPwdDialog.h"
 #include "widgets/StdLoading.h"
 #include "store/Config.h"
+#include "tests/support/AnalyticsQueue.h"
 #include "tests/support/TimerTurns.h"
 #include "tests/support/UrlRecorder.h"
 #include "store/Database.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QWindow>
 
 namespace {
 
@@ -73,6 +75,23 @@ const char kHideTipKey[] = "settings_hide_close_tip_dialog";
 const char kDiskKey[] = "disk_full_nevershow";
 
 } // namespace
+
+// Counts the minimised states the display reports for a window.
+class DisplayMinimises : public QObject
+{
+public:
+    explicit DisplayMinimises(QWindow *window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous()
+            && (static_cast<QWindow *>(watched)->windowStates() & Qt::WindowMinimized))
+            ++count;
+        return false;
+    }
+};
 
 class TestAppDialogs : public QObject
 {
@@ -140,9 +159,8 @@ void TestAppDialogs::initTestCase()
 QStringList TestAppDialogs::sentEvents()
 {
     // Let queued events go out first.
-    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
+    if (!analyticsDrained())
         return {QStringLiteral("queue did not drain")};
-    QTest::qWait(100);
     QStringList names;
     for (const TestServer::Request &request : m_server.requests(QStringLiteral("/mp/collect")))
         names << eventName(request);
@@ -568,9 +586,12 @@ void TestAppDialogs::tipCheck()
     g_mainMidWidget = nullptr;
     tip->show();
     QVERIFY(QTest::qWaitForWindowExposed(tip));
+    window.winId();
+    DisplayMinimises minimises(window.windowHandle());
     window.showMinimized();
-    // The display server answers the minimise a little later.
-    QTest::qWait(200);
+    // The display server answers the minimise a little later; an answer
+    // after the tip restored the window would minimise it again.
+    QTRY_VERIFY(minimises.count > 0);
     QVERIFY(window.isMinimized());
     QTest::mouseClick(tip->findChild<QPushButton *>(QStringLiteral("downloadcompletetips_checkBtn")), Qt::LeftButton);
     QTRY_VERIFY(tip.isNull());

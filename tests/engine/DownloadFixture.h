@@ -12,6 +12,7 @@
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "store/Database.h"
+#include "tests/support/AnalyticsQueue.h"
 #include "tests/support/TestServer.h"
 
 #include <QCoreApplication>
@@ -140,9 +141,8 @@ inline bool setUpAnalytics(TestServer &server)
 inline int analyticsEventCount(const TestServer &server, const QString &name)
 {
     // Events of earlier steps may still wait in the sender's queue.
-    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
+    if (!analyticsDrained())
         return -1;
-    QTest::qWait(50);
     int count = 0;
     for (const TestServer::Request &r : server.requests(QStringLiteral("/mp/collect"))) {
         const QJsonArray events = QJsonDocument::fromJson(r.body).object().value(QStringLiteral("events")).toArray();

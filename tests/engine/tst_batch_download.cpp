@@ -3,6 +3,7 @@
 #include "store/Database.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 
 #include <QtTest>
 
@@ -280,7 +281,9 @@ void TestBatchDownload::abortDuringHoldTouchesOnlyTheBatch()
         entries.append(entry(QStringLiteral("Held %1").arg(i), m_server.url("/q"), "video", "720p"));
     manager->batchDownload(QJsonObject{{QStringLiteral("url"), entries}}, false);
     QTRY_COMPARE(count.size(), 1);
-    QTest::qWait(200);
+    // The worker stands at the hold before its first item.
+    QTRY_VERIFY(manager->isBatchWaiting());
+    QVERIFY(runTimersDueWithin(200));
     QVERIFY(manager->isBatchRunning());
     QVERIFY(!m_announced.contains(QStringLiteral("Held 0")));
 
@@ -319,7 +322,8 @@ void TestBatchDownload::abortWhileCreating()
     manager->batchDownload(QJsonObject{{QStringLiteral("url"), entries}}, false);
     manager->setBatchAbort(true);
     QTRY_VERIFY(!manager->isBatchRunning());
-    QTest::qWait(100);
+    // What the worker handed to this thread before it ended has arrived.
+    QVERIFY(runTimersDueWithin(100));
     QVERIFY(count.isEmpty());
     QCOMPARE(manager->pendingInsertCount(), 0);
     // Rows of earlier downloads keep their state; this batch's are hidden.

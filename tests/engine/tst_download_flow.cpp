@@ -4,7 +4,9 @@
 #include "engine/Zarovudoridera.h"
 #include "store/Database.h"
 #include "tests/engine/DownloadFixture.h"
+#include "tests/support/LaterDownload.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -276,7 +278,9 @@ void TestDownloadFlow::failedTransfers()
     QVERIFY(item);
     QTRY_COMPARE_WITH_TIMEOUT(item->getProgressState(), int(PROGRESS_FAILED), 10000);
     QCOMPARE(item->getHttpCode(), code);
-    QTest::qWait(300);
+    // Reports the engine sent after the failure have arrived.
+    QVERIFY(runTimersDueWithin(300));
+    QVERIFY(laterDownloadDone(m_server));
     for (const Event &e : qAsConst(events)) {
         QVERIFY(e.name != QLatin1String("archives"));
         QVERIFY(e.name != QLatin1String("complete"));
@@ -307,7 +311,9 @@ void TestDownloadFlow::sizeBeyondTheDiskFails()
     QVERIFY(item);
     QTRY_COMPARE_WITH_TIMEOUT(item->getProgressState(), int(PROGRESS_FAILED), 10000);
     QCOMPARE(item->getHttpCode(), 98);
-    QTest::qWait(300);
+    // Reports the engine sent after the failure have arrived.
+    QVERIFY(runTimersDueWithin(300));
+    QVERIFY(laterDownloadDone(m_server));
     for (const Event &e : qAsConst(events))
         QVERIFY(e.name != QLatin1String("archives") && e.name != QLatin1String("complete"));
     QVERIFY(!item->path.isEmpty());
@@ -383,7 +389,8 @@ void TestDownloadFlow::pauseAndResumeKeepTheTask()
     const qint64 partial = QFileInfo(item->path).size();
     QVERIFY(partial > 0);
     QVERIFY(partial < size || QFileInfo(item->path + QStringLiteral(".rec")).exists());
-    QTest::qWait(300);
+    // Reports the engine sent after the pause have arrived.
+    QVERIFY(laterDownloadDone(m_server));
     QVERIFY(complete.isEmpty());
 
     DataManage::instance()->startDownload(item);

@@ -4,6 +4,7 @@
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "tests/engine/DownloadFixture.h"
+#include "tests/support/LaterRequest.h"
 #include "tests/support/TestServer.h"
 
 #include <QtTest>
@@ -95,7 +96,7 @@ void TestDownloadRecords::requestWithoutLinkIsNotRecorded()
                                                     {QStringLiteral("subtitles"), m_server.url("/subs/x.vtt")},
                                                     {QStringLiteral("downloadInfo"), info}},
                                         false);
-    QTest::qWait(500);
+    QVERIFY(laterRequestAnswered(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/downloadRecord")), 0);
     QCOMPARE(m_server.requestCount(QStringLiteral("/subs/x.vtt")), 0);
     QVERIFY(inserted.isEmpty());
@@ -136,7 +137,8 @@ void TestDownloadRecords::batchRecord()
     m_server.clearLog();
     DataManage::instance()->batchDownload(QJsonObject{{QStringLiteral("url"), QJsonArray{}}}, false);
     QTRY_VERIFY(!DataManage::instance()->isBatchRunning());
-    QTest::qWait(300);
+    // A report is handed to this thread before the batch ends.
+    QVERIFY(laterRequestAnswered(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/batchDownloadRecord")), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/HightSpeedManage.h"
 #include "engine/Zarovudoridera.h"
 #include "tests/support/EngineSiteRules.h"
+#include "tests/support/LaterDownload.h"
 #include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 
@@ -33,6 +34,7 @@ private slots:
 
 private:
     Zarovudoridera *w() { return Zarovudoridera::instance(); }
+    bool laterSearchAnswered(QueuedSpy &results, int delayMs);
     TestServer m_server;
     QTemporaryDir m_dir;
 };
@@ -109,6 +111,22 @@ void TestEngineWrapper::beginCodesAndThreads()
         QVERIFY(!HightSpeedManage::instance()->hasTask(id));
 }
 
+// Has the engine run a search of the test's own, answered after delayMs, and
+// waits for its result, which it then takes out of results: an answer to an
+// earlier search, no later than that, has been handled by then.
+bool TestEngineWrapper::laterSearchAnswered(QueuedSpy &results, int delayMs)
+{
+    TestServer::Route route = TestServer::Route::json(R"({"which":"later"})");
+    route.delayMs = delayMs;
+    m_server.setRoute(QStringLiteral("/search-later"), route);
+    const int index = w()->search(m_server.url(QStringLiteral("/search-later")), 3, false);
+    const auto isLater = [index](const QVariantList &r) { return r.at(0).toInt() == index; };
+    if (!QTest::qWaitFor([&] { return std::any_of(results.cbegin(), results.cend(), isLater); }, 30000))
+        return false;
+    results.erase(std::remove_if(results.begin(), results.end(), isLater), results.end());
+    return true;
+}
+
 void TestEngineWrapper::qualityMinusTwoReusesTask()
 {
     m_server.setRoute(QStringLiteral("/thumb.jpg"), TestServer::Route::text("jpegdata", "image/jpeg"));
@@ -122,7 +140,7 @@ void TestEngineWrapper::qualityMinusTwoReusesTask()
                                         m_dir.filePath(QStringLiteral("t3.jpg")), QString(), false, 0, -2);
     QVERIFY(other != first);
     QVERIFY(m_server.waitForRequests(QStringLiteral("/thumb.jpg"), 2));
-    QTest::qWait(200);
+    QVERIFY(laterDownloadDone(m_server));
     const auto requests = m_server.requests(QStringLiteral("/thumb.jpg"));
     QCOMPARE(requests.size(), 2);
     // The quality marker is cut off before the transfer.
@@ -137,7 +155,7 @@ void TestEngineWrapper::overlongSavePathIsRefused()
     m_server.setRoute(QStringLiteral("/long.bin"), TestServer::Route::text("x"));
     const QString longPath = m_dir.path() + QLatin1Char('/') + QString(2160, QLatin1Char('a'));
     QCOMPARE(w()->downloadFile(m_server.url(QStringLiteral("/long.bin")), longPath, QString(), false, 2, 0), -1);
-    QTest::qWait(100);
+    QVERIFY(laterDownloadDone(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/long.bin")), 0);
 }
 
@@ -156,7 +174,8 @@ void TestEngineWrapper::staleSearchAnswerIsDropped()
                                                             CefCookiesManage::Search, QStringLiteral("1;0;3"), -1);
     QTRY_COMPARE(results.size(), 1);
     QVERIFY(m_server.waitForRequests(QStringLiteral("/search-old"), 1));
-    QTest::qWait(900);
+    // Asked after the old search and answered as late.
+    QVERIFY(laterSearchAnswered(results, slow.delayMs));
     QCOMPARE(results.size(), 1);
     const QVariantList r = results.first();
     QCOMPARE(r.at(0).toInt(), 1);
@@ -168,7 +187,7 @@ void TestEngineWrapper::staleSearchAnswerIsDropped()
     // After the ids are cleared an answer finds no owner.
     w()->search(m_server.url(QStringLiteral("/search-new")), 2, true);
     w()->clearSearchIds();
-    QTest::qWait(400);
+    QVERIFY(laterSearchAnswered(results, 0));
     QCOMPARE(results.size(), 1);
 }
 

@@ -3,7 +3,10 @@
 #include "app/StoragePath.h"
 #include "engine/Search.h"
 #include "engine/Zarovudoridera.h"
+#include "tests/support/LaterDownload.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 
 #include <QtTest>
 
@@ -31,6 +34,7 @@ private:
     Search *s() { return Search::instance(); }
     void writeDataFile(const QString &name, const QByteArray &content);
     static QByteArray pngBytes();
+    bool laterStoredThumbnailShown(QSignalSpy &paths);
 
     TestServer m_server;
     QTemporaryDir m_dir;
@@ -62,6 +66,24 @@ QByteArray TestSearchWorker::pngBytes()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// Has the worker show a stored picture of the test's own and waits for it,
+// then takes it out of paths: the worker has started every thumbnail queued
+// before it by then.
+bool TestSearchWorker::laterStoredThumbnailShown(QSignalSpy &paths)
+{
+    const QString url = m_server.url(QStringLiteral("/later-stored.png"));
+    QFile stored(StoragePath::snapshotPath(url));
+    if (!stored.open(QIODevice::WriteOnly) || stored.write(pngBytes()) <= 0)
+        return false;
+    stored.close();
+    const int id = s()->requestImage(url);
+    const auto isLater = [id](const QList<QVariant> &args) { return args.at(0).toInt() == id; };
+    if (!QTest::qWaitFor([&] { return std::any_of(paths.cbegin(), paths.cend(), isLater); }, 30000))
+        return false;
+    paths.erase(std::remove_if(paths.begin(), paths.end(), isLater), paths.end());
+    return true;
 }
 
 void TestSearchWorker::initTestCase()
@@ -180,6 +202,9 @@ void TestSearchWorker::duplicatePendingSearch()
 {
     QSignalSpy toSource(s(), &Search::sToSource);
     QSignalSpy results(s(), &Search::sSearchResult);
+    // Connected after the worker: an answer recorded here has been handled
+    // by the worker first.
+    QueuedSpy answers(Zarovudoridera::instance(), &Zarovudoridera::sSearchResult);
     s()->search(QStringLiteral("dup"), 4, QStringLiteral("Music"));
     QCOMPARE(toSource.size(), 1);
     const int first = toSource.first().at(5).toInt();
@@ -197,7 +222,9 @@ void TestSearchWorker::duplicatePendingSearch()
     const int second = toSource.last().at(5).toInt();
     QVERIFY(second > first);
     QTRY_COMPARE(results.size(), 1);
-    QTest::qWait(300);
+    // The stale answer has arrived too.
+    QTRY_VERIFY(std::any_of(answers.cbegin(), answers.cend(),
+                            [first](const QList<QVariant> &answer) { return answer.at(0).toInt() == first; }));
     QCOMPARE(results.size(), 1);
     QCOMPARE(results.first().at(7).toInt(), second);
     QCOMPARE(results.first().at(6).toString(), url);
@@ -227,7 +254,7 @@ void TestSearchWorker::logInAnswerStaysPending()
     QCOMPARE(results.last().at(7).toInt(), requestId);
     // That answer ended the search.
     emit Zarovudoridera::instance()->sSearchResult(requestId, 6, 7, 200, QString::fromUtf8(kOkAnswer));
-    QTest::qWait(100);
+    QVERIFY(runTimersDueWithin(100));
     QCOMPARE(results.size(), 2);
 }
 
@@ -300,9 +327,20 @@ void TestSearchWorker::missingThumbnailTriedTenTimes()
 {
     m_server.setRoute(QStringLiteral("/missing.png"), TestServer::Route::text("no", "text/plain", 404));
     QSignalSpy paths(s(), &Search::sUpdateImageV2);
+    // Connected after the worker: a report recorded here has been handled by
+    // the worker first.
+    QueuedSpy begins(Zarovudoridera::instance(), &Zarovudoridera::sDownloadBegin);
+    const auto refusals = [&begins] {
+        return std::count_if(begins.cbegin(), begins.cend(),
+                             [](const QList<QVariant> &args) { return args.at(1).toInt() == 404; });
+    };
     s()->requestImage(m_server.url(QStringLiteral("/missing.png")));
     QVERIFY(m_server.waitForRequests(QStringLiteral("/missing.png"), 10, 20000));
-    QTest::qWait(1500);
+    // The tenth refusal has been handled, a try it queued has been started,
+    // and a transfer started after that is done.
+    QTRY_VERIFY_WITH_TIMEOUT(refusals() >= 10, 20000);
+    QVERIFY(laterStoredThumbnailShown(paths));
+    QVERIFY(laterDownloadDone(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/missing.png")), 10);
     QCOMPARE(paths.size(), 0);
 }
@@ -328,7 +366,8 @@ void TestSearchWorker::thumbnailPublishedOnlyWhenWholeTaskEnds()
 
     // One connection's end while the picture is still arriving.
     emit Zarovudoridera::instance()->sDownloadDone(begun.first(), 0);
-    QTest::qWait(1200);
+    // Past the delay a publication would have had.
+    QVERIFY(runTimersDueWithin(1200));
     QCOMPARE(paths.size(), 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(paths.size(), 1, 10000);

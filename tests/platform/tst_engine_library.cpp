@@ -145,6 +145,7 @@ private:
     int download(const QString &url, const QString &path, int flags = 2, int quality = 0);
     QJsonObject waitForJson(int id, const QString &kind);
     QString writeLocal(const QString &name, const QByteArray &bytes);
+    bool laterTransferDone(const QString &url);
     QString makeLocalMp3Stream(const QString &name);
 
     TestServer m_server;
@@ -349,7 +350,8 @@ void TestEngineLibrary::cancelLeavesNoFile()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).exists() && QFileInfo(path).size() > 0, 5000);
     m_cancel(id);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path) && !QFile::exists(path + QStringLiteral(".rec")), 5000);
-    QTest::qWait(300);
+    m_server.setRoute(QStringLiteral("/later.bin"), TestServer::Route::text("later"));
+    QVERIFY(laterTransferDone(m_server.url(QStringLiteral("/later.bin"))));
     QVERIFY(!QFile::exists(path));
     QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
 
@@ -447,7 +449,9 @@ void TestEngineLibrary::plainTransfersCappedPerHost()
     // Ten plain files from one host: eight run, the rest wait in order, and
     // a cancelled waiting one never reaches the server.
     TestServer::Route slow = TestServer::Route::text("thumbnail", "image/jpeg");
-    slow.delayMs = 700;
+    // Long enough that none ends while the case reads which reached the
+    // server, on a busy machine too.
+    slow.delayMs = 1500;
     QList<int> ids;
     for (int i = 0; i < 10; ++i) {
         const QString path = QStringLiteral("/cap/%1.jpg").arg(i);
@@ -461,7 +465,10 @@ void TestEngineLibrary::plainTransfersCappedPerHost()
         return n;
     };
     QTRY_COMPARE_WITH_TIMEOUT(received(), 8, 5000);
-    QTest::qWait(300);
+    // A local file has a host of its own, so it does not wait: started after
+    // the ten, it is done before the first eight are answered.
+    const QString local = writeLocal(QStringLiteral("cap-later.bin"), "later");
+    QVERIFY(laterTransferDone(QUrl::fromLocalFile(local).toString()));
     QCOMPARE(received(), 8);
     QCOMPARE(m_server.requestCount(QStringLiteral("/cap/8.jpg")), 0);
     m_cancel(ids.last());
@@ -476,7 +483,9 @@ void TestEngineLibrary::plainTransfersCappedPerHost()
     for (int i = 0; i < 8; ++i)
         firstDone = std::min(firstDone, eventsOf(ids.at(i), QStringLiteral("done")).first().atMs);
     QVERIFY(eventsOf(ids.at(8), QStringLiteral("begin")).first().atMs >= firstDone);
-    QTest::qWait(200);
+    // A transfer from the same host, started after every slot came free.
+    m_server.setRoute(QStringLiteral("/later.bin"), TestServer::Route::text("later"));
+    QVERIFY(laterTransferDone(m_server.url(QStringLiteral("/later.bin"))));
     QCOMPARE(m_server.requestCount(QStringLiteral("/cap/9.jpg")), 0);
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("cap9.jpg"))));
 }
@@ -512,7 +521,8 @@ void TestEngineLibrary::failures()
     const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
     QCOMPARE(begins.size(), 1);
     QCOMPARE(begins.first().a, beginCode);
-    QTest::qWait(100);
+    m_server.setRoute(QStringLiteral("/later.bin"), TestServer::Route::text("later"));
+    QVERIFY(laterTransferDone(m_server.url(QStringLiteral("/later.bin"))));
     QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
     QVERIFY(!QFile::exists(path)); // a failed task leaves nothing behind
 }
@@ -850,6 +860,16 @@ void TestEngineLibrary::siteDataDrivesQueries()
     QCOMPARE(reply.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString(), QStringLiteral("10003"));
     QCOMPARE(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("redirect_url")).toString(),
              QStringLiteral("https://vidhost.test/login"));
+}
+
+// Has the engine fetch url (a file of the test's own) and waits until it is
+// done: a transfer thread the engine started before has had its turn by
+// then, so an absence read afterwards is not just a thread still starting.
+bool TestEngineLibrary::laterTransferDone(const QString &url)
+{
+    static int count = 0;
+    const int id = download(url, m_dir.filePath(QStringLiteral("later-%1.bin").arg(++count)), 0);
+    return id >= 0 && QTest::qWaitFor([id] { return hasEvent(id, QStringLiteral("done"), -1); }, 30000);
 }
 
 QString TestEngineLibrary::writeLocal(const QString &name, const QByteArray &bytes)

@@ -5,6 +5,7 @@
 // exec() through the account tests' helper.
 
 #include "tests/account/AccountTestSupport.h"
+#include "tests/support/AnalyticsQueue.h"
 #include "tests/support/TestServer.h"
 
 #include "account/GAnalytics.h"
@@ -48,9 +49,8 @@ inline bool startAnalytics(TestServer &server)
 // -1 when the sender's queue did not drain.
 inline int eventCount(TestServer &server, const QString &name)
 {
-    if (!QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000))
+    if (!analyticsDrained())
         return -1;
-    QTest::qWait(50);
     int count = 0;
     for (const TestServer::Request &r : server.requests(collectPath())) {
         const QJsonArray events = QJsonDocument::fromJson(r.body).object().value(QStringLiteral("events")).toArray();

@@ -168,7 +168,8 @@ void TestAccountSettings::emailFields()
             QVERIFY(loadingShown(dialog));
             QTRY_COMPARE(label(dialog, "changePwdLabel")->text(), kRefused);
         }
-        QTest::qWait(100);
+        QVERIFY(runTimersDueWithin(100));
+        QVERIFY(laterRequestAnswered(m_server));
         QVERIFY(!loadingShown(dialog));
         dialog.reject();
     }));
@@ -199,7 +200,8 @@ void TestAccountSettings::checkOnLeavingTheField()
         newEmail->setFocus();
         pwd->setFocus();
         QCOMPARE(label(dialog, "changeNewEmailLabel")->text(), kEmptyEmail);
-        QTest::qWait(100);
+        QVERIFY(runTimersDueWithin(100));
+        QVERIFY(laterRequestAnswered(m_server));
         QCOMPARE(m_server.requestCount(checkEmailPath()), 0);
 
         newEmail->setFocus();
@@ -257,7 +259,8 @@ void TestAccountSettings::passwordFields()
             QVERIFY(loadingShown(dialog));
             QTRY_COMPARE(label(dialog, "changeNewPwd2Label")->text(), kRefused);
         }
-        QTest::qWait(100);
+        QVERIFY(runTimersDueWithin(100));
+        QVERIFY(remoteRoundTrip(m_server.url(laterRequestPath())));
         QVERIFY(!loadingShown(dialog));
         dialog.reject();
     }));
@@ -366,7 +369,8 @@ void TestAccountSettings::failuresEndInNetworkError()
         button(*dialog, "submitBtn")->click();
         QTRY_COMPARE_WITH_TIMEOUT(tip->text(), kNetworkError, 20000);
         QVERIFY(!loadingShown(*dialog));
-        QTest::qWait(200);
+        QVERIFY(runTimersDueWithin(200));
+        QVERIFY(isEmail ? laterRequestAnswered(m_server) : remoteRoundTrip(m_server.url(laterRequestPath())));
         QCOMPARE(m_server.requestCount(path), 7);
         // A new submit has its six resends again.
         m_server.clearLog();
@@ -401,7 +405,8 @@ void TestAccountSettings::foreignAnswersIgnored()
         emit Zarovudoridera::instance()->sPerformRemoteUrl(987654, 200, good);
         emit Zarovudoridera::instance()->sPerformRemoteUrl(987655, 500, QString());
         emit Zarovudoridera::instance()->sPerformRemoteUrl(987656, 200, refusal);
-        QTest::qWait(100);
+        QVERIFY(runTimersDueWithin(100));
+        QVERIFY(remoteRoundTrip(m_server.url(laterRequestPath())));
         QVERIFY(dialog.isVisible());
         QVERIFY(loadingShown(dialog));
         QCOMPARE(label(dialog, "changeNewPwd2Label")->text(), QString());

@@ -104,8 +104,7 @@ void TestDownloadSettings::init()
     setRow(kFormat, QStringLiteral("mp4"));
     setRow(kQuality, QStringLiteral("720"));
     setRow(kTasks, QStringLiteral("2"));
-    QTRY_COMPARE(GAnalytics::instance()->queuedCount(), 0);
-    QTest::qWait(50);
+    QVERIFY(analyticsDrained());
     m_server.clearLog();
 }
 

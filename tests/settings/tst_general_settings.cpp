@@ -133,8 +133,7 @@ int TestGeneralSettings::sentEvents(const QString &name) const
 
 void TestGeneralSettings::waitForAnalytics() const
 {
-    QVERIFY(QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 10000));
-    QTest::qWait(100);
+    QVERIFY(analyticsDrained());
 }
 
 void TestGeneralSettings::autoStart_data()

@@ -89,8 +89,7 @@ void TestSettingsDialog::initTestCase()
 
 void TestSettingsDialog::init()
 {
-    QTRY_COMPARE(GAnalytics::instance()->queuedCount(), 0);
-    QTest::qWait(50);
+    QVERIFY(analyticsDrained());
     m_server.clearLog();
 }
 
@@ -239,7 +238,7 @@ void TestSettingsDialog::keysLeaveDialogOpen()
     const bool closed = execWith(dialog, [&] {
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(&dialog, key);
-        QTest::qWait(100);
+        QVERIFY(runTimersDueWithin(100));
         openAfterKeys = dialog.isVisible();
         button(dialog, "closeBtn")->click();
     });

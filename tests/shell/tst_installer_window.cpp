@@ -251,7 +251,7 @@ void TestInstallerWindow::clickGuardAndBackground()
     QVERIFY(window->isBackground());
     // While in background mode the timer does not bring a hidden window back.
     window->hide();
-    QTest::qWait(200);
+    QVERIFY(runTimersDueWithin(200));
     QVERIFY(!window->isVisible());
 }
 
@@ -651,7 +651,7 @@ void TestInstallerWindow::deactivatedWindowStaysVisible()
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(window, &deactivate);
     QTRY_VERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
-    QTest::qWait(200);
+    QVERIFY(runTimersDueWithin(200));
     QVERIFY(window->isVisible());
     // A top-most request puts the hint back.
     window->onTopMost();
@@ -682,7 +682,7 @@ void TestInstallerWindow::closingCancelsAndClears()
     QVERIFY(!isUpgradeWindowOpen());
     // Cancelling removes the partial file.
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 5000);
-    QTest::qWait(300);
+    QVERIFY(runTimersDueWithin(300));
     QVERIFY(launches().isEmpty());
 }
 

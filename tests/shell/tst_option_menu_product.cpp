@@ -4,7 +4,9 @@
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/MenuIconColumns.h"
 #include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/LaterRequest.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
 
 #include "app/AppConfig.h"
@@ -122,7 +124,8 @@ void TestOptionMenuProduct::checkForUpdatesRaisesInstallerWindow()
     titleBar(window)->onOptCheckUpdate();
     QTRY_VERIFY(!installer->isMinimized());
     QVERIFY(installer->isVisible());
-    QTest::qWait(300);
+    QVERIFY(runTimersDueWithin(300));
+    QVERIFY(laterRequestAnswered(m_server));
     QCOMPARE(modals, 0);
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kUpdatePath)), 0);
 

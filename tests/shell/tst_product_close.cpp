@@ -7,6 +7,7 @@
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
 
 #include "account/Ad.h"
@@ -31,6 +32,8 @@
 namespace {
 
 std::atomic<bool> g_batchRunning{false};
+// How often the exit asked whether the batch still runs.
+std::atomic<int> g_batchAsked{0};
 
 } // namespace
 
@@ -63,7 +66,10 @@ void TestProductClose::initTestCase()
     QVERIFY(loadAppConfig());
     CefBridge::createInstance(nullptr);
     Config::setQuitHook([this] { ++m_quits; });
-    WindowShell::setBatchRunningProbe([] { return g_batchRunning.load(); });
+    WindowShell::setBatchRunningProbe([] {
+        ++g_batchAsked;
+        return g_batchRunning.load();
+    });
     // Xvfb has no tray; the cases decide.
     WindowShell::setSystemTrayAvailableOverride(1);
 }
@@ -136,7 +142,7 @@ void TestProductClose::closeDecision()
         QVERIFY(!window.isVisible());
         QVERIFY(window.shell()->isExiting());
     } else {
-        QTest::qWait(300);
+        QVERIFY(runTimersDueWithin(300));
         QCOMPARE(m_quits, 0);
         QVERIFY(!window.shell()->isExiting());
         if (outcome == QLatin1String("tray"))
@@ -213,13 +219,14 @@ void TestProductClose::mask()
     QDialog modal(&window);
     modal.setModal(true);
     modal.show();
-    QTest::qWait(100);
-    QWidget *layer = window.shell()->maskLayer();
+    QWidget *layer = nullptr;
     if (!masked) {
+        QVERIFY(runTimersDueWithin(100));
+        layer = window.shell()->maskLayer();
         QVERIFY(!layer || !layer->isVisible());
         return;
     }
-    QVERIFY(layer && layer->isVisible());
+    QTRY_VERIFY((layer = window.shell()->maskLayer()) && layer->isVisible());
     QVERIFY(layer->styleSheet().contains(QStringLiteral("rgba(16, 20, 23, 0.5)")));
     QCOMPARE(layer->geometry(), QRect(QPoint(0, 0), window.size()));
     modal.hide();
@@ -235,13 +242,17 @@ void TestProductClose::quitWaitsForBatchWorker()
     // The store's work state is reset as the exit starts.
     QCOMPARE(Database::instance()->workState(), 0);
     QTRY_COMPARE(DataManage::instance()->isWorkerRunning(), 0);
-    QTest::qWait(400);
+    // The exit has seen the batch running again after that, and what it
+    // handed to this thread before has arrived.
+    const int asked = g_batchAsked;
+    QTRY_VERIFY(g_batchAsked > asked + 1);
+    QVERIFY(runTimersDueWithin(100));
     QCOMPARE(m_quits, 0);
     g_batchRunning = false;
     QTRY_COMPARE(m_quits, 1);
     // Once exiting, nothing starts it again.
     window.exitApp();
-    QTest::qWait(100);
+    QVERIFY(runTimersDueWithin(100));
     QCOMPARE(m_quits, 1);
 }
 

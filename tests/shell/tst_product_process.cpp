@@ -29,6 +29,10 @@ void TestProductProcess::productPageAndUpdateCheck()
     const int delayMs = 3000;
     QProcessEnvironment env = standIn.environmentFor(QProcessEnvironment::systemEnvironment());
     env.insert(QStringLiteral("VELKORA_TEST_UPDATE_CHECK_DELAY_MS"), QString::number(delayMs));
+    // The program ends itself through its tray menu, on a timer armed after
+    // the window's check: by its end the loop has run every timer due
+    // before, so a second check would have been made.
+    env.insert(QStringLiteral("VELKORA_TEST_TRAY_EXIT_MS"), QString::number(delayMs + 3000));
 
     QElapsedTimer sinceStart;
     sinceStart.start();
@@ -50,11 +54,8 @@ void TestProductProcess::productPageAndUpdateCheck()
     QVERIFY2(sinceStart.elapsed() >= delayMs, qPrintable(QString::number(sinceStart.elapsed())));
     QCOMPARE(server.requests(updatePath).first().method, QByteArray("GET"));
     QVERIFY2(program.waitForOutput(QStringLiteral("[checkUpdate]")), qPrintable(program.output()));
-    QTest::qWait(1500);
-    QCOMPARE(server.requestCount(updatePath), 1);
-
-    program.terminate();
     QCOMPARE(program.finish(), 0);
+    QCOMPARE(server.requestCount(updatePath), 1);
 }
 
 QTEST_GUILESS_MAIN(TestProductProcess)

@@ -4,6 +4,7 @@
 #include "tests/support/HoverContrast.h"
 #include "tests/support/MouseEvents.h"
 #include "tests/support/OpenedUrls.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WindowActivation.h"
 
 #include "app/AppConfig.h"
@@ -174,7 +175,7 @@ void TestProductTitlebar::doubleClickDoesNotMaximise()
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
     QTest::mouseDClick(h.bar, Qt::LeftButton, Qt::NoModifier, QPoint(400, 20));
-    QTest::qWait(200);
+    QVERIFY(runTimersDueWithin(200));
     QVERIFY(!h.window.isMaximized());
 }
 

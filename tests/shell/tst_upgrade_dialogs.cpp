@@ -5,7 +5,9 @@
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/OpenedUrls.h"
+#include "tests/support/LaterDownload.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
@@ -262,7 +264,8 @@ void TestUpgradeDialogs::twoAcceptedOffersOneInstaller()
     QVERIFY(window->isVisible());
     QVERIFY(!window->parent());
     QVERIFY(m_server.waitForRequests(QString::fromLatin1(MakerStandIn::kInstallerPath), 1, 5000));
-    QTest::qWait(500);
+    QVERIFY(runTimersDueWithin(500));
+    QVERIFY(laterDownloadDone(m_server));
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kInstallerPath)), 1);
 
     window->onCloseClicked();
