@@ -453,6 +453,10 @@ void PlayerWidget::onUpdatePlayerThumbnail(int fileId)
 
 void PlayerWidget::loadThumbnail(int fileId)
 {
+    // Whatever this track shows, an answer still on its way for an earlier
+    // one is no longer wanted: it would put that track's picture, or the
+    // empty picture of a failed fetch, over this one's.
+    m_imageRequestId = -1;
     const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false);
     if (!item)
         return;

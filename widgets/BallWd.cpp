@@ -120,3 +120,17 @@ void BallWd::paintEvent(QPaintEvent *event)
     painter.setBrush(QColor(255, 0, 0, 255));
     painter.drawEllipse(QRect(0, 0, width() - 2, height() - 2));
 }
+
+void BallWd::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Each frame of a flight repaints only the pieces the ball left, and a
+    // widget drawn through a graphics effect (the home search box's shadow)
+    // paints its effect over the bounds of those pieces: where the pieces
+    // lie apart (two balls in the air, a badge changing meanwhile) the
+    // shadow lands again on itself and piles up into grey blocks. One
+    // repaint of the whole window once the ball is gone leaves no trace.
+    QWidget *host = window();
+    if (host != this)
+        host->update();
+}

@@ -31,6 +31,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void flyToTarget(const QPoint &globalStart);

@@ -22,16 +22,20 @@
 #include "store/LibraryItem.h"
 #include "widgets/DownloadWarningWd.h"
 #include "app/Pages.h"
+#include "paste/PasteCommon.h"
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
 #include "web/CefViewWidget.h"
 #include "web/MultiCefBrowser.h"
 #include "web/PageType.h"
+#include "widgets/BallWd.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QtTest>
 
 #include <atomic>
@@ -72,6 +76,8 @@ private slots:
     void largeDownloadStrip_data();
     void largeDownloadStrip();
     void parsePanelOpensOnFirstClick();
+    void downloadBallsLeaveNothing_data();
+    void downloadBallsLeaveNothing();
     void exitInChildProcess();
     void toSitesInTheRunningProgram();
 
@@ -489,6 +495,56 @@ void TestNativeWindow::largeDownloadStrip()
     QCOMPARE(tip->height(), englishHeight);
     emit DataManage::instance()->sShowLargeDownloadTip(false);
     QVERIFY(!tip->isVisible());
+}
+
+void TestNativeWindow::downloadBallsLeaveNothing_data()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("compositing desktop") << true;
+    QTest::newRow("no compositor") << false;
+}
+
+// A paste flies its ball to the Downloading item while the new download
+// flies the page's own, both across the home page under its search box;
+// once both are gone the screen shows the window as it was.
+void TestNativeWindow::downloadBallsLeaveNothing()
+{
+    QFETCH(bool, composited);
+    WindowLook::overrideCompositing(composited ? WindowLook::Compositing::Present : WindowLook::Compositing::Absent);
+    const auto restore = qScopeGuard([] { WindowLook::overrideCompositing(WindowLook::Compositing::Auto); });
+    QSignalSpy library(DataManage::instance(), &DataManage::sAllLibraryData);
+    MainWindow window;
+    window.setGeometry(100, 60, 1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The library loaded (the Downloading badge) and the sites page loaded.
+    QTRY_VERIFY_WITH_TIMEOUT(!library.isEmpty(), 10000);
+    for (CefViewWidget *view : window.pageHost()->findChildren<CefViewWidget *>())
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible() || view->isLoadFinished(), 20000);
+    QWidget *sitesBlock = window.pageHost()->findChild<QWidget *>(QStringLiteral("homeBlockWd"));
+    QVERIFY(sitesBlock && sitesBlock->isVisible());
+    const int pageTop = sitesBlock->mapTo(&window, QPoint(0, 0)).y();
+    // What the display shows of the window above the sites page, which the
+    // browser draws and sizes on its own time: the navigation with the
+    // Downloading item and the search box with its shadow.
+    const auto onScreen = [&window, pageTop] {
+        const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), window.width(), pageTop).toImage();
+    };
+    QImage before;
+    // Settled: two reads a moment apart agree.
+    QTRY_VERIFY((before = onScreen()) == onScreen());
+
+    // The paste's ball sets off while the page's is in the air.
+    QCursor::setPos(window.mapToGlobal(QPoint(1000, 650)));
+    emit DataManage::instance()->sShowBallAnimation(QPoint(0, 0));
+    BallWd *pageBall = window.pageHost()->findChild<BallWd *>();
+    QVERIFY(pageBall && pageBall->isVisible());
+    QTRY_VERIFY(pageBall->width() < 18);
+    PasteCommon::flyBall();
+    QCOMPARE(window.findChildren<BallWd *>().size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!pageBall->isVisible() && window.findChildren<BallWd *>().size() == 1, 5000);
+    QTRY_COMPARE(onScreen(), before);
 }
 
 void TestNativeWindow::parsePanelOpensOnFirstClick()

@@ -1,12 +1,15 @@
 #include "app/AppConfig.h"
 #include "app/StoragePath.h"
+#include "engine/Search.h"
 #include "player/PlayerWidget.h"
 #include "store/Database.h"
 #include "store/Playlist.h"
 #include "tests/player/FakeMediaPlayer.h"
+#include "tests/support/TestServer.h"
 #include "widgets/AutoCloseFailedBox.h"
 #include "widgets/LSlider.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -17,6 +20,7 @@ class TestPlayerBar : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void emptyQueue();
@@ -34,17 +38,22 @@ private slots:
     void longTitleIsElided();
     void coverFollowsEveryMove_data();
     void coverFollowsEveryMove();
+    void lateCoverOfAnEarlierTrack_data();
+    void lateCoverOfAnEarlierTrack();
 
 private:
     int addTrack(const QString &title, const QString &ext = QStringLiteral("mp3"));
     // A track whose cover, of one colour, is in the picture cache already.
     int addTrackWithCover(const QString &title, const QColor &colour);
+    // A track whose cover the test server sends: not in the cache yet.
+    int addTrackWithRemoteCover(const QString &title, const TestServer::Route &route);
     QColor coverColour() const;
     void makeBar();
     template <typename T>
     T *child(const char *name) const { return m_bar->findChild<T *>(QLatin1String(name)); }
     QString tip(const char *name) const { return child<QWidget>(name)->toolTip(); }
 
+    TestServer m_server;
     Database *m_db = nullptr;
     int m_location = 0;
     int m_nextInsertTime = 5000;
@@ -59,6 +68,13 @@ void TestPlayerBar::initTestCase()
     m_db = Database::instance();
     m_location = m_db->insertLocation(QDir::homePath() + QStringLiteral("/Music/"));
     QVERIFY(m_location > 0);
+    QVERIFY(m_server.start());
+}
+
+void TestPlayerBar::cleanupTestCase()
+{
+    Search::instance()->stop();
+    Search::instance()->wait(5000);
 }
 
 void TestPlayerBar::init()
@@ -93,6 +109,17 @@ int TestPlayerBar::addTrackWithCover(const QString &title, const QColor &colour)
     picture.fill(colour);
     if (id < 0 || !picture.save(StoragePath::snapshotPath(address), "PNG")
         || !m_db->exec(QStringLiteral("UPDATE library SET snapshot = ? WHERE insert_time = ?"), {address, id}))
+        return -1;
+    return id;
+}
+
+int TestPlayerBar::addTrackWithRemoteCover(const QString &title, const TestServer::Route &route)
+{
+    const int id = addTrack(title);
+    const QString path = QStringLiteral("/covers/%1.png").arg(id);
+    m_server.setRoute(path, route);
+    if (id < 0
+        || !m_db->exec(QStringLiteral("UPDATE library SET snapshot = ? WHERE insert_time = ?"), {m_server.url(path), id}))
         return -1;
     return id;
 }
@@ -411,6 +438,51 @@ void TestPlayerBar::coverFollowsEveryMove()
     }
     QTRY_COMPARE(m_bar->playerList()->currentFileId(), second);
     QTRY_COMPARE(coverColour(), QColor(Qt::blue));
+}
+
+void TestPlayerBar::lateCoverOfAnEarlierTrack_data()
+{
+    QTest::addColumn<bool>("byHand");
+    QTest::addColumn<bool>("fetchFails");
+    QTest::newRow("by hand, its picture") << true << false;
+    QTest::newRow("by itself, its picture") << false << false;
+    QTest::newRow("by hand, a failed fetch") << true << true;
+    QTest::newRow("by itself, a failed fetch") << false << true;
+}
+
+// The queue moves on while the cover of the track it leaves is still being
+// fetched; when that answer comes (a picture, or nothing usable), the cover
+// of the track now playing stays.
+void TestPlayerBar::lateCoverOfAnEarlierTrack()
+{
+    QFETCH(bool, byHand);
+    QFETCH(bool, fetchFails);
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const TestServer::Route route = fetchFails ? TestServer::Route::text("<html>gone</html>", "text/html")
+                                               : TestServer::Route::text(png, "image/png");
+    const int first = addTrackWithRemoteCover(QStringLiteral("Fetched"), route);
+    const int second = addTrackWithCover(QStringLiteral("Cached"), Qt::red);
+    QVERIFY(first > 0 && second > 0);
+    makeBar();
+    QSignalSpy answers(Search::instance(), &Search::sUpdateImage);
+    m_server.clearLog();
+    Playlist::instance()->playMusic(first, 1);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/covers/%1.png").arg(first), 1));
+    if (byHand) {
+        QTest::mouseClick(child<QPushButton>("playwd_nextbtn"), Qt::LeftButton);
+    } else {
+        m_player->load(1000);
+        m_player->reachEnd();
+    }
+    QTRY_COMPARE(m_bar->playerList()->currentFileId(), second);
+    QTRY_COMPARE(coverColour(), QColor(Qt::red));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
+    QCOMPARE(coverColour(), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestPlayerBar)
