@@ -128,6 +128,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    m_shell->stopWatchingWindow();
     m_pollTimer.stop();
     Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
     if (g_mainWindow == this)

@@ -48,6 +48,7 @@ VelkoraMainWindow::VelkoraMainWindow(QWidget *parent)
 
 VelkoraMainWindow::~VelkoraMainWindow()
 {
+    m_shell->stopWatchingWindow();
     if (g_mainWindow == this)
         g_mainWindow = nullptr;
     delete ui;

@@ -152,6 +152,11 @@ void WindowShell::showMaskLayer(bool show, bool transparent)
     m_maskLayer->show();
 }
 
+void WindowShell::stopWatchingWindow()
+{
+    m_window->removeEventFilter(this);
+}
+
 bool WindowShell::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {

@@ -35,6 +35,10 @@ public:
     // A dialog-based window uses its own cover, which leaves its shadow
     // margin out.
     void showMaskLayer(bool show, bool transparent);
+    // Called first in the window's destructor: the windows that close with
+    // it (a modal guide over it) must not make the shell cover or uncover
+    // a window that is being torn down.
+    void stopWatchingWindow();
     QWidget *maskLayer() const { return m_maskLayer; }
 
     // The close handling: asks while a batch is being inserted, otherwise

@@ -15,6 +15,7 @@
 #include "dialogs/DiskSpaceCheck.h"
 #include "native/MainMidWidget.h"
 #include "native/MainTitleWd.h"
+#include "pages/HowToDownloadForSites10.h"
 #include "player/PlayerWidget.h"
 #include "search/WebParseWd.h"
 #include "store/Config.h"
@@ -78,6 +79,7 @@ private slots:
     void parsePanelOpensOnFirstClick();
     void downloadBallsLeaveNothing_data();
     void downloadBallsLeaveNothing();
+    void closedWithGuideOpen();
     void exitInChildProcess();
     void toSitesInTheRunningProgram();
 
@@ -495,6 +497,21 @@ void TestNativeWindow::largeDownloadStrip()
     QCOMPARE(tip->height(), englishHeight);
     emit DataManage::instance()->sShowLargeDownloadTip(false);
     QVERIFY(!tip->isVisible());
+}
+
+// The window goes (as at quit from the tray) while the browse page's guide
+// covers it: the guide closes with it, and the window's shell must not
+// try to unmask a window that is being torn down.
+void TestNativeWindow::closedWithGuideOpen()
+{
+    auto *window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPointer<HowToDownloadForSites10> guide = new HowToDownloadForSites10(window->pageHost());
+    guide->show();
+    QVERIFY(QTest::qWaitForWindowExposed(guide.data()));
+    delete window;
+    QVERIFY(guide.isNull());
 }
 
 void TestNativeWindow::downloadBallsLeaveNothing_data()
