@@ -273,11 +273,13 @@ void TestNativeSearchDispatch::suggestions()
     window.onAssociate(1, QStringLiteral(R"(["cat","car"])"));
     QVERIFY(!list->isVisible());
 
+    // Connected after the window, which hears of an answer first.
+    QueuedSpy histories(Zarovudoridera::instance(), &Zarovudoridera::sAssociateHistory);
     edit->setFocus();
     QTRY_VERIFY(edit->hasFocus());
     // The edit asked for the history on taking the focus; let its answer
     // come and go before the cases below.
-    QTest::qWait(300);
+    QTRY_VERIFY(!histories.isEmpty());
     window.onShowAssociate(false);
     edit->setText(QStringLiteral("ca"));
 

@@ -24,7 +24,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QSet>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +62,35 @@ struct PasteDialogs
     {
     }
 };
+
+} // namespace
+
+namespace {
+
+// Asks made by the test itself, to learn when the engine has answered
+// everything asked before them.
+QSet<int> g_testAsks;
+
+// For a check that the title bar asked for no (further) suggestions: the
+// engine's answer to an ask of the test's own, made now, comes after those
+// to the asks made before it.
+bool engineAnsweredAsk(const QueuedSpy &answers)
+{
+    const int id = Zarovudoridera::instance()->associate(QStringLiteral("turn"));
+    g_testAsks << id;
+    return QTest::qWaitFor(
+        [&answers, id] {
+            return std::any_of(answers.cbegin(), answers.cend(),
+                               [id](const QList<QVariant> &a) { return a.at(0).toInt() == id; });
+        },
+        10000);
+}
+
+int answersBesideAsks(const QueuedSpy &answers)
+{
+    return int(std::count_if(answers.cbegin(), answers.cend(),
+                             [](const QList<QVariant> &a) { return !g_testAsks.contains(a.at(0).toInt()); }));
+}
 
 } // namespace
 
@@ -326,23 +358,23 @@ void TestNativeTitlebar::typingAsksSuggestions()
     QTest::keyClicks(h.edit(), QStringLiteral("lofi"));
     QVERIFY(clear->isVisible());
     QTRY_COMPARE(suggestions.count(), 6);
-    QTest::qWait(100);
-    QCOMPARE(suggestions.count(), 6);
     QVERIFY(suggestions.last().at(1).toString().contains(QStringLiteral("lofi hip hop")));
+    QVERIFY(engineAnsweredAsk(suggestions));
+    QCOMPARE(answersBesideAsks(suggestions), 6);
 
     // The clear button empties the edit.
     QTest::keyClicks(h.edit(), QStringLiteral("x"));
-    QTRY_COMPARE(suggestions.count(), 7);
+    QTRY_COMPARE(answersBesideAsks(suggestions), 7);
     clear->click();
     QVERIFY(h.edit()->text().isEmpty());
     QVERIFY(!clear->isVisible());
 
     // One brand asks for no suggestions at all.
     AppInfo::instance()->setAppNameForTest(QStringLiteral("Wexalo"));
-    const int before = suggestions.count();
+    const int before = answersBesideAsks(suggestions);
     QTest::keyClicks(h.edit(), QStringLiteral("lofi"));
-    QTest::qWait(300);
-    QCOMPARE(suggestions.count(), before);
+    QVERIFY(engineAnsweredAsk(suggestions));
+    QCOMPARE(answersBesideAsks(suggestions), before);
 }
 
 void TestNativeTitlebar::otherSearchTextAndPlaylistUrl()

@@ -6,6 +6,7 @@
 #include "tests/support/CloseAnswer.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
 #include "tests/support/WindowRaise.h"
@@ -13,6 +14,7 @@
 #include "app/AppInfo.h"
 #include "app/LinkTranslatorManage.h"
 #include "dialogs/DiskSpaceCheck.h"
+#include "engine/Zarovudoridera.h"
 #include "native/MainMidWidget.h"
 #include "native/MainTitleWd.h"
 #include "pages/HowToDownloadForSites10.h"
@@ -39,6 +41,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -133,16 +136,30 @@ void TestNativeWindow::cleanup()
 void TestNativeWindow::setDownloadsRunning(bool running)
 {
     DataManage *manager = DataManage::instance();
+    Zarovudoridera *engine = Zarovudoridera::instance();
+    // Connected after the manager: it hears of each first.
+    QueuedSpy progress(engine, &Zarovudoridera::sDownloading);
+    QueuedSpy states(engine, &Zarovudoridera::sDownloadOperateState);
+    const auto heardFor = [](const QueuedSpy &spy, int id) {
+        return std::any_of(spy.cbegin(), spy.cend(), [id](const QList<QVariant> &e) { return e.at(0).toInt() == id; });
+    };
+    bool acted = false;
     if (running && !manager->hasActiveDownloads()) {
         // A quit of an earlier case told the engine to stop its tasks.
         m_task->setHttpCode(200);
         manager->startDownload(m_task);
+        acted = true;
     } else if (!running && manager->hasActiveDownloads()) {
         manager->pauseDownload(m_task);
+        acted = true;
     }
+    const int id = m_task->getDownloadCallbackId();
     QTRY_COMPARE(manager->hasActiveDownloads(), running);
-    // The engine confirms a pause or a start later; it must not undo it.
-    QTest::qWait(500);
+    // The engine confirms a pause later, with a state, and a start with the
+    // transfer's progress; it must not undo either. Of a task it was told to
+    // stop at a quit it says nothing: there, only time tells.
+    if (acted)
+        QTest::qWaitFor([&] { return heardFor(running ? progress : states, id); }, 500);
     QCOMPARE(manager->hasActiveDownloads(), running);
 }
 
@@ -285,7 +302,8 @@ void TestNativeWindow::engineVersionTag()
         // the program folder nothing was copied, and nothing is read again.
         QVERIFY(!QFile::exists(StoragePath::dataPath() + QStringLiteral(".link/deno.exe")));
         QVERIFY(NativeWindowFixture::writeFile(versionFile(), QByteArray(file).replace("2024.07.01", "2025.01.01")));
-        QTest::qWait(400);
+        // Past several turns of the 100 ms watch, had it gone on.
+        QVERIFY(runTimersDueWithin(400));
         QCOMPARE(versionText(window), version + QLatin1Char('_') + tag);
     }
 }

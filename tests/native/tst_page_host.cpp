@@ -6,8 +6,10 @@
 #include "tests/pages/DownloadingTestSupport.h"
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/PostedTurn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WindowActivation.h"
 #include "tests/support/WebTestMain.h"
 
@@ -337,7 +339,8 @@ void TestPageHost::libraryAtStart()
     QFile::remove(present->path);
     emit downloading->sDownloadingCountChanged(1);
     QMetaObject::invokeMethod(m_host, "onCheckInvalidFiles");
-    QTest::qWait(200);
+    // A check, had one begun, walks the list on a zero timer.
+    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(downloaded->allPage()->itemCount(), 1);
     emit downloading->sDownloadingCountChanged(0);
     QMetaObject::invokeMethod(m_host, "onCheckInvalidFiles");
@@ -438,7 +441,7 @@ void TestPageHost::addressesReachTheBrowser()
     m_host->onSwitchToPage(0x80, false);
     emit engine->sParseUtubedlUrl(1, 429, QStringLiteral("file:///etc/hostname"), 0x4, -1);
     emit engine->sParseUtubedlUrl(2, 200, page, 0x4, -1);
-    QTest::qWait(100);
+    QVERIFY(postedEventsDelivered());
     QCOMPARE(shownPages(), QStringList{"mid_downloadingwd"});
     QCOMPARE(pane->tabWidget()->tabCount(), tabs);
     // Into the current tab when that one has no page yet, else a new one.

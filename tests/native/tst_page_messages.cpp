@@ -4,6 +4,7 @@
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/QueuedSpy.h"
+#include "tests/support/PostedTurn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
@@ -385,7 +386,8 @@ void TestPageMessages::foldersReachTheSender()
     // Cancelled: nothing happens.
     send(m_app, key, QJsonObject());
     QCOMPARE(m_chooserCalls, QStringList{QStringLiteral("Change file location|") + before});
-    QTest::qWait(100);
+    // An answer goes to the page as a script, ahead of the one that reads.
+    QVERIFY(postedEventsDelivered());
     QVERIFY(pageGot(m_app).isEmpty());
 
     // A second page of the program shows the page host too; only the one

@@ -9,7 +9,10 @@
 #include "store/Playlist.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadedTestSupport.h"
+#include "tests/support/EngineTurn.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/TimerTurns.h"
 #include "widgets/MainWindowPointer.h"
 
 #include <QBuffer>
@@ -489,7 +492,7 @@ void TestDownloadedRow::pictureFetchedIntoCache()
     second->setFavicon(icon);
     QCOMPARE(QColor(snapshotOf(second).pixel(62, 35)), QColor(Qt::green));
     QCOMPARE(QColor(part(second, "downloadedFavicon")->pixmap(Qt::ReturnByValue).toImage().pixel(8, 8)), QColor(Qt::blue));
-    QTest::qWait(300);
+    QVERIFY(engineTransferArrives(m_server));
     QCOMPARE(m_server.requests(QStringLiteral("/thumb.png")).size(), asked);
 }
 
@@ -501,9 +504,23 @@ void TestDownloadedRow::failingPictureAskedThreeTimes()
     DownloadedOperateWd *w = page.addRow({}, 9);
     const QImage placeholder = snapshotOf(w);
     w->setThumbnail(address);
+    // Connected after the row's router: the row hears of a failure first.
+    QueuedSpy states(Zarovudoridera::instance(), &Zarovudoridera::sDownloadOperateState);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/gone.jpg")).size(), 3, 10000);
-    // Two retries, then the placeholder stays and nothing more is asked.
-    QTest::qWait(1000);
+    // Two retries, then the placeholder stays and nothing more is asked:
+    // once the third failure is in, past the retry delay.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&states] {
+            QSet<int> failed;
+            for (const QList<QVariant> &state : qAsConst(states)) {
+                if (state.at(1).toInt() == PROGRESS_FAILED)
+                    failed << state.at(0).toInt();
+            }
+            return failed.size() >= 3;
+        }(),
+        10000);
+    QVERIFY(runTimersDueWithin(300));
+    QVERIFY(engineTransferArrives(m_server));
     QCOMPARE(m_server.requests(QStringLiteral("/gone.jpg")).size(), 3);
     QCOMPARE(snapshotOf(w), placeholder);
 }

@@ -303,7 +303,8 @@ void TestDownloadingControl::deleteAllAnswers()
     } else {
         QCOMPARE(manager->pendingInsertCount(), 1);
         manager->clearPendingItems();
-        QTest::qWait(100);
+        // A yes would have cleared the page on a timer by now.
+        QVERIFY(runTimersDueWithin(100));
         QCOMPARE(m_page->recordCount(), 3);
         QCOMPARE(m_page->rows().size(), 3);
         QVERIFY(QFile::exists(items.first()->path));
@@ -356,9 +357,9 @@ void TestDownloadingControl::maxTasks()
     combo->setCurrentIndex(2);
     QCOMPARE(Config::instance()->getSettingsMaxDownloadTasks(), 3);
     QTRY_COMPARE(eventCount(m_server, QStringLiteral("set_concurrent_dl_3")), before + 1);
-    // The same choice again sends nothing.
+    // The same choice again sends nothing (the count waits for the sender's
+    // queue to drain, and a change would have queued its event at once).
     combo->setCurrentIndex(2);
-    QTest::qWait(100);
     QCOMPARE(eventCount(m_server, QStringLiteral("set_concurrent_dl_3")), before + 1);
     // A change made elsewhere shows here.
     Config::instance()->setSettingsMaxDownloadTasks(5);

@@ -234,7 +234,8 @@ void TestDownloadingPage::failureReportedOnce()
     emit DataManage::instance()->sUpdateLibraryItem(item);
     emit DataManage::instance()->sUpdateLibraryItem(item);
     QTRY_COMPARE(eventCount(m_server, QStringLiteral("dl_downloads_failed")), before + 1);
-    QTest::qWait(200);
+    // Both updates were handled as they were emitted, and the count waits
+    // for the sender's queue to drain: a second report would be in.
     QCOMPARE(eventCount(m_server, QStringLiteral("dl_downloads_failed")), before + 1);
 }
 

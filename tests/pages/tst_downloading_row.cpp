@@ -7,7 +7,9 @@
 #include "store/Config.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
+#include "tests/support/EngineTurn.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "web/CefCookiesManage.h"
 #include "widgets/StdLabel.h"
 
@@ -382,6 +384,7 @@ void TestDownloadingRow::endDownloadStopsBothTasks()
     // Two slow transfers stand for a live task's two engine tasks.
     m_server.setRoute(QStringLiteral("/live/a.ts"), TestServer::Route::generated(4000000, 60000));
     m_server.setRoute(QStringLiteral("/live/b.ts"), TestServer::Route::generated(4000000, 60000));
+    m_server.setRoute(QStringLiteral("/live/pace.ts"), TestServer::Route::generated(4000000, 60000));
     Zarovudoridera *engine = Zarovudoridera::instance();
     const QString folder = QDir::homePath() + QStringLiteral("/live/");
     QDir().mkpath(folder);
@@ -407,7 +410,14 @@ void TestDownloadingRow::endDownloadStopsBothTasks()
     QTRY_VERIFY_WITH_TIMEOUT(engine->stopDownload(first) == -1 && engine->stopDownload(second) == -1, 10000);
     const int a = firstProgress.count();
     const int b = secondProgress.count();
-    QTest::qWait(1500);
+    // A transfer that kept going would report again within the engine's
+    // next few ticks: a third one's reports show those ticks have passed.
+    const int pace = engine->downloadFile(m_server.url(QStringLiteral("/live/pace.ts")),
+                                          folder + QStringLiteral("pace.ts"), QString(), false, 0, 0);
+    QVERIFY(pace >= 0);
+    ProgressCounter paceProgress(pace);
+    QTRY_VERIFY_WITH_TIMEOUT(paceProgress.count() >= 5, 10000);
+    engine->stopDownload(pace);
     QCOMPARE(firstProgress.count(), a);
     QCOMPARE(secondProgress.count(), b);
     DataManage::instance()->setSecondTaskId(fileId, -1);
@@ -509,11 +519,14 @@ void TestDownloadingRow::deadThumbnailIsAskedThreeTimes()
     DownloadingOperateWd *row = makeRow(++m_nextId, 0x1);
     row->setSnapshot(url);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(QStringLiteral("/thumb/dead.jpg")), 3, 10000);
-    // Updates of the task keep calling setSnapshot; nothing more is asked.
-    for (int i = 0; i < 5; ++i) {
+    // The third failure has reached the row.
+    QTRY_VERIFY(!row->awaitsPicture(StoragePath::snapshotPath(url)));
+    // Updates of the task keep calling setSnapshot; nothing more is asked,
+    // neither at once nor after the retry delay.
+    for (int i = 0; i < 5; ++i)
         row->setSnapshot(url);
-        QTest::qWait(150);
-    }
+    QVERIFY(runTimersDueWithin(300));
+    QVERIFY(engineTransferArrives(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/thumb/dead.jpg")), 3);
     delete row;
 }

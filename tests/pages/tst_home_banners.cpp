@@ -5,7 +5,9 @@
 #include "app/StoragePath.h"
 #include "pages/MusicHomePage.h"
 #include "tests/pages/HomeTestSupport.h"
+#include "tests/support/ServerTurn.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/UrlRecorder.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefBridge.h"
@@ -166,7 +168,7 @@ void TestHomeBanners::missingPictureFetchedAndShown()
     QCOMPARE(second->geometry(), QRect(520, 10, 71, 21));
     QCOMPARE(m_server.requestCount("/fetch.png"), 1);
     QVERIFY(QFile::exists(StoragePath::snapshotPath(m_server.url("/fetch.png"))));
-    QTest::qWait(300);
+    QVERIFY(testRequestArrives(m_server));
     QCOMPARE(m_server.requestCount("/fetch.png"), 1);
 }
 
@@ -179,7 +181,13 @@ void TestHomeBanners::deadPictureAskedAtMostFourTimes()
                      QJsonObject{{"show", true}, {"arry", QJsonArray{pictureEntry("/dead.png", 71, 21, 430, 10)}}});
     MusicHomePage *page = openPage();
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/dead.png"), 4, 5000);
-    QTest::qWait(800); // 50, 100 and 200 ms apart; a fifth would be in by now
+    // The fourth answer handled (its reply deleted), then past the delay a
+    // fifth ask would wait for (50, 100 and 200 ms apart; 400 next).
+    auto *network = page->findChild<QNetworkAccessManager *>();
+    QVERIFY(network);
+    QTRY_VERIFY(network->findChildren<QNetworkReply *>().isEmpty());
+    QVERIFY(runTimersDueWithin(500));
+    QVERIFY(testRequestArrives(m_server));
     QCOMPARE(m_server.requestCount("/dead.png"), 4);
     QVERIFY(!QFile::exists(StoragePath::snapshotPath(m_server.url("/dead.png"))));
     QVERIFY(page->findChild<StdLabel *>("homeAdPic_2")->pixmap(Qt::ReturnByValue).isNull());

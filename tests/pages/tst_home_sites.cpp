@@ -7,6 +7,7 @@
 #include "pages/MusicHomeSitesBlockWd.h"
 #include "store/Config.h"
 #include "store/Database.h"
+#include "tests/support/EngineTurn.h"
 #include "tests/support/TestServer.h"
 
 #include <QFile>
@@ -234,7 +235,7 @@ void TestHomeSites::hostNotFoundShowsTheErrorAndKeepsTiles()
     QCOMPARE(hidden.count(), 0);
     block->getData();
     QVERIFY(m_server.waitForRequests(kSitesPath, 1));
-    QTest::qWait(100);
+    QVERIFY(engineRemoteCallArrives(m_server));
     QCOMPARE(m_server.requestCount(kSitesPath), 1);
 
     // Code 6, host not found: the error, even with a cache.
@@ -254,13 +255,13 @@ void TestHomeSites::hiddenOrWaitingSendsNothing()
     block->hide();
     block->setUrl(AppUrl::instance()->homeSitesDataUrl());
     block->getData();
-    QTest::qWait(200);
+    QVERIFY(engineRemoteCallArrives(m_server));
     QCOMPARE(m_server.requestCount(kSitesPath), 0);
     block->show();
     block->getData();
     block->getData(); // waiting: nothing more
     QVERIFY(m_server.waitForRequests(kSitesPath, 1));
-    QTest::qWait(200);
+    QVERIFY(engineRemoteCallArrives(m_server));
     QCOMPARE(m_server.requestCount(kSitesPath), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "app/SystemServices.h"
 #include "pages/CountryCityQuery.h"
 #include "pages/ReportAnIssue.h"
+#include "tests/support/ServerTurn.h"
 #include "tests/support/TestServer.h"
 #include "widgets/AutoCloseMessageBox.h"
 #include "widgets/StdLoading.h"
@@ -164,7 +165,7 @@ void TestReportIssue::submitRefusals()
     QPointer<ReportAnIssue> dialog = openDialog();
     submit(dialog, email);
     QCOMPARE(child<QLabel>(dialog, "reportAnIssure_errorLabel")->text(), message);
-    QTest::qWait(200);
+    QVERIFY(testRequestArrives(m_server));
     QCOMPARE(m_server.requestCount(kFeedbackPath), 0);
     QVERIFY(child<QPushButton>(dialog, "submitBtn")->isEnabled());
     dialog->close();
@@ -284,8 +285,8 @@ void TestReportIssue::unusableAddressEndsInErrorLine()
              QStringLiteral("Network error. Please try again."));
     QVERIFY(child<QPushButton>(dialog, "submitBtn")->isEnabled());
     QVERIFY(!child<StdLoading>(dialog, "spinner")->isVisible());
-    QTest::qWait(100);
-    QCOMPARE(m_server.requests().size(), 0);
+    QVERIFY(testRequestArrives(m_server));
+    QCOMPARE(m_server.requests().size(), 1); // the test's own
     dialog->close();
 }
 

@@ -5,6 +5,7 @@
 #include "store/Database.h"
 #include "store/Playlist.h"
 #include "tests/player/FakeMediaPlayer.h"
+#include "tests/player/PlayQueueTurn.h"
 #include "tests/support/TestServer.h"
 #include "widgets/AutoCloseFailedBox.h"
 #include "widgets/LSlider.h"
@@ -314,7 +315,7 @@ void TestPlayerBar::failingMp3MovesOnQuietly()
     QVERIFY(m_bar->findChildren<AutoCloseFailedBox *>().isEmpty());
     // The second track fails as well: nothing is playable, nothing moves.
     m_player->fail();
-    QTest::qWait(700);
+    QVERIFY(playQueueWorkerTurned(m_bar->playerList()));
     QCOMPARE(m_player->file(), QDir::homePath() + QStringLiteral("/Music/Fine.mp3"));
 }
 

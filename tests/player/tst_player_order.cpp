@@ -2,6 +2,8 @@
 #include "player/LPlayerList.h"
 #include "player/PlaylistThread.h"
 #include "store/Playlist.h"
+#include "tests/player/PlayQueueTurn.h"
+#include "tests/support/PostedTurn.h"
 
 #include <QtTest>
 
@@ -332,7 +334,7 @@ void TestPlayerOrder::noPlayableTrackStopsAutomaticMoves()
     QCOMPARE(list.playableCount(), 0);
     QSignalSpy spy(&list, &LPlayerList::currentMediaChanged);
     list.mediaEnded();
-    QTest::qWait(700);
+    QVERIFY(playQueueWorkerTurned(&list));
     QCOMPARE(spy.count(), 0);
     // The buttons still move.
     list.nextMedia(true);
@@ -354,7 +356,8 @@ void TestPlayerOrder::stoppingTheWaitingWorkerReturnsAtOnce()
     // for the rest of it, some 400 ms.
     QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
     list.stopThread(); // a second call does nothing
-    QTest::qWait(600);
+    // The worker has ended; a move it had sent before would be in by now.
+    QVERIFY(postedEventsDelivered());
     QCOMPARE(spy.count(), 0);
     list.mediaEnded(); // no worker: nothing happens
 }

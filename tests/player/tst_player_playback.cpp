@@ -4,6 +4,7 @@
 #include "player/PlayerWidget.h"
 #include "store/Database.h"
 #include "store/Playlist.h"
+#include "tests/support/PostedTurn.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -87,7 +88,9 @@ void TestPlayerPlayback::restoredTrackContinuesFromItsPosition()
     // Gone before the list: the bar's player still reports while it ends.
     QObject listener;
     connect(player, &MediaPlayerControl::positionChanged, &listener, [&positions](qint64 p) { positions << p; });
-    QTest::qWait(500); // loaded, not played
+    // Loaded (its length known), not played.
+    QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 0, 10000);
+    QVERIFY(postedEventsDelivered());
     QCOMPARE(player->state(), QMediaPlayer::StoppedState);
     positions.clear();
     QTest::mouseClick(bar.findChild<QPushButton *>(QStringLiteral("playwd_playbtn")), Qt::LeftButton);

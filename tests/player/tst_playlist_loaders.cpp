@@ -4,9 +4,12 @@
 #include "player/PlaylistLoadMananger.h"
 #include "store/Config.h"
 #include "tests/engine/DownloadFixture.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 // The playlist loaders over the real engine, which answers list pages from
 // its data files (search.json maps each page address to a reply file).
@@ -322,11 +325,13 @@ void TestPlaylistLoaders::pastesRunInOrder()
     manager->addLoad(z, false, QPoint(), LibraryItemPtr(), 0, QStringLiteral("MP3"));
     QTRY_COMPARE(requestCount(), 1);
     QTRY_VERIFY(placeholderFor(x) && placeholderFor(y) && placeholderFor(z));
-    QTest::qWait(300);
+    // The first list is on its second page: the others would have begun.
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/slowpage"), 1));
     QCOMPARE(takeSearches(), QStringList({x, slow}));
     QVERIFY(manager->isLoading());
 
     // Removing the running list's placeholder starts the next one at once.
+    QueuedSpy results(Zarovudoridera::instance(), &Zarovudoridera::sSearchResult);
     manager->stopLoadByFileId(placeholderFor(x)->insert_time);
     QTRY_COMPARE(requestCount(), 3);
     QCOMPARE(takeSearches(), QStringList({y, z}));
@@ -334,8 +339,13 @@ void TestPlaylistLoaders::pastesRunInOrder()
     for (const QJsonObject &request : takeRequests())
         titles << request.value("url").toArray().first().toObject().value("checkedTitle").toString();
     QCOMPARE(titles, QStringList({"X1", "Y1", "Z1"}));
-    // The stopped loader hears nothing of its late page and is gone.
-    QTest::qWait(1700);
+    // The stopped loader hears nothing of its late page (the only one
+    // without items) and is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(results.cbegin(), results.cend(),
+                                         [](const QList<QVariant> &r) {
+                                             return r.at(4).toString().contains(QLatin1String("\"items\":[]"));
+                                         }),
+                             10000);
     QCOMPARE(takeRequests().size(), 0);
     QVERIFY(!manager->isLoading());
     QVERIFY(manager->findChildren<PlaylistAutoLoad *>().isEmpty());

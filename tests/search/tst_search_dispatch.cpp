@@ -169,9 +169,8 @@ void TestSearchDispatch::resultsModeKeepsFooterOfRunningRequest()
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.data()));
     addRows(page->currentList(), 30);
-    QTest::qWait(100);
     QScrollBar *bar = page->currentListWidget()->verticalScrollBar();
-    QVERIFY(bar->maximum() > 100);
+    QTRY_VERIFY(bar->maximum() > 100);
 
     // Results mode shows the header; the list settles to its new height.
     page->setMode(1);

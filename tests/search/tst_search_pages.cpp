@@ -146,7 +146,8 @@ void TestSearchPages::playerPageTakesOnlyWebMedia()
     // Markup whose sources are scripts: nothing plays, nothing runs.
     setVideoData(QStringLiteral("<video src=\"javascript:window.ran=1\"></video><source src=\"javascript:window.ran=2\">"
                                 "<img src=\"x\" onerror=\"window.ran=3\"><script>window.ran=4</script>"));
-    QTest::qWait(300);
+    // The player's script has run by the time the one that reads the stage
+    // does (both go to the page in turn); anything it let in would be there.
     QCOMPARE(stage(), QStringLiteral(";0"));
 
     // A web source inside markup becomes the player's own video.

@@ -1,5 +1,6 @@
 #include "engine/DataManage.h"
 #include "engine/Search.h"
+#include "engine/Zarovudoridera.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchListSharedState.h"
@@ -7,6 +8,8 @@
 #include "store/Config.h"
 #include "store/LibraryItem.h"
 #include "tests/engine/DownloadFixture.h"
+#include "tests/support/BatchTurn.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 
 #include <QFrame>
@@ -15,6 +18,8 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QtTest>
+
+#include <algorithm>
 
 // What the main result row does when the user acts on it.
 class TestSearchRowActions : public QObject
@@ -106,7 +111,7 @@ void TestSearchRowActions::photoKindIsNotAdded()
     SearchListItemWd *row = makeRow(QStringLiteral("photo-kind"), 4);
     row->quickDownload(2, 1080);
     QCOMPARE(m_toasts, QStringList{QStringLiteral("Failed to add.")});
-    QTest::qWait(200);
+    QVERIFY(batchWorkerIdle());
     QVERIFY(!m_announced.contains(QStringLiteral("photo-kind")));
 }
 
@@ -121,7 +126,7 @@ void TestSearchRowActions::diskFullAcceptedDropsTheDownload()
     SearchListItemWd *row = makeRow(QStringLiteral("full-disk"), 2);
     row->quickDownload(2, 1080);
     QCOMPARE(asked, 1);
-    QTest::qWait(200);
+    QVERIFY(batchWorkerIdle());
     QVERIFY(!m_announced.contains(QStringLiteral("full-disk")));
     // "Download anyway".
     SearchRowHooks::setDiskFullQuestion([&](QWidget *) {
@@ -170,10 +175,15 @@ void TestSearchRowActions::cancelDuringParse()
     QCOMPARE(row->itemData()->parseCallbackId(), row->parseCallbackId());
     QCOMPARE(row->rowForm().downloadBtnTitle->text(), QStringLiteral("Cancel"));
     // A second click cancels; the late reply changes nothing visible.
+    const int parseId = row->parseCallbackId();
+    QueuedSpy replies(Zarovudoridera::instance(), &Zarovudoridera::sParseUtubedlUrl);
     row->onSearchItemDownloadBtnClicked();
     QVERIFY(!row->isParsing());
     QCOMPARE(row->rowForm().downloadBtnTitle->text(), QStringLiteral("Download"));
-    QTest::qWait(300);
+    // The row hears the reply before this spy, which connected later.
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(replies.cbegin(), replies.cend(),
+                                         [parseId](const QList<QVariant> &r) { return r.at(0).toInt() == parseId; }),
+                             20000);
     QVERIFY(!row->isParsing() && !row->isFormatListShown() && !row->isParseFailed());
 }
 

@@ -1,5 +1,6 @@
 #include "tests/search/RowPanelSupport.h"
 #include "tests/engine/DownloadFixture.h"
+#include "tests/support/BatchTurn.h"
 #include "tests/support/QueuedSpy.h"
 
 #include "app/AppInfo.h"
@@ -185,7 +186,7 @@ void TestSearchRowDownload::acceptedDiskWarningSendsNothing()
     QVERIFY(clicked);
     QCOMPARE(probed, QStringList{StoragePath::instance()->currentLocation(false)});
     QCOMPARE(settings.count(), 1);
-    QTest::qWait(50);
+    QVERIFY(batchWorkerIdle());
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(Config::instance()->getSearchSubtitleLanguage(), QStringLiteral("kept"));
 }

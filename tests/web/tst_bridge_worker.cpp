@@ -1,4 +1,5 @@
 #include "web/BridgeNotifyWorker.h"
+#include "tests/support/PostedTurn.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -168,7 +169,7 @@ void TstBridgeWorker::dropsAfterStop()
     // The stop wakes the thread at once; it ends without another message.
     QVERIFY(worker.wait(2000));
     worker.addNotify(R"({"key":"after","value":1})", sender(), BridgeNotifyWorker::FullTrust);
-    QTest::qWait(100);
+    QVERIFY(postedEventsDelivered());
     QCOMPARE(spy.size(), 1);
 }
 

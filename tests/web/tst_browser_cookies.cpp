@@ -1,5 +1,6 @@
 #include "platform/cef/QCefContext.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefCookiesManage.h"
 #include "web/CefViewWidget.h"
@@ -204,7 +205,7 @@ void TstBrowserCookies::parkedOperationFiresOnce()
     QFETCH(bool, downloading);
 
     // Hand-offs of earlier load ends go first.
-    QTest::qWait(kHandOffMs * 2);
+    QVERIFY(runTimersDueWithin(kHandOffMs * 2));
     // Dots in the queries: the site is still the host's.
     const QString loginUrl = m_server.url(QStringLiteral("/login?next=a.b&op=%1").arg(op));
     const QString sourceUrl = m_server.url(QStringLiteral("/plain?v=x.y"));
@@ -244,14 +245,14 @@ void TstBrowserCookies::parkedOperationFiresOnce()
         QCOMPARE(downloads.at(0).at(0).toString(), sourceUrl);
 
     // Once handed on the operation is gone.
-    QTest::qWait(kHandOffMs * 2);
+    QVERIFY(runTimersDueWithin(kHandOffMs * 2));
     QCOMPARE(handed.count(), 1);
     QVERIFY(!m_cookies->getCookieInfo(CefCookiesManage::hostOrText(sourceUrl))->hasOperation());
 }
 
 void TstBrowserCookies::loadEndWithoutParkedOperationHandsOnNothing()
 {
-    QTest::qWait(kHandOffMs * 2);
+    QVERIFY(runTimersDueWithin(kHandOffMs * 2));
     QSignalSpy handed(m_cookies, &CefCookiesManage::toLinkMobileOpearate);
     QSignalSpy pages(m_cookies, &CefCookiesManage::toPage);
     QVERIFY(loadInView(m_server.url(QStringLiteral("/plain"))));
@@ -284,7 +285,7 @@ void TstBrowserCookies::googleSignInCountsAsYouTube()
     m_cookies->requestWebLogin(watch, watch, QStringLiteral("1;2"), CefCookiesManage::LinkParse, 9);
     QSignalSpy handed(m_cookies, &CefCookiesManage::toLinkMobileOpearate);
     m_cookies->onDownloadComplete(loaded);
-    QTest::qWait(kHandOffMs * 2);
+    QVERIFY(runTimersDueWithin(kHandOffMs * 2));
     int parked = 0;
     for (const auto &args : handed)
         parked += args.at(2).toInt() == CefCookiesManage::LinkParse ? 1 : 0;
@@ -309,7 +310,7 @@ void TstBrowserCookies::visitOfAllCookiesCompletes()
     m_cookies->loadAllCookies();
     QVERIFY(complete.wait(10000));
     QVERIFY(m_cookies->allCookiesVisited());
-    QTest::qWait(300);
+    QVERIFY(runTimersDueWithin(300));
     QCOMPARE(complete.count(), 1);
 }
 
@@ -409,7 +410,7 @@ void TstBrowserCookies::handOffCarriesTheParkedAddressCookies()
     setStoreCookie(makeCookie("SID", "vid-1", QString()), QUrl(QStringLiteral("https://vidhost.co.uk/")));
     setStoreCookie(makeCookie("SID", "other-2", QString()), QUrl(QStringLiteral("https://othersite.co.uk/")));
     QTRY_COMPARE(QCefContext::instance()->cookiesForHost(QStringLiteral("othersite.co.uk")).size(), 1);
-    QTest::qWait(kHandOffMs * 2);
+    QVERIFY(runTimersDueWithin(kHandOffMs * 2));
 
     // Both sites share one record (its domain key is co.uk): a load end on
     // the other site hands the operation on, with the cookies of its own
@@ -453,7 +454,7 @@ void TstBrowserCookies::fileReaderHandOff()
     QSignalSpy handed(reader, &CookiesManage::toLinkMobileOpearate);
     QSignalSpy downloads(reader, &CookiesManage::toDownloadingWindow);
     reader->onDownloadComplete(loaded);
-    QTest::qWait(kHandOffMs * 2);
+    QVERIFY(runTimersDueWithin(kHandOffMs * 2));
     QCOMPARE(handed.count(), fires ? 1 : 0);
     if (fires) {
         QCOMPARE(handed.at(0).at(0).toString(), source);

@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefBridge.h"
@@ -74,7 +75,9 @@ void TstBrowserPane::initTestCase()
     QVERIFY(m_server.start());
     m_server.setFallback(TestServer::Route::text(kPage, "text/html"));
     QByteArray opener = "<html><head><title>opener</title><script>"
-                        "for (var i = 0; i < 40; ++i) window.open('/popup' + i);"
+                        "var opened = 0;"
+                        "for (var i = 0; i < 40; ++i) if (window.open('/popup' + i)) ++opened;"
+                        "window.openedCount = opened;"
                         "</script></head><body>opener</body></html>";
     m_server.setRoute(QStringLiteral("/opener"), TestServer::Route::text(opener, "text/html"));
     m_server.setRoute(QStringLiteral("/link"), TestServer::Route::text(
@@ -220,7 +223,8 @@ void TstBrowserPane::windowOpenWithoutGestureOpensNothing()
     tab->loadUrl(site(QStringLiteral("/opener")), false);
     QTRY_VERIFY_WITH_TIMEOUT(tab->view()->currentUrl() == QUrl(site(QStringLiteral("/opener")))
                                  && tab->view()->isLoadFinished(), 20000);
-    QTest::qWait(500);
+    // Each window.open has had its answer, and none was a window.
+    QCOMPARE(evalInView(tab->view(), QStringLiteral("String(window.openedCount)")).toString(), QStringLiteral("0"));
     QCOMPARE(requests, 0);
     QCOMPARE(m_pane->tabWidget()->tabCount(), 1);
     QCOMPARE(m_server.requestCount(QStringLiteral("/popup0")), 0);
@@ -280,7 +284,9 @@ void TstBrowserPane::closedTabsDeletedLater()
     QTRY_VERIFY_WITH_TIMEOUT(!tabs.at(1) && !tabs.at(2), 5000);
     QCOMPARE(CefBridge::instance()->findBrowserView(ids.at(1)), nullptr);
     QCOMPARE(CefBridge::instance()->findBrowserView(ids.at(2)), nullptr);
-    QTest::qWait(400);
+    // Past the delay again: a timer for the newest would have fired.
+    QVERIFY(runTimersDueWithin(400));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(tabs.at(3));
     QVERIFY(CefBridge::instance()->findBrowserView(ids.at(3)));
     QVERIFY(tabs.at(0));

@@ -6,6 +6,7 @@
 #include "engine/Zarovudoridera.h"
 #include "search/WebParseWd.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefBridge.h"
@@ -458,7 +459,8 @@ void TstBrowserTab::signInHint()
     tab()->loadUrl(address, false);
     QTRY_VERIFY_WITH_TIMEOUT(view->currentUrl() == QUrl(address) && view->isLoadFinished(), 20000);
     if (site.isEmpty()) {
-        QTest::qWait(600);
+        // Past the delay a hint would wait for after the load.
+        QVERIFY(runTimersDueWithin(300));
         QCOMPARE(hints.size(), 0);
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
@@ -260,7 +261,7 @@ void TstCefBridge::sitesSizeIsDebounced()
     QCOMPARE(settled.size(), 1);
     QCOMPARE(settled.first().at(0).toInt(), int(PAGE_SITES));
     QCOMPARE(settled.first().at(1).toSizeF(), QSizeF(800, 2000));
-    QTest::qWait(200);
+    QVERIFY(runTimersDueWithin(200));
     QCOMPARE(settled.size(), 1);
 
     // The hide-scrollbar style goes in once, into the first sites page.
@@ -271,7 +272,7 @@ void TstCefBridge::sitesSizeIsDebounced()
 
     // Not a sites page: nothing happens.
     m_bridge->contentsSizeChanged(QSizeF(1, 1), PAGE_SEARCH);
-    QTest::qWait(1200);
+    QVERIFY(runTimersDueWithin(1200)); // past the settle delay
     QCOMPARE(settled.size(), 1);
 }
 
@@ -491,10 +492,10 @@ void TstCefBridge::popupPlacementGivesUp()
     probe.askForPopup(); // restarts the one timer
     // 50 ms ticks, at most 100 of them; then the timer is gone.
     QTRY_VERIFY_WITH_TIMEOUT(probe.ticks >= CefViewWidget::kPopupPlacementTicks, 15000);
-    QTest::qWait(400);
+    QVERIFY(runTimersDueWithin(400));
     const int settled = probe.ticks;
     QVERIFY2(settled <= CefViewWidget::kPopupPlacementTicks + 5, qPrintable(QString::number(settled)));
-    QTest::qWait(300);
+    QVERIFY(runTimersDueWithin(300));
     QCOMPARE(probe.ticks, settled);
 }
 

@@ -1,5 +1,7 @@
 #include "app/AppConfig.h"
+#include "tests/support/PostedTurn.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefBridge.h"
@@ -15,6 +17,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLoadTimeoutMs = 30000;
@@ -29,7 +33,8 @@ CefViewClient.addEventListener("ping", function(a, b) {
 </script></head><body>app</body></html>)";
 
 const char kSchemePage[] = "<!DOCTYPE html><html><body style='margin:0'>"
-                           "<a href='velkoraprobe:open' style='display:block;width:100%;height:100vh'>link</a>"
+                           "<a href='velkoraprobe:open' onclick='window.clicks = (window.clicks || 0) + 1'"
+                           " style='display:block;width:100%;height:100vh'>link</a>"
                            "</body></html>";
 
 const char kPastePage[] = "<html><head><title>paste</title></head>"
@@ -50,6 +55,21 @@ bool clipboardGranted(QCefView *view)
     return settings->testAttribute(QWebEngineSettings::JavascriptCanAccessClipboard)
         || settings->testAttribute(QWebEngineSettings::JavascriptCanPaste);
 }
+
+// The size of the last resize a widget took.
+class ResizeWatch : public QObject
+{
+public:
+    QSize last;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            last = static_cast<QResizeEvent *>(event)->size();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -245,10 +265,21 @@ void TstCefEndToEnd::otherHostNameGetsNothingThrough()
     // A script that calls the bridge and then marks the title: once the title
     // shows, the call was made.
     QSignalSpy titles(foreign, &CefViewWidget::sTitleChanged);
+    QSignalSpy calls(foreign, &CefViewWidget::sWebCall);
     foreign->runJs(QStringLiteral("CefViewClient.invoke(JSON.stringify({key: 'late', value: 1}));"
                                   "document.title = 'called';"));
     QTRY_VERIFY_WITH_TIMEOUT(foreign->title() == QLatin1String("called"), 10000);
-    QTest::qWait(500);
+    // The call has reached the bridge; a message of the program's page
+    // behind it, once out, shows the bridge's worker has dealt with it.
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(calls.cbegin(), calls.cend(),
+                                         [](const QList<QVariant> &c) {
+                                             return c.at(0).toString().contains(QLatin1String("late"));
+                                         }),
+                             10000);
+    QVERIFY(m_app);
+    m_bridge->runJsEx(m_app->pageId(), -1,
+                      QStringLiteral("CefViewClient.invoke(JSON.stringify({key: 'after-late', value: 1}));"), false);
+    QVERIFY(!waitForMessage(QStringLiteral("after-late"), 10000).isEmpty());
     for (const QList<QVariant> &message : qAsConst(*m_messages))
         QVERIFY2(message.at(2).value<PageSender>().pageId != foreign->pageId(),
                  qPrintable(message.at(0).toString()));
@@ -327,7 +358,9 @@ void TstCefEndToEnd::replacedNavigationIsNoFailure()
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
     QCOMPARE(loaded.first().at(0).toBool(), true);
     QCOMPARE(view.title(), QStringLiteral("other"));
-    QTest::qWait(300);
+    // A round trip to the page, then the events queued meanwhile.
+    QCOMPARE(evalInView(&view, QStringLiteral("document.title")).toString(), QStringLiteral("other"));
+    QVERIFY(postedEventsDelivered());
     QCOMPARE(loaded.size(), 1);
 }
 
@@ -405,7 +438,8 @@ void TstCefEndToEnd::clipboardNotKeptByStoppedPageHostLoad()
     const bool hangs = path == QLatin1String("/client/held") && !stop;
     if (!hangs)
         QTRY_VERIFY_WITH_TIMEOUT(tab->isLoadFinished(), kLoadTimeoutMs);
-    QTest::qWait(300);
+    // The watch samples for a while past that.
+    QVERIFY(runTimersDueWithin(300));
     watch.stop();
 
     // Still the site's document, and it got nothing.
@@ -434,12 +468,15 @@ void TstCefEndToEnd::clipboardForCommittedPageHostDocumentInTab()
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(evalInView(tab, QStringLiteral("location.hash = '#/playlist'; location.hash")).toString(),
                  QStringLiteral("#/playlist"));
-        QTest::qWait(200);
+        // The program has seen the route change (the page's answer came
+        // after it), and what it queued on it has run.
+        QTRY_COMPARE(tab->currentUrl().fragment(), QStringLiteral("/playlist"));
+        QVERIFY(postedEventsDelivered());
         QVERIFY(clipboardGranted(tab));
     }
     QCOMPARE(evalInView(tab, QStringLiteral("history.pushState({}, '', '/client/paste2'); 1")).toInt(), 1);
     QTRY_COMPARE(tab->currentUrl(), QUrl(m_server.url(QStringLiteral("/client/paste2"))));
-    QTest::qWait(200);
+    QVERIFY(postedEventsDelivered());
     QVERIFY(clipboardGranted(tab));
 
     // On the site again: taken away.
@@ -525,13 +562,16 @@ void TstCefEndToEnd::resizeAfterLoadRunsSpinnerOnce()
     CefViewWidget view(m_server.url(QStringLiteral("/slow")), &setting, PAGE_HOME, &m_window);
     view.resize(300, 200);
     QSignalSpy loaded(&view, &CefViewWidget::sLoadFinished);
+    ResizeWatch resized;
+    view.installEventFilter(&resized);
     view.show();
     view.resize(320, 200);
-    QTest::qWait(50);
+    QTRY_COMPARE(resized.last, QSize(320, 200));
     QVERIFY(scripts.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
     view.resize(340, 220);
-    QTest::qWait(50);
+    QTRY_COMPARE(resized.last, QSize(340, 220));
+    view.removeEventFilter(&resized);
     QCefView::setScriptObserver(nullptr);
     QCOMPARE(scripts.size(), 1);
     QVERIFY(scripts.first().contains(QLatin1String("customLoader")));
@@ -545,12 +585,19 @@ void TstCefEndToEnd::unknownSchemeLinkStaysInside()
     QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), kLoadTimeoutMs);
     QWidget *surface = view->webView()->focusProxy();
     QVERIFY(surface);
+    QSignalSpy refused(view, &QCefView::loadError);
     // A real click (a user gesture) on a link of an unknown scheme: the
-    // browser's default would hand it to the system opener.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // browser's default would hand it to the system opener. A click that
+    // lands before the page takes input is tried again.
+    const auto clicks = [view] { return evalInView(view, QStringLiteral("window.clicks || 0")).toInt(); };
+    for (int attempt = 0; attempt < 5 && clicks() == 0; ++attempt) {
         QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, surface->rect().center());
-        QTest::qWait(700);
+        QTest::qWaitFor([&clicks] { return clicks() > 0; }, 2000);
     }
+    QVERIFY(clicks() > 0);
+    // The engine has ended the navigation, which committed nothing; an
+    // opener would have been asked before that.
+    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty(), 10000);
     QCOMPARE(probe.opened, 0);
     QDesktopServices::unsetUrlHandler(QStringLiteral("velkoraprobe"));
     m_bridge->closeAppView(view->pageId(), -1);

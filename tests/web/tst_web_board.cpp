@@ -1,6 +1,7 @@
 // The web board (one app view shown once a load ends, outcomes by signal)
 // and the full-screen notice (clicks pass through, one fade on first show).
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
 
 #include "web/CefBridge.h"
@@ -44,9 +45,13 @@ void TestWebBoard::navigationBeforeViewDoesNothing()
     board.navigateToUrl(m_server.url(QStringLiteral("/board")));
     board.navigateWithType(PAGE_HELP, m_server.url(QStringLiteral("/board")));
     QVERIFY(!board.view());
-    QTest::qWait(300);
-    QCOMPARE(m_server.requestCount(QStringLiteral("/board")), 0);
     QVERIFY(board.testAttribute(Qt::WA_TranslucentBackground));
+    // With a view, a later address is asked for: one kept from before would
+    // have gone first.
+    board.createView();
+    board.navigateToUrl(m_server.url(QStringLiteral("/board-later")));
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/board-later"), 1, 30000));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/board")), 0);
 }
 
 void TestWebBoard::containerShowsWhenLoadEnds()
@@ -154,7 +159,7 @@ void TestWebBoard::noticeFadesOnFirstShowOnly()
     // Shown again: no second fade, at the opacity the first one left.
     notice.show();
     QCOMPARE(shown.count(), 1);
-    QTest::qWait(1000);
+    QVERIFY(runTimersDueWithin(1000)); // past a whole stay and fade
     QVERIFY(notice.isVisible());
     QCOMPARE(notice.opacity(), 0.0);
 }

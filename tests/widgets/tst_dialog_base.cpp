@@ -8,6 +8,21 @@
 
 namespace {
 
+// Counts mouse releases that reached a widget, whichever one took them.
+class WidgetReleases : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType())
+            ++count;
+        return false;
+    }
+};
+
 void sendMouse(QWidget *w, QEvent::Type type, const QPoint &global, Qt::MouseButton button,
                Qt::MouseButtons buttons)
 {
@@ -273,8 +288,12 @@ void TestDialogBase::transparentMaskBlocksClicks()
 
     dialog->showMaskLayer(true, true);
     QCOMPARE(dialog->grab().toImage().pixelColor(centre), plain);
+    WidgetReleases releases;
+    qApp->installEventFilter(&releases);
     QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::qWait(100);
+    // The release has been handled, by the mask or by the button.
+    QTRY_VERIFY(releases.count >= 1);
+    qApp->removeEventFilter(&releases);
     QCOMPARE(clicked.count(), 1);
 
     // The dimming mask darkens what lies under it.

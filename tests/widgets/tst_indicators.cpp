@@ -5,6 +5,7 @@
 #include "widgets/NetworkLoading.h"
 #include "widgets/RingsProgressbar.h"
 #include "widgets/StdLoading.h"
+#include "tests/support/TimerTurns.h"
 
 #include <QtTest>
 #include <QLabel>
@@ -162,7 +163,8 @@ void TestIndicators::spinnerTimerTicks()
     scene.spinner->stop();
     QTest::qWait(60);
     const int stopped = counter.paints;
-    QTest::qWait(150);
+    // Past several ticks, had its timer gone on.
+    QVERIFY(runTimersDueWithin(150));
     QCOMPARE(counter.paints, stopped);
 }
 
@@ -294,7 +296,7 @@ void TestIndicators::ringRepaintsOnChangeOnly()
     ring.setValue(50);
     ring.setValue(50);
     QTRY_COMPARE(counter.paints, 1);
-    QTest::qWait(50);
+    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(counter.paints, 1);
 }
 

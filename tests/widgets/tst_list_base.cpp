@@ -1,5 +1,6 @@
 #include "widgets/CustomScrollBar.h"
 #include "widgets/DownloadBaseListWidget.h"
+#include "tests/support/TimerTurns.h"
 
 #include <QtTest>
 
@@ -134,7 +135,8 @@ void TestListBase::heldSliderRepeatsAtBottom()
 
     scene.mouse(QEvent::MouseButtonRelease, grip + QPoint(0, 20), Qt::NoButton);
     const int atRelease = max.count();
-    QTest::qWait(50);
+    // Many passes of the event loop, each of which reported while held.
+    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(max.count(), atRelease);
 }
 
@@ -148,7 +150,7 @@ void TestListBase::pressWithoutVerticalMoveEmitsNothing()
     const QPoint grip = scene.sliderCentre();
     scene.mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton);
     scene.mouse(QEvent::MouseMove, grip + QPoint(3, 0), Qt::LeftButton);
-    QTest::qWait(50);
+    QVERIFY(runTimersDueWithin(50));
     QCOMPARE(moving.count(), 0);
     scene.mouse(QEvent::MouseButtonRelease, grip, Qt::NoButton);
 }

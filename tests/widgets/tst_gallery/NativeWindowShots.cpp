@@ -10,6 +10,7 @@
 #include "player/PlayerWidget.h"
 #include "shell/WindowShell.h"
 #include "store/LibraryItem.h"
+#include "tests/support/TimerTurns.h"
 #include "web/CefBridge.h"
 
 #include <QLabel>
@@ -96,7 +97,8 @@ GALLERY_SHOT_IN("native/MainWindow-player", Screen, "de ja")
     QImage cover(96, 96, QImage::Format_RGB32);
     cover.fill(QColor(0x2f, 0x6f, 0x9f));
     window->player()->setThumbnail(QPixmap::fromImage(cover));
-    stage.afterShow([] { QTest::qWait(MainMidWidget::kStartupLoadDelayMs + 300); });
+    // Past the start-up load, which the window arms on a timer.
+    stage.afterShow([] { QVERIFY(runTimersDueWithin(MainMidWidget::kStartupLoadDelayMs + 300)); });
     stage.check([window] {
         QVERIFY(window->playerStrip()->isVisible());
         const int frameBottom = window->baseMainFrame->mapTo(window, QPoint(0, window->baseMainFrame->height())).y();
