@@ -196,7 +196,7 @@ void DownloadSetting::applyStyles()
         label->setStyleSheet(labelSheet(label->objectName(), 12, QStringLiteral("#797979")));
     for (QLabel *label : {m_ui->tip_label, m_ui->lang_lab, m_ui->quality_lab})
         label->setStyleSheet(
-            QStringLiteral("QLabel#%1{font-size: 12px; font-weight: 400; line-height: 18px; color: #9C9C9C; }")
+            QStringLiteral("QLabel#%1{font-size: 12px; font-weight: 400; line-height: 18px; color: #6B6B6B; }")
                 .arg(label->objectName()));
 }
 
