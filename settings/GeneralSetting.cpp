@@ -52,7 +52,7 @@ const char kTextColor[] = "#101417";
 
 const char kCacheLineTemplate[] = "\n"
                                   "    <span style=\"font-weight: 400; font-size: 14px; line-height: 18px; color: "
-                                  "#797979;\">\n"
+                                  "#6B6B6B;\">\n"
                                   "        %1 MB %2, %3\n"
                                   "    </span>\n";
 const char kLinkUnderlined[] = "<u><span style=\"color: %1;font-size:14px;\"> %2</span></u>";
