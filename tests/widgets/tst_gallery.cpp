@@ -296,6 +296,8 @@ void TestGallery::contrastCheckCatches_data()
                                           << "color: #9C9C9C; background: qlineargradient(x1: 0, y1: 0, x2: 1, "
                                              "y2: 0, stop: 0 #000000, stop: 1 #FFFFFF);"
                                           << false;
+    QTest::newRow("red text, not a grey") << "label" << ground + "color: #FF4040;" << false;
+    QTest::newRow("red text when every colour is judged") << "label all" << ground + "color: #FF4040;" << true;
 }
 
 // The contrast check sees a faint text on a plain ground, in every kind of
@@ -311,6 +313,8 @@ void TestGallery::contrastCheckCatches()
     window.resize(320, 80);
     QWidget *control = nullptr;
     const QString text = QStringLiteral("Waiting for the download");
+    const bool all = kind.endsWith(QLatin1String(" all"));
+    kind.remove(QStringLiteral(" all"));
     if (kind == QLatin1String("label")) {
         control = new QLabel(text, &window);
         control->setStyleSheet(QStringLiteral("QLabel { %1 }").arg(sheet));
@@ -332,8 +336,8 @@ void TestGallery::contrastCheckCatches()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(TextFit::settleLayouts(&window));
-    const QStringList found =
-        TextContrast::unreadableTexts(TextFit::withDescendants(&window), TextContrast::Judged::GreysOnLight);
+    const QStringList found = TextContrast::unreadableTexts(
+        TextFit::withDescendants(&window), all ? TextContrast::Judged::All : TextContrast::Judged::GreysOnLight);
     QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QLatin1Char('\n'))));
 }
 
