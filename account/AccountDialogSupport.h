@@ -30,8 +30,9 @@ void addFocusBorder(QWidget *edit, const QString &color);
 // also becomes the placeholder's (at full strength, so a hint in a field
 // with dark text looks typed); this puts color back each time.
 void setHintColor(QLineEdit *edit, const QColor &color);
-// The light grey of the hints in the account dialogs' fields.
-inline constexpr char kHintColor[] = "#9C9C9C";
+// The secondary grey of the hints in the account dialogs' fields: lighter
+// than typed text, and still readable on the white field.
+inline constexpr char kHintColor[] = "#6B6B6B";
 
 // What the service is sent of a typed address or name: no outer or double
 // blanks and no double quotes.

@@ -27,7 +27,7 @@ DiskFullDialog::DiskFullDialog(QWidget *parent)
                                           QStringLiteral("rgba(83, 251, 213, 0.7)")));
     m_ui->noBtn->setStyleSheet(m_ui->noBtn->styleSheet()
                                + QStringLiteral("QPushButton { background: white; border-radius: 4px; font-size: 16px;  "
-                                                "font-weight: 460; color: rgba(156, 156, 156, 1);border:1px solid  "
+                                                "font-weight: 460; color: #6B6B6B;border:1px solid  "
                                                 "rgba(239, 239, 239, 1)}QPushButton:hover { color: rgba(156, 156, "
                                                 "156, 0.7); }"));
 

@@ -39,7 +39,7 @@ void VimeoPwdDialog::onLineEditChanged(const QString &)
     m_ui->lineEdit->setStyleSheet(
         QStringLiteral("QLineEdit{padding: 0 0 0 21px;border: 1px solid #9C9C9C;border-radius: 8px;"
                        "font-size: 16px;color: %1;}")
-            .arg(empty ? QLatin1String("#8B8B8B") : QLatin1String("#000000")));
+            .arg(empty ? QLatin1String("#6B6B6B") : QLatin1String("#000000")));
 }
 
 void VimeoPwdDialog::setWaiting(bool waiting)

@@ -142,7 +142,7 @@ void HowToDownload10::buildForm()
     m_help->setTextFormat(Qt::RichText);
     m_help->setAlignment(Qt::AlignCenter);
     m_help->setCursor(Qt::PointingHandCursor);
-    m_help->setStyleSheet(QStringLiteral("font-size: 14px; color: #797979; line-height: 30px;"));
+    m_help->setStyleSheet(QStringLiteral("font-size: 14px; color: #6B6B6B; line-height: 30px;"));
     helpLayout->addStretch(1);
     helpLayout->addWidget(m_help);
     helpLayout->addStretch(1);

@@ -74,12 +74,12 @@ MusicHomePage::MusicHomePage(QWidget *parent)
     m_blockHeader->hide();
 
     m_howText->setStyleSheet(
-        QStringLiteral("border: 0; font-size: 14px;font-weight:460; color: %1;").arg(QStringLiteral("#797979")));
+        QStringLiteral("border: 0; font-size: 14px;font-weight:460; color: %1;").arg(QStringLiteral("#6B6B6B")));
     m_searchRow->setStyleSheet(
         m_searchRow->styleSheet()
         + QStringLiteral("QLineEdit#homeSearchEdit { background: #FFFFFF; border: 2px solid %1; box-shadow: 0px 6px "
                          "10px 0px #1C8DFC; border-radius: 24px; font-size: 14px;  padding: 0 82px 0 22px; color:%2}")
-              .arg(AppColor::accent(), QStringLiteral("#9C9C9C")));
+              .arg(AppColor::accent(), QStringLiteral("#6B6B6B")));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     WindowLook::setTranslucent(this);
     setFocus();

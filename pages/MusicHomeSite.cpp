@@ -47,7 +47,7 @@ MusicHomeSite::MusicHomeSite(QWidget *parent)
     m_title->setWordWrap(true);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setStyleSheet(
-        QStringLiteral("font-size: 12px;\nfont-weight:460;\n\ncolor: #7F7F7F;\nbackground-color:none;"));
+        QStringLiteral("font-size: 12px;\nfont-weight:460;\n\ncolor: #6B6B6B;\nbackground-color:none;"));
     m_title->setText(QCoreApplication::translate("MusicHomeSite", "Title"));
     inner->addWidget(m_title);
 

@@ -121,14 +121,14 @@ void ReportAnIssue::buildForm()
     m_line1 = textLabel(frame, "label_2", QStringLiteral("font-size: 14px; color: #000000;"), 34);
     m_line2 = textLabel(frame, "label_3", smallGrey, 30);
     m_report = textLabel(frame, "label",
-                         QStringLiteral("font-size: 12px; color: #9C9C9C; background: #F0F0F0; border: 1px solid "
+                         QStringLiteral("font-size: 12px; color: #6B6B6B; background: #F0F0F0; border: 1px solid "
                                         "#C5C5C5; padding: 10px 8px 10px 8px;"),
                          0);
     m_report->setWordWrap(true);
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_describeLabel = textLabel(frame, "label_4", smallGrey, 30);
     const QString editStyle =
-        QStringLiteral("background: #FFFFFF; border: 1px solid #C5C5C5; font-size: 12px; color: #C5C5C5; padding: 0 6px;");
+        QStringLiteral("background: #FFFFFF; border: 1px solid #C5C5C5; font-size: 12px; color: #6B6B6B; padding: 0 6px;");
     m_question = new QPlainTextEdit(frame);
     m_question->setObjectName(QStringLiteral("questionTextEdit"));
     m_question->setFixedHeight(72);
@@ -149,7 +149,7 @@ void ReportAnIssue::buildForm()
     m_cancelBtn->setMinimumSize(120, 40);
     m_cancelBtn->setCursor(Qt::PointingHandCursor);
     m_cancelBtn->setStyleSheet(
-        QStringLiteral("font-size: 14px; color: #9C9C9C; border: 1px solid #C5C5C5; border-radius: 8px;"));
+        QStringLiteral("font-size: 14px; color: #6B6B6B; border: 1px solid #C5C5C5; border-radius: 8px;"));
     m_submitBtn = new QPushButton(frame);
     m_submitBtn->setObjectName(QStringLiteral("submitBtn"));
     m_submitBtn->setMinimumHeight(40);

@@ -50,7 +50,7 @@ void FilterList::tick(const Row (&rows)[4], int index)
         rows[i].mark->setPixmap(
             QPixmap(ticked ? QStringLiteral(":/image/checked@2x.png") : QStringLiteral(":/image/checkable@2x.png")));
         rows[i].text->setStyleSheet(ticked ? QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText())
-                                           : QStringLiteral("color: #9C9C9C;"));
+                                           : QStringLiteral("color: #6B6B6B;"));
     }
 }
 

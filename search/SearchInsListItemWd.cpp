@@ -179,7 +179,7 @@ void SearchInsListItemWd::setupRowForm()
     m_ui.horizontalLayout_21->addWidget(m_ui.batchItemCheckbox);
     m_ui.searchItemIndex = plainLabel<QLabel>(m_ui.headConWd, "searchItemIndex");
     m_ui.searchItemIndex->setStyleSheet(
-        QStringLiteral("font-size: 14px; font-family: \"Open Sans\"; color: #9C9C9C;"));
+        QStringLiteral("font-size: 14px; font-family: \"Open Sans\"; color: #6B6B6B;"));
     m_ui.searchItemIndex->setText(QStringLiteral("01"));
     m_ui.horizontalLayout_21->addWidget(m_ui.searchItemIndex);
     m_ui.indexSpacer = new QSpacerItem(6, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
@@ -256,7 +256,7 @@ void SearchInsListItemWd::setupRowForm()
     titleLayout->addStretch();
     column->addWidget(titleLine);
     m_ui.searchViewsLabel = plainLabel<QLabel>(page0, "searchViewsLabel");
-    m_ui.searchViewsLabel->setStyleSheet(QStringLiteral("color: rgba(156, 156, 156, 1); font-size: 12px;"));
+    m_ui.searchViewsLabel->setStyleSheet(QStringLiteral("color: #6B6B6B; font-size: 12px;"));
     column->addWidget(m_ui.searchViewsLabel);
     m_ui.downloadedData = new QWidget(page0);
     m_ui.downloadedData->setObjectName(QStringLiteral("downloadedData"));
@@ -300,7 +300,7 @@ void SearchInsListItemWd::setupRowForm()
     m_ui.searchItemTitle_2->setStyleSheet(QStringLiteral("color: #000000; font-size: 14px;"));
     m_ui.searchViewsLabel_2 = plainLabel<QLabel>(page1, "searchViewsLabel_2");
     m_ui.searchViewsLabel_2->setGeometry(0, 43, 450, 32);
-    m_ui.searchViewsLabel_2->setStyleSheet(QStringLiteral("color: rgba(156, 156, 156, 1); font-size: 12px;"));
+    m_ui.searchViewsLabel_2->setStyleSheet(QStringLiteral("color: #6B6B6B; font-size: 12px;"));
     m_ui.stackedWidget->addWidget(page1);
     m_ui.stackedWidget->setCurrentIndex(0);
 
@@ -354,7 +354,7 @@ void SearchInsListItemWd::initDetailInfo()
     folder->setContentsMargins(0, 0, 0, 0);
     d.searchItemPathLabel = plainLabel<QLabel>(folderLine, "searchItemPathLabel");
     d.searchItemPathLabel->setMinimumHeight(16);
-    d.searchItemPathLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: #9C9C9C;"));
+    d.searchItemPathLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: #6B6B6B;"));
     d.searchItemPathLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     folder->addWidget(d.searchItemPathLabel);
     d.searchItemChangeBtn = new QPushButton(folderLine);

@@ -76,7 +76,7 @@ SearchListNextWd::SearchListNextWd(QWidget *parent)
     m_retryTitle = new QLabel(m_retryBtn);
     m_retryTitle->setObjectName(QStringLiteral("retryBtnTitle"));
     m_retryTitle->setStyleSheet(
-        QStringLiteral("font-size: 14px; font-family: \"Open Sans\"; color: #9C9C9C; background: none;"));
+        QStringLiteral("font-size: 14px; font-family: \"Open Sans\"; color: #6B6B6B; background: none;"));
     buttonLayout->addWidget(m_retryTitle);
     buttonLayout->addStretch();
     retranslateUi();
@@ -142,7 +142,7 @@ void SearchListNextWd::onRetryBtnEnter()
 void SearchListNextWd::onRetryBtnLeave()
 {
     m_retryIcon->setPixmap(QPixmap(QStringLiteral(":/image/retry_gray.png")));
-    m_retryTitle->setStyleSheet(QStringLiteral("font-size: 14px; color: #9C9C9C; background: none;"));
+    m_retryTitle->setStyleSheet(QStringLiteral("font-size: 14px; color: #6B6B6B; background: none;"));
 }
 
 void SearchListNextWd::changeEvent(QEvent *event)

@@ -15,7 +15,7 @@ SearchMusicHistoryListItem::SearchMusicHistoryListItem(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral(
         "QWidget#SearchMusicHistoryListItem\n{\nbackground: #fff;\n}\nQPushButton#itemBtn\n{\nfont-family:"
-        "\"Poppins\",\"Microsoft YaHei\";\nfont-size: 14px;\nText-align:left;\ncolor: #9C9C9C;\nborder: "
+        "\"Poppins\",\"Microsoft YaHei\";\nfont-size: 14px;\nText-align:left;\ncolor: #6B6B6B;\nborder: "
         "0;\npadding: 0 0px 0 16px;\n}\nQPushButton#itemBtn:hover\n{\nbackground: #F5F5F7;\n}\n"
         "QPushButton#closeBtn\n{\nborder: 0;\nbackground: none;\n}"));
     auto *layout = new QHBoxLayout(this);

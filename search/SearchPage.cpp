@@ -85,7 +85,7 @@ SearchPage::SearchPage(QWidget *parent)
     m_ui.showAll->hide();
     m_ui.showAll->setStyleSheet(QStringLiteral("color:%1;font-size: 12px;").arg(AppColor::instance()->appAccentText()));
     m_ui.nomoreLabel->hide();
-    m_ui.nomoreLabel->setStyleSheet(QStringLiteral("color:rgba(121, 121, 121, 1);"));
+    m_ui.nomoreLabel->setStyleSheet(QStringLiteral("color:#6B6B6B;"));
     setMode(0);
     if (AppInfo::instance()->hideUser())
         m_filterList->move(32, 44);
@@ -168,13 +168,13 @@ void SearchPage::setupUi()
     lineLayout->addWidget(m_ui.batch_title_all_btn);
     m_ui.label = new QLabel(line);
     m_ui.label->setObjectName(QStringLiteral("label"));
-    m_ui.label->setStyleSheet(QStringLiteral("color: rgba(121, 121, 121, 1);\nfont-size: 16px;\nfont-weight: 400;\n\n"));
+    m_ui.label->setStyleSheet(QStringLiteral("color: #6B6B6B;\nfont-size: 16px;\nfont-weight: 400;\n\n"));
     lineLayout->addWidget(m_ui.label);
     m_ui.batch_title_number_label = new QLabel(line);
     m_ui.batch_title_number_label->setObjectName(QStringLiteral("batch_title_number_label"));
     m_ui.batch_title_number_label->setText(QStringLiteral("(1/27)"));
     m_ui.batch_title_number_label->setStyleSheet(QStringLiteral(
-        "color: rgba(121, 121, 121, 1);\nfont-family: \"Open Sans\";\nfont-size: 16px;\nfont-weight: 400;\n"));
+        "color: #6B6B6B;\nfont-family: \"Open Sans\";\nfont-size: 16px;\nfont-weight: 400;\n"));
     lineLayout->addWidget(m_ui.batch_title_number_label);
     m_ui.loading = new StdLoading(line);
     m_ui.loading->setObjectName(QStringLiteral("loading"));

@@ -22,7 +22,7 @@ SourceList::SourceList(QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setMinimumSize(0, 81);
     setStyleSheet(QStringLiteral("QFrame#SourceList\n{\nbackground:#fff;\nborder-radius: 6px;\n}\nQLabel\n{\n  "
-                                 "font-size: 14px;\n  font-family: \"Open Sans Semibold\";\n  \n  color: #9C9C9C;\n}"));
+                                 "font-size: 14px;\n  font-family: \"Open Sans Semibold\";\n  \n  color: #6B6B6B;\n}"));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(8);
@@ -86,7 +86,7 @@ void SourceList::setCurrentSource(int index)
 {
     for (const Row &row : qAsConst(m_rows)) {
         row.check->setPixmap(QPixmap(QStringLiteral(":/image/checkable@2x.png")));
-        row.text->setStyleSheet(QStringLiteral("color: #9C9C9C;"));
+        row.text->setStyleSheet(QStringLiteral("color: #6B6B6B;"));
     }
     if (index < 0 || index >= m_rows.size())
         return;

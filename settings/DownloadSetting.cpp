@@ -193,10 +193,10 @@ void DownloadSetting::applyStyles()
     for (QLabel *label : {m_ui->down_title_lab, m_ui->task_lab})
         label->setStyleSheet(labelSheet(label->objectName(), 14, QStringLiteral("#101417")));
     for (QLabel *label : {m_ui->formatLabel, m_ui->qualityLabel, m_ui->subtitle_lab, m_ui->audioTrack_lab})
-        label->setStyleSheet(labelSheet(label->objectName(), 12, QStringLiteral("#797979")));
+        label->setStyleSheet(labelSheet(label->objectName(), 12, QStringLiteral("#6B6B6B")));
     for (QLabel *label : {m_ui->tip_label, m_ui->lang_lab, m_ui->quality_lab})
         label->setStyleSheet(
-            QStringLiteral("QLabel#%1{font-size: 12px; font-weight: 400; line-height: 18px; color: #9C9C9C; }")
+            QStringLiteral("QLabel#%1{font-size: 12px; font-weight: 400; line-height: 18px; color: #6B6B6B; }")
                 .arg(label->objectName()));
 }
 

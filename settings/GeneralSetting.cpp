@@ -46,12 +46,12 @@ const char kCheckBoxSheet[] =
 const char kTitleSheet[] = "QLabel#%1{font-size: 14px;font-weight:460; line-height: 16px; color: %2; }";
 const char kChangeButtonSheet[] = "QPushButton#settingChangeLocation {background: %1; border-radius: 4px; font-size: "
                                   "12px; font-weight:460; line-height: 18px; color: %2; }";
-const char kCacheTipSheet[] = "QLabel#cacheTip{font-size: 14px; font-weight: 400; line-height: 18px; color: #797979;}";
+const char kCacheTipSheet[] = "QLabel#cacheTip{font-size: 14px; font-weight: 400; line-height: 18px; color: #6B6B6B;}";
 const char kTextColor[] = "#101417";
 
 const char kCacheLineTemplate[] = "\n"
                                   "    <span style=\"font-weight: 400; font-size: 14px; line-height: 18px; color: "
-                                  "#797979;\">\n"
+                                  "#6B6B6B;\">\n"
                                   "        %1 MB %2, %3\n"
                                   "    </span>\n";
 const char kLinkUnderlined[] = "<u><span style=\"color: %1;font-size:14px;\"> %2</span></u>";

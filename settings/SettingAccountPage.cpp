@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kCaptionSheet[] = "QLabel#%1{font-size: 12px; font-weight:460; line-height: 16px; color: #797979; }";
+const char kCaptionSheet[] = "QLabel#%1{font-size: 12px; font-weight:460; line-height: 16px; color: #6B6B6B; }";
 const char kFieldSheet[] = "QLineEdit#%1{border-radius: 4px; padding: 0 12px 0 12px; font-size: 14px;font-weight:460; "
                            "line-height: 20px; color: #101417;  border:1px solid #DEE3EF; }";
 // The hover picture comes from the brand's own image folder.

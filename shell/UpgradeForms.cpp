@@ -275,7 +275,7 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
     progressLabel = new QLabel(widget_2);
     progressLabel->setObjectName(QStringLiteral("progressLabel"));
     progressLabel->setStyleSheet(
-        QStringLiteral("font-family: 'Open Sans'; font-size: 14px; font-weight: 600; color: #9C9C9C;"));
+        QStringLiteral("font-family: 'Open Sans'; font-size: 14px; font-weight: 600; color: #6B6B6B;"));
     progressLabel->setText(text("0%"));
     failedLabel = new QLabel(widget_2);
     failedLabel->setObjectName(QStringLiteral("failedLabel"));

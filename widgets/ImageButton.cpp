@@ -15,7 +15,7 @@ ImageButton::ImageButton(QWidget *parent)
     m_ui->horizontalLayout->setSpacing(8);
     m_ui->horizontalLayout->setContentsMargins(0, 0, 0, 0);
     m_ui->icon->setFixedSize(16, 16);
-    setTextColors(QStringLiteral("#797979"), QStringLiteral("#1C8DFC"), QStringLiteral("#1C8DFC"));
+    setTextColors(QStringLiteral("#6B6B6B"), QStringLiteral("#1C8DFC"), QStringLiteral("#1C8DFC"));
 }
 
 ImageButton::~ImageButton()

@@ -56,7 +56,7 @@ MessageDialog::MessageDialog(const QString &text, QWidget *parent, int page, boo
     m_ui->okBtn->setStyleSheet(accentStyle);
     m_ui->tryBtn->setStyleSheet(accentStyle);
     m_ui->cancelBtn->setStyleSheet(
-        QStringLiteral("QPushButton{background-color: %1; font-size: 14px; color: #9C9C9C;font-weight:460;"
+        QStringLiteral("QPushButton{background-color: %1; font-size: 14px; color: #6B6B6B;font-weight:460;"
                        "border-radius:4px; border: 1px solid %4;}QPushButton:hover{background-color: %2;"
                        "border: 1px solid %4;} QPushButton:pressed{background-color: %3;}")
             .arg(QStringLiteral("#FFF"), QStringLiteral("#FFF"), QStringLiteral("#FFF"), QStringLiteral("#EFEFEF")));

@@ -31,7 +31,7 @@ QString StdCheckIconButton::baseStyleSheet()
 {
     return QStringLiteral("StdCheckIconButton { border: 0; color: #707070; background-color: #fff; } "
                           "StdCheckIconButton[checked=\"true\"] { padding-bottom: 0; } "
-                          "StdCheckIconButton:hover { color: #818181; } ");
+                          "StdCheckIconButton:hover { color: #4F4F4F; } ");
 }
 
 QString StdCheckIconButton::sizeStyleSheet(int iconSize)

@@ -29,8 +29,8 @@ StdMessageBox::StdMessageBox(QWidget *parent)
                  AppColor::instance()->appButtonText()));
     m_ui->cancelBtn->setStyleSheet(
         QStringLiteral("QPushButton { border: 1px solid rgba(239, 239, 239, 1); border-radius: 4px; "
-                       "font-size: 16px;font-weight: 460; color: rgba(156, 156, 156, 1); }"
-                       "QPushButton:hover { color: rgba(156, 156, 156, 0.7); }"));
+                       "font-size: 16px;font-weight: 460; color: #6B6B6B; }"
+                       "QPushButton:hover { color: #4F4F4F; }"));
 
     connect(m_ui->deleteMsgBox_deleteBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);

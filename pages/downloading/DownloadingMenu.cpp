@@ -31,7 +31,7 @@ DownloadingMenu::DownloadingMenu(QWidget *parent)
     baseMainFrame->setMinimumWidth(200);
     baseMainFrame->setStyleSheet(QStringLiteral(
         "QPushButton { border: none; border-bottom: 1px solid #ededed; text-align: left; padding-left: 23px; "
-        "padding-right: 12px; font-size: 14px; color: #9C9C9C; background: transparent; }"
+        "padding-right: 12px; font-size: 14px; color: #6B6B6B; background: transparent; }"
         "QPushButton:hover { background: #F7F7F7; }"
         "QPushButton#openLinkBtn, QPushButton#download_end_btn { border-bottom: 1px solid rgba(0,0,0,0.05); }"));
     auto *layout = new QVBoxLayout(baseMainFrame);

@@ -73,7 +73,7 @@ QLabel *dataText(QWidget *parent, const QString &name, const QString &text)
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setStyleSheet(QStringLiteral("font-size:12px;font-family:Open Sans;font-weight:400;"
-                                        "color:rgba(121, 121, 121, 1);"));
+                                        "color:#6B6B6B;"));
     return label;
 }
 
@@ -147,7 +147,7 @@ void DownloadingOperateWd::buildForm()
     setCursor(Qt::ArrowCursor);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QLabel#downloadingIndex { font-size: 14px; font-family: Open Sans; "
-                                 "font-weight: 600; color: #9C9C9C; }"));
+                                 "font-weight: 600; color: #6B6B6B; }"));
 
     auto *top = new QHBoxLayout(this);
     top->setObjectName(QStringLiteral("horizontalLayout_4"));
@@ -301,11 +301,11 @@ void DownloadingOperateWd::buildForm()
     m_progressText = new QLabel(QStringLiteral("100%"), lineC);
     m_progressText->setObjectName(QStringLiteral("link_progesstxt"));
     m_progressText->setStyleSheet(
-        QStringLiteral("font-size: 12px; font-family: Open Sans Semibold; color: rgba(156,156,156,1);"));
+        QStringLiteral("font-size: 12px; font-family: Open Sans Semibold; color: #6B6B6B;"));
     m_progressText2 = new QLabel(lineC);
     m_progressText2->setObjectName(QStringLiteral("link_progesstxt_2"));
     m_progressText2->setStyleSheet(
-        QStringLiteral("font-size: 14px; font-family: Open Sans; font-weight: 400; color: rgba(156,156,156,1);"));
+        QStringLiteral("font-size: 14px; font-family: Open Sans; font-weight: 400; color: #6B6B6B;"));
     QSizePolicy textPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     textPolicy.setHorizontalStretch(1);
     m_progressText->setSizePolicy(textPolicy);
@@ -430,7 +430,7 @@ void DownloadingOperateWd::setSpeedText(const QString &text)
     if (HightSpeedManage::instance()->isEnabled() && m_state == PROGRESS_DOWNLOADING)
         setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color: #FFC376; font-weight: bold;"));
     else
-        setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color:rgba(121, 121, 121, 1);"));
+        setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color:#6B6B6B;"));
 }
 
 void DownloadingOperateWd::setSizeText(const QString &text)

@@ -78,7 +78,7 @@ void DownloadingOperateWd::setStatusText(const QString &text, bool isError)
     }
     m_loginBtn->hide();
     if (!isError) {
-        setSheet(m_status, QStringLiteral("QLabel#downloadingStatus { font-size: 12px; color: #9C9C9C; }"));
+        setSheet(m_status, QStringLiteral("QLabel#downloadingStatus { font-size: 12px; color: #6B6B6B; }"));
         return;
     }
     switch (m_httpCode) {

@@ -46,7 +46,7 @@ QString brandImage(const char *pattern)
 
 QString greyTextStyle()
 {
-    return QStringLiteral("font-size: 14px;\nfont-weight:460;\ncolor: rgba(156, 156, 156, 1);");
+    return QStringLiteral("font-size: 14px;\nfont-weight:460;\ncolor: #6B6B6B;");
 }
 
 // Failed tasks already reported to analytics, for the life of the process.

@@ -350,7 +350,7 @@ void DownloadingWd::onChangeSavePath()
     const QString style = QStringLiteral("font-size: 16px; font-weight: 400; line-height: 26px; text-align: center; "
                                          "color: #101417");
     const QString folderStyle = QStringLiteral("font-size: 16px; font-weight: 400; line-height: 26px; "
-                                               "text-align: center; color: #797979;");
+                                               "text-align: center; color: #6B6B6B;");
     QFont font(QStringLiteral("Poppins"), 16, 50);
     const QString folder = elideTextMiddle(StoragePath::instance()->currentLocationNative(), font, 280);
     const QString text = QStringLiteral("<p align=\"center\" style=\"%1\">%2<br/><span style=\"%3\">%4</span><br/>"

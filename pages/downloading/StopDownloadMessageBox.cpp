@@ -32,8 +32,8 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget *parent)
         "QFrame#frame { background: rgba(255,255,255,1); border: 1px solid rgba(0, 0, 0, 0.05); border-radius: 5px; }"
         "QLabel#title { border: none; font-size: 16px; color: rgba(0,0,0,1); }"
         "QPushButton#cancelBtn { background: white; border-radius: 4px; border: 1px solid rgba(239, 239, 239, 1); "
-        "font-size: 16px; font-weight: 460; color: rgba(156, 156, 156, 1); }"
-        "QPushButton#cancelBtn:hover { color: rgba(156, 156, 156, 0.7); }"));
+        "font-size: 16px; font-weight: 460; color: #6B6B6B; }"
+        "QPushButton#cancelBtn:hover { color: #4F4F4F; }"));
     auto *layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(6);

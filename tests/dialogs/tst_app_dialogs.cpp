@@ -615,11 +615,11 @@ void TestAppDialogs::passwordFieldStyle()
     QCOMPARE(edit->placeholderText(), QStringLiteral("Enter password"));
     QCOMPARE(edit->echoMode(), QLineEdit::Password);
     QVERIFY(child<QLabel>(&dialog, "msgLabel")->text().isEmpty());
-    QVERIFY(edit->styleSheet().contains(QLatin1String("color: #8B8B8B;")));
+    QVERIFY(edit->styleSheet().contains(QLatin1String("color: #6B6B6B;")));
     QTest::keyClick(edit, Qt::Key_Space);
     QVERIFY(edit->styleSheet().contains(QLatin1String("color: #000000;")));
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QVERIFY(edit->styleSheet().contains(QLatin1String("color: #8B8B8B;")));
+    QVERIFY(edit->styleSheet().contains(QLatin1String("color: #6B6B6B;")));
 }
 
 void TestAppDialogs::passwordRefusedWhenBlank_data()

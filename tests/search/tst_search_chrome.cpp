@@ -226,7 +226,7 @@ void TestSearchChrome::sourceKeysAndAnalytics()
     // A click neither marks the row nor hides the list.
     QVERIFY(list->isVisible());
     if (index != 0)
-        QCOMPARE(list->row(index).text->styleSheet(), QStringLiteral("color: #9C9C9C;"));
+        QCOMPARE(list->row(index).text->styleSheet(), QStringLiteral("color: #6B6B6B;"));
 
     int total = 0;
     QVERIFY(QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000));
@@ -261,7 +261,7 @@ void TestSearchChrome::sourceMarks()
         list.setCurrentSource(index);
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(list.row(i).check->pixmap(Qt::ReturnByValue).toImage(), unchecked);
-            QCOMPARE(list.row(i).text->styleSheet(), QStringLiteral("color: #9C9C9C;"));
+            QCOMPARE(list.row(i).text->styleSheet(), QStringLiteral("color: #6B6B6B;"));
         }
     }
     // All five rows in this build; YouTube Music second from the top.

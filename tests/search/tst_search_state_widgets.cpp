@@ -140,7 +140,7 @@ void TestSearchStateWidgets::footerHover()
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(footer.retryBtn(), &leave);
     QCOMPARE(footer.retryBtnIcon()->pixmap(Qt::ReturnByValue).toImage(), grey);
-    QVERIFY(footer.retryBtnTitle()->styleSheet().contains(QStringLiteral("color: #9C9C9C")));
+    QVERIFY(footer.retryBtnTitle()->styleSheet().contains(QStringLiteral("color: #6B6B6B")));
 
     // A disabled button reports no hover and keeps its look.
     footer.retryBtn()->setEnabled(false);

@@ -346,7 +346,7 @@ void TestButtons::redPointPlacement()
 static const char *const kCheckBase =
     "StdCheckIconButton { border: 0; color: #707070; background-color: #fff; } "
     "StdCheckIconButton[checked=\"true\"] { padding-bottom: 0; } "
-    "StdCheckIconButton:hover { color: #818181; } ";
+    "StdCheckIconButton:hover { color: #4F4F4F; } ";
 
 static QString checkSize(int padding, int font)
 {

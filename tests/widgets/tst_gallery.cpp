@@ -1,7 +1,7 @@
 // Renders every control and dialog registered with the gallery (the files
 // in tst_gallery/) in its states and languages, checks each picture for what
-// code can see (images that load, texts that fit their widgets, no sideways
-// scrolling, children inside their dialog's frame) and saves it as
+// code can see (images that load, texts that fit their widgets and read on
+// their ground, no sideways scrolling, children inside their dialog's frame) and saves it as
 // gallery/<name>.png (gallery/<language>/<name>.png) under the build folder.
 //
 // The same executable runs as further passes, set by the environment:
@@ -13,6 +13,7 @@
 #include "tst_gallery/Gallery.h"
 
 #include "tests/support/TestEnv.h"
+#include "tests/support/TextContrast.h"
 #include "tests/support/TextFit.h"
 
 #include "app/AppConfig.h"
@@ -31,6 +32,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -120,6 +122,8 @@ private slots:
     void namedImagesLoad();
     void textCheckCatches_data();
     void textCheckCatches();
+    void contrastCheckCatches_data();
+    void contrastCheckCatches();
     void shots_data();
     void shots();
 
@@ -263,6 +267,80 @@ void TestGallery::textCheckCatches()
     QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QLatin1Char('\n'))));
 }
 
+void TestGallery::contrastCheckCatches_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("caught");
+    const QString ground = QStringLiteral("background: #FFFFFF; ");
+    QTest::newRow("pale grey label") << "label" << ground + "color: #9C9C9C; font-size: 14px;" << true;
+    QTest::newRow("secondary grey label") << "label" << ground + "color: #6B6B6B; font-size: 14px;" << false;
+    QTest::newRow("see-through dark label") << "label" << ground + "color: rgba(16, 20, 23, 0.5);" << true;
+    QTest::newRow("pale grey on a light fill") << "label" << "background: #F1F4F8; color: #7A7A7A;" << true;
+    QTest::newRow("grey of 3.5:1, small") << "label" << ground + "color: #8A8A8A; font-size: 14px;" << true;
+    QTest::newRow("grey of 3.5:1, large") << "label" << ground + "color: #8A8A8A; font-size: 24px;" << false;
+    QTest::newRow("rich text with a pale part")
+        << "rich" << ground + "color: #101417; font-size: 14px;" << true;
+    QTest::newRow("pale grey button") << "button" << ground + "color: rgba(156, 156, 156, 1); border: 0;" << true;
+    QTest::newRow("pale grey check box") << "check box" << ground + "color: #9C9C9C;" << true;
+    QTest::newRow("disabled button left pale") << "disabled button"
+                                               << ground + "color: #6B6B6B; border: 0; } "
+                                                           "QPushButton:disabled { color: #C8C8C8;"
+                                               << false;
+    QTest::newRow("checked button in its own colours")
+        << "checked button"
+        << "color: #101417; background: #FFFFFF; border: 0; } "
+           "QPushButton:checked { color: #FFFFFF; background: #101417;"
+        << false;
+    QTest::newRow("text over a gradient") << "label"
+                                          << "color: #9C9C9C; background: qlineargradient(x1: 0, y1: 0, x2: 1, "
+                                             "y2: 0, stop: 0 #000000, stop: 1 #FFFFFF);"
+                                          << false;
+    QTest::newRow("red text, not a grey") << "label" << ground + "color: #FF4040;" << false;
+    QTest::newRow("red text when every colour is judged") << "label all" << ground + "color: #FF4040;" << true;
+}
+
+// The contrast check sees a faint text on a plain ground, in every kind of
+// control, and leaves alone what it cannot judge or need not read.
+void TestGallery::contrastCheckCatches()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, sheet);
+    QFETCH(bool, caught);
+    QWidget window;
+    window.setObjectName(QStringLiteral("ground"));
+    window.setStyleSheet(QStringLiteral("QWidget#ground { background: #FFFFFF; }"));
+    window.resize(320, 80);
+    QWidget *control = nullptr;
+    const QString text = QStringLiteral("Waiting for the download");
+    const bool all = kind.endsWith(QLatin1String(" all"));
+    kind.remove(QStringLiteral(" all"));
+    if (kind == QLatin1String("label")) {
+        control = new QLabel(text, &window);
+        control->setStyleSheet(QStringLiteral("QLabel { %1 }").arg(sheet));
+    } else if (kind == QLatin1String("rich")) {
+        control = new QLabel(QStringLiteral("Saved in <span style=\"color: #9C9C9C;\">Downloads</span>"), &window);
+        control->setStyleSheet(QStringLiteral("QLabel { %1 }").arg(sheet));
+    } else if (kind == QLatin1String("check box")) {
+        control = new QCheckBox(text, &window);
+        control->setStyleSheet(QStringLiteral("QCheckBox { %1 }").arg(sheet));
+    } else {
+        auto *button = new QPushButton(text, &window);
+        button->setCheckable(kind == QLatin1String("checked button"));
+        button->setChecked(button->isCheckable());
+        button->setEnabled(kind != QLatin1String("disabled button"));
+        button->setStyleSheet(QStringLiteral("QPushButton { %1 }").arg(sheet));
+        control = button;
+    }
+    control->setGeometry(10, 10, 300, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TextFit::settleLayouts(&window));
+    const QStringList found = TextContrast::unreadableTexts(
+        TextFit::withDescendants(&window), all ? TextContrast::Judged::All : TextContrast::Judged::GreysOnLight);
+    QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QLatin1Char('\n'))));
+}
+
 void TestGallery::shots_data()
 {
     QTest::addColumn<int>("index");
@@ -381,6 +459,11 @@ void TestGallery::checkTexts(const QList<QWidget *> &widgets)
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     const QStringList sideways = TextFit::sidewaysScrollBars(widgets);
     QVERIFY2(sideways.isEmpty(), qPrintable(sideways.join(QLatin1Char('\n'))));
+    // Grey texts only: some coloured status texts (red errors, white on the
+    // red quality badge, the orange speed, the toasts' green and red) are
+    // below the mark too and are left to a mend of their own.
+    const QStringList faint = TextContrast::unreadableTexts(widgets, TextContrast::Judged::GreysOnLight);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
 }
 
 void TestGallery::checkFrame(QWidget *top, QWidget *frame)

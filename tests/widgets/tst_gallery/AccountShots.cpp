@@ -3,6 +3,9 @@
 
 #include "Gallery.h"
 
+#include "tests/support/WcagContrast.h"
+
+
 #include "account/ActivateAccountWindow.h"
 #include "account/ChangeDefaultPasswordWindow.h"
 #include "account/ForgetpwdWindow.h"
@@ -27,7 +30,8 @@ namespace {
 
 using Gallery::keepServicesLocal;
 
-// Every field's hint is drawn light, unlike typed text.
+// Every field's hint is drawn lighter than typed text, and still reads on
+// the white field.
 void checkHintsLight(QWidget *dialog)
 {
     for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
@@ -37,6 +41,7 @@ void checkHintsLight(QWidget *dialog)
         const QColor text = edit->palette().color(QPalette::Text);
         QVERIFY2(qGray(hint.rgb()) > qGray(text.rgb()) + 40 || hint.alpha() < 160,
                  qPrintable(edit->objectName()));
+        QVERIFY2(WcagContrast::ratio(hint, Qt::white) >= 4.5, qPrintable(edit->objectName()));
     }
 }
 
@@ -82,12 +87,12 @@ GALLERY_SHOT("account/LoginWindow-empty", Screen)
             QWidget *w = dialog->findChild<QWidget *>(QLatin1String(name));
             QVERIFY2(globalRect(w).right() <= right, name);
         }
-        // Both placeholders are the same light grey, unlike typed text.
+        // Both placeholders are the same grey, lighter than typed text.
         auto *password = dialog->findChild<QLineEdit *>(QStringLiteral("loginPwdEdit"));
         const QColor emailHint = email->lineEdit()->palette().color(QPalette::PlaceholderText);
         const QColor passwordHint = password->palette().color(QPalette::PlaceholderText);
         QCOMPARE(passwordHint.name(QColor::HexArgb), emailHint.name(QColor::HexArgb));
-        QVERIFY(qGray(passwordHint.rgb()) > 150 || passwordHint.alpha() < 160);
+        checkHintsLight(dialog);
     });
     return dialog;
 }

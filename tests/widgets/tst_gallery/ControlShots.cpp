@@ -2,6 +2,8 @@
 
 #include "Gallery.h"
 
+#include "app/AppColor.h"
+
 #include "widgets/ArrowWidget.h"
 #include "widgets/AutoCloseFailedBox.h"
 #include "widgets/AutoCloseFloatTip.h"
@@ -170,8 +172,9 @@ GALLERY_SHOT("controls/ImageButton-tabs", Grab)
                             QStringLiteral("Image")};
     for (int i = 0; i < names.size(); ++i) {
         auto *tab = new ImageButton(host);
-        tab->setTextColors(QStringLiteral("#797979"), QStringLiteral("rgba(83, 251, 213, 1)"),
-                           QStringLiteral("rgba(83, 251, 213, 1)"));
+        // As the Downloaded page sets its tabs.
+        const QString accent = AppColor::instance()->appAccentText();
+        tab->setTextColors(QStringLiteral("#6B6B6B"), accent, accent);
         tab->setText(names[i]);
         tab->setSelected(i == 0);
         layout->addWidget(tab);

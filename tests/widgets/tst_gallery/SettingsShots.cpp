@@ -95,7 +95,7 @@ SettingDialog *settings(Gallery::Stage &stage, const char *navButton, bool logge
     return dialog;
 }
 
-// Each hint is drawn light, unlike typed text.
+// Each hint is drawn lighter than typed text.
 void checkHints(QWidget *dialog, const QStringList &edits)
 {
     for (const QString &name : edits) {
