@@ -169,6 +169,8 @@ void TestSearchRowActions::englishSubtitlesFirst()
 void TestSearchRowActions::cancelDuringParse()
 {
     SearchListItemWd *row = makeRow(QStringLiteral("parse-me"), 2);
+    // Before the click: the engine may answer from its own thread at once.
+    QueuedSpy replies(Zarovudoridera::instance(), &Zarovudoridera::sParseUtubedlUrl);
     row->onSearchItemDownloadBtnClicked();
     QVERIFY(row->isParsing());
     QVERIFY(row->parseCallbackId() > 1);
@@ -176,7 +178,6 @@ void TestSearchRowActions::cancelDuringParse()
     QCOMPARE(row->rowForm().downloadBtnTitle->text(), QStringLiteral("Cancel"));
     // A second click cancels; the late reply changes nothing visible.
     const int parseId = row->parseCallbackId();
-    QueuedSpy replies(Zarovudoridera::instance(), &Zarovudoridera::sParseUtubedlUrl);
     row->onSearchItemDownloadBtnClicked();
     QVERIFY(!row->isParsing());
     QCOMPARE(row->rowForm().downloadBtnTitle->text(), QStringLiteral("Download"));

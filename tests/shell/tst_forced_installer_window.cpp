@@ -6,6 +6,7 @@
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/RecordingLauncher.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 
@@ -105,8 +106,8 @@ UpgradeProgressForce10Dlg *TestForcedInstallerWindow::openWindow()
 
 void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
 {
-    if (::geteuid() != 0)
-        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
+    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     // The forced window leaves the web cache alone, unlike the optional one.
     Database::instance()->setConfigValue(kCacheFlag, QStringLiteral("1"));
     Database::instance()->setConfigValue(QStringLiteral("version_upgrade_success_dialog"), QStringLiteral("0"));
@@ -150,8 +151,8 @@ void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
 
 void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
 {
-    if (::geteuid() != 0)
-        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
+    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
                       TestServer::Route::text(QByteArray(), "text/plain", 404));
     UpgradeProgressForce10Dlg *window = openWindow();
@@ -177,8 +178,8 @@ void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
 
 void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
 {
-    if (::geteuid() != 0)
-        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
+    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QByteArray tampered = MakerStandIn::installerBody();
     tampered[1000] = char(tampered.at(1000) ^ 0x5a);
     m_standIn->setInstaller(tampered, MakerStandIn::sign(MakerStandIn::installerBody()));
@@ -204,8 +205,8 @@ void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
 
 void TestForcedInstallerWindow::escapeAndSystemCloseIgnored()
 {
-    if (::geteuid() != 0)
-        QSKIP("Elevation needs a helper that root owns: run the tests as root.");
+    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     UpgradeProgressForce10Dlg *window = openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int id = window->callbackId();

@@ -33,10 +33,6 @@
 
 namespace {
 
-// The program elevates only a helper that root alone can change: the
-// build's own is one where the tests run as root in root's folders.
-const char *const kNeedsRoot = "Elevation needs a helper that root owns: run the tests as root.";
-
 // An account that owns nothing of the program.
 constexpr uid_t kOtherAccount = 65534;
 
@@ -257,8 +253,8 @@ void TestInstallerWindow::clickGuardAndBackground()
 
 void TestInstallerWindow::verifiedLaunchAfterCompletion()
 {
-    if (::geteuid() != 0)
-        QSKIP(kNeedsRoot);
+    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     UpgradeProgress10Dlg *window = openWindow();
     auto *download = window->findChild<InstallerDownload *>();
     QVERIFY(download);
@@ -365,8 +361,8 @@ void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy_data()
 
 void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy()
 {
-    if (::geteuid() != 0)
-        QSKIP(kNeedsRoot);
+    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QFETCH(bool, testsHelper);
     QFETCH(bool, swapped);
     QFETCH(bool, runs);
@@ -591,8 +587,8 @@ void TestInstallerWindow::notInstalledKeepsVerifiedInstaller()
 
 void TestInstallerWindow::refusedElevationKeepsInstall()
 {
-    if (::geteuid() != 0)
-        QSKIP(kNeedsRoot);
+    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     m_launcher.setExitCode(126);
     UpgradeProgress10Dlg *window = openWindow();
     QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
@@ -605,8 +601,8 @@ void TestInstallerWindow::refusedElevationKeepsInstall()
 
 void TestInstallerWindow::retryAfterFailureStartsFresh()
 {
-    if (::geteuid() != 0)
-        QSKIP(kNeedsRoot);
+    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
                       TestServer::Route::text(QByteArray(), "text/plain", 404));
     // The failed attempt's signature never comes: its task still runs when

@@ -1,8 +1,12 @@
 #include "tests/support/TestEnv.h"
 
+#include "platform/os/ElevatedLaunch.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace TestEnv {
 
@@ -46,6 +50,16 @@ bool copyProgramTo(const QString &dir, bool withBundle, bool withConfigJson)
     }
     return QFile::setPermissions(dir + QStringLiteral("/velkora"),
                                  QFile::permissions(programPath()));
+}
+
+QString elevationUnavailable()
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("Elevation needs a helper that root owns: run the tests as root.");
+    QString why;
+    if (ElevatedLaunch::trustedHelperPath(&why).isEmpty())
+        return QStringLiteral("The build's update helper cannot be elevated here: %1").arg(why);
+    return QString();
 }
 
 } // namespace TestEnv

@@ -17,6 +17,11 @@ QString programPath();
 // The tests' build of the update helper, in the tests' own folder.
 QString testHelperPath();
 
+// Why the build's own update helper cannot be elevated here (empty when
+// it can): the tests do not run as root, or the build folder lies below one
+// that others may change, such as a checkout under /tmp.
+QString elevationUnavailable();
+
 // Copies the tests' executable (and, when asked, the resource bundle and
 // config.json) into dir, so a test can run it without its files.
 bool copyProgramTo(const QString &dir, bool withBundle, bool withConfigJson);
