@@ -244,7 +244,7 @@ void DownloadingOperateWd::buildForm()
     m_status->setObjectName(QStringLiteral("downloadingStatus"));
     m_status->setText(QStringLiteral("status"));
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_status->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 400; color: #FF0000;"));
+    m_status->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 400; color: #DC0000;"));
     m_loginBtn = new QPushButton(QStringLiteral("Login"), lineB);
     m_loginBtn->setObjectName(QStringLiteral("downloading_login_btn"));
     m_loginBtn->setFixedSize(56, 20);
