@@ -218,9 +218,9 @@ void DownloadingOperateWd::buildForm()
         QStringLiteral("font-size: 14px; font-weight: 400; color: rgba(16, 20, 23, 1); margin: 0;"));
     m_titleLabel->setIndent(5);
     m_liveLabel = badge(lineA, QStringLiteral("downloading_live_lab"), QStringLiteral("LIVE"), 46,
-                        QStringLiteral("rgba(246,72,72,1)"));
+                        QStringLiteral("rgba(237,12,12,1)"));
     m_quality = badge(lineA, QStringLiteral("downloadingQuality"), QStringLiteral("1080P"), 52,
-                      QStringLiteral("rgba(246,72,72,1)"));
+                      QStringLiteral("rgba(237,12,12,1)"));
     m_subtitle = badge(lineA, QStringLiteral("downloadingSubtitle"), QStringLiteral("CC"), 30,
                        QStringLiteral("rgba(51,51,51,1)"));
     m_subtitle->setStyleSheet(
