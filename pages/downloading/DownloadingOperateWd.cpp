@@ -428,7 +428,7 @@ void DownloadingOperateWd::setSpeedText(const QString &text)
 {
     m_speed->setText(text);
     if (HightSpeedManage::instance()->isEnabled() && m_state == PROGRESS_DOWNLOADING)
-        setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color: #FFC376; font-weight: bold;"));
+        setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color: #A35B00; font-weight: bold;"));
     else
         setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color:#6B6B6B;"));
 }
