@@ -138,7 +138,7 @@ void ReportAnIssue::buildForm()
     m_email->setObjectName(QStringLiteral("emailLineEdit"));
     m_email->setMinimumHeight(32);
     m_email->setStyleSheet(editStyle);
-    m_errorLabel = textLabel(frame, "reportAnIssure_errorLabel", QStringLiteral("font-size: 12px; color: #FF0000;"),
+    m_errorLabel = textLabel(frame, "reportAnIssure_errorLabel", QStringLiteral("font-size: 12px; color: #DC0000;"),
                              20);
 
     auto *buttons = new QHBoxLayout();

@@ -280,7 +280,7 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
     failedLabel = new QLabel(widget_2);
     failedLabel->setObjectName(QStringLiteral("failedLabel"));
     failedLabel->setStyleSheet(
-        QStringLiteral("font-family: 'Open Sans'; font-size: 14px; font-weight: 600; color: #FF0000;"));
+        QStringLiteral("font-family: 'Open Sans'; font-size: 14px; font-weight: 600; color: #DC0000;"));
     failedLabel->setText(text("Failed"));
     layout->addWidget(progressBar);
     layout->addWidget(progressLabel);

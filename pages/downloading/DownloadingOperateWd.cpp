@@ -218,9 +218,9 @@ void DownloadingOperateWd::buildForm()
         QStringLiteral("font-size: 14px; font-weight: 400; color: rgba(16, 20, 23, 1); margin: 0;"));
     m_titleLabel->setIndent(5);
     m_liveLabel = badge(lineA, QStringLiteral("downloading_live_lab"), QStringLiteral("LIVE"), 46,
-                        QStringLiteral("rgba(246,72,72,1)"));
+                        QStringLiteral("rgba(237,12,12,1)"));
     m_quality = badge(lineA, QStringLiteral("downloadingQuality"), QStringLiteral("1080P"), 52,
-                      QStringLiteral("rgba(246,72,72,1)"));
+                      QStringLiteral("rgba(237,12,12,1)"));
     m_subtitle = badge(lineA, QStringLiteral("downloadingSubtitle"), QStringLiteral("CC"), 30,
                        QStringLiteral("rgba(51,51,51,1)"));
     m_subtitle->setStyleSheet(
@@ -244,7 +244,7 @@ void DownloadingOperateWd::buildForm()
     m_status->setObjectName(QStringLiteral("downloadingStatus"));
     m_status->setText(QStringLiteral("status"));
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_status->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 400; color: #FF0000;"));
+    m_status->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 400; color: #DC0000;"));
     m_loginBtn = new QPushButton(QStringLiteral("Login"), lineB);
     m_loginBtn->setObjectName(QStringLiteral("downloading_login_btn"));
     m_loginBtn->setFixedSize(56, 20);
@@ -428,7 +428,7 @@ void DownloadingOperateWd::setSpeedText(const QString &text)
 {
     m_speed->setText(text);
     if (HightSpeedManage::instance()->isEnabled() && m_state == PROGRESS_DOWNLOADING)
-        setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color: #FFC376; font-weight: bold;"));
+        setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color: #A35B00; font-weight: bold;"));
     else
         setSheet(m_speed, QStringLiteral("font-size:12px;font-family:Open Sans;color:#6B6B6B;"));
 }

@@ -51,7 +51,7 @@ QString linkSuffix(const QString &word)
 
 QString redStatusStyle()
 {
-    return QStringLiteral("QLabel#downloadingStatus { font-size: 12px; color: #ff0000; }");
+    return QStringLiteral("QLabel#downloadingStatus { font-size: 12px; color: #DC0000; }");
 }
 
 } // namespace

@@ -221,7 +221,7 @@ void TestDownloadingPage::statusLine()
         QVERIFY2(label->text().contains(status), qPrintable(label->text()));
     }
     if (code == 404)
-        QVERIFY(label->styleSheet().contains(QLatin1String("#ff0000")));
+        QVERIFY(label->styleSheet().contains(QLatin1String("#DC0000")));
 }
 
 void TestDownloadingPage::failureReportedOnce()

@@ -459,10 +459,7 @@ void TestGallery::checkTexts(const QList<QWidget *> &widgets)
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     const QStringList sideways = TextFit::sidewaysScrollBars(widgets);
     QVERIFY2(sideways.isEmpty(), qPrintable(sideways.join(QLatin1Char('\n'))));
-    // Grey texts only: some coloured status texts (red errors, white on the
-    // red quality badge, the orange speed, the toasts' green and red) are
-    // below the mark too and are left to a mend of their own.
-    const QStringList faint = TextContrast::unreadableTexts(widgets, TextContrast::Judged::GreysOnLight);
+    const QStringList faint = TextContrast::unreadableTexts(widgets, TextContrast::Judged::All);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
 }
 

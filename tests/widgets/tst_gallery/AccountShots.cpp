@@ -138,7 +138,7 @@ GALLERY_SHOT("account/LoginWindow-saved-addresses-open", Screen)
     return dialog;
 }
 
-GALLERY_SHOT("account/LoginWindow-tips", Screen)
+GALLERY_SHOT_IN("account/LoginWindow-tips", Screen, "de")
 {
     LoginWindow *dialog = loginWindow();
     dialog->setEmail(QStringLiteral("ann@example.com"));

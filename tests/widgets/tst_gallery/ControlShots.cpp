@@ -509,10 +509,10 @@ GALLERY_SHOT("dialogs/DeleteMessageBox-over-window", Screen)
     return box;
 }
 
-GALLERY_SHOT("dialogs/AutoCloseMessageBox-success", Screen)
+GALLERY_SHOT_IN("dialogs/AutoCloseMessageBox-success", Screen, "de")
 {
     auto *toast = new AutoCloseMessageBox(nullptr, 60000);
-    toast->setText(QStringLiteral("Share link copied."));
+    toast->setText(QCoreApplication::translate("ChangePasswordWindow", "Your password has been changed."));
     return toast;
 }
 
@@ -524,10 +524,10 @@ GALLERY_SHOT_IN("dialogs/AutoCloseMessageBox-information", Screen, "de ja")
     return toast;
 }
 
-GALLERY_SHOT("dialogs/AutoCloseFailedBox-failure", Screen)
+GALLERY_SHOT_IN("dialogs/AutoCloseFailedBox-failure", Screen, "de")
 {
     auto *toast = new AutoCloseFailedBox(nullptr);
-    toast->setText(QStringLiteral("Failed to login."));
+    toast->setText(QCoreApplication::translate("LoginWindow", "Failed to login."));
     return toast;
 }
 

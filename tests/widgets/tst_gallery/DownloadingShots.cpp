@@ -2,6 +2,7 @@
 // menu, the stop question and the page empty and with rows.
 
 #include "Gallery.h"
+#include "engine/HightSpeedManage.h"
 
 #include "pages/downloading/DownloadingMenu.h"
 #include "pages/downloading/DownloadingOperateWd.h"
@@ -70,8 +71,11 @@ DownloadingOperateWd *failedRow(Gallery::Stage &stage, int code, const QString &
 
 } // namespace
 
-GALLERY_SHOT("pages/downloading/DownloadingOperateWd-running", Grab)
+GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-running", Grab, "de")
 {
+    // Sped up, so the speed shows in its amber whatever shots ran before.
+    if (!HightSpeedManage::instance()->isEnabled())
+        HightSpeedManage::instance()->toggle();
     DownloadingOperateWd *r = row(PROGRESS_DOWNLOADING);
     r->setProgress(38);
     r->setSpeedText(QStringLiteral("2.4 MB/s"));
@@ -96,7 +100,7 @@ GALLERY_SHOT("pages/downloading/DownloadingOperateWd-failed-retry", Grab)
     return failedRow(stage, 23, QStringLiteral("Error Code(23): CURLE_WRITE_ERROR"));
 }
 
-GALLERY_SHOT("pages/downloading/DownloadingOperateWd-failed-report", Grab)
+GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-report", Grab, "de")
 {
     return failedRow(stage, 404, QStringLiteral("Error Code(404): Not Found"));
 }
