@@ -50,6 +50,9 @@ private:
     int addTrackWithRemoteCover(const QString &title, const TestServer::Route &route);
     QColor coverColour() const;
     void makeBar();
+    // The queue moves to its next track: the user's Next, or the end of
+    // the one playing.
+    void moveOn(bool byHand);
     template <typename T>
     T *child(const char *name) const { return m_bar->findChild<T *>(QLatin1String(name)); }
     QString tip(const char *name) const { return child<QWidget>(name)->toolTip(); }
@@ -139,6 +142,16 @@ void TestPlayerBar::makeBar()
     m_bar.reset(new PlayerWidget(m_player, nullptr));
     m_bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_bar.get()));
+}
+
+void TestPlayerBar::moveOn(bool byHand)
+{
+    if (byHand) {
+        QTest::mouseClick(child<QPushButton>("playwd_nextbtn"), Qt::LeftButton);
+    } else {
+        m_player->load(1000);
+        m_player->reachEnd();
+    }
 }
 
 void TestPlayerBar::emptyQueue()
@@ -431,12 +444,7 @@ void TestPlayerBar::coverFollowsEveryMove()
     makeBar();
     Playlist::instance()->playMusic(first, 1);
     QTRY_COMPARE(coverColour(), QColor(Qt::red));
-    if (byHand) {
-        QTest::mouseClick(child<QPushButton>("playwd_nextbtn"), Qt::LeftButton);
-    } else {
-        m_player->load(1000);
-        m_player->reachEnd();
-    }
+    moveOn(byHand);
     QTRY_COMPARE(m_bar->playerList()->currentFileId(), second);
     QTRY_COMPARE(coverColour(), QColor(Qt::blue));
 }
@@ -474,12 +482,7 @@ void TestPlayerBar::lateCoverOfAnEarlierTrack()
     m_server.clearLog();
     Playlist::instance()->playMusic(first, 1);
     QVERIFY(m_server.waitForRequests(QStringLiteral("/covers/%1.png").arg(first), 1));
-    if (byHand) {
-        QTest::mouseClick(child<QPushButton>("playwd_nextbtn"), Qt::LeftButton);
-    } else {
-        m_player->load(1000);
-        m_player->reachEnd();
-    }
+    moveOn(byHand);
     QTRY_COMPARE(m_bar->playerList()->currentFileId(), second);
     QTRY_COMPARE(coverColour(), QColor(Qt::red));
     QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);

@@ -96,6 +96,16 @@ QRect placed(const QRect &area, const QSize &size, Qt::Alignment alignment)
     return QStyle::alignedRect(Qt::LeftToRight, alignment, size.boundedTo(area.size()), area);
 }
 
+// The rich text of a label as the label lays it out at that width.
+void layOutRichText(QLabel *label, int available, QTextDocument *document)
+{
+    document->setDefaultFont(label->font());
+    document->setDocumentMargin(0);
+    document->setHtml(label->text());
+    if (label->wordWrap())
+        document->setTextWidth(available);
+}
+
 // The pixels the text of a label needs across: the widest line, or for a
 // wrapping label the width the wrapped text takes.
 int neededTextWidth(QLabel *label, int available)
@@ -103,11 +113,7 @@ int neededTextWidth(QLabel *label, int available)
     const QString text = label->text();
     if (isRich(label)) {
         QTextDocument document;
-        document.setDefaultFont(label->font());
-        document.setDocumentMargin(0);
-        document.setHtml(text);
-        if (label->wordWrap())
-            document.setTextWidth(available);
+        layOutRichText(label, available, &document);
         return int(std::ceil(document.idealWidth()));
     }
     const QFontMetrics metrics(label->font());
@@ -125,11 +131,7 @@ int neededTextHeight(QLabel *label, int available)
     const QString text = label->text();
     if (isRich(label)) {
         QTextDocument document;
-        document.setDefaultFont(label->font());
-        document.setDocumentMargin(0);
-        document.setHtml(text);
-        if (label->wordWrap())
-            document.setTextWidth(available);
+        layOutRichText(label, available, &document);
         // Up to the last line that holds text: a trailing break adds an
         // empty line that nobody misses when it is cut.
         document.size(); // lays the whole document out
