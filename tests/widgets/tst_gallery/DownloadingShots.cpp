@@ -4,6 +4,7 @@
 #include "Gallery.h"
 #include "engine/HightSpeedManage.h"
 
+#include "app/NetworkErrorCode.h"
 #include "pages/downloading/DownloadingMenu.h"
 #include "pages/downloading/DownloadingOperateWd.h"
 #include "pages/downloading/DownloadingWd.h"
@@ -97,12 +98,12 @@ GALLERY_SHOT("pages/downloading/DownloadingOperateWd-paused", Grab)
 
 GALLERY_SHOT("pages/downloading/DownloadingOperateWd-failed-retry", Grab)
 {
-    return failedRow(stage, 23, QStringLiteral("Error Code(23): CURLE_WRITE_ERROR"));
+    return failedRow(stage, 23, NetworkErrorCode::instance()->userMessage(23));
 }
 
 GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-report", Grab, "de")
 {
-    return failedRow(stage, 404, QStringLiteral("Error Code(404): Not Found"));
+    return failedRow(stage, 404, NetworkErrorCode::instance()->userMessage(404));
 }
 
 GALLERY_SHOT("pages/downloading/DownloadingOperateWd-failed-login", Grab)
