@@ -2,7 +2,6 @@
 
 #include "account/AccountRequests.h"
 #include "account/User.h"
-#include "app/AppColor.h"
 #include "app/AppUrl.h"
 #include "app/JsonHelpers.h"
 #include "engine/Zarovudoridera.h"
@@ -18,16 +17,6 @@
 #include <QPixmap>
 
 namespace AccountDialogSupport {
-
-QString accent()
-{
-    return AppColor::accent();
-}
-
-QString accentHover()
-{
-    return QStringLiteral("rgba(83, 251, 213, 0.7)");
-}
 
 void setUpPasswordEye(StdIconHoverButton *eye)
 {

@@ -16,9 +16,6 @@ class StdIconHoverButton;
 // texts users and tests already know, so they live here once.
 namespace AccountDialogSupport {
 
-// The brand accent of the account dialogs' buttons and focused fields.
-QString accent();
-QString accentHover();
 
 // The eye button beside a password field: closed, open and their hover
 // forms.

@@ -32,12 +32,12 @@ ActivateAccountWindow::ActivateAccountWindow(QWidget *parent)
 
     setUpPasswordEye(m_ui->activatePwdEye);
 
-    const QString accent = AccountDialogSupport::accent();
+    const QString accent = AppColor::accent();
     m_ui->widget_3->setStyleSheet(m_ui->widget_3->styleSheet()
                                   + QStringLiteral("QPushButton#activateNextBtn { border: 0; background: %1; "
                                                    "border-radius: 20px; font-size: 16px;  color: %3; "
                                                    "}QPushButton#activateNextBtn:hover { background: %2; }")
-                                        .arg(accent, accentHover(), AppColor::instance()->appButtonText()));
+                                        .arg(accent, AppColor::accentHover(), AppColor::instance()->appButtonText()));
     addFocusBorder(m_ui->activateEmailEdit, accent);
     addFocusBorder(m_ui->activatePwdEdit, accent);
 

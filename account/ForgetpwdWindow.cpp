@@ -27,12 +27,12 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
     m_ui->forgetEmailLabel->clear();
     m_ui->forgetEmailEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    const QString accent = AccountDialogSupport::accent();
+    const QString accent = AppColor::accent();
     m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet()
                                   + QStringLiteral("QPushButton#sendMailBtn { border: 0; background: %1; border-radius: "
                                                    "4px; font-size: 16px;  color: %3; }QPushButton#sendMailBtn:hover "
                                                    "{ background: %2; }")
-                                        .arg(accent, accentHover(), AppColor::instance()->appButtonText()));
+                                        .arg(accent, AppColor::accentHover(), AppColor::instance()->appButtonText()));
     addFocusBorder(m_ui->forgetEmailEdit, accent);
 
     m_ui->closeBtn->raise();

@@ -59,12 +59,12 @@ LoginWindow::LoginWindow(QWidget *parent)
 
     setUpPasswordEye(m_ui->loginPwdEye);
 
-    const QString accent = AccountDialogSupport::accent();
+    const QString accent = AppColor::accent();
     m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet()
                                   + QStringLiteral("QPushButton#loginBtn { border: 0; background: %1; border-radius: 4px; "
                                                    "font-size: 16px; color: %3; }QPushButton#loginBtn:hover { "
                                                    "background: %2 }")
-                                        .arg(accent, accentHover(), AppColor::instance()->appButtonText()));
+                                        .arg(accent, AppColor::accentHover(), AppColor::instance()->appButtonText()));
     m_ui->widget_9->setStyleSheet(m_ui->widget_9->styleSheet()
                                   + QStringLiteral("StdLabel#loginForgetBtn {\tborder: 0; font-size: 14px;  color: "
                                                    "#6B6B6B; }StdLabel#loginForgetBtn:hover { color: %1;}")

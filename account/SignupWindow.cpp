@@ -39,12 +39,12 @@ SignupWindow::SignupWindow(QWidget *parent)
 
     setUpPasswordEye(m_ui->loginPwdEye);
 
-    const QString accent = AccountDialogSupport::accent();
+    const QString accent = AppColor::accent();
     m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet()
                                   + QStringLiteral("QPushButton#signupBtn{ border: 0; background:%1;color:%3;"
                                                    "border-radius:4px; font-size: 16px;}QPushButton#signupBtn:hover{ "
                                                    "background: %2; }")
-                                        .arg(accent, accentHover(), AppColor::instance()->appButtonText()));
+                                        .arg(accent, AppColor::accentHover(), AppColor::instance()->appButtonText()));
     m_ui->signupToLoginBtn->setStyleSheet(m_ui->signupToLoginBtn->styleSheet()
                                           + QStringLiteral("QPushButton:hover { color: %1; }")
                                                 .arg(AppColor::instance()->appAccentText()));

@@ -59,10 +59,10 @@ ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)
     m_ui->submitBtn->setStyleSheet(QStringLiteral("QPushButton { border: 0; background: %1;border-radius: 4px; "
                                                   "font-size: 16px; color: %3; }QPushButton:hover { background: "
                                                   "%2 }")
-                                       .arg(accent(), accentHover(), AppColor::instance()->appButtonText()));
+                                       .arg(AppColor::accent(), AppColor::accentHover(), AppColor::instance()->appButtonText()));
     for (QWidget *edit : {static_cast<QWidget *>(m_ui->changeEmailEdit), static_cast<QWidget *>(m_ui->changeNewEmailEdit),
                           static_cast<QWidget *>(m_ui->changePwdEdit)}) {
-        addFocusBorder(edit, accent());
+        addFocusBorder(edit, AppColor::accent());
     }
 
     connect(m_ui->submitBtn, &QPushButton::clicked, this, &ChangeEmailWindow::onSubmitBtnClicked);

@@ -36,7 +36,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
     m_ui->submitBtn->setStyleSheet(QStringLiteral("QPushButton{border: 0;background:  %1; border-radius: 4px;font-size: "
                                                   "16px; color: %3;}                            "
                                                   "QPushButton:hover{background: %2;}")
-                                       .arg(accent(), accentHover(), AppColor::instance()->appButtonText()));
+                                       .arg(AppColor::accent(), AppColor::accentHover(), AppColor::instance()->appButtonText()));
 
     connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onClose()));
     connect(m_ui->changePwdEdit, SIGNAL(sStdLineeditFocusOut()), this, SLOT(onChangePwdEditFocusOut()));
@@ -50,7 +50,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
     connect(m_ui->changeNewPwd2Edit, SIGNAL(sEnter()), this, SLOT(onChangeNewPwd2EditEnter()));
 
     for (StdLineedit *edit : {m_ui->changePwdEdit, m_ui->changeNewPwdEdit, m_ui->changeNewPwd2Edit})
-        addFocusBorder(edit, accent());
+        addFocusBorder(edit, AppColor::accent());
 
     connect(m_ui->submitBtn, SIGNAL(clicked()), this, SLOT(onSubmitBtnClicked()));
     connect(this, SIGNAL(sBeginNetworkLogin(QString, QString, QString)), this,
