@@ -19,7 +19,6 @@
 
 namespace {
 
-const char kAccentHover[] = "rgba(83, 251, 213, 0.7)";
 const char kAccentLight[] = "rgba(83, 251, 213, 0.3)";
 constexpr int kPathWidth = 400;
 constexpr int kGuardMs = 1000;
@@ -85,7 +84,7 @@ BatchTitleWd::BatchTitleWd(QWidget *parent)
                        "background:%1;}QPushButton:hover{border:0px;font-size: 16px;font-weight: 460;color:%3;"
                        "background:%2}QPushButton:disabled{border:0px;font-size: 16px;font-weight: 460;"
                        "color:%5;background:%4}")
-            .arg(AppColor::accent(), QLatin1String(kAccentHover), colours->appButtonText(),
+            .arg(AppColor::accent(), AppColor::accentHover(), colours->appButtonText(),
                  colours->appButtonDisabled(), colours->appButtonDisabledText()));
     m_ui->fmtCombox->setStyleSheet(comboStyle(QStringLiteral("fmtCombox")));
     m_ui->qualityCombox->setStyleSheet(comboStyle(QStringLiteral("qualityCombox")));

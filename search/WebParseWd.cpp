@@ -33,8 +33,6 @@ using namespace FormatLists;
 
 namespace {
 
-const char kAccentHover[] = "rgba(83, 251, 213, 0.7)";
-
 QString member(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString();
@@ -93,7 +91,7 @@ WebParseWd::WebParseWd(QWidget *parent)
         block->setFrameShape(QFrame::NoFrame);
 
     const QString accent = AppColor::accent();
-    const QString hover = QLatin1String(kAccentHover);
+    const QString hover = AppColor::accentHover();
     const QString buttonText = AppColor::instance()->appButtonText();
     const QString accentText = AppColor::instance()->appAccentText();
     m_ui->label_3->setStyleSheet(QStringLiteral("font-size: 14px; color: %1; ").arg(accentText));

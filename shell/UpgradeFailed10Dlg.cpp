@@ -51,7 +51,7 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
     okBtnLabel->setStyleSheet(QStringLiteral("QLabel{background: %1;color: %2; border-radius: 24px; font-size: 20px; "
                                              "font-weight: 500;}                QLabel:hover{ background:%3}")
                                   .arg(AppColor::accent(), AppColor::instance()->appButtonText(),
-                                       QLatin1String(UpgradeForms::kAccentHover)));
+                                       AppColor::accentHover()));
     connect(okBtnLabel, &StdLabel::sClicked, this, &UpgradeFailed10Dlg::onCloseClicked);
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeFailed10Dlg::onCloseClicked);
     connect(link, &QPushButton::clicked, this, &UpgradeFailed10Dlg::onClickHereDownloadClicked);

@@ -20,7 +20,6 @@
 
 namespace UpgradeForms {
 
-const char *const kAccentHover = "rgba(83, 251, 213, 0.7)";
 const char *const kDialogBackground = ":/image/upgrade_dialog_bg.png";
 const char *const kDialogBackground2x = ":/image/upgrade_dialog_bg@2x.png";
 
@@ -34,7 +33,7 @@ QString accentLabelSheet()
     // Open Sans keeps "Run in Background" on one line in the 212-pixel button.
     return QStringLiteral("QLabel{background:%1;border:0px;border-radius:24px;font-family: 'Open Sans';font-size: 20px;color: %3;"
                           "font-weight: 500;}QLabel:hover{background:%2;border:0px;border-radius:24px;}")
-        .arg(AppColor::accent(), QLatin1String(kAccentHover), AppColor::instance()->appButtonText());
+        .arg(AppColor::accent(), AppColor::accentHover(), AppColor::instance()->appButtonText());
 }
 
 QString progressBarSheet(const QString &colour)

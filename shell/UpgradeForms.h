@@ -15,7 +15,6 @@ class StdLabel;
 // cross, text styles, and the body that both installer windows share.
 namespace UpgradeForms {
 
-extern const char *const kAccentHover; // "rgba(83, 251, 213, 0.7)"
 
 // "QWidget#widget" with the given background picture.
 QString backgroundSheet(const QString &image);

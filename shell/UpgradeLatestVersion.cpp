@@ -89,7 +89,7 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
     okBtn->setStyleSheet(QStringLiteral("QPushButton#okBtn {background: %1;border-radius: 4px; font-size: 14px; "
                                         "font-weight: 500;color:%3;}                    "
                                         "QPushButton:hover#okBtn {background: %2;}")
-                             .arg(AppColor::accent(), QLatin1String(UpgradeForms::kAccentHover),
+                             .arg(AppColor::accent(), AppColor::accentHover(),
                                   AppColor::instance()->appButtonText()));
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
     connect(okBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);

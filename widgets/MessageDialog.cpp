@@ -7,12 +7,6 @@
 
 #include <QTimer>
 
-namespace {
-
-const char kAccentHover[] = "rgba(83, 251, 213, 0.7)";
-
-} // namespace
-
 MessageDialog::MessageDialog(const QString &text, QWidget *parent, int page, bool stayOnTop)
     : BaseDialog(parent, true)
     , m_ui(new Ui::MessageDialog)
@@ -51,7 +45,7 @@ MessageDialog::MessageDialog(const QString &text, QWidget *parent, int page, boo
         QStringLiteral("QPushButton {font-size: 14px; color: %4; font-weight:460; background-color: %1; "
                        "padding-left:16px;padding-right:16px;border-radius:4px;} "
                        "QPushButton:hover {background-color: %2;} QPushButton:pressed {background-color: %3;}")
-            .arg(AppColor::accent(), QLatin1String(kAccentHover), QLatin1String(kAccentHover),
+            .arg(AppColor::accent(), AppColor::accentHover(), AppColor::accentHover(),
                  AppColor::instance()->appButtonText());
     m_ui->okBtn->setStyleSheet(accentStyle);
     m_ui->tryBtn->setStyleSheet(accentStyle);
