@@ -3,6 +3,7 @@
 // navigation. No text is cut, no page scrolls sideways, the badge stays
 // whole and clear of its title; in English every check box keeps its one
 // line.
+#include "tests/support/TestEnv.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WebTestMain.h"
 
@@ -60,7 +61,7 @@ void TestLanguagesFit::cleanup()
 void TestLanguagesFit::languages()
 {
     QTest::addColumn<QString>("code");
-    const QStringList files = QDir(QStringLiteral(VELKORA_TEST_SOURCE_DIR "/resources/translations"))
+    const QStringList files = QDir(TestEnv::sourceDir() + QStringLiteral("/resources/translations"))
                                   .entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 14);
     for (const QString &file : files) {

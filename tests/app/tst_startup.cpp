@@ -243,7 +243,7 @@ void TestStartup::refusedWithBrokenBrandFile()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELKORA_TEST_DISMISS_MODAL_MS"), QStringLiteral("300"));
     // The stand-in resource library carries a colour file that is a JSON array.
-    env.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(VELKORA_BROKEN_BRAND_DIR));
+    env.insert(QStringLiteral("LD_LIBRARY_PATH"), TestEnv::brokenBrandDir());
 
     Program program({}, TestEnv::programPath(), env);
     QCOMPARE(program.finish(), 255);

@@ -1,3 +1,4 @@
+#include "tests/support/TestEnv.h"
 #include "tests/support/TranslatedTexts.h"
 
 #include "app/AppConfig.h"
@@ -24,7 +25,7 @@ const QStringList kLanguages = {
 
 QString committedDir()
 {
-    return QStringLiteral(VELKORA_TEST_SOURCE_DIR "/resources/translations");
+    return TestEnv::sourceDir() + QStringLiteral("/resources/translations");
 }
 
 QSet<QString> keysOf(const QVector<Message> &messages)
@@ -121,7 +122,7 @@ void tst_Translations::initTestCase()
     lupdate.setProcessEnvironment(env);
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral("bash"),
-                  {QStringLiteral(VELKORA_TEST_SOURCE_DIR "/scripts/update-translations")});
+                  {TestEnv::sourceDir() + QStringLiteral("/scripts/update-translations")});
     QVERIFY(lupdate.waitForFinished(120000));
     m_lupdateOutput = QString::fromLocal8Bit(lupdate.readAll());
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,

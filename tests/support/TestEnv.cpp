@@ -15,6 +15,16 @@ QString binDir()
     return QStringLiteral(VELKORA_TEST_BIN_DIR);
 }
 
+QString sourceDir()
+{
+    return QStringLiteral(VELKORA_TEST_SOURCE_DIR);
+}
+
+QString brokenBrandDir()
+{
+    return QStringLiteral(VELKORA_BROKEN_BRAND_DIR);
+}
+
 QString shippedProgramPath()
 {
     return binDir() + QStringLiteral("/velkora");

@@ -8,6 +8,10 @@
 namespace TestEnv {
 
 QString binDir();
+// The checkout the build came from, for tests that read committed files.
+QString sourceDir();
+// Where the build put the stand-in resource library with a broken colour file.
+QString brokenBrandDir();
 // The program that ships, in bin/.
 QString shippedProgramPath();
 // The tests' build of the program, which tests start: the same main with

@@ -4,6 +4,7 @@
 // language switch: every text that the language translates has left its
 // English source, and a text in a widget of fixed width fits it.
 #include "app/LinkTranslatorManage.h"
+#include "tests/support/TestEnv.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -72,7 +73,7 @@ inline QSet<QString> translatedSources(const QString &code)
     QSet<QString> kept;
     QString error;
     const auto messages =
-        readTs(QStringLiteral(VELKORA_TEST_SOURCE_DIR "/resources/translations/%1.ts").arg(code), &error);
+        readTs((TestEnv::sourceDir() + QStringLiteral("/resources/translations/%1.ts")).arg(code), &error);
     for (const Message &m : messages) {
         if (m.type.isEmpty() && !m.translation.isEmpty() && m.translation != m.source)
             changed.insert(m.source);

@@ -174,7 +174,7 @@ void TestGallery::namedImagesLoad()
         QStringLiteral(":/image/title_tool/nav_restore@2x.png"),
         QStringLiteral(":/image/title_tool/nav_max@2x.png"),
         QStringLiteral(":/image/title_tool/nav_close@2x.png")};
-    const QString source = QStringLiteral(VELKORA_TEST_SOURCE_DIR);
+    const QString source = TestEnv::sourceDir();
     static const QRegularExpression formImage(QStringLiteral("<(?:pixmap|normaloff|normalon|iconset)[^>]*>\\s*(:/[^<\\s]+)"));
     QStringList missing;
     int checked = 0;
