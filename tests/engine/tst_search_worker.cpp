@@ -355,7 +355,9 @@ void TestSearchWorker::thumbnailPublishedOnlyWhenWholeTaskEnds()
     const QString url = m_server.url(QStringLiteral("/slow.png"));
 
     QList<int> begun;
-    connect(Zarovudoridera::instance(), &Zarovudoridera::sDownloadBegin, this,
+    // Ends with the test: later tests' transfers must not reach begun.
+    QObject receiver;
+    connect(Zarovudoridera::instance(), &Zarovudoridera::sDownloadBegin, &receiver,
             [&](int id, int httpCode, qlonglong, bool) {
                 if (httpCode == 200)
                     begun.append(id);
