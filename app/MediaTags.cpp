@@ -1,6 +1,7 @@
 #include "app/MediaTags.h"
 
 #include "app/StoragePath.h"
+#include "engine/Zarovudoridera.h"
 #include "platform/engine/MediaDemuxers.h"
 
 #include <QCoreApplication>
@@ -12,13 +13,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMutex>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <QUuid>
 
 #include <cstdio>
@@ -27,6 +25,8 @@ namespace {
 
 const int kDefaultFfmpegTimeoutMs = 300000;
 const int kThumbnailTimeoutMs = 10000;
+// The engine's operate code of a task that failed.
+const int kEngineTaskFailed = 64;
 
 QMutex g_ffmpegMutex;
 QString g_ffmpegProgram;
@@ -92,31 +92,43 @@ bool downloadThumbnail(const QString &url, QString &path)
     const QString scheme = address.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return false;
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(address));
+    // The engine fetches it as it fetches every picture a page named: only
+    // from public addresses and the program's own origins, and it writes
+    // the cache file only with an answer from there.
+    Zarovudoridera *engine = Zarovudoridera::instance();
+    const QString target = StoragePath::snapshotPath(url);
     QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(kThumbnailTimeoutMs);
-    if (!reply->isFinished())
-        loop.exec();
-    timer.stop();
-
-    const bool failed = reply->error() != QNetworkReply::NoError;
-    const QByteArray body = failed ? QByteArray() : reply->readAll();
-    delete reply;
-    if (failed || body.isEmpty())
+    QObject receiver; // on this thread: the engine's reports arrive in the loop
+    int taskId = -1;
+    bool done = false;
+    QObject::connect(engine, &Zarovudoridera::sDownloadDone, &receiver, [&](int callbackId, int threadIdx) {
+        if (callbackId == taskId && threadIdx == -1) {
+            done = true;
+            loop.quit();
+        }
+    });
+    QObject::connect(engine, &Zarovudoridera::sDownloadOperateState, &receiver,
+                     [&](int callbackId, int operateCode) {
+                         if (callbackId == taskId && operateCode == kEngineTaskFailed)
+                             loop.quit();
+                     });
+    taskId = engine->downloadPicture(url, target);
+    if (taskId < 0)
         return false;
-
+    QTimer::singleShot(kThumbnailTimeoutMs, &receiver, [&loop] { loop.quit(); });
+    loop.exec();
+    if (!done) {
+        // Cancelling removes what the transfer wrote.
+        engine->cancelDownoad(taskId);
+        return false;
+    }
     // One file per address, so the next request for it is served from here.
-    path = StoragePath::snapshotPath(url);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (QFileInfo(target).size() <= 0) {
+        QFile::remove(target);
         return false;
-    file.write(body);
-    return file.commit();
+    }
+    path = target;
+    return true;
 }
 
 int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QString &title,

@@ -408,7 +408,7 @@ void Search::startThumbnail(const QSharedPointer<ThumbnailRecord> &record)
         ++record->attempts;
         ++m_startingDownloads;
     }
-    const int taskId = Zarovudoridera::instance()->downloadFile(record->url, record->localPath, QString(), false, 0, 0);
+    const int taskId = Zarovudoridera::instance()->downloadPicture(record->url, record->localPath);
     QMutexLocker locker(&m_thumbMutex);
     if (taskId >= 0)
         m_thumbTasks.insert(taskId, record);

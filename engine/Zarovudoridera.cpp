@@ -1,5 +1,6 @@
 #include "engine/Zarovudoridera.h"
 
+#include "app/AppUrl.h"
 #include "app/UrlHelpers.h"
 #include "engine/HightSpeedManage.h"
 
@@ -295,6 +296,25 @@ int Zarovudoridera::downloadFile(const QString &url, const QString &savePath, co
         && !savePath.endsWith(QLatin1String(".dmg")) && !savePath.endsWith(QLatin1String(".json")))
         HightSpeedManage::instance()->addTask(id);
     return id;
+}
+
+int Zarovudoridera::downloadPicture(const QString &url, const QString &savePath, int quality)
+{
+    // The program's own services may lie on this machine (the stand-ins of
+    // a local run): the engine takes their origins as they are configured
+    // now.
+    QJsonArray origins;
+    for (const AppUrl::Origin which : {AppUrl::Origin::BackendBase, AppUrl::Origin::DefaultPageServer,
+                                       AppUrl::Origin::ConfigService, AppUrl::Origin::SoftwareDownload,
+                                       AppUrl::Origin::ImageProxy})
+        origins.append(AppUrl::origin(which));
+    QString proxy = AppUrl::instance()->imageProxyBase();
+    proxy.chop(1);
+    if (!origins.contains(proxy))
+        origins.append(proxy);
+    const QJsonObject extra{{QStringLiteral("picture"), QJsonObject{{QStringLiteral("origins"), origins}}}};
+    return downloadFile(url, savePath, QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)), false,
+                        0, quality);
 }
 
 void Zarovudoridera::pauseDownload(int id)

@@ -41,6 +41,16 @@ public:
 
     int downloadFile(const QString &url, const QString &savePath, const QString &extraText, bool speedUp, int flags,
                      int quality);
+    // Fetches a picture that a page or a reply named (a thumbnail, a site
+    // icon) into savePath, a file of the picture cache. The engine fetches
+    // it only from public addresses and the program's own origins (AppUrl),
+    // on every redirect too, never with user information or to a port that
+    // browsers refuse; a refused picture fails with kPictureRefusedCode
+    // before anything is sent and leaves no file. quality as for
+    // downloadFile (-2 shares the task of an address).
+    int downloadPicture(const QString &url, const QString &savePath, int quality = 0);
+    // libcurl's "access denied to remote resource".
+    static constexpr int kPictureRefusedCode = 9;
     void pauseDownload(int id);
     void goonDownload(int id);
     void cancelDownoad(int id);

@@ -318,8 +318,7 @@ void DownloadedOperateWd::requestPicture(PictureRequest &request)
     // leave a broken picture.
     if (request.taskId >= 0)
         return;
-    request.taskId = Zarovudoridera::instance()->downloadFile(request.address, request.pendingPath, QString(),
-                                                              false, 0, 0);
+    request.taskId = Zarovudoridera::instance()->downloadPicture(request.address, request.pendingPath);
     PictureTaskRouter::instance()->watch(request.taskId, this);
 }
 

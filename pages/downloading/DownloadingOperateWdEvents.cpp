@@ -245,8 +245,7 @@ void DownloadingOperateWd::requestSnapshot()
 {
     if (!m_imageRetryTimer.isActive())
         m_imageRetryTimer.start();
-    m_snapshot.taskId =
-        Zarovudoridera::instance()->downloadFile(m_snapshot.address, m_snapshot.file, QString(), false, 0, 0);
+    m_snapshot.taskId = Zarovudoridera::instance()->downloadPicture(m_snapshot.address, m_snapshot.file);
     DownloadingImageEvents::instance()->watch(m_snapshot.taskId, this);
 }
 
@@ -286,8 +285,7 @@ void DownloadingOperateWd::requestFavicon()
     // Rows with the same site icon share one engine task; a repeat after a
     // failure needs a transfer of its own.
     const int extra = m_favicon.retries == 0 ? -2 : 0;
-    m_favicon.taskId =
-        Zarovudoridera::instance()->downloadFile(m_favicon.address, m_favicon.file, QString(), false, 0, extra);
+    m_favicon.taskId = Zarovudoridera::instance()->downloadPicture(m_favicon.address, m_favicon.file, extra);
     DownloadingImageEvents::instance()->watch(m_favicon.taskId, this);
 }
 

@@ -39,6 +39,15 @@ const int kOperateMerging = 0x20;
 // zero on one connection, a few times at most.
 const int kRangeRefused = -2;
 const int kMaxRestarts = 3;
+// libcurl's "access denied to remote resource": a picture whose address,
+// or a redirect's, the picture policy refuses. Nothing was sent.
+const int kPictureRefused = CURLE_REMOTE_ACCESS_DENIED;
+const int kMaxRedirects = 10;
+
+bool isRedirect(long status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 int64_t nowMs()
 {
@@ -146,6 +155,12 @@ size_t zvWritePart(char *data, size_t size, size_t count, void *user)
         curl_easy_getinfo(c->curl, CURLINFO_SCHEME, &scheme);
         if (status == 0 && scheme && HttpClient::lower(scheme) == "file")
             status = 200;
+        if (task->m_picture && isRedirect(status)) {
+            // A picture's redirect, which the connection loop follows
+            // itself once it has judged the next address.
+            c->checked = false;
+            return len;
+        }
         if (status < 200 || status >= 300) {
             // A failure answer without a length is reported like a stream's.
             curl_off_t length = -1;
@@ -236,13 +251,15 @@ int zvProgressPart(void *user, int64_t, int64_t, int64_t, int64_t)
     return c->task->halted() || c->task->m_failure.load() != 0 ? 1 : 0;
 }
 
-DownloadTask::DownloadTask(int id, std::string url, std::string savePath, bool speedUp, int flags, int quality)
+DownloadTask::DownloadTask(int id, std::string url, std::string savePath, bool speedUp, int flags, int quality,
+                           std::shared_ptr<const PicturePolicy> picture)
     : m_id(id)
     , m_url(std::move(url))
     , m_host(HttpClient::hostOf(m_url.substr(0, m_url.find(';'))))
     , m_savePath(std::move(savePath))
     , m_flags(flags)
     , m_quality(quality)
+    , m_picture(std::move(picture))
     , m_speedUp(speedUp)
 {
     const std::vector<std::string> urls = splitSemicolon(m_url);
@@ -522,7 +539,8 @@ void DownloadTask::spawnConnection(FileJob &job, size_t index)
 void DownloadTask::splitParts(FileJob &job, int connections)
 {
     std::lock_guard<std::mutex> lock(m_partsMutex);
-    if (job.parts.size() != 1 || job.total < 2 * kMinPart)
+    // A picture keeps to one connection, whose every hop was judged.
+    if (m_picture || job.parts.size() != 1 || job.total < 2 * kMinPart)
         return;
     const int n = static_cast<int>(std::max<int64_t>(1, std::min<int64_t>(connections, job.total / kMinPart)));
     if (n < 2)
@@ -546,7 +564,7 @@ void DownloadTask::splitParts(FileJob &job, int connections)
 
 void DownloadTask::maybeSpeedUp(FileJob &job)
 {
-    if (!m_speedUp.load() || !job.ranged)
+    if (!m_speedUp.load() || !job.ranged || m_picture)
         return;
     std::lock_guard<std::mutex> lock(m_partsMutex);
     if (m_activeConnections.load() >= connectionCount() || job.parts.size() >= 64)
@@ -588,7 +606,23 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
         part = job.parts[index].get();
     }
     int retries = 0;
+    // The address this connection asks: a picture's moves with each
+    // redirect it follows.
+    std::string url = job.url;
+    int hops = 0;
     while (!halted() && m_failure.load() == 0) {
+        PicturePolicy::PeerCheck peers;
+        if (m_picture) {
+            const bool proxied = !m_settings.proxy.empty();
+            const PicturePolicy::Verdict verdict = m_picture->checkUrl(url, proxied);
+            if (verdict == PicturePolicy::Verdict::Refused) {
+                setFailure(kPictureRefused);
+                break;
+            }
+            // Through a proxy the connection goes to the proxy the user
+            // chose, and the proxy resolves the name.
+            peers.active = verdict != PicturePolicy::Verdict::Own && !proxied;
+        }
         CURL *curl = curl_easy_init();
         if (!curl) {
             setFailure(CURLE_FAILED_INIT);
@@ -597,7 +631,12 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
         Connection c{this, &job, index, part};
         c.curl = curl;
         HttpClient::applyCommonOptions(curl, m_settings);
-        curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+        if (m_picture) {
+            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+            PicturePolicy::watchConnections(curl, &peers);
+        }
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 256L * 1024L);
         curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, nullptr); // byte offsets must be the file's
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, zvHeaderPart);
@@ -628,10 +667,28 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
         const bool isFile = scheme && HttpClient::lower(scheme) == "file";
         curl_off_t length = -1;
         curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        std::string next;
+        char *location = nullptr;
+        if (m_picture && res == CURLE_OK && !c.checked && isRedirect(status)
+            && curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+            next = location;
         curl_easy_cleanup(curl);
 
         if (halted() || m_failure.load() != 0)
             break; // what failed first is the reason
+        if (peers.refused && res == CURLE_COULDNT_CONNECT) {
+            // Every address the name led to was refused.
+            setFailure(kPictureRefused);
+            break;
+        }
+        if (!next.empty()) {
+            if (++hops > kMaxRedirects) {
+                setFailure(CURLE_TOO_MANY_REDIRECTS);
+                break;
+            }
+            url = next;
+            continue;
+        }
         if (c.writeFail) {
             setFailure(kSaveFileError);
             break;

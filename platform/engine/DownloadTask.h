@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineSettings.h"
+#include "PicturePolicy.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -20,7 +21,11 @@ namespace zv {
 class DownloadTask
 {
 public:
-    DownloadTask(int id, std::string url, std::string savePath, bool speedUp, int flags, int quality);
+    // picture: set for a picture that a page or a reply named; the task
+    // then fetches from where the policy allows only, on one connection,
+    // and follows redirects itself to judge every hop.
+    DownloadTask(int id, std::string url, std::string savePath, bool speedUp, int flags, int quality,
+                 std::shared_ptr<const PicturePolicy> picture = nullptr);
     ~DownloadTask();
 
     int id() const { return m_id; }
@@ -110,6 +115,7 @@ private:
     const std::string m_savePath;
     const int m_flags;
     const int m_quality;
+    const std::shared_ptr<const PicturePolicy> m_picture;
     std::atomic<bool> m_speedUp;
     EngineSettings m_settings;
 

@@ -94,10 +94,11 @@ std::shared_ptr<DownloadTask> Engine::task(int id)
     return it == m_tasks.end() ? nullptr : it->second;
 }
 
-int Engine::addDownload(const std::string &url, const std::string &savePath, bool speedUp, int flags, int quality)
+int Engine::addDownload(const std::string &url, const std::string &savePath, bool speedUp, int flags, int quality,
+                        std::shared_ptr<const PicturePolicy> picture)
 {
     const int id = nextId();
-    auto t = std::make_shared<DownloadTask>(id, url, savePath, speedUp, flags, quality);
+    auto t = std::make_shared<DownloadTask>(id, url, savePath, speedUp, flags, quality, std::move(picture));
     {
         std::lock_guard<std::mutex> lock(m_taskMutex);
         m_tasks[id] = t;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineSettings.h"
+#include "PicturePolicy.h"
 #include "SiteData.h"
 #include "zarovudoridera.h"
 
@@ -48,7 +49,9 @@ public:
     std::atomic<ZvSitesLoginUrlInfoCallback> sitesLoginUrlInfo{nullptr};
 
     // Downloads.
-    int addDownload(const std::string &url, const std::string &savePath, bool speedUp, int flags, int quality);
+    // picture: the policy of a picture that a page or a reply named.
+    int addDownload(const std::string &url, const std::string &savePath, bool speedUp, int flags, int quality,
+                    std::shared_ptr<const PicturePolicy> picture = nullptr);
     void pause(int id);
     void resume(int id);
     void cancel(int id);

@@ -85,11 +85,16 @@ extern "C" {
 
 int downloadFile(const char *url, char *savePath, bool speedUp, int flags, int quality, const char *extra)
 {
-    (void)extra;
     if (!url || !savePath)
         return -1;
     // The caller's buffer holds at most ZV_SAVE_PATH_BUFFER bytes.
     const std::string path(savePath, strnlen(savePath, ZV_SAVE_PATH_BUFFER - 1));
+    // A picture that a page or a reply named is a plain file fetched under
+    // the picture policy; any other download is the user's own request.
+    zv::PicturePolicy policy;
+    if (zv::PicturePolicy::fromRequestText(text(extra), &policy))
+        return Engine::instance().addDownload(url, path, speedUp, 0, quality,
+                                              std::make_shared<const zv::PicturePolicy>(std::move(policy)));
     return Engine::instance().addDownload(url, path, speedUp, flags, quality);
 }
 

@@ -1,3 +1,4 @@
+#include "app/AppUrl.h"
 #include "app/MediaTags.h"
 #include "app/StoragePath.h"
 #include "platform/engine/MediaDemuxers.h"
@@ -76,6 +77,9 @@ private:
 void TestCoverArt::initTestCase()
 {
     QVERIFY(m_server.start());
+    // The covers come from the program's own image service; a page's
+    // picture elsewhere on this machine is refused.
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::ImageProxy, m_server.baseUrl()));
     m_server.setRoute(QStringLiteral("/cover.png"), TestServer::Route::text(pngBytes(320, 180), "image/png"));
     m_server.setRoute(QStringLiteral("/missing.png"), TestServer::Route::text("", "image/png", 404));
     m_fake = m_dir.filePath(QStringLiteral("bin/ffmpeg"));
@@ -314,6 +318,16 @@ void TestCoverArt::thumbnailIsCachedByAddress()
     QString failed = QStringLiteral("unchanged");
     QVERIFY(!downloadThumbnail(m_server.url(QStringLiteral("/missing.png")), failed));
     QCOMPARE(failed, QStringLiteral("unchanged"));
+
+    // Nor one from a service on this machine beside the program's own.
+    TestServer other;
+    QVERIFY(other.start());
+    other.setRoute(QStringLiteral("/cover.png"), TestServer::Route::text(pngBytes(320, 180), "image/png"));
+    const QString otherUrl = other.url(QStringLiteral("/cover.png"));
+    QVERIFY(!downloadThumbnail(otherUrl, failed));
+    QCOMPARE(failed, QStringLiteral("unchanged"));
+    QVERIFY(!QFile::exists(StoragePath::snapshotPath(otherUrl)));
+    QCOMPARE(other.requests().size(), 0);
 
     // An address from a page may not copy a local picture into the cache.
     const QString local = m_dir.filePath(QStringLiteral("private.png"));

@@ -29,6 +29,7 @@ private slots:
     void cachedThumbnailNeedsNoDownload();
     void missingThumbnailTriedTenTimes();
     void thumbnailPublishedOnlyWhenWholeTaskEnds();
+    void thumbnailsOnlyFromOwnOrPublicOrigins();
 
 private:
     Search *s() { return Search::instance(); }
@@ -354,7 +355,9 @@ void TestSearchWorker::thumbnailPublishedOnlyWhenWholeTaskEnds()
     const QString url = m_server.url(QStringLiteral("/slow.png"));
 
     QList<int> begun;
-    connect(Zarovudoridera::instance(), &Zarovudoridera::sDownloadBegin, this,
+    // Ends with the test: later tests' transfers must not reach begun.
+    QObject receiver;
+    connect(Zarovudoridera::instance(), &Zarovudoridera::sDownloadBegin, &receiver,
             [&](int id, int httpCode, qlonglong, bool) {
                 if (httpCode == 200)
                     begun.append(id);
@@ -376,6 +379,38 @@ void TestSearchWorker::thumbnailPublishedOnlyWhenWholeTaskEnds()
     QFile file(StoragePath::snapshotPath(url));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), png);
+}
+
+void TestSearchWorker::thumbnailsOnlyFromOwnOrPublicOrigins()
+{
+    // A page's pictures on another port of this machine, named directly
+    // and reached by a redirect from the program's own origin (m_server).
+    TestServer local;
+    QVERIFY(local.start());
+    local.setRoute(QStringLiteral("/private.png"), TestServer::Route::text(pngBytes(), "image/png"));
+    TestServer::Route hop = TestServer::Route::text("", "text/plain", 302);
+    hop.headers.append({"Location", local.url(QStringLiteral("/private.png")).toUtf8()});
+    m_server.setRoute(QStringLiteral("/hop.png"), hop);
+    const QStringList urls{local.url(QStringLiteral("/private.png")), m_server.url(QStringLiteral("/hop.png"))};
+
+    QSignalSpy paths(s(), &Search::sUpdateImageV2);
+    QueuedSpy begins(Zarovudoridera::instance(), &Zarovudoridera::sDownloadBegin);
+    const auto refusals = [&begins] {
+        return std::count_if(begins.cbegin(), begins.cend(), [](const QList<QVariant> &args) {
+            return args.at(1).toInt() == Zarovudoridera::kPictureRefusedCode;
+        });
+    };
+    for (const QString &url : urls)
+        s()->requestImage(url);
+    // Every try of both is refused, as the worker repeats a failed picture
+    // ten times.
+    QTRY_VERIFY_WITH_TIMEOUT(refusals() >= 20, 20000);
+    QVERIFY(laterStoredThumbnailShown(paths));
+    QCOMPARE(local.requests().size(), 0);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/hop.png")), 10);
+    QCOMPARE(paths.size(), 0);
+    for (const QString &url : urls)
+        QVERIFY(!QFile::exists(StoragePath::snapshotPath(url)));
 }
 
 QTEST_GUILESS_MAIN(TestSearchWorker)

@@ -140,6 +140,8 @@ private slots:
     void ignoredRangeRestartsFromZero_data();
     void ignoredRangeRestartsFromZero();
     void tinyHlsSegmentsThrottleProgress();
+    void picturesOnlyFromPublicOrOwnOrigins_data();
+    void picturesOnlyFromPublicOrOwnOrigins();
 
 private:
     int download(const QString &url, const QString &path, int flags = 2, int quality = 0);
@@ -149,6 +151,9 @@ private:
     QString makeLocalMp3Stream(const QString &name);
 
     TestServer m_server;
+    // Stands for a service on this machine that a page must not make the
+    // engine fetch pictures from.
+    TestServer m_other;
     QLibrary m_lib;
     QTemporaryDir m_dir;
     decltype(&::downloadFile) m_downloadFile = nullptr;
@@ -165,6 +170,7 @@ void TestEngineLibrary::initTestCase()
     g_clock.start();
     g_mainThread = QThread::currentThread();
     QVERIFY(m_server.start());
+    QVERIFY(m_other.start());
     QVERIFY(m_dir.isValid());
     m_lib.setFileName(TestEnv::binDir() + QStringLiteral("/libzarovudoridera.so"));
     QVERIFY2(m_lib.load(), qPrintable(m_lib.errorString()));
@@ -1250,6 +1256,97 @@ void TestEngineLibrary::tinyHlsSegmentsThrottleProgress()
     QVERIFY(!progress.isEmpty());
     for (int i = 10; i < progress.size(); ++i)
         QVERIFY2(progress.at(i).atMs - progress.at(i - 10).atMs >= 900, "more than 10 progress reports a second");
+}
+
+
+void TestEngineLibrary::picturesOnlyFromPublicOrOwnOrigins_data()
+{
+    // %OWN% is the program's own origin (m_server), %OTHER% another
+    // port on this machine (m_other).
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("fetched");
+
+    QTest::newRow("own origin") << "%OWN%/pic/a.png" << true << true;
+    QTest::newRow("redirect within the own origin") << "%OWN%/pic/hop-own" << true << true;
+    // Refused before a connection opens: the address tells.
+    QTest::newRow("other port") << "%OTHER%/pic/a.png" << true << false;
+    QTest::newRow("other port, mapped IPv6") << "http://[::ffff:127.0.0.1]:%OTHERPORT%/pic/a.png" << true << false;
+    QTest::newRow("other port, one number") << "http://2130706433:%OTHERPORT%/pic/a.png" << true << false;
+    QTest::newRow("redirect to another port") << "%OWN%/pic/hop-other" << true << false;
+    QTest::newRow("user information") << "http://user:secret@127.0.0.1:%OWNPORT%/pic/a.png" << true << false;
+    QTest::newRow("redirect to user information") << "%OWN%/pic/hop-user" << true << false;
+    // An own origin on a port browsers refuse stays refused; connecting
+    // there would fail differently.
+    QTest::newRow("port 25") << "http://127.0.0.1:25/pic/a.png" << true << false;
+    QTest::newRow("redirect to port 25") << "%OWN%/pic/hop-25" << true << false;
+    // Refused when the connection opens: only the resolved address tells.
+    QTest::newRow("name of this machine") << "http://localhost:%OTHERPORT%/pic/a.png" << true << false;
+    QTest::newRow("redirect to a name of this machine") << "%OWN%/pic/hop-localhost" << true << false;
+    // A download the user asked for is not a picture of a page.
+    QTest::newRow("download, other port") << "%OTHER%/pic/a.png" << false << true;
+}
+
+void TestEngineLibrary::picturesOnlyFromPublicOrOwnOrigins()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, picture);
+    QFETCH(bool, fetched);
+    const QByteArray png = "\x89PNG\r\n\x1a\npicture-bytes";
+    auto redirect = [](const QString &to) {
+        TestServer::Route r = TestServer::Route::text("", "text/plain", 302);
+        r.headers.append({"Location", to.toUtf8()});
+        return r;
+    };
+    const QString ownPort = QString::number(m_server.port());
+    const QString otherPort = QString::number(m_other.port());
+    for (TestServer *server : {&m_server, &m_other})
+        server->setRoute(QStringLiteral("/pic/a.png"), TestServer::Route::text(png, "image/png"));
+    m_server.setRoute(QStringLiteral("/pic/hop-own"), redirect(m_server.url(QStringLiteral("/pic/a.png"))));
+    m_server.setRoute(QStringLiteral("/pic/hop-other"), redirect(m_other.url(QStringLiteral("/pic/a.png"))));
+    m_server.setRoute(QStringLiteral("/pic/hop-user"),
+                      redirect(QStringLiteral("http://u:p@127.0.0.1:%1/pic/a.png").arg(ownPort)));
+    m_server.setRoute(QStringLiteral("/pic/hop-25"), redirect(QStringLiteral("http://127.0.0.1:25/pic/a.png")));
+    m_server.setRoute(QStringLiteral("/pic/hop-localhost"),
+                      redirect(QStringLiteral("http://localhost:%1/pic/a.png").arg(otherPort)));
+    m_server.clearLog();
+    m_other.clearLog();
+
+    url.replace(QLatin1String("%OWN%"), m_server.baseUrl())
+        .replace(QLatin1String("%OTHER%"), m_other.baseUrl())
+        .replace(QLatin1String("%OWNPORT%"), ownPort)
+        .replace(QLatin1String("%OTHERPORT%"), otherPort);
+    const QString path = m_dir.filePath(QStringLiteral("picture-%1.png").arg(QTest::currentDataTag()));
+    // The program's own origins as the program names them: its services,
+    // here one on 127.0.0.1 and one on the port of mail servers.
+    const QByteArray extra = picture ? QByteArray(R"({"picture":{"origins":[")") + m_server.baseUrl().toUtf8()
+                                           + R"(","http://127.0.0.1:25"]}})"
+                                     : QByteArray();
+    char buffer[ZV_SAVE_PATH_BUFFER] = {};
+    const QByteArray p = path.toLocal8Bit();
+    std::memcpy(buffer, p.constData(), static_cast<size_t>(p.size()));
+    const int id = m_downloadFile(url.toUtf8().constData(), buffer, false, 0, 0, extra.constData());
+    QVERIFY(id >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1) || hasEvent(id, QStringLiteral("operate"), 64),
+                             10000);
+    const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
+    QVERIFY(!begins.isEmpty());
+    if (fetched) {
+        QVERIFY(hasEvent(id, QStringLiteral("done"), -1));
+        QCOMPARE(begins.first().a, 200);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), png);
+        return;
+    }
+    // Refused before anything was sent (libcurl's "access denied"; a
+    // connection that failed would report another code), and nothing of
+    // an answer lands in the cache file.
+    QCOMPARE(begins.last().a, 9);
+    QVERIFY(hasEvent(id, QStringLiteral("operate"), 64));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(m_other.requests().size(), 0);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/pic/a.png")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEngineLibrary)

@@ -1,4 +1,5 @@
 #include "app/AppConfig.h"
+#include "app/AppUrl.h"
 #include "app/StoragePath.h"
 #include "engine/Search.h"
 #include "player/PlayerWidget.h"
@@ -73,6 +74,9 @@ void TestPlayerBar::initTestCase()
     m_location = m_db->insertLocation(QDir::homePath() + QStringLiteral("/Music/"));
     QVERIFY(m_location > 0);
     QVERIFY(m_server.start());
+    // The covers come from the program's own image service: the engine
+    // fetches no page's picture from elsewhere on this machine.
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::ImageProxy, m_server.baseUrl()));
 }
 
 void TestPlayerBar::cleanupTestCase()
