@@ -1,6 +1,7 @@
 #include "app/GlobalApplication.h"
 
 #include "app/LinkTranslatorManage.h"
+#include "platform/cef/QCefDevTools.h"
 #include "web/CefBridge.h"
 
 #include <QDir>
@@ -36,6 +37,15 @@ bool GlobalApplication::notify(QObject *receiver, QEvent *event)
 {
     if (s_debugMode && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F12) {
+            // A key first reaches the window, then the widget with the
+            // focus: the page is looked for from that widget.
+            auto *widget = qobject_cast<QWidget *>(receiver);
+            if (!widget)
+                widget = focusWidget() ? focusWidget() : activeWindow();
+            QCefDevTools::openFor(widget);
+            return true;
+        }
         QString code;
         bool handled = true;
         if (key->key() == Qt::Key_F9) {

@@ -4,7 +4,8 @@
 
 // The application object. In debug mode (a "debug" folder beside the
 // executable) F9 and F10 step through the interface languages and Ctrl+1
-// returns to English, whatever widget has the focus.
+// returns to English, whatever widget has the focus; F12 opens the browser's
+// developer tools for the page that has it.
 class GlobalApplication : public QApplication
 {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include "platform/os/SecretStore.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TerminationWatcher.h"
+#include "platform/os/TestHooks.h"
 #include "search/PhotoPlaceholders.h"
 #include "shell/VelkoraMainWindow.h"
 #include "shell/WindowShell.h"
@@ -80,17 +81,33 @@ void chooseTrayExitForTestsIfAsked(WindowShell *shell)
     });
 }
 
-// Tests run side by side as one user: each gives the single-instance
-// lookup a root of its own, so that no two runs meet at one lock.
-void placeSingleInstanceForTests()
+// Test runs cannot see when a start in the tray has settled: the program
+// says when the event loop has taken its first turn (start-up has run) and
+// whenever the window is shown.
+class ShowReporter : public QObject
 {
-    SingleInstance::setSystemRootForTest(qEnvironmentVariable("VELKORA_TEST_SYSTEM_ROOT"));
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            qDebug() << "[main] window shown";
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void reportWindowForTests(QWidget *window)
+{
+    window->installEventFilter(new ShowReporter(window));
+    QTimer::singleShot(0, window, [] { qDebug() << "[main] start-up done"; });
 }
 #else
 void dismissModalsForTestsIfAsked() {}
 void shortenUpdateCheckDelayForTestsIfAsked() {}
 void chooseTrayExitForTestsIfAsked(WindowShell *) {}
-void placeSingleInstanceForTests() {}
+void reportWindowForTests(QWidget *) {}
 #endif
 
 // Shows the window, or leaves it in the tray when started with "-m", and
@@ -103,6 +120,7 @@ int runWindow(Window &window, const QStringList &arguments)
         window.exitApp();
     });
     chooseTrayExitForTestsIfAsked(window.shell());
+    reportWindowForTests(&window);
     if (hasMinimizedArg(arguments)) {
         window.hide();
         qDebug() << "[main] started hidden in the tray";
@@ -134,6 +152,15 @@ void fillBrowserConfig(QCefConfig &config)
 
 } // namespace
 
+#ifdef VELKORA_TEST_BUILD
+// Tests run side by side as one user: each gives the single-instance
+// lookup a root of its own, so that no two runs meet at one lock.
+QString TestHooks::singleInstanceRoot()
+{
+    return qEnvironmentVariable("VELKORA_TEST_SYSTEM_ROOT");
+}
+#endif
+
 int main(int argc, char **argv)
 {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
@@ -164,7 +191,6 @@ int main(int argc, char **argv)
 
     // Lives until the windows are gone: the first instance keeps its lock
     // and socket for its whole run.
-    placeSingleInstanceForTests();
     auto instance = std::make_unique<SingleInstance>(AppInfo::instance()->appName());
     if (!instance->claim()) {
         instance.reset();

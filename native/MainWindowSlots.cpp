@@ -20,6 +20,7 @@
 #include "shell/LanguageSwitch.h"
 #include "shell/Upgrade.h"
 #include "shell/UpgradeActions.h"
+#include "shell/WindowShell.h"
 #include "store/Config.h"
 #include "web/CefBridge.h"
 #include "web/WebFunctions.h"
@@ -74,6 +75,9 @@ void MainWindow::onDataReceived(const QString &text)
 
 void MainWindow::bringToFront()
 {
+    // A window closed to quit stays closed while the quit runs its course.
+    if (m_shell->isExiting())
+        return;
     // No stay-on-top toggle: under X11 a flag change re-creates the window
     // hidden.
     showNormal();

@@ -108,6 +108,9 @@ void WindowShell::onShowTrayWindow()
 
 void WindowShell::bringToFront()
 {
+    // A window closed to quit stays closed while the quit runs its course.
+    if (m_exiting)
+        return;
     m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     m_window->show();
     m_window->raise();

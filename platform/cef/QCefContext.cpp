@@ -114,15 +114,13 @@ void QCefContext::prepareApplication(const QCefConfig &config)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(QLatin1Char(' ')).toLocal8Bit());
 
-    // Remote debugging hands full control of every page to whoever reaches
-    // the port: only in debug mode, and only on the loopback address, even
-    // when the environment the program was started in asks for it.
-    if (config.debugMode() && config.remoteDebuggingPort() > 0) {
-        qputenv("QTWEBENGINE_REMOTE_DEBUGGING",
-                QByteArrayLiteral("127.0.0.1:") + QByteArray::number(config.remoteDebuggingPort()));
-    } else {
-        qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
-    }
+    // Remote debugging hands full control of every page (its cookies,
+    // script beside the bridge) to whoever reaches the port, and a port on
+    // the loopback address is open to every account of the machine: never,
+    // even when the environment the program was started in asks for it.
+    // Debug mode opens the developer tools in a window of the program
+    // instead (QCefDevTools).
+    qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
 }
 
 QStringList QCefContext::switchesToApply(const QCefConfig &config)

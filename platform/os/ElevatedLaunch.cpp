@@ -1,6 +1,7 @@
 #include "platform/os/ElevatedLaunch.h"
 
 #include "platform/os/ElevatedInstall.h"
+#include "platform/os/TestHooks.h"
 #include "platform/os/TrustedHelper.h"
 
 #include <QCoreApplication>
@@ -15,18 +16,15 @@ namespace {
 constexpr int kNotAuthorized = 126;
 constexpr int kCannotAuthenticate = 127;
 
-QString &helperOverride()
-{
-    static QString path;
-    return path;
-}
-
 } // namespace
 
 QString ElevatedLaunch::helperPath()
 {
-    if (!helperOverride().isEmpty())
-        return helperOverride();
+    if (TestHooks::updateHelperPath) {
+        const QString path = TestHooks::updateHelperPath();
+        if (!path.isEmpty())
+            return path;
+    }
     const QString programDir = QCoreApplication::applicationDirPath();
     const QString name = QLatin1String(ElevatedInstall::kHelperName);
     const QString installed = QDir::cleanPath(programDir + QStringLiteral("/" VELKORA_HELPER_FROM_APPDIR "/") + name);
@@ -38,11 +36,6 @@ QString ElevatedLaunch::helperPath()
 QString ElevatedLaunch::trustedHelperPath(QString *why)
 {
     return TrustedHelper::checkedPath(helperPath(), why);
-}
-
-void ElevatedLaunch::setHelperPathForTest(const QString &path)
-{
-    helperOverride() = path;
 }
 
 ElevatedLaunch *ElevatedLaunch::launchElevated(const QString &installerPath, const QString &signaturePath,

@@ -33,8 +33,11 @@ public:
     // The helper's physical path when it may be elevated; otherwise empty,
     // with the reason in why.
     static QString trustedHelperPath(QString *why = nullptr);
+#ifdef VELKORA_TEST_BUILD
     // Tests only: another helper; empty restores the program's own.
+    // Defined by the tests' support code only.
     static void setHelperPathForTest(const QString &path);
+#endif
 
 signals:
     // The launcher could not start, or refused (its exit codes 126, 127:

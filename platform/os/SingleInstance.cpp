@@ -1,5 +1,7 @@
 #include "platform/os/SingleInstance.h"
 
+#include "platform/os/TestHooks.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,22 +12,24 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 const char kRaiseMessage[] = "raise\n";
 
-QString &systemRoot()
+QString systemRoot()
 {
-    static QString root;
-    return root;
+    return TestHooks::singleInstanceRoot ? QDir::cleanPath(TestHooks::singleInstanceRoot()) : QString();
 }
 
 // A folder only this user may enter: theirs, not a link, with no rights for
@@ -36,18 +40,6 @@ bool isPrivateFolder(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
-}
-
-// A folder in which nobody but root and this user can rename or replace an
-// entry.
-bool isSafeParent(const QString &path)
-{
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return false;
-    if (info.st_uid != 0 && info.st_uid != ::geteuid())
-        return false;
-    return (info.st_mode & 022) == 0 || (info.st_mode & S_ISVTX) != 0;
 }
 
 // The home folder of the password database, which a start's environment
@@ -69,6 +61,34 @@ QString userHome()
     return QDir::isAbsolutePath(home) && home != QLatin1String("/") ? home : QString();
 }
 
+// The address of name in folder for bind() or connect(). A local socket's
+// address holds at most 107 bytes, less than a deep home folder's path
+// needs: such a path is reached through a descriptor of the folder
+// (/proc/self/fd/<n>/<name>, which the kernel resolves like any path).
+// folderFd then receives that descriptor, which must stay open while the
+// address is used; it is -1 when the path fits. False when neither fits.
+bool socketAddress(const QString &folder, const QString &name, sockaddr_un *address, int *folderFd)
+{
+    *folderFd = -1;
+    std::memset(address, 0, sizeof(*address));
+    address->sun_family = AF_UNIX;
+    const size_t room = sizeof(address->sun_path) - 1;
+    QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+    if (size_t(path.size()) > room) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        path = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd) + '/' + QFile::encodeName(name);
+        if (size_t(path.size()) > room) {
+            ::close(fd);
+            return false;
+        }
+        *folderFd = fd;
+    }
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &key, QObject *parent)
@@ -80,34 +100,27 @@ SingleInstance::SingleInstance(const QString &key, QObject *parent)
 
 SingleInstance::~SingleInstance()
 {
-    // The lock and the socket go with this object.
+    // The lock and the socket go with this object. The server removes its
+    // socket by the address it was bound at, which may lead through the
+    // folder's descriptor: that closes last.
     if (m_server)
         m_server->close();
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
     if (m_lockFd >= 0)
         ::close(m_lockFd);
 }
 
-void SingleInstance::setSystemRootForTest(const QString &root)
-{
-    systemRoot() = root.isEmpty() ? QString() : QDir::cleanPath(root);
-}
-
 QString SingleInstance::runtimeFolder()
 {
-    const QString root = systemRoot();
-    const QString loginParent = root + QStringLiteral("/run/user");
-    const QString login = loginParent + QLatin1Char('/') + QString::number(::geteuid());
-    if (isSafeParent(loginParent) && isPrivateFolder(login))
-        return login;
-
     const QString home = userHome();
     if (home.isEmpty())
         return QString();
-    const QString cache = root + home + QStringLiteral("/.cache");
+    const QString cache = systemRoot() + home + QStringLiteral("/.cache");
     if (!QDir().mkpath(cache))
         return QString();
-    const QString fallback = cache + QStringLiteral("/" VELKORA_BRAND_KEY "-runtime");
-    const QByteArray native = QFile::encodeName(fallback);
+    const QString folder = cache + QStringLiteral("/" VELKORA_BRAND_KEY "-runtime");
+    const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
     struct stat info;
@@ -116,13 +129,7 @@ QString SingleInstance::runtimeFolder()
     if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
         && (info.st_mode & 077) != 0)
         ::chmod(native.constData(), 0700);
-    if (!isPrivateFolder(fallback))
-        return QString();
-    static bool told = false;
-    if (!told)
-        qDebug() << "[SingleInstance] no private login runtime folder; using the fallback in the home folder";
-    told = true;
-    return fallback;
+    return isPrivateFolder(folder) ? folder : QString();
 }
 
 QString SingleInstance::serverName() const
@@ -189,27 +196,54 @@ bool SingleInstance::sendRaise()
     QElapsedTimer timer;
     timer.start();
     do {
-        QLocalSocket socket;
-        socket.connectToServer(serverName());
-        if (socket.waitForConnected(200)) {
-            socket.write(kRaiseMessage);
-            const bool written = socket.waitForBytesWritten(500);
-            socket.disconnectFromServer();
-            return written;
-        }
+        if (sendRaiseOnce())
+            return true;
         QThread::msleep(50);
     } while (timer.elapsed() < m_raiseTimeoutMs);
     return false;
 }
 
+bool SingleInstance::sendRaiseOnce()
+{
+    sockaddr_un address;
+    int folderFd = -1;
+    if (!socketAddress(m_folder, m_key + QStringLiteral(".socket"), &address, &folderFd))
+        return false;
+    // Non-blocking: a first instance that no longer accepts cannot hold
+    // this start; a full queue is tried again.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    bool sent = false;
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0) {
+        const ssize_t size = ssize_t(sizeof(kRaiseMessage) - 1);
+        sent = ::send(fd, kRaiseMessage, size_t(size), MSG_NOSIGNAL) == size;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (folderFd >= 0)
+        ::close(folderFd);
+    return sent;
+}
+
 void SingleInstance::listen()
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket file left by a crash would make listen() fail; holding the
+    // A socket file left by a crash would make the bind fail; holding the
     // lock, this instance knows it is nobody's.
-    QLocalServer::removeServer(serverName());
-    if (!m_server->listen(serverName())) {
+    ::unlink(QFile::encodeName(serverName()).constData());
+    sockaddr_un address;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // The folder is this user's alone: the socket needs no rights of its
+    // own to keep others out.
+    if (fd < 0 || !socketAddress(m_folder, m_key + QStringLiteral(".socket"), &address, &m_folderFd)
+        || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 16) != 0) {
+        const int error = errno;
+        qWarning() << "[SingleInstance] cannot listen at" << serverName() << ":" << std::strerror(error);
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    // The server owns the descriptor from here on, and closes it.
+    m_server = new QLocalServer(this);
+    if (!m_server->listen(qintptr(fd))) {
         qWarning() << "[SingleInstance] cannot listen:" << m_server->errorString();
         return;
     }

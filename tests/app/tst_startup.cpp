@@ -159,6 +159,7 @@ private slots:
     void minimizedArgument();
     void secondInstanceRaisesFirst_data();
     void secondInstanceRaisesFirst();
+    void startsBesideSemaphoreSquatter();
     void crashedFirstInstanceDoesNotBlock();
 
 private:
@@ -178,6 +179,7 @@ void TestStartup::initTestCase()
 
 void TestStartup::cleanup()
 {
+    SingleInstance::setSystemRootForTest(m_systemRoot);
     QDir(m_systemRoot + QStringLiteral("/run")).removeRecursively();
 }
 
@@ -191,7 +193,14 @@ void TestStartup::shippedProgramHasNoTestRequests()
     const QByteArray shipped = contents(TestEnv::shippedProgramPath());
     QVERIFY(!shipped.isEmpty());
     QVERIFY2(!shipped.contains(request), "the shipped program reads test requests");
-    QVERIFY(!contents(TestEnv::binDir() + QStringLiteral("/libvelkora_core.so")).contains(request));
+    const QByteArray core = contents(TestEnv::binDir() + QStringLiteral("/libvelkora_core.so"));
+    QVERIFY(!core.isEmpty());
+    QVERIFY(!core.contains(request));
+    // Nor do the shipped library and program have the tests' entry points.
+    for (const QByteArray &entry : {QByteArray("setSystemRootForTest"), QByteArray("setHelperPathForTest")}) {
+        QVERIFY2(!core.contains(entry), entry.constData());
+        QVERIFY2(!shipped.contains(entry), entry.constData());
+    }
     // What is looked for is what the tests' build has.
     QVERIFY(contents(TestEnv::programPath()).contains(request));
     QVERIFY(QFileInfo(TestEnv::programPath()).path() != QFileInfo(TestEnv::shippedProgramPath()).path());
@@ -202,8 +211,8 @@ void TestStartup::debugModeOnlyFromAKnownFolder_data()
     QTest::addColumn<QString>("folder"); // "<tmp>" stands for the temporary folder
     QTest::addColumn<bool>("debugMode");
 
-    // An empty folder would look for /debug/; a relative one, in the
-    // working folder.
+    // An unknown (empty) folder would look for /debug/, which the row
+    // makes; a relative one, in the working folder.
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("relative") << QStringLiteral("relative") << false;
     QTest::newRow("program folder with debug") << QStringLiteral("<tmp>/relative") << true;
@@ -217,6 +226,19 @@ void TestStartup::debugModeOnlyFromAKnownFolder()
 
     const QString tmp = QDir::tempPath();
     QVERIFY(QDir().mkpath(tmp + QStringLiteral("/relative/debug")));
+    // A "debug" folder at the root, where an unknown program folder would
+    // put the check; made here unless some run has made it already.
+    bool madeRootDebug = false;
+    if (folder.isEmpty() && !QFileInfo(QStringLiteral("/debug")).isDir()) {
+        if (::geteuid() != 0)
+            QSKIP("making /debug needs root");
+        QVERIFY(QDir(QStringLiteral("/")).mkdir(QStringLiteral("debug")));
+        madeRootDebug = true;
+    }
+    const auto removeRootDebug = qScopeGuard([madeRootDebug] {
+        if (madeRootDebug)
+            QDir(QStringLiteral("/")).rmdir(QStringLiteral("debug"));
+    });
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(tmp));
     GlobalApplication::detectDebugMode(folder.replace(QStringLiteral("<tmp>"), tmp));
@@ -267,9 +289,13 @@ void TestStartup::minimizedArgument()
     QFETCH(bool, hidden);
 
     Program program(args);
+    const QString shown = QStringLiteral("[main] window shown");
     if (hidden) {
-        QVERIFY2(program.waitForOutput(QStringLiteral("[main] started hidden in the tray")), qPrintable(program.output()));
-        QTest::qWait(500);
+        // The tests' build says when its start-up has run (the event loop's
+        // first turn) and whenever the window is shown.
+        QVERIFY2(program.waitForOutput(QStringLiteral("[main] start-up done")), qPrintable(program.output()));
+        QVERIFY(program.output().contains(QStringLiteral("[main] started hidden in the tray")));
+        QVERIFY2(!program.output().contains(shown), qPrintable(program.output()));
         QVERIFY(productWindows(true).isEmpty());
     } else {
         QVERIFY2(waitForVisibleWindow(), qPrintable(program.output()));
@@ -281,6 +307,8 @@ void TestStartup::minimizedArgument()
     QVERIFY2(code == 0, qPrintable(QStringLiteral("exit code %1:\n%2").arg(code).arg(program.output().right(4000))));
     QVERIFY(program.output().contains(QStringLiteral("[quitApp]")));
     QVERIFY(productWindows(false).isEmpty());
+    // Hidden for the whole run, quitting included.
+    QCOMPARE(program.output().contains(shown), !hidden);
 }
 
 void TestStartup::secondInstanceRaisesFirst_data()
@@ -290,23 +318,30 @@ void TestStartup::secondInstanceRaisesFirst_data()
     // "none" unset, "other" another private folder.
     QTest::addColumn<QString>("firstRuntime");
     QTest::addColumn<QString>("secondRuntime");
-    QTest::addColumn<bool>("loginFolder"); // the user's /run/user/<uid> exists
-    QTest::addColumn<bool>("squatted");
+    // The user's /run/user/<uid>: "none", "present" all along, "appears"
+    // after the first start, "vanishes" under the running first start (a
+    // login manager removes it at the last logout).
+    QTest::addColumn<QString>("loginFolder");
+    QTest::addColumn<bool>("deepHome"); // a home folder whose socket path
+                                        // passes a socket address's 107 bytes
 
     const QStringList none;
     const QString runner = QStringLiteral("runner");
-    QTest::newRow("shown") << none << runner << runner << false << false;
+    QTest::newRow("shown") << none << runner << runner << QStringLiteral("none") << false;
     // Every start of one user meets the one lock, whatever its environment
     // (su, sudo -u, cron and ssh starts lack the variable).
-    QTest::newRow("second without XDG_RUNTIME_DIR") << none << runner << QStringLiteral("none") << false << false;
-    QTest::newRow("login folder, first without")
-        << none << QStringLiteral("none") << QStringLiteral("other") << true << false;
-    // Another account holds semaphore sets at the keys a System V guard
-    // would take; the start must not touch them.
-    QTest::newRow("semaphores squatted") << none << runner << runner << false << true;
-    QTest::newRow("first in the tray") << QStringList{QStringLiteral("-m")} << runner << runner << false << false;
+    QTest::newRow("second without XDG_RUNTIME_DIR") << none << runner << QStringLiteral("none") << QStringLiteral("none")
+                                                    << false;
+    QTest::newRow("login folder made after the first start")
+        << none << QStringLiteral("none") << QStringLiteral("other") << QStringLiteral("appears") << false;
+    QTest::newRow("login folder removed under the first")
+        << none << runner << runner << QStringLiteral("vanishes") << false;
+    QTest::newRow("deep home folder") << none << runner << runner << QStringLiteral("none") << true;
+    QTest::newRow("first in the tray") << QStringList{QStringLiteral("-m")} << runner << runner << QStringLiteral("none")
+                                       << false;
     QTest::newRow("native window in the tray")
-        << QStringList{QStringLiteral("--native-window"), QStringLiteral("-m")} << runner << runner << false << false;
+        << QStringList{QStringLiteral("--native-window"), QStringLiteral("-m")} << runner << runner
+        << QStringLiteral("present") << false;
 }
 
 void TestStartup::secondInstanceRaisesFirst()
@@ -314,72 +349,96 @@ void TestStartup::secondInstanceRaisesFirst()
     QFETCH(QStringList, firstArgs);
     QFETCH(QString, firstRuntime);
     QFETCH(QString, secondRuntime);
-    QFETCH(bool, loginFolder);
-    QFETCH(bool, squatted);
+    QFETCH(QString, loginFolder);
+    QFETCH(bool, deepHome);
 
-    if (loginFolder) {
-        const QString login = m_systemRoot + QStringLiteral("/run/user/") + QString::number(::geteuid());
-        QVERIFY(QDir().mkpath(login));
-        QVERIFY(QFile::setPermissions(login, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QCOMPARE(SingleInstance::runtimeFolder(), login);
-    }
+    const QString root = deepHome ? m_systemRoot + QLatin1Char('/') + QString(100, QLatin1Char('d')) : m_systemRoot;
+    SingleInstance::setSystemRootForTest(root);
+    const QString login = root + QStringLiteral("/run/user/") + QString::number(::geteuid());
+    const auto setLogin = [&](bool present) {
+        if (!present) {
+            QDir(root + QStringLiteral("/run")).removeRecursively();
+            return QFileInfo::exists(login) == false;
+        }
+        return QDir().mkpath(login) && QFile::setPermissions(login, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const auto removeLogin = qScopeGuard([&root] { QDir(root + QStringLiteral("/run")).removeRecursively(); });
+    QVERIFY(setLogin(loginFolder == QLatin1String("present") || loginFolder == QLatin1String("vanishes")));
+
     QTemporaryDir other;
     QVERIFY(QFile::setPermissions(other.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const auto runtimeOf = [&other](const QString &which) {
+    const auto environmentOf = [&other, &root](const QString &which) {
+        QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         if (which == QLatin1String("none"))
-            return QString();
-        if (which == QLatin1String("other"))
-            return other.path();
-        return qEnvironmentVariable("XDG_RUNTIME_DIR");
+            runtime.clear();
+        else if (which == QLatin1String("other"))
+            runtime = other.path();
+        QProcessEnvironment env = environmentWithRuntime(runtime);
+        env.insert(QStringLiteral("VELKORA_TEST_SYSTEM_ROOT"), root);
+        return env;
     };
 
-    // Another account cannot see into the private folder, so it covers
-    // every inode number of the folder's device; the test, which can see,
-    // holds the keys of the very files a Qt 5 guard would key its segment
-    // and semaphore on, the part of that range that matters.
-    SemaphoreSquatter squatter;
-    const QStringList keyFiles = qtKeyFiles(SingleInstance::runtimeFolder(), QString::fromLatin1(kAppName));
-    if (squatted) {
-        for (const QString &path : keyFiles) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.close();
-            const key_t key = ::ftok(QFile::encodeName(path).constData(), 'Q');
-            QVERIFY(key != -1);
-            QVERIFY2(squatter.hold(key), "a semaphore set is there already");
-        }
-    }
-    const auto removeKeyFiles = qScopeGuard([&keyFiles] {
-        for (const QString &path : keyFiles)
-            QFile::remove(path);
-    });
-
     const bool hidden = firstArgs.contains(QStringLiteral("-m"));
-    Program first(firstArgs, TestEnv::programPath(), environmentWithRuntime(runtimeOf(firstRuntime)));
+    Program first(firstArgs, TestEnv::programPath(), environmentOf(firstRuntime));
     if (hidden)
         QVERIFY2(first.waitForOutput(QStringLiteral("[main] started hidden in the tray")), qPrintable(first.output()));
     else
         QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
     QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
 
+    if (loginFolder == QLatin1String("appears"))
+        QVERIFY(setLogin(true));
+    else if (loginFolder == QLatin1String("vanishes"))
+        QVERIFY(setLogin(false));
+
     QElapsedTimer timer;
     timer.start();
-    Program second({}, TestEnv::programPath(), environmentWithRuntime(runtimeOf(secondRuntime)));
+    Program second({}, TestEnv::programPath(), environmentOf(secondRuntime));
     QCOMPARE(second.finish(), 255);
     // At once: before any browser, window or configuration request.
     QVERIFY2(timer.elapsed() < 15000, "a second start exits at once");
-    QVERIFY(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000));
+    QVERIFY2(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000),
+             qPrintable(first.output() + second.output()));
     // A window in the tray comes back.
     QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
     QCOMPARE(productWindows(true).size(), 1);
 
     // No System V key anywhere: no shared segment, no key file.
     QCOMPARE(keyedSegmentsCreatedBy(first.process().processId()), 0);
-    if (!squatted)
-        QCOMPARE(QDir(SingleInstance::runtimeFolder()).entryList({QStringLiteral("qipc_*")}, QDir::Files).size(), 0);
+    QCOMPARE(QDir(SingleInstance::runtimeFolder()).entryList({QStringLiteral("qipc_*")}, QDir::Files).size(), 0);
 
     first.terminate();
     QCOMPARE(first.finish(), 0);
+}
+
+void TestStartup::startsBesideSemaphoreSquatter()
+{
+    // Today's guard takes no System V key at all; this start stands guard
+    // against one coming back. Another account cannot see into the private
+    // folder, so it covers every inode number of the folder's device; the
+    // test, which can see, holds the keys of the very files a Qt 5 guard
+    // would key its segment and semaphore on, the part of that range that
+    // matters. A guard that adopted such a set would hang before any window.
+    SemaphoreSquatter squatter;
+    const QStringList keyFiles = qtKeyFiles(SingleInstance::runtimeFolder(), QString::fromLatin1(kAppName));
+    const auto removeKeyFiles = qScopeGuard([&keyFiles] {
+        for (const QString &path : keyFiles)
+            QFile::remove(path);
+    });
+    for (const QString &path : keyFiles) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const key_t key = ::ftok(QFile::encodeName(path).constData(), 'Q');
+        QVERIFY(key != -1);
+        QVERIFY2(squatter.hold(key), "a semaphore set is there already");
+    }
+
+    Program program;
+    QVERIFY2(waitForVisibleWindow(), qPrintable(program.output()));
+    QCOMPARE(keyedSegmentsCreatedBy(program.process().processId()), 0);
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
 }
 
 void TestStartup::crashedFirstInstanceDoesNotBlock()

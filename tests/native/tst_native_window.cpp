@@ -388,9 +388,14 @@ void TestNativeWindow::closeMatrix()
         window.close();
 
     if (outcome == QLatin1String("quit")) {
+        // A later start, or the companion, asking for the window while the
+        // quit runs leaves it closed.
+        QVERIFY(window.shell()->isExiting());
+        window.onRaiseRequested();
+        QMetaObject::invokeMethod(&window, "onDataReceived", Q_ARG(QString, QStringLiteral(R"({"type":"show"})")));
+        QVERIFY(!window.isVisible());
         QTRY_COMPARE(m_quits, 1);
         QVERIFY(!window.isVisible());
-        QVERIFY(window.shell()->isExiting());
         QCOMPARE(Database::instance()->workState(), 0);
     } else {
         // The close has been handled once every expected window was

@@ -6,6 +6,7 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -35,12 +36,14 @@ private slots:
     void laterClaimRaisesFirst();
     void plantedFilesNeverBlock_data();
     void plantedFilesNeverBlock();
-    void folderFromUserAlone_data();
-    void folderFromUserAlone();
+    void oneLockWhateverTheLoginFolder_data();
+    void oneLockWhateverTheLoginFolder();
+    void deepHomeFolder();
 
 private:
     QString loginFolder() const;
     QString fallbackFolder() const;
+    void setLoginFolder(bool present);
 
     QString m_root;
 };
@@ -56,6 +59,7 @@ void TestSingleInstance::initTestCase()
 
 void TestSingleInstance::cleanup()
 {
+    SingleInstance::setSystemRootForTest(m_root);
     QDir(m_root + QStringLiteral("/run")).removeRecursively();
 }
 
@@ -67,6 +71,19 @@ QString TestSingleInstance::loginFolder() const
 QString TestSingleInstance::fallbackFolder() const
 {
     return m_root + QDir::cleanPath(passwdHome()) + QStringLiteral("/.cache/velkora-runtime");
+}
+
+// The login's private runtime folder /run/user/<uid> as a login manager
+// makes it, or none.
+void TestSingleInstance::setLoginFolder(bool present)
+{
+    if (!present) {
+        QDir(m_root + QStringLiteral("/run")).removeRecursively();
+        return;
+    }
+    QVERIFY(QDir().mkpath(loginFolder()));
+    QCOMPARE(::chmod(QFile::encodeName(m_root + QStringLiteral("/run/user")).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(loginFolder()).constData(), 0700), 0);
 }
 
 void TestSingleInstance::laterClaimRaisesFirst()
@@ -97,21 +114,20 @@ void TestSingleInstance::laterClaimRaisesFirst()
 void TestSingleInstance::plantedFilesNeverBlock_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("planted"); // relative to "shared:" or "runtime:"
+    QTest::addColumn<QString>("planted"); // in the runtime folder
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("guarded");
 
-    const QString uid = QString::number(::getuid());
-    // Another user's lock in the shared folder cannot be removed: a folder
-    // with content stands in for it.
-    QTest::newRow("other user's lock in the shared folder")
-        << QStringLiteral("Shared") << QStringLiteral("shared:Shared-%1.lock").arg(uid) << QStringLiteral("folder") << true;
-    QTest::newRow("stale lock, owner gone")
-        << QStringLiteral("Stale") << QStringLiteral("runtime:Stale.lock") << QStringLiteral("stale") << true;
-    QTest::newRow("link in place of the lock")
-        << QStringLiteral("Link") << QStringLiteral("runtime:Link.lock") << QStringLiteral("link") << true;
-    QTest::newRow("folder in place of the lock")
-        << QStringLiteral("Folder") << QStringLiteral("runtime:Folder.lock") << QStringLiteral("folder") << false;
+    QTest::newRow("stale lock, owner gone") << QStringLiteral("Stale") << QStringLiteral("Stale.lock")
+                                            << QStringLiteral("stale") << true;
+    QTest::newRow("link in place of the lock") << QStringLiteral("Link") << QStringLiteral("Link.lock")
+                                               << QStringLiteral("link") << true;
+    QTest::newRow("folder in place of the lock") << QStringLiteral("Folder") << QStringLiteral("Folder.lock")
+                                                 << QStringLiteral("folder") << false;
+    // A crash leaves the socket's file behind: the next first instance
+    // must listen there again, or later starts reach nobody.
+    QTest::newRow("socket left by a crash") << QStringLiteral("Crash") << QStringLiteral("Crash.socket")
+                                            << QStringLiteral("stale") << true;
 }
 
 void TestSingleInstance::plantedFilesNeverBlock()
@@ -121,10 +137,9 @@ void TestSingleInstance::plantedFilesNeverBlock()
     QFETCH(QString, kind);
     QFETCH(bool, guarded);
 
-    const QString base = planted.startsWith(QLatin1String("shared:")) ? QDir::tempPath()
-                                                                       : SingleInstance::runtimeFolder();
+    const QString base = SingleInstance::runtimeFolder();
     QVERIFY(!base.isEmpty());
-    const QString path = base + QLatin1Char('/') + planted.section(QLatin1Char(':'), 1);
+    const QString path = base + QLatin1Char('/') + planted;
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path + QStringLiteral("/content")));
     } else if (kind == QLatin1String("link")) {
@@ -138,51 +153,36 @@ void TestSingleInstance::plantedFilesNeverBlock()
     SingleInstance first(key);
     first.setRaiseTimeout(300);
     QVERIFY(first.claim());
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
     SingleInstance later(key);
     later.setRaiseTimeout(300);
     QCOMPARE(later.claim(), !guarded);
+    if (guarded)
+        QVERIFY(raised.wait());
 }
 
-void TestSingleInstance::folderFromUserAlone_data()
+void TestSingleInstance::oneLockWhateverTheLoginFolder_data()
 {
-    QTest::addColumn<int>("loginMode");   // of <root>/run/user/<uid>; 0: no such folder
-    QTest::addColumn<int>("parentMode");  // of <root>/run/user
-    QTest::addColumn<QString>("kind");    // "folder", "link" (to a private folder) or "foreign" (another user's)
-    QTest::addColumn<bool>("login");      // the login folder is the one chosen
+    // Whether the login's runtime folder exists at the first claim and at
+    // the later one: a login manager makes it at a login, possibly after a
+    // first start, and removes it at the last logout.
+    QTest::addColumn<bool>("loginAtFirst");
+    QTest::addColumn<bool>("loginAtLater");
 
-    QTest::newRow("private login folder") << 0700 << 0755 << QStringLiteral("folder") << true;
-    QTest::newRow("sticky shared parent") << 0700 << 01777 << QStringLiteral("folder") << true;
-    QTest::newRow("no login folder") << 0 << 0755 << QStringLiteral("folder") << false;
-    QTest::newRow("open to others") << 0755 << 0755 << QStringLiteral("folder") << false;
-    QTest::newRow("another user's") << 0700 << 0755 << QStringLiteral("foreign") << false;
-    QTest::newRow("a link") << 0700 << 0755 << QStringLiteral("link") << false;
-    QTest::newRow("parent others may change") << 0700 << 0777 << QStringLiteral("folder") << false;
+    QTest::newRow("no login folder") << false << false;
+    QTest::newRow("login folder all along") << true << true;
+    QTest::newRow("login folder made after the first start") << false << true;
+    QTest::newRow("login folder removed under the first") << true << false;
 }
 
-void TestSingleInstance::folderFromUserAlone()
+void TestSingleInstance::oneLockWhateverTheLoginFolder()
 {
-    QFETCH(int, loginMode);
-    QFETCH(int, parentMode);
-    QFETCH(QString, kind);
-    QFETCH(bool, login);
+    QFETCH(bool, loginAtFirst);
+    QFETCH(bool, loginAtLater);
 
-    if (kind == QLatin1String("foreign") && ::geteuid() != 0)
-        QSKIP("giving a folder to another user needs root");
-    const QString parent = m_root + QStringLiteral("/run/user");
-    QVERIFY(QDir().mkpath(parent));
-    QCOMPARE(::chmod(QFile::encodeName(parent).constData(), mode_t(parentMode)), 0);
-    if (loginMode != 0) {
-        const QString made = kind == QLatin1String("link") ? m_root + QStringLiteral("/run/elsewhere") : loginFolder();
-        QVERIFY(QDir().mkpath(made));
-        QCOMPARE(::chmod(QFile::encodeName(made).constData(), mode_t(loginMode)), 0);
-        if (kind == QLatin1String("foreign"))
-            QCOMPARE(::chown(QFile::encodeName(made).constData(), 65534, 65534), 0);
-        if (kind == QLatin1String("link"))
-            QVERIFY(QFile::link(made, loginFolder()));
-    }
-
+    setLoginFolder(loginAtFirst);
     // What the start's environment says plays no part.
-    const QString expected = login ? loginFolder() : fallbackFolder();
+    const QString expected = fallbackFolder();
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     const QByteArray cache = qgetenv("XDG_CACHE_HOME");
     const QByteArray home = qgetenv("HOME");
@@ -196,21 +196,43 @@ void TestSingleInstance::folderFromUserAlone()
     qputenv("HOME", home);
     QCOMPARE(withoutVariables, expected);
     QCOMPARE(modeOf(expected), mode_t(0700));
+    // Widened by hand, the folder is made private again.
+    QCOMPARE(::chmod(QFile::encodeName(expected).constData(), 0755), 0);
+    QCOMPARE(SingleInstance::runtimeFolder(), expected);
+    QCOMPARE(modeOf(expected), mode_t(0700));
 
-    if (!login) {
-        // Widened by hand, the fallback is made private again.
-        QCOMPARE(::chmod(QFile::encodeName(expected).constData(), 0755), 0);
-        QCOMPARE(SingleInstance::runtimeFolder(), expected);
-        QCOMPARE(modeOf(expected), mode_t(0700));
-    }
-
-    const QString key = QStringLiteral("Folder%1").arg(QTest::currentDataTag()).remove(QLatin1Char(' '));
+    const QString key = QStringLiteral("Login%1%2").arg(int(loginAtFirst)).arg(int(loginAtLater));
     SingleInstance first(key);
     QVERIFY(first.claim());
-    QVERIFY(QFileInfo::exists(expected + QLatin1Char('/') + key + QStringLiteral(".lock")));
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    setLoginFolder(loginAtLater);
     SingleInstance later(key);
     later.setRaiseTimeout(300);
     QVERIFY(!later.claim());
+    QVERIFY(raised.wait());
+}
+
+void TestSingleInstance::deepHomeFolder()
+{
+    // A local socket's address holds 107 bytes; a home folder deep enough
+    // makes the socket's path longer than that.
+    SingleInstance::setSystemRootForTest(m_root + QLatin1Char('/') + QString(120, QLatin1Char('d')));
+    const QString key = QStringLiteral("Deep");
+    QString socket;
+    {
+        SingleInstance first(key);
+        QVERIFY(first.claim());
+        socket = first.serverName();
+        QVERIFY(QFile::encodeName(socket).size() >= int(sizeof(sockaddr_un::sun_path)));
+        QVERIFY(QFileInfo::exists(socket));
+        QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+        SingleInstance later(key);
+        later.setRaiseTimeout(300);
+        QVERIFY(!later.claim());
+        QVERIFY(raised.wait());
+    }
+    // The first instance takes its socket along.
+    QVERIFY(!QFileInfo::exists(socket));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -138,9 +138,14 @@ void TestProductClose::closeDecision()
         window.close();
 
     if (outcome == QLatin1String("quit")) {
+        // A later start, or the tray, asking for the window while the quit
+        // runs leaves it closed.
+        QVERIFY(window.shell()->isExiting());
+        window.onRaiseRequested();
+        window.onShowTrayWindow();
+        QVERIFY(!window.isVisible());
         QTRY_COMPARE(m_quits, 1);
         QVERIFY(!window.isVisible());
-        QVERIFY(window.shell()->isExiting());
     } else {
         QVERIFY(runTimersDueWithin(300));
         QCOMPARE(m_quits, 0);

@@ -1,14 +1,17 @@
-// The browser layer opens remote debugging only when the configuration it is
-// handed says the program runs in debug mode, and then on loopback only. It
-// sets the browser's environment before the application object exists and
-// never afterwards, and a context that ends leaves the profile free for the
-// next one.
+// The browser layer never opens remote debugging, which every local account
+// could reach: in debug mode F12 opens the developer tools in a window of
+// the program instead. It sets the browser's environment before the
+// application object exists and never afterwards, and a context that ends
+// leaves the profile free for the next one.
+#include "app/GlobalApplication.h"
 #include "platform/cef/QCefBuiltinPages.h"
 #include "platform/cef/QCefConfig.h"
 #include "platform/cef/QCefContext.h"
 
 #include <QApplication>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -16,6 +19,18 @@ namespace {
 // What the environment said after preparing without debug mode, although
 // the program was started with remote debugging asked for.
 bool g_openedWithoutDebugMode = false;
+
+// The developer tools' views now open, of any page.
+QList<QWebEngineView *> toolsViews()
+{
+    QList<QWebEngineView *> views;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *view = qobject_cast<QWebEngineView *>(widget);
+        if (view && view->page()->inspectedPage())
+            views << view;
+    }
+    return views;
+}
 
 QCefConfig debugConfig()
 {
@@ -40,17 +55,66 @@ class TestCefDebugSwitch : public QObject
 {
     Q_OBJECT
 private slots:
-    void debugModeOpensLoopbackPort();
+    void debugModeOpensNoPort();
+    void developerToolsInDebugModeOnly_data();
+    void developerToolsInDebugModeOnly();
     void noDebugModeClosesThePort();
     void configDefaultsToNoDebug();
     void contextLeavesTheEnvironment();
     void laterContextServesTheBuiltinPages();
 };
 
-void TestCefDebugSwitch::debugModeOpensLoopbackPort()
+void TestCefDebugSwitch::debugModeOpensNoPort()
 {
-    QCOMPARE(qgetenv("QTWEBENGINE_REMOTE_DEBUGGING"), QByteArray("127.0.0.1:9333"));
+    QVERIFY2(!qEnvironmentVariableIsSet("QTWEBENGINE_REMOTE_DEBUGGING"), qgetenv("QTWEBENGINE_REMOTE_DEBUGGING"));
     QVERIFY(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--autoplay-policy=no-user-gesture-required"));
+}
+
+void TestCefDebugSwitch::developerToolsInDebugModeOnly_data()
+{
+    QTest::addColumn<bool>("debugMode");
+    QTest::newRow("debug mode") << true;
+    QTest::newRow("no debug mode") << false;
+}
+
+void TestCefDebugSwitch::developerToolsInDebugModeOnly()
+{
+    QFETCH(bool, debugMode);
+
+    const QString program = QDir::tempPath() + QStringLiteral("/program");
+    QVERIFY(QDir().mkpath(program));
+    QDir(program + QStringLiteral("/debug")).removeRecursively();
+    if (debugMode)
+        QVERIFY(QDir().mkpath(program + QStringLiteral("/debug")));
+    GlobalApplication::detectDebugMode(program);
+    const auto restore = qScopeGuard([] { GlobalApplication::detectDebugMode(QString()); });
+    QCOMPARE(GlobalApplication::isDebugMode(), debugMode);
+
+    QWidget window;
+    auto *view = new QWebEngineView(&window);
+    view->setHtml(QStringLiteral("<p>inspected</p>"));
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(view->focusProxy());
+    QWidget *keys = view->focusProxy() ? view->focusProxy() : view;
+
+    // The tools open on F12, in a window of the program's own, on the page
+    // whose view has the key; a second F12 brings the same window back.
+    QTest::keyClick(keys, Qt::Key_F12);
+    if (!debugMode) {
+        QVERIFY(toolsViews().isEmpty());
+        return;
+    }
+    QCOMPARE(toolsViews().size(), 1);
+    QWebEngineView *tools = toolsViews().first();
+    const auto closeTools = qScopeGuard([tools] { delete tools; });
+    QCOMPARE(tools->page()->inspectedPage(), view->page());
+    QVERIFY(tools->isVisible());
+    tools->hide();
+    QTest::keyClick(keys, Qt::Key_F12);
+    QCOMPARE(toolsViews(), QList<QWebEngineView *>{tools});
+    QVERIFY(tools->isVisible());
 }
 
 void TestCefDebugSwitch::noDebugModeClosesThePort()
@@ -105,7 +169,7 @@ int main(int argc, char **argv)
     g_openedWithoutDebugMode = qEnvironmentVariableIsSet("QTWEBENGINE_REMOTE_DEBUGGING");
     QCefContext::prepareApplication(debugConfig());
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu");
-    QApplication app(argc, argv);
+    GlobalApplication app(argc, argv);
     TestCefDebugSwitch tc;
     return QTest::qExec(&tc, argc, argv);
 }

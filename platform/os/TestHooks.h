@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// What the tests' builds may hand the library: the tests' build of the
+// program and the test executables define these functions, the shipped
+// program defines none. Each is a weak reference, null where nobody
+// defines it, so the shipped build has no entry point through which
+// anything could set them, as it has no test requests in its environment.
+namespace TestHooks {
+
+// A folder that stands in for the file-system root of the single-instance
+// lookup, so that test runs side by side never meet at one lock; empty for
+// the real root.
+QString singleInstanceRoot() __attribute__((weak));
+
+// Another update helper than the program's own; empty for its own.
+QString updateHelperPath() __attribute__((weak));
+
+} // namespace TestHooks

@@ -1,0 +1,35 @@
+// The test executables' side of the library's test hooks: what a test sets
+// through the classes' ...ForTest functions, which exist in the tests'
+// builds only.
+#include "platform/os/ElevatedLaunch.h"
+#include "platform/os/SingleInstance.h"
+#include "platform/os/TestHooks.h"
+
+#include <QDir>
+
+namespace {
+
+QString g_singleInstanceRoot;
+QString g_updateHelperPath;
+
+} // namespace
+
+QString TestHooks::singleInstanceRoot()
+{
+    return g_singleInstanceRoot;
+}
+
+QString TestHooks::updateHelperPath()
+{
+    return g_updateHelperPath;
+}
+
+void SingleInstance::setSystemRootForTest(const QString &root)
+{
+    g_singleInstanceRoot = root.isEmpty() ? QString() : QDir::cleanPath(root);
+}
+
+void ElevatedLaunch::setHelperPathForTest(const QString &path)
+{
+    g_updateHelperPath = path;
+}
