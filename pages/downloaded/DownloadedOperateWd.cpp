@@ -180,7 +180,7 @@ void DownloadedOperateWd::setFormat(const QString &ext)
     QString icon;
     if (upper == QLatin1String("MP3")) {
         m_ui->downloadedQuality->setStyleSheet(m_ui->downloadedQuality->styleSheet()
-                                               + QStringLiteral("background:%1").arg(QLatin1String("rgba(55, 157, 241, 1)")));
+                                               + QStringLiteral("background:%1").arg(QLatin1String("rgba(14, 116, 200, 1)")));
         icon = QStringLiteral("audio.png");
     } else if (upper == QLatin1String("JPG")) {
         icon = QStringLiteral("image.png");

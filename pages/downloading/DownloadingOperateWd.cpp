@@ -418,7 +418,7 @@ void DownloadingOperateWd::setFormat(const QString &ext)
     if (upper == QLatin1String("MP3")) {
         setSheet(m_quality, QStringLiteral("color:#FFF;border-radius:4px; padding: 0 8px 0 8px;font-size: 12px;"
                                                 "background:%1;")
-                                     .arg(QStringLiteral("rgba(55, 157, 241, 1)")));
+                                     .arg(QStringLiteral("rgba(14, 116, 200, 1)")));
         icon = QStringLiteral(":/image/download_list_widget/audio.png");
     }
     setSheet(m_formatIcon, QStringLiteral("border-image: url(%1);").arg(icon));

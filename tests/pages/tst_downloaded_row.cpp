@@ -227,7 +227,7 @@ void TestDownloadedRow::formatBadges()
     QCOMPARE(part(w, "downloadedFormatLabel")->text(), shown);
     QCOMPARE(part(w, "label_4")->styleSheet(),
              QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(icon));
-    QCOMPARE(part(w, "downloadedQuality")->styleSheet().endsWith(QLatin1String("background:rgba(55, 157, 241, 1)")),
+    QCOMPARE(part(w, "downloadedQuality")->styleSheet().endsWith(QLatin1String("background:rgba(14, 116, 200, 1)")),
              blueBadge);
     const QImage nowIcon = part<QPushButton>(w, "downloadedPlayBtn")->icon().pixmap(40, 40).toImage();
     QVERIFY(!nowIcon.isNull());

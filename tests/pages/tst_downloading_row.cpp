@@ -203,7 +203,7 @@ void TestDownloadingRow::setters()
     row->setFormat(QStringLiteral("mp3"));
     QCOMPARE(format->text(), QStringLiteral("MP3"));
     QVERIFY(icon->styleSheet().contains(QLatin1String("audio.png")));
-    QVERIFY(quality->styleSheet().contains(QLatin1String("rgba(55, 157, 241, 1)")));
+    QVERIFY(quality->styleSheet().contains(QLatin1String("rgba(14, 116, 200, 1)")));
 
     row->setProgress(45);
     QCOMPARE(row->findChild<QLabel *>(QStringLiteral("link_progesstxt"))->text(), QStringLiteral("45%"));
