@@ -22,6 +22,7 @@
 #include "widgets/MainWindowPointer.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
@@ -136,7 +137,7 @@ DownloadedOperateWd::~DownloadedOperateWd()
         m_showTimer.stop();
     for (int taskId : {m_thumbnail.taskId, m_favicon.taskId}) {
         if (taskId >= 0)
-            PictureTaskRouter::instance()->forget(taskId);
+            PictureTaskRouter::instance()->forget(taskId, this);
     }
     delete m_ui;
 }
@@ -265,7 +266,10 @@ void DownloadedOperateWd::showSnapshot(const QPixmap &pixmap)
 
 void DownloadedOperateWd::showFavicon(const QPixmap &pixmap)
 {
-    m_ui->downloadedFavicon->setPixmap(pixmap);
+    // A site icon that is no picture (an error page, a format Qt cannot
+    // read) leaves the globe: an empty label would show nothing at all.
+    m_ui->downloadedFavicon->setPixmap(pixmap.isNull() ? QPixmap(QStringLiteral(":/image/downloading_logo.png"))
+                                                       : pixmap);
 }
 
 void DownloadedOperateWd::setThumbnail(const QString &address)
@@ -299,8 +303,16 @@ void DownloadedOperateWd::setFavicon(const QString &address)
         return;
     const QString cache = StoragePath::snapshotPath(address) + QStringLiteral(".ico");
     if (QFileInfo::exists(cache)) {
-        showFavicon(QPixmap(cache));
-        return;
+        const QPixmap cached(cache);
+        if (!cached.isNull()) {
+            showFavicon(cached);
+            return;
+        }
+        // Not a picture: still being written by another row's transfer
+        // (requestPicture joins it), or left by a failed one and asked for
+        // again.
+        if (PictureTaskRouter::instance()->taskWriting(cache) < 0)
+            QFile::remove(cache);
     }
     if (m_favicon.pendingPath.isEmpty()) {
         m_favicon.address = address;
@@ -318,14 +330,17 @@ void DownloadedOperateWd::requestPicture(PictureRequest &request)
     // leave a broken picture.
     if (request.taskId >= 0)
         return;
-    request.taskId = Zarovudoridera::instance()->downloadFile(request.address, request.pendingPath, QString(),
-                                                              false, 0, 0);
-    PictureTaskRouter::instance()->watch(request.taskId, this);
+    PictureTaskRouter *router = PictureTaskRouter::instance();
+    request.taskId = router->taskWriting(request.pendingPath);
+    if (request.taskId < 0)
+        request.taskId = Zarovudoridera::instance()->downloadFile(request.address, request.pendingPath, QString(),
+                                                                  false, 0, 0);
+    router->watch(request.taskId, this, request.pendingPath);
 }
 
 void DownloadedOperateWd::pictureFailed(PictureRequest &request, bool thumbnail)
 {
-    PictureTaskRouter::instance()->forget(request.taskId);
+    PictureTaskRouter::instance()->forget(request.taskId, this);
     request.taskId = -1;
     // A picture that keeps failing (a dead address, no network) is asked for
     // a bounded number of times, spaced out; then the placeholder stays.
@@ -347,13 +362,13 @@ void DownloadedOperateWd::onDownloadDone(int callbackId, int threadIdx)
     if (threadIdx != -1)
         return;
     if (callbackId == m_thumbnail.taskId && m_thumbnail.taskId >= 0) {
-        PictureTaskRouter::instance()->forget(callbackId);
+        PictureTaskRouter::instance()->forget(callbackId, this);
         m_thumbnail.taskId = -1;
         showSnapshot(QPixmap(m_thumbnail.pendingPath));
         m_thumbnail.donePath = m_thumbnail.pendingPath;
         m_thumbnail.pendingPath.clear();
     } else if (callbackId == m_favicon.taskId && m_favicon.taskId >= 0) {
-        PictureTaskRouter::instance()->forget(callbackId);
+        PictureTaskRouter::instance()->forget(callbackId, this);
         m_favicon.taskId = -1;
         showFavicon(QPixmap(m_favicon.pendingPath));
         m_favicon.donePath = m_favicon.pendingPath;

@@ -318,7 +318,9 @@ void DownloadingOperateWd::showSnapshot(const QString &file)
 void DownloadingOperateWd::showFavicon(const QString &file)
 {
     const QImage image(file);
-    m_faviconLabel->setPixmap(QPixmap::fromImage(image));
+    // A site icon that is no picture leaves the globe.
+    m_faviconLabel->setPixmap(image.isNull() ? QPixmap(QStringLiteral(":/image/downloading_logo.png"))
+                                             : QPixmap::fromImage(image));
     m_faviconShown = image.isNull() ? QString() : file;
 }
 

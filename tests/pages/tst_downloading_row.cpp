@@ -54,6 +54,7 @@ private slots:
     void snapshotFromServerAndCache();
     void deadThumbnailIsAskedThreeTimes();
     void brokenCachedFaviconIsFetchedAgain();
+    void siteIconThatIsNoPictureKeepsTheGlobe();
     void rowsShareOneSiteIconTransfer();
     void languageChangeTranslatesTheStatus();
 
@@ -547,6 +548,24 @@ void TestDownloadingRow::brokenCachedFaviconIsFetchedAgain()
     QTRY_VERIFY_WITH_TIMEOUT(!QImage(cache).isNull(), 10000);
     auto *label = row->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
     QTRY_COMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(16, 16), QColor(Qt::red));
+    delete row;
+}
+
+void TestDownloadingRow::siteIconThatIsNoPictureKeepsTheGlobe()
+{
+    m_server.setRoute(QStringLiteral("/page-icon.ico"), TestServer::Route::text("<html>no icon</html>", "text/html"));
+    const QString url = m_server.url(QStringLiteral("/page-icon.ico"));
+    DownloadingOperateWd *row = makeRow(++m_nextId, 0x1);
+    auto *label = row->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
+    const QImage globe = label->pixmap(Qt::ReturnByValue).toImage();
+    QVERIFY(!globe.isNull());
+    row->setFavicon(url);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/page-icon.ico"), 1, 10000));
+    QVERIFY(engineTransferArrives(m_server));
+    // The transfer's end and the row's re-show timer have run.
+    QTRY_VERIFY_WITH_TIMEOUT(!row->awaitsPicture(StoragePath::snapshotPath(url)), 10000);
+    QVERIFY(runTimersDueWithin(2100));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage(), globe);
     delete row;
 }
 
