@@ -7,6 +7,7 @@
 #include "app/AppInfo.h"
 #include "app/FileHelpers.h"
 #include "app/IPCClient.h"
+#include "app/QualityName.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
@@ -211,7 +212,15 @@ void DownloadedOperateWd::setQualityVisible(bool visible)
 
 void DownloadedOperateWd::setQuality(const QString &quality)
 {
+    m_qualityCode = 0;
     m_ui->downloadedQuality->setText(quality);
+}
+
+void DownloadedOperateWd::setQuality(int quality, bool audio)
+{
+    m_qualityCode = quality;
+    m_qualityAudio = audio;
+    m_ui->downloadedQuality->setText(QualityName::of(quality, audio));
 }
 
 void DownloadedOperateWd::setSubtitleVisible(bool visible)
@@ -662,6 +671,8 @@ void DownloadedOperateWd::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         setToolTips();
+        if (m_qualityCode > 0)
+            m_ui->downloadedQuality->setText(QualityName::of(m_qualityCode, m_qualityAudio));
         return;
     }
     QWidget::changeEvent(event);
