@@ -6,7 +6,6 @@
 #include "app/AppConfig.h"
 #include "app/FileHelpers.h"
 #include "app/QualityName.h"
-#include "app/SaveFolder.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
