@@ -4,6 +4,7 @@
 #include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
+#include "app/QualityName.h"
 #include "platform/os/OsVersion.h"
 #include "app/UrlHelpers.h"
 #include "pages/CountryCityQuery.h"
@@ -212,9 +213,10 @@ void ReportAnIssue::setFormat(QString format)
     m_report->setText(reportText());
 }
 
-void ReportAnIssue::setQuality(int quality)
+void ReportAnIssue::setQuality(int quality, bool audio)
 {
     m_quality = quality;
+    m_audio = audio;
     m_report->setText(reportText());
 }
 
@@ -229,7 +231,7 @@ QString ReportAnIssue::reportText() const
                  + QStringLiteral("%1 %2 %3").arg(info->appName(), platformName(), version)
           << QStringLiteral("Os Version: ") + QSysInfo::prettyProductName()
           << QStringLiteral("ErrorCode: ") + QString::number(m_errorCode) << QStringLiteral("Url: ") + m_url
-          << QStringLiteral("Format: ") + m_format << QStringLiteral("Quality: ") + QString::number(m_quality);
+          << QStringLiteral("Format: ") + m_format << QStringLiteral("Quality: ") + QualityName::of(m_quality, m_audio);
     QString city;
     QString country;
     queriedLocation(city, country);

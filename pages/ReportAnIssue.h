@@ -29,7 +29,8 @@ public:
 
     void setErrorInfo(int errorCode, QString url);
     void setFormat(QString format);
-    void setQuality(int quality);
+    // The code goes to the server as it is; the summary names it.
+    void setQuality(int quality, bool audio = false);
     int errorCode() const { return m_errorCode; }
     QString url() const { return m_url; }
     QString format() const { return m_format; }
@@ -66,6 +67,7 @@ private:
     QString m_url;
     QString m_format;
     int m_quality = 0;
+    bool m_audio = false;
     int m_transferTimeoutMs = kTransferTimeoutMs;
     QNetworkAccessManager m_network;
 

@@ -345,7 +345,7 @@ void PasteUrlDialog::onUrlTextEditChanged()
         m_ui->parseDownloadBtn->setEnabled(false);
         m_ui->parseNoticeLink_1->setText(tr("No valid URL"));
         m_ui->parseNoticeLink_1->setStyleSheet(
-            QStringLiteral("font-size: 12px; font-weight: 400; color: #FF5555;line-height: 18px;"));
+            QStringLiteral("font-size: 12px; font-weight: 400; color: #DC0000;line-height: 18px;"));
     }
 }
 

@@ -121,6 +121,8 @@ void SearchListItemQualityWd::setQuality(int type, bool badge, const QString &qu
         m_formatLabel->setText(m_ext.toUpper());
     }
     m_qualityLabel->setText(m_quality);
+    // An entry the page gave no quality shows its format first, not a gap.
+    m_qualityLabel->setVisible(!m_quality.trimmed().isEmpty());
 }
 
 void SearchListItemQualityWd::setSize(const QString &size)

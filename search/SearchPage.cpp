@@ -189,13 +189,13 @@ void SearchPage::setupUi()
     errorLayout->setContentsMargins(0, 0, 0, 0);
     m_ui.label_3 = new QLabel(m_ui.loadingErrorWd);
     m_ui.label_3->setObjectName(QStringLiteral("label_3"));
-    m_ui.label_3->setStyleSheet(QStringLiteral("\nfont-size: 12px;\nfont-weight: 400;\ncolor:rgba(255, 85, 85, 1)\n"));
+    m_ui.label_3->setStyleSheet(QStringLiteral("\nfont-size: 12px;\nfont-weight: 400;\ncolor:rgba(220, 0, 0, 1)\n"));
     errorLayout->addWidget(m_ui.label_3);
     m_ui.trayAgain = new StdLabel(m_ui.loadingErrorWd);
     m_ui.trayAgain->setObjectName(QStringLiteral("trayAgain"));
     m_ui.trayAgain->setCursor(Qt::PointingHandCursor);
     m_ui.trayAgain->setStyleSheet(QStringLiteral("border: 0;\ntext-decoration: underline;\nfont-size: 12px;\n\n"
-                                                 "text-decoration: underline;\ncolor:rgba(255, 85, 85, 1)"));
+                                                 "text-decoration: underline;\ncolor:rgba(220, 0, 0, 1)"));
     errorLayout->addWidget(m_ui.trayAgain);
     lineLayout->addWidget(m_ui.loadingErrorWd);
     m_ui.showAll = new StdLabel(line);

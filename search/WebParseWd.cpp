@@ -221,11 +221,7 @@ bool WebParseWd::fill(const QJsonObject &data)
     setTitle(member(info, "title").simplified());
     setThumbnail(member(info, "thumbnail"));
     setDuration(member(info, "duration"));
-    QString views = member(info, "view_count") + tr(" views");
-    const QString published = member(info, "publishedAt");
-    if (!published.isEmpty())
-        views += tr(" - ") + published;
-    setViews(views);
+    setViews(member(info, "view_count").trimmed(), member(info, "publishedAt").trimmed());
 
     fillSubtitles(data.value(QStringLiteral("subtitles")).toArray());
     clearColumns();
@@ -311,15 +307,28 @@ void WebParseWd::setTitle(const QString &title)
     m_ui->searchItemTitle->setToolTip(smallLabelHtml(title.toHtmlEscaped()));
 }
 
-void WebParseWd::setViews(const QString &views)
+void WebParseWd::setViews(const QString &viewCount, const QString &published)
 {
+    m_viewCount = viewCount;
+    m_published = published;
+    showViews();
+}
+
+void WebParseWd::showViews()
+{
+    QString views = m_viewCount.isEmpty() ? QString() : m_viewCount + tr(" views");
+    if (!m_published.isEmpty())
+        views = views.isEmpty() ? m_published : views + tr(" - ") + m_published;
     m_ui->searchViewsLabel->setText(views);
+    m_ui->searchViewsLabel->setVisible(!views.isEmpty());
 }
 
 void WebParseWd::setDuration(const QString &duration)
 {
     m_durationText = duration;
     m_ui->searchItemDuration->setText(duration);
+    // A page without a length (a live stream, a picture) gets no badge.
+    m_ui->searchItemDuration->setVisible(!duration.trimmed().isEmpty());
 }
 
 void WebParseWd::setThumbnail(const QString &url)
@@ -393,6 +402,7 @@ void WebParseWd::changeEvent(QEvent *event)
     m_ui->audioTrackLab->setText(tr("Audio Track"));
     m_ui->searchItemChangeBtn->setText(tr("Change"));
     m_ui->mp3BtnIcon_2->setText(tr("Download"));
+    showViews();
 }
 
 void WebParseWd::onSearchItemQualityDownloadBtnClicked()

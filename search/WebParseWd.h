@@ -33,7 +33,9 @@ public:
     QString url() const { return m_pageUrl; }
 
     void setTitle(const QString &title);
-    void setViews(const QString &views);
+    // The view count and the publishing date as the page gave them; what
+    // the page left out is left out of the line.
+    void setViews(const QString &viewCount, const QString &published);
     void setDuration(const QString &duration);
     void setThumbnail(const QString &url);
 
@@ -69,6 +71,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showViews();
 
 private slots:
     void onUpdateImage(int callbackId, const QImage &img);
@@ -92,6 +95,8 @@ private:
     QString m_thumbnailUrl;
     QString m_titleText;
     QString m_durationText;
+    QString m_viewCount;
+    QString m_published;
     bool m_customLocationSet = false;
     QString m_customLocation;
     QJsonArray m_subtitleEntries;

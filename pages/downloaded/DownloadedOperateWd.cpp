@@ -7,6 +7,7 @@
 #include "app/AppInfo.h"
 #include "app/FileHelpers.h"
 #include "app/IPCClient.h"
+#include "app/QualityName.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
@@ -22,6 +23,7 @@
 #include "widgets/MainWindowPointer.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
@@ -136,7 +138,7 @@ DownloadedOperateWd::~DownloadedOperateWd()
         m_showTimer.stop();
     for (int taskId : {m_thumbnail.taskId, m_favicon.taskId}) {
         if (taskId >= 0)
-            PictureTaskRouter::instance()->forget(taskId);
+            PictureTaskRouter::instance()->forget(taskId, this);
     }
     delete m_ui;
 }
@@ -180,7 +182,7 @@ void DownloadedOperateWd::setFormat(const QString &ext)
     QString icon;
     if (upper == QLatin1String("MP3")) {
         m_ui->downloadedQuality->setStyleSheet(m_ui->downloadedQuality->styleSheet()
-                                               + QStringLiteral("background:%1").arg(QLatin1String("rgba(55, 157, 241, 1)")));
+                                               + QStringLiteral("background:%1").arg(QLatin1String("rgba(14, 116, 200, 1)")));
         icon = QStringLiteral("audio.png");
     } else if (upper == QLatin1String("JPG")) {
         icon = QStringLiteral("image.png");
@@ -210,7 +212,15 @@ void DownloadedOperateWd::setQualityVisible(bool visible)
 
 void DownloadedOperateWd::setQuality(const QString &quality)
 {
+    m_qualityCode = 0;
     m_ui->downloadedQuality->setText(quality);
+}
+
+void DownloadedOperateWd::setQuality(int quality, bool audio)
+{
+    m_qualityCode = quality;
+    m_qualityAudio = audio;
+    m_ui->downloadedQuality->setText(QualityName::of(quality, audio));
 }
 
 void DownloadedOperateWd::setSubtitleVisible(bool visible)
@@ -265,7 +275,10 @@ void DownloadedOperateWd::showSnapshot(const QPixmap &pixmap)
 
 void DownloadedOperateWd::showFavicon(const QPixmap &pixmap)
 {
-    m_ui->downloadedFavicon->setPixmap(pixmap);
+    // A site icon that is no picture (an error page, a format Qt cannot
+    // read) leaves the globe: an empty label would show nothing at all.
+    m_ui->downloadedFavicon->setPixmap(pixmap.isNull() ? QPixmap(QStringLiteral(":/image/downloading_logo.png"))
+                                                       : pixmap);
 }
 
 void DownloadedOperateWd::setThumbnail(const QString &address)
@@ -299,8 +312,16 @@ void DownloadedOperateWd::setFavicon(const QString &address)
         return;
     const QString cache = StoragePath::snapshotPath(address) + QStringLiteral(".ico");
     if (QFileInfo::exists(cache)) {
-        showFavicon(QPixmap(cache));
-        return;
+        const QPixmap cached(cache);
+        if (!cached.isNull()) {
+            showFavicon(cached);
+            return;
+        }
+        // Not a picture: still being written by another row's transfer
+        // (requestPicture joins it), or left by a failed one and asked for
+        // again.
+        if (PictureTaskRouter::instance()->taskWriting(cache) < 0)
+            QFile::remove(cache);
     }
     if (m_favicon.pendingPath.isEmpty()) {
         m_favicon.address = address;
@@ -318,13 +339,16 @@ void DownloadedOperateWd::requestPicture(PictureRequest &request)
     // leave a broken picture.
     if (request.taskId >= 0)
         return;
-    request.taskId = Zarovudoridera::instance()->downloadPicture(request.address, request.pendingPath);
-    PictureTaskRouter::instance()->watch(request.taskId, this);
+    PictureTaskRouter *router = PictureTaskRouter::instance();
+    request.taskId = router->taskWriting(request.pendingPath);
+    if (request.taskId < 0)
+        request.taskId = Zarovudoridera::instance()->downloadPicture(request.address, request.pendingPath);
+    router->watch(request.taskId, this, request.pendingPath);
 }
 
 void DownloadedOperateWd::pictureFailed(PictureRequest &request, bool thumbnail)
 {
-    PictureTaskRouter::instance()->forget(request.taskId);
+    PictureTaskRouter::instance()->forget(request.taskId, this);
     request.taskId = -1;
     // A picture that keeps failing (a dead address, no network) is asked for
     // a bounded number of times, spaced out; then the placeholder stays.
@@ -346,13 +370,13 @@ void DownloadedOperateWd::onDownloadDone(int callbackId, int threadIdx)
     if (threadIdx != -1)
         return;
     if (callbackId == m_thumbnail.taskId && m_thumbnail.taskId >= 0) {
-        PictureTaskRouter::instance()->forget(callbackId);
+        PictureTaskRouter::instance()->forget(callbackId, this);
         m_thumbnail.taskId = -1;
         showSnapshot(QPixmap(m_thumbnail.pendingPath));
         m_thumbnail.donePath = m_thumbnail.pendingPath;
         m_thumbnail.pendingPath.clear();
     } else if (callbackId == m_favicon.taskId && m_favicon.taskId >= 0) {
-        PictureTaskRouter::instance()->forget(callbackId);
+        PictureTaskRouter::instance()->forget(callbackId, this);
         m_favicon.taskId = -1;
         showFavicon(QPixmap(m_favicon.pendingPath));
         m_favicon.donePath = m_favicon.pendingPath;
@@ -646,6 +670,8 @@ void DownloadedOperateWd::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         setToolTips();
+        if (m_qualityCode > 0)
+            m_ui->downloadedQuality->setText(QualityName::of(m_qualityCode, m_qualityAudio));
         return;
     }
     QWidget::changeEvent(event);

@@ -37,6 +37,9 @@ public:
     void setIndex(int row);
     void setQualityVisible(bool visible);
     void setQuality(const QString &quality);
+    // The name of the quality code (QualityName), again after a language
+    // change.
+    void setQuality(int quality, bool audio);
     void setSubtitleVisible(bool visible);
     void setLrcSubtitle();
     void setDuration(const QString &duration);
@@ -133,5 +136,7 @@ private:
     PictureRequest m_favicon;
     QTimer m_showTimer;
     bool m_qualityShown = false;
+    int m_qualityCode = 0;
+    bool m_qualityAudio = false;
     bool m_subtitleShown = false;
 };

@@ -253,15 +253,13 @@ void LibraryListPage::fillRow(DownloadedOperateWd *row, const LibraryItemPtr &it
         row->setMediaLocation(MEDIA_IMAGE);
     row->setIndex((searchList ? item->searchIndex : item->listIndex)[m_profile.slot]);
 
-    const QString quality = QString::number(item->quality);
     if (fill == RowFill::Image) {
         row->setQualityVisible(false);
     } else {
         row->setQualityVisible(item->quality >= 1);
-        if (item->isVideo() || fill == RowFill::Video)
-            row->setQuality(quality + QLatin1Char('P'));
-        else if (item->isAudio())
-            row->setQuality(quality + QLatin1Char('K'));
+        const bool video = item->isVideo() || fill == RowFill::Video;
+        if (video || item->isAudio())
+            row->setQuality(item->quality, !video);
         else if (item->isImage())
             row->setQualityVisible(false);
     }

@@ -5,7 +5,7 @@
 
 #include "app/AppConfig.h"
 #include "app/FileHelpers.h"
-#include "app/SaveFolder.h"
+#include "app/QualityName.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
@@ -93,10 +93,10 @@ DownloadingOperateWd::DownloadingOperateWd(int fileId, PROGRESS_STATE state, QLi
     m_quality->hide();
     setStatusVisible(true);
     if (state == PROGRESS_PAUSED) {
-        setStatusText(tr("Paused"), false);
+        setStatusText(tr("Paused"));
         statusKey = QStringLiteral("Paused");
     } else {
-        setStatusText(tr("Stop"), false);
+        setStatusText(tr("Stop"));
         statusKey = QStringLiteral("Stop");
     }
 
@@ -244,6 +244,10 @@ void DownloadingOperateWd::buildForm()
     m_status->setObjectName(QStringLiteral("downloadingStatus"));
     m_status->setText(QStringLiteral("status"));
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A failure's sentence, its code and its link are read whole: a long
+    // one (German, Japanese) takes a second line instead of running out of
+    // the row.
+    m_status->setWordWrap(true);
     m_status->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 400; color: #DC0000;"));
     m_loginBtn = new QPushButton(QStringLiteral("Login"), lineB);
     m_loginBtn->setObjectName(QStringLiteral("downloading_login_btn"));
@@ -274,13 +278,14 @@ void DownloadingOperateWd::buildForm()
     m_formatLabel = dataText(m_data, QStringLiteral("downloadingFormatLabel"), QStringLiteral("MP4"));
     dataLayout->addWidget(m_formatLabel);
     dataLayout->addItem(expandingSpacer());
-    layoutB->addWidget(m_status);
+    layoutB->addWidget(m_status, 1);
     layoutB->addWidget(m_loginBtn);
     layoutB->addWidget(m_data);
     layoutB->addItem(expandingSpacer());
 
     // Line c: progress.
     auto *lineC = new QWidget(lines);
+    m_progressLine = lineC;
     lineC->setObjectName(QStringLiteral("widget"));
     lineC->setMaximumHeight(14);
     auto *layoutC = new QHBoxLayout(lineC);
@@ -390,9 +395,15 @@ void DownloadingOperateWd::setDuration(const QString &duration)
     m_duration->setVisible(!duration.isEmpty() && duration != QLatin1String("00:00"));
 }
 
-void DownloadingOperateWd::setQualityText(const QString &text)
+void DownloadingOperateWd::setQuality(int quality, bool audio)
 {
-    m_quality->setText(text);
+    m_qualityCode = quality;
+    m_qualityAudio = audio;
+    const QString name = QualityName::of(quality, audio);
+    m_quality->setText(name);
+    // A name ("Best", "Meilleure") may be wider than a number.
+    fitWidthToText(name, 52, m_quality, 8);
+    m_quality->setVisible(!name.isEmpty());
 }
 
 void DownloadingOperateWd::setQualityVisible(bool visible)
@@ -418,7 +429,7 @@ void DownloadingOperateWd::setFormat(const QString &ext)
     if (upper == QLatin1String("MP3")) {
         setSheet(m_quality, QStringLiteral("color:#FFF;border-radius:4px; padding: 0 8px 0 8px;font-size: 12px;"
                                                 "background:%1;")
-                                     .arg(QStringLiteral("rgba(55, 157, 241, 1)")));
+                                     .arg(QStringLiteral("rgba(14, 116, 200, 1)")));
         icon = QStringLiteral(":/image/download_list_widget/audio.png");
     }
     setSheet(m_formatIcon, QStringLiteral("border-image: url(%1);").arg(icon));
@@ -456,6 +467,14 @@ void DownloadingOperateWd::setStatusVisible(bool shown)
 {
     m_status->setVisible(shown);
     m_data->setVisible(!shown);
+    updateProgressLine();
+}
+
+void DownloadingOperateWd::updateProgressLine()
+{
+    // A failure's sentence may need two lines (German, Japanese): it gets
+    // the progress line's room, which says little about a failed task.
+    m_progressLine->setVisible(!(m_failureShown && !m_status->isHidden()));
 }
 
 void DownloadingOperateWd::setSourceUrl(const QString &url)
@@ -510,7 +529,7 @@ void DownloadingOperateWd::updateOperateButton()
     if (m_state & PROGRESS_WAITING) {
         m_operateBtn->setEnabled(false);
         setOperateButtonImages(waitNormal, waitHover);
-        setStatusText(tr("Waiting in queue"), false);
+        setStatusText(tr("Waiting in queue"));
         statusKey = QStringLiteral("Waiting in queue");
     } else if (m_state & PROGRESS_DOWNLOADING) {
         m_operateBtn->setEnabled(true);
@@ -528,7 +547,7 @@ void DownloadingOperateWd::updateOperateButton()
     } else if (m_state & PROGRESS_STOPPED) {
         m_operateBtn->setEnabled(true);
         setOperateButtonImages(downloadNormal, downloadHover);
-        setStatusText(tr("Stop"), false);
+        setStatusText(tr("Stop"));
         statusKey = QStringLiteral("Stop");
         setStatusVisible(true);
     }
@@ -619,15 +638,23 @@ void DownloadingOperateWd::languageChanged()
 {
     m_loginBtn->setText(tr("Login"));
     fitWidthToText(m_loginBtn->text(), 56, m_loginBtn, 6);
-    // Most statuses are the row's own texts; the progress lines come from the
-    // Downloading page's texts.
-    const QByteArray key = statusKey.toUtf8();
-    QString status = QCoreApplication::translate("DownloadingOperateWd", key.constData());
-    if (status == statusKey)
-        status = QCoreApplication::translate("DownloadingWd", key.constData());
-    if (statusKey.isEmpty() && m_httpCode == SaveFolder::kFolderNotWritableCode)
-        status = folderRefusalStatus();
-    m_status->setText(status);
+    if (m_qualityCode > 0) {
+        const bool shown = !m_quality->isHidden();
+        setQuality(m_qualityCode, m_qualityAudio);
+        m_quality->setVisible(shown);
+        setTitle(m_title);
+    }
+    if (m_failureShown) {
+        setStatusLine(failureStatus());
+    } else {
+        // Most statuses are the row's own texts; the progress lines come
+        // from the Downloading page's texts.
+        const QByteArray key = statusKey.toUtf8();
+        QString status = QCoreApplication::translate("DownloadingOperateWd", key.constData());
+        if (status == statusKey)
+            status = QCoreApplication::translate("DownloadingWd", key.constData());
+        setStatusLine(status);
+    }
     m_operateBtn->setToolTip(smallLabelHtml(operateToolTip()));
     m_eraseBtn->setToolTip(smallLabelHtml(tr("Delete")));
 }

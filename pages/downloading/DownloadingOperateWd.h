@@ -27,8 +27,9 @@ public:
                          QWidget *parent);
     ~DownloadingOperateWd() override;
 
-    // Untranslated text of the status line, translated again on a
-    // language change; the page writes it after its own setStatusText.
+    // Untranslated text of a plain status line, translated again on a
+    // language change; the page writes it after its own setStatusText. A
+    // failure has none: its sentence is built from the error code.
     QString statusKey;
 
     int fileId() const { return m_fileId; }
@@ -39,7 +40,9 @@ public:
     void setIndex(int n);
     void setTitle(const QString &title);
     void setDuration(const QString &duration);
-    void setQualityText(const QString &text);
+    // The badge names the quality code (QualityName), again after a
+    // language change; it hides for 0.
+    void setQuality(int quality, bool audio);
     void setQualityVisible(bool visible);
     void setSubtitleVisible(bool visible);
     void setLyricsBadge();
@@ -48,7 +51,13 @@ public:
     void setSizeText(const QString &text);
     void setProgress(int n);
     void setProgressState(PROGRESS_STATE state);
-    void setStatusText(const QString &text, bool isError);
+    // A plain (grey) status line.
+    void setStatusText(const QString &text);
+    // The failure of the task's error code and text (setHttpCode,
+    // setErrorText) in red, with its Report, Retry or log-in where it has
+    // one; shown in the language of the moment, also after a change.
+    void showFailure();
+    bool failureShown() const { return m_failureShown; }
     void setStatusVisible(bool shown);
     void setSourceUrl(const QString &url);
     void setHttpCode(int code);
@@ -110,6 +119,14 @@ private:
     QString operateToolTip() const;
     // The status of an item whose folder cannot be written.
     QString folderRefusalStatus() const;
+    QString failureStatus() const;
+    void showPlainStatus(const QString &text);
+    void setStatusLine(const QString &text);
+    void updateProgressLine();
+    // A log-in error of the attempt before a log-in becomes a wait.
+    bool resumedAfterLogin();
+    bool retriesOnClick() const;
+    bool reportsOnClick() const;
     void elideTitle(int freeWidth);
     void showSnapshot(const QString &file);
     void showFavicon(const QString &file);
@@ -130,7 +147,10 @@ private:
     QString m_sourceUrl;
     QString m_errorText;
     int m_httpCode = 0;
+    bool m_failureShown = false;
     QString m_durationText;
+    int m_qualityCode = 0;
+    bool m_qualityAudio = false;
 
     ImageLoad m_snapshot;
     ImageLoad m_favicon;
@@ -154,6 +174,7 @@ private:
     QLabel *m_size = nullptr;
     QLabel *m_formatIcon = nullptr;
     QLabel *m_formatLabel = nullptr;
+    QWidget *m_progressLine = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_progressText = nullptr;
     QLabel *m_progressText2 = nullptr;

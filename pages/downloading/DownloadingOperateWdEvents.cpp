@@ -5,6 +5,7 @@
 
 #include "pages/downloading/DownloadingOperateWd.h"
 
+#include "app/NetworkErrorCode.h"
 #include "app/SaveFolder.h"
 #include "app/SiteDomains.h"
 #include "app/StoragePath.h"
@@ -26,6 +27,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -44,9 +46,11 @@ constexpr int kImageRetries = 2;
 int s_snapshotReshows = 0;
 int s_faviconReshows = 0;
 
+// The link and its arrow stay together when the sentence wraps.
 QString linkSuffix(const QString &word)
 {
-    return QStringLiteral(" <a style='text-decoration:underline'>") + word + QStringLiteral("</a> >");
+    return QStringLiteral(" <a style='text-decoration:underline'>") + word.toHtmlEscaped()
+           + QStringLiteral("</a>&nbsp;&gt;");
 }
 
 QString redStatusStyle()
@@ -63,58 +67,106 @@ void DownloadingOperateWd::setImageRetryDelay(int ms)
     s_imageRetryDelayMs = ms;
 }
 
-void DownloadingOperateWd::setStatusText(const QString &text, bool isError)
+bool DownloadingOperateWd::resumedAfterLogin()
 {
-    if ((m_httpCode == kLoginRequired || m_httpCode == kPrivateVideo) && m_item && m_item->loginWaitMark == 0) {
-        // Just resumed after a site log-in: the error of the old attempt is
-        // a wait for the new one.
-        m_httpCode = 0;
-        statusKey = QStringLiteral("Waiting in queue");
-        m_status->setText(tr("Waiting in queue"));
-        m_item->loginWaitMark = -1;
-        isError = false;
-    } else {
-        m_status->setText(text);
-    }
+    if ((m_httpCode != kLoginRequired && m_httpCode != kPrivateVideo) || !m_item || m_item->loginWaitMark != 0)
+        return false;
+    // Just resumed after a site log-in: the error of the old attempt is a
+    // wait for the new one.
+    m_httpCode = 0;
+    m_item->loginWaitMark = -1;
+    showPlainStatus(tr("Waiting in queue"));
+    statusKey = QStringLiteral("Waiting in queue");
+    return true;
+}
+
+void DownloadingOperateWd::showPlainStatus(const QString &text)
+{
+    m_failureShown = false;
+    updateProgressLine();
     m_loginBtn->hide();
-    if (!isError) {
-        setSheet(m_status, QStringLiteral("QLabel#downloadingStatus { font-size: 12px; color: #6B6B6B; }"));
+    setSheet(m_status, QStringLiteral("QLabel#downloadingStatus { font-size: 12px; color: #6B6B6B; }"));
+    setStatusLine(text);
+}
+
+void DownloadingOperateWd::setStatusLine(const QString &text)
+{
+    // Statuses come with every update of the task: the same one again is
+    // neither set nor measured again.
+    if (m_status->text() == text)
         return;
+    m_status->setText(text);
+    // As wide as its text and no wider, so that the log-in button follows
+    // it; narrower when the row is, the text then wraps.
+    m_status->ensurePolished();
+    QString plain = text;
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        plain = document.toPlainText();
     }
+    m_status->setMaximumWidth(QFontMetrics(m_status->font()).horizontalAdvance(plain) + 2);
+}
+
+void DownloadingOperateWd::setStatusText(const QString &text)
+{
+    if (!resumedAfterLogin())
+        showPlainStatus(text);
+}
+
+void DownloadingOperateWd::showFailure()
+{
+    if (resumedAfterLogin())
+        return;
+    // The row keeps what failed (the code and the engine's text), not the
+    // words: they are built again in the language of the moment.
+    m_failureShown = true;
+    updateProgressLine();
+    statusKey.clear();
+    m_loginBtn->setVisible(m_httpCode == kLoginRequired || m_httpCode == kPrivateVideo);
+    setSheet(m_status, redStatusStyle());
+    setStatusLine(failureStatus());
+}
+
+QString DownloadingOperateWd::failureStatus() const
+{
     switch (m_httpCode) {
     case kLoginRequired:
-        statusKey = QStringLiteral("Download requires login to the source site.");
-        m_status->setText(tr("Download requires login to the source site."));
-        m_loginBtn->show();
-        break;
+        return tr("Download requires login to the source site.");
     case kPrivateVideo:
-        statusKey = QStringLiteral("This is a private video.");
-        m_status->setText(tr("This is a private video."));
-        m_loginBtn->show();
-        break;
+        return tr("This is a private video.");
     case kNoAccess:
     case kNoAccessToo:
-        statusKey = QStringLiteral("No access to this content.");
-        m_status->setText(tr("No access to this content."));
-        break;
-    case kWriteError:
-    case kSslConnectError:
-        // Errors that a second attempt often mends: the same sentence, and
-        // a retry in place of the report.
-        statusKey = text + linkSuffix(tr("Retry"));
-        m_status->setText(statusKey);
-        break;
+        return tr("No access to this content.");
     case SaveFolder::kFolderNotWritableCode:
-        // No report link: the user can mend this one by choosing a folder.
-        statusKey.clear();
-        m_status->setText(folderRefusalStatus());
-        break;
+        // No link: the user can mend this one by choosing a folder.
+        return folderRefusalStatus();
     default:
-        statusKey = text + linkSuffix(tr("Report"));
-        m_status->setText(statusKey);
         break;
     }
-    setSheet(m_status, redStatusStyle());
+    const QString sentence = NetworkErrorCode::instance()->userMessage(m_httpCode).toHtmlEscaped();
+    // Errors that a second attempt often mends offer a retry in place of
+    // the report.
+    return sentence + linkSuffix(retriesOnClick() ? tr("Retry") : tr("Report"));
+}
+
+bool DownloadingOperateWd::retriesOnClick() const
+{
+    return m_httpCode == kWriteError || m_httpCode == kSslConnectError;
+}
+
+bool DownloadingOperateWd::reportsOnClick() const
+{
+    switch (m_httpCode) {
+    case kLoginRequired:
+    case kPrivateVideo:
+    case kNoAccess:
+    case kNoAccessToo:
+    case SaveFolder::kFolderNotWritableCode:
+        return false;
+    default:
+        return !retriesOnClick();
+    }
 }
 
 QString DownloadingOperateWd::folderRefusalStatus() const
@@ -125,19 +177,11 @@ QString DownloadingOperateWd::folderRefusalStatus() const
 
 void DownloadingOperateWd::onDownloadingStatusClicked()
 {
-    if (m_httpCode == kLoginRequired || m_httpCode == kPrivateVideo || m_httpCode == kNoAccess)
+    if (!m_failureShown || m_status->isHidden())
         return;
-    if (m_httpCode == kWriteError || m_httpCode == kSslConnectError) {
+    if (retriesOnClick())
         onOperateBtnClicked();
-        return;
-    }
-    const QString text = m_status->text();
-    bool applies = false;
-    if (text.contains(tr("Report")))
-        applies = !m_status->isHidden();
-    else if (text.contains(QLatin1String("Report")))
-        applies = true;
-    if (applies)
+    else if (reportsOnClick())
         showReport();
 }
 
@@ -153,7 +197,7 @@ void DownloadingOperateWd::showReport()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setErrorInfo(m_httpCode, m_sourceUrl);
     dialog->setFormat(item->format);
-    dialog->setQuality(item->spec_quality);
+    dialog->setQuality(item->spec_quality, item->isAudio());
     if (g_mainWindow) {
         const QRect area = g_mainWindow->geometry();
         dialog->move(area.left() + area.width() / 2 - dialog->width() / 2,
@@ -316,7 +360,9 @@ void DownloadingOperateWd::showSnapshot(const QString &file)
 void DownloadingOperateWd::showFavicon(const QString &file)
 {
     const QImage image(file);
-    m_faviconLabel->setPixmap(QPixmap::fromImage(image));
+    // A site icon that is no picture leaves the globe.
+    m_faviconLabel->setPixmap(image.isNull() ? QPixmap(QStringLiteral(":/image/downloading_logo.png"))
+                                             : QPixmap::fromImage(image));
     m_faviconShown = image.isNull() ? QString() : file;
 }
 

@@ -414,6 +414,11 @@ LibraryItemPtr DownloadingWd::neighbourItem(bool after)
     return it.value()->item;
 }
 
+void DownloadingWd::showQuality(DownloadingOperateWd *row, const LibraryItemPtr &item)
+{
+    row->setQuality(item->isVideo() || item->isAudio() ? item->quality : 0, item->isAudio());
+}
+
 void DownloadingWd::fillRow(DownloadingOperateWd *row, const LibraryItemPtr &item)
 {
     row->setProgress(item->getProgress());
@@ -427,15 +432,7 @@ void DownloadingWd::fillRow(DownloadingOperateWd *row, const LibraryItemPtr &ite
     row->setErrorText(item->errorText);
     row->setMediaLocation(item->medialocation);
     row->setSnapshot(item->snapshot);
-    if (item->isVideo()) {
-        row->setQualityVisible(item->quality != 0);
-        row->setQualityText(QString::number(item->quality) + QLatin1Char('P'));
-    } else if (item->isAudio()) {
-        row->setQualityVisible(item->quality != 0);
-        row->setQualityText(QString::number(item->quality) + QLatin1Char('K'));
-    } else {
-        row->setQualityVisible(false);
-    }
+    showQuality(row, item);
     row->setSubtitleVisible(item->has_cc == 1);
     if (item->isAudio())
         row->setLyricsBadge();
@@ -618,13 +615,7 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
     row->setLive(item->isHttpLive());
     row->setDuration(item->duration);
     row->setTitle(item->title);
-    row->setQualityVisible(item->quality >= 1);
-    if (item->isVideo())
-        row->setQualityText(QString::number(item->quality) + QLatin1Char('P'));
-    else if (item->isAudio())
-        row->setQualityText(QString::number(item->quality) + QLatin1Char('K'));
-    else
-        row->setQualityVisible(false);
+    showQuality(row, item);
     row->setSubtitleVisible(item->has_cc != 0);
     row->setSpeedText(item->getSpeedText());
     row->setSizeText(item->getSizeText());
@@ -655,7 +646,7 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
     bool chosen = false;
     for (const StatusLine &line : lines) {
         if (state & line.bit) {
-            row->setStatusText(tr(line.text), false);
+            row->setStatusText(tr(line.text));
             row->statusKey = QString::fromLatin1(line.text);
             statusSet = true;
             chosen = true;
@@ -664,7 +655,7 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
     }
     if (!chosen && (state & PROGRESS_FAILED)) {
         if (!item->isHttpOk()) {
-            row->setStatusText(item->getErrorText(), true);
+            row->showFailure();
             statusSet = true;
         }
         if (!reportedFailures().contains(item->insert_time)) {

@@ -115,6 +115,8 @@ private:
     bool canRetryAfter403(LibraryItemPtr item);
     void retryAfter403(LibraryItemPtr item);
     void fillRow(DownloadingOperateWd *row, const LibraryItemPtr &item);
+    // The quality badge: the quality's name, hidden when none is known.
+    static void showQuality(DownloadingOperateWd *row, const LibraryItemPtr &item);
 
     QMap<int, RecordPtr> m_rows;
     QMutex m_mapMutex;

@@ -2197,6 +2197,13 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
     </message>
 </context>
 <context>
+    <name>QualityName</name>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>

@@ -2197,6 +2197,13 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
     </message>
 </context>
 <context>
+    <name>QualityName</name>
+    <message>
+        <source>Best</source>
+        <translation>La mejor</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>

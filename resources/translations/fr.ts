@@ -2197,6 +2197,13 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
     </message>
 </context>
 <context>
+    <name>QualityName</name>
+    <message>
+        <source>Best</source>
+        <translation>Meilleure</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>

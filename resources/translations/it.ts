@@ -2197,6 +2197,13 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
     </message>
 </context>
 <context>
+    <name>QualityName</name>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>

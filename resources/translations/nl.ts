@@ -2197,6 +2197,13 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
     </message>
 </context>
 <context>
+    <name>QualityName</name>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>

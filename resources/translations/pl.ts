@@ -2197,6 +2197,13 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
     </message>
 </context>
 <context>
+    <name>QualityName</name>
+    <message>
+        <source>Best</source>
+        <translation>Najlepsza</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>

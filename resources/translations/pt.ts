@@ -2197,6 +2197,13 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
     </message>
 </context>
 <context>
+    <name>QualityName</name>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>

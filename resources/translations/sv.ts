@@ -2197,6 +2197,13 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
     </message>
 </context>
 <context>
+    <name>QualityName</name>
+    <message>
+        <source>Best</source>
+        <translation>Bästa</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>

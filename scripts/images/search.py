@@ -196,10 +196,12 @@ def draw():
     no_result("no_result_found@2x.png", 240, 200)
     lock_picture("download_list_widget/noFind.png", 160, 155)
 
-    badge("quality_HQ@2x.png", "HQ", (255, 163, 51, 255))
-    badge("quality_HD@2x.png", "HD", BLUE)
-    badge("quality_2K@2x.png", "2K", (129, 99, 242, 255))
-    badge("quality_4K@2x.png", "4K", (242, 85, 110, 255))
+    # Grounds dark enough for the white letters (4.5:1 at least) in the
+    # badges' own hues: amber, blue, violet and rose.
+    badge("quality_HQ@2x.png", "HQ", (173, 94, 0, 255))
+    badge("quality_HD@2x.png", "HD", (13, 119, 194, 255))
+    badge("quality_2K@2x.png", "2K", (116, 83, 238, 255))
+    badge("quality_4K@2x.png", "4K", (212, 42, 74, 255))
     save("checkable@2x.png", 32, 32, [(ring(16, 16, 13, 2.4), GREY)])
     check_mark("checked@2x.png", ACCENT)
     check_mark("checked@2x_velkora.png", ACCENT)

@@ -108,6 +108,9 @@ private slots:
     void newFileMark();
     void pictureFetchedIntoCache();
     void failingPictureAskedThreeTimes();
+    void siteIconThatIsNoPictureKeepsTheGlobe_data();
+    void siteIconThatIsNoPictureKeepsTheGlobe();
+    void rowsOfOneSiteShareItsIcon();
     void handOffMessage();
     void handOffWithoutListener();
 
@@ -227,7 +230,7 @@ void TestDownloadedRow::formatBadges()
     QCOMPARE(part(w, "downloadedFormatLabel")->text(), shown);
     QCOMPARE(part(w, "label_4")->styleSheet(),
              QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(icon));
-    QCOMPARE(part(w, "downloadedQuality")->styleSheet().endsWith(QLatin1String("background:rgba(55, 157, 241, 1)")),
+    QCOMPARE(part(w, "downloadedQuality")->styleSheet().endsWith(QLatin1String("background:rgba(14, 116, 200, 1)")),
              blueBadge);
     const QImage nowIcon = part<QPushButton>(w, "downloadedPlayBtn")->icon().pixmap(40, 40).toImage();
     QVERIFY(!nowIcon.isNull());
@@ -523,6 +526,62 @@ void TestDownloadedRow::failingPictureAskedThreeTimes()
     QVERIFY(engineTransferArrives(m_server));
     QCOMPARE(m_server.requests(QStringLiteral("/gone.jpg")).size(), 3);
     QCOMPARE(snapshotOf(w), placeholder);
+}
+
+void TestDownloadedRow::siteIconThatIsNoPictureKeepsTheGlobe_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("a page in its place") << 200;
+    QTest::newRow("not found") << 404;
+}
+
+void TestDownloadedRow::siteIconThatIsNoPictureKeepsTheGlobe()
+{
+    QFETCH(int, status);
+    const QString path = QStringLiteral("/icon-%1.ico").arg(status);
+    m_server.setRoute(path, TestServer::Route::text("<html>no icon here</html>", "text/html", status));
+    const QString icon = m_server.url(path);
+    Page page;
+    DownloadedOperateWd *first = page.addRow({}, 20 + status);
+    QLabel *favicon = part(first, "downloadedFavicon");
+    const QImage globe = favicon->pixmap(Qt::ReturnByValue).toImage();
+    QVERIFY(!globe.isNull());
+    first->setFavicon(icon);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requests(path).size() >= 1, 10000);
+    QVERIFY(engineTransferArrives(m_server));
+    QVERIFY(runTimersDueWithin(300));
+    QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
+    // A later row of the same site, whatever the transfer left in the
+    // cache, shows the globe too.
+    DownloadedOperateWd *second = page.addRow({}, 30 + status);
+    second->setFavicon(icon);
+    QVERIFY(engineTransferArrives(m_server));
+    QVERIFY(runTimersDueWithin(300));
+    QCOMPARE(part(second, "downloadedFavicon")->pixmap(Qt::ReturnByValue).toImage(), globe);
+}
+
+void TestDownloadedRow::rowsOfOneSiteShareItsIcon()
+{
+    // Slow enough that the second row comes while the first one's transfer
+    // is still writing the cache file.
+    QByteArray png = pngBytes(QSize(64, 64), Qt::magenta);
+    TestServer::Route slow = TestServer::Route::text(png, "image/png");
+    slow.bytesPerSecond = qMax(1, png.size() / 2);
+    m_server.setRoute(QStringLiteral("/slow.ico"), slow);
+    const QString icon = m_server.url(QStringLiteral("/slow.ico"));
+    const QString cache = StoragePath::snapshotPath(icon) + QStringLiteral(".ico");
+    Page page;
+    DownloadedOperateWd *first = page.addRow({}, 40);
+    first->setFavicon(icon);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(cache).size() > 0, 10000);
+    QVERIFY(QImage(cache).isNull());
+    DownloadedOperateWd *second = page.addRow({}, 41);
+    second->setFavicon(icon);
+    for (DownloadedOperateWd *row : {first, second})
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QColor(part(row, "downloadedFavicon")->pixmap(Qt::ReturnByValue).toImage().pixel(8, 8)),
+            QColor(Qt::magenta), 10000);
+    QCOMPARE(m_server.requests(QStringLiteral("/slow.ico")).size(), 1);
 }
 
 void TestDownloadedRow::handOffMessage()

@@ -41,6 +41,8 @@ private slots:
     void statusLine_data();
     void statusLine();
     void failureReportedOnce();
+    void qualityBadgeNamesTheCode_data();
+    void qualityBadgeNamesTheCode();
     void realTransferToArchive();
     void resumeIntoABusySlotKeepsTheShare();
     void archiveRefillsTheWindow();
@@ -237,6 +239,46 @@ void TestDownloadingPage::failureReportedOnce()
     // Both updates were handled as they were emitted, and the count waits
     // for the sender's queue to drain: a second report would be in.
     QCOMPARE(eventCount(m_server, QStringLiteral("dl_downloads_failed")), before + 1);
+}
+
+void TestDownloadingPage::qualityBadgeNamesTheCode_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("location");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("badge"); // empty: hidden
+    const int video = MEDIA_VIDEO | MEDIA_DOWNLOADING;
+    const int audio = MEDIA_AUDIO | MEDIA_DOWNLOADING;
+    QTest::newRow("failed best video") << int(PROGRESS_FAILED) << video << 8640 << "Best";
+    QTest::newRow("waiting best video") << int(PROGRESS_WAITING) << video << 8640 << "Best";
+    QTest::newRow("1080 video") << int(PROGRESS_PAUSED) << video << 1080 << "1080P";
+    QTest::newRow("320 audio") << int(PROGRESS_FAILED) << audio << 320 << "320K";
+    QTest::newRow("no quality") << int(PROGRESS_FAILED) << video << 0 << "";
+}
+
+void TestDownloadingPage::qualityBadgeNamesTheCode()
+{
+    QFETCH(int, state);
+    QFETCH(int, location);
+    QFETCH(int, quality);
+    QFETCH(QString, badge);
+    LibraryItemPtr item =
+        storedItem(QStringLiteral("Quality"), QStringLiteral("https://site.example/quality"), location);
+    item->quality = quality;
+    item->format = location & MEDIA_AUDIO ? QStringLiteral("mp3") : QStringLiteral("mp4");
+    emit DataManage::instance()->sInsertLibraryItem(item);
+    auto *label = m_page->rows().first()->findChild<QLabel *>(QStringLiteral("downloadingQuality"));
+    for (int pass = 0; pass < 2; ++pass) {
+        // As inserted, then as the task reports its state.
+        QCOMPARE(label->isHidden(), badge.isEmpty());
+        if (!badge.isEmpty()) {
+            QCOMPARE(label->text(), badge);
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(badge));
+        }
+        item->progressState = state;
+        item->setHttpCode(404);
+        emit DataManage::instance()->sUpdateLibraryItem(item);
+    }
 }
 
 void TestDownloadingPage::realTransferToArchive()

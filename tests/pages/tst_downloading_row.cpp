@@ -54,12 +54,15 @@ private slots:
     void snapshotFromServerAndCache();
     void deadThumbnailIsAskedThreeTimes();
     void brokenCachedFaviconIsFetchedAgain();
+    void siteIconThatIsNoPictureKeepsTheGlobe();
     void rowsShareOneSiteIconTransfer();
     void languageChangeTranslatesTheStatus();
 
 private:
     DownloadingOperateWd *makeRow(int fileId, int state, LibraryItemPtr item = LibraryItemPtr());
     static QString statusText(DownloadingOperateWd *row);
+    // The status as read: rich text as plain, the link's arrow as a space.
+    static QString plainStatus(DownloadingOperateWd *row);
 
     TestServer m_server;
     QWidget m_page;
@@ -95,6 +98,13 @@ DownloadingOperateWd *TestDownloadingRow::makeRow(int fileId, int state, Library
 QString TestDownloadingRow::statusText(DownloadingOperateWd *row)
 {
     return row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text();
+}
+
+QString TestDownloadingRow::plainStatus(DownloadingOperateWd *row)
+{
+    QTextDocument shown;
+    shown.setHtml(statusText(row));
+    return shown.toPlainText().replace(QChar(0x00a0), QLatin1Char(' '));
 }
 
 void TestDownloadingRow::operateCycle_data()
@@ -203,7 +213,7 @@ void TestDownloadingRow::setters()
     row->setFormat(QStringLiteral("mp3"));
     QCOMPARE(format->text(), QStringLiteral("MP3"));
     QVERIFY(icon->styleSheet().contains(QLatin1String("audio.png")));
-    QVERIFY(quality->styleSheet().contains(QLatin1String("rgba(55, 157, 241, 1)")));
+    QVERIFY(quality->styleSheet().contains(QLatin1String("rgba(14, 116, 200, 1)")));
 
     row->setProgress(45);
     QCOMPARE(row->findChild<QLabel *>(QStringLiteral("link_progesstxt"))->text(), QStringLiteral("45%"));
@@ -242,15 +252,15 @@ void TestDownloadingRow::errorStatus_data()
     QTest::newRow("private video after log-in") << 100032 << 0 << "Waiting in queue" << false << 0;
     QTest::newRow("no access") << 10005 << -1 << "No access to this content." << false << 10005;
     QTest::newRow("no access too") << 30005 << -1 << "No access to this content." << false << 30005;
-    QTest::newRow("write error") << 23 << -1
-                                 << "Error Code(404): x <a style='text-decoration:underline'>Retry</a> >" << false
-                                 << 23;
+    QTest::newRow("write error")
+        << 23 << -1 << "The file could not be saved. Check the download folder and its free space. (code 23) Retry >"
+        << false << 23;
     QTest::newRow("ssl error") << 35 << -1
-                               << "Error Code(404): x <a style='text-decoration:underline'>Retry</a> >" << false
+                               << "A secure connection to the server could not be made. (code 35) Retry >" << false
                                << 35;
-    QTest::newRow("not found") << 404 << -1
-                               << "Error Code(404): x <a style='text-decoration:underline'>Report</a> >" << false
+    QTest::newRow("not found") << 404 << -1 << "The file is no longer on the server. (code 404) Report >" << false
                                << 404;
+    QTest::newRow("unknown code") << 999 << -1 << "The download failed. (code 999) Report >" << false << 999;
 }
 
 void TestDownloadingRow::errorStatus()
@@ -265,21 +275,22 @@ void TestDownloadingRow::errorStatus()
     item->loginWaitMark = marker;
     DownloadingOperateWd *row = makeRow(fileId, 0x40, item);
     row->setHttpCode(code);
-    row->setStatusText(QStringLiteral("Error Code(404): x"), true);
-    QCOMPARE(statusText(row), status);
-    QCOMPARE(row->statusKey, status);
+    row->showFailure();
+    QCOMPARE(plainStatus(row), status);
+    // A failure keeps no words to translate: it is built from its code.
+    QCOMPARE(row->statusKey, marker == 0 ? status : QString());
+    QCOMPARE(row->failureShown(), marker != 0);
     QCOMPARE(!row->findChild<QPushButton *>(QStringLiteral("downloading_login_btn"))->isHidden(), login);
     QCOMPARE(row->httpCode(), codeAfter);
     QCOMPARE(item->loginWaitMark, -1);
     if (marker == 0) {
         // The next log-in error is shown as one again.
         row->setHttpCode(code);
-        row->setStatusText(QString(), true);
-        QCOMPARE(statusText(row), QStringLiteral("This is a private video."));
+        row->showFailure();
+        QCOMPARE(plainStatus(row), QStringLiteral("This is a private video."));
     }
-    // A language change leaves a composed error text as it is.
     row->languageChanged();
-    QCOMPARE(statusText(row), marker == 0 ? QStringLiteral("This is a private video.") : status);
+    QCOMPARE(plainStatus(row), marker == 0 ? QStringLiteral("This is a private video.") : status);
     // Clicks on log-in and access errors do nothing.
     if (code == 10003 || code == 100032 || code == 10005) {
         QSignalSpy clicked(row, &DownloadingOperateWd::oprateBtnClicked);
@@ -294,7 +305,7 @@ void TestDownloadingRow::retryClickResumes()
 {
     DownloadingOperateWd *row = makeRow(++m_nextId, 0x40);
     row->setHttpCode(23);
-    row->setStatusText(QStringLiteral("Error Code(23): CURLE_WRITE_ERROR"), true);
+    row->showFailure();
     QSignalSpy clicked(row, &DownloadingOperateWd::oprateBtnClicked);
     auto *status = row->findChild<StdLabel *>(QStringLiteral("downloadingStatus"));
     QTest::mouseClick(status, Qt::LeftButton);
@@ -322,12 +333,12 @@ void TestDownloadingRow::reportClickOpensDialog()
     } seen;
     // A code inside 200 to 399 opens nothing.
     row->setHttpCode(302);
-    row->setStatusText(QStringLiteral("Error Code(302): x"), true);
+    row->showFailure();
     row->onDownloadingStatusClicked();
     QVERIFY(!QApplication::activeModalWidget());
 
     row->setHttpCode(404);
-    row->setStatusText(QStringLiteral("Error Code(404): x"), true);
+    row->showFailure();
     whenModalOpens(this, [&seen, &row](QWidget *box) {
         if (auto *dialog = qobject_cast<ReportAnIssue *>(box)) {
             seen.code = dialog->errorCode();
@@ -550,6 +561,24 @@ void TestDownloadingRow::brokenCachedFaviconIsFetchedAgain()
     delete row;
 }
 
+void TestDownloadingRow::siteIconThatIsNoPictureKeepsTheGlobe()
+{
+    m_server.setRoute(QStringLiteral("/page-icon.ico"), TestServer::Route::text("<html>no icon</html>", "text/html"));
+    const QString url = m_server.url(QStringLiteral("/page-icon.ico"));
+    DownloadingOperateWd *row = makeRow(++m_nextId, 0x1);
+    auto *label = row->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
+    const QImage globe = label->pixmap(Qt::ReturnByValue).toImage();
+    QVERIFY(!globe.isNull());
+    row->setFavicon(url);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/page-icon.ico"), 1, 10000));
+    QVERIFY(engineTransferArrives(m_server));
+    // The transfer's end and the row's re-show timer have run.
+    QTRY_VERIFY_WITH_TIMEOUT(!row->awaitsPicture(StoragePath::snapshotPath(url)), 10000);
+    QVERIFY(runTimersDueWithin(2100));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage(), globe);
+    delete row;
+}
+
 void TestDownloadingRow::rowsShareOneSiteIconTransfer()
 {
     // The icon is held back until both rows have asked: the second row
@@ -628,7 +657,7 @@ void TestDownloadingRow::unwritableFolderStatus()
     const QString folder = QStringLiteral("/media/<b>usb</b>/");
     row->setHttpCode(SaveFolder::kFolderNotWritableCode);
     row->setErrorText(folder);
-    row->setStatusText(QStringLiteral("Error Code(98): OPEN FILE ERROR"), true);
+    row->showFailure();
     // The folder's message, the folder's name as it is written, no report
     // link; a language change keeps it.
     auto *status = row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));

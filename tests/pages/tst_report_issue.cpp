@@ -176,9 +176,15 @@ void TestReportIssue::reportWithoutLocation()
     QPointer<ReportAnIssue> dialog = openDialog();
     const AppInfo *info = AppInfo::instance();
     const QString expected = QStringLiteral("Product: %1 linux %2\nOs Version: %3\nErrorCode: 28\n"
-                                            "Url: https://example.com/watch?v=1&list=2\nFormat: mp4\nQuality: 720")
+                                            "Url: https://example.com/watch?v=1&list=2\nFormat: mp4\nQuality: 720P")
                                  .arg(info->appName(), info->version(), QSysInfo::prettyProductName());
     QCOMPARE(child<QLabel>(dialog, "label")->text(), expected);
+    // A person reads the quality's name: 8640 is the code of "Best".
+    dialog->setQuality(8640);
+    QVERIFY2(child<QLabel>(dialog, "label")->text().endsWith(QLatin1String("\nQuality: Best")),
+             qPrintable(child<QLabel>(dialog, "label")->text()));
+    dialog->setQuality(320, true);
+    QVERIFY(child<QLabel>(dialog, "label")->text().endsWith(QLatin1String("\nQuality: 320K")));
     dialog->close();
 }
 
@@ -315,7 +321,7 @@ void TestReportIssue::locationReachesReportAndBody()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
     QPointer<ReportAnIssue> dialog = openDialog();
     QVERIFY(child<QLabel>(dialog, "label")->text().endsWith(
-        QStringLiteral("\nQuality: 720\nCountry: FR\nCity: Saint-\u00c9tienne")));
+        QStringLiteral("\nQuality: 720P\nCountry: FR\nCity: Saint-\u00c9tienne")));
     submit(dialog, QStringLiteral("me@example.com"));
     QVERIFY(m_server.waitForRequests(kFeedbackPath, 1));
     const QUrlQuery body = bodyOf(m_server.requests(kFeedbackPath).first());

@@ -3,6 +3,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/EngineSiteRules.h"
 #include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/WcagContrast.h"
 
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
@@ -241,6 +242,10 @@ void TestPasteDialog::buttonFollowsText()
     dialog.setUrlText(QStringLiteral("just some words"));
     QVERIFY(!button->isEnabled());
     QCOMPARE(notice->text(), QStringLiteral("No valid URL"));
+    // Read on the dialog's white.
+    notice->ensurePolished();
+    const double ratio = WcagContrast::ratio(notice->palette().color(notice->foregroundRole()), Qt::white);
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     dialog.setUrlText(kList);
     QVERIFY(button->isEnabled());
     QVERIFY(notice->text().isEmpty());

@@ -1,5 +1,6 @@
 #include "tests/search/TestRow.h"
 #include "tests/support/TimerTurns.h"
+#include "tests/support/WcagContrast.h"
 
 #include "app/AppConfig.h"
 #include "app/StoragePath.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QPointer>
@@ -55,6 +57,7 @@ private slots:
     void newKeywordSearchDropsTheFilter();
     void headerAfterAReply_data();
     void headerAfterAReply();
+    void loadErrorReadable();
 
 private:
     static SearchPage *makePage(int site, QSharedPointer<SearchListSharedState> state = {});
@@ -463,6 +466,19 @@ void TestSearchDispatch::headerAfterAReply()
     QCOMPARE(searchPage->ui().searchTitleWd2->isVisible(), shown);
     if (shown)
         QCOMPARE(searchPage->ui().searchTitleWd2->page(), page);
+}
+
+void TestSearchDispatch::loadErrorReadable()
+{
+    // "Some videos fail to load. Try again", on the page's white.
+    QScopedPointer<SearchPage> page(makePage(1));
+    for (const char *name : {"label_3", "trayAgain"}) {
+        auto *label = page->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label, name);
+        label->ensurePolished();
+        const double ratio = WcagContrast::ratio(label->palette().color(label->foregroundRole()), Qt::white);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(ratio)));
+    }
 }
 
 QTEST_MAIN(TestSearchDispatch)

@@ -57,6 +57,9 @@ private slots:
     void subtitleChoice_data();
     void subtitleChoice();
     void newPageReplacesTheLists();
+    void headerShowsWhatThePageGave_data();
+    void headerShowsWhatThePageGave();
+    void videoWithoutQuality();
     void videosFirstForCorlimo();
     void languageChangeRetranslates();
     void titleShowsAsTyped();
@@ -345,6 +348,69 @@ void TestWebParsePanel::subtitleChoice()
 
 // A second page in the same panel: its lists replace those of the first,
 // the first page's rows are gone and out of the group.
+namespace {
+
+// A reply whose page information holds the given members.
+QString replyWithInfo(const QString &formats, const QJsonObject &info)
+{
+    QJsonObject root = QJsonDocument::fromJson(formats.toUtf8()).object();
+    QJsonObject data = root.value("data").toObject();
+    data.insert("info", info);
+    root.insert("data", data);
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+void TestWebParsePanel::headerShowsWhatThePageGave_data()
+{
+    QTest::addColumn<QString>("viewCount");
+    QTest::addColumn<QString>("published");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<QString>("views"); // empty: the line is hidden
+    QTest::newRow("everything") << "1.2M" << "3 weeks ago" << "12:48" << "1.2M views - 3 weeks ago";
+    QTest::newRow("no count") << "" << "3 weeks ago" << "12:48" << "3 weeks ago";
+    QTest::newRow("no date, no length") << "1.2M" << "" << "" << "1.2M views";
+    QTest::newRow("nothing") << "" << "" << "" << "";
+    QTest::newRow("blanks") << " " << " " << " " << "";
+}
+
+void TestWebParsePanel::headerShowsWhatThePageGave()
+{
+    QFETCH(QString, viewCount);
+    QFETCH(QString, published);
+    QFETCH(QString, duration);
+    QFETCH(QString, views);
+    WebParseWd *panel = openPanel();
+    // A page with everything first: nothing of it may stay.
+    feedPanel(panel, replyWithInfo(reply({audio("mp3", "128k", "a")}, {}),
+                                   {{"view_count", "9"}, {"publishedAt", "today"}, {"duration", "01:00"}}));
+    feedPanel(panel, replyWithInfo(reply({audio("mp3", "128k", "a")}, {}),
+                                   {{"title", "t"}, {"view_count", viewCount}, {"publishedAt", published},
+                                    {"duration", duration}}));
+    auto *line = part<QLabel>(panel, "searchViewsLabel");
+    QCOMPARE(line->isHidden(), views.isEmpty());
+    if (!views.isEmpty())
+        QCOMPARE(line->text(), views);
+    QCOMPARE(part<QLabel>(panel, "searchItemDuration")->isHidden(), duration.trimmed().isEmpty());
+}
+
+void TestWebParsePanel::videoWithoutQuality()
+{
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({}, {video("mp4", "720p", "v1"), video("mp4", "", "v2")}));
+    QStringList shown;
+    for (SearchListItemQualityWd *row : panel->findChildren<SearchListItemQualityWd *>()) {
+        if (row->getType() != 2)
+            continue;
+        auto *quality = row->findChild<QLabel *>(QStringLiteral("qualityLabel"));
+        // What the page left out is not shown as a gap.
+        QCOMPARE(quality->isHidden(), row->getQuality().isEmpty());
+        shown << row->getQuality();
+    }
+    QCOMPARE(shown, (QStringList{"720p", ""}));
+}
+
 void TestWebParsePanel::newPageReplacesTheLists()
 {
     WebParseWd *panel = openPanel();

@@ -4,7 +4,6 @@
 #include "Gallery.h"
 #include "engine/HightSpeedManage.h"
 
-#include "app/NetworkErrorCode.h"
 #include "pages/downloading/DownloadingMenu.h"
 #include "pages/downloading/DownloadingOperateWd.h"
 #include "pages/downloading/DownloadingWd.h"
@@ -47,8 +46,7 @@ DownloadingOperateWd *row(int state, const QString &title = QStringLiteral("Morn
     row->setTitle(item->title);
     row->setFormat(item->format);
     row->setDuration(item->duration);
-    row->setQualityVisible(true);
-    row->setQualityText(QStringLiteral("1080P"));
+    row->setQuality(item->quality, false);
     row->setSourceUrl(item->sourceUrl);
     row->setMediaLocation(item->medialocation);
     row->resize(978, 96);
@@ -61,11 +59,11 @@ QLabel *status(QWidget *row)
 }
 
 // A failed row whose status line shows the error of that code.
-DownloadingOperateWd *failedRow(Gallery::Stage &stage, int code, const QString &text)
+DownloadingOperateWd *failedRow(Gallery::Stage &stage, int code)
 {
     DownloadingOperateWd *r = row(PROGRESS_FAILED);
     r->setHttpCode(code);
-    r->setStatusText(text, true);
+    r->showFailure();
     stage.check([r] { QVERIFY(status(r)->isVisible()); });
     return r;
 }
@@ -96,19 +94,27 @@ GALLERY_SHOT("pages/downloading/DownloadingOperateWd-paused", Grab)
     return r;
 }
 
-GALLERY_SHOT("pages/downloading/DownloadingOperateWd-failed-retry", Grab)
+GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-retry", Grab, "de ja")
 {
-    return failedRow(stage, 23, NetworkErrorCode::instance()->userMessage(23));
+    return failedRow(stage, 23);
 }
 
-GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-report", Grab, "de")
+GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-report", Grab, "de ja")
 {
-    return failedRow(stage, 404, NetworkErrorCode::instance()->userMessage(404));
+    return failedRow(stage, 404);
 }
 
-GALLERY_SHOT("pages/downloading/DownloadingOperateWd-failed-login", Grab)
+GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-refused", Grab, "de ja")
 {
-    DownloadingOperateWd *r = failedRow(stage, 10003, QString());
+    DownloadingOperateWd *r = failedRow(stage, 7);
+    // Asked for the best quality: the badge names it.
+    r->setQuality(8640, false);
+    return r;
+}
+
+GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-login", Grab, "de ja")
+{
+    DownloadingOperateWd *r = failedRow(stage, 10003);
     stage.check([r] {
         QVERIFY(r->findChild<QPushButton *>(QStringLiteral("downloading_login_btn"))->isVisible());
     });
@@ -188,7 +194,7 @@ DownloadingWd *pageWithRows()
 
 } // namespace
 
-GALLERY_SHOT("pages/downloading/DownloadingWd-rows", Grab)
+GALLERY_SHOT_IN("pages/downloading/DownloadingWd-rows", Grab, "de ja")
 {
     DownloadingWd *page = pageWithRows();
     stage.check([page] {

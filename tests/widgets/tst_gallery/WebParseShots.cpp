@@ -24,7 +24,7 @@ QJsonObject format(const char *ext, const char *quality, const char *size, bool 
 
 } // namespace
 
-GALLERY_SHOT("search/WebParseWd-formats", Grab)
+GALLERY_SHOT_IN("search/WebParseWd-formats", Grab, "de ja")
 {
     Config::instance()->setSearchSubtitleLanguage(QString());
     Config::instance()->setSearchAudioTrackLanguage(QString());
@@ -66,6 +66,30 @@ GALLERY_SHOT("search/WebParseWd-formats", Grab)
         QCOMPARE(sizeOf("detailBlock").height(), 357);
         QCOMPARE(panel->findChild<QComboBox *>(QStringLiteral("subtitlesCombo"))->currentText(),
                  QStringLiteral("English"));
+    });
+    return panel;
+}
+
+GALLERY_SHOT_IN("search/WebParseWd-sparse", Grab, "de ja")
+{
+    // A page that told little: no view count, no length, a video format
+    // without a quality, and audio tracks none of which is the original.
+    Config::instance()->setSearchSubtitleLanguage(QString());
+    Config::instance()->setSearchAudioTrackLanguage(QString());
+    auto *panel = new WebParseWd;
+    panel->resize(538, 475);
+    const QJsonObject info{{"title", "A short clip"}, {"publishedAt", "2 days ago"}};
+    const QJsonArray audios{format("m4a", "128k", "2.4MB", false, "French"),
+                            format("m4a", "128k", "2.4MB", false, "Spanish")};
+    const QJsonArray videos{format("mp4", "720p", "26.0MB", true), format("mp4", "", "9.3MB", false)};
+    const QJsonObject data{{"info", info}, {"audios", audios}, {"videos", videos}};
+    const QJsonObject reply{{"code", QJsonObject{{"error", "0000"}}}, {"data", data}};
+    panel->onParseUtubedlUrl(panel->parseCallbackId(), 200,
+                             QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)), 0, 0);
+    stage.check([panel] {
+        QVERIFY(panel->findChild<QWidget *>(QStringLiteral("searchItemDuration"))->isHidden());
+        QCOMPARE(panel->findChild<QComboBox *>(QStringLiteral("audioTrackCom"))->currentText(),
+                 QStringLiteral("Original Audio"));
     });
     return panel;
 }
