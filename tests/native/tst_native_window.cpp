@@ -20,6 +20,7 @@
 #include "pages/HowToDownloadForSites10.h"
 #include "player/PlayerWidget.h"
 #include "search/WebParseWd.h"
+#include "shell/WindowShell.h"
 #include "store/Config.h"
 #include "store/Database.h"
 #include "store/LibraryItem.h"
@@ -33,6 +34,7 @@
 #include "web/PageType.h"
 #include "widgets/BallWd.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/StdMessageBox.h"
 #include "widgets/WindowLook.h"
 
 #include <QAction>
@@ -77,6 +79,7 @@ private slots:
     void closeMatrix();
     void diskFullWarning_data();
     void diskFullWarning();
+    void maskCoversTheNotice();
     void largeDownloadStrip_data();
     void largeDownloadStrip();
     void parsePanelOpensOnFirstClick();
@@ -438,6 +441,35 @@ void TestNativeWindow::diskFullWarning_data()
     QTest::newRow("full, never show") << false << true << false << QStringList();
     QTest::newRow("full, download anyway") << false << false << false << QStringList{"warning"};
     QTest::newRow("full, change the folder") << false << false << true << QStringList{"warning", "SettingDialog"};
+}
+
+// The quit question dims the whole window, the large-download notice along
+// with the rest, however late the notice came.
+void TestNativeWindow::maskCoversTheNotice()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A first question makes the mask; the notice comes after it.
+    {
+        ModalAutoAnswer first(&ModalAutoAnswer::closeIt);
+        StdMessageBox(&window).exec();
+        QCOMPARE(first.answered(), 1);
+    }
+    window.onShowLargeDownloadTipWd(true);
+    auto *notice = window.findChild<DownloadWarningWd *>();
+    QVERIFY(notice && notice->isVisible());
+
+    QString atNotice;
+    ModalAutoAnswer reply([&](QWidget *modal) {
+        QWidget *shown = window.childAt(notice->mapTo(&window, notice->rect().center()));
+        atNotice = shown ? shown->objectName() : QStringLiteral("nothing");
+        modal->close();
+    });
+    WindowShell::askQuitWhileDownloading(&window, true);
+    QCOMPARE(atNotice, QStringLiteral("maskLayer"));
+    QTRY_VERIFY(window.childAt(notice->mapTo(&window, notice->rect().center())) != nullptr);
+    QVERIFY(window.childAt(notice->mapTo(&window, notice->rect().center()))->objectName() != QLatin1String("maskLayer"));
 }
 
 void TestNativeWindow::diskFullWarning()
