@@ -1,6 +1,7 @@
 #include "app/StartupHelpers.h"
 
 #include "app/AppConfig.h"
+#include "app/AppInfo.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -63,6 +64,11 @@ QString brandStyleSheet()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+void applyBrandName()
+{
+    QGuiApplication::setApplicationDisplayName(AppInfo::instance()->appName());
 }
 
 void applyBrandLook(QApplication *app)

@@ -26,6 +26,12 @@ QStringList startupFontFiles();
 // The brand's style sheet, or empty text when its resource is missing.
 QString brandStyleSheet();
 
+// Names the application as windows show it: the brand's product name, so
+// that a window without a title of its own (the settings, the paste box,
+// About, message boxes) is shown with it rather than with the brand key
+// the executable is named after. The data folders keep that key.
+void applyBrandName();
+
 // What start-up gives the application's look: the brand style sheet, the
 // fonts of startupFontFiles and the application font.
 void applyBrandLook(QApplication *app);

@@ -188,6 +188,7 @@ int main(int argc, char **argv)
         return -1;
     }
     AppInfo::instance();
+    applyBrandName();
 
     // Lives until the windows are gone: the first instance keeps its lock
     // and socket for its whole run.

@@ -11,6 +11,10 @@ NotificationSttting::NotificationSttting(QWidget *parent)
     , m_ui(new Ui::notification_stttingClass)
 {
     m_ui->setupUi(this);
+    // The spacer only fills what the options leave: with its designed
+    // height counted as wanted, the page asked its scroll area for more
+    // room than the two options need and scrolled its heading away.
+    m_ui->verticalSpacer->changeSize(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     const QString boxSheet =
         QStringLiteral("QCheckBox { font-size: 14px; color: #101417; font-weight: 400; line-height: 16px;}"
                        "QCheckBox::indicator{ width:16px; height:16px; } QCheckBox::indicator:unchecked{ image: "

@@ -45,6 +45,8 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     WindowLook::setTranslucent(this);
     update->setStyleSheet(UpgradeForms::accentLabelSheet());
+    UpgradeForms::fitTextToOneLine(cancel);
+    UpgradeForms::fitTextToOneLine(update);
     connect(closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
     connect(cancel, &StdLabel::sClicked, this, &Upgrade10Dlg::onCloseClicked);
     connect(update, &StdLabel::sClicked, this, &Upgrade10Dlg::onUpdateClicked);

@@ -8,10 +8,13 @@
 #include "shell/UpgradeChecking.h"
 #include "shell/Upgrade10Dlg.h"
 #include "shell/UpgradeForce10Dlg.h"
+#include "shell/UpgradeForms.h"
 #include "shell/UpgradeProgress10Dlg.h"
 #include "widgets/MainWindowPointer.h"
 
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace UpgradeActions {
 
@@ -64,6 +67,14 @@ void offerUpdate()
         UpgradeForce10Dlg dialog(nullptr);
         dialog.setVersion(upgrade->version());
         dialog.setRemark(upgrade->remark());
+        // Without a parent the window system would place it anywhere (on a
+        // scaled desktop, over the tray): it opens over the product window,
+        // or in the middle of the screen while that is in the tray.
+        const QWidget *product = g_mainWindow ? g_mainWindow->window() : nullptr;
+        if (product && product->isVisible() && !product->isMinimized())
+            UpgradeForms::placeOver(&dialog, product->frameGeometry());
+        else if (const QScreen *screen = QGuiApplication::primaryScreen())
+            UpgradeForms::placeOver(&dialog, screen->availableGeometry());
         dialog.exec();
         return;
     }

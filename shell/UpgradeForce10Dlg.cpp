@@ -37,6 +37,10 @@ bool askQuitForcedUpdate(QWidget *parent, const char *context)
     // The accent button keeps the update going; the grey one quits.
     box.setOkText(QCoreApplication::translate(context, "NO"));
     box.setCancelText(QCoreApplication::translate(context, "YES"));
+    // Over the asking window, but whole on its screen: that window may sit
+    // at the screen's edge, where a centred box would lose its buttons.
+    if (parent)
+        UpgradeForms::placeOver(&box, parent->window()->frameGeometry());
     return box.exec() == QDialog::Rejected;
 }
 
@@ -83,6 +87,7 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
     WindowLook::setTranslucent(this);
     update->setStyleSheet(UpgradeForms::accentLabelSheet());
+    UpgradeForms::fitTextToOneLine(update);
     connect(update, &StdLabel::sClicked, this, &UpgradeForce10Dlg::onUpdateClicked);
     connect(closeBtn, &QPushButton::clicked, this, &UpgradeForce10Dlg::onCloseClicked);
 }

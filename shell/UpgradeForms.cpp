@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -110,11 +111,75 @@ QString messageHtml(const QString &text)
 
 void InstallerForm::setMessage(const QString &text)
 {
-    textBrowser->setGeometry(messageRect());
     textBrowser->setWordWrapMode(QTextOption::WordWrap);
     clickHereDownloadBtn->show();
     widget_2->show();
     textBrowser->setHtml(messageHtml(text));
+    arrangeRows();
+}
+
+void InstallerForm::setIntro(const char *context)
+{
+    textBrowser->setHtml(introText(context));
+    arrangeRows();
+}
+
+void InstallerForm::arrangeRows()
+{
+    // The message as high as its lines (a fourth one in German), at least
+    // the place the form gives it; the link and the progress row follow
+    // below it at the form's distances.
+    const QRect place = messageRect();
+    textBrowser->setGeometry(place);
+    textBrowser->ensurePolished();
+    QTextDocument *document = textBrowser->document();
+    const QMargins frame = textBrowser->contentsMargins();
+    document->setTextWidth(place.width() - frame.left() - frame.right());
+    const int needed = int(std::ceil(document->size().height())) + frame.top() + frame.bottom();
+    textBrowser->setGeometry(place.x(), place.y(), place.width(), qMax(place.height(), needed));
+    QRect link = clickHereDownloadBtn->geometry();
+    link.moveTop(textBrowser->geometry().bottom() + 1 + kLinkGap);
+    clickHereDownloadBtn->setGeometry(link);
+    QRect progress = widget_2->geometry();
+    progress.moveTop(link.bottom() + 1 + kProgressGap);
+    widget_2->setGeometry(progress);
+}
+
+QString fittedSheet(const QString &sheet, int pixels)
+{
+    static const QRegularExpression size(QStringLiteral("font-size:\\s*\\d+px"));
+    QString fitted = sheet;
+    return fitted.replace(size, QStringLiteral("font-size: %1px").arg(pixels));
+}
+
+void fitTextToOneLine(QLabel *label)
+{
+    // The sheet the label was given, kept apart from the one fitted to its
+    // last text: a sheet set since replaces both.
+    static const char kGivenSheet[] = "givenSheet";
+    static const char kFittedSheet[] = "fittedSheet";
+    QString given = label->styleSheet();
+    if (!given.isEmpty() && given == label->property(kFittedSheet).toString())
+        given = label->property(kGivenSheet).toString();
+    label->setProperty(kGivenSheet, given);
+    static const QRegularExpression size(QStringLiteral("font-size:\\s*(\\d+)px"));
+    const QRegularExpressionMatch match = size.match(given);
+    if (!match.hasMatch())
+        return;
+    label->setStyleSheet(given);
+    label->ensurePolished();
+    // Clear of the rounded ends, which take half the button's height.
+    const int room = label->width() - label->height() / 2;
+    QFont font = label->font();
+    int pixels = match.captured(1).toInt();
+    for (; pixels > kSmallestButtonFont; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+            break;
+    }
+    const QString fitted = fittedSheet(given, pixels);
+    label->setStyleSheet(fitted);
+    label->setProperty(kFittedSheet, fitted);
 }
 
 void InstallerForm::showInstallerKept(const QString &path)
@@ -246,7 +311,6 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
     textBrowser = addTextBrowser(widget, "textBrowser", messageRect(),
                                  QStringLiteral("border: 0; font-family: 'Open Sans Semibold'; font-size: 14px; "
                                                 "font-weight: 600; color: #000000; background: transparent;"));
-    textBrowser->setHtml(introText(context));
     retryBtnLabel = addLabelButton(widget, "retryBtnLabel",
                                    forced ? QRect(100, 400, 260, 48) : QRect(202, 400, 212, 48),
                                    QStringLiteral("border-radius: 24px; font-family: 'Open Sans'; font-size: 20px; "
@@ -292,7 +356,9 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
                                                        "font-family: 'Open Sans'; font-size: 20px; "
                                                        "font-weight: 600; color: #101417;"));
         cancelBtnLabel->setText(text("Cancel"));
+        fitTextToOneLine(cancelBtnLabel);
     }
+    setIntro(context);
 }
 
 } // namespace UpgradeForms

@@ -49,6 +49,11 @@ QTextBrowser *addTextBrowser(QWidget *parent, const char *name, const QRect &rec
 // Fixes the browser's height at that of its text wrapped at its width, in
 // the font its style sheet gives.
 void fitHeightToText(QTextBrowser *browser);
+// Gives a label button's text one line inside the button, clear of its
+// rounded ends: the font size its sheet names, or smaller down to
+// kSmallestButtonFont. Called again after each new text or sheet.
+void fitTextToOneLine(QLabel *label);
+constexpr int kSmallestButtonFont = 12;
 QPushButton *addCloseButton(QWidget *parent, const QString &image, const QRect &rect, bool pointingHand = true);
 StdLabel *addLabelButton(QWidget *parent, const char *name, const QRect &rect, const QString &style);
 
@@ -72,6 +77,13 @@ struct InstallerForm
     static QString introText(const char *context);
     // Replaces the text under the heading; the form's rows show again.
     void setMessage(const QString &text);
+    // The text the window starts with, again.
+    void setIntro(const char *context);
+    // Fits the message's height to its lines and moves the link and the
+    // progress row below it.
+    void arrangeRows();
+    static constexpr int kLinkGap = 6;
+    static constexpr int kProgressGap = 15;
     // The program may not elevate its helper: says so and where the
     // verified installer stays, in the room of the link and progress rows.
     void showInstallerKept(const QString &path);

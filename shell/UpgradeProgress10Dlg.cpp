@@ -45,6 +45,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     widget->setStyleSheet(widget->styleSheet()
                           + UpgradeForms::linkButtonSheet(AppColor::instance()->appAccentText()));
     m_form.retryBtnLabel->setStyleSheet(UpgradeForms::accentLabelSheet());
+    UpgradeForms::fitTextToOneLine(m_form.retryBtnLabel);
     m_form.widget_2->setStyleSheet(m_form.widget_2->styleSheet() + UpgradeForms::progressBarSheet(button));
 
     connect(m_form.retryBtnLabel, &StdLabel::sClicked, this, &UpgradeProgress10Dlg::onRetryBtnClicked);
@@ -63,6 +64,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     connect(m_readyTimer, &QTimer::timeout, this, [this] {
         m_bInstallReady = true;
         m_form.retryBtnLabel->setText(tr("Install"));
+        UpgradeForms::fitTextToOneLine(m_form.retryBtnLabel);
     });
     m_launchTimer = new QTimer(this);
     m_launchTimer->setSingleShot(true);
@@ -111,6 +113,7 @@ void UpgradeProgress10Dlg::startDownload()
 {
     m_download->start();
     m_form.retryBtnLabel->setText(tr("Run in Background"));
+    UpgradeForms::fitTextToOneLine(m_form.retryBtnLabel);
 }
 
 void UpgradeProgress10Dlg::onProgress(int percent)
@@ -162,6 +165,7 @@ void UpgradeProgress10Dlg::showFailed()
 {
     m_bFailed = true;
     m_form.retryBtnLabel->setText(tr("Retry"));
+    UpgradeForms::fitTextToOneLine(m_form.retryBtnLabel);
     m_form.failedLabel->show();
     m_form.progressLabel->hide();
 }
@@ -184,7 +188,7 @@ void UpgradeProgress10Dlg::onRetryBtnClicked()
         m_form.failedLabel->hide();
         m_form.progressLabel->show();
         m_bFailed = false;
-        m_form.textBrowser->setHtml(UpgradeForms::InstallerForm::introText("UpgradeProgress10Dlg"));
+        m_form.setIntro("UpgradeProgress10Dlg");
         startDownload();
     } else {
         m_bBackground = true;

@@ -40,6 +40,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
                        "box-shadow: 1px 5px 10px 0px rgba(0, 76, 0, 0.2); color: %3; border-radius: 24px; "
                        "font-size: 20px; font-family: 'Open Sans Semibold'; font-weight: 600;")
             .arg(colour->appGradientButtonBegin(), colour->appGradientButtonEnd(), colour->appButtonText()));
+    UpgradeForms::fitTextToOneLine(m_form.retryBtnLabel);
     m_form.widget_2->setStyleSheet(m_form.widget_2->styleSheet() + UpgradeForms::progressBarSheet(colour->appButton()));
 
     connect(m_form.retryBtnLabel, &StdLabel::sClicked, this, &UpgradeProgressForce10Dlg::onRetryBtnClicked);
@@ -55,6 +56,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     connect(m_readyTimer, &QTimer::timeout, this, [this] {
         m_bInstallReady = true;
         m_form.retryBtnLabel->setText(tr("Install"));
+        UpgradeForms::fitTextToOneLine(m_form.retryBtnLabel);
         m_form.retryBtnLabel->show();
     });
     m_launchTimer = new QTimer(this);
@@ -130,6 +132,7 @@ void UpgradeProgressForce10Dlg::onDownloadFailed()
 void UpgradeProgressForce10Dlg::showFailed()
 {
     m_form.retryBtnLabel->setText(tr("Retry"));
+    UpgradeForms::fitTextToOneLine(m_form.retryBtnLabel);
     m_form.retryBtnLabel->show();
     m_form.failedLabel->show();
     m_form.progressLabel->hide();
@@ -151,7 +154,7 @@ void UpgradeProgressForce10Dlg::onRetryBtnClicked()
     m_form.retryBtnLabel->hide();
     if (m_bVerifyFailed) {
         m_bVerifyFailed = false;
-        m_form.textBrowser->setHtml(UpgradeForms::InstallerForm::introText("UpgradeProgressForce10Dlg"));
+        m_form.setIntro("UpgradeProgressForce10Dlg");
     }
     // The engine ends a failed transfer for good: nothing is left to resume,
     // so a retry downloads both files again.

@@ -20,6 +20,12 @@ VelkoraMainTitleWd::VelkoraMainTitleWd(QWidget *parent)
     , ui(new Ui::VelkoraMainTitleWd)
 {
     ui->setupUi(this);
+    // Where resizeEvent puts the window buttons: with the form's wider
+    // margin, every later run of the layout (a button of the pair shown
+    // for the other after maximising) moved them 6 px away from there.
+    QMargins margins = ui->horizontalLayout_4->contentsMargins();
+    margins.setRight(kButtonsRightGap);
+    ui->horizontalLayout_4->setContentsMargins(margins);
     for (QPushButton *button : {ui->title_resbtn, ui->title_minbtn, ui->title_maxbtn, ui->title_closebtn,
                                 ui->title_optbtn, ui->title_question_btn})
         button->raise();
@@ -195,7 +201,7 @@ void VelkoraMainTitleWd::mouseReleaseEvent(QMouseEvent *)
 
 void VelkoraMainTitleWd::resizeEvent(QResizeEvent *event)
 {
-    TitleBarLook::moveRightEdgeTo(ui->title_syswd, rect().right() - 10);
+    TitleBarLook::moveRightEdgeTo(ui->title_syswd, rect().right() - kButtonsRightGap);
 
     onUseLang(StoragePath::savedLanguage());
 

@@ -57,6 +57,8 @@ private slots:
     void onWindowShowState(bool maximized);
 
 private:
+    // From the window buttons' right edge to the bar's.
+    static constexpr int kButtonsRightGap = 10;
     void toggleMaximized();
     // The option button keeps no hover picture after the menu took the
     // mouse.

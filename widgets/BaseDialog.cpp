@@ -274,8 +274,12 @@ QString BaseDialog::maskLayerStyle(bool transparent)
 
 void BaseDialog::showMaskLayer(bool show, bool transparent)
 {
-    if (!m_maskLayer)
-        m_maskLayer = new QWidget(mainCentralWidget);
+    if (!m_maskLayer) {
+        // On the dialog itself, over every child: a notice shown beside
+        // the panel, or raised since, is dimmed with the rest.
+        m_maskLayer = new QWidget(this);
+        m_maskLayer->setObjectName(QStringLiteral("maskLayer"));
+    }
 
     if (!show) {
         m_maskLayer->hide();
@@ -291,6 +295,7 @@ void BaseDialog::showMaskLayer(bool show, bool transparent)
         m_maskLayer->move(m, m);
         m_maskLayer->setFixedSize(size() - QSize(2 * m, 2 * m));
     }
+    m_maskLayer->raise();
     m_maskLayer->show();
 }
 

@@ -3,6 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 WrapCheckBox::WrapCheckBox(QWidget *parent)
     : QCheckBox(parent)
@@ -35,9 +36,13 @@ int WrapCheckBox::rowHeight() const
 
 QSize WrapCheckBox::minimumSizeHint() const
 {
-    // No narrower than its longest unbreakable run. Lines break where the
-    // language allows, which in Japanese or Chinese is between most
-    // characters, not only at spaces.
+    return QSize(qMin(besideText() + widestRun(), QCheckBox::sizeHint().width()), rowHeight());
+}
+
+int WrapCheckBox::widestRun() const
+{
+    // Lines break where the language allows, which in Japanese or Chinese
+    // is between most characters, not only at spaces.
     int widest = 0;
     const QFontMetrics metrics = fontMetrics();
     const QString shown = text();
@@ -49,7 +54,63 @@ QSize WrapCheckBox::minimumSizeHint() const
         widest = qMax(widest, metrics.size(Qt::TextShowMnemonic, run).width());
         start = end;
     }
-    return QSize(qMin(besideText() + widest, QCheckBox::sizeHint().width()), rowHeight());
+    return widest;
+}
+
+QStringList WrapCheckBox::linesAt(int width) const
+{
+    // The breaks the painter's word wrap makes.
+    const QString shown = QString(text()).remove(QLatin1Char('&'));
+    QTextLayout layout(shown, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << shown.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int WrapCheckBox::evenWidth(int width) const
+{
+    const int count = linesAt(width).size();
+    if (count <= 1)
+        return width;
+    int narrow = qMin(width, widestRun());
+    int wide = width;
+    while (narrow < wide) {
+        const int middle = (narrow + wide) / 2;
+        if (linesAt(middle).size() <= count)
+            wide = middle;
+        else
+            narrow = middle + 1;
+    }
+    return wide;
+}
+
+int WrapCheckBox::textAreaWidth() const
+{
+    QStyleOptionButton row;
+    initStyleOption(&row);
+    row.rect.setHeight(rowHeight());
+    const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &row, this);
+    return width() - contents.left();
+}
+
+QStringList WrapCheckBox::wrappedLines() const
+{
+    if (!isWrapped())
+        return {QString(text()).remove(QLatin1Char('&'))};
+    return linesAt(drawnTextWidth());
+}
+
+int WrapCheckBox::drawnTextWidth() const
+{
+    return evenWidth(textAreaWidth());
 }
 
 bool WrapCheckBox::hasHeightForWidth() const
@@ -94,7 +155,7 @@ void WrapCheckBox::paintEvent(QPaintEvent *event)
     row.rect.setHeight(rowHeight());
     const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &row, this);
     const int above = qMax(0, (rowHeight() - fontMetrics().height()) / 2);
-    const QRect textArea(contents.left(), above, width() - contents.left(), height() - above);
+    const QRect textArea(contents.left(), above, drawnTextWidth(), height() - above);
     style()->drawItemText(&painter, textArea, textFlags(), palette(), isEnabled(), text(), foregroundRole());
 }
 

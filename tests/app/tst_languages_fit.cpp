@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestLanguagesFit : public QObject
@@ -108,6 +110,21 @@ void TestLanguagesFit::settingsPages()
         const QList<QWidget *> all = TextFit::withDescendants(&dialog);
         const QStringList problems = TextFit::clippedTexts(all) + TextFit::sidewaysScrollBars(all);
         QVERIFY2(problems.isEmpty(), qPrintable(QLatin1String(name) + QLatin1String(": ") + problems.join(QLatin1String("; "))));
+        // A page whose options fit shows them all without scrolling: the
+        // wheel does not move its heading away.
+        auto *scroll = qobject_cast<QScrollArea *>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+        QVERIFY2(scroll, pageName);
+        if (qstrcmp(pageName, "notificationPage") == 0)
+            QVERIFY2(scroll->verticalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("scrolls by %1 px").arg(scroll->verticalScrollBar()->maximum())));
+        // A wrapped text leaves no character alone on a line.
+        for (WrapCheckBox *box : page->findChildren<WrapCheckBox *>()) {
+            if (!box->isVisible() || !box->isWrapped())
+                continue;
+            const QStringList lines = box->wrappedLines();
+            for (const QString &line : lines)
+                QVERIFY2(line.trimmed().size() > 1, qPrintable(lines.join(QLatin1String(" | "))));
+        }
         if (code == QLatin1String("en")) {
             for (WrapCheckBox *box : dialog.findChildren<WrapCheckBox *>())
                 QVERIFY2(!box->isVisible() || !box->isWrapped(), qPrintable(box->text()));

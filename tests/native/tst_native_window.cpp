@@ -20,6 +20,7 @@
 #include "pages/HowToDownloadForSites10.h"
 #include "player/PlayerWidget.h"
 #include "search/WebParseWd.h"
+#include "shell/WindowShell.h"
 #include "store/Config.h"
 #include "store/Database.h"
 #include "store/LibraryItem.h"
@@ -33,6 +34,7 @@
 #include "web/PageType.h"
 #include "widgets/BallWd.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/StdMessageBox.h"
 #include "widgets/WindowLook.h"
 
 #include <QAction>
@@ -77,6 +79,7 @@ private slots:
     void closeMatrix();
     void diskFullWarning_data();
     void diskFullWarning();
+    void maskCoversTheNotice();
     void largeDownloadStrip_data();
     void largeDownloadStrip();
     void parsePanelOpensOnFirstClick();
@@ -95,13 +98,18 @@ private:
     std::unique_ptr<MakerStandIn> m_standIn;
     LibraryItemPtr m_task;
     int m_quits = 0;
+    // Set by each quit, which ends the engine's tasks.
+    bool m_engineStopped = false;
 };
 
 void TestNativeWindow::initTestCase()
 {
     QVERIFY(m_server.start());
     QVERIFY(NativeWindowFixture::setUp(m_server, m_standIn));
-    Config::setQuitHook([this] { ++m_quits; });
+    Config::setQuitHook([this] {
+        ++m_quits;
+        m_engineStopped = true;
+    });
     WindowShell::setBatchRunningProbe([] { return g_batchRunning.load(); });
 
     // A transfer that goes on for the whole run: a trickle keeps it above
@@ -143,9 +151,16 @@ void TestNativeWindow::setDownloadsRunning(bool running)
     const auto heardFor = [](const QueuedSpy &spy, int id) {
         return std::any_of(spy.cbegin(), spy.cend(), [id](const QList<QVariant> &e) { return e.at(0).toInt() == id; });
     };
+    if (m_engineStopped) {
+        // A quit of an earlier case had the engine end every task, of which
+        // it says nothing more: the manager's task is paused here and gets
+        // a new engine task when it starts, which the engine answers for.
+        m_engineStopped = false;
+        manager->pauseDownload(m_task);
+        m_task->setDownloadCallbackId(-1);
+    }
     bool acted = false;
     if (running && !manager->hasActiveDownloads()) {
-        // A quit of an earlier case told the engine to stop its tasks.
         m_task->setHttpCode(200);
         manager->startDownload(m_task);
         acted = true;
@@ -156,10 +171,9 @@ void TestNativeWindow::setDownloadsRunning(bool running)
     const int id = m_task->getDownloadCallbackId();
     QTRY_COMPARE(manager->hasActiveDownloads(), running);
     // The engine confirms a pause later, with a state, and a start with the
-    // transfer's progress; it must not undo either. Of a task it was told to
-    // stop at a quit it says nothing: there, only time tells.
+    // transfer's progress; it must not undo either.
     if (acted)
-        QTest::qWaitFor([&] { return heardFor(running ? progress : states, id); }, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(heardFor(running ? progress : states, id), 20000);
     QCOMPARE(manager->hasActiveDownloads(), running);
 }
 
@@ -432,6 +446,35 @@ void TestNativeWindow::diskFullWarning_data()
     QTest::newRow("full, never show") << false << true << false << QStringList();
     QTest::newRow("full, download anyway") << false << false << false << QStringList{"warning"};
     QTest::newRow("full, change the folder") << false << false << true << QStringList{"warning", "SettingDialog"};
+}
+
+// The quit question dims the whole window, the large-download notice along
+// with the rest, however late the notice came.
+void TestNativeWindow::maskCoversTheNotice()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A first question makes the mask; the notice comes after it.
+    {
+        ModalAutoAnswer first(&ModalAutoAnswer::closeIt);
+        StdMessageBox(&window).exec();
+        QCOMPARE(first.answered(), 1);
+    }
+    window.onShowLargeDownloadTipWd(true);
+    auto *notice = window.findChild<DownloadWarningWd *>();
+    QVERIFY(notice && notice->isVisible());
+
+    QString atNotice;
+    ModalAutoAnswer reply([&](QWidget *modal) {
+        QWidget *shown = window.childAt(notice->mapTo(&window, notice->rect().center()));
+        atNotice = shown ? shown->objectName() : QStringLiteral("nothing");
+        modal->close();
+    });
+    WindowShell::askQuitWhileDownloading(&window, true);
+    QCOMPARE(atNotice, QStringLiteral("maskLayer"));
+    QTRY_VERIFY(window.childAt(notice->mapTo(&window, notice->rect().center())) != nullptr);
+    QVERIFY(window.childAt(notice->mapTo(&window, notice->rect().center()))->objectName() != QLatin1String("maskLayer"));
 }
 
 void TestNativeWindow::diskFullWarning()

@@ -65,6 +65,7 @@ private slots:
     void dragMovesByCursorDelta();
     void doubleClickDoesNotMaximise();
     void resizeKeepsButtonGroupAtRight();
+    void buttonGroupReturnsAfterMaximise();
     void helpOpensHelpCentre();
 };
 
@@ -193,6 +194,32 @@ void TestProductTitlebar::resizeKeepsButtonGroupAtRight()
     // Every resize applies the saved language again (no language saved:
     // English).
     QVERIFY(StoragePath::savedLanguage().isEmpty());
+}
+
+// Maximised and restored by its buttons, the bar's layout runs again with
+// the other button of the pair: the group stays where a resize puts it.
+void TestProductTitlebar::buttonGroupReturnsAfterMaximise()
+{
+    Harness h;
+    QVERIFY(activateForTest(&h.window));
+    QWidget *group = h.bar->findChild<QWidget *>(QStringLiteral("title_syswd"));
+    const auto settled = [&h] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return h.bar->rect().right() - 10;
+    };
+    QCOMPARE(group->geometry().right(), settled());
+    const int before = group->mapTo(&h.window, QPoint()).x() - h.window.width();
+
+    h.button("title_maxbtn")->click();
+    QTRY_VERIFY(h.window.isMaximized());
+    QTRY_COMPARE(h.bar->width(), h.window.width());
+    QCOMPARE(group->geometry().right(), settled());
+
+    h.button("title_resbtn")->click();
+    QTRY_VERIFY(!h.window.isMaximized());
+    QTRY_COMPARE(h.bar->width(), h.window.width());
+    QCOMPARE(group->geometry().right(), settled());
+    QCOMPARE(group->mapTo(&h.window, QPoint()).x() - h.window.width(), before);
 }
 
 void TestProductTitlebar::helpOpensHelpCentre()

@@ -1,18 +1,31 @@
 // The update offer and the installer window on a screen scaled to 1.25, as
-// users with a scaled desktop meet them: the installer window opens over
-// the window that opened the offer and inside the screen, no offer stays
-// open behind it, and the big update windows paint their picture drawn at
-// twice the size.
+// users with a scaled desktop meet them: the installer window and the
+// forced update open over the product window and inside the screen, so
+// does the forced update's quit question, no offer stays open behind the
+// installer window, and the big update windows paint their picture drawn
+// at twice the size.
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
 
 #include "app/AppConfig.h"
+#include "app/StartupHelpers.h"
 #include "shell/Upgrade.h"
 #include "shell/Upgrade10Dlg.h"
+#include "shell/UpgradeActions.h"
+#include "shell/UpgradeForce10Dlg.h"
+#include "shell/LanguageSwitch.h"
 #include "shell/UpgradeProgress10Dlg.h"
+#include "shell/UpgradeProgressForce10Dlg.h"
 #include "store/Config.h"
+#include "widgets/MainWindowPointer.h"
 #include "widgets/PictureBackground.h"
 #include "widgets/StdLabel.h"
+#include "widgets/StdMessageBox.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBrowser>
 
 #include <QScreen>
 #include <QtTest>
@@ -29,6 +42,10 @@ private slots:
     void cleanup();
     void installerOpensOverItsOpener_data();
     void installerOpensOverItsOpener();
+    void forcedOfferOverTheProductWindow_data();
+    void forcedOfferOverTheProductWindow();
+    void installerTextsFit_data();
+    void installerTextsFit();
     void noOfferStaysBehind();
     void picturesAtTwiceTheSize();
 
@@ -36,6 +53,9 @@ private:
     // Runs the offer as the update service does and presses its Update
     // button with the mouse once it shows.
     void acceptOffer(Upgrade10Dlg &offer);
+    // Where the placed window should be: centred over anchor, moved inside
+    // the screen's free area where it would leave it.
+    static QRect expectedOver(const QRect &anchor, const QSize &size, const QRect &area);
 
     TestServer m_server;
     std::unique_ptr<MakerStandIn> m_standIn;
@@ -47,6 +67,8 @@ void TestUpgradePlacement::initTestCase()
     m_standIn = std::make_unique<MakerStandIn>(m_server);
     m_standIn->pointProgramHere();
     QVERIFY(loadAppConfig());
+    // The program's fonts: the texts below are measured in them.
+    applyBrandLook(qApp);
     Config::setQuitHook([] {});
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.25);
     // The installer window's download never ends: nothing is launched.
@@ -71,6 +93,15 @@ void TestUpgradePlacement::acceptOffer(Upgrade10Dlg &offer)
     });
     offer.exec();
     QVERIFY(clicked);
+}
+
+QRect TestUpgradePlacement::expectedOver(const QRect &anchor, const QSize &size, const QRect &area)
+{
+    QRect expected(QPoint(), size);
+    expected.moveCenter(anchor.center());
+    expected.moveLeft(qMax(area.left(), qMin(expected.left(), area.right() + 1 - expected.width())));
+    expected.moveTop(qMax(area.top(), qMin(expected.top(), area.bottom() + 1 - expected.height())));
+    return expected;
 }
 
 void TestUpgradePlacement::installerOpensOverItsOpener_data()
@@ -103,10 +134,7 @@ void TestUpgradePlacement::installerOpensOverItsOpener()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect area = window->screen()->availableGeometry();
-    QRect expected(QPoint(), window->frameGeometry().size());
-    expected.moveCenter(productFrame.center());
-    expected.moveLeft(qMin(expected.left(), area.right() + 1 - expected.width()));
-    expected.moveTop(qMin(expected.top(), area.bottom() + 1 - expected.height()));
+    const QRect expected = expectedOver(productFrame, window->frameGeometry().size(), area);
     // One device pixel of rounding at this scale.
     const auto near = [](const QPoint &a, const QPoint &b) { return (a - b).manhattanLength() <= 2; };
     QTRY_VERIFY2(near(window->frameGeometry().topLeft(), expected.topLeft()),
@@ -123,6 +151,160 @@ void TestUpgradePlacement::installerOpensOverItsOpener()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY2(near(window->frameGeometry().topLeft(), expected.topLeft()),
              qPrintable(QStringLiteral("moved to %1,%2").arg(window->frameGeometry().x()).arg(window->frameGeometry().y())));
+}
+
+void TestUpgradePlacement::forcedOfferOverTheProductWindow_data()
+{
+    installerOpensOverItsOpener_data();
+}
+
+// The update service asks for a forced update: the offer, which has no
+// parent, opens over the product window, and its quit question over the
+// offer, both whole on the screen.
+void TestUpgradePlacement::forcedOfferOverTheProductWindow()
+{
+    QFETCH(QRect, opener);
+
+    m_standIn->setUpdateDescription(MakerStandIn::description(QStringLiteral("99.0.0"), QString(), true));
+    Upgrade *upgrade = Upgrade::instance();
+    upgrade->setParseDelay(0);
+    upgrade->setLocalOsVersion(QStringLiteral("10"));
+    QSignalSpy needed(upgrade, &Upgrade::sNeedUpgrade);
+    upgrade->checkUpdate(false);
+    QVERIFY(needed.wait(20000));
+    QVERIFY(upgrade->isForceUpdate());
+
+    QWidget product;
+    product.setGeometry(opener);
+    product.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&product));
+    g_mainWindow = &product;
+    const QRect productFrame = product.frameGeometry();
+
+    QRect offerFrame;
+    QRect questionFrame;
+    QRect offerScreen;
+    QPointer<UpgradeForce10Dlg> offer;
+    // The offer cannot be closed; its run ends once the question was seen.
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        if (auto *forced = qobject_cast<UpgradeForce10Dlg *>(modal)) {
+            offer = forced;
+            offerFrame = forced->frameGeometry();
+            offerScreen = forced->screen()->availableGeometry();
+            QTimer::singleShot(0, forced, [forced] {
+                QTest::mouseClick(forced->findChild<QPushButton *>(QStringLiteral("closeBtn")), Qt::LeftButton);
+            });
+            return;
+        }
+        if (qobject_cast<StdMessageBox *>(modal)) {
+            questionFrame = modal->frameGeometry();
+            // "NO": the forced update goes on.
+            static_cast<QDialog *>(modal)->accept();
+            if (offer)
+                QTimer::singleShot(0, offer.data(), [offer] { offer->done(QDialog::Rejected); });
+        }
+    });
+    UpgradeActions::offerUpdate();
+    g_mainWindow = nullptr;
+
+    const auto near = [](const QPoint &a, const QPoint &b) { return (a - b).manhattanLength() <= 2; };
+    QVERIFY(offerFrame.isValid());
+    const QRect expected = expectedOver(productFrame, offerFrame.size(), offerScreen);
+    QVERIFY2(near(offerFrame.topLeft(), expected.topLeft()),
+             qPrintable(QStringLiteral("offer at %1,%2, expected %3,%4")
+                            .arg(offerFrame.x()).arg(offerFrame.y()).arg(expected.x()).arg(expected.y())));
+    QVERIFY(offerScreen.contains(offerFrame));
+    QVERIFY(questionFrame.isValid());
+    const QRect question = expectedOver(offerFrame, questionFrame.size(), offerScreen);
+    QVERIFY2(near(questionFrame.topLeft(), question.topLeft()),
+             qPrintable(QStringLiteral("question at %1,%2, expected %3,%4")
+                            .arg(questionFrame.x()).arg(questionFrame.y()).arg(question.x()).arg(question.y())));
+    QVERIFY(offerScreen.contains(questionFrame));
+}
+
+void TestUpgradePlacement::installerTextsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("forced");
+    QTest::addColumn<QString>("message");
+
+    // The installer windows' texts in the languages whose texts run longest
+    // in them, as each window starts and after a failed verification.
+    const char *const verifyFailed = "The update could not be verified, so it was not installed. Click \"Retry\" "
+                                     "to download it again, or download it from our website.";
+    for (const char *language : {"en", "de", "ja"}) {
+        for (const bool forced : {false, true}) {
+            const QString kind = forced ? QStringLiteral("forced") : QStringLiteral("optional");
+            QTest::addRow("%s, %s", language, qPrintable(kind)) << language << forced << QString();
+            QTest::addRow("%s, %s, not verified", language, qPrintable(kind))
+                << language << forced << QString::fromLatin1(verifyFailed);
+        }
+    }
+}
+
+// Every line of the message shows, clear of the link and the progress row
+// below it, and the action button's text stays on one line inside the
+// button.
+void TestUpgradePlacement::installerTextsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, forced);
+    QFETCH(QString, message);
+
+    QCOMPARE(LanguageSwitch::load(language), language);
+    std::unique_ptr<QWidget> window;
+    const UpgradeForms::InstallerForm *form = nullptr;
+    const char *context = forced ? "UpgradeProgressForce10Dlg" : "UpgradeProgress10Dlg";
+    if (forced) {
+        auto *dialog = new UpgradeProgressForce10Dlg(nullptr);
+        form = &dialog->form();
+        window.reset(dialog);
+    } else {
+        auto *dialog = new UpgradeProgress10Dlg(nullptr);
+        form = &dialog->form();
+        window.reset(dialog);
+    }
+    if (!message.isEmpty()) {
+        // As the window says it once the download failed its check.
+        const_cast<UpgradeForms::InstallerForm *>(form)->setMessage(
+            QCoreApplication::translate(context, qPrintable(message)));
+        form->retryBtnLabel->setText(QCoreApplication::translate(context, "Retry"));
+        form->retryBtnLabel->show();
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    LanguageSwitch::load(QStringLiteral("en"));
+
+    QTextBrowser *text = form->textBrowser;
+    QTextDocument *document = text->document();
+    document->setTextWidth(text->viewport()->width());
+    QVERIFY2(document->size().height() <= text->viewport()->height(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px: %3")
+                            .arg(document->size().height())
+                            .arg(text->viewport()->height())
+                            .arg(text->toPlainText())));
+    QVERIFY2(text->geometry().bottom() < form->clickHereDownloadBtn->geometry().top(),
+             qPrintable(QStringLiteral("the text ends at %1, the link starts at %2")
+                            .arg(text->geometry().bottom())
+                            .arg(form->clickHereDownloadBtn->geometry().top())));
+    QVERIFY(form->clickHereDownloadBtn->geometry().bottom() < form->widget_2->geometry().top());
+    QVERIFY(form->widget_2->geometry().bottom() < form->retryBtnLabel->geometry().top());
+
+    QList<StdLabel *> buttons{form->retryBtnLabel};
+    if (form->cancelBtnLabel)
+        buttons << form->cancelBtnLabel;
+    for (StdLabel *button : buttons) {
+        if (!button->isVisible())
+            continue;
+        const QFontMetrics metrics(button->font());
+        // Clear of the rounded ends, which take half the button's height.
+        const int room = button->width() - button->height() / 2;
+        QVERIFY2(metrics.horizontalAdvance(button->text()) <= room,
+                 qPrintable(QStringLiteral("\"%1\" is %2 px wide, its button has %3 px")
+                                .arg(button->text())
+                                .arg(metrics.horizontalAdvance(button->text()))
+                                .arg(room)));
+    }
 }
 
 void TestUpgradePlacement::noOfferStaysBehind()

@@ -1,4 +1,11 @@
 #include "app/AppConfig.h"
+#include "app/AppInfo.h"
+#include "app/AppUrl.h"
+#include "app/StartupHelpers.h"
+#include "dialogs/AboutDialog.h"
+#include "paste/PasteUrlDialog.h"
+#include "settings/SettingDialog.h"
+#include "web/CefBridge.h"
 #include "widgets/DeleteMessageBox.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/MessageDialog.h"
@@ -10,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -81,11 +89,14 @@ private slots:
     void returnDoesNotAnswer();
     void messageLinks_data();
     void messageLinks();
+    void titledWithTheProductName_data();
+    void titledWithTheProductName();
 };
 
 void TestMessageBoxes::initTestCase()
 {
     QVERIFY(loadAppConfig());
+    applyBrandName();
 }
 
 void TestMessageBoxes::cleanup()
@@ -349,4 +360,43 @@ void TestMessageBoxes::messageLinks()
 }
 
 QTEST_MAIN(TestMessageBoxes)
+void TestMessageBoxes::titledWithTheProductName_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char *dialog : {"StdMessageBox", "AboutDialog", "SettingDialog", "PasteUrlDialog"})
+        QTest::newRow(dialog) << dialog;
+}
+
+// The dialogs that set no title of their own are named on the desktop (its
+// task bar, its window list) with the product's name, as the window system
+// is told it.
+void TestMessageBoxes::titledWithTheProductName()
+{
+    QFETCH(QString, dialog);
+    if (!CefBridge::instance())
+        CefBridge::createInstance(nullptr);
+    // What the dialogs ask the maker's services goes to a closed local port.
+    for (AppUrl::Origin origin : {AppUrl::Origin::BackendBase, AppUrl::Origin::ConfigService,
+                                  AppUrl::Origin::DefaultPageServer, AppUrl::Origin::SoftwareDownload})
+        QVERIFY(AppUrl::setOrigin(origin, QStringLiteral("http://127.0.0.1:9")));
+    std::unique_ptr<QWidget> window;
+    if (dialog == QLatin1String("StdMessageBox"))
+        window = std::make_unique<StdMessageBox>();
+    else if (dialog == QLatin1String("AboutDialog"))
+        window = std::make_unique<AboutDialog>();
+    else if (dialog == QLatin1String("SettingDialog"))
+        window = std::make_unique<SettingDialog>();
+    else
+        window = std::make_unique<PasteUrlDialog>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->windowTitle().isEmpty());
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                          QStringLiteral("_NET_WM_NAME")});
+    QVERIFY(xprop.waitForFinished(10000));
+    const QString shown = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    QCOMPARE(shown, QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(AppInfo::instance()->appName()));
+}
+
 #include "tst_message_boxes.moc"

@@ -16,6 +16,9 @@ int main(int argc, char **argv)
         return 1;
     }
     MakerStandIn standIn(server);
+    // To see the forced update in the running program.
+    if (!qEnvironmentVariableIsEmpty("VELKORA_STANDIN_FORCED_UPDATE"))
+        standIn.setUpdateDescription(MakerStandIn::description(QStringLiteral("99.0.0"), QString(), true));
     QTextStream(stdout) << "origin " << standIn.origin() << Qt::endl;
 
     QObject::connect(&server, &TestServer::requestReceived, [](const QString &path) {

@@ -98,6 +98,18 @@ GALLERY_SHOT("shell/UpgradeProgress10Dlg-failed", Screen)
     return window;
 }
 
+GALLERY_SHOT_IN("shell/UpgradeProgress10Dlg-downloading", Screen, "de ja")
+{
+    // The download goes on: "Run in Background" on one line in its button.
+    Gallery::keepServicesLocal();
+    MakerStandIn &standIn = installerStandIn();
+    g_installerServer->setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath), TestServer::Route::stalled());
+    AppUrl::setOrigin(AppUrl::Origin::SoftwareDownload, standIn.origin());
+    auto *window = new UpgradeProgress10Dlg(nullptr);
+    stage.afterShow([] { Gallery::keepServicesLocal(); });
+    return window;
+}
+
 GALLERY_SHOT_IN("shell/UpgradeProgress10Dlg-installerKept", Screen, "de ja")
 {
     // A build in the user's own folders: its helper is never elevated, so
