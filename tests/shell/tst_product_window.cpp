@@ -13,6 +13,7 @@
 #include "app/AppUrl.h"
 #include "app/Pages.h"
 #include "platform/cef/QCefDownloadItem.h"
+#include "shell/LanguageSwitch.h"
 #include "shell/Upgrade.h"
 #include "shell/VelkoraMainWindow.h"
 #include "shell/WindowShell.h"
@@ -39,6 +40,8 @@ private slots:
     void init();
     void frame();
     void productPageTalksToBridge();
+    void pageIsToldTheSavedLanguageWhenItLoads_data();
+    void pageIsToldTheSavedLanguageWhenItLoads();
     void failedPageShowsPanelAndRetryReloads();
     void navigationThatReplacesNothingKeepsPage_data();
     void navigationThatReplacesNothingKeepsPage();
@@ -132,6 +135,34 @@ void TestProductWindow::productPageTalksToBridge()
     QTRY_COMPARE_WITH_TIMEOUT(
         evalInView(view, QStringLiteral("document.getElementById('lang').textContent")).toString(),
         QStringLiteral("de"), 20000);
+}
+
+void TestProductWindow::pageIsToldTheSavedLanguageWhenItLoads_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Japanese") << "ja";
+    QTest::newRow("German") << "de";
+}
+
+void TestProductWindow::pageIsToldTheSavedLanguageWhenItLoads()
+{
+    QFETCH(QString, language);
+    // As start-up does: the saved language reaches the bridge before any
+    // page exists.
+    QCOMPARE(LanguageSwitch::load(language), language);
+    auto restore = qScopeGuard([] { LanguageSwitch::load(QStringLiteral("en")); });
+
+    VelkoraMainWindow window;
+    CefViewWidget *view = window.pageView();
+    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QVERIFY(finished.last().at(0).toBool());
+    // Nothing resizes the window from here on: the page is told because it
+    // loaded.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evalInView(view, QStringLiteral("document.getElementById('lang').textContent")).toString(), language, 20000);
 }
 
 void TestProductWindow::failedPageShowsPanelAndRetryReloads()
