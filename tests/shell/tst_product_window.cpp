@@ -43,6 +43,7 @@ private slots:
     void pageIsToldTheSavedLanguageWhenItLoads_data();
     void pageIsToldTheSavedLanguageWhenItLoads();
     void failedPageShowsPanelAndRetryReloads();
+    void firstLoadAnsweredWithNoContentFails();
     void navigationThatReplacesNothingKeepsPage_data();
     void navigationThatReplacesNothingKeepsPage();
     void popupsStackAndLeaveTheBridge();
@@ -207,6 +208,38 @@ void TestProductWindow::failedPageShowsPanelAndRetryReloads()
     MakerStandIn lateStandIn(late);
     QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("retryBtn")), Qt::LeftButton);
     QVERIFY(late.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 1, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 20000);
+    QCOMPARE(finished.last().at(0).toBool(), true);
+    QTRY_COMPARE(view->webView()->title(), QStringLiteral("Velkora"));
+}
+
+void TestProductWindow::firstLoadAnsweredWithNoContentFails()
+{
+    // The product page's server answers 204: the fresh view never gets a
+    // document to show.
+    TestServer blank;
+    QVERIFY(blank.start());
+    blank.setRoute(QString::fromLatin1(MakerStandIn::kProductPagePath),
+                   TestServer::Route::text(QByteArray(), "text/html", 204));
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, blank.baseUrl()));
+    auto restore = qScopeGuard([this] { AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, m_standIn->origin()); });
+
+    VelkoraMainWindow window;
+    CefViewWidget *view = window.pageView();
+    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
+    auto *panel = window.findChild<NetworkError *>(QStringLiteral("productNetworkError"));
+    QVERIFY(panel);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(blank.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 1, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QCOMPARE(finished.last().at(0).toBool(), false);
+    QVERIFY(panel->isVisible());
+
+    // The page is served now; Retry asks for it again and the panel goes.
+    MakerStandIn served(blank);
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("retryBtn")), Qt::LeftButton);
+    QVERIFY(blank.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 2, 20000));
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 20000);
     QCOMPARE(finished.last().at(0).toBool(), true);
     QTRY_COMPARE(view->webView()->title(), QStringLiteral("Velkora"));
