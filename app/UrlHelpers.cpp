@@ -254,23 +254,85 @@ QString stripDownloadParam(QString text)
     return marker < 0 ? text : text.left(marker);
 }
 
+namespace {
+
+// The short link's own host, or with "www." before it.
+bool isShortLinkHost(const QString &host)
+{
+    const QString shortHost = QLatin1String(SiteDomains::kYouTubeShortDomain);
+    return host.compare(shortHost, Qt::CaseInsensitive) == 0
+        || host.compare(QStringLiteral("www.") + shortHost, Qt::CaseInsensitive) == 0;
+}
+
+// "<scheme>:" is letters, digits, "+", "-" and "." after a first letter.
+bool isScheme(const QStringRef &text)
+{
+    if (text.isEmpty() || !text.at(0).isLetter())
+        return false;
+    for (const QChar c : text) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            return false;
+    }
+    return true;
+}
+
+// One address without white space. Only its own host counts: the text
+// "youtu.be/" in another host's name, path or query is another site's.
+QString expandShortLinkAddress(const QString &address)
+{
+    int authority = 0;
+    const int schemeEnd = address.indexOf(QLatin1String("://"));
+    // A "://" after something that is no scheme lies in the path or query
+    // of an address typed without one.
+    if (schemeEnd > 0 && isScheme(address.leftRef(schemeEnd)))
+        authority = schemeEnd + 3;
+    int authorityEnd = authority;
+    while (authorityEnd < address.size() && !QStringLiteral("/?#").contains(address.at(authorityEnd)))
+        ++authorityEnd;
+    // The id is the path: no host or no path, no short link.
+    if (authorityEnd == authority || authorityEnd >= address.size() || address.at(authorityEnd) != QLatin1Char('/'))
+        return address;
+    const int userEnd = address.lastIndexOf(QLatin1Char('@'), authorityEnd - 1);
+    const int hostStart = userEnd >= authority ? userEnd + 1 : authority;
+    const QString host = address.mid(hostStart, authorityEnd - hostStart);
+    if (!isShortLinkHost(host))
+        return address;
+    // "www." stays as written; the rest of the host becomes the main one.
+    const int nameStart = host.size() > int(qstrlen(SiteDomains::kYouTubeShortDomain)) ? hostStart + 4 : hostStart;
+    // The id runs to the query, the fragment or the download parameters
+    // that may follow the address; the short link's own "?" becomes "&"
+    // once the id sits in the query.
+    const int idStart = authorityEnd + 1;
+    int idEnd = idStart;
+    while (idEnd < address.size() && !QStringLiteral("?&#\"").contains(address.at(idEnd)))
+        ++idEnd;
+    QString rest = address.mid(idEnd);
+    if (rest.startsWith(QLatin1Char('?')))
+        rest[0] = QLatin1Char('&');
+    return address.left(nameStart) + youTube + QStringLiteral("/watch?v=") + address.mid(idStart, idEnd - idStart)
+        + rest;
+}
+
+} // namespace
+
 QString expandYouTubeShortLink(QString text)
 {
-    const QString shortPrefix = QLatin1String(SiteDomains::kYouTubeShortDomain) + QLatin1Char('/');
-    const QString watchPrefix = youTube + QStringLiteral("/watch?v=");
+    // Each address of the text on its own; the white space between them
+    // stays as it is.
+    QString result;
     int from = 0;
-    while ((from = text.indexOf(shortPrefix, from)) >= 0) {
-        text.replace(from, shortPrefix.size(), watchPrefix);
-        from += watchPrefix.size();
-        // The id runs to the next "?", "&", "#", blank or the end; once the
-        // id sits in the query, the short link's own "?" must become "&".
+    while (from < text.size()) {
         int end = from;
-        while (end < text.size() && !QStringLiteral("?&# \t\n").contains(text.at(end)))
+        while (end < text.size() && !text.at(end).isSpace())
             ++end;
-        if (end < text.size() && text.at(end) == QLatin1Char('?'))
-            text[end] = QLatin1Char('&');
+        result += expandShortLinkAddress(text.mid(from, end - from));
+        from = end;
+        while (end < text.size() && text.at(end).isSpace())
+            ++end;
+        result += text.midRef(from, end - from);
+        from = end;
     }
-    return text;
+    return result;
 }
 
 QString encodedQuery(const QList<QPair<QString, QString>> &items)

@@ -50,8 +50,11 @@ bool isTikTokTagUrl(QString address);
 bool isTikTokSearchUrl(QString address);
 bool isYouTubeHistoryUrl(QString address);
 bool isYouTubeUrl(QString address);
-// Every short link "youtu.be/<id>" in text becomes "youtube.com/watch?v=<id>";
+// Every address in text (addresses apart by white space) whose host is
+// "youtu.be" (or "www.youtu.be"), in any case, becomes "youtube.com/watch?v=<id>";
 // the short link's own query ("?si=...", "?t=...") goes on after a "&".
+// Other hosts' addresses stay as they are, whatever their path or query
+// carries.
 QString expandYouTubeShortLink(QString text);
 bool isInstagramUrl(QString address);
 

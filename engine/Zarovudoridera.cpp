@@ -389,10 +389,12 @@ int Zarovudoridera::startParse(const QByteArray &url, const QByteArray &cookies,
 
 int Zarovudoridera::requestFromRemoteWwebServer(const QString &url)
 {
-    const QString cookies = cookiesOf(url);
+    // The page address leads the text; the download parameters follow it.
+    const QString rewritten = expandYouTubeShortLink(url);
+    const QString cookies = cookiesOf(rewritten);
     if (!m_requestFromRemoteWwebServer)
         return -1;
-    return m_requestFromRemoteWwebServer(url.toUtf8().constData(), cookies.toUtf8().constData());
+    return m_requestFromRemoteWwebServer(rewritten.toUtf8().constData(), cookies.toUtf8().constData());
 }
 
 void Zarovudoridera::setProxyServer(const QString &proxy, const QString &credentials)
@@ -489,19 +491,21 @@ int Zarovudoridera::getMediaDuration(const QString &path)
     return m_getMediaDuration ? m_getMediaDuration(path.toLocal8Bit().constData()) : -1;
 }
 
+// The engine judges a short link as the watch address it stands for, as
+// it parses and searches it.
 bool Zarovudoridera::isSearchlistUrl(const QString &url)
 {
-    return m_isSearchlistUrl && m_isSearchlistUrl(url.toUtf8().constData());
+    return m_isSearchlistUrl && m_isSearchlistUrl(expandYouTubeShortLink(url).toUtf8().constData());
 }
 
 bool Zarovudoridera::isSearchMixedUlr(const QString &url)
 {
-    return m_isSearchMixedUlr && m_isSearchMixedUlr(url.toUtf8().constData());
+    return m_isSearchMixedUlr && m_isSearchMixedUlr(expandYouTubeShortLink(url).toUtf8().constData());
 }
 
 bool Zarovudoridera::isUrlInSupportedSites(const QString &url)
 {
-    return m_isUrlInSupportedSites && m_isUrlInSupportedSites(url.toUtf8().constData());
+    return m_isUrlInSupportedSites && m_isUrlInSupportedSites(expandYouTubeShortLink(url).toUtf8().constData());
 }
 
 int Zarovudoridera::convertSubtitleToLyrics(const QString &path)
@@ -682,7 +686,10 @@ void Zarovudoridera::onToLinkMobileOpearate(const QString &webUrl, const QString
 {
     const QStringList fields = param.split(QLatin1Char(';'), Qt::KeepEmptyParts);
     auto number = [&fields](int i) { return fields.value(i).toInt(nullptr, 10); };
-    const QByteArray url = webUrl.toUtf8();
+    // The operation goes on after a log-in with the cookies it brought; its
+    // address is expanded as it was when the operation first ran.
+    const QString pageUrl = expandYouTubeShortLink(webUrl);
+    const QByteArray url = pageUrl.toUtf8();
     const QByteArray cookieText = cookies.toUtf8();
     switch (op) {
     case CefCookiesManage::Search: {
@@ -698,7 +705,7 @@ void Zarovudoridera::onToLinkMobileOpearate(const QString &webUrl, const QString
     case CefCookiesManage::ParsePanel: {
         if (fields.size() != 2 || !m_parseUtubedlUrl)
             return;
-        const int newId = startParse(url, cookieText, number(0), number(1), webUrl);
+        const int newId = startParse(url, cookieText, number(0), number(1), pageUrl);
         emit sResetParseCallbackIdChange(newId, oldCallbackId);
         return;
     }

@@ -101,8 +101,38 @@ void CefBridge::addAppView(CefViewWidget *view)
     if (!view)
         return;
     connect(view, &CefViewWidget::sNewBrowser, this, &CefBridge::sNewAppBrowser, Qt::UniqueConnection);
+    followLanguage(view);
     QMutexLocker locker(&m_appMutex);
     m_appViews.insert(view->pageId(), view);
+}
+
+void CefBridge::followLanguage(CefViewWidget *view)
+{
+    // A page learns the language when its document is there: start-up sets
+    // it before any page exists, and a page loaded later, or loaded again,
+    // would otherwise never hear of it.
+    connect(view, &CefViewWidget::sLoadFinished, this, &CefBridge::onViewLoadFinished, Qt::UniqueConnection);
+    if (view->isLoadFinished())
+        tellLanguage(view);
+}
+
+void CefBridge::onViewLoadFinished(bool ok)
+{
+    // A failed load shows the browser's error page, or keeps the page that
+    // was told already.
+    if (CefViewWidget *view = senderView(); view && ok)
+        tellLanguage(view);
+}
+
+QString CefBridge::languageScript() const
+{
+    return QStringLiteral("window.languageChange ('%1');").arg(escapeJsString(language(), QLatin1Char('\'')));
+}
+
+void CefBridge::tellLanguage(CefViewWidget *view)
+{
+    if (inScope(view, PageHostOnly))
+        view->runJs(languageScript());
 }
 
 CefViewWidget *CefBridge::newAppView(const QString &url, const QCefSetting *setting, int pageType, QWidget *parent)
@@ -119,6 +149,7 @@ void CefBridge::addBrowserView(CefViewWidget *view)
 {
     if (!view)
         return;
+    followLanguage(view);
     QMutexLocker locker(&m_tabMutex);
     m_tabViews.insert(view->pageId(), view);
 }
@@ -237,7 +268,7 @@ void CefBridge::setLanguage(const QString &language)
         QMutexLocker locker(&m_languageMutex);
         m_language = language.isEmpty() ? QStringLiteral("en") : language;
     }
-    const QString js = QStringLiteral("window.languageChange ('%1');").arg(escapeJsString(this->language(), QLatin1Char('\'')));
+    const QString js = languageScript();
     runJsEx(-1, -1, js, true, PageHostOnly);
     runJs(-1, js, true, PageHostOnly);
 }

@@ -132,6 +132,7 @@ public slots:
     void pageScrolled(int direction, int position);
 
 private slots:
+    void onViewLoadFinished(bool ok);
     void onViewInvoke(int browserId, const QString &frameId, const QString &method, const QVariantList &arguments);
 
 private:
@@ -139,6 +140,10 @@ private:
     QList<QPointer<CefViewWidget>> appTargets(int page, int viewid, bool allPage);
     QList<QPointer<CefViewWidget>> tabTargets(int page, bool allPage);
     static bool inScope(CefViewWidget *view, int scope);
+    // Registered views are told the language at the end of every load.
+    void followLanguage(CefViewWidget *view);
+    void tellLanguage(CefViewWidget *view);
+    QString languageScript() const;
     BridgeNotifyWorker::Trust trustOf(const PageSender &sender, CefViewWidget *view);
     void applySitesSize(CefViewWidget *view, const QSizeF &size);
     CefViewWidget *senderView() const;

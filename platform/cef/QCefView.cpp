@@ -564,10 +564,12 @@ void QCefView::onEngineLoadFinished(bool ok)
         // A newer navigation took over; that one reports its own end.
         emit loadError(m_browserId, kMainFrame, true, kErrAborted, QStringLiteral("ERR_ABORTED"),
                        m_page->requestedUrl().toString());
-    } else if (documentMark() == m_markAtLoadStart) {
+    } else if (documentMark() == m_markAtLoadStart && m_markAtLoadStart.count > 0) {
         // The engine ends a navigation that commits nothing with a failure
         // too: a download, a 204, a stop. The document shown before stays,
-        // and the load ends as that document did.
+        // and the load ends as that document did. A view that never showed
+        // a document has nothing to keep: it is left blank, and that load
+        // failed (below).
         emit loadError(m_browserId, kMainFrame, true, kErrAborted, QStringLiteral("ERR_ABORTED"),
                        m_page->requestedUrl().toString());
         if (m_documentFailed) {

@@ -90,7 +90,22 @@ void TestAddressHelpers::shortLink_data()
     QTest::newRow("empty id") << "https://youtu.be/?si=XY" << "https://" + youTube + "/watch?v=&si=XY";
     QTest::newRow("watch address unchanged") << "https://www.youtube.com/watch?v=abc&si=XY"
                                              << "https://www.youtube.com/watch?v=abc&si=XY";
-    QTest::newRow("case-sensitive") << "https://YOUTU.BE/abc?si=XY" << "https://YOUTU.BE/abc?si=XY";
+    QTest::newRow("host in any case") << "HTTPS://YOUTU.BE/abc?si=XY" << "HTTPS://" + youTube + "/watch?v=abc&si=XY";
+    QTest::newRow("www host") << "https://Www.YouTu.be/abc" << "https://Www." + youTube + "/watch?v=abc";
+    QTest::newRow("no scheme") << "youtu.be/abc?t=5" << youTube + "/watch?v=abc&t=5";
+    QTest::newRow("id keeps its case") << "https://youtu.be/AbC-_9" << "https://" + youTube + "/watch?v=AbC-_9";
+    QTest::newRow("download parameters after the link")
+        << "https://youtu.be/abc\"quality*720\"type*video" << "https://" + youTube + "/watch?v=abc\"quality*720\"type*video";
+    // Other sites' addresses, whatever they carry.
+    QTest::newRow("host ending in the short host") << "https://notyoutu.be/abc" << "https://notyoutu.be/abc";
+    QTest::newRow("short host as a subdomain") << "https://youtu.be.example/abc" << "https://youtu.be.example/abc";
+    QTest::newRow("link in another site's query") << "https://x.example/share?u=https://youtu.be/abc&v=1"
+                                                  << "https://x.example/share?u=https://youtu.be/abc&v=1";
+    QTest::newRow("link in another site's path") << "https://x.example/youtu.be/abc" << "https://x.example/youtu.be/abc";
+    QTest::newRow("user name of another host") << "https://youtu.be@x.example/abc" << "https://youtu.be@x.example/abc";
+    QTest::newRow("other site, then a short link") << "https://x.example/?q=youtu.be/a https://youtu.be/b"
+                                                   << "https://x.example/?q=youtu.be/a https://" + youTube + "/watch?v=b";
+    QTest::newRow("short host without a path") << "https://youtu.be" << "https://youtu.be";
     QTest::newRow("no link") << "cats" << "cats";
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/TimerTurns.h"
 
+#include "app/InterfaceLanguage.h"
 #include "app/StoragePath.h"
 #include "platform/os/DesktopActions.h"
 #include "store/Database.h"
@@ -11,6 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -34,6 +38,9 @@ private slots:
     void languageFile_data();
     void languageFile();
     void languageWriteAndRead();
+    void everyStoredNameOfEveryLanguage_data();
+    void everyStoredNameOfEveryLanguage();
+    void noLanguageWithoutAStoredNameRow();
     void globalLocationNormalises_data();
     void globalLocationNormalises();
     void addLocationAlwaysInserts();
@@ -149,6 +156,64 @@ void tst_StoragePaths::languageWriteAndRead()
     QCOMPARE(StoragePath::language(QStringLiteral("ja")), QStringLiteral("ja"));
     QCOMPARE(StoragePath::language(QStringLiteral("de&x=1")), QString());
     QCOMPARE(StoragePath::savedLanguage(), QStringLiteral("ja"));
+}
+
+namespace {
+
+// What the language file may hold for each language, and the code it reads
+// as: the name a build before the codes wrote, and the code itself. Written
+// out, not taken from the language table, so that a changed entry fails.
+struct StoredName
+{
+    const char *stored;
+    const char *code;
+};
+
+const StoredName kStoredNames[] = {
+    {"English", "en"},    {"Italian", "it"},     {"German", "de"},       {"French", "fr"},
+    {"Portuguese", "pt"}, {"Polish", "pl"},      {"Swedish", "sv"},      {"Netherlands", "nl"},
+    {"Spanish", "es"},    {"Japanese", "ja"},    {"Korean", "ko"},       {"CN-Chinese", "zh-cn"},
+    {"TC-Chinese", "zh-tw"},
+};
+
+const char *const kCodes[] = {"en", "it", "de", "fr", "pt", "pl", "sv", "nl", "es", "ja", "ko", "zh-cn", "zh-tw"};
+
+} // namespace
+
+void tst_StoragePaths::everyStoredNameOfEveryLanguage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("read");
+    // English's old name reads as the empty code, as the empty file that
+    // stores English now does; a code reads as itself.
+    for (const StoredName &name : kStoredNames) {
+        QTest::newRow(name.stored) << QByteArray(name.stored)
+                                   << (qstrcmp(name.code, "en") == 0 ? QString() : QString::fromLatin1(name.code));
+    }
+    for (const char *code : kCodes)
+        QTest::newRow(code) << QByteArray(code) << QString::fromLatin1(code);
+}
+
+void tst_StoragePaths::everyStoredNameOfEveryLanguage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, read);
+    writeLanguageFile(content);
+    QCOMPARE(StoragePath::savedLanguage(), read);
+    QCOMPARE(StoragePath::language(QString()), read);
+}
+
+void tst_StoragePaths::noLanguageWithoutAStoredNameRow()
+{
+    // A language added to the table needs its rows above.
+    QCOMPARE(int(std::size(InterfaceLanguages::kAll)), int(std::size(kStoredNames)));
+    QCOMPARE(int(std::size(InterfaceLanguages::kAll)), int(std::size(kCodes)));
+    for (const InterfaceLanguage &language : InterfaceLanguages::kAll) {
+        const auto row = std::find_if(std::begin(kStoredNames), std::end(kStoredNames),
+                                      [&language](const StoredName &name) { return qstrcmp(name.code, language.code) == 0; });
+        QVERIFY2(row != std::end(kStoredNames), language.code);
+        QCOMPARE(language.storedName, row->stored);
+    }
 }
 
 void tst_StoragePaths::globalLocationNormalises_data()

@@ -1,6 +1,7 @@
 #include "account/User.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/Zarovudoridera.h"
+#include "app/UrlHelpers.h"
 #include "tests/support/EngineSiteRules.h"
 #include "tests/support/LaterDownload.h"
 #include "tests/support/QueuedSpy.h"
@@ -8,7 +9,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <algorithm>
 
 // The wrapper over the real engine library: signals on the GUI thread,
 // its registries, its own remote requests and its safe defaults.
@@ -26,6 +30,8 @@ private slots:
     void parseAnswerEchoedAndCached();
     void shortLinksReachTheEngineExpanded_data();
     void shortLinksReachTheEngineExpanded();
+    void shortLinksJudgedExpanded_data();
+    void shortLinksJudgedExpanded();
     void standbyCache_data();
     void standbyCache();
     void linkOperations();
@@ -35,6 +41,10 @@ private slots:
 private:
     Zarovudoridera *w() { return Zarovudoridera::instance(); }
     bool laterSearchAnswered(QueuedSpy &results, int delayMs);
+    QByteArray youTubeRules() const;
+    // Has the engine read its data folder again.
+    void configureEngine();
+    QString m_engineData;
     TestServer m_server;
     QTemporaryDir m_dir;
 };
@@ -50,14 +60,24 @@ void TestEngineWrapper::initTestCase()
     QVERIFY(cfg.open(QIODevice::WriteOnly));
     cfg.write(R"({"connectTimeoutMs":2000,"lowSpeedTimeS":3})");
     cfg.close();
+    m_engineData = data;
+    QVERIFY(EngineSiteRules::write(data, youTubeRules()));
+    configureEngine();
+}
+
+QByteArray TestEngineWrapper::youTubeRules() const
+{
     // YouTube wants a log-in here: the engine answers a parse of its pages
     // with the address it was given, without fetching anything.
-    QVERIFY(EngineSiteRules::write(
-        data, QStringLiteral(R"({"sites":[{"name":"YouTube","hosts":["youtube.com","youtu.be"],)"
-                             R"("loginUrl":"%1","loginRequired":true}]})")
-                  .arg(m_server.url(QStringLiteral("/login")))
-                  .toUtf8()));
-    w()->checkUpdateYoutbueDl(data + QStringLiteral("\"") + QCoreApplication::applicationDirPath()
+    return QStringLiteral(R"({"sites":[{"name":"YouTube","hosts":["youtube.com","youtu.be"],)"
+                          R"("loginUrl":"%1","loginRequired":true}]})")
+        .arg(m_server.url(QStringLiteral("/login")))
+        .toUtf8();
+}
+
+void TestEngineWrapper::configureEngine()
+{
+    w()->checkUpdateYoutbueDl(m_engineData + QStringLiteral("\"") + QCoreApplication::applicationDirPath()
                               + QStringLiteral("/python3.zip"));
 }
 
@@ -239,32 +259,196 @@ void TestEngineWrapper::parseAnswerEchoedAndCached()
     QCOMPARE(w()->getStandbyUrls(32, page, 720), QString());
 }
 
+namespace {
+
+// The wrapper's calls that hand the engine a page address.
+enum class PageCall {
+    PageParse,       // parseUtubedlUrl
+    DownloadParse,   // parseUrl
+    ParameterParse,  // requestFromRemoteWwebServer: the address, then download parameters
+    Search,          // search
+    AfterLogInSearch, AfterLogInParse, AfterLogInDownloadParse, // operations resumed after a log-in
+};
+
+} // namespace
+Q_DECLARE_METATYPE(PageCall)
+
 void TestEngineWrapper::shortLinksReachTheEngineExpanded_data()
 {
+    QTest::addColumn<PageCall>("call");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("sent");
     const QString watch = QStringLiteral("https://youtube.com/watch?v=");
-    QTest::newRow("bare") << "https://youtu.be/abc" << watch + "abc";
-    QTest::newRow("share id") << "https://youtu.be/abc?si=XY" << watch + "abc&si=XY";
-    QTest::newRow("start time") << "https://youtu.be/abc?t=42" << watch + "abc&t=42";
-    QTest::newRow("share id and time") << "https://youtu.be/abc?si=XY&t=42" << watch + "abc&si=XY&t=42";
-    QTest::newRow("www") << "https://www.youtu.be/abc" << "https://www.youtube.com/watch?v=abc";
-    QTest::newRow("no scheme") << "youtu.be/abc" << "youtube.com/watch?v=abc";
-    QTest::newRow("watch address") << "https://www.youtube.com/watch?v=abc&t=1"
-                                   << "https://www.youtube.com/watch?v=abc&t=1";
+    const QList<QPair<const char *, PageCall>> calls{
+        {"page parse", PageCall::PageParse},
+        {"download parse", PageCall::DownloadParse},
+        {"parse with parameters", PageCall::ParameterParse},
+        {"search", PageCall::Search},
+        {"search after log-in", PageCall::AfterLogInSearch},
+        {"parse after log-in", PageCall::AfterLogInParse},
+        {"download parse after log-in", PageCall::AfterLogInDownloadParse},
+    };
+    for (const auto &call : calls) {
+        const auto row = [&call](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(call.first), QLatin1String(name))))
+                << call.second;
+        };
+        row("bare") << "https://youtu.be/abc" << watch + "abc";
+        row("share id and time") << "https://youtu.be/abc?si=XY&t=42" << watch + "abc&si=XY&t=42";
+        row("www") << "https://www.youtu.be/abc" << "https://www.youtube.com/watch?v=abc";
+        row("any case") << "https://YouTu.BE/abc?t=1" << watch + "abc&t=1";
+        row("watch address") << "https://www.youtube.com/watch?v=abc&t=1" << "https://www.youtube.com/watch?v=abc&t=1";
+    }
+    // A search goes to the engine only as a web address.
+    QTest::newRow("page parse: start time") << PageCall::PageParse << "https://youtu.be/abc?t=42" << watch + "abc&t=42";
+    QTest::newRow("page parse: share id") << PageCall::PageParse << "https://youtu.be/abc?si=XY" << watch + "abc&si=XY";
+    QTest::newRow("page parse: no scheme") << PageCall::PageParse << "youtu.be/abc" << "youtube.com/watch?v=abc";
+    QTest::newRow("download parse: no scheme") << PageCall::DownloadParse << "youtu.be/abc" << "youtube.com/watch?v=abc";
 }
 
 void TestEngineWrapper::shortLinksReachTheEngineExpanded()
 {
+    QFETCH(PageCall, call);
     QFETCH(QString, address);
     QFETCH(QString, sent);
+    // The YouTube rule of initTestCase answers a parse with the address it
+    // got, fetching nothing. A search is answered from canned replies: the
+    // expected address gets its own, every other one a reply that says so
+    // (never a fetch).
+    const QString link = m_engineData + QStringLiteral(".link/");
+    QFile reply(link + QStringLiteral("expected.txt"));
+    QVERIFY(reply.open(QIODevice::WriteOnly));
+    reply.write("the expanded address");
+    reply.close();
+    QFile other(link + QStringLiteral("other.txt"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("another address");
+    other.close();
+    QFile canned(link + QStringLiteral("search.json"));
+    QVERIFY(canned.open(QIODevice::WriteOnly));
+    canned.write(QJsonDocument(QJsonObject{{sent, QStringLiteral("expected.txt")},
+                                           {QStringLiteral("https://*"), QStringLiteral("other.txt")},
+                                           {QStringLiteral("HTTPS://*"), QStringLiteral("other.txt")}})
+                     .toJson());
+    canned.close();
+    configureEngine();
+    auto restore = qScopeGuard([this] {
+        QFile::remove(m_engineData + QStringLiteral(".link/search.json"));
+        configureEngine();
+    });
+
+    // Each request carries a tag of its own: only its answer counts.
+    static int serial = 0;
+    const QString tag = QString::number(700 + ++serial);
     QueuedSpy parsed(w(), &Zarovudoridera::sParseUtubedlUrl);
-    const int id = w()->parseUtubedlUrl(address, 1, 2);
-    QTRY_COMPARE(parsed.size(), 1);
-    QCOMPARE(parsed.first().at(0).toInt(), id);
-    const QJsonObject reply = QJsonDocument::fromJson(parsed.first().at(2).toString().toUtf8()).object();
-    QCOMPARE(reply.value("code").toObject().value("error").toString(), QStringLiteral("10003"));
-    QCOMPARE(reply.value("data").toObject().value("source_url").toString(), sent);
+    QueuedSpy requested(w(), &Zarovudoridera::sRequestFromRemoteWwebServer);
+    QueuedSpy searched(w(), &Zarovudoridera::sSearchResult);
+    QSignalSpy reset(w(), &Zarovudoridera::sResetParseCallbackIdChange);
+    CefCookiesManage *cookies = CefCookiesManage::instance();
+    int parseId = -1;
+    int searchId = -1;
+    switch (call) {
+    case PageCall::PageParse:
+        parseId = w()->parseUtubedlUrl(address, 1, 2);
+        break;
+    case PageCall::DownloadParse:
+        w()->parseUrl(2, address, 720, QString(), QString(), m_dir.path(), false, tag);
+        break;
+    case PageCall::ParameterParse:
+        w()->requestFromRemoteWwebServer(buildDownloadParam(address, QStringLiteral("720"), QStringLiteral("video"),
+                                                            QString())
+                                         + tag);
+        break;
+    case PageCall::Search:
+        searchId = w()->search(address, 1, false);
+        break;
+    case PageCall::AfterLogInSearch:
+        searchId = 9000 + serial;
+        emit cookies->toLinkMobileOpearate(address, QString(), CefCookiesManage::Search,
+                                           QStringLiteral("%1;0;1").arg(searchId), -1);
+        break;
+    case PageCall::AfterLogInParse:
+        emit cookies->toLinkMobileOpearate(address, QString(), CefCookiesManage::Parse, QStringLiteral("1;2"), 5);
+        QCOMPARE(reset.size(), 1);
+        parseId = reset.first().at(0).toInt();
+        break;
+    case PageCall::AfterLogInDownloadParse:
+        emit cookies->toLinkMobileOpearate(address, QString(), CefCookiesManage::ParseWithOptions,
+                                           QStringLiteral("2;720;;;%1;0;%2").arg(m_dir.path(), tag), -1);
+        break;
+    }
+
+    QString got;
+    if (parseId != -1) {
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(parsed.cbegin(), parsed.cend(),
+                                             [&](const QList<QVariant> &a) { return a.at(0).toInt() == parseId; }),
+                                 10000);
+        for (const QList<QVariant> &a : qAsConst(parsed)) {
+            const QJsonObject answer = QJsonDocument::fromJson(a.at(2).toString().toUtf8()).object();
+            if (a.at(0).toInt() != parseId)
+                continue;
+            QCOMPARE(answer.value("code").toObject().value("error").toString(), QStringLiteral("10003"));
+            got = answer.value("data").toObject().value("source_url").toString();
+        }
+    } else if (searchId != -1) {
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(searched.cbegin(), searched.cend(),
+                                             [&](const QList<QVariant> &a) { return a.at(0).toInt() == searchId; }),
+                                 10000);
+        for (const QList<QVariant> &a : qAsConst(searched)) {
+            if (a.at(0).toInt() == searchId)
+                got = a.at(4).toString() == QLatin1String("the expanded address") ? sent : a.at(4).toString();
+        }
+    } else {
+        const auto answerOf = [&requested, &tag] {
+            for (const QList<QVariant> &a : qAsConst(requested)) {
+                const QJsonObject answer = QJsonDocument::fromJson(a.at(2).toString().toUtf8()).object();
+                if (answer.value("param").toString() == tag)
+                    return answer;
+            }
+            return QJsonObject();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!answerOf().isEmpty(), 10000);
+        got = answerOf().value("downloadUrl").toString();
+    }
+    QCOMPARE(got, sent);
+}
+
+void TestEngineWrapper::shortLinksJudgedExpanded_data()
+{
+    QTest::addColumn<QString>("judgement");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("expected");
+    // Under these rules only the long address is a supported one, and an
+    // address that names a list is both a list page and an item in one.
+    QTest::newRow("supported: short link") << "supported" << "https://youtu.be/abc" << true;
+    QTest::newRow("supported: any case") << "supported" << "https://YOUTU.BE/abc" << true;
+    QTest::newRow("supported: other host") << "supported" << "https://notyoutu.be/abc" << false;
+    QTest::newRow("list page: short link with a list") << "list" << "https://youtu.be/abc?list=PL1" << true;
+    QTest::newRow("list page: short link") << "list" << "https://youtu.be/abc?si=1" << false;
+    QTest::newRow("in a list: short link with a list") << "mixed" << "https://youtu.be/abc?list=PL1" << true;
+    QTest::newRow("in a list: short link") << "mixed" << "https://youtu.be/abc?si=1" << false;
+}
+
+void TestEngineWrapper::shortLinksJudgedExpanded()
+{
+    QFETCH(QString, judgement);
+    QFETCH(QString, address);
+    QFETCH(bool, expected);
+    QVERIFY(EngineSiteRules::write(m_engineData, R"({"sites":[{"name":"YouTube","hosts":["youtube.com"],)"
+                                                 R"("list":["list="],"inList":["&list="]}]})"));
+    configureEngine();
+    auto restore = qScopeGuard([this] {
+        EngineSiteRules::write(m_engineData, youTubeRules());
+        configureEngine();
+    });
+    bool judged = false;
+    if (judgement == QLatin1String("supported"))
+        judged = w()->isUrlInSupportedSites(address);
+    else if (judgement == QLatin1String("list"))
+        judged = w()->isSearchlistUrl(address);
+    else
+        judged = w()->isSearchMixedUlr(address);
+    QCOMPARE(judged, expected);
 }
 
 void TestEngineWrapper::standbyCache_data()

@@ -13,6 +13,7 @@
 #include "app/AppUrl.h"
 #include "app/Pages.h"
 #include "platform/cef/QCefDownloadItem.h"
+#include "shell/LanguageSwitch.h"
 #include "shell/Upgrade.h"
 #include "shell/VelkoraMainWindow.h"
 #include "shell/WindowShell.h"
@@ -39,7 +40,10 @@ private slots:
     void init();
     void frame();
     void productPageTalksToBridge();
+    void pageIsToldTheSavedLanguageWhenItLoads_data();
+    void pageIsToldTheSavedLanguageWhenItLoads();
     void failedPageShowsPanelAndRetryReloads();
+    void firstLoadAnsweredWithNoContentFails();
     void navigationThatReplacesNothingKeepsPage_data();
     void navigationThatReplacesNothingKeepsPage();
     void popupsStackAndLeaveTheBridge();
@@ -134,6 +138,34 @@ void TestProductWindow::productPageTalksToBridge()
         QStringLiteral("de"), 20000);
 }
 
+void TestProductWindow::pageIsToldTheSavedLanguageWhenItLoads_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Japanese") << "ja";
+    QTest::newRow("German") << "de";
+}
+
+void TestProductWindow::pageIsToldTheSavedLanguageWhenItLoads()
+{
+    QFETCH(QString, language);
+    // As start-up does: the saved language reaches the bridge before any
+    // page exists.
+    QCOMPARE(LanguageSwitch::load(language), language);
+    auto restore = qScopeGuard([] { LanguageSwitch::load(QStringLiteral("en")); });
+
+    VelkoraMainWindow window;
+    CefViewWidget *view = window.pageView();
+    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QVERIFY(finished.last().at(0).toBool());
+    // Nothing resizes the window from here on: the page is told because it
+    // loaded.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evalInView(view, QStringLiteral("document.getElementById('lang').textContent")).toString(), language, 20000);
+}
+
 void TestProductWindow::failedPageShowsPanelAndRetryReloads()
 {
     const quint16 port = TestServer::closedPort();
@@ -176,6 +208,38 @@ void TestProductWindow::failedPageShowsPanelAndRetryReloads()
     MakerStandIn lateStandIn(late);
     QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("retryBtn")), Qt::LeftButton);
     QVERIFY(late.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 1, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 20000);
+    QCOMPARE(finished.last().at(0).toBool(), true);
+    QTRY_COMPARE(view->webView()->title(), QStringLiteral("Velkora"));
+}
+
+void TestProductWindow::firstLoadAnsweredWithNoContentFails()
+{
+    // The product page's server answers 204: the fresh view never gets a
+    // document to show.
+    TestServer blank;
+    QVERIFY(blank.start());
+    blank.setRoute(QString::fromLatin1(MakerStandIn::kProductPagePath),
+                   TestServer::Route::text(QByteArray(), "text/html", 204));
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, blank.baseUrl()));
+    auto restore = qScopeGuard([this] { AppUrl::setOrigin(AppUrl::Origin::DefaultPageServer, m_standIn->origin()); });
+
+    VelkoraMainWindow window;
+    CefViewWidget *view = window.pageView();
+    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
+    auto *panel = window.findChild<NetworkError *>(QStringLiteral("productNetworkError"));
+    QVERIFY(panel);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(blank.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 1, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+    QCOMPARE(finished.last().at(0).toBool(), false);
+    QVERIFY(panel->isVisible());
+
+    // The page is served now; Retry asks for it again and the panel goes.
+    MakerStandIn served(blank);
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("retryBtn")), Qt::LeftButton);
+    QVERIFY(blank.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 2, 20000));
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 20000);
     QCOMPARE(finished.last().at(0).toBool(), true);
     QTRY_COMPARE(view->webView()->title(), QStringLiteral("Velkora"));

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -57,6 +58,8 @@ private slots:
     void routing();
     void scriptFromWorkerThread();
     void languageGoesToPageHostOnly();
+    void loadedPageIsToldTheLanguage_data();
+    void loadedPageIsToldTheLanguage();
     void sitesSizeIsDebounced();
     void closeAppView();
     void relayedTabNavigationReturns();
@@ -109,9 +112,12 @@ void TstCefBridge::initTestCase()
     makeView(QStringLiteral("tab1"), PAGE_BROWSER_TAB, host, true);
     makeView(QStringLiteral("tab2"), PAGE_BROWSER_TAB, otherHost, true);
     makeView(QStringLiteral("tabOther"), PAGE_HOME, host, true);
-    // Scopes look at what a view shows, which the engine reports shortly.
-    for (const auto &view : qAsConst(m_views))
+    // Scopes look at what a view shows, which the engine reports shortly;
+    // a load's end tells the page the language, which no case may see late.
+    for (const auto &view : qAsConst(m_views)) {
         QTRY_VERIFY_WITH_TIMEOUT(!view->currentUrl().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), 30000);
+    }
 }
 
 void TstCefBridge::cleanupTestCase()
@@ -243,6 +249,32 @@ void TstCefBridge::languageGoesToPageHostOnly()
     m_runs.clear();
     m_bridge->setLanguage(QStringLiteral("de'x"));
     QCOMPARE(viewsThatRan(QStringLiteral("window.languageChange ('de\\'x');")).size(), 5);
+}
+
+void TstCefBridge::loadedPageIsToldTheLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("app view on the page host") << "search" << true;
+    QTest::newRow("app view on another host") << "foreign" << false;
+    QTest::newRow("tab on the page host") << "tab1" << true;
+    QTest::newRow("tab on another host") << "tab2" << false;
+}
+
+void TstCefBridge::loadedPageIsToldTheLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, told);
+    m_bridge->setLanguage(QStringLiteral("ja"));
+    auto restore = qScopeGuard([this] { m_bridge->setLanguage(QStringLiteral("en")); });
+    m_runs.clear();
+    CefViewWidget *view = m_views.value(name);
+    QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
+    // A page loaded again knows nothing of what the one before was told.
+    view->browserReload();
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
+    QVERIFY(finished.last().at(0).toBool());
+    QCOMPARE(viewsThatRan(QStringLiteral("window.languageChange ('ja');")), told ? QStringList{name} : QStringList());
 }
 
 void TstCefBridge::sitesSizeIsDebounced()

@@ -557,9 +557,14 @@ void TstCefEndToEnd::framesOfAnotherOriginNeverShareTheClipboard()
 void TstCefEndToEnd::resizeAfterLoadRunsSpinnerOnce()
 {
     QStringList scripts;
-    QCefView::setScriptObserver([&scripts](QCefView *, const QString &script) { scripts.append(script); });
     QCefSetting setting;
     CefViewWidget view(m_server.url(QStringLiteral("/slow")), &setting, PAGE_HOME, &m_window);
+    // Only this view's: registered views are told the language as their
+    // loads end.
+    QCefView::setScriptObserver([&scripts, &view](QCefView *target, const QString &script) {
+        if (target == &view)
+            scripts.append(script);
+    });
     view.resize(300, 200);
     QSignalSpy loaded(&view, &CefViewWidget::sLoadFinished);
     ResizeWatch resized;

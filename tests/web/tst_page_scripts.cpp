@@ -59,9 +59,12 @@ void TstPageScripts::initTestCase()
     makeView(QStringLiteral("update"), PAGE_UPDATE, page);
     makeView(QStringLiteral("sites"), PAGE_SITES, page);
     makeView(QStringLiteral("tab"), PAGE_BROWSER_TAB, page, true);
-    // Page functions reach a view once it shows the page host.
-    for (QCefView *view : m_names.keys())
+    // Page functions reach a view once it shows the page host. A load's
+    // end tells the page the language, which no case may see late.
+    for (QCefView *view : m_names.keys()) {
         QTRY_VERIFY_WITH_TIMEOUT(CefBridge::isPageHostUrl(view->currentUrl()), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(static_cast<CefViewWidget *>(view)->isLoadFinished(), 30000);
+    }
 }
 
 void TstPageScripts::cleanupTestCase()
