@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/TrustedHelper.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -72,9 +74,9 @@ struct InstallerForm
     static QString introText(const char *context);
     // Replaces the text under the heading; the form's rows show again.
     void setMessage(const QString &text);
-    // The program may not elevate its helper: says so and where the
+    // The program may not elevate its helper: says why and where the
     // verified installer stays, in the room of the link and progress rows.
-    void showInstallerKept(const QString &path);
+    void showInstallerKept(const QString &path, const TrustedHelper::Refusal &refusal);
     // The intro text's place, and the room the kept-installer message takes.
     static const QRect &messageRect();
     static const QRect &longMessageRect();
