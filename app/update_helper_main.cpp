@@ -9,9 +9,12 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], ElevatedInstall::kCheckArgument) == 0)
+        return 0;
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3) {

@@ -149,9 +149,13 @@ InstallerDownload::Launch InstallerDownload::verifyAndLaunch()
     // What the elevated helper runs is its own copy, verified again where
     // this user cannot change it.
     ElevatedLaunch *launch
-        = ElevatedLaunch::launchElevated(m_path, m_path + QLatin1String(kSignatureSuffix), launcher);
+        = ElevatedLaunch::launchElevated(m_path, m_path + QLatin1String(kSignatureSuffix), launcher, &m_refusal);
     if (!launch)
         return Launch::NotElevated;
     connect(launch, &ElevatedLaunch::failed, this, &InstallerDownload::sLaunchFailed);
+    connect(launch, &ElevatedLaunch::helperCannotStart, this, [this](const QString &reason) {
+        m_refusal = TrustedHelper::Refusal{TrustedHelper::Refusal::Kind::Unusable, ElevatedLaunch::helperPath(), reason};
+        emit sNotElevated();
+    });
     return Launch::Started;
 }

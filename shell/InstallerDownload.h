@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/TrustedHelper.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -46,6 +48,8 @@ public:
     };
     // Checks the downloaded file and starts it elevated.
     Launch verifyAndLaunch();
+    // Why the last launch was NotElevated, or sNotElevated came.
+    const TrustedHelper::Refusal &refusal() const { return m_refusal; }
 
 signals:
     void sProgress(int percent);
@@ -55,6 +59,9 @@ signals:
     void sFailed();
     // The elevation launcher could not start or refused.
     void sLaunchFailed(const QString &reason);
+    // Found after a Started launch: the helper cannot start (refusal()
+    // says why), so the launcher was not asked. The files stay.
+    void sNotElevated();
 
 private slots:
     void onDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,
@@ -73,4 +80,5 @@ private:
     bool m_installerDone = false;
     bool m_signatureEnded = false;
     bool m_completed = false;
+    TrustedHelper::Refusal m_refusal;
 };

@@ -182,12 +182,34 @@ void fitTextToOneLine(QLabel *label)
     label->setProperty(kFittedSheet, fitted);
 }
 
-void InstallerForm::showInstallerKept(const QString &path)
+void InstallerForm::showInstallerKept(const QString &path, const TrustedHelper::Refusal &refusal)
 {
-    const QString text = QCoreApplication::translate(
-        "InstallerForm", "This copy of %1 was not installed by the system administrator, so it cannot start the "
-                         "update itself. The verified installer has been saved here:")
-                             .arg(AppInfo::instance()->appName());
+    const QString app = AppInfo::instance()->appName();
+    QString text;
+    switch (refusal.kind) {
+    case TrustedHelper::Refusal::Kind::NotRootsInstall:
+        text = QCoreApplication::translate(
+                   "InstallerForm", "This copy of %1 was not installed by the system administrator, so it cannot "
+                                    "start the update itself. The verified installer has been saved here:")
+                   .arg(app);
+        break;
+    case TrustedHelper::Refusal::Kind::Changeable:
+        // Also where the administrator did install it: a library folder
+        // others may write (an old /usr/local/lib of group staff) lets
+        // them run their code as root.
+        text = QCoreApplication::translate(
+                   "InstallerForm", "%1 cannot start the update with administrator rights, because accounts other "
+                                    "than the system administrator can change %2. The verified installer has been "
+                                    "saved here:")
+                   .arg(app, QDir::toNativeSeparators(refusal.path));
+        break;
+    case TrustedHelper::Refusal::Kind::Unusable:
+        text = QCoreApplication::translate(
+                   "InstallerForm", "%1 cannot start the update with administrator rights, because its update helper "
+                                    "is missing or damaged. The verified installer has been saved here:")
+                   .arg(app);
+        break;
+    }
     // The download is complete: its rows give their room to the path.
     clickHereDownloadBtn->hide();
     widget_2->hide();

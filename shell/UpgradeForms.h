@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/TrustedHelper.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -84,9 +86,9 @@ struct InstallerForm
     void arrangeRows();
     static constexpr int kLinkGap = 6;
     static constexpr int kProgressGap = 15;
-    // The program may not elevate its helper: says so and where the
+    // The program may not elevate its helper: says why and where the
     // verified installer stays, in the room of the link and progress rows.
-    void showInstallerKept(const QString &path);
+    void showInstallerKept(const QString &path, const TrustedHelper::Refusal &refusal);
     // The intro text's place, and the room the kept-installer message takes.
     static const QRect &messageRect();
     static const QRect &longMessageRect();

@@ -80,6 +80,8 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
         setMessage(tr("The installer could not be started with administrator rights. Click \"Install\" to "
                       "try again."));
     });
+    connect(m_download, &InstallerDownload::sNotElevated, this,
+            [this] { m_form.showInstallerKept(m_download->path(), m_download->refusal()); });
     startDownload();
 }
 
@@ -143,7 +145,7 @@ void UpgradeProgress10Dlg::runInstaller()
     case InstallerDownload::Launch::Started:
         return;
     case InstallerDownload::Launch::NotElevated:
-        m_form.showInstallerKept(m_download->path());
+        m_form.showInstallerKept(m_download->path(), m_download->refusal());
         return;
     case InstallerDownload::Launch::NotVerified:
         break;

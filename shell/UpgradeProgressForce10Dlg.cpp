@@ -73,6 +73,8 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
         setMessage(tr("The installer could not be started with administrator rights. Click \"Install\" to "
                       "try again."));
     });
+    connect(m_download, &InstallerDownload::sNotElevated, this,
+            [this] { m_form.showInstallerKept(m_download->path(), m_download->refusal()); });
     m_download->start();
 }
 
@@ -111,7 +113,7 @@ void UpgradeProgressForce10Dlg::runInstaller()
     case InstallerDownload::Launch::Started:
         return;
     case InstallerDownload::Launch::NotElevated:
-        m_form.showInstallerKept(m_download->path());
+        m_form.showInstallerKept(m_download->path(), m_download->refusal());
         return;
     case InstallerDownload::Launch::NotVerified:
         break;

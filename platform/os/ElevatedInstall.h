@@ -17,6 +17,12 @@ constexpr int kNotVerified = 65;
 constexpr int kCannotRun = 71;
 constexpr int kNoPrivateCopy = 73;
 
+// The helper's one other argument: it ends at once with 0, which proves
+// that the loader found all it needs. The program asks that before the
+// launcher, whose own failures end with 127 too, as a helper the loader
+// cannot start does.
+constexpr const char *kCheckArgument = "--check";
+
 // The helper's file name (ElevatedLaunch::helperPath says where it lies).
 constexpr const char *kHelperName = "velkora-update-helper";
 

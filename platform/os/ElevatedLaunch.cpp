@@ -39,16 +39,18 @@ QString ElevatedLaunch::trustedHelperPath(QString *why)
 }
 
 ElevatedLaunch *ElevatedLaunch::launchElevated(const QString &installerPath, const QString &signaturePath,
-                                               const QString &launcher)
+                                               const QString &launcher, TrustedHelper::Refusal *refusal)
 {
     // No parent: the launcher and the installer go on when the window that
     // asked is gone. Left undestroyed when the program quits, so quitting
     // does not kill a running installer.
-    QString why;
+    TrustedHelper::Refusal why;
     // The physical path: no link on the way can be swapped afterwards.
-    const QString helper = trustedHelperPath(&why);
+    const QString helper = TrustedHelper::checkedPath(helperPath(), &why);
+    if (refusal)
+        *refusal = why;
     if (helper.isEmpty()) {
-        qWarning() << "[launchElevated] not elevating" << helperPath() << ":" << why;
+        qWarning() << "[launchElevated] not elevating" << helperPath() << ":" << why.why;
         return nullptr;
     }
     const QStringList arguments{helper, QFileInfo(installerPath).absoluteFilePath(),
@@ -58,6 +60,26 @@ ElevatedLaunch *ElevatedLaunch::launchElevated(const QString &installerPath, con
 
 ElevatedLaunch::ElevatedLaunch(const QStringList &arguments, const QString &launcher)
 {
+    // The environment the launcher leaves: nothing of the user's that
+    // steers the loader (LD_LIBRARY_PATH, LD_PRELOAD) makes it load here.
+    QProcessEnvironment bare;
+    bare.insert(QStringLiteral("PATH"), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
+    m_check = new QProcess(this);
+    m_check->setProgram(arguments.first());
+    m_check->setArguments({QString::fromLatin1(ElevatedInstall::kCheckArgument)});
+    m_check->setProcessEnvironment(bare);
+    m_check->setProcessChannelMode(QProcess::MergedChannels);
+    m_check->setStandardInputFile(QProcess::nullDevice());
+    connect(m_check, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        qWarning() << "[launchElevated] the helper cannot start:" << m_check->errorString();
+        emit helperCannotStart(m_check->errorString());
+        deleteLater();
+    });
+    connect(m_check, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this](int code, QProcess::ExitStatus status) { onChecked(code, status); });
+
     m_process = new QProcess(this);
     m_process->setProgram(launcher);
     m_process->setArguments(arguments);
@@ -74,7 +96,21 @@ ElevatedLaunch::ElevatedLaunch(const QStringList &arguments, const QString &laun
             [this](int code, QProcess::ExitStatus status) { onFinished(code, status); });
     qDebug() << "[launchElevated]" << m_process->program() << arguments;
     // Started from the event loop so that a caller connects first.
-    QTimer::singleShot(0, m_process, [process = m_process] { process->start(); });
+    QTimer::singleShot(0, m_check, [check = m_check] { check->start(); });
+}
+
+void ElevatedLaunch::onChecked(int exitCode, int exitStatus)
+{
+    if (exitStatus == QProcess::NormalExit && exitCode == 0) {
+        m_process->start();
+        return;
+    }
+    // The loader says which library it misses.
+    const QString said = QString::fromLocal8Bit(m_check->readAll()).trimmed();
+    const QString reason = said.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode) : said;
+    qWarning() << "[launchElevated] the helper cannot start:" << reason;
+    emit helperCannotStart(reason);
+    deleteLater();
 }
 
 void ElevatedLaunch::onFinished(int exitCode, int exitStatus)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -10,8 +11,10 @@
 #include <climits>
 #include <cstring>
 #include <elf.h>
+#include <glob.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,17 +29,36 @@ constexpr int kMaxObjects = 512;
 
 struct Walk
 {
+    // Objects checked, each with the RPATHs it was reached through.
     QSet<QString> seen;
+    // Folders checked with their searched subfolders: what they hold.
+    QHash<QString, QStringList> searched;
     QStringList systemFolders;
     // The program's machine; the loader passes over libraries of others.
     int machine = -1;
-    QString why;
+    // While the way to the helper itself is walked.
+    bool helperPath = false;
+    Refusal refusal;
 
-    bool fail(const QString &reason)
+    bool fail(const QString &reason, Refusal::Kind kind = Refusal::Kind::Unusable, const QString &path = QString())
     {
-        if (why.isEmpty())
-            why = reason;
+        if (refusal.why.isEmpty()) {
+            refusal.why = reason;
+            refusal.kind = kind;
+            refusal.path = path;
+        }
         return false;
+    }
+
+    bool failOwner(const QString &path, uid_t owner)
+    {
+        return fail(QStringLiteral("%1 belongs to uid %2").arg(path).arg(owner),
+                    helperPath ? Refusal::Kind::NotRootsInstall : Refusal::Kind::Changeable, path);
+    }
+
+    bool failWritable(const QString &path)
+    {
+        return fail(QStringLiteral("%1 can be changed by others than root").arg(path), Refusal::Kind::Changeable, path);
     }
 };
 
@@ -71,7 +93,7 @@ bool resolve(const QString &path, bool allowMissing, Walk &walk, QString *physic
     QString current = QStringLiteral("/");
     struct stat info;
     if (::lstat("/", &info) != 0 || info.st_uid != 0 || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return walk.fail(QStringLiteral("/ can be changed by others than root"));
+        return walk.failWritable(QStringLiteral("/"));
     int links = 0;
     while (!pending.isEmpty()) {
         const QString part = pending.takeFirst();
@@ -88,7 +110,7 @@ bool resolve(const QString &path, bool allowMissing, Walk &walk, QString *physic
             return walk.fail(QStringLiteral("%1 cannot be read").arg(next));
         }
         if (info.st_uid != 0)
-            return walk.fail(QStringLiteral("%1 belongs to uid %2").arg(next).arg(info.st_uid));
+            return walk.failOwner(next, info.st_uid);
         if (S_ISLNK(info.st_mode)) {
             if (++links > kMaxLinks)
                 return walk.fail(QStringLiteral("%1: too many links").arg(path));
@@ -103,7 +125,7 @@ bool resolve(const QString &path, bool allowMissing, Walk &walk, QString *physic
             continue;
         }
         if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-            return walk.fail(QStringLiteral("%1 can be changed by others than root").arg(next));
+            return walk.failWritable(next);
         if (!pending.isEmpty() && !S_ISDIR(info.st_mode))
             return walk.fail(QStringLiteral("%1 is not a folder").arg(next));
         current = next;
@@ -119,7 +141,10 @@ struct Dependencies
     bool foreign = false;
     QString interpreter;
     QStringList needed;
-    QStringList searchPath; // RUNPATH and RPATH entries, unexpanded
+    // Unexpanded entries. With a RUNPATH the loader ignores the RPATH.
+    bool hasRunpath = false;
+    QStringList runpath;
+    QStringList rpath;
 };
 
 bool readDependencies(const QString &path, Dependencies *out, Walk &walk)
@@ -219,15 +244,21 @@ bool readDependencies(const QString &path, Dependencies *out, Walk &walk)
         QString value;
         if (entry.d_un.d_val >= tableSize || !text(tableOffset + entry.d_un.d_val, tableSize - entry.d_un.d_val, &value))
             return walk.fail(notProgram);
-        if (entry.d_tag == DT_NEEDED)
+        if (entry.d_tag == DT_NEEDED) {
             out->needed.append(value);
-        else
-            out->searchPath.append(value.split(QLatin1Char(':')));
+        } else if (entry.d_tag == DT_RUNPATH) {
+            out->hasRunpath = true;
+            out->runpath.append(value.split(QLatin1Char(':')));
+        } else {
+            out->rpath.append(value.split(QLatin1Char(':')));
+        }
     }
     return true;
 }
 
-// The folders the system's loader configuration names, in order.
+// The folders the loader configuration file names, in order, as ldconfig
+// reads it: "include" takes patterns parted by blanks, each globbed, a
+// relative one from the file's own folder.
 void readLoaderConfig(const QString &file, QStringList &folders, int depth)
 {
     QFile config(file);
@@ -239,15 +270,20 @@ void readLoaderConfig(const QString &file, QStringList &folders, int depth)
         if (comment >= 0)
             line.truncate(comment);
         line = line.trimmed();
-        if (line.startsWith(QLatin1String("include")) && line.size() > 7 && line.at(7).isSpace()) {
-            QString pattern = line.mid(8).trimmed();
-            if (!pattern.startsWith(QLatin1Char('/')))
-                pattern = parentOf(file) + QLatin1Char('/') + pattern;
-            const QString folder = parentOf(pattern);
-            const QString names = pattern.mid(folder.size() + 1);
-            QStringList found = QDir(folder).entryList({names}, QDir::Files, QDir::Name);
-            for (const QString &name : found)
-                readLoaderConfig(joined(folder, name), folders, depth + 1);
+        if (line.startsWith(QLatin1String("include")) && line.size() > 7
+            && (line.at(7) == QLatin1Char(' ') || line.at(7) == QLatin1Char('\t'))) {
+            const QStringList patterns = line.mid(8).split(QRegularExpression(QStringLiteral("[ \t]")),
+                                                           Qt::SkipEmptyParts);
+            for (QString pattern : patterns) {
+                if (!pattern.startsWith(QLatin1Char('/')))
+                    pattern = parentOf(file) + QLatin1Char('/') + pattern;
+                glob_t found{};
+                if (::glob(encoded(pattern).constData(), 0, nullptr, &found) == 0) {
+                    for (size_t i = 0; i < found.gl_pathc; ++i)
+                        readLoaderConfig(QFile::decodeName(found.gl_pathv[i]), folders, depth + 1);
+                }
+                ::globfree(&found);
+            }
         } else if (!line.isEmpty() && !line.startsWith(QLatin1String("hwcap"))) {
             for (const QString &folder :
                  line.split(QRegularExpression(QStringLiteral("[\\s:,]+")), Qt::SkipEmptyParts))
@@ -258,47 +294,140 @@ void readLoaderConfig(const QString &file, QStringList &folders, int depth)
 
 QStringList systemFolders()
 {
-    QStringList folders;
-    readLoaderConfig(QStringLiteral("/etc/ld.so.conf"), folders, 0);
+    QStringList folders = loaderConfigFolders(QStringLiteral("/etc/ld.so.conf"));
     folders << QStringLiteral("/lib64") << QStringLiteral("/usr/lib64") << QStringLiteral("/lib")
             << QStringLiteral("/usr/lib");
     folders.removeDuplicates();
     return folders;
 }
 
-bool checkObject(const QString &physical, Walk &walk, bool isProgram = false);
-
-// Every file of that name in folder (and in the folder's per-processor
-// subfolders, which the loader tries first) must pass; each is checked
-// with its own dependencies.
-bool checkCandidates(const QString &folder, const QString &name, Walk &walk)
+// The per-processor subfolders the loader of glibc up to 2.36 still tries
+// below every folder it searches, nested in any order (tls/x86_64/x86_64,
+// haswell/avx512_1): which ones depends on the processor, so all are
+// checked. Missing ones need no look: their parent is checked.
+QStringList legacySubfolders()
 {
-    QString physicalFolder;
-    if (!resolve(folder, true, walk, &physicalFolder))
-        return false;
-    if (physicalFolder.isEmpty())
+    static const QStringList names = [] {
+        QStringList list{QStringLiteral("tls"), QStringLiteral("x86_64"), QStringLiteral("haswell"),
+                         QStringLiteral("xeon_phi"), QStringLiteral("avx512_1")};
+        struct utsname system;
+        if (::uname(&system) == 0)
+            list << QString::fromLatin1(system.machine);
+        list.removeDuplicates();
+        return list;
+    }();
+    return names;
+}
+constexpr int kLegacyDepth = 4;
+
+bool checkLegacy(const QString &folder, int depth, QStringList &found, Walk &walk)
+{
+    if (depth >= kLegacyDepth)
         return true;
-    QStringList candidates;
-    const QString hwcaps = joined(physicalFolder, QStringLiteral("glibc-hwcaps"));
-    for (const QString &level : QDir(hwcaps).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        candidates << joined(joined(hwcaps, level), name);
-    candidates << joined(physicalFolder, name);
-    for (const QString &candidate : candidates) {
+    for (const QString &name : legacySubfolders()) {
+        const QString sub = joined(folder, name);
         struct stat info;
-        if (::lstat(encoded(candidate).constData(), &info) != 0)
+        if (::lstat(encoded(sub).constData(), &info) != 0)
             continue;
         QString physical;
-        if (!resolve(candidate, false, walk, &physical) || !checkObject(physical, walk))
+        if (!resolve(sub, true, walk, &physical))
+            return false;
+        if (physical.isEmpty() || ::stat(encoded(physical).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+            continue;
+        found << physical;
+        if (!checkLegacy(physical, depth + 1, found, walk))
             return false;
     }
     return true;
 }
 
-bool checkObject(const QString &physical, Walk &walk, bool isProgram)
+// Checks folder and every subfolder the loader searches below it, empty
+// or not: the glibc-hwcaps levels (whatever is there, missing levels
+// being covered by their parent) and the older per-processor ones. The
+// existing ones, folder first, go to found.
+bool checkSearchFolder(const QString &folder, QStringList *found, Walk &walk)
 {
-    if (walk.seen.contains(physical))
+    const auto known = walk.searched.constFind(folder);
+    if (known != walk.searched.constEnd()) {
+        *found = known.value();
         return true;
-    walk.seen.insert(physical);
+    }
+    found->clear();
+    QString physical;
+    if (!resolve(folder, true, walk, &physical))
+        return false;
+    if (!physical.isEmpty()) {
+        found->append(physical);
+        const QString hwcaps = joined(physical, QStringLiteral("glibc-hwcaps"));
+        struct stat info;
+        if (::lstat(encoded(hwcaps).constData(), &info) == 0) {
+            QString levels;
+            if (!resolve(hwcaps, true, walk, &levels))
+                return false;
+            if (!levels.isEmpty()) {
+                const QStringList entries = QDir(levels).entryList(
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+                for (const QString &entry : entries) {
+                    QString level;
+                    if (!resolve(joined(levels, entry), true, walk, &level))
+                        return false;
+                    if (!level.isEmpty())
+                        found->append(level);
+                }
+            }
+        }
+        if (!checkLegacy(physical, 0, *found, walk))
+            return false;
+    }
+    walk.searched.insert(folder, *found);
+    return true;
+}
+
+bool checkObject(const QString &physical, Walk &walk, const QStringList &inheritedRpath, bool isProgram = false);
+
+// Every file of that name in folder and its searched subfolders must
+// pass; each is checked with its own dependencies.
+bool checkCandidates(const QString &folder, const QString &name, const QStringList &rpath, Walk &walk)
+{
+    QStringList folders;
+    if (!checkSearchFolder(folder, &folders, walk))
+        return false;
+    for (const QString &searched : qAsConst(folders)) {
+        const QString candidate = joined(searched, name);
+        struct stat info;
+        if (::lstat(encoded(candidate).constData(), &info) != 0)
+            continue;
+        QString physical;
+        if (!resolve(candidate, false, walk, &physical) || !checkObject(physical, walk, rpath))
+            return false;
+    }
+    return true;
+}
+
+// The search path entries with $ORIGIN filled in for the object in origin.
+bool expanded(const QStringList &entries, const QString &origin, const QString &object, QStringList *folders,
+              Walk &walk)
+{
+    for (QString entry : entries) {
+        entry.replace(QLatin1String("${ORIGIN}"), origin).replace(QLatin1String("$ORIGIN"), origin);
+        // An empty entry means the working folder; other tokens name
+        // folders that depend on the machine.
+        if (entry.isEmpty() || entry.contains(QLatin1Char('$')) || !entry.startsWith(QLatin1Char('/')))
+            return walk.fail(QStringLiteral("%1 searches libraries in \"%2\"").arg(object, entry));
+        folders->append(entry);
+    }
+    return true;
+}
+
+// inheritedRpath: the RPATHs of the objects that loaded this one, up to
+// the program. An object without RUNPATH has its libraries looked up in
+// its own RPATH and then in those; one with RUNPATH in that alone.
+bool checkObject(const QString &physical, Walk &walk, const QStringList &inheritedRpath, bool isProgram)
+{
+    const QString key = physical + QLatin1Char('\n') + inheritedRpath.join(QLatin1Char(':'));
+    if (walk.seen.contains(key))
+        return true;
+    walk.seen.insert(key);
     if (walk.seen.size() > kMaxObjects)
         return walk.fail(QStringLiteral("too many libraries"));
     struct stat info;
@@ -316,29 +445,31 @@ bool checkObject(const QString &physical, Walk &walk, bool isProgram)
     // program names is the one that runs.
     if (!dependencies.interpreter.isEmpty()) {
         QString loader;
-        if (!resolve(dependencies.interpreter, false, walk, &loader) || !checkObject(loader, walk))
+        if (!resolve(dependencies.interpreter, false, walk, &loader) || !checkObject(loader, walk, {}))
             return false;
     }
     const QString origin = parentOf(physical);
+    QStringList rpath;
+    if (!dependencies.hasRunpath && !expanded(dependencies.rpath, origin, physical, &rpath, walk))
+        return false;
+    rpath << inheritedRpath;
     QStringList folders;
-    for (QString entry : qAsConst(dependencies.searchPath)) {
-        entry.replace(QLatin1String("${ORIGIN}"), origin).replace(QLatin1String("$ORIGIN"), origin);
-        // An empty entry means the working folder; other tokens name
-        // folders that depend on the machine.
-        if (entry.isEmpty() || entry.contains(QLatin1Char('$')) || !entry.startsWith(QLatin1Char('/')))
-            return walk.fail(QStringLiteral("%1 searches libraries in \"%2\"").arg(physical, entry));
-        folders << entry;
+    if (dependencies.hasRunpath) {
+        if (!expanded(dependencies.runpath, origin, physical, &folders, walk))
+            return false;
+    } else {
+        folders = rpath;
     }
     folders << walk.systemFolders;
     for (const QString &name : qAsConst(dependencies.needed)) {
         if (name.contains(QLatin1Char('/'))) {
             QString library;
-            if (!resolve(name, false, walk, &library) || !checkObject(library, walk))
+            if (!resolve(name, false, walk, &library) || !checkObject(library, walk, rpath))
                 return false;
             continue;
         }
         for (const QString &folder : qAsConst(folders)) {
-            if (!checkCandidates(folder, name, walk))
+            if (!checkCandidates(folder, name, rpath, walk))
                 return false;
         }
     }
@@ -347,15 +478,34 @@ bool checkObject(const QString &physical, Walk &walk, bool isProgram)
 
 } // namespace
 
-QString checkedPath(const QString &path, QString *why)
+QString checkedPath(const QString &path, Refusal *refusal)
 {
     Walk walk;
     walk.systemFolders = systemFolders();
     QString physical;
-    const bool ok = resolve(path, false, walk, &physical) && checkObject(physical, walk, true);
-    if (why)
-        *why = ok ? QString() : walk.why;
+    walk.helperPath = true;
+    bool ok = resolve(path, false, walk, &physical);
+    walk.helperPath = false;
+    ok = ok && checkObject(physical, walk, {}, true);
+    if (refusal)
+        *refusal = ok ? Refusal() : walk.refusal;
     return ok ? physical : QString();
+}
+
+QString checkedPath(const QString &path, QString *why)
+{
+    Refusal refusal;
+    const QString physical = checkedPath(path, &refusal);
+    if (why)
+        *why = refusal.why;
+    return physical;
+}
+
+QStringList loaderConfigFolders(const QString &configFile)
+{
+    QStringList folders;
+    readLoaderConfig(configFile, folders, 0);
+    return folders;
 }
 
 } // namespace TrustedHelper

@@ -938,6 +938,14 @@ Sie Ihr Passwort zurücksetzen können.</translation>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>Diese Kopie von %1 wurde nicht vom Systemadministrator installiert und kann das Update daher nicht selbst starten. Das geprüfte Installationsprogramm wurde hier gespeichert:</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>%1 kann das Update nicht mit Administratorrechten starten, weil andere Konten als der Systemadministrator %2 ändern können. Das geprüfte Installationsprogramm wurde hier gespeichert:</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>%1 kann das Update nicht mit Administratorrechten starten, weil sein Update-Hilfsprogramm fehlt oder beschädigt ist. Das geprüfte Installationsprogramm wurde hier gespeichert:</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

@@ -938,6 +938,14 @@ para que restablezcas tu contraseña.</translation>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>Esta copia de %1 no fue instalada por el administrador del sistema, por lo que no puede iniciar la actualización por sí misma. El instalador verificado se ha guardado aquí:</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>%1 no puede iniciar la actualización con permisos de administrador, porque otras cuentas distintas del administrador del sistema pueden modificar %2. El instalador verificado se ha guardado aquí:</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>%1 no puede iniciar la actualización con permisos de administrador, porque su asistente de actualización falta o está dañado. El instalador verificado se ha guardado aquí:</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

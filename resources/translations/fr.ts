@@ -938,6 +938,14 @@ pour réinitialiser votre mot de passe.</translation>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>Cette copie de %1 n&apos;a pas été installée par l&apos;administrateur système ; elle ne peut donc pas lancer la mise à jour elle-même. Le programme d&apos;installation vérifié a été enregistré ici :</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>%1 ne peut pas lancer la mise à jour avec les droits d&apos;administrateur, car des comptes autres que l&apos;administrateur système peuvent modifier %2. Le programme d&apos;installation vérifié a été enregistré ici :</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>%1 ne peut pas lancer la mise à jour avec les droits d&apos;administrateur, car son assistant de mise à jour est absent ou endommagé. Le programme d&apos;installation vérifié a été enregistré ici :</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

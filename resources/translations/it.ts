@@ -938,6 +938,14 @@ per reimpostare la password.</translation>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>Questa copia di %1 non è stata installata dall&apos;amministratore di sistema, quindi non può avviare da sola l&apos;aggiornamento. Il programma di installazione verificato è stato salvato qui:</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>%1 non può avviare l&apos;aggiornamento con i diritti di amministratore, perché account diversi dall&apos;amministratore di sistema possono modificare %2. Il programma di installazione verificato è stato salvato qui:</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>%1 non può avviare l&apos;aggiornamento con i diritti di amministratore, perché il suo programma di aggiornamento manca o è danneggiato. Il programma di installazione verificato è stato salvato qui:</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

@@ -938,6 +938,14 @@ you reset your password.</source>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>この %1 はシステム管理者によってインストールされていないため、アップデートを自分で開始できません。検証済みのインストーラーは次の場所に保存されています:</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>システム管理者以外のアカウントが %2 を変更できるため、%1 は管理者権限でアップデートを開始できません。検証済みのインストーラーは次の場所に保存されています:</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>アップデート用ヘルパーが見つからないか破損しているため、%1 は管理者権限でアップデートを開始できません。検証済みのインストーラーは次の場所に保存されています:</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

@@ -938,6 +938,14 @@ you reset your password.</source>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>이 %1은(는) 시스템 관리자가 설치하지 않았으므로 업데이트를 직접 시작할 수 없습니다. 확인된 설치 프로그램이 다음 위치에 저장되었습니다:</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>시스템 관리자가 아닌 계정이 %2을(를) 변경할 수 있으므로 %1은(는) 관리자 권한으로 업데이트를 시작할 수 없습니다. 확인된 설치 프로그램이 다음 위치에 저장되었습니다:</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>업데이트 도우미가 없거나 손상되었으므로 %1은(는) 관리자 권한으로 업데이트를 시작할 수 없습니다. 확인된 설치 프로그램이 다음 위치에 저장되었습니다:</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

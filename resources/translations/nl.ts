@@ -938,6 +938,14 @@ je je wachtwoord kunt resetten.</translation>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>Deze kopie van %1 is niet door de systeembeheerder geïnstalleerd en kan de update daarom niet zelf starten. Het gecontroleerde installatieprogramma is hier opgeslagen:</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>%1 kan de update niet met beheerdersrechten starten, omdat andere accounts dan de systeembeheerder %2 kunnen wijzigen. Het gecontroleerde installatieprogramma is hier opgeslagen:</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>%1 kan de update niet met beheerdersrechten starten, omdat het updatehulpprogramma ontbreekt of beschadigd is. Het gecontroleerde installatieprogramma is hier opgeslagen:</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

@@ -938,6 +938,14 @@ zresetować hasło.</translation>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>Ta kopia programu %1 nie została zainstalowana przez administratora systemu, więc nie może sama uruchomić aktualizacji. Zweryfikowany instalator został zapisany tutaj:</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>%1 nie może uruchomić aktualizacji z uprawnieniami administratora, ponieważ konta inne niż administrator systemu mogą zmieniać %2. Zweryfikowany instalator został zapisany tutaj:</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>%1 nie może uruchomić aktualizacji z uprawnieniami administratora, ponieważ brakuje jego programu pomocniczego aktualizacji lub jest on uszkodzony. Zweryfikowany instalator został zapisany tutaj:</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

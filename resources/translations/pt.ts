@@ -938,6 +938,14 @@ para repor a sua palavra-passe.</translation>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>Esta cópia do %1 não foi instalada pelo administrador do sistema, por isso não pode iniciar a atualização sozinha. O instalador verificado foi guardado aqui:</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>O %1 não pode iniciar a atualização com direitos de administrador, porque outras contas além do administrador do sistema podem alterar %2. O instalador verificado foi guardado aqui:</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>O %1 não pode iniciar a atualização com direitos de administrador, porque o seu auxiliar de atualização está em falta ou danificado. O instalador verificado foi guardado aqui:</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

@@ -938,6 +938,14 @@ du kan återställa ditt lösenord.</translation>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>Den här kopian av %1 installerades inte av systemadministratören och kan därför inte starta uppdateringen själv. Det verifierade installationsprogrammet har sparats här:</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>%1 kan inte starta uppdateringen med administratörsbehörighet, eftersom andra konton än systemadministratören kan ändra %2. Det verifierade installationsprogrammet har sparats här:</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>%1 kan inte starta uppdateringen med administratörsbehörighet, eftersom dess uppdateringshjälpare saknas eller är skadad. Det verifierade installationsprogrammet har sparats här:</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

@@ -938,6 +938,14 @@ you reset your password.</source>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>此 %1 副本不是由系统管理员安装的，因此无法自行启动更新。已验证的安装程序已保存在此处：</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>由于系统管理员以外的账户可以更改 %2，%1 无法以管理员权限启动更新。已验证的安装程序已保存在此处：</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>由于 %1 的更新助手缺失或已损坏，它无法以管理员权限启动更新。已验证的安装程序已保存在此处：</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

@@ -938,6 +938,14 @@ you reset your password.</source>
         <source>This copy of %1 was not installed by the system administrator, so it cannot start the update itself. The verified installer has been saved here:</source>
         <translation>此 %1 副本並非由系統管理員安裝，因此無法自行啟動更新。已驗證的安裝程式已儲存在此處：</translation>
     </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because accounts other than the system administrator can change %2. The verified installer has been saved here:</source>
+        <translation>由於系統管理員以外的帳戶可以變更 %2，%1 無法以系統管理員權限啟動更新。已驗證的安裝程式已儲存在此處：</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
+        <translation>由於 %1 的更新小幫手遺失或已損毀，它無法以系統管理員權限啟動更新。已驗證的安裝程式已儲存在此處：</translation>
+    </message>
 </context>
 <context>
     <name>LibraryItem</name>

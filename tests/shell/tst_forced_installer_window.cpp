@@ -3,6 +3,7 @@
 // failure, the launch through a recording launcher, resuming after an
 // engine failure, a new download after a failed verification, a window
 // that cannot be dismissed, and its exit question.
+#include "tests/support/ElevatableHelpers.h"
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/RecordingLauncher.h"
@@ -48,6 +49,7 @@ private slots:
     void retryAfterFailedVerificationStartsAnew();
     void escapeAndSystemCloseIgnored();
     void notInstalledKeepsVerifiedInstaller();
+    void brokenHelperKeepsVerifiedInstaller();
     void exitQuestion_data();
     void exitQuestion();
 
@@ -61,6 +63,8 @@ private:
     TestServer m_server;
     std::unique_ptr<MakerStandIn> m_standIn;
     RecordingLauncher m_launcher;
+    // The program's helper where the program elevates it.
+    ElevatableHelpers m_helpers;
     QPointer<UpgradeProgressForce10Dlg> m_window;
     int m_quits = 0;
 };
@@ -79,6 +83,7 @@ void TestForcedInstallerWindow::init()
 {
     m_launcher.reset();
     m_quits = 0;
+    ElevatedLaunch::setHelperPathForTest(m_helpers.programHelper());
     m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
     m_server.clearLog();
 }
@@ -106,8 +111,7 @@ UpgradeProgressForce10Dlg *TestForcedInstallerWindow::openWindow()
 
 void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
 {
-    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
-        QSKIP(qPrintable(why));
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
     // The forced window leaves the web cache alone, unlike the optional one.
     Database::instance()->setConfigValue(kCacheFlag, QStringLiteral("1"));
     Database::instance()->setConfigValue(QStringLiteral("version_upgrade_success_dialog"), QStringLiteral("0"));
@@ -151,8 +155,7 @@ void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
 
 void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
 {
-    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
-        QSKIP(qPrintable(why));
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
                       TestServer::Route::text(QByteArray(), "text/plain", 404));
     UpgradeProgressForce10Dlg *window = openWindow();
@@ -178,8 +181,7 @@ void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
 
 void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
 {
-    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
-        QSKIP(qPrintable(why));
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
     QByteArray tampered = MakerStandIn::installerBody();
     tampered[1000] = char(tampered.at(1000) ^ 0x5a);
     m_standIn->setInstaller(tampered, MakerStandIn::sign(MakerStandIn::installerBody()));
@@ -205,8 +207,7 @@ void TestForcedInstallerWindow::retryAfterFailedVerificationStartsAnew()
 
 void TestForcedInstallerWindow::escapeAndSystemCloseIgnored()
 {
-    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
-        QSKIP(qPrintable(why));
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
     UpgradeProgressForce10Dlg *window = openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int id = window->callbackId();
@@ -233,7 +234,7 @@ void TestForcedInstallerWindow::notInstalledKeepsVerifiedInstaller()
     UpgradeProgressForce10Dlg *window = openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTextBrowser *text = window->form().textBrowser;
-    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("not installed by the system administrator")),
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("The verified installer has been saved here")),
                              kDownloadTimeoutMs);
     const QString path = QFileInfo(window->findChild<InstallerDownload *>()->path()).absoluteFilePath();
     QVERIFY(text->toPlainText().contains(QDir::toNativeSeparators(path)));
@@ -242,6 +243,34 @@ void TestForcedInstallerWindow::notInstalledKeepsVerifiedInstaller()
     // "Install" shows once the installer is ready, and answers the same.
     QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), kDownloadTimeoutMs);
     QVERIFY(buttonShown(window));
+    QVERIFY(m_launcher.launches().isEmpty());
+}
+
+void TestForcedInstallerWindow::brokenHelperKeepsVerifiedInstaller()
+{
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
+    // A helper that root alone can change, without the library it needs:
+    // the loader cannot start it, and the launcher would end with 127 as
+    // for a refused password.
+    const QString folder = m_helpers.folder().filePath(QStringLiteral("broken/libexec/velkora"));
+    QVERIFY(QDir().mkpath(folder));
+    for (QString path = folder; path != m_helpers.folder().path(); path = QFileInfo(path).path())
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString helper = folder + QStringLiteral("/velkora-update-helper");
+    QFile::remove(helper);
+    QVERIFY(QFile::copy(QFileInfo(TestEnv::testHelperPath()).path() + QStringLiteral("/velkora_trust_fixture"), helper));
+    ElevatedLaunch::setHelperPathForTest(helper);
+    m_launcher.setExitCode(127);
+
+    UpgradeProgressForce10Dlg *window = openWindow();
+    QTextBrowser *text = window->form().textBrowser;
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("its update helper is missing or damaged")),
+                             kDownloadTimeoutMs);
+    QVERIFY(text->toPlainText().contains(QStringLiteral("The verified installer has been saved here")));
+    QVERIFY(QFile::exists(window->findChild<InstallerDownload *>()->path()));
+    QVERIFY(!text->toPlainText().contains(QStringLiteral("could not be started")));
     QVERIFY(m_launcher.launches().isEmpty());
 }
 

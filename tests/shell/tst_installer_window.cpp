@@ -3,6 +3,7 @@
 // through a recording launcher, the update helper running only its own
 // verified copy and elevated only where root alone can change it,
 // failures, Retry and destruction.
+#include "tests/support/ElevatableHelpers.h"
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/TestEnv.h"
@@ -38,46 +39,46 @@ constexpr uid_t kOtherAccount = 65534;
 
 const QString kTreeHelper = QStringLiteral("libexec/velkora/velkora-update-helper");
 const QString kTreeLibrary = QStringLiteral("lib/velkora/libvelkora_trust_fixture_lib.so");
+const QString kTreeMidLibrary = QStringLiteral("lib/velkora/libvelkora_trust_fixture_mid.so");
 
-// Lays out the stand-in helper and its library as an install under prefix
-// would: root's, folders 755, the helper 755, the library 644.
-bool layOutInstall(const QString &prefix)
+// Makes the folders of path below prefix that are missing, root's, 755.
+bool makeFolders(const QString &prefix, const QString &path)
 {
-    const QString fixtures = QFileInfo(TestEnv::testHelperPath()).path();
-    const QStringList folders{QStringLiteral("."), QStringLiteral("libexec"), QStringLiteral("libexec/velkora"),
-                              QStringLiteral("lib"), QStringLiteral("lib/velkora")};
-    for (const QString &folder : folders) {
-        const QString path = QDir(prefix).filePath(folder);
-        if (!QDir().mkpath(path) || ::chmod(QFile::encodeName(path).constData(), 0755) != 0)
+    QString folder = prefix;
+    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        folder = QDir(folder).filePath(part);
+        if (QFileInfo::exists(folder))
+            continue;
+        if (!QDir().mkdir(folder) || ::chmod(QFile::encodeName(folder).constData(), 0755) != 0)
             return false;
     }
-    const QString helper = QDir(prefix).filePath(kTreeHelper);
-    const QString library = QDir(prefix).filePath(kTreeLibrary);
-    return QFile::copy(fixtures + QStringLiteral("/velkora_trust_fixture"), helper)
-        && QFile::copy(fixtures + QStringLiteral("/libvelkora_trust_fixture_lib.so"), library)
-        && ::chmod(QFile::encodeName(helper).constData(), 0755) == 0
-        && ::chmod(QFile::encodeName(library).constData(), 0644) == 0;
+    return true;
+}
+
+// Lays out the stand-in helper and its library as an install under prefix
+// would: root's, folders 755, the helper 755, the libraries 644. With
+// rpath, the helper finds its library through a DT_RPATH and another
+// library in between.
+bool layOutInstall(const QString &prefix, bool rpath = false)
+{
+    const QString fixtures = QFileInfo(TestEnv::testHelperPath()).path();
+    if (!QDir().mkpath(prefix) || ::chmod(QFile::encodeName(prefix).constData(), 0755) != 0
+        || !makeFolders(prefix, QStringLiteral("libexec/velkora")) || !makeFolders(prefix, QStringLiteral("lib/velkora")))
+        return false;
+    const auto place = [&](const QString &from, const QString &to, mode_t mode) {
+        const QString target = QDir(prefix).filePath(to);
+        return QFile::copy(fixtures + QLatin1Char('/') + from, target)
+            && ::chmod(QFile::encodeName(target).constData(), mode) == 0;
+    };
+    return place(rpath ? QStringLiteral("velkora_trust_fixture_rpath") : QStringLiteral("velkora_trust_fixture"),
+                 kTreeHelper, 0755)
+        && place(QStringLiteral("libvelkora_trust_fixture_lib.so"), kTreeLibrary, 0644)
+        && (!rpath || place(QStringLiteral("libvelkora_trust_fixture_mid.so"), kTreeMidLibrary, 0644));
 }
 
 bool giveTo(const QString &path, uid_t owner)
 {
     return ::lchown(QFile::encodeName(path).constData(), owner, owner) == 0;
-}
-
-// Why a tree under folder could not stand for an install: the folder or
-// one above it is not root's alone. Empty when it can.
-QString unfitBase(const QString &folder)
-{
-    QString path = QFileInfo(folder).canonicalFilePath();
-    for (;;) {
-        struct stat info;
-        if (::stat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid != 0
-            || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-            return path;
-        if (path == QLatin1String("/"))
-            return QString();
-        path = QFileInfo(path).path();
-    }
 }
 
 } // namespace
@@ -101,6 +102,9 @@ private slots:
     void helperElevatedOnlyWhenRootAlone();
     void linksToTheHelperAreChecked();
     void notInstalledKeepsVerifiedInstaller();
+    void refusalSaysWhatBlocks_data();
+    void refusalSaysWhatBlocks();
+    void refusedElevationKeepsInstall_data();
     void refusedElevationKeepsInstall();
     void retryAfterFailureStartsFresh();
     void deactivatedWindowStaysVisible();
@@ -120,10 +124,11 @@ private:
     std::unique_ptr<MakerStandIn> m_standIn;
     // Files of the helper case's own stand-ins.
     QTemporaryDir m_dir;
-    // Trees laid out as installs: inside the build folder, whose folders
-    // are root's alone where the tests run as root; the test folder lies
-    // under /tmp, which everyone can write.
-    QTemporaryDir m_installs{TestEnv::binDir() + QStringLiteral("/../installs-XXXXXX")};
+    // The build's helpers, and trees laid out as installs, in a folder
+    // that root alone can change.
+    ElevatableHelpers m_helpers;
+    // A fresh prefix there for each tree.
+    QString newPrefix(const QString &name) const;
     RecordingLauncher m_launcher;
     QPointer<UpgradeProgress10Dlg> m_window;
     QElapsedTimer m_sinceClick;
@@ -146,7 +151,8 @@ void TestInstallerWindow::init()
     m_launcher.reset();
     // The helper case names a launcher of its own.
     QVERIFY(m_launcher.install());
-    ElevatedLaunch::setHelperPathForTest(QString());
+    // The program's own helper, where the program elevates it.
+    ElevatedLaunch::setHelperPathForTest(m_helpers.programHelper());
     AppInfo::instance()->setUpgradePublicKeyOverride(QString::fromLatin1(MakerStandIn::kTestPublicKey));
     m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
     m_server.clearLog();
@@ -167,6 +173,12 @@ void TestInstallerWindow::cleanup()
     QFile::remove(path + QStringLiteral(".sig"));
     QVERIFY(!UpgradeProgress10Dlg::instance());
     QVERIFY(!isUpgradeWindowOpen());
+}
+
+QString TestInstallerWindow::newPrefix(const QString &name) const
+{
+    static int count = 0;
+    return m_helpers.folder().filePath(QStringLiteral("%1-%2").arg(++count).arg(name).replace(QLatin1Char(' '), QLatin1Char('-')));
 }
 
 UpgradeProgress10Dlg *TestInstallerWindow::openWindow()
@@ -253,8 +265,7 @@ void TestInstallerWindow::clickGuardAndBackground()
 
 void TestInstallerWindow::verifiedLaunchAfterCompletion()
 {
-    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
-        QSKIP(qPrintable(why));
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
     UpgradeProgress10Dlg *window = openWindow();
     auto *download = window->findChild<InstallerDownload *>();
     QVERIFY(download);
@@ -361,8 +372,7 @@ void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy_data()
 
 void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy()
 {
-    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
-        QSKIP(qPrintable(why));
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
     QFETCH(bool, testsHelper);
     QFETCH(bool, swapped);
     QFETCH(bool, runs);
@@ -397,7 +407,7 @@ void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy()
     QFile::setPermissions(runner, QFile::permissions(runner) | QFileDevice::ExeOwner);
     Config::instance()->setConfigKeyValue(QString::fromLatin1(InstallerDownload::kLauncherSetting), runner);
     if (testsHelper)
-        ElevatedLaunch::setHelperPathForTest(TestEnv::testHelperPath());
+        ElevatedLaunch::setHelperPathForTest(m_helpers.testsHelper());
 
     UpgradeProgress10Dlg *window = openWindow();
     QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
@@ -427,8 +437,7 @@ void TestInstallerWindow::helperRunsOnlyItsVerifiedCopy()
 
 void TestInstallerWindow::expectOnlyLaunchOfFreshInstall(const QString &installer)
 {
-    static int count = 0;
-    const QString fresh = m_installs.filePath(QStringLiteral("fresh-%1").arg(++count));
+    const QString fresh = newPrefix(QStringLiteral("fresh"));
     QVERIFY(layOutInstall(fresh));
     ElevatedLaunch::setHelperPathForTest(QDir(fresh).filePath(kTreeHelper));
     QVERIFY(ElevatedLaunch::launchElevated(installer, installer + QStringLiteral(".sig"), m_launcher.launcherPath()));
@@ -439,26 +448,55 @@ void TestInstallerWindow::expectOnlyLaunchOfFreshInstall(const QString &installe
 
 void TestInstallerWindow::helperElevatedOnlyWhenRootAlone_data()
 {
+    // The piece's folders are made where missing, root's and 755.
     QTest::addColumn<QString>("piece"); // in the install tree; "." is its top
     QTest::addColumn<int>("owner");     // -1: stays root's
     QTest::addColumn<int>("mode");      // -1: as laid out
     QTest::addColumn<bool>("elevated");
+    QTest::addColumn<bool>("rpath");    // the tree whose helper has a DT_RPATH
 
-    QTest::newRow("root's alone") << QString() << -1 << -1 << true;
-    QTest::newRow("helper of another account") << kTreeHelper << int(kOtherAccount) << -1 << false;
-    QTest::newRow("helper writable by group") << kTreeHelper << -1 << 0775 << false;
-    QTest::newRow("helper writable by others") << kTreeHelper << -1 << 0757 << false;
+    QTest::newRow("root's alone") << QString() << -1 << -1 << true << false;
+    QTest::newRow("helper of another account") << kTreeHelper << int(kOtherAccount) << -1 << false << false;
+    QTest::newRow("helper writable by group") << kTreeHelper << -1 << 0775 << false << false;
+    QTest::newRow("helper writable by others") << kTreeHelper << -1 << 0757 << false << false;
     QTest::newRow("helper's folder of another account") << QStringLiteral("libexec/velkora") << int(kOtherAccount)
-                                                        << -1 << false;
-    QTest::newRow("folder above writable by group") << QStringLiteral(".") << -1 << 0775 << false;
+                                                        << -1 << false << false;
+    QTest::newRow("folder above writable by group") << QStringLiteral(".") << -1 << 0775 << false << false;
     // Anyone may add entries to a sticky world-writable folder: refused,
     // as /tmp is.
-    QTest::newRow("folder above world-writable, sticky") << QStringLiteral(".") << -1 << 01777 << false;
-    QTest::newRow("library of another account") << kTreeLibrary << int(kOtherAccount) << -1 << false;
-    QTest::newRow("library writable by others") << kTreeLibrary << -1 << 0666 << false;
-    QTest::newRow("library's folder writable by group") << QStringLiteral("lib/velkora") << -1 << 0775 << false;
+    QTest::newRow("folder above world-writable, sticky") << QStringLiteral(".") << -1 << 01777 << false << false;
+    QTest::newRow("library of another account") << kTreeLibrary << int(kOtherAccount) << -1 << false << false;
+    QTest::newRow("library writable by others") << kTreeLibrary << -1 << 0666 << false << false;
+    QTest::newRow("library's folder writable by group") << QStringLiteral("lib/velkora") << -1 << 0775 << false << false;
     QTest::newRow("folder above the library of another account") << QStringLiteral("lib") << int(kOtherAccount)
-                                                                 << -1 << false;
+                                                                 << -1 << false << false;
+    // Every folder the loader searches counts, empty or not: another
+    // account adds its library there after the check. Below a RUNPATH
+    // folder the loader tries the glibc-hwcaps levels and, up to glibc
+    // 2.36, the per-processor folders (nested: tls/x86_64/x86_64), each of
+    // them on some processor.
+    QTest::newRow("empty hwcaps level of another account")
+        << QStringLiteral("lib/velkora/glibc-hwcaps/x86-64-v2") << int(kOtherAccount) << -1 << false << false;
+    QTest::newRow("empty hwcaps folder writable by group")
+        << QStringLiteral("lib/velkora/glibc-hwcaps") << -1 << 0775 << false << false;
+    QTest::newRow("empty tls folder of another account")
+        << QStringLiteral("lib/velkora/tls") << int(kOtherAccount) << -1 << false << false;
+    QTest::newRow("empty haswell folder writable by others")
+        << QStringLiteral("lib/velkora/haswell") << -1 << 0777 << false << false;
+    QTest::newRow("nested per-processor folder of another account")
+        << QStringLiteral("lib/velkora/tls/x86_64") << int(kOtherAccount) << -1 << false << false;
+    QTest::newRow("empty searched folders root's alone")
+        << QStringLiteral("lib/velkora/glibc-hwcaps/x86-64-v3") << -1 << -1 << true << false;
+    // A folder the loader never searches is none of its business.
+    QTest::newRow("other folder of another account")
+        << QStringLiteral("lib/velkora/plugins") << int(kOtherAccount) << -1 << true << false;
+    // A program's RPATH also serves the libraries it loads that have no
+    // RUNPATH: the library in between finds the fixture library there.
+    QTest::newRow("RPATH: root's alone") << QString() << -1 << -1 << true << true;
+    QTest::newRow("RPATH: library of the library of another account")
+        << kTreeLibrary << int(kOtherAccount) << -1 << false << true;
+    QTest::newRow("RPATH: library of the library writable by others")
+        << kTreeLibrary << -1 << 0666 << false << true;
 }
 
 void TestInstallerWindow::helperElevatedOnlyWhenRootAlone()
@@ -467,18 +505,14 @@ void TestInstallerWindow::helperElevatedOnlyWhenRootAlone()
     QFETCH(int, owner);
     QFETCH(int, mode);
     QFETCH(bool, elevated);
+    QFETCH(bool, rpath);
 
-    if (::geteuid() != 0)
-        QSKIP("Handing files to another account needs root.");
-    QVERIFY(m_installs.isValid());
-    const QString unfit = unfitBase(m_installs.path());
-    if (!unfit.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("%1 is not root's alone: no install can be laid out below it.").arg(unfit)));
-
-    const QString prefix = m_installs.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
-    QVERIFY(layOutInstall(prefix));
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
+    const QString prefix = newPrefix(QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(':')));
+    QVERIFY(layOutInstall(prefix, rpath));
     if (!piece.isEmpty()) {
         const QString path = QDir(prefix).filePath(piece);
+        QVERIFY(QFileInfo::exists(path) || makeFolders(prefix, piece));
         if (owner >= 0)
             QVERIFY(giveTo(path, uid_t(owner)));
         if (mode >= 0)
@@ -504,13 +538,9 @@ void TestInstallerWindow::helperElevatedOnlyWhenRootAlone()
 
 void TestInstallerWindow::linksToTheHelperAreChecked()
 {
-    if (::geteuid() != 0)
-        QSKIP("Handing files to another account needs root.");
-    const QString unfit = unfitBase(m_installs.path());
-    if (!unfit.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("%1 is not root's alone: no install can be laid out below it.").arg(unfit)));
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
     const QString installer = m_dir.filePath(QStringLiteral("installer"));
-    const QString prefix = m_installs.filePath(QStringLiteral("linked"));
+    const QString prefix = newPrefix(QStringLiteral("linked"));
     QVERIFY(layOutInstall(prefix));
     const QString physical = QFileInfo(QDir(prefix).filePath(kTreeHelper)).canonicalFilePath();
 
@@ -537,7 +567,7 @@ void TestInstallerWindow::linksToTheHelperAreChecked()
     m_launcher.reset();
 
     // The library swapped for a link to another account's file.
-    const QString swapped = m_installs.filePath(QStringLiteral("swapped"));
+    const QString swapped = newPrefix(QStringLiteral("swapped"));
     QVERIFY(layOutInstall(swapped));
     const QString library = QDir(swapped).filePath(kTreeLibrary);
     const QString their = QDir(swapped).filePath(QStringLiteral("their.so"));
@@ -564,7 +594,7 @@ void TestInstallerWindow::notInstalledKeepsVerifiedInstaller()
     UpgradeProgress10Dlg *window = openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTextBrowser *text = window->form().textBrowser;
-    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("not installed by the system administrator")),
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("The verified installer has been saved here")),
                              20000);
     const QString path = window->installerPath();
     QVERIFY(text->toPlainText().contains(QDir::toNativeSeparators(path)));
@@ -579,17 +609,83 @@ void TestInstallerWindow::notInstalledKeepsVerifiedInstaller()
     QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
     text->clear();
     click(window);
-    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("not installed by the system administrator")),
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("The verified installer has been saved here")),
                              20000);
     QVERIFY(launches().isEmpty());
     QVERIFY(QFile::exists(path));
 }
 
+void TestInstallerWindow::refusalSaysWhatBlocks_data()
+{
+    QTest::addColumn<QString>("piece"); // in the install tree
+    QTest::addColumn<int>("owner");     // -1: stays root's
+    QTest::addColumn<int>("mode");      // -1: as laid out
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<QString>("message"); // %1: the piece's path
+
+    const QString notInstalled = QStringLiteral("was not installed by the system administrator");
+    const QString changeable = QStringLiteral("because accounts other than the system administrator can change %1.");
+    QTest::newRow("helper's folder of another account")
+        << QStringLiteral("libexec/velkora") << int(kOtherAccount) << -1 << false << notInstalled;
+    // Where the administrator did install it: a folder of root's that
+    // others may write, such as an old /usr/local of group staff, 2775.
+    QTest::newRow("helper's folder writable by group")
+        << QStringLiteral("libexec") << -1 << 02775 << false << changeable;
+    QTest::newRow("library folder writable by group")
+        << QStringLiteral("lib/velkora") << -1 << 02775 << false << changeable;
+    QTest::newRow("library folder of another account")
+        << QStringLiteral("lib/velkora") << int(kOtherAccount) << -1 << false << changeable;
+    // The loader cannot start the helper: the launcher would end with 127,
+    // as it does when the password is refused.
+    QTest::newRow("library missing") << kTreeLibrary << -1 << -1 << true
+                                     << QStringLiteral("because its update helper is missing or damaged.");
+}
+
+void TestInstallerWindow::refusalSaysWhatBlocks()
+{
+    QFETCH(QString, piece);
+    QFETCH(int, owner);
+    QFETCH(int, mode);
+    QFETCH(bool, remove);
+    QFETCH(QString, message);
+
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
+    const QString prefix = newPrefix(QStringLiteral("message"));
+    QVERIFY(layOutInstall(prefix));
+    const QString path = QDir(prefix).filePath(piece);
+    if (owner >= 0)
+        QVERIFY(giveTo(path, uid_t(owner)));
+    if (mode >= 0)
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    if (remove)
+        QVERIFY(QFile::remove(path));
+    ElevatedLaunch::setHelperPathForTest(QDir(prefix).filePath(kTreeHelper));
+    m_launcher.setExitCode(127);
+
+    UpgradeProgress10Dlg *window = openWindow();
+    QTextBrowser *text = window->form().textBrowser;
+    const QString expected = message.contains(QLatin1String("%1")) ? message.arg(path) : message;
+    QTRY_VERIFY2_WITH_TIMEOUT(text->toPlainText().contains(expected), qPrintable(text->toPlainText()), 20000);
+    QVERIFY(text->toPlainText().contains(QStringLiteral("The verified installer has been saved here")));
+    QVERIFY(text->toPlainText().contains(window->installerPath()));
+    QVERIFY(QFile::exists(window->installerPath()));
+    QVERIFY(!text->toPlainText().contains(QStringLiteral("could not be started")));
+    QVERIFY(launches().isEmpty());
+}
+
+void TestInstallerWindow::refusedElevationKeepsInstall_data()
+{
+    QTest::addColumn<int>("code");
+    // pkexec: the prompt dismissed, and no authentication.
+    QTest::newRow("126") << 126;
+    QTest::newRow("127") << 127;
+}
+
 void TestInstallerWindow::refusedElevationKeepsInstall()
 {
-    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
-        QSKIP(qPrintable(why));
-    m_launcher.setExitCode(126);
+    QFETCH(int, code);
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
+    m_launcher.setExitCode(code);
     UpgradeProgress10Dlg *window = openWindow();
     QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000);
     QTRY_VERIFY(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be started")));
@@ -601,8 +697,7 @@ void TestInstallerWindow::refusedElevationKeepsInstall()
 
 void TestInstallerWindow::retryAfterFailureStartsFresh()
 {
-    if (const QString why = TestEnv::elevationUnavailable(); !why.isEmpty())
-        QSKIP(qPrintable(why));
+    VELKORA_REQUIRE_ELEVATION(m_helpers);
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath),
                       TestServer::Route::text(QByteArray(), "text/plain", 404));
     // The failed attempt's signature never comes: its task still runs when

@@ -1,7 +1,5 @@
 #include "tests/support/TestEnv.h"
 
-#include "platform/os/ElevatedLaunch.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,9 +64,6 @@ QString elevationUnavailable()
 {
     if (::geteuid() != 0)
         return QStringLiteral("Elevation needs a helper that root owns: run the tests as root.");
-    QString why;
-    if (ElevatedLaunch::trustedHelperPath(&why).isEmpty())
-        return QStringLiteral("The build's update helper cannot be elevated here: %1").arg(why);
     return QString();
 }
 

@@ -21,9 +21,9 @@ QString programPath();
 // The tests' build of the update helper, in the tests' own folder.
 QString testHelperPath();
 
-// Why the build's own update helper cannot be elevated here (empty when
-// it can): the tests do not run as root, or the build folder lies below one
-// that others may change, such as a checkout under /tmp.
+// Why no helper can be elevated here (empty when one can): the tests do
+// not run as root, so they cannot lay one out that root alone can change
+// (ElevatableHelpers does, wherever the build lies).
 QString elevationUnavailable();
 
 // Copies the tests' executable (and, when asked, the resource bundle and

@@ -112,8 +112,9 @@ GALLERY_SHOT_IN("shell/UpgradeProgress10Dlg-downloading", Screen, "de ja")
 
 GALLERY_SHOT_IN("shell/UpgradeProgress10Dlg-installerKept", Screen, "de ja")
 {
-    // A build in the user's own folders: its helper is never elevated, so
-    // the verified installer stays and the window says where it is.
+    // A helper below the temporary folder, which everyone may write to: it
+    // is never elevated, so the verified installer stays and the window
+    // says what blocks it and where the installer is (the longest text).
     Gallery::keepServicesLocal();
     MakerStandIn &standIn = installerStandIn();
     standIn.setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
