@@ -283,6 +283,12 @@ void TestGallery::contrastCheckCatches_data()
         << "rich" << ground + "color: #101417; font-size: 14px;" << true;
     QTest::newRow("pale grey button") << "button" << ground + "color: rgba(156, 156, 156, 1); border: 0;" << true;
     QTest::newRow("pale grey check box") << "check box" << ground + "color: #9C9C9C;" << true;
+    // Neither a dark border round the text nor a dark rule under it is what
+    // the letters are read against.
+    QTest::newRow("pale text in an outlined button")
+        << "button" << ground + "color: #D0D0D0; border: 1px solid #101417;" << true;
+    QTest::newRow("pale label over a dark rule") << "ruled label" << ground + "color: #D0D0D0;" << true;
+    QTest::newRow("dark label over a dark rule") << "ruled label" << ground + "color: #4F4F4F;" << false;
     QTest::newRow("disabled button left pale") << "disabled button"
                                                << ground + "color: #6B6B6B; border: 0; } "
                                                            "QPushButton:disabled { color: #C8C8C8;"
@@ -315,9 +321,17 @@ void TestGallery::contrastCheckCatches()
     const QString text = QStringLiteral("Waiting for the download");
     const bool all = kind.endsWith(QLatin1String(" all"));
     kind.remove(QStringLiteral(" all"));
-    if (kind == QLatin1String("label")) {
+    if (kind == QLatin1String("label") || kind == QLatin1String("ruled label")) {
         control = new QLabel(text, &window);
         control->setStyleSheet(QStringLiteral("QLabel { %1 }").arg(sheet));
+        if (kind == QLatin1String("ruled label")) {
+            // A rule in the label's own area, under its line of text.
+            auto *rule = new QWidget(control);
+            rule->setObjectName(QStringLiteral("rule"));
+            rule->setStyleSheet(QStringLiteral("QWidget#rule { background: #101417; }"));
+            rule->setAttribute(Qt::WA_StyledBackground);
+            rule->setGeometry(0, 37, 300, 2);
+        }
     } else if (kind == QLatin1String("rich")) {
         control = new QLabel(QStringLiteral("Saved in <span style=\"color: #9C9C9C;\">Downloads</span>"), &window);
         control->setStyleSheet(QStringLiteral("QLabel { %1 }").arg(sheet));
@@ -475,9 +489,8 @@ void TestGallery::checkFrame(QWidget *top, QWidget *frame)
         if (!w->isVisible() || w->window() != top || (panel && isAncestorOf(w, panel)))
             continue;
         // What can be seen of it: its parents cut it, not the frame.
-        QRect seen(w->mapTo(top, QPoint(0, 0)), w->size());
-        for (QWidget *p = w->parentWidget(); p && p != top; p = p->parentWidget())
-            seen &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+        const QRect local = TextFit::visibleRect(w, TextFit::Scrolling::AsShown);
+        const QRect seen(w->mapTo(top, local.topLeft()), local.size());
         if (seen.isEmpty() || allowed.contains(seen))
             continue;
         outside << QStringLiteral("%1 (%2) at %3,%4 %5x%6 leaves %7,%8 %9x%10")
