@@ -221,8 +221,8 @@ void BaseDialog::setTitleVisible(bool visible)
 
 void BaseDialog::setBorderRadius(int r)
 {
-    // An opaque dialog keeps square corners: round ones would show the
-    // window's own ground in the corners.
+    // A dialog that shows nothing of what lies under it keeps square
+    // corners: round ones would show the window's own ground in them.
     if (!m_bTranslucent)
         return;
     m_borderRadius = r;
@@ -242,12 +242,15 @@ void BaseDialog::setBorderRadius(int r)
     }
     mainCentralWidget->setStyleSheet(sheet);
 
+    // The shadow of what the dialog draws, not of the whole window: where
+    // the window is opaque it paints a picture of what lies under it, and
+    // a shadow of the whole window would lie under that picture, unseen.
     if (m_bShadow) {
-        auto *effect = new QGraphicsDropShadowEffect(this);
+        auto *effect = new QGraphicsDropShadowEffect(mainCentralWidget);
         effect->setBlurRadius(20);
         effect->setColor(QColor(200, 200, 200, 255));
         effect->setOffset(0, 4);
-        setGraphicsEffect(effect);
+        mainCentralWidget->setGraphicsEffect(effect);
     }
 }
 

@@ -10,8 +10,8 @@ class QPushButton;
 class QVBoxLayout;
 
 // Frameless, translucent dialog with a soft shadow border around a white
-// content panel (opaque, square and without the border on a desktop that
-// does not blend windows). Subclasses build their form into baseMainFrame and size
+// content panel (on a desktop that does not blend windows, opaque over a
+// picture of what lay under it: see WindowLook). Subclasses build their form into baseMainFrame and size
 // the dialog from it with fitToMainFrame.
 class BaseDialog : public QDialog
 {
@@ -64,8 +64,8 @@ public:
     QWidget *mainCentralWidget = nullptr;
 
     // The room kept around the panel for its shadow: none when the dialog
-    // has no shadow, is drawn opaque, or (for the callers that ask) fills
-    // the screen.
+    // has no shadow, shows nothing of what lies under it, or (for the
+    // callers that ask) fills the screen.
     int shadowMargin() const;
 
 private:
@@ -90,8 +90,9 @@ private:
     bool m_bTitleVisible = true;
     bool m_bDefaultKeysEnabled = false;
     bool m_bShadow = true;
-    // Decided once, at construction: see-through with a shadow border, or
-    // opaque and square where the desktop does not blend windows.
+    // Decided once, at construction: whether the clear room round the panel
+    // shows what lies under the dialog, so that a shadow border and round
+    // corners are worth drawing.
     bool m_bTranslucent = true;
     QWidget *m_maskLayer = nullptr;
     int m_borderRadius = 0;

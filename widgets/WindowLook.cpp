@@ -2,6 +2,7 @@
 
 #include "platform/os/Compositing.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -21,8 +22,12 @@ const char kKept[] = "windowLookBackdrop";
 // margin its shadows would fall on is gone.
 const char kMadeOpaque[] = "windowLookMadeOpaque";
 
-// Takes a picture of the screen under the window each time it is shown,
-// before the window is mapped, and paints it under the window's own paint.
+// Takes a picture of the screen the window is shown on each time it is
+// shown, before the window is mapped, and paints the part under the window
+// beneath the window's own paint. The whole screen, not the window's area:
+// a window that is moved or resized after it showed (a dialog dragged by
+// the user, one that fits itself to its text) still lies over the right
+// part of what was under it, which a modal window keeps still.
 class BackdropKeeper : public QObject
 {
 public:
@@ -34,34 +39,50 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Show)
-            m_backdrop = grabUnder(window);
-        else if (event->type() == QEvent::Hide)
+        // A spontaneous show (a window restored from the task bar) comes
+        // once the window is on the screen: the screen shows the window
+        // itself, and the picture of the first show is still right.
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            grabUnder(window);
+        else if (event->type() == QEvent::Hide && !event->spontaneous())
             m_backdrop = QPixmap();
         else if (event->type() == QEvent::Paint && !m_backdrop.isNull()) {
+            const qreal ratio = m_backdrop.devicePixelRatio();
+            const QPointF from = QPointF(window->mapToGlobal(QPoint(0, 0)) - m_origin) * ratio;
             QPainter painter(window);
-            painter.drawPixmap(window->rect(), m_backdrop);
+            painter.drawPixmap(QRectF(window->rect()), m_backdrop, QRectF(from, QSizeF(window->size()) * ratio));
         }
         return false;
     }
 
 private:
-    static QPixmap grabUnder(QWidget *window)
+    void grabUnder(QWidget *window)
     {
+        m_backdrop = QPixmap();
         if (window->testAttribute(Qt::WA_TranslucentBackground))
-            return QPixmap();
-        const QRect area = window->geometry();
-        QScreen *screen = QGuiApplication::screenAt(area.center());
+            return;
+        QScreen *screen = QGuiApplication::screenAt(window->geometry().center());
         if (!screen)
             screen = window->screen();
         if (!screen)
-            return QPixmap();
-        // The root window spans the whole desktop: the area in desktop
-        // coordinates is the area in the root window.
-        return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            return;
+        // What a window of ours closed just before uncovered shows that
+        // window still until the one below repaints it, which it does when
+        // its turn comes: repainted now, it is what the picture shows.
+        const QRect under = window->geometry();
+        for (QWidget *other : QApplication::topLevelWidgets()) {
+            if (other != window && other->isVisible() && other->geometry().intersects(under))
+                other->repaint(QRect(other->mapFromGlobal(under.topLeft()), under.size()));
+        }
+        // The root window spans the whole desktop: the screen's area in
+        // desktop coordinates is its area in the root window.
+        const QRect area = screen->geometry();
+        m_origin = area.topLeft();
+        m_backdrop = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     }
 
     QPixmap m_backdrop;
+    QPoint m_origin;
 };
 
 } // namespace
@@ -106,8 +127,13 @@ bool setTranslucent(QWidget *widget)
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, Qt::white);
         widget->setPalette(palette);
+        // Its round corners and its shadow lie on a picture of what is
+        // under it, as they would on the live desktop: a plain white plate
+        // left a white box round a card over a dark page, and a white
+        // window with nothing to tell it from a white page below.
+        keepBackdrop(widget);
     }
-    return translucent;
+    return true;
 }
 
 bool shadowsShow(const QWidget *widget)

@@ -1,18 +1,14 @@
 #include "TextContrast.h"
 
+#include "TextFit.h"
 #include "WcagContrast.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
-#include <QRadioButton>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -20,45 +16,38 @@ namespace TextContrast {
 
 namespace {
 
-// Below this share of one colour among the widget's opaque pixels, the text
-// stands on a picture or a gradient and has no one ground to be judged on.
+// Below this share of one colour among the opaque pixels behind a text, the
+// text stands on a picture or a gradient and has no one ground to be
+// judged on.
 const double kPlainGroundShare = 0.35;
 
 struct Ground
 {
     QColor colour;
-    // Every opaque colour of the widget's area, with its count.
+    // Every opaque colour where the text is drawn, with its count: the
+    // ground, the letters and their smoothed edges.
     QHash<QRgb, int> colours;
 };
 
 // Where w draws its text, as far as its ancestors leave it to be seen, in
-// its window's coordinates. A check box's or radio button's mark is left
-// out: its dark frame is no part of the text.
-QRect seenInWindow(QWidget *w)
+// its window's coordinates: a border, a rule or a check mark elsewhere in
+// the widget is no part of what the text is read against.
+QRect textInWindow(QWidget *w)
 {
-    QWidget *window = w->window();
-    QRect local = w->rect();
-    const bool check = qobject_cast<QCheckBox *>(w);
-    if (check || qobject_cast<QRadioButton *>(w)) {
-        QStyleOptionButton option;
-        option.initFrom(w);
-        local &= w->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
-                                            &option, w);
-    }
-    QRect seen(w->mapTo(window, local.topLeft()), local.size());
-    for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
-    return seen & window->rect();
+    const QRect local = TextFit::textArea(w) & TextFit::visibleRect(w, TextFit::Scrolling::AsShown);
+    if (local.isEmpty())
+        return QRect();
+    return QRect(w->mapTo(w->window(), local.topLeft()), local.size()) & w->window()->rect();
 }
 
-// The most common opaque colour of w's area in the picture of its window.
-// None where the area is mostly see-through (a translucent window over
-// whatever the desktop shows) or has no colour that covers a good share
-// (a picture, a gradient).
+// The most common opaque colour behind w's text in the picture of its
+// window. None where that area is mostly see-through (a translucent window
+// over whatever the desktop shows) or has no colour that covers a good
+// share (a picture, a gradient).
 bool groundOf(QWidget *w, const QImage &window, Ground *ground)
 {
     const qreal ratio = window.devicePixelRatio();
-    const QRect logical = seenInWindow(w);
+    const QRect logical = textInWindow(w);
     const QRect area = QRect(QPoint(qFloor(logical.x() * ratio), qFloor(logical.y() * ratio)),
                              QSize(qFloor(logical.width() * ratio), qFloor(logical.height() * ratio)))
         & window.rect();
@@ -181,7 +170,8 @@ QStringList unreadableTexts(const QList<QWidget *> &widgets, Judged judged)
         // The palette holds the colour of the plain state only: a hovered
         // or checked button's style sheet may draw its text in another. So
         // the text is faint when its palette colour is, and when nothing
-        // drawn in its area stands out from the ground as far as it needs.
+        // drawn where its letters stand stands out from the ground as far
+        // as it needs.
         const QColor palette = w->palette().color(w->foregroundRole());
         if (greysOnly && !isGrey(palette))
             continue;

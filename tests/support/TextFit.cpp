@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -35,39 +36,6 @@ bool isRich(QLabel *label)
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
-// The part of w its ancestors leave to be seen, in w's coordinates, up to
-// its window. A scroll area's viewport cuts only across a direction it
-// cannot scroll in: what lies beyond can be scrolled to (lists may scroll
-// with their bars hidden).
-QRect visibleRect(QWidget *w)
-{
-    QRect seen = w->rect();
-    QPoint origin(0, 0);
-    bool scrollsAcross = false;
-    bool scrollsDown = false;
-    for (QWidget *child = w; !child->isWindow() && child->parentWidget(); child = child->parentWidget()) {
-        origin += child->pos();
-        QWidget *parent = child->parentWidget();
-        seen &= QRect(-origin, parent->size());
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent->parentWidget());
-            area && area->viewport() == parent) {
-            scrollsAcross |= area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum();
-            scrollsDown |= qobject_cast<QAbstractItemView *>(area)
-                || area->verticalScrollBar()->maximum() > area->verticalScrollBar()->minimum();
-        }
-    }
-    // What a scroll area can bring into view is not cut in that direction.
-    if (scrollsAcross) {
-        seen.setLeft(w->rect().left());
-        seen.setRight(w->rect().right());
-    }
-    if (scrollsDown) {
-        seen.setTop(w->rect().top());
-        seen.setBottom(w->rect().bottom());
-    }
-    return seen;
-}
-
 QString widgetName(QWidget *w)
 {
     return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
@@ -81,7 +49,7 @@ void checkInsideAncestors(QWidget *w, const QString &text, QRect textArea, QStri
     if (textArea.isEmpty())
         return;
     // A widget its parents hide whole is out of view, not cut.
-    const QRect seen = visibleRect(w);
+    const QRect seen = visibleRect(w, Scrolling::CanScroll);
     if (seen.isEmpty() || seen.adjusted(-1, -1, 1, 1).contains(textArea))
         return;
     *out << QStringLiteral("%1 \"%2\": the text at %3,%4 %5x%6 runs past what its parents show, %7,%8 %9x%10")
@@ -153,6 +121,18 @@ int neededTextHeight(QLabel *label, int available)
     return label->fontMetrics().boundingRect(QRect(0, 0, qMax(1, available), 100000), flags, text).height();
 }
 
+// Where a label lays its text out: its contents inside its margin and,
+// on the side its text is aligned to, its indent.
+QRect labelArea(QLabel *label)
+{
+    QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->indent() > 0 && (label->alignment() & Qt::AlignLeft))
+        area.setLeft(area.left() + label->indent());
+    else if (label->indent() > 0 && (label->alignment() & Qt::AlignRight))
+        area.setRight(area.right() - label->indent());
+    return area;
+}
+
 QString entry(QWidget *w, const QString &text, int needed, int available)
 {
     return QStringLiteral("%1 (%2) \"%3\": needs %4 px, has %5")
@@ -182,12 +162,8 @@ void checkLabel(QLabel *label, QStringList *out)
                          label->wordWrap() ? QStringLiteral("wrapped") : QStringLiteral("its lines"))
                     .arg(height)
                     .arg(label->contentsRect().height());
-    QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    if (label->indent() > 0 && (label->alignment() & Qt::AlignLeft))
-        area.setLeft(area.left() + label->indent());
-    else if (label->indent() > 0 && (label->alignment() & Qt::AlignRight))
-        area.setRight(area.right() - label->indent());
-    checkInsideAncestors(label, label->text(), placed(area, QSize(needed, height), label->alignment()), out);
+    checkInsideAncestors(label, label->text(), placed(labelArea(label), QSize(needed, height), label->alignment()),
+                         out);
 }
 
 // A text box that cannot be scrolled (no vertical scroll bar shown) and
@@ -263,6 +239,63 @@ void checkPushButton(QPushButton *button, QStringList *out)
 }
 
 } // namespace
+
+QRect visibleRect(QWidget *w, Scrolling scrolling)
+{
+    QRect seen = w->rect();
+    QPoint origin(0, 0);
+    bool scrollsAcross = false;
+    bool scrollsDown = false;
+    for (QWidget *child = w; !child->isWindow() && child->parentWidget(); child = child->parentWidget()) {
+        origin += child->pos();
+        QWidget *parent = child->parentWidget();
+        seen &= QRect(-origin, parent->size());
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent->parentWidget());
+            scrolling == Scrolling::CanScroll && area && area->viewport() == parent) {
+            scrollsAcross |= area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum();
+            scrollsDown |= qobject_cast<QAbstractItemView *>(area)
+                || area->verticalScrollBar()->maximum() > area->verticalScrollBar()->minimum();
+        }
+    }
+    if (scrollsAcross) {
+        seen.setLeft(w->rect().left());
+        seen.setRight(w->rect().right());
+    }
+    if (scrollsDown) {
+        seen.setTop(w->rect().top());
+        seen.setBottom(w->rect().bottom());
+    }
+    return seen;
+}
+
+QRect textArea(QWidget *w)
+{
+    w->ensurePolished();
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        const QRect area = labelArea(label);
+        return placed(area, QSize(neededTextWidth(label, area.width()), neededTextHeight(label, area.width())),
+                      label->alignment())
+            & label->contentsRect();
+    }
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    if (!button)
+        return QRect();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (qobject_cast<QCheckBox *>(button))
+        return button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button) & button->rect();
+    if (qobject_cast<QRadioButton *>(button))
+        return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button) & button->rect();
+    if (!qobject_cast<QPushButton *>(button))
+        return QRect();
+    // Inside the border and padding a style sheet gives the button; across,
+    // wherever its text is aligned; downwards, the line the text takes.
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button) & button->rect();
+    const int line = qMin(contents.height(), button->fontMetrics().height());
+    return QRect(contents.left(), contents.top() + (contents.height() - line) / 2, contents.width(), line);
+}
 
 QStringList clippedTexts(const QList<QWidget *> &widgets)
 {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QLabel;
+class QRect;
 class QWidget;
 
 // What a picture of a window shows wrongly when a text is longer than the
@@ -25,6 +26,22 @@ QStringList sidewaysScrollBars(const QList<QWidget *> &widgets);
 // empty when it lies whole inside the button and right of the text of the
 // button's title label.
 QString badgeMisplaced(QWidget *badge, QWidget *button, QLabel *title);
+
+// How a scroll area's viewport counts where it cuts a widget off: as the
+// picture shows it now, or not at all in a direction the area can scroll
+// in (what lies beyond can be scrolled to; lists may scroll with their bars
+// hidden).
+enum class Scrolling { AsShown, CanScroll };
+
+// The part of w its ancestors leave to be seen, in w's coordinates, up to
+// its window.
+QRect visibleRect(QWidget *w, Scrolling scrolling);
+
+// Where w draws its text, in its own coordinates: a label's text as its
+// alignment places it in its contents, a push button's line of text inside
+// its border and padding, a check box's or radio button's text beside its
+// mark. Empty for other widgets.
+QRect textArea(QWidget *w);
 
 // The widget and all its descendants.
 QList<QWidget *> withDescendants(QWidget *top);

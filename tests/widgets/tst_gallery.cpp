@@ -1,10 +1,17 @@
 // Renders every control and dialog registered with the gallery (the files
 // in tst_gallery/) in its states and languages, checks each picture for what
 // code can see (images that load, texts that fit their widgets and read on
-// their ground, no sideways scrolling, children inside their dialog's frame) and saves it as
+// their ground, no sideways scrolling, children inside their dialog's frame,
+// windows that can be told from what lies under them) and saves it as
 // gallery/<name>.png (gallery/<language>/<name>.png) under the build folder.
 //
+// Every window lies over a white ground, as over the program's pages: a
+// window that draws no edge of its own (no shadow, no border) cannot be told
+// from the page it covers, and the pictures show it so.
+//
 // The same executable runs as further passes, set by the environment:
+// VELKORA_COMPOSITING=0 draws the windows as on a desktop that does not
+// blend them (and Xvfb is such a desktop);
 // VELKORA_GALLERY_HIDE_FONT=<family> registers the start-up fonts without
 // that family, as on a machine where it could not be fetched;
 // VELKORA_GALLERY_ONLY=<pattern> keeps the shots whose name matches;
@@ -25,6 +32,7 @@
 #include "shell/LanguageSwitch.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -39,6 +47,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -55,8 +65,122 @@ void watchImageWarnings(QtMsgType type, const QMessageLogContext &context, const
         s_previousHandler(type, context, message);
 }
 
-// The desktop a picture's translucent parts are laid on.
-const QColor kDesktop(0xE9, 0xEC, 0xEF);
+// What every window of a shot lies over: on the screen a window of that
+// colour under them all, in a picture the colour it is filled with.
+const QColor kGround(Qt::white);
+
+// A window of the colour of the ground under every other window, so that
+// what a window shows of what lies under it (see WindowLook) is the same
+// ground the pictures are laid on.
+class GroundWindow : public QWidget
+{
+public:
+    GroundWindow()
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, kGround);
+        setPalette(palette);
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
+    }
+};
+
+// Within this depth from each side of a window, something must stand out
+// from the ground just outside it; 24 logical pixels hold the soft shadow
+// the program's windows draw round their panels.
+const int kEdgeDepth = 24;
+// The difference of one pixel from the ground (red, green and blue summed)
+// that still shows as an edge: a grey of #F7F7F7 on white, the outer part
+// of the faintest shadow the program draws.
+const int kEdgeDifference = 3 * 8;
+
+// How much of the outline of a window, at area (device pixels) in the
+// picture, stands out from what lies under it: the share of the lines
+// across its four sides on which something within its outer band differs
+// from the ground just outside that line. The sides that show no edge on
+// more than a tenth of their lines are named in missing.
+double edgeShare(const QImage &picture, const QRect &area, int depth, QStringList *missing)
+{
+    struct Side
+    {
+        const char *name;
+        int length;
+        // The pixel k from the side inward on line i, and the ground just
+        // outside that line.
+        std::function<QPoint(int i, int k)> at;
+        std::function<QPoint(int i)> outside;
+    };
+    const QRect a = area;
+    const QList<Side> sides{
+        {"top", a.width(), [a](int i, int k) { return QPoint(a.left() + i, a.top() + k); },
+         [a](int i) { return QPoint(a.left() + i, a.top() - 2); }},
+        {"bottom", a.width(), [a](int i, int k) { return QPoint(a.left() + i, a.bottom() - k); },
+         [a](int i) { return QPoint(a.left() + i, a.bottom() + 2); }},
+        {"left", a.height(), [a](int i, int k) { return QPoint(a.left() + k, a.top() + i); },
+         [a](int i) { return QPoint(a.left() - 2, a.top() + i); }},
+        {"right", a.height(), [a](int i, int k) { return QPoint(a.right() - k, a.top() + i); },
+         [a](int i) { return QPoint(a.right() + 2, a.top() + i); }},
+    };
+    const auto differs = [](QRgb p, QRgb q) {
+        return qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q))
+            >= kEdgeDifference;
+    };
+    const int band = qMin(depth, qMin(a.width(), a.height()) / 2);
+    int allLines = 0;
+    int allEdges = 0;
+    for (const Side &side : sides) {
+        int lines = 0;
+        int edges = 0;
+        for (int i = 0; i < side.length; ++i) {
+            const QPoint out = side.outside(i);
+            if (!picture.rect().contains(out))
+                continue;
+            ++lines;
+            const QRgb ground = picture.pixel(out);
+            bool edge = false;
+            for (int k = 0; k < band && !edge; ++k)
+                edge = differs(picture.pixel(side.at(i, k)), ground);
+            edges += edge ? 1 : 0;
+        }
+        allLines += lines;
+        allEdges += edges;
+        if (lines - edges > lines / 10)
+            *missing << QStringLiteral("%1: %2 of %3 lines show nothing within %4 px")
+                            .arg(QLatin1String(side.name))
+                            .arg(lines - edges)
+                            .arg(lines)
+                            .arg(band);
+    }
+    return allLines == 0 ? 1.0 : double(allEdges) / allLines;
+}
+
+// A window reads as one when most of its outline stands out from what lies
+// under it: a shadow that falls downwards may leave its top faint.
+const double kEdgeShare = 0.5;
+
+// Shots whose window the edge check finds no edge on, on either desktop,
+// and that wait for a look of their own: a white card with no shadow (the
+// up-to-date note), one whose shadow lies far inside its window (the repair
+// notice) and one whose shadow is too faint to see (the live-stream stop
+// question). Each fails the check the day it gains an edge, so that it
+// leaves this list.
+const QStringList kKnownWithoutEdge{
+    QStringLiteral("shell/UpgradeLatestVersion"),
+    QStringLiteral("dialogs/repair_dialog-progress"),
+    QStringLiteral("dialogs/repair_dialog-completed"),
+    QStringLiteral("pages/downloading/StopDownloadMessageBox"),
+};
+
+// Windows the window manager gives no frame: they must draw their own edge.
+bool drawsOwnEdge(const QWidget *window)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowType type = window->windowType();
+    return flags.testFlag(Qt::FramelessWindowHint) || flags.testFlag(Qt::BypassWindowManagerHint)
+        || type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen;
+}
 
 QString galleryDir()
 {
@@ -124,6 +248,8 @@ private slots:
     void textCheckCatches();
     void contrastCheckCatches_data();
     void contrastCheckCatches();
+    void edgeCheckCatches_data();
+    void edgeCheckCatches();
     void shots_data();
     void shots();
 
@@ -131,9 +257,11 @@ private:
     void checkImages(const QList<QWidget *> &widgets);
     void checkTexts(const QList<QWidget *> &widgets);
     void checkFrame(QWidget *top, QWidget *frame);
-    QImage capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage);
+    void checkEdges(const QImage &picture, const QPoint &origin, const QList<QWidget *> &windows, QWidget *frame);
+    QImage capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage, QPoint *origin);
 
     QDir m_out;
+    QScopedPointer<GroundWindow> m_ground;
 };
 
 void TestGallery::initTestCase()
@@ -155,6 +283,13 @@ void TestGallery::initTestCase()
     QVERIFY(QDir().mkpath(galleryDir()));
     m_out = QDir(galleryDir());
     QVERIFY(!Gallery::shots().isEmpty());
+    // Only opaque windows take a picture of what lies under them; a
+    // picture of see-through ones is laid on the ground colour itself.
+    if (!WindowLook::translucentWindows()) {
+        m_ground.reset(new GroundWindow);
+        m_ground->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_ground.data()));
+    }
 }
 
 // Every image a form or a style sheet of the program names, wherever it is
@@ -283,6 +418,12 @@ void TestGallery::contrastCheckCatches_data()
         << "rich" << ground + "color: #101417; font-size: 14px;" << true;
     QTest::newRow("pale grey button") << "button" << ground + "color: rgba(156, 156, 156, 1); border: 0;" << true;
     QTest::newRow("pale grey check box") << "check box" << ground + "color: #9C9C9C;" << true;
+    // Neither a dark border round the text nor a dark rule under it is what
+    // the letters are read against.
+    QTest::newRow("pale text in an outlined button")
+        << "button" << ground + "color: #D0D0D0; border: 1px solid #101417;" << true;
+    QTest::newRow("pale label over a dark rule") << "ruled label" << ground + "color: #D0D0D0;" << true;
+    QTest::newRow("dark label over a dark rule") << "ruled label" << ground + "color: #4F4F4F;" << false;
     QTest::newRow("disabled button left pale") << "disabled button"
                                                << ground + "color: #6B6B6B; border: 0; } "
                                                            "QPushButton:disabled { color: #C8C8C8;"
@@ -315,9 +456,17 @@ void TestGallery::contrastCheckCatches()
     const QString text = QStringLiteral("Waiting for the download");
     const bool all = kind.endsWith(QLatin1String(" all"));
     kind.remove(QStringLiteral(" all"));
-    if (kind == QLatin1String("label")) {
+    if (kind == QLatin1String("label") || kind == QLatin1String("ruled label")) {
         control = new QLabel(text, &window);
         control->setStyleSheet(QStringLiteral("QLabel { %1 }").arg(sheet));
+        if (kind == QLatin1String("ruled label")) {
+            // A rule in the label's own area, under its line of text.
+            auto *rule = new QWidget(control);
+            rule->setObjectName(QStringLiteral("rule"));
+            rule->setStyleSheet(QStringLiteral("QWidget#rule { background: #101417; }"));
+            rule->setAttribute(Qt::WA_StyledBackground);
+            rule->setGeometry(0, 37, 300, 2);
+        }
     } else if (kind == QLatin1String("rich")) {
         control = new QLabel(QStringLiteral("Saved in <span style=\"color: #9C9C9C;\">Downloads</span>"), &window);
         control->setStyleSheet(QStringLiteral("QLabel { %1 }").arg(sheet));
@@ -339,6 +488,64 @@ void TestGallery::contrastCheckCatches()
     const QStringList found = TextContrast::unreadableTexts(
         TextFit::withDescendants(&window), all ? TextContrast::Judged::All : TextContrast::Judged::GreysOnLight);
     QVERIFY2(found.isEmpty() != caught, qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestGallery::edgeCheckCatches_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QColor>("below");
+    QTest::addColumn<bool>("caught");
+    QTest::newRow("white window on white") << "plain" << QColor(Qt::white) << true;
+    QTest::newRow("white window with a text at its top") << "text" << QColor(Qt::white) << true;
+    QTest::newRow("white window with a grey border") << "border" << QColor(Qt::white) << false;
+    QTest::newRow("white card with a soft shadow") << "shadow" << QColor(Qt::white) << false;
+    QTest::newRow("white card with a shadow falling downwards") << "shadow below" << QColor(Qt::white) << false;
+    QTest::newRow("white window with a rule along its bottom") << "rule" << QColor(Qt::white) << true;
+    QTest::newRow("white window over a dark page") << "plain" << QColor(0x10, 0x14, 0x17) << false;
+}
+
+// The edge check sees a window that cannot be told from what lies under
+// it, and only that.
+void TestGallery::edgeCheckCatches()
+{
+    QFETCH(QString, look);
+    QFETCH(QColor, below);
+    QFETCH(bool, caught);
+    QImage picture(240, 180, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(below);
+    const QRect window(20, 20, 200, 140);
+    QPainter painter(&picture);
+    painter.fillRect(window, Qt::white);
+    if (look == QLatin1String("text")) {
+        painter.setPen(QColor(0x10, 0x14, 0x17));
+        painter.drawText(window.adjusted(12, 4, -12, 0), Qt::AlignTop | Qt::AlignLeft,
+                         QStringLiteral("Files are saved to Downloads"));
+    } else if (look == QLatin1String("border")) {
+        painter.setPen(QColor(0xAB, 0xAB, 0xAB));
+        painter.drawRect(window.adjusted(0, 0, -1, -1));
+    } else if (look == QLatin1String("rule")) {
+        painter.setPen(QColor(0xAB, 0xAB, 0xAB));
+        painter.drawLine(window.bottomLeft(), window.bottomRight());
+    } else if (look.startsWith(QLatin1String("shadow"))) {
+        // A shadow that darkens towards a round card 12 px inside.
+        painter.fillRect(window, below);
+        for (int ring = 0; ring < 12; ++ring) {
+            const int grey = 250 - 6 * ring;
+            painter.setPen(QColor(grey, grey, grey));
+            painter.drawRoundedRect(window.adjusted(ring, ring, -ring - 1, -ring - 1), 16, 16);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(window.adjusted(12, 12, -12, -12), 16, 16);
+        // Lifted to the window's top: nothing above the card.
+        if (look.endsWith(QLatin1String("below")))
+            painter.fillRect(QRect(window.left(), window.top(), window.width(), 12), Qt::white);
+    }
+    painter.end();
+    QStringList missing;
+    const double share = edgeShare(picture, window, kEdgeDepth, &missing);
+    QVERIFY2((share < kEdgeShare) == caught,
+             qPrintable(QString::number(share) + QLatin1Char('\n') + missing.join(QLatin1Char('\n'))));
 }
 
 void TestGallery::shots_data()
@@ -388,6 +595,11 @@ void TestGallery::shots()
     QWidget *const mainWindowBefore = g_mainWindow;
     auto restoreMainWindow = qScopeGuard([mainWindowBefore] { g_mainWindow = mainWindowBefore; });
 
+    // The ground shows whole again where the last shot's windows were,
+    // before a window of this one takes a picture of what lies under it.
+    if (m_ground)
+        m_ground->repaint();
+
     Gallery::Stage stage;
     QScopedPointer<QWidget> widget(shot.build(stage));
     QVERIFY(widget);
@@ -419,7 +631,8 @@ void TestGallery::shots()
         if (window)
             everything += TextFit::withDescendants(window.data());
 
-    const QImage picture = capture(shot, widget.data(), stage);
+    QPoint origin;
+    const QImage picture = capture(shot, widget.data(), stage, &origin);
     QVERIFY(!picture.isNull());
     const QString file =
         m_out.filePath((language.isEmpty() ? QString() : language + QLatin1Char('/')) + shot.name + QStringLiteral(".png"));
@@ -435,6 +648,16 @@ void TestGallery::shots()
     checkFrame(widget.data(), stage.frame);
     if (QTest::currentTestFailed())
         return;
+    // A picture of a widget alone shows nothing round its edges.
+    if (shot.capture == Gallery::Capture::Screen) {
+        QList<QWidget *> windows{widget->window()};
+        for (const QPointer<QWidget> &window : qAsConst(stage.windows))
+            if (window && window->isVisible())
+                windows << window.data();
+        checkEdges(picture, origin, windows, stage.frame);
+        if (QTest::currentTestFailed())
+            return;
+    }
     for (const auto &step : qAsConst(stage.checks)) {
         step();
         if (QTest::currentTestFailed())
@@ -475,9 +698,8 @@ void TestGallery::checkFrame(QWidget *top, QWidget *frame)
         if (!w->isVisible() || w->window() != top || (panel && isAncestorOf(w, panel)))
             continue;
         // What can be seen of it: its parents cut it, not the frame.
-        QRect seen(w->mapTo(top, QPoint(0, 0)), w->size());
-        for (QWidget *p = w->parentWidget(); p && p != top; p = p->parentWidget())
-            seen &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+        const QRect local = TextFit::visibleRect(w, TextFit::Scrolling::AsShown);
+        const QRect seen(w->mapTo(top, local.topLeft()), local.size());
         if (seen.isEmpty() || allowed.contains(seen))
             continue;
         outside << QStringLiteral("%1 (%2) at %3,%4 %5x%6 leaves %7,%8 %9x%10")
@@ -488,33 +710,78 @@ void TestGallery::checkFrame(QWidget *top, QWidget *frame)
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
 }
 
-QImage TestGallery::capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage)
+void TestGallery::checkEdges(const QImage &picture, const QPoint &origin, const QList<QWidget *> &windows,
+                             QWidget *frame)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    QStringList faults;
+    for (QWidget *window : windows) {
+        if (!drawsOwnEdge(window))
+            continue;
+        // A window that lies over another one whole (a dimming layer with
+        // a box on it) shows its frame as the window a person reads.
+        const QRect global = frame && frame->window() == window
+            ? QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size())
+            : window->geometry();
+        const QRect g = global.translated(-origin);
+        const QRect area(QPoint(qRound(g.x() * ratio), qRound(g.y() * ratio)),
+                         QSize(qRound(g.width() * ratio), qRound(g.height() * ratio)));
+        QStringList missing;
+        const double share = edgeShare(picture, area, qRound(kEdgeDepth * ratio), &missing);
+        if (share < kEdgeShare)
+            faults << QStringLiteral("%1 (%2) cannot be told from what lies under it: %3% of its outline "
+                                     "stands out; %4")
+                          .arg(window->objectName(), QString::fromLatin1(window->metaObject()->className()))
+                          .arg(qRound(share * 100))
+                          .arg(missing.join(QStringLiteral("; ")));
+    }
+    QString shot = QString::fromLatin1(QTest::currentDataTag());
+    shot.remove(QRegularExpression(QStringLiteral("^[a-z]{2}/(?=[a-z]+/)")));
+    if (kKnownWithoutEdge.contains(shot))
+        QEXPECT_FAIL(QTest::currentDataTag(), "a window known to draw no edge", Continue);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QImage TestGallery::capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage, QPoint *origin)
 {
     if (shot.capture == Gallery::Capture::Grab) {
         // The grab is in device pixels; the picture keeps them one to one.
         const QPixmap own = widget->grab();
         QImage picture(own.size(), QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(own.devicePixelRatio());
-        picture.fill(kDesktop);
+        picture.fill(kGround);
         QPainter painter(&picture);
         painter.drawPixmap(0, 0, own);
         return picture;
     }
 
-    // The screen area the shot's windows cover, with a margin, each window
-    // laid on the desktop in its place and stacking order. Each window
-    // paints itself: a display without a compositor cannot show the
-    // translucent parts of a window as users see them.
+    // The screen area the shot's windows cover, with a margin.
     QWidget *top = widget->window();
     QRect area = top->frameGeometry();
     for (const QPointer<QWidget> &window : stage.windows)
         if (window && window->isVisible())
             area |= window->frameGeometry();
     area.adjust(-16, -16, 16, 16);
+    *origin = area.topLeft();
+    // Where windows are opaque the display shows them as users see them.
+    if (!WindowLook::translucentWindows()) {
+        QScreen *screen = top->screen();
+        const QRect shown = area & screen->geometry();
+        QImage picture(area.size() * top->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(top->devicePixelRatioF());
+        picture.fill(kGround);
+        QPainter painter(&picture);
+        painter.drawPixmap(shown.topLeft() - area.topLeft(),
+                           screen->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height()));
+        return picture;
+    }
+    // Elsewhere each window laid on the ground in its place and stacking
+    // order, as it paints itself: the display cannot show the translucent
+    // parts of a window as a blending desktop does.
     const qreal ratio = top->devicePixelRatioF();
     QImage picture(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(kDesktop);
+    picture.fill(kGround);
     QPainter painter(&picture);
     paintWindow(painter, top, area.topLeft());
     for (const QPointer<QWidget> &window : stage.windows)

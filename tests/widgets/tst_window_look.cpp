@@ -118,6 +118,8 @@ private slots:
     void opaqueWithoutCompositor();
     void translucentWithCompositor_data() { windows_data(); }
     void translucentWithCompositor();
+    void clearCornersShowTheWindowBelow_data();
+    void clearCornersShowTheWindowBelow();
     void overlayDimsTheWindowBelow();
 
 private:
@@ -204,6 +206,31 @@ void TestWindowLook::translucentWithCompositor()
     const QImage own = shown.window->grab().toImage();
     QVERIFY(own.hasAlphaChannel());
     QVERIFY(own.pixelColor(0, 0).alpha() < 255);
+    closeShown(shown);
+}
+
+void TestWindowLook::clearCornersShowTheWindowBelow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message box") << QStringLiteral("message box");
+    QTest::newRow("update offer") << QStringLiteral("update offer");
+}
+
+// Without a compositor a window with round corners and a shadow keeps
+// them over a picture of the window below: its corners show that window
+// (here green), not a white square round the card.
+void TestWindowLook::clearCornersShowTheWindowBelow()
+{
+    QFETCH(QString, kind);
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    QWidget *below = host();
+    QTRY_COMPARE(onScreen(below->mapToGlobal(QPoint(20, 20))), QColor(0, 200, 0));
+    Shown shown = showWindow(kind, below);
+    QVERIFY(shown.window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.data()));
+    const auto greenish = [](const QColor &c) { return c.green() > 150 && c.red() < 60 && c.blue() < 60; };
+    for (const QPoint &corner : corners(shown.window))
+        QTRY_VERIFY2(greenish(onScreen(corner)), qPrintable(onScreen(corner).name()));
     closeShown(shown);
 }
 
