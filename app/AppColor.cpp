@@ -79,9 +79,19 @@ QString AppColor::accent()
     return isRgbaText(brand) ? brand : QStringLiteral("rgba(83, 251, 213, 1)");
 }
 
+QString AppColor::accentAt(double alpha)
+{
+    const QColor colour = colorFromRgba(accent());
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(qBound(0.0, alpha, 1.0));
+}
+
 QString AppColor::accentHover()
 {
-    return QStringLiteral("rgba(83, 251, 213, 0.7)");
+    return accentAt(0.7);
 }
 
 void AppColor::appThemeRgba(int &r, int &g, int &b, int &a) const

@@ -46,7 +46,11 @@ public:
     // colour on light grounds. A brand file without the key, or with another
     // form, keeps the mint accent, so no button loses its ground.
     static QString accent();
-    // The hover of accent buttons, fixed for every brand.
+    // The brand's accent at another opacity ("rgba(r, g, b, alpha)", alpha
+    // from 0 to 1 in place of the accent's own): the faint grounds and
+    // hovers laid over white.
+    static QString accentAt(double alpha);
+    // The hover of accent buttons: the brand's accent at 0.7.
     static QString accentHover();
 
     void appThemeRgba(int &r, int &g, int &b, int &a) const;

@@ -27,7 +27,7 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
                                                 "QPushButton:hover { background: %3; }")
                                      .arg(AppColor::accent(),
                                           AppColor::instance()->appButtonText(),
-                                          QStringLiteral("rgba(83, 251, 213, 0.7)")));
+                                          AppColor::accentHover()));
 
     m_trayChosen = Config::instance()->isUseSystemTrayWhenClose();
 

@@ -24,7 +24,7 @@ DiskFullDialog::DiskFullDialog(QWidget *parent)
                                                 "font-weight: 460; color: %2; }QPushButton:hover { background: %3; }")
                                      .arg(AppColor::accent(),
                                           AppColor::instance()->appButtonText(),
-                                          QStringLiteral("rgba(83, 251, 213, 0.7)")));
+                                          AppColor::accentHover()));
     m_ui->noBtn->setStyleSheet(m_ui->noBtn->styleSheet()
                                + QStringLiteral("QPushButton { background: white; border-radius: 4px; font-size: 16px;  "
                                                 "font-weight: 460; color: #6B6B6B;border:1px solid  "

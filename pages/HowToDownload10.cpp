@@ -63,7 +63,7 @@ HowToDownload10::HowToDownload10(QWidget *parent)
     m_gotIt->setStyleSheet(QStringLiteral("QPushButton#howtodownload_gotitBtn{ background: %1; border-radius:8px; "
                                           "font-size:16px; font-weight:460; color: %3;}"
                                           "QPushButton#howtodownload_gotitBtn:hover { background: %2; }")
-                               .arg(AppColor::accent(), QStringLiteral("rgba(83, 251, 213, 0.7)"),
+                               .arg(AppColor::accent(), AppColor::accentHover(),
                                     AppColor::instance()->appButtonText()));
     setStyleSheet(QStringLiteral("QWidget#background { border-radius: 8px; background-color: %1; }")
                       .arg(QLatin1String(HelpOverlay::cardColour())));

@@ -68,7 +68,7 @@ HowToDownloadForSearch::HowToDownloadForSearch(QWidget *parent)
                                 + QStringLiteral("QPushButton { background: %1; color: %3;}QPushButton:hover { "
                                                  "background: %2; }")
                                       .arg(AppColor::accent(),
-                                           QStringLiteral("rgba(83, 251, 213, 0.7)"),
+                                           AppColor::accentHover(),
                                            AppColor::instance()->appButtonText()));
 
     connect(m_close, &StdLabel::sClicked, this, &HowToDownloadForSearch::closeDialog);

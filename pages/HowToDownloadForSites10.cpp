@@ -47,7 +47,7 @@ HowToDownloadForSites10::HowToDownloadForSites10(QWidget *parent)
                          "font-size:14px; font-family:Poppins,Microsoft YaHei;font-weight:600; color: %3;}"
                          "QPushButton#howtodownloadforsites_gotitBtn:hover { background: %2; }QWidget#background { "
                          "border-radius: 8px; background-color: %4; }")
-              .arg(AppColor::accent(), QStringLiteral("rgba(83, 251, 213, 0.7)"),
+              .arg(AppColor::accent(), AppColor::accentHover(),
                    AppColor::instance()->appButtonText(), QLatin1String(HelpOverlay::cardColour())));
 
     connect(m_closeBtn, &QPushButton::clicked, this, &HowToDownloadForSites10::onCloseClicked);

@@ -19,7 +19,8 @@
 
 namespace {
 
-const char kAccentLight[] = "rgba(83, 251, 213, 0.3)";
+// The ground of a hovered outlined button.
+constexpr double kOutlinedHoverAlpha = 0.3;
 constexpr int kPathWidth = 400;
 constexpr int kGuardMs = 1000;
 
@@ -66,7 +67,7 @@ BatchTitleWd::BatchTitleWd(QWidget *parent)
                          static_cast<QWidget *>(m_ui->batch_title_close_btn_2)}) {
         btn->setStyleSheet(QStringLiteral("#%1{background: transparent; border: 1px solid %2; border-radius: 6px;}"
                                           "#%1:hover{background: %3;}")
-                               .arg(btn->objectName(), AppColor::accent(), QLatin1String(kAccentLight)));
+                               .arg(btn->objectName(), AppColor::accent(), AppColor::accentAt(kOutlinedHoverAlpha)));
         if (QLayout *layout = btn->layout()) {
             layout->setSpacing(10);
             layout->setContentsMargins(16, 0, 16, 0);

@@ -25,7 +25,7 @@ PlaylistBox::PlaylistBox(QWidget *parent)
                                                "font-weight: 400; color: %3; padding: 0 15px; }"
                                                "QPushButton:hover { background: %2; }")
                                     .arg(AppColor::accent(),
-                                         QStringLiteral("rgba(83, 251, 213, 0.7)"), AppColor::instance()->appButtonText());
+                                         AppColor::accentHover(), AppColor::instance()->appButtonText());
     m_ui->showClipBtn->setStyleSheet(m_ui->showClipBtn->styleSheet() + buttonStyle);
     m_ui->showPlaylistBtn->setStyleSheet(m_ui->showPlaylistBtn->styleSheet() + buttonStyle);
 

@@ -457,6 +457,9 @@ void PlayerWidget::loadThumbnail(int fileId)
     // one is no longer wanted: it would put that track's picture, or the
     // empty picture of a failed fetch, over this one's.
     m_imageRequestId = -1;
+    // The earlier track's cover goes at once: a track without a cover, or
+    // whose cover is still being fetched, shows the empty place.
+    setThumbnail(QPixmap());
     const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false);
     if (!item)
         return;

@@ -37,7 +37,8 @@
 namespace {
 
 const char kBrandKey[] = "velkora";
-const char kAccentHover[] = "rgba(83, 251, 213, 0.08)";
+// The faint ground of a hovered bar button.
+constexpr double kBarButtonHoverAlpha = 0.08;
 const char kPhotoIcon[] = ":/image/downloaded_photo@2x.png";
 const char kPlayIcon[] = ":/image/downloaded_play@2x.png";
 
@@ -67,7 +68,7 @@ QFrame *detailFrame(QWidget *parent, QVBoxLayout *layout, const char *name)
 
 void dressBarButton(ButtonV2 *button)
 {
-    button->setBackgroundColors(colorFromRgba(QLatin1String(kAccentHover)), Qt::transparent);
+    button->setBackgroundColors(colorFromRgba(AppColor::accentAt(kBarButtonHoverAlpha)), Qt::transparent);
     button->setBorderColor(colorFromRgba(AppColor::accent()));
     button->setRadius(8);
 }

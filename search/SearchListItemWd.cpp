@@ -33,8 +33,8 @@ QMap<int, QString> thumbnailCache;
 namespace {
 
 const char kBrandKey[] = "velkora";
-const char kAccentHover[] = "rgba(83, 251, 213, 0.08)";
-const char kAccentFilledHover[] = "rgba(83, 251, 213, 0.7)";
+// The faint ground of a hovered bar button.
+constexpr double kBarButtonHoverAlpha = 0.08;
 
 QString brandKey()
 {
@@ -72,7 +72,7 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *listItem, List
     const QString labelStyle =
         QStringLiteral("color:%1;font-size: 14px;font-weight:460;").arg(AppColor::instance()->appAccentText());
     for (ButtonV2 *button : {m_ui.searchItemQuickDownloadBtn, m_ui.searchItemDownloadBtn}) {
-        button->setBackgroundColors(colorFromRgba(QLatin1String(kAccentHover)), Qt::transparent);
+        button->setBackgroundColors(colorFromRgba(AppColor::accentAt(kBarButtonHoverAlpha)), Qt::transparent);
         button->setBorderColor(colorFromRgba(AppColor::accent()));
         button->setRadius(8);
     }
@@ -373,12 +373,12 @@ void SearchListItemWd::initDetailInfo()
                               + QStringLiteral("QPushButton#searchItemRetryBtn { background: %1; border-radius: 8px;\t"
                                                "font-size: 16px;  color: %3; }QPushButton#searchItemRetryBtn:hover { "
                                                "background: %2; }")
-                                    .arg(AppColor::accent(), QLatin1String(kAccentFilledHover), buttonText));
+                                    .arg(AppColor::accent(), AppColor::accentHover(), buttonText));
     d.widget_14->setStyleSheet(d.widget_14->styleSheet()
                                + QStringLiteral("QPushButton#searchItemQualityDownloadBtn { background: %1; "
                                                 "border-radius: 8px; font-size: 16px; color: %3; "
                                                 "}QPushButton#searchItemQualityDownloadBtn:hover { background: %2; }")
-                                     .arg(AppColor::accent(), QLatin1String(kAccentFilledHover), buttonText));
+                                     .arg(AppColor::accent(), AppColor::accentHover(), buttonText));
     // The buttons' texts are labels of their own, white in the form.
     for (QLabel *label : {d.mp3BtnIcon_3, d.mp3BtnIcon_2})
         label->setStyleSheet(label->styleSheet().replace(QLatin1String("#FFFFFF"), buttonText));

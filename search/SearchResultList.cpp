@@ -161,6 +161,9 @@ void SearchResultList::clear()
     while (m_listWidget->count() > 0)
         removeRowAt(m_listWidget->count() - 1);
     m_listWidget->clear();
+    // The emptied list keeps its scroll offset until it is laid out again:
+    // rows of the next search that come before would open at that offset.
+    m_listWidget->verticalScrollBar()->setValue(0);
     m_results.clear();
     m_nextPageToken.clear();
     m_pending = QJsonArray();

@@ -79,7 +79,7 @@ SearchTitlesWd::SearchTitlesWd(QWidget *parent)
         QStringLiteral("QPushButton{font-size: 14px;font-weight: 460;color:%3;background:%1;border-radius:6px;}"
                        "\t\t\t\t\t\t\t\t QPushButton:hover{background:%2;}"
                        "QPushButton:disabled{background:%4;color:%5;} ")
-            .arg(AppColor::accent(), QStringLiteral("rgba(83, 251, 213, 0.7)"), AppColor::instance()->appButtonText(),
+            .arg(AppColor::accent(), AppColor::accentHover(), AppColor::instance()->appButtonText(),
                  AppColor::instance()->appButtonDisabled(), AppColor::instance()->appButtonDisabledText());
     setMouseTracking(true);
 

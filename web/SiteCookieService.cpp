@@ -96,11 +96,6 @@ void SiteCookieService::requestWebLogin(const QString &url, const QString &sourc
     emit toWebLogin(url);
 }
 
-bool SiteCookieService::hasLoginCookieForUrl(const QString &url)
-{
-    return getCookieInfo(hostOrText(url))->hasLoginCookie(m_loginTest);
-}
-
 void SiteCookieService::deleteGoogleCookies()
 {
     if (QCefContext *context = QCefContext::instance())

@@ -43,7 +43,6 @@ public:
     // and asks for the log-in page url.
     void requestWebLogin(const QString &url, const QString &sourceUrl, const QString &param, LinkmobileOperate op,
                          int callbackId);
-    bool hasLoginCookieForUrl(const QString &url);
     // Deletes Google's cookies through the browser's cookie store.
     void deleteGoogleCookies();
 

@@ -50,7 +50,7 @@ DeleteMessageBox::DeleteMessageBox(const QString &text, QWidget *parent)
                                                 "font-size:14px; font-weight:460; color: %3; }"
                                                 "QPushButton#deleteMsgBox_deleteBtn:hover { background: %2; }")
                                      .arg(AppColor::accent(),
-                                          QStringLiteral("rgba(83, 251, 213, 0.7)"),
+                                          AppColor::accentHover(),
                                           AppColor::instance()->appButtonText()));
 
     connect(m_ui->deleteMsgBox_deleteBtn, &QPushButton::clicked, this, [this] {

@@ -26,7 +26,7 @@ QuestionDialog::QuestionDialog(QWidget *parent)
         + QStringLiteral("QPushButton#yesBtn { background: %1; border-radius:4px; font-size:16px;  color: %2; } "
                          "QPushButton#yesBtn:hover { background: %3; }")
               .arg(AppColor::accent(), AppColor::instance()->appButtonText(),
-                   QStringLiteral("rgba(83, 251, 213, 0.7)")));
+                   AppColor::accentHover()));
 
     connect(m_ui->yesBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->noBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -25,7 +25,7 @@ StdMessageBox::StdMessageBox(QWidget *parent)
     m_ui->deleteMsgBox_deleteBtn->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; border-radius: 4px; font-size: 16px;  font-weight: 460; "
                        "color: %3; }QPushButton:hover { background: %2; }")
-            .arg(AppColor::accent(), QStringLiteral("rgba(83, 251, 213, 0.7)"),
+            .arg(AppColor::accent(), AppColor::accentHover(),
                  AppColor::instance()->appButtonText()));
     m_ui->cancelBtn->setStyleSheet(
         QStringLiteral("QPushButton { border: 1px solid rgba(239, 239, 239, 1); border-radius: 4px; "

@@ -26,12 +26,6 @@ void LibraryFileRow::attachForm(QLabel *index, QWidget *newDot, const QVector<QW
     connect(DataManage::instance(), &DataManage::sChangeFileState, this, &LibraryFileRow::onStateChange);
 }
 
-void LibraryFileRow::setItemVisible(bool visible)
-{
-    if (m_listItem)
-        m_listItem->setHidden(!visible);
-}
-
 void LibraryFileRow::setListItem(QListWidgetItem *item)
 {
     m_listItem = item;

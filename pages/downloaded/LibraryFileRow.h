@@ -18,7 +18,6 @@ class LibraryFileRow : public QWidget, public LanguageNotify
 {
     Q_OBJECT
 public:
-    void setItemVisible(bool visible);
     void setListItem(QListWidgetItem *item);
 
 public slots:

@@ -42,7 +42,7 @@ MusicWd::MusicWd(QWidget *parent)
                   + QStringLiteral("QPushButton#music_playallBtn {background:%1;font-weight:460;font-size:14px; "
                                    "padding-left: 4px; color:%3;}QPushButton#music_playallBtn:hover {background:%2;}"
                                    "QPushButton#music_playallBtn:disabled {background:%4; color:%5;}")
-                        .arg(AppColor::accent(), QStringLiteral("rgba(83, 251, 213, 0.7)"),
+                        .arg(AppColor::accent(), AppColor::accentHover(),
                              AppColor::instance()->appButtonText(), AppColor::instance()->appButtonDisabled(),
                              AppColor::instance()->appButtonDisabledText()));
     connect(m_ui->music_playallBtn, &QPushButton::clicked, this, &MusicWd::onPlayallClicked);

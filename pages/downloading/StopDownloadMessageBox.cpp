@@ -98,7 +98,7 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget *parent)
         + QStringLiteral("QPushButton#stopDlMsgBox_confirmBtn { background: %1; border-radius:4px; font-size: "
                          "16px;font-weight:460; color: %3; }QPushButton#stopDlMsgBox_confirmBtn:hover { "
                          "background: %2; }")
-              .arg(AppColor::accent(), QStringLiteral("rgba(83, 251, 213, 0.7)"),
+              .arg(AppColor::accent(), AppColor::accentHover(),
                    AppColor::instance()->appButtonText()));
     applyCustomShadow(m_frame);
 

@@ -1,5 +1,7 @@
 #include "platform/cef/QCefBuiltinPages.h"
 
+#include "app/AppColor.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QUrlQuery>
@@ -36,10 +38,11 @@ QByteArray clearDataHtml(bool done)
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
                           "<style>body{font-family:sans-serif;margin:40px;color:#333333;}"
                           "a{display:inline-block;padding:8px 24px;border-radius:4px;"
-                          "background:rgba(83, 251, 213, 1);color:#000000;text-decoration:none;}"
-                          "a:hover{background:rgba(83, 251, 213, 0.7);}</style></head>"
+                          "background:%3;color:%4;text-decoration:none;}"
+                          "a:hover{background:%5;}</style></head>"
                           "<body><h2>%1</h2>%2</body></html>")
-        .arg(htmlEscaped(tr("Clear browsing data")), body)
+        .arg(htmlEscaped(tr("Clear browsing data")), body, AppColor::accent(),
+             AppColor::instance()->appButtonText(), AppColor::accentHover())
         .toUtf8();
 }
 

@@ -5,11 +5,14 @@
 #include "app/AppInfo.h"
 #include "app/StartupHelpers.h"
 #include "app/StyleHelpers.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/WcagContrast.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 #include <QGraphicsDropShadowEffect>
 
@@ -22,6 +25,7 @@ private slots:
     void colours();
     void accentFromBrand_data();
     void accentFromBrand();
+    void mintOnlyInTheColourFiles();
     void versionFile_data();
     void versionFile();
     void keywordSources();
@@ -80,28 +84,45 @@ void TestBrandConfig::colours()
 // Every confirming button and mark takes the brand's accent; a brand file
 // that names none, or names it in a form not every reader takes, keeps the
 // mint one.
+// Every confirming button and mark takes the brand's accent, and its hover
+// and faint grounds are that accent at lower opacity; a brand file that
+// names none, or names it in a form not every reader takes, keeps the mint
+// one.
 void TestBrandConfig::accentFromBrand_data()
 {
     QTest::addColumn<QJsonValue>("value");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("hover");
+    QTest::addColumn<QString>("faint");
     const QString mint = QStringLiteral("rgba(83, 251, 213, 1)");
+    const QString mintHover = QStringLiteral("rgba(83, 251, 213, 0.7)");
+    const QString mintFaint = QStringLiteral("rgba(83, 251, 213, 0.08)");
     QTest::newRow("another brand") << QJsonValue(QStringLiteral("rgba(240, 90, 40, 1)"))
-                                   << QStringLiteral("rgba(240, 90, 40, 1)");
+                                   << QStringLiteral("rgba(240, 90, 40, 1)") << QStringLiteral("rgba(240, 90, 40, 0.7)")
+                                   << QStringLiteral("rgba(240, 90, 40, 0.08)");
+    // The hover and grounds replace the accent's own opacity.
+    QTest::newRow("half-transparent accent")
+        << QJsonValue(QStringLiteral("rgba(240, 90, 40, 0.5)")) << QStringLiteral("rgba(240, 90, 40, 0.5)")
+        << QStringLiteral("rgba(240, 90, 40, 0.7)") << QStringLiteral("rgba(240, 90, 40, 0.08)");
     // Painters read the accent through the rgba parsers: any other form
     // would paint black.
-    QTest::newRow("rgb form") << QJsonValue(QStringLiteral("rgb(240,90,40)")) << mint;
-    QTest::newRow("text around") << QJsonValue(QStringLiteral("red; x: rgba(240, 90, 40, 1)")) << mint;
-    QTest::newRow("out of range") << QJsonValue(QStringLiteral("rgba(300, 90, 40, 1)")) << mint;
-    QTest::newRow("no alpha") << QJsonValue(QStringLiteral("rgba(240, 90, 40, )")) << mint;
-    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << mint;
-    QTest::newRow("empty") << QJsonValue(QString()) << mint;
-    QTest::newRow("number") << QJsonValue(5) << mint;
+    QTest::newRow("rgb form") << QJsonValue(QStringLiteral("rgb(240,90,40)")) << mint << mintHover << mintFaint;
+    QTest::newRow("text around") << QJsonValue(QStringLiteral("red; x: rgba(240, 90, 40, 1)")) << mint << mintHover
+                                 << mintFaint;
+    QTest::newRow("out of range") << QJsonValue(QStringLiteral("rgba(300, 90, 40, 1)")) << mint << mintHover
+                                  << mintFaint;
+    QTest::newRow("no alpha") << QJsonValue(QStringLiteral("rgba(240, 90, 40, )")) << mint << mintHover << mintFaint;
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << mint << mintHover << mintFaint;
+    QTest::newRow("empty") << QJsonValue(QString()) << mint << mintHover << mintFaint;
+    QTest::newRow("number") << QJsonValue(5) << mint << mintHover << mintFaint;
 }
 
 void TestBrandConfig::accentFromBrand()
 {
     QFETCH(QJsonValue, value);
     QFETCH(QString, expected);
+    QFETCH(QString, hover);
+    QFETCH(QString, faint);
     QVERIFY(loadAppConfig());
     QCOMPARE(g_colorJson.value(QStringLiteral("accent")).toString(), QStringLiteral("rgba(83, 251, 213, 1)"));
     if (value.isUndefined())
@@ -109,7 +130,43 @@ void TestBrandConfig::accentFromBrand()
     else
         g_colorJson.insert(QStringLiteral("accent"), value);
     QCOMPARE(AppColor::accent(), expected);
+    QCOMPARE(AppColor::accentHover(), hover);
+    QCOMPARE(AppColor::accentAt(0.08), faint);
     QVERIFY(loadAppConfig());
+}
+
+// The mint is written in the colour files and, as the accent of a file
+// without one, in AppColor alone: everything else takes it from AppColor,
+// so that another brand's accent leaves no mint on screen.
+void TestBrandConfig::mintOnlyInTheColourFiles()
+{
+    static const QRegularExpression mint(QStringLiteral("83\\s*,\\s*251\\s*,\\s*213|#?53fbd5"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString source = TestEnv::sourceDir();
+    QStringList found;
+    int read = 0;
+    QDirIterator it(source,
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui"), QStringLiteral("*.qss"),
+                     QStringLiteral("*.html"), QStringLiteral("*.js"), QStringLiteral("*.css"), QStringLiteral("*.json")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = QDir(source).relativeFilePath(it.next());
+        // The tests name the mint to check it; the build folder holds
+        // generated copies of the sources.
+        if (relative.startsWith(QLatin1String("tests/")) || relative.startsWith(QLatin1String("build"))
+            || relative.startsWith(QLatin1String(".git")) || relative == QLatin1String("app/AppColor.cpp")
+            || relative.startsWith(QLatin1String("resources/config/color")))
+            continue;
+        QFile file(it.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        ++read;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i)
+            if (mint.match(lines.at(i)).hasMatch())
+                found << QStringLiteral("%1:%2: %3").arg(relative).arg(i + 1).arg(lines.at(i).trimmed());
+    }
+    QVERIFY(read > 100);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 void TestBrandConfig::versionFile_data()
@@ -224,6 +281,14 @@ void TestBrandConfig::textReadsOnItsGround_data()
         const QJsonObject colours = QJsonDocument::fromJson(f.readAll()).object();
         QVERIFY(!colours.isEmpty());
         auto colour = [&](const QString &key) { return colours.value(key).toString(); };
+        // The accent's hover and faint row ground as AppColor makes them
+        // from this file's accent.
+        const QString brandAccent = colour(QStringLiteral("accent"));
+        QVERIFY2(!brandAccent.isEmpty(), qPrintable(file));
+        g_colorJson.insert(QStringLiteral("accent"), brandAccent);
+        const QString accentHover = AppColor::accentHover();
+        const QString rowHover = AppColor::accentAt(0.08);
+        QVERIFY(loadAppConfig());
         for (const QString &key : colours.keys()) {
             if (!key.endsWith(QLatin1String("Text")))
                 continue;
@@ -239,7 +304,7 @@ void TestBrandConfig::textReadsOnItsGround_data()
             if (grounds.isEmpty()) {
                 named = {{QStringLiteral("white"), QStringLiteral("#FFFFFF")},
                          {QStringLiteral("selected row"), lightSelectionColor().name()},
-                         {QStringLiteral("row hover"), QStringLiteral("rgba(83, 251, 213, 0.08)")}};
+                         {QStringLiteral("row hover"), rowHover}};
                 for (const char *fill : {"appButtonLight", "navSearchEditBack", "menuHelpTranslate", "appSubmenuActive"})
                     named.append({QLatin1String(fill), colour(QLatin1String(fill))});
             }
@@ -247,11 +312,9 @@ void TestBrandConfig::textReadsOnItsGround_data()
                 QTest::addRow("%s: %s on %s", qPrintable(file), qPrintable(key), qPrintable(g.first))
                     << colour(key) << g.second << 4.5;
         }
-        // The confirming buttons: the brand's accent and the fixed hover
-        // under the brand's button text.
-        const QString brandAccent = colours.value(QStringLiteral("accent")).toString();
-        QVERIFY2(!brandAccent.isEmpty(), qPrintable(file));
-        for (const QString &accent : {brandAccent, AppColor::accentHover()})
+        // The confirming buttons: the brand's accent and its hover under
+        // the brand's button text.
+        for (const QString &accent : {brandAccent, accentHover})
             QTest::addRow("%s: appButtonText on %s", qPrintable(file), qPrintable(accent))
                 << colour(QStringLiteral("appButtonText")) << accent << 4.5;
     }

@@ -42,6 +42,8 @@ private slots:
     void coverFollowsEveryMove();
     void lateCoverOfAnEarlierTrack_data();
     void lateCoverOfAnEarlierTrack();
+    void trackWithoutCoverShowsNoOtherCover_data();
+    void trackWithoutCoverShowsNoOtherCover();
 
 private:
     int addTrack(const QString &title, const QString &ext = QStringLiteral("mp3"));
@@ -491,6 +493,38 @@ void TestPlayerBar::lateCoverOfAnEarlierTrack()
     QTRY_COMPARE(coverColour(), QColor(Qt::red));
     QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
     QCOMPARE(coverColour(), QColor(Qt::red));
+}
+
+void TestPlayerBar::trackWithoutCoverShowsNoOtherCover_data()
+{
+    QTest::addColumn<bool>("byHand");
+    QTest::addColumn<bool>("coverOnItsWay");
+    QTest::newRow("by hand, no cover") << true << false;
+    QTest::newRow("by itself, no cover") << false << false;
+    QTest::newRow("by hand, cover still on its way") << true << true;
+    QTest::newRow("by itself, cover still on its way") << false << true;
+}
+
+// The queue moves on to a track that has no cover, or whose cover has not
+// come yet: the bar shows its empty place, never the cover of the track
+// before.
+void TestPlayerBar::trackWithoutCoverShowsNoOtherCover()
+{
+    QFETCH(bool, byHand);
+    QFETCH(bool, coverOnItsWay);
+    const int first = addTrackWithCover(QStringLiteral("Red"), Qt::red);
+    const int second = coverOnItsWay ? addTrackWithRemoteCover(QStringLiteral("Slow"), TestServer::Route::stalled())
+                                     : addTrack(QStringLiteral("Bare"));
+    QVERIFY(first > 0 && second > 0);
+    makeBar();
+    m_server.clearLog();
+    Playlist::instance()->playMusic(first, 1);
+    QTRY_COMPARE(coverColour(), QColor(Qt::red));
+    moveOn(byHand);
+    QTRY_COMPARE(m_bar->playerList()->currentFileId(), second);
+    if (coverOnItsWay)
+        QVERIFY(m_server.waitForRequests(QStringLiteral("/covers/%1.png").arg(second), 1));
+    QTRY_COMPARE(coverColour(), QColor());
 }
 
 QTEST_MAIN(TestPlayerBar)

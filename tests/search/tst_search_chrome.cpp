@@ -228,9 +228,8 @@ void TestSearchChrome::sourceKeysAndAnalytics()
     if (index != 0)
         QCOMPARE(list->row(index).text->styleSheet(), QStringLiteral("color: #6B6B6B;"));
 
+    QVERIFY(analyticsDrained());
     int total = 0;
-    QVERIFY(QTest::qWaitFor([] { return GAnalytics::instance()->queuedCount() == 0; }, 5000));
-    QTest::qWait(50);
     for (const TestServer::Request &r : m_server.requests(SettingsTest::collectPath()))
         total += QJsonDocument::fromJson(r.body).object().value(QStringLiteral("events")).toArray().size();
     if (event.isEmpty()) {

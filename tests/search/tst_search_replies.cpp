@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 // Replies on the search page: which are taken, how results are stored, the
@@ -40,6 +41,7 @@ private slots:
     void thousandResultsScrolledEndToEnd();
     void tabClickDuringTheEventPass();
     void replyTellsTheBannerItsKind();
+    void newSearchStartsAtTheTop();
 
 private:
     static int rowCount(SearchPage *page) { return page->currentListWidget()->count(); }
@@ -314,6 +316,27 @@ void TestSearchReplies::replyTellsTheBannerItsKind()
                          QStringLiteral("Videos"), QString(), 7);
     QVERIFY(!Ad::instance()->lastSearchByKeyword);
     Ad::instance()->lastSearchByKeyword = true;
+}
+
+// A new search shows its results from the first row, however far the list
+// of the search before had been scrolled, also when they come before the
+// emptied list was laid out again.
+void TestSearchReplies::newSearchStartsAtTheTop()
+{
+    QScopedPointer<SearchPage> page(SearchReplies::makePage(1, 7));
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.data()));
+    deliver(page.data(), SearchReplies::reply(SearchReplies::items(20, "a")));
+    QScrollBar *bar = page->currentListWidget()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 1000);
+    bar->setValue(600);
+    QVERIFY(page->currentListWidget()->indexAt(QPoint(1, 1)).row() > 0);
+
+    page->onToSource(SiteYouTube, true, true, false, QStringLiteral("Videos"), 8);
+    deliver(page.data(), SearchReplies::reply(SearchReplies::items(20, "b")), 0, 8);
+    QTRY_VERIFY(bar->maximum() > 1000);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(page->currentListWidget()->indexAt(QPoint(1, 1)).row(), 0);
 }
 
 QTEST_MAIN(TestSearchReplies)

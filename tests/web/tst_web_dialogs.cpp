@@ -2,6 +2,7 @@
 #include "platform/cef/QCefBuiltinPages.h"
 #include "platform/cef/QCefContext.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
@@ -56,6 +57,7 @@ private slots:
     void exitTwinKeys_data();
     void exitTwinKeys();
     void clearDataPageEmptiesTheCookieStore();
+    void clearDataPageTakesTheBrandAccent();
 
 private:
     CefViewWidget *openAppView(const QString &url, int type);
@@ -399,6 +401,30 @@ void TstWebDialogs::clearDataPageEmptiesTheCookieStore()
     view->runJs(QStringLiteral("document.getElementById('clear').click();"));
     QTRY_VERIFY_WITH_TIMEOUT(context->getUrlCookiesCache(QStringLiteral(".site.invalid")).isEmpty(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(view->currentUrl(), QCefBuiltinPages::clearDataDonePage(), 10000);
+}
+
+// The page's Clear button is drawn in the brand's accent, its text and its
+// hover, as the program's own buttons are.
+void TstWebDialogs::clearDataPageTakesTheBrandAccent()
+{
+    const QJsonObject coloursBefore = g_colorJson;
+    auto restore = qScopeGuard([coloursBefore] { g_colorJson = coloursBefore; });
+    g_colorJson = QJsonObject{{"accent", "rgba(240, 90, 40, 1)"}, {"appButtonText", "rgb(16,20,23)"}};
+
+    OpenFrameWebview dialog(nullptr, true);
+    dialog.loadUrl(QStringLiteral("chrome://settings/clearBrowserData"), false);
+    dialog.show();
+    QPointer<CefViewWidget> view = m_bridge->findAppView(dialog.pageId(), -1);
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), kLoadTimeoutMs);
+    QVERIFY(QCefBuiltinPages::isClearDataPage(view->currentUrl()));
+    const QString button = QStringLiteral("getComputedStyle(document.getElementById('clear')).");
+    QCOMPARE(evalInView(view, button + QStringLiteral("backgroundColor")).toString(), QStringLiteral("rgb(240, 90, 40)"));
+    QCOMPARE(evalInView(view, button + QStringLiteral("color")).toString(), QStringLiteral("rgb(16, 20, 23)"));
+    QCOMPARE(evalInView(view, QStringLiteral("[...document.styleSheets[0].cssRules]"
+                                             ".find(r => r.selectorText === 'a:hover').style.backgroundColor"))
+                 .toString(),
+             QStringLiteral("rgba(240, 90, 40, 0.7)"));
 }
 
 VELKORA_WEB_TEST_MAIN(TstWebDialogs)
