@@ -32,6 +32,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
+
 // A search page on its own: its holders, view modes, list switches and
 // what it does with the search worker's dispatch signals.
 class TestSearchDispatch : public QObject
@@ -422,7 +424,13 @@ void TestSearchDispatch::newKeywordSearchDropsTheFilter()
     QCOMPARE(filters->date(), 0);
     // Once the search is answered (a request still running would swallow
     // the same address), a re-run of the empty list goes out without it.
-    QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 20000);
+    // The answer to "cats" may come in first under load: wait for "dogs".
+    const auto dogsAnswered = [&answered] {
+        return std::any_of(answered.cbegin(), answered.cend(), [](const QList<QVariant> &args) {
+            return args.at(6).toString().contains(QLatin1String("dogs"));
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(dogsAnswered(), 20000);
     QSignalSpy requests(Search::instance(), &Search::sToSource);
     page->onUseSource(SiteYouTube, 0);
     QCOMPARE(requests.count(), 1);

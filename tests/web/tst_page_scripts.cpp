@@ -268,7 +268,12 @@ void TstPageScripts::notSentToOtherHosts()
     progress(1);
     QVERIFY(runs().isEmpty());
     search->navigateToUrl(m_server.url(QStringLiteral("/page")));
-    QTRY_VERIFY_WITH_TIMEOUT(CefBridge::isPageHostUrl(search->currentUrl()), 30000);
+    // The address turns before the load ends; the page is told the language
+    // when it has loaded, which is the sign that the load is over.
+    QTRY_VERIFY_WITH_TIMEOUT(runs().size() == 1 && runs().first().startsWith(QStringLiteral("search: window.languageChange")),
+                             30000);
+    QVERIFY(CefBridge::isPageHostUrl(search->currentUrl()));
+    m_runs.clear();
     progress(2);
     QCOMPARE(runs(), QStringList{"search: window.progress(2)"});
 }
