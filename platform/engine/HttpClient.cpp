@@ -1,9 +1,11 @@
 #include "HttpClient.h"
 
 #include <curl/curl.h>
+#include <idn2.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace zv {
 
@@ -26,6 +28,17 @@ size_t writeToMemory(char *data, size_t size, size_t count, void *user)
     return n;
 }
 
+std::string urlPart(CURLU *u, CURLUPart which, unsigned int flags, bool *present = nullptr)
+{
+    char *part = nullptr;
+    const bool found = curl_url_get(u, which, &part, flags) == CURLUE_OK && part;
+    if (present)
+        *present = found;
+    std::string out = found ? std::string(part) : std::string();
+    curl_free(part);
+    return out;
+}
+
 int abortWhenCancelled(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const auto *cancel = static_cast<const std::atomic<bool> *>(user);
@@ -34,42 +47,10 @@ int abortWhenCancelled(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_
 
 const int kMaxRedirects = 10;
 
-struct Origin
-{
-    std::string scheme;
-    std::string host;
-    std::string port; // the scheme's default port when the address names none
-};
-
-Origin originOf(const std::string &url)
-{
-    Origin o;
-    CURLU *u = curl_url();
-    if (!u)
-        return o;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-        char *part = nullptr;
-        if (curl_url_get(u, CURLUPART_SCHEME, &part, 0) == CURLUE_OK && part) {
-            o.scheme = HttpClient::lower(part);
-            curl_free(part);
-        }
-        if (curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK && part) {
-            o.host = HttpClient::lower(part);
-            curl_free(part);
-        }
-        if (curl_url_get(u, CURLUPART_PORT, &part, CURLU_DEFAULT_PORT) == CURLUE_OK && part) {
-            o.port = part;
-            curl_free(part);
-        }
-    }
-    curl_url_cleanup(u);
-    return o;
-}
-
 // Whether cookies given for a request to `from` may go along to `to`: the
 // same host and port, or the same host moving from http to https on the
 // default ports. Never to plain http after https.
-bool keepsCookies(const Origin &from, const Origin &to)
+bool keepsCookies(const UrlOrigin &from, const UrlOrigin &to)
 {
     if (from.host.empty() || from.host != to.host)
         return false;
@@ -129,7 +110,7 @@ HttpResult HttpClient::get(const std::string &url, const std::string &cookies, c
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
-    const Origin cookieOrigin = originOf(url);
+    const UrlOrigin cookieOrigin = originOf(url);
     bool sendCookies = !cookies.empty();
     std::string current = url;
     long code = 0;
@@ -229,6 +210,54 @@ std::string HttpClient::lower(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+UrlOrigin HttpClient::originOf(const std::string &url)
+{
+    UrlOrigin o;
+    CURLU *u = curl_url();
+    if (!u)
+        return o;
+    // libcurl's own reading of the address, the one it connects by: it
+    // writes every IPv4 spelling ("127.1", "2130706433", "0177.0.0.1")
+    // as four decimal parts and IPv6 in its short form. An international
+    // name it converts only when it connects; hostAsSent does the same.
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        bool user = false, password = false;
+        urlPart(u, CURLUPART_USER, 0, &user);
+        urlPart(u, CURLUPART_PASSWORD, 0, &password);
+        o.userInfo = user || password;
+        o.scheme = lower(urlPart(u, CURLUPART_SCHEME, 0));
+        o.host = hostAsSent(urlPart(u, CURLUPART_HOST, 0));
+        o.port = urlPart(u, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+        o.valid = !o.scheme.empty() && !o.host.empty() && !o.port.empty();
+    }
+    curl_url_cleanup(u);
+    return o;
+}
+
+std::string HttpClient::hostAsSent(const std::string &host)
+{
+    const bool ascii
+        = std::all_of(host.begin(), host.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return lower(host);
+    // libcurl's conversion: UTS #46 non-transitional with NFC input, and
+    // transitional where that fails. It maps full-width letters and digits
+    // and the ideographic full stops to ASCII, so "１２７。０。０。１"
+    // goes out as "127.0.0.1".
+    char *out = nullptr;
+    int rc = idn2_lookup_u8(reinterpret_cast<const uint8_t *>(host.c_str()), reinterpret_cast<uint8_t **>(&out),
+                            IDN2_NFC_INPUT | IDN2_NONTRANSITIONAL);
+    if (rc != IDN2_OK) {
+        std::free(out);
+        out = nullptr;
+        rc = idn2_lookup_u8(reinterpret_cast<const uint8_t *>(host.c_str()), reinterpret_cast<uint8_t **>(&out),
+                            IDN2_TRANSITIONAL);
+    }
+    std::string ace = rc == IDN2_OK && out ? lower(out) : std::string();
+    std::free(out);
+    return ace;
 }
 
 } // namespace zv

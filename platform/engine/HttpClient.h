@@ -18,6 +18,19 @@ struct HttpResult
     std::string effectiveUrl;
 };
 
+// Where an address leads, read as libcurl reads it and sends it: the
+// origin that cookies stay with and that the picture policy judges.
+struct UrlOrigin
+{
+    bool valid = false;    // scheme, host and port all known
+    bool userInfo = false; // a user or a password is named
+    std::string scheme;    // lower case
+    // Lower case, as it goes out: an international name in its ASCII form,
+    // IPv4 as four decimal parts, IPv6 in brackets.
+    std::string host;
+    std::string port; // the scheme's default port when the address names none
+};
+
 // One-shot requests into memory (pages, playlists, keys, segments), and the
 // option set every transfer of the engine shares.
 class HttpClient
@@ -41,6 +54,11 @@ public:
     static bool isWebUrl(const std::string &url);
     static std::string resolveUrl(const std::string &base, const std::string &ref);
     static std::string hostOf(const std::string &url);
+    static UrlOrigin originOf(const std::string &url);
+    // A host name as libcurl puts it on the wire: an international one in
+    // its ASCII form, by the same IDNA processing. Empty when it has none,
+    // which libcurl refuses as well.
+    static std::string hostAsSent(const std::string &host);
     static std::string lower(std::string text);
 };
 

@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netdb.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -16,49 +17,6 @@
 namespace zv {
 
 namespace {
-
-struct UrlParts
-{
-    bool valid = false;
-    bool userInfo = false;
-    std::string scheme;
-    std::string host;
-    std::string port; // the scheme's default port when the address names none
-};
-
-std::string urlPart(CURLU *u, CURLUPart which, unsigned int flags, bool *present = nullptr)
-{
-    char *part = nullptr;
-    const bool found = curl_url_get(u, which, &part, flags) == CURLUE_OK && part;
-    if (present)
-        *present = found;
-    std::string out = found ? std::string(part) : std::string();
-    curl_free(part);
-    return out;
-}
-
-UrlParts partsOf(const std::string &url)
-{
-    UrlParts p;
-    CURLU *u = curl_url();
-    if (!u)
-        return p;
-    // libcurl's own reading of the address, the one it connects by: it
-    // writes every IPv4 spelling ("127.1", "2130706433", "0177.0.0.1")
-    // as four decimal parts and IPv6 in its short form.
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-        bool user = false, password = false;
-        urlPart(u, CURLUPART_USER, 0, &user);
-        urlPart(u, CURLUPART_PASSWORD, 0, &password);
-        p.userInfo = user || password;
-        p.scheme = HttpClient::lower(urlPart(u, CURLUPART_SCHEME, 0));
-        p.host = HttpClient::lower(urlPart(u, CURLUPART_HOST, 0));
-        p.port = urlPart(u, CURLUPART_PORT, CURLU_DEFAULT_PORT);
-        p.valid = !p.scheme.empty() && !p.host.empty() && !p.port.empty();
-    }
-    curl_url_cleanup(u);
-    return p;
-}
 
 bool inV4(uint32_t a, uint32_t net, int bits)
 {
@@ -120,23 +78,56 @@ bool isPublicV6(const unsigned char *b)
     return (b[0] & 0xe0) == 0x20;
 }
 
-bool isLocalhostName(std::string host)
+// The host as a resolver reads it: one trailing dot ends a name without
+// changing it, and libcurl drops it before it resolves.
+std::string withoutTrailingDot(std::string host)
 {
-    if (!host.empty() && host.back() == '.')
+    if (host.size() > 1 && host.back() == '.')
         host.pop_back();
+    return host;
+}
+
+bool isLocalhostName(const std::string &host)
+{
     const std::string tail = ".localhost";
     return host == "localhost"
            || (host.size() > tail.size() && host.compare(host.size() - tail.size(), tail.size(), tail) == 0);
 }
 
+std::vector<std::string> systemResolve(const std::string &host)
+{
+    std::vector<std::string> out;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0)
+        return out;
+    for (const addrinfo *a = found; a; a = a->ai_next) {
+        char text[INET6_ADDRSTRLEN] = {};
+        const void *raw = nullptr;
+        if (a->ai_family == AF_INET)
+            raw = &reinterpret_cast<const sockaddr_in *>(a->ai_addr)->sin_addr;
+        else if (a->ai_family == AF_INET6)
+            raw = &reinterpret_cast<const sockaddr_in6 *>(a->ai_addr)->sin6_addr;
+        // An address of another family is none the policy can call public.
+        out.push_back(raw && ::inet_ntop(a->ai_family, raw, text, sizeof text) ? text : "");
+    }
+    ::freeaddrinfo(found);
+    return out;
+}
+
 } // namespace
 
-PicturePolicy::PicturePolicy(const std::vector<std::string> &origins)
+PicturePolicy::PicturePolicy(const std::vector<std::string> &origins, Resolver resolve)
+    : m_resolve(resolve ? std::move(resolve) : Resolver(systemResolve))
 {
     for (const std::string &text : origins) {
-        const UrlParts p = partsOf(text);
-        if (p.valid && !p.userInfo)
-            m_origins.push_back({p.scheme, p.host, p.port});
+        UrlOrigin o = HttpClient::originOf(text);
+        if (o.valid && !o.userInfo) {
+            o.host = withoutTrailingDot(o.host);
+            m_origins.push_back(std::move(o));
+        }
     }
 }
 
@@ -153,13 +144,13 @@ bool PicturePolicy::fromRequestText(const std::string &extra, PicturePolicy *pol
         if (origin.isString())
             origins.push_back(origin.str());
     }
-    *policy = PicturePolicy(origins);
+    *policy = PicturePolicy(origins, policy->m_resolve);
     return true;
 }
 
 PicturePolicy::Verdict PicturePolicy::checkUrl(const std::string &url, bool proxied) const
 {
-    const UrlParts p = partsOf(url);
+    const UrlOrigin p = HttpClient::originOf(url);
     if (!p.valid || (p.scheme != "http" && p.scheme != "https"))
         return Verdict::Refused;
     // User information would go out as an Authorization header.
@@ -169,25 +160,36 @@ PicturePolicy::Verdict PicturePolicy::checkUrl(const std::string &url, bool prox
     const long port = std::strtol(p.port.c_str(), &end, 10);
     if (!end || *end != '\0' || isRefusedPort(port))
         return Verdict::Refused;
-    for (const Origin &own : m_origins) {
-        if (own.scheme == p.scheme && own.host == p.host && own.port == p.port)
+    // Judged as it goes out, not as the page spelled it: "127。0。0。1",
+    // full-width digits and "127.0.0.1." all reach 127.0.0.1.
+    const std::string host = withoutTrailingDot(p.host);
+    for (const UrlOrigin &own : m_origins) {
+        if (own.scheme == p.scheme && own.host == host && own.port == p.port)
             return Verdict::Own;
     }
-    if (p.host.front() == '[') {
-        const size_t close = p.host.find(']');
-        return isPublicAddress(p.host.substr(1, close == std::string::npos ? std::string::npos : close - 1))
+    if (host.front() == '[') {
+        const size_t close = host.find(']');
+        return isPublicAddress(host.substr(1, close == std::string::npos ? std::string::npos : close - 1))
                    ? Verdict::Allowed
                    : Verdict::Refused;
     }
     in_addr v4{};
     // inet_aton reads every spelling of IPv4, as the system's resolver
     // does, should libcurl have left one as it was.
-    if (::inet_aton(p.host.c_str(), &v4) != 0)
+    if (::inet_aton(host.c_str(), &v4) != 0)
         return isPublicV4(ntohl(v4.s_addr)) ? Verdict::Allowed : Verdict::Refused;
-    // Without a proxy the connection check sees what a name resolves to;
-    // a proxy would resolve "localhost" to itself.
-    if (proxied && isLocalhostName(p.host))
+    if (!proxied)
+        return Verdict::Allowed; // the connection check sees what the name resolves to
+    // A proxy resolves the name itself, and would resolve "localhost" to
+    // itself. Any address here that the policy refuses refuses the name:
+    // the proxy may well pick that one. A name that does not resolve here
+    // is the proxy's to find, as on networks reached only through it.
+    if (isLocalhostName(host))
         return Verdict::Refused;
+    for (const std::string &address : m_resolve(host)) {
+        if (!isPublicAddress(address))
+            return Verdict::Refused;
+    }
     return Verdict::Allowed;
 }
 

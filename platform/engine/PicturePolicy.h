@@ -1,5 +1,8 @@
 #pragma once
 
+#include "HttpClient.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,17 +30,23 @@ public:
         Allowed,
     };
 
+    // The addresses a host name resolves to, in text form (IPv6 without
+    // brackets); none when it does not resolve.
+    using Resolver = std::function<std::vector<std::string>(const std::string &host)>;
+
     // origins: the program's own origins, "scheme://host[:port]".
-    explicit PicturePolicy(const std::vector<std::string> &origins = {});
+    // resolve: the system's resolver when not given.
+    explicit PicturePolicy(const std::vector<std::string> &origins = {}, Resolver resolve = nullptr);
 
     // The policy that the extra text of a download names, as the program
     // sends it for a picture: {"picture": {"origins": ["http://…", …]}}.
     // False (policy untouched) when the text names none.
     static bool fromRequestText(const std::string &extra, PicturePolicy *policy);
 
-    // proxied: the connection goes to a proxy, which resolves host names
-    // itself; only what the address tells can be judged, and the names
-    // that stand for this machine are refused by name.
+    // The host is judged as libcurl sends it. proxied: the connection goes
+    // to a proxy, which resolves host names itself; a name is resolved here
+    // as well and refused when any address it has here is refused, and the
+    // names that stand for this machine are refused by name.
     Verdict checkUrl(const std::string &url, bool proxied) const;
 
     // Whether a connection may go to this address: a public unicast one.
@@ -61,13 +70,8 @@ public:
     static void watchConnections(CURL *curl, PeerCheck *check);
 
 private:
-    struct Origin
-    {
-        std::string scheme;
-        std::string host;
-        std::string port;
-    };
-    std::vector<Origin> m_origins;
+    std::vector<UrlOrigin> m_origins; // hosts without a trailing dot
+    Resolver m_resolve;
 };
 
 } // namespace zv

@@ -1,11 +1,14 @@
 #include "platform/engine/zarovudoridera.h"
+#include "tests/support/ForwardProxy.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 
+#include <QHostInfo>
 #include <QtTest>
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -142,13 +145,19 @@ private slots:
     void tinyHlsSegmentsThrottleProgress();
     void picturesOnlyFromPublicOrOwnOrigins_data();
     void picturesOnlyFromPublicOrOwnOrigins();
+    void proxiedPicturesJudgedAsSent_data();
+    void proxiedPicturesJudgedAsSent();
 
 private:
-    int download(const QString &url, const QString &path, int flags = 2, int quality = 0);
+    int download(const QString &url, const QString &path, int flags = 2, int quality = 0,
+                 const QByteArray &extra = QByteArray());
     QJsonObject waitForJson(int id, const QString &kind);
     QString writeLocal(const QString &name, const QByteArray &bytes);
     bool laterTransferDone(const QString &url);
     QString makeLocalMp3Stream(const QString &name);
+    int downloadPicture(const QString &url, const QString &path);
+    // Waits until the task has ended, done or failed; its time in ms.
+    qint64 waitForEnd(int id, qint64 startedMs);
 
     TestServer m_server;
     // Stands for a service on this machine that a page must not make the
@@ -228,12 +237,32 @@ void TestEngineLibrary::cleanupTestCase()
     QCOMPARE(g_events.size(), before);
 }
 
-int TestEngineLibrary::download(const QString &url, const QString &path, int flags, int quality)
+int TestEngineLibrary::download(const QString &url, const QString &path, int flags, int quality,
+                                const QByteArray &extra)
 {
     char buffer[ZV_SAVE_PATH_BUFFER] = {};
     const QByteArray p = path.toLocal8Bit();
     std::memcpy(buffer, p.constData(), static_cast<size_t>(p.size()));
-    return m_downloadFile(url.toUtf8().constData(), buffer, false, flags, quality, "");
+    return m_downloadFile(url.toUtf8().constData(), buffer, false, flags, quality, extra.constData());
+}
+
+int TestEngineLibrary::downloadPicture(const QString &url, const QString &path)
+{
+    return download(url, path, 0, 0, R"({"picture":{"origins":[")" + m_server.baseUrl().toUtf8() + R"("]}})");
+}
+
+qint64 TestEngineLibrary::waitForEnd(int id, qint64 startedMs)
+{
+    auto ended = [id] {
+        return hasEvent(id, QStringLiteral("done"), -1) || hasEvent(id, QStringLiteral("operate"), 64);
+    };
+    QElapsedTimer t;
+    t.start();
+    while (!ended() && t.elapsed() < 30000)
+        QTest::qWait(20);
+    QList<Event> events = eventsOf(id, QStringLiteral("done"));
+    events += eventsOf(id, QStringLiteral("operate"));
+    return events.isEmpty() ? -1 : events.last().atMs - startedMs;
 }
 
 QJsonObject TestEngineLibrary::waitForJson(int id, const QString &kind)
@@ -1347,6 +1376,77 @@ void TestEngineLibrary::picturesOnlyFromPublicOrOwnOrigins()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(m_other.requests().size(), 0);
     QCOMPARE(m_server.requestCount(QStringLiteral("/pic/a.png")), 0);
+}
+
+void TestEngineLibrary::proxiedPicturesJudgedAsSent_data()
+{
+    // %OTHERPORT% is a service on this machine (m_other) that no page may
+    // reach, whichever way it spells the host.
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("fetched");
+
+    QTest::newRow("own origin") << "%OWN%/pic/a.png" << true;
+    QTest::newRow("full-width digits") << "http://１２７.０.０.１:%OTHERPORT%/pic/a.png" << false;
+    QTest::newRow("ideographic full stops") << "http://127。0。0。1:%OTHERPORT%/pic/a.png" << false;
+    QTest::newRow("full-width full stops") << "http://127．0．0．1:%OTHERPORT%/pic/a.png" << false;
+    QTest::newRow("halfwidth ideographic full stops") << "http://127｡0｡0｡1:%OTHERPORT%/pic/a.png" << false;
+    QTest::newRow("full-width localhost") << "http://ｌｏｃａｌｈｏｓｔ:%OTHERPORT%/pic/a.png" << false;
+    QTest::newRow("trailing dot") << "http://127.0.0.1.:%OTHERPORT%/pic/a.png" << false;
+    // A name the proxy resolves as this machine does: refused by what it
+    // resolves to here.
+    QTest::newRow("name of this machine") << "http://%HOSTNAME%:%OTHERPORT%/pic/a.png" << false;
+}
+
+void TestEngineLibrary::proxiedPicturesJudgedAsSent()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, fetched);
+    const QString hostName = QHostInfo::localHostName();
+    if (url.contains(QLatin1String("%HOSTNAME%"))) {
+        const QList<QHostAddress> addresses = QHostInfo::fromName(hostName).addresses();
+        const bool loopback = !addresses.isEmpty()
+                              && std::all_of(addresses.begin(), addresses.end(),
+                                             [](const QHostAddress &a) { return a.isLoopback(); });
+        if (!loopback)
+            QSKIP("the name of this machine does not lead to its loopback");
+    }
+    ForwardProxy proxy;
+    QVERIFY(proxy.start());
+    auto setProxy = reinterpret_cast<decltype(&::setProxyServer)>(m_lib.resolve("setProxyServer"));
+    QVERIFY(setProxy);
+    setProxy(proxy.address().toUtf8().constData(), "");
+    struct NoProxyAfter
+    {
+        decltype(&::setProxyServer) set;
+        ~NoProxyAfter() { set("", ""); }
+    } noProxyAfter{setProxy};
+
+    const QByteArray png = "\x89PNG\r\n\x1a\nproxied";
+    for (TestServer *server : {&m_server, &m_other})
+        server->setRoute(QStringLiteral("/pic/a.png"), TestServer::Route::text(png, "image/png"));
+    m_server.clearLog();
+    m_other.clearLog();
+    url.replace(QLatin1String("%OWN%"), m_server.baseUrl())
+        .replace(QLatin1String("%OTHERPORT%"), QString::number(m_other.port()))
+        .replace(QLatin1String("%HOSTNAME%"), hostName);
+    const QString path = m_dir.filePath(QStringLiteral("proxied-%1.png").arg(QTest::currentDataTag()));
+    const qint64 started = g_clock.elapsed();
+    const int id = downloadPicture(url, path);
+    QVERIFY(id >= 1);
+    QVERIFY2(waitForEnd(id, started) >= 0, "the transfer never ended");
+    const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
+    QVERIFY(!begins.isEmpty());
+    if (fetched) {
+        // Through the proxy, which the refused rows would have used too.
+        QVERIFY(hasEvent(id, QStringLiteral("done"), -1));
+        QCOMPARE(proxy.targets().size(), 1);
+        QCOMPARE(m_server.requestCount(QStringLiteral("/pic/a.png")), 1);
+        return;
+    }
+    QCOMPARE(begins.last().a, 9);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(proxy.targets(), QStringList());
+    QCOMPARE(m_other.requests().size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEngineLibrary)

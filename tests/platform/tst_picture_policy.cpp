@@ -5,9 +5,12 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
-// The engine's picture policy on its own: what an address alone decides.
-// Nothing here resolves a name or opens a connection; the engine library
-// tests drive the same policy through real transfers.
+#include <map>
+
+// The engine's picture policy on its own: what an address decides. Nothing
+// here opens a connection, and names resolve through a table of the test's
+// own; the engine library tests drive the same policy through real
+// transfers.
 using zv::PicturePolicy;
 
 Q_DECLARE_METATYPE(PicturePolicy::Verdict)
@@ -28,6 +31,38 @@ namespace {
 
 const std::vector<std::string> kOwnOrigins{"http://127.0.0.1:8123", "https://api.velkora.example:8086/",
                                            "http://localhost:8124"};
+
+// What names resolve to on this machine, as the test has it; any other
+// name does not resolve.
+std::vector<std::string> resolveFromTable(const std::string &host)
+{
+    static const std::map<std::string, std::vector<std::string>> kTable{
+        {"img.example.com", {"93.184.216.34", "2606:2800:220:1::248"}},
+        {"intranet.example", {"10.1.2.3"}},
+        {"loop6.example", {"::1"}},
+        {"half.example", {"93.184.216.34", "127.0.0.1"}},
+        {"mapped.example", {"::ffff:192.168.0.1"}},
+    };
+    const auto it = kTable.find(host);
+    return it == kTable.end() ? std::vector<std::string>() : it->second;
+}
+
+// A socket address as libcurl hands it over; family AF_UNSPEC for text
+// that is no address.
+sockaddr_storage socketAddress(const QString &text)
+{
+    sockaddr_storage storage{};
+    if (text.contains(QLatin1Char(':'))) {
+        auto *in6 = reinterpret_cast<sockaddr_in6 *>(&storage);
+        if (::inet_pton(AF_INET6, qPrintable(text), &in6->sin6_addr) == 1)
+            in6->sin6_family = AF_INET6;
+    } else {
+        auto *in = reinterpret_cast<sockaddr_in *>(&storage);
+        if (::inet_pton(AF_INET, qPrintable(text), &in->sin_addr) == 1)
+            in->sin_family = AF_INET;
+    }
+    return storage;
+}
 
 } // namespace
 
@@ -75,6 +110,24 @@ void TestPicturePolicy::addresses_data()
                                            << refused;
     QTest::newRow("loopback, proxied") << "http://127.1/a.png" << true << refused;
     QTest::newRow("public, proxied") << "http://8.8.8.8/a.png" << true << allowed;
+    // Behind a proxy a name is refused when any address it has here is.
+    for (const char *host : {"intranet.example", "loop6.example", "half.example", "mapped.example",
+                             "INTRANET.example.", "ｉｎｔｒａｎｅｔ.example"})
+        QTest::addRow("%s, proxied", host) << QStringLiteral("http://%1/a.png").arg(QString::fromUtf8(host)) << true
+                                           << refused;
+    QTest::newRow("name resolved only by the proxy") << "http://elsewhere.example/a.png" << true << allowed;
+    QTest::newRow("intranet name, direct") << "http://intranet.example/a.png" << false << allowed;
+
+    // Spelled as a page may spell them, judged as libcurl sends them.
+    for (const char *host : {"１２７.０.０.１", "127。0。0。1", "127．0．0．1", "127｡0｡0｡1", "１２７.１",
+                             "１０.１.２.３", "127.0.0.1.", "127.1.", "0x7f.0.0.1.", "⑫7.0.0.1"})
+        QTest::addRow("spelled %s", host) << QStringLiteral("http://%1/a.png").arg(QString::fromUtf8(host)) << false
+                                          << refused;
+    for (const char *host : {"ｌｏｃａｌｈｏｓｔ", "ＬＯＣＡＬＨＯＳＴ", "ｌｏｃａｌｈｏｓｔ。", "pics.ｌｏｃａｌｈｏｓｔ"})
+        QTest::addRow("spelled %s, proxied", host)
+            << QStringLiteral("http://%1/a.png").arg(QString::fromUtf8(host)) << true << refused;
+    QTest::newRow("international name") << "https://bücher.example/a.png" << false << allowed;
+    QTest::newRow("full-width public address") << "https://８.８.８.８/a.png" << false << allowed;
 
     // User information, ports browsers refuse, other schemes.
     QTest::newRow("user and password") << "https://user:secret@img.example.com/a.png" << false << refused;
@@ -96,6 +149,8 @@ void TestPicturePolicy::addresses_data()
     QTest::newRow("own origin, other spelling") << "http://127.1:8123/a.png" << false << own;
     QTest::newRow("own origin by name") << "http://localhost:8124/a.png" << false << own;
     QTest::newRow("own origin by name, proxied") << "http://localhost:8124/a.png" << true << own;
+    QTest::newRow("own origin, full-width") << "http://１２７.０.０.１:8123/a.png" << false << own;
+    QTest::newRow("own origin, trailing dot") << "http://127.0.0.1.:8123/a.png" << false << own;
     QTest::newRow("own https origin") << "https://API.velkora.example:8086/x.png" << false << own;
     QTest::newRow("own host, other port") << "http://127.0.0.1:8125/a.png" << false << refused;
     QTest::newRow("own host, other scheme") << "https://127.0.0.1:8123/a.png" << false << refused;
@@ -108,7 +163,7 @@ void TestPicturePolicy::addresses()
     QFETCH(QString, url);
     QFETCH(bool, proxied);
     QFETCH(PicturePolicy::Verdict, verdict);
-    const PicturePolicy policy(kOwnOrigins);
+    const PicturePolicy policy(kOwnOrigins, resolveFromTable);
     QCOMPARE(policy.checkUrl(url.toStdString(), proxied), verdict);
 }
 
@@ -131,16 +186,8 @@ void TestPicturePolicy::peers()
     QFETCH(QString, address);
     QFETCH(bool, isPublic);
     QCOMPARE(PicturePolicy::isPublicAddress(address.toStdString()), isPublic);
-    sockaddr_storage storage{};
-    if (address.contains(QLatin1Char(':'))) {
-        auto *in6 = reinterpret_cast<sockaddr_in6 *>(&storage);
-        in6->sin6_family = AF_INET6;
-        QCOMPARE(::inet_pton(AF_INET6, qPrintable(address), &in6->sin6_addr), 1);
-    } else {
-        auto *in = reinterpret_cast<sockaddr_in *>(&storage);
-        in->sin_family = AF_INET;
-        QCOMPARE(::inet_pton(AF_INET, qPrintable(address), &in->sin_addr), 1);
-    }
+    const sockaddr_storage storage = socketAddress(address);
+    QVERIFY(storage.ss_family != AF_UNSPEC);
     QCOMPARE(PicturePolicy::isPublicPeer(reinterpret_cast<const sockaddr *>(&storage)), isPublic);
 }
 
