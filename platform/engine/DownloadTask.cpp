@@ -676,8 +676,9 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
 
         if (halted() || m_failure.load() != 0)
             break; // what failed first is the reason
-        if (peers.refused && res == CURLE_COULDNT_CONNECT) {
-            // Every address the name led to was refused.
+        if (peers.allRefused() && res == CURLE_COULDNT_CONNECT) {
+            // Every address the name led to was refused; where one merely
+            // could not be reached, the network failed as well.
             setFailure(kPictureRefused);
             break;
         }

@@ -236,14 +236,23 @@ namespace {
 curl_socket_t openCheckedSocket(void *user, curlsocktype purpose, curl_sockaddr *address)
 {
     auto *check = static_cast<PicturePolicy::PeerCheck *>(user);
-    if (check->active && (purpose != CURLSOCKTYPE_IPCXN || !PicturePolicy::isPublicPeer(&address->addr))) {
-        check->refused = true;
+    if (!check->admit(purpose == CURLSOCKTYPE_IPCXN, &address->addr))
         return CURL_SOCKET_BAD;
-    }
     return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
 } // namespace
+
+bool PicturePolicy::PeerCheck::admit(bool plainConnection, const sockaddr *address)
+{
+    if (!active)
+        return true;
+    ++offered;
+    if (plainConnection && isPublicPeer(address))
+        return true;
+    ++refused;
+    return false;
+}
 
 void PicturePolicy::watchConnections(CURL *curl, PeerCheck *check)
 {

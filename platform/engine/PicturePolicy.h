@@ -61,11 +61,18 @@ public:
     static bool isRefusedPort(long port);
 
     // Connection-level check of one transfer: while active, a connection
-    // to an address that is not public is not opened and refused is set.
+    // to an address that is not public is not opened.
     struct PeerCheck
     {
         bool active = false;
-        bool refused = false;
+        int offered = 0; // connections libcurl asked to open
+        int refused = 0; // of those, the ones not opened
+
+        // Whether a connection to address may open, counted.
+        bool admit(bool plainConnection, const sockaddr *address);
+        // Only when every address offered was refused did the policy, and
+        // not the network, end the transfer.
+        bool allRefused() const { return offered > 0 && refused == offered; }
     };
     static void watchConnections(CURL *curl, PeerCheck *check);
 

@@ -23,6 +23,8 @@ private slots:
     void addresses();
     void peers_data();
     void peers();
+    void peerCheckCounts_data();
+    void peerCheckCounts();
     void requestText_data();
     void requestText();
 };
@@ -189,6 +191,36 @@ void TestPicturePolicy::peers()
     const sockaddr_storage storage = socketAddress(address);
     QVERIFY(storage.ss_family != AF_UNSPEC);
     QCOMPARE(PicturePolicy::isPublicPeer(reinterpret_cast<const sockaddr *>(&storage)), isPublic);
+}
+
+void TestPicturePolicy::peerCheckCounts_data()
+{
+    // The addresses libcurl offered one transfer, in turn.
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("allRefused");
+    QTest::newRow("every one refused") << QStringList{"127.0.0.1", "::1"} << true << true;
+    QTest::newRow("one refused, one public") << QStringList{"10.1.2.3", "93.184.216.34"} << true << false;
+    QTest::newRow("public, then refused") << QStringList{"2606:4700::1111", "fe80::1"} << true << false;
+    QTest::newRow("public only") << QStringList{"93.184.216.34"} << true << false;
+    QTest::newRow("none offered") << QStringList() << true << false;
+    QTest::newRow("check not active") << QStringList{"127.0.0.1"} << false << false;
+}
+
+void TestPicturePolicy::peerCheckCounts()
+{
+    QFETCH(QStringList, offered);
+    QFETCH(bool, active);
+    QFETCH(bool, allRefused);
+    PicturePolicy::PeerCheck check;
+    check.active = active;
+    for (const QString &address : offered) {
+        const sockaddr_storage storage = socketAddress(address);
+        QVERIFY(storage.ss_family != AF_UNSPEC);
+        const bool opens = check.admit(true, reinterpret_cast<const sockaddr *>(&storage));
+        QCOMPARE(opens, !active || PicturePolicy::isPublicAddress(address.toStdString()));
+    }
+    QCOMPARE(check.allRefused(), allRefused);
 }
 
 void TestPicturePolicy::requestText_data()
