@@ -43,6 +43,12 @@ const int kMaxRestarts = 3;
 // or a redirect's, the picture policy refuses. Nothing was sent.
 const int kPictureRefused = CURLE_REMOTE_ACCESS_DENIED;
 const int kMaxRedirects = 10;
+// A picture is far smaller than this; a body past it (declared or counted,
+// for answers without a length) ends the transfer with libcurl's "maximum
+// file size exceeded". Below this many bytes a second for the picture
+// low-speed time, a picture is dropped as too slow.
+const int64_t kPictureMaxBytes = 16 << 20;
+const long kPictureLowSpeedBytes = 1024;
 
 bool isRedirect(long status)
 {
@@ -113,6 +119,9 @@ struct DownloadTask::Connection
     bool writeFail = false;
     bool rangeRefused = false;
     bool reachedEnd = false;
+    bool tooLarge = false;   // a picture's body passed its bound
+    bool redirected = false; // a picture's redirect, its body left unread
+    std::string location{};  // the Location of the last response
     CURL *curl = nullptr;
 };
 
@@ -120,12 +129,18 @@ size_t zvHeaderPart(char *data, size_t size, size_t count, void *user)
 {
     auto *c = static_cast<DownloadTask::Connection *>(user);
     const size_t n = size * count;
-    const std::string line = HttpClient::lower(std::string(data, n));
+    const std::string raw(data, n);
+    const std::string line = HttpClient::lower(raw);
     if (line.rfind("http/", 0) == 0) {
         // A new response (after a redirect): forget the previous headers.
         c->acceptRanges = false;
         c->rangeTotal = -1;
         c->rangeStart = -1;
+        c->location.clear();
+    } else if (line.rfind("location:", 0) == 0) {
+        const size_t from = raw.find_first_not_of(" \t", 9);
+        const size_t to = raw.find_last_not_of(" \t\r\n");
+        c->location = from == std::string::npos || to < from ? std::string() : raw.substr(from, to - from + 1);
     } else if (line.rfind("accept-ranges:", 0) == 0) {
         c->acceptRanges = line.find("bytes") != std::string::npos;
     } else if (line.rfind("content-range:", 0) == 0) {
@@ -157,9 +172,11 @@ size_t zvWritePart(char *data, size_t size, size_t count, void *user)
             status = 200;
         if (task->m_picture && isRedirect(status)) {
             // A picture's redirect, which the connection loop follows
-            // itself once it has judged the next address.
+            // itself once it has judged the next address. Its body is
+            // nobody's to read, and might never end.
             c->checked = false;
-            return len;
+            c->redirected = true;
+            return 0;
         }
         if (status < 200 || status >= 300) {
             // A failure answer without a length is reported like a stream's.
@@ -228,6 +245,10 @@ size_t zvWritePart(char *data, size_t size, size_t count, void *user)
     }
     auto &p = *c->part;
     std::lock_guard<std::mutex> lock(p.mutex);
+    if (task->m_picture && p.pos + static_cast<int64_t>(len) > kPictureMaxBytes) {
+        c->tooLarge = true;
+        return 0;
+    }
     size_t n = len;
     if (p.end >= 0)
         n = static_cast<size_t>(std::max<int64_t>(0, std::min<int64_t>(static_cast<int64_t>(len), p.end - p.pos)));
@@ -610,8 +631,15 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
     // redirect it follows.
     std::string url = job.url;
     int hops = 0;
+    // A picture's whole transfer, every hop and retry, ends by then.
+    const int64_t pictureDeadline = nowMs() + m_settings.pictureTimeoutMs;
     while (!halted() && m_failure.load() == 0) {
         PicturePolicy::PeerCheck peers;
+        const int64_t pictureLeftMs = pictureDeadline - nowMs();
+        if (m_picture && pictureLeftMs <= 0) {
+            setFailure(CURLE_OPERATION_TIMEDOUT);
+            break;
+        }
         if (m_picture) {
             const bool proxied = !m_settings.proxy.empty();
             const PicturePolicy::Verdict verdict = m_picture->checkUrl(url, proxied);
@@ -634,6 +662,10 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
         if (m_picture) {
             curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+            curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kPictureMaxBytes));
+            curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(pictureLeftMs));
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kPictureLowSpeedBytes);
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_settings.pictureLowSpeedTimeS));
             PicturePolicy::watchConnections(curl, &peers);
         }
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -667,11 +699,12 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
         const bool isFile = scheme && HttpClient::lower(scheme) == "file";
         curl_off_t length = -1;
         curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        // libcurl names a redirect's target only after a whole answer; the
+        // one whose body was left unread is resolved here the same way.
         std::string next;
-        char *location = nullptr;
-        if (m_picture && res == CURLE_OK && !c.checked && isRedirect(status)
-            && curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
-            next = location;
+        if (m_picture && (res == CURLE_OK || c.redirected) && !c.checked && isRedirect(status)
+            && !c.location.empty())
+            next = HttpClient::resolveUrl(url, c.location);
         curl_easy_cleanup(curl);
 
         if (halted() || m_failure.load() != 0)
@@ -694,6 +727,10 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
             setFailure(kSaveFileError);
             break;
         }
+        if (c.tooLarge) {
+            setFailure(CURLE_FILESIZE_EXCEEDED);
+            break;
+        }
         if (c.rangeRefused) {
             setFailure(kRangeRefused);
             break;
@@ -702,8 +739,9 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
             setFailure(c.httpFail);
             break;
         }
-        if (!c.checked && res == CURLE_OK) {
-            // No body came at all: the status alone decides.
+        if (!c.checked && (res == CURLE_OK || c.redirected)) {
+            // No body came at all (or a redirect's, left unread, that led
+            // nowhere): the status alone decides.
             if (!isFile && (status < 200 || status >= 300)) {
                 setFailure(static_cast<int>(status) + (length < 0 && status >= 400 ? 10000 : 0));
                 break;
@@ -733,7 +771,9 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
             break;
         }
         const int code = res == CURLE_OK ? CURLE_PARTIAL_FILE : static_cast<int>(res);
-        if (HttpClient::isDropError(code) && retries < m_settings.retries) {
+        // A picture that ran out of time or went too slow has had its chance.
+        const bool pictureTimedOut = m_picture && code == CURLE_OPERATION_TIMEDOUT;
+        if (HttpClient::isDropError(code) && !pictureTimedOut && retries < m_settings.retries) {
             ++retries;
             std::unique_lock<std::mutex> lock(m_stateMutex);
             m_wake.wait_for(lock, std::chrono::milliseconds(200 * retries), [this] { return halted(); });

@@ -64,6 +64,10 @@ void Engine::configure(const std::string &text)
         updated.lowSpeedTimeS = std::max(1, static_cast<int>(cfg["lowSpeedTimeS"].num(updated.lowSpeedTimeS)));
         updated.retries = std::max(0, static_cast<int>(cfg["retries"].num(updated.retries)));
         updated.requestTimeoutMs = static_cast<int>(cfg["requestTimeoutMs"].num(updated.requestTimeoutMs));
+        updated.pictureTimeoutMs
+            = std::max(1, static_cast<int>(cfg["pictureTimeoutMs"].num(updated.pictureTimeoutMs)));
+        updated.pictureLowSpeedTimeS
+            = std::max(1, static_cast<int>(cfg["pictureLowSpeedTimeS"].num(updated.pictureLowSpeedTimeS)));
         updated.ffmpegDir = cfg["ffmpegDir"].str(updated.ffmpegDir);
     }
     {

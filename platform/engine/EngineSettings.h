@@ -14,6 +14,11 @@ struct EngineSettings
     int lowSpeedTimeS = 30;       // a connection that moves nothing this long is dropped
     int retries = 3;              // resumes of a dropped connection
     int requestTimeoutMs = 30000; // page, playlist and search fetches
+    // A picture that a page or a reply named: its whole transfer, redirects
+    // and retries included, and how long it may move under the picture
+    // speed floor before it is dropped.
+    int pictureTimeoutMs = 60000;
+    int pictureLowSpeedTimeS = 15;
     std::string ffmpegDir;
     std::string proxy;            // "host:port" or "socks5h://host:port"
     std::string proxyCredentials; // "user:password"

@@ -145,6 +145,8 @@ private slots:
     void tinyHlsSegmentsThrottleProgress();
     void picturesOnlyFromPublicOrOwnOrigins_data();
     void picturesOnlyFromPublicOrOwnOrigins();
+    void pictureTransfersBounded_data();
+    void pictureTransfersBounded();
     void proxiedPicturesJudgedAsSent_data();
     void proxiedPicturesJudgedAsSent();
 
@@ -214,7 +216,8 @@ void TestEngineLibrary::initTestCase()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
     };
-    write(QStringLiteral("engine.json"), R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3})");
+    write(QStringLiteral("engine.json"), R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3,
+                                             "pictureTimeoutMs":6000,"pictureLowSpeedTimeS":1})");
     write(QStringLiteral("sites.json"),
           R"({"sites":[{"name":"Vidhost","hosts":["vidhost.test"],"list":["/playlist"],"inList":["list="],
               "loginCookies":["SID"],"loginUrl":"https://vidhost.test/login","loginRequired":true}]})");
@@ -1376,6 +1379,71 @@ void TestEngineLibrary::picturesOnlyFromPublicOrOwnOrigins()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(m_other.requests().size(), 0);
     QCOMPARE(m_server.requestCount(QStringLiteral("/pic/a.png")), 0);
+}
+
+void TestEngineLibrary::pictureTransfersBounded_data()
+{
+    // The engine's picture bounds: 16 MiB; here 6 s in all, and 1 s under
+    // the speed floor (engine.json). The answers are the test server's.
+    QTest::addColumn<qint64>("size");         // body sent, at most
+    QTest::addColumn<qint64>("declared");     // Content-Length; -1: the size, -2: none
+    QTest::addColumn<int>("bytesPerSecond");  // 0: as fast as it goes
+    QTest::addColumn<bool>("redirect");       // a 302 to a picture, carrying the body
+    QTest::addColumn<int>("code");            // 0: the picture arrives
+    QTest::addColumn<int>("withinMs");
+
+    const qint64 mib = 1 << 20;
+    QTest::newRow("endless, no length") << 256 * mib << qint64(-2) << 0 << false << 63 << 15000;
+    QTest::newRow("huge declared length") << qint64(4096) << qint64(1) * 1000000000000000 << 0 << false << 63 << 15000;
+    QTest::newRow("250 MB") << 250 * 1000 * 1000LL << qint64(-1) << 0 << false << 63 << 15000;
+    QTest::newRow("just under the bound") << 16 * mib << qint64(-1) << 0 << false << 0 << 15000;
+    // Fast enough to pass the floor: read, it would last past the time.
+    QTest::newRow("endless redirect body") << 1024 * mib << qint64(-2) << 65536 << true << 0 << 15000;
+    // Well before the 6 s: the speed floor ends it.
+    QTest::newRow("drip") << qint64(100000) << qint64(-1) << 16 << false << 28 << 4500;
+    QTest::newRow("above the floor, past the time") << 4 * mib << qint64(-1) << 8192 << false << 28 << 15000;
+}
+
+void TestEngineLibrary::pictureTransfersBounded()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, declared);
+    QFETCH(int, bytesPerSecond);
+    QFETCH(bool, redirect);
+    QFETCH(int, code);
+    QFETCH(int, withinMs);
+    const QByteArray png = "\x89PNG\r\n\x1a\nbounded";
+    m_server.setRoute(QStringLiteral("/pic/small.png"), TestServer::Route::text(png, "image/png"));
+    TestServer::Route answer = TestServer::Route::generated(size, bytesPerSecond);
+    answer.contentType = "image/png";
+    answer.supportRanges = false;
+    answer.noLength = declared == -2;
+    answer.declaredLength = declared >= 0 ? declared : -1;
+    if (redirect) {
+        answer.status = 302;
+        answer.headers.append({"Location", m_server.url(QStringLiteral("/pic/small.png")).toUtf8()});
+    }
+    m_server.setRoute(QStringLiteral("/pic/bounded"), answer);
+
+    const QString path = m_dir.filePath(QStringLiteral("bounded-%1.png").arg(QTest::currentDataTag()));
+    const qint64 started = g_clock.elapsed();
+    const int id = downloadPicture(m_server.url(QStringLiteral("/pic/bounded")), path);
+    QVERIFY(id >= 1);
+    const qint64 took = waitForEnd(id, started);
+    QVERIFY2(took >= 0, "the transfer never ended");
+    QVERIFY2(took < withinMs, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
+    const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
+    QVERIFY(!begins.isEmpty());
+    if (code == 0) {
+        QVERIFY2(hasEvent(id, QStringLiteral("done"), -1), qPrintable(QStringLiteral("failed with %1").arg(begins.last().a)));
+        QCOMPARE(QFileInfo(path).size(), redirect ? qint64(png.size()) : size);
+        return;
+    }
+    // Its own code, and nothing of it kept.
+    QCOMPARE(begins.last().a, code);
+    QVERIFY(hasEvent(id, QStringLiteral("operate"), 64));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
 }
 
 void TestEngineLibrary::proxiedPicturesJudgedAsSent_data()

@@ -219,7 +219,8 @@ private:
             out += h.first + ": " + h.second + "\r\n";
         const bool head = request.method == "HEAD";
         if (!route.noLength)
-            out += "Content-Length: " + QByteArray::number(length) + "\r\n";
+            out += "Content-Length: " + QByteArray::number(route.declaredLength >= 0 ? route.declaredLength : length)
+                   + "\r\n";
         out += "Connection: close\r\n\r\n";
         socket->write(out);
         if (head)

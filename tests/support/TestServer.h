@@ -47,6 +47,7 @@ public:
         qint64 generatedSize = -1; // body of this size from patternData(), streamed
         int bytesPerSecond = 0;    // throttle each connection's body (0: no limit)
         bool noLength = false;     // no Content-Length: the body ends when the connection closes
+        qint64 declaredLength = -1; // Content-Length sent in place of the body's true one
 
         static Route json(const QByteArray &body, int status = 200);
         static Route text(const QByteArray &body, const QByteArray &type = "text/plain", int status = 200);
