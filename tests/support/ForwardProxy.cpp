@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
 // The loopback address to reach host by; null when host is, or resolves
@@ -56,11 +58,9 @@ public:
 private:
     void accept(QTcpSocket *client)
     {
-        auto *head = new QByteArray;
-        QObject::connect(client, &QTcpSocket::disconnected, client, [client, head] {
-            delete head;
-            client->deleteLater();
-        });
+        // Freed with the connection that holds it, when the socket goes.
+        auto head = std::make_shared<QByteArray>();
+        QObject::connect(client, &QTcpSocket::disconnected, client, [client] { client->deleteLater(); });
         QObject::connect(client, &QTcpSocket::readyRead, this, [this, client, head] {
             *head += client->readAll();
             const int end = head->indexOf("\r\n\r\n");
