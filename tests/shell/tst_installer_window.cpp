@@ -287,7 +287,7 @@ void TestInstallerWindow::verifiedLaunchAfterCompletion()
     // The launcher starts the update helper on the file and its signature.
     const QString path = QFileInfo(window->installerPath()).absoluteFilePath();
     QCOMPARE(launches().first(),
-             QStringList({ElevatedLaunch::trustedHelperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
+             QStringList({QFileInfo(m_helpers.programHelper()).canonicalFilePath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
 
     QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
     QVERIFY2(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kReadyDelayMs - 20,
@@ -537,17 +537,19 @@ void TestInstallerWindow::helperElevatedOnlyWhenRootAlone()
     const QString helper = QDir(prefix).filePath(kTreeHelper);
     ElevatedLaunch::setHelperPathForTest(helper);
     const QString installer = m_dir.filePath(QStringLiteral("installer"));
-    ElevatedLaunch *launch
-        = ElevatedLaunch::launchElevated(installer, installer + QStringLiteral(".sig"), m_launcher.launcherPath());
+    TrustedHelper::Refusal refusal;
+    ElevatedLaunch *launch = ElevatedLaunch::launchElevated(installer, installer + QStringLiteral(".sig"),
+                                                            m_launcher.launcherPath(), &refusal);
     if (elevated) {
-        QVERIFY(launch);
+        QVERIFY2(launch, qPrintable(refusal.why));
         QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 10000);
         QCOMPARE(launches().first(), QStringList({QFileInfo(helper).canonicalFilePath(), installer,
                                                   installer + QStringLiteral(".sig")})
                                          .join(QLatin1Char(' ')));
     } else {
         QVERIFY(!launch);
-        QVERIFY(ElevatedLaunch::trustedHelperPath().isEmpty());
+        // Refused by the trust check, which says why.
+        QVERIFY(!refusal.why.isEmpty());
         expectOnlyLaunchOfFreshInstall(installer);
     }
 }
