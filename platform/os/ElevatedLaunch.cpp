@@ -33,11 +33,6 @@ QString ElevatedLaunch::helperPath()
     return programDir + QLatin1Char('/') + name;
 }
 
-QString ElevatedLaunch::trustedHelperPath(QString *why)
-{
-    return TrustedHelper::checkedPath(helperPath(), why);
-}
-
 ElevatedLaunch *ElevatedLaunch::launchElevated(const QString &installerPath, const QString &signaturePath,
                                                const QString &launcher, TrustedHelper::Refusal *refusal)
 {

@@ -29,7 +29,7 @@ public:
     // Starts the launcher (the default one when empty). Failures come
     // through failed() or helperCannotStart(), from the event loop. Null,
     // and nothing started, when the helper may not be elevated
-    // (trustedHelperPath); refusal then says why.
+    // (TrustedHelper::checkedPath); refusal then says why.
     static ElevatedLaunch *launchElevated(const QString &installerPath, const QString &signaturePath,
                                           const QString &launcher = QString(),
                                           TrustedHelper::Refusal *refusal = nullptr);
@@ -38,9 +38,6 @@ public:
     // program's lib/velkora) where it exists, else the one beside the
     // executable, as a build has it.
     static QString helperPath();
-    // The helper's physical path when it may be elevated; otherwise empty,
-    // with the reason in why.
-    static QString trustedHelperPath(QString *why = nullptr);
 #ifdef VELKORA_TEST_BUILD
     // Tests only: another helper; empty restores the program's own.
     // Defined by the tests' support code only.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -256,25 +255,44 @@ bool readDependencies(const QString &path, Dependencies *out, Walk &walk)
     return true;
 }
 
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 // The folders the loader configuration file names, in order, as ldconfig
-// reads it: "include" takes patterns parted by blanks, each globbed, a
-// relative one from the file's own folder.
+// reads it: a "#" ends the line; "include" and a blank start blank-parted
+// patterns, each globbed, a relative one from the file's own folder;
+// "hwcap" (any case) and a blank starts a line it ignores. Any other line
+// is one folder, blanks inside it included: what follows a "=" names a
+// library type and is no part of the folder, and trailing blanks and
+// slashes go.
 void readLoaderConfig(const QString &file, QStringList &folders, int depth)
 {
     QFile config(file);
     if (depth > 8 || !config.open(QIODevice::ReadOnly))
         return;
-    const QStringList lines = QString::fromLocal8Bit(config.readAll()).split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        const int comment = line.indexOf(QLatin1Char('#'));
+    const QList<QByteArray> lines = config.readAll().split('\n');
+    for (QByteArray line : lines) {
+        const int comment = line.indexOf('#');
         if (comment >= 0)
             line.truncate(comment);
-        line = line.trimmed();
-        if (line.startsWith(QLatin1String("include")) && line.size() > 7
-            && (line.at(7) == QLatin1Char(' ') || line.at(7) == QLatin1Char('\t'))) {
-            const QStringList patterns = line.mid(8).split(QRegularExpression(QStringLiteral("[ \t]")),
-                                                           Qt::SkipEmptyParts);
-            for (QString pattern : patterns) {
+        int start = 0;
+        while (start < line.size() && isSpace(line.at(start)))
+            ++start;
+        line.remove(0, start);
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith("include") && line.size() > 7 && isBlank(line.at(7))) {
+            for (const QByteArray &part : line.mid(8).replace('\t', ' ').split(' ')) {
+                if (part.isEmpty())
+                    continue;
+                QString pattern = QFile::decodeName(part);
                 if (!pattern.startsWith(QLatin1Char('/')))
                     pattern = parentOf(file) + QLatin1Char('/') + pattern;
                 glob_t found{};
@@ -284,11 +302,20 @@ void readLoaderConfig(const QString &file, QStringList &folders, int depth)
                 }
                 ::globfree(&found);
             }
-        } else if (!line.isEmpty() && !line.startsWith(QLatin1String("hwcap"))) {
-            for (const QString &folder :
-                 line.split(QRegularExpression(QStringLiteral("[\\s:,]+")), Qt::SkipEmptyParts))
-                folders.append(folder);
+            continue;
         }
+        if (line.size() > 5 && line.left(5).toLower() == "hwcap" && isBlank(line.at(5)))
+            continue;
+        const int type = line.indexOf('=');
+        if (type >= 0)
+            line.truncate(type);
+        int end = line.size();
+        while (end > 0 && isSpace(line.at(end - 1)))
+            --end;
+        while (end > 1 && line.at(end - 1) == '/')
+            --end;
+        if (end > 0)
+            folders.append(QFile::decodeName(line.left(end)));
     }
 }
 

@@ -1,5 +1,5 @@
-// The native downloader window: its form and wiring, the raise a later
-// start asks for, the engine's version tag, the close matrix with the question about
+// The native downloader window: its form and wiring, the clipboard poll
+// through its own timer, the raise a later start asks for, the engine's version tag, the close matrix with the question about
 // running downloads, the large-download strip, and the program started
 // with the window's switch, as a process.
 #include "tests/native/NativeWindowFixture.h"
@@ -12,6 +12,7 @@
 #include "tests/support/WindowRaise.h"
 
 #include "app/AppInfo.h"
+#include "app/FileHelpers.h"
 #include "app/LinkTranslatorManage.h"
 #include "dialogs/DiskSpaceCheck.h"
 #include "engine/Zarovudoridera.h"
@@ -27,6 +28,7 @@
 #include "widgets/DownloadWarningWd.h"
 #include "app/Pages.h"
 #include "paste/PasteCommon.h"
+#include "paste/PasteUrlDialog.h"
 #include "web/CefBridge.h"
 #include "web/CefBrowserWidget.h"
 #include "web/CefViewWidget.h"
@@ -38,9 +40,12 @@
 #include "widgets/WindowLook.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <algorithm>
@@ -71,6 +76,7 @@ private slots:
     void init();
     void cleanup();
     void formAndWiring();
+    void clipboardPollOpensThePasteDialog();
     void secondStartBringsWindowForward_data();
     void secondStartBringsWindowForward();
     void engineVersionTag_data();
@@ -232,6 +238,47 @@ void TestNativeWindow::formAndWiring()
     QCOMPARE(Config::instance()->getConfigValue(QStringLiteral("cache/clear_web_cache_flag")),
              QStringLiteral("0"));
     QVERIFY(!g_mainWindow);
+}
+
+void TestNativeWindow::clipboardPollOpensThePasteDialog()
+{
+    const auto copy = [](const QString &text) {
+        QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+        return clipboardText() == text;
+    };
+    QTRY_VERIFY(copy(QString()));
+    Config::instance()->setPasteurlNoAutoClipboard(false);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QElapsedTimer clock;
+    clock.start();
+    QStringList texts;
+    QList<qint64> openedAt;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<PasteUrlDialog *>(modal)) {
+            openedAt << clock.elapsed();
+            texts << dialog->findChild<QTextEdit *>(QStringLiteral("parseUrlTextEdit"))->toPlainText();
+        }
+        modal->close();
+    });
+    const QString first = QStringLiteral("https://sample.example/watch?v=poll1");
+    const QString second = QStringLiteral("https://sample.example/watch?v=poll2");
+    QTRY_VERIFY(copy(first));
+    QTRY_COMPARE_WITH_TIMEOUT(texts.size(), 1, 10000);
+    // Answered at a tick of the poll; the next copy comes soon after it, so
+    // the next tick is a whole interval away, whatever the timer's phase.
+    QTRY_VERIFY(!PasteUrlDialog::isShowing());
+    const qint64 copiedAt = clock.elapsed();
+    QTRY_VERIFY(copy(second));
+    QTRY_COMPARE_WITH_TIMEOUT(texts.size(), 2, 10000);
+    QCOMPARE(texts, (QStringList{first, second}));
+    // The poll runs every half second: the dialog is there about half a
+    // second after the copy; the bound leaves a busy machine a second more.
+    const qint64 took = openedAt.at(1) - copiedAt;
+    QVERIFY2(took < 1500, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QTRY_VERIFY(copy(QString()));
 }
 
 void TestNativeWindow::secondStartBringsWindowForward_data()

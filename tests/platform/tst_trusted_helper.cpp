@@ -1,7 +1,8 @@
 // The update helper's trust check reads the system's loader configuration
-// as ldconfig does: the folders it names, and the files its "include"
-// lines name, each blank-parted pattern globbed, folder parts too. A
-// folder the loader searches that the check never reads is never checked.
+// as ldconfig does: the folders it names, one a line, and the files its
+// "include" lines name, each blank-parted pattern globbed, folder parts
+// too. A folder the loader searches that the check never reads is never
+// checked.
 // (Trees of libraries and folders are laid out by the installer window's
 // tests, which hand them to other accounts.)
 #include "platform/os/TrustedHelper.h"
@@ -44,6 +45,20 @@ void TestTrustedHelper::loaderConfigFolders_data()
     QTest::newRow("folders, comments, blanks")
         << with(QStringLiteral("/first\n  # a comment\n\n/second # said after\n  /third  \n"))
         << QStringList{QStringLiteral("/first"), QStringLiteral("/second"), QStringLiteral("/third")};
+    // ldconfig takes what follows a "=" for a library type: the folder the
+    // loader searches ends before it.
+    QTest::newRow("library type after the folder")
+        << with(QStringLiteral("/home/user/lib=libc6\n/opt/lib = libc6 # said after\n/usr/lib64/=libc6\n"))
+        << QStringList{QStringLiteral("/home/user/lib"), QStringLiteral("/opt/lib"), QStringLiteral("/usr/lib64")};
+    // A line is one folder: blanks, commas and colons inside it belong to
+    // its name; trailing blanks (a CR too) and slashes do not.
+    QTest::newRow("one folder a line")
+        << with(QStringLiteral("/my libs\n/a,/b\n/c:/d\n/crlf\r\n/slashes//\n/\n"))
+        << QStringList{QStringLiteral("/my libs"), QStringLiteral("/a,/b"), QStringLiteral("/c:/d"),
+                       QStringLiteral("/crlf"), QStringLiteral("/slashes"), QStringLiteral("/")};
+    QTest::newRow("hwcap lines ignored, in any case")
+        << with(QStringLiteral("hwcap 1 nosegneg\n  HWCAP\t2 x\n/after\n"))
+        << QStringList{QStringLiteral("/after")};
     QTest::newRow("one pattern, relative")
         << with(QStringLiteral("include one/*.conf\n/after\n"))
         << QStringList{QStringLiteral("/a"), QStringLiteral("/b1"), QStringLiteral("/b2"), QStringLiteral("/after")};

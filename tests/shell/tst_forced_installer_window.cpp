@@ -135,7 +135,7 @@ void TestForcedInstallerWindow::buttonShowsOnlyWhenReady()
     // The launcher starts the update helper on the file and its signature.
     const QString path = QFileInfo(download->path()).absoluteFilePath();
     QCOMPARE(m_launcher.launches().first(),
-             QStringList({ElevatedLaunch::trustedHelperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
+             QStringList({QFileInfo(m_helpers.programHelper()).canonicalFilePath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
 
     QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
     QVERIFY2(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kReadyDelayMs - 20,

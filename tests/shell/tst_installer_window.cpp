@@ -40,6 +40,9 @@ constexpr uid_t kOtherAccount = 65534;
 const QString kTreeHelper = QStringLiteral("libexec/velkora/velkora-update-helper");
 const QString kTreeLibrary = QStringLiteral("lib/velkora/libvelkora_trust_fixture_lib.so");
 const QString kTreeMidLibrary = QStringLiteral("lib/velkora/libvelkora_trust_fixture_mid.so");
+// A copy of the library in a root-owned glibc-hwcaps level folder, 644.
+const QString kTreeHwcapsLibrary
+    = QStringLiteral("lib/velkora/glibc-hwcaps/x86-64-v3/libvelkora_trust_fixture_lib.so");
 
 // Makes the folders of path below prefix that are missing, root's, 755.
 bool makeFolders(const QString &prefix, const QString &path)
@@ -284,7 +287,7 @@ void TestInstallerWindow::verifiedLaunchAfterCompletion()
     // The launcher starts the update helper on the file and its signature.
     const QString path = QFileInfo(window->installerPath()).absoluteFilePath();
     QCOMPARE(launches().first(),
-             QStringList({ElevatedLaunch::trustedHelperPath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
+             QStringList({QFileInfo(m_helpers.programHelper()).canonicalFilePath(), path, path + QStringLiteral(".sig")}).join(QLatin1Char(' ')));
 
     QTRY_VERIFY_WITH_TIMEOUT(window->isInstallReady(), 20000);
     QVERIFY2(sinceCompletion.elapsed() >= UpgradeProgress10Dlg::kReadyDelayMs - 20,
@@ -448,7 +451,8 @@ void TestInstallerWindow::expectOnlyLaunchOfFreshInstall(const QString &installe
 
 void TestInstallerWindow::helperElevatedOnlyWhenRootAlone_data()
 {
-    // The piece's folders are made where missing, root's and 755.
+    // The piece's folders are made where missing, root's and 755; the
+    // hwcaps library piece is a copy of the tree's library.
     QTest::addColumn<QString>("piece"); // in the install tree; "." is its top
     QTest::addColumn<int>("owner");     // -1: stays root's
     QTest::addColumn<int>("mode");      // -1: as laid out
@@ -487,6 +491,13 @@ void TestInstallerWindow::helperElevatedOnlyWhenRootAlone_data()
         << QStringLiteral("lib/velkora/tls/x86_64") << int(kOtherAccount) << -1 << false << false;
     QTest::newRow("empty searched folders root's alone")
         << QStringLiteral("lib/velkora/glibc-hwcaps/x86-64-v3") << -1 << -1 << true << false;
+    // A copy in a hwcaps level is the one the loader takes first on a
+    // processor of that level: it is checked as the library itself.
+    QTest::newRow("library in a hwcaps level of another account")
+        << kTreeHwcapsLibrary << int(kOtherAccount) << -1 << false << false;
+    QTest::newRow("library in a hwcaps level writable by others")
+        << kTreeHwcapsLibrary << -1 << 0666 << false << false;
+    QTest::newRow("library in a hwcaps level root's alone") << kTreeHwcapsLibrary << -1 << -1 << true << false;
     // A folder the loader never searches is none of its business.
     QTest::newRow("other folder of another account")
         << QStringLiteral("lib/velkora/plugins") << int(kOtherAccount) << -1 << true << false;
@@ -512,6 +523,11 @@ void TestInstallerWindow::helperElevatedOnlyWhenRootAlone()
     QVERIFY(layOutInstall(prefix, rpath));
     if (!piece.isEmpty()) {
         const QString path = QDir(prefix).filePath(piece);
+        if (piece == kTreeHwcapsLibrary) {
+            QVERIFY(makeFolders(prefix, QFileInfo(piece).path()));
+            QVERIFY(QFile::copy(QDir(prefix).filePath(kTreeLibrary), path));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        }
         QVERIFY(QFileInfo::exists(path) || makeFolders(prefix, piece));
         if (owner >= 0)
             QVERIFY(giveTo(path, uid_t(owner)));
@@ -521,17 +537,19 @@ void TestInstallerWindow::helperElevatedOnlyWhenRootAlone()
     const QString helper = QDir(prefix).filePath(kTreeHelper);
     ElevatedLaunch::setHelperPathForTest(helper);
     const QString installer = m_dir.filePath(QStringLiteral("installer"));
-    ElevatedLaunch *launch
-        = ElevatedLaunch::launchElevated(installer, installer + QStringLiteral(".sig"), m_launcher.launcherPath());
+    TrustedHelper::Refusal refusal;
+    ElevatedLaunch *launch = ElevatedLaunch::launchElevated(installer, installer + QStringLiteral(".sig"),
+                                                            m_launcher.launcherPath(), &refusal);
     if (elevated) {
-        QVERIFY(launch);
+        QVERIFY2(launch, qPrintable(refusal.why));
         QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 10000);
         QCOMPARE(launches().first(), QStringList({QFileInfo(helper).canonicalFilePath(), installer,
                                                   installer + QStringLiteral(".sig")})
                                          .join(QLatin1Char(' ')));
     } else {
         QVERIFY(!launch);
-        QVERIFY(ElevatedLaunch::trustedHelperPath().isEmpty());
+        // Refused by the trust check, which says why.
+        QVERIFY(!refusal.why.isEmpty());
         expectOnlyLaunchOfFreshInstall(installer);
     }
 }

@@ -13,9 +13,8 @@
 
 namespace BadgeColours {
 
-// The badge's ground: its most frequent opaque colour (the corners that
-// its rounding leaves are not opaque, or are few).
-inline QColor ground(const QImage &badge)
+// Each opaque colour of the badge with the number of its pixels.
+inline QHash<QRgb, int> opaqueColours(const QImage &badge)
 {
     const QImage image = badge.convertToFormat(QImage::Format_ARGB32);
     QHash<QRgb, int> counts;
@@ -26,38 +25,44 @@ inline QColor ground(const QImage &badge)
                 ++counts[p];
         }
     }
-    QRgb most = 0;
-    int mostCount = 0;
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-        if (it.value() > mostCount) {
-            most = it.key();
-            mostCount = it.value();
-        }
-    }
-    return mostCount ? QColor(most) : QColor();
+    return counts;
 }
 
-// The word drawn into a picture: of its opaque pixels, the one that
-// stands out most from the ground (the letters' core, past their soft
-// edges).
-inline QColor drawnText(const QImage &badge, const QColor &ground)
+// The most frequent of the colours but except; of equally frequent ones,
+// the one that stands out more from except. Invalid when none is left.
+inline QColor mostFrequent(const QHash<QRgb, int> &counts, const QColor &except = QColor())
 {
-    const QImage image = badge.convertToFormat(QImage::Format_ARGB32);
     QColor best;
+    int bestCount = 0;
     double bestRatio = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qAlpha(p) != 255)
-                continue;
-            const double r = WcagContrast::ratio(QColor(p), ground);
-            if (r > bestRatio) {
-                bestRatio = r;
-                best = QColor(p);
-            }
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        const QColor colour(it.key());
+        if (colour == except)
+            continue;
+        const double r = except.isValid() ? WcagContrast::ratio(colour, except) : 0;
+        if (it.value() > bestCount || (it.value() == bestCount && r > bestRatio)) {
+            best = colour;
+            bestCount = it.value();
+            bestRatio = r;
         }
     }
     return best;
+}
+
+// The badge's ground: its most frequent opaque colour (the corners that
+// its rounding leaves are not opaque, or are few).
+inline QColor ground(const QImage &badge)
+{
+    return mostFrequent(opaqueColours(badge));
+}
+
+// The word drawn into a picture: the colour of the letters' core, the
+// most frequent opaque colour after the ground. Their soft edges spread
+// over many shades of a few pixels each, and a stray pixel or a speck of
+// dirt is no word: the colour that stands out most would be either.
+inline QColor drawnText(const QImage &badge, const QColor &ground)
+{
+    return mostFrequent(opaqueColours(badge), ground);
 }
 
 } // namespace BadgeColours

@@ -12,11 +12,11 @@ export XDG_CONFIG_HOME="$root/config"
 export XDG_CACHE_HOME="$root/cache"
 export XDG_RUNTIME_DIR="$root/runtime"
 export TMPDIR="$root/tmp"
-# The single-instance lock is found from the user alone (the login's
-# /run/user/<uid>, else the home folder of the password database), which
-# every test of one user would share. The tests' build of the program, and
-# the tests that use the guard in their own process, look it up under this
-# folder instead of the file-system root.
+# The single-instance lock lies below the home folder of the password
+# database, not HOME, so every test of one user would share it. The
+# tests' build of the program, and the tests that use the guard in their
+# own process, look it up under this folder instead of the file-system
+# root.
 export VELKORA_TEST_SYSTEM_ROOT="$root/system"
 export QTWEBENGINE_DISABLE_SANDBOX=1
 # Read only by the sanitizer build (VELKORA_SANITIZE=1; a normal build

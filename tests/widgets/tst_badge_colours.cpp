@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QPainter>
 #include <QtTest>
 
 // Every badge's word against its ground, at least 4.5:1: the pictures with
@@ -19,6 +20,8 @@ private slots:
     void cleanupTestCase();
     void readable_data();
     void readable();
+    void drawnWordNotAStrayPixel_data();
+    void drawnWordNotAStrayPixel();
 
 private:
     QLabel *rowBadge(const QString &row, const QString &format, const char *name);
@@ -107,6 +110,40 @@ void TestBadgeColours::readable()
     QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                           .arg(text.name(), ground.name())
                                           .arg(ratio, 0, 'f', 2)));
+}
+
+void TestBadgeColours::drawnWordNotAStrayPixel_data()
+{
+    // A badge of the 2K picture's size and ground, its word drawn as
+    // strokes in one colour, and one pixel of another.
+    QTest::addColumn<QColor>("letters");
+    QTest::addColumn<QColor>("stray");
+    QTest::addColumn<bool>("readable");
+    const QColor white(Qt::white);
+    const QColor faint(QStringLiteral("#9c86f3"));
+    QTest::newRow("faint word, one white pixel") << faint << white << false;
+    QTest::newRow("white word, one faint pixel") << white << faint << true;
+}
+
+void TestBadgeColours::drawnWordNotAStrayPixel()
+{
+    QFETCH(QColor, letters);
+    QFETCH(QColor, stray);
+    QFETCH(bool, readable);
+    const QColor ground(QStringLiteral("#7453ee"));
+    QImage badge(56, 32, QImage::Format_ARGB32);
+    badge.fill(ground);
+    {
+        QPainter painter(&badge);
+        for (const QRect &stroke : {QRect(10, 8, 12, 3), QRect(19, 8, 3, 16), QRect(30, 8, 3, 16), QRect(33, 14, 10, 3)})
+            painter.fillRect(stroke, letters);
+    }
+    badge.setPixel(50, 28, stray.rgb());
+
+    QCOMPARE(BadgeColours::ground(badge), ground);
+    const QColor text = BadgeColours::drawnText(badge, ground);
+    QCOMPARE(text, letters);
+    QCOMPARE(WcagContrast::ratio(text, ground) >= 4.5, readable);
 }
 
 QTEST_MAIN(TestBadgeColours)
