@@ -59,6 +59,8 @@ private slots:
     void newPageReplacesTheLists();
     void headerShowsWhatThePageGave_data();
     void headerShowsWhatThePageGave();
+    void headerReadsTheEnginesNumbers_data();
+    void headerReadsTheEnginesNumbers();
     void videoWithoutQuality();
     void videosFirstForCorlimo();
     void languageChangeRetranslates();
@@ -393,6 +395,36 @@ void TestWebParsePanel::headerShowsWhatThePageGave()
     if (!views.isEmpty())
         QCOMPARE(line->text(), views);
     QCOMPARE(part<QLabel>(panel, "searchItemDuration")->isHidden(), duration.trimmed().isEmpty());
+}
+
+void TestWebParsePanel::headerReadsTheEnginesNumbers_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("viewCount");
+    QTest::addColumn<QString>("duration"); // empty: no badge
+    QTest::addColumn<QString>("views");    // empty: the line is hidden
+    QTest::newRow("minutes, thousands") << 307.0 << 1250.0 << "05:07" << "1.2K views - today";
+    QTest::newRow("hours, millions") << 3725.0 << 104000000.0 << "01:02:05" << "104M views - today";
+    QTest::newRow("under a second, a few") << 0.4 << 7.0 << "" << "7 views - today";
+    // The engine's 0: the page named neither.
+    QTest::newRow("unknown") << 0.0 << 0.0 << "" << "today";
+}
+
+// The generic parser answers with numbers where other sources give text.
+void TestWebParsePanel::headerReadsTheEnginesNumbers()
+{
+    QFETCH(double, seconds);
+    QFETCH(double, viewCount);
+    QFETCH(QString, duration);
+    QFETCH(QString, views);
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, replyWithInfo(reply({audio("mp3", "128k", "a")}, {}),
+                                   {{"title", "t"}, {"view_count", viewCount}, {"publishedAt", "today"},
+                                    {"duration", seconds}}));
+    auto *badge = part<QLabel>(panel, "searchItemDuration");
+    QCOMPARE(badge->isHidden(), duration.isEmpty());
+    QCOMPARE(badge->text(), duration);
+    QCOMPARE(part<QLabel>(panel, "searchViewsLabel")->text(), views);
 }
 
 void TestWebParsePanel::videoWithoutQuality()
