@@ -166,6 +166,7 @@ void WebParseWd::showOnly(QWidget *view)
     // The header belongs to the formats.
     m_ui->mainBlock->setVisible(view == m_ui->detailBlock);
     m_ui->detailBlock->setVisible(view == m_ui->detailBlock);
+    update();
 }
 
 void WebParseWd::showFailure()
@@ -405,6 +406,18 @@ void WebParseWd::onAudioTrackLanguageChanced(const QString &text)
 void WebParseWd::onSubtitlesCheckToggled(bool bToggled)
 {
     Config::instance()->setSearchIsDownloadSubtitles(!bToggled);
+}
+
+// The shadow lies outside the panel, over the browser's page, which is
+// drawn on the graphics card: a change that repaints only some children
+// leaves the shadow beside them unpainted, a white band in it. A new view
+// or a new layout repaints the whole panel, and with it the whole shadow.
+bool WebParseWd::event(QEvent *event)
+{
+    const bool handled = QFrame::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        update();
+    return handled;
 }
 
 void WebParseWd::changeEvent(QEvent *event)
