@@ -171,21 +171,33 @@ void Ad::requestAd()
     m_manager.get(QNetworkRequest(url));
 }
 
-void Ad::retryLater()
+void Ad::retryLater(int delayMs)
 {
-    QTimer::singleShot(m_retryDelayMs, this, &Ad::requestAd);
+    QTimer::singleShot(delayMs, this, &Ad::requestAd);
+}
+
+// A service that answers, but with no list, answers the same way the next
+// time: asked every 3 s it would get 20 requests a minute for the whole
+// session. Waits of 3 s, 6 s, 12 s ... up to ten minutes.
+void Ad::retryAfterNoList()
+{
+    qint64 delay = m_retryDelayMs;
+    for (int i = 0; i < m_noListAnswers && delay < kMaxNoListDelayMs; ++i)
+        delay *= 2;
+    ++m_noListAnswers;
+    retryLater(int(qMin<qint64>(delay, kMaxNoListDelayMs)));
 }
 
 void Ad::onNetworkAdFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        retryLater();
+        retryLater(m_retryDelayMs);
         return;
     }
     const QByteArray body = reply->readAll().trimmed();
     if (body.isEmpty()) {
-        retryLater();
+        retryLater(m_retryDelayMs);
         return;
     }
     qDebug("[Json]: %s", body.constData());
@@ -194,7 +206,7 @@ void Ad::onNetworkAdFinished(QNetworkReply *reply)
     if (error.error != QJsonParseError::NoError)
         return;
     if (!doc.isObject()) {
-        retryLater();
+        retryAfterNoList();
         return;
     }
     const QJsonObject answer = doc.object();
@@ -204,9 +216,10 @@ void Ad::onNetworkAdFinished(QNetworkReply *reply)
     m_serverDataLoaded = true;
     const QJsonValue data = answer.value(QStringLiteral("data"));
     if (!data.isArray()) {
-        retryLater();
+        retryAfterNoList();
         return;
     }
+    m_noListAnswers = 0;
     const QJsonArray list = data.toArray();
     // A list is kept only once it parsed: a broken one would otherwise
     // replace the good cache, and asking again brings the same list back.

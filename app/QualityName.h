@@ -16,4 +16,6 @@ public:
 
     // "Best", "1080P" or "320K"; empty for 0 (no quality known).
     static QString of(int quality, bool audio);
+    // The same, untranslated: for texts read by the maker's support team.
+    static QString english(int quality, bool audio);
 };

@@ -87,6 +87,29 @@ QString formatDurationLetters(int seconds)
         .arg(twoDigits(seconds / 3600), twoDigits(seconds % 3600 / 60), twoDigits(seconds % 60));
 }
 
+QString formatCount(qint64 count)
+{
+    if (count < 0)
+        return QString();
+    if (count < 1000)
+        return QString::number(count);
+    static const struct
+    {
+        qint64 size;
+        char unit;
+    } units[] = {{1000000000, 'B'}, {1000000, 'M'}, {1000, 'K'}};
+    for (const auto &unit : units) {
+        if (count < unit.size)
+            continue;
+        const qint64 tenths = count / (unit.size / 10);
+        const QString number = tenths < 100 && tenths % 10 != 0
+            ? QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10)
+            : QString::number(tenths / 10);
+        return number + QLatin1Char(unit.unit);
+    }
+    return QString();
+}
+
 QString sanitizeFileName(QString text)
 {
     text = text.simplified();

@@ -14,6 +14,11 @@ QString formatDuration(int seconds);
 // The same with letters: "05m07s", "01h00m00s"; "00m00s" for zero or less.
 QString formatDurationLetters(int seconds);
 
+// A count as people read it on video sites: "999", "1.2K", "56K", "104M",
+// "3.1B"; cut, never rounded up, so 999,999 reads "999K". Empty when
+// negative.
+QString formatCount(qint64 count);
+
 // A title usable as a file name: characters the file systems or the shell
 // reject become spaces; at most 128 UTF-16 units and 236 UTF-8 bytes (room
 // left within 255 for an extension and a counter), never cut inside a

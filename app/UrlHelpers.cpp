@@ -4,10 +4,14 @@
 #include "engine/Zarovudoridera.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QMap>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QRegExp>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -166,6 +170,19 @@ QStringList classifyUrls(QString text, QStringList *listUrls, QStringList *mixed
         }
     }
     return uniqueSorted(singles);
+}
+
+QStringList inTextOrder(const QStringList &addresses, QString text)
+{
+    QHash<QString, int> firstPlace;
+    const QStringList parts = validParts(text, true);
+    for (int i = parts.size() - 1; i >= 0; --i)
+        firstPlace.insert(parts.at(i), i);
+    QStringList ordered = addresses;
+    std::stable_sort(ordered.begin(), ordered.end(), [&firstPlace](const QString &a, const QString &b) {
+        return firstPlace.value(a, INT_MAX) < firstPlace.value(b, INT_MAX);
+    });
+    return ordered;
 }
 
 bool isSearchListUrl(QString address)

@@ -38,6 +38,10 @@ QStringList extractDownloadUrls(QString text, QString *firstListUrl);
 // listUrls (emptied first), items within a list to mixedUrls (appended to).
 // Both out-lists keep input order and repeats.
 QStringList classifyUrls(QString text, QStringList *listUrls, QStringList *mixedUrls);
+// The addresses in the order in which the text first names them, split as
+// extractDownloadUrls splits it; those it does not name follow, in their
+// own order.
+QStringList inTextOrder(const QStringList &addresses, QString text);
 
 // The download engine's judgement: a list or search page, or one item that
 // also names its list.

@@ -29,6 +29,7 @@
 
 namespace {
 
+constexpr int kFrameHeight = 492;
 
 
 QLabel *textLabel(QWidget *parent, const char *name, const QString &style, int minHeight)
@@ -66,6 +67,7 @@ ReportAnIssue::ReportAnIssue(QWidget *parent)
     setBorderRadius(16);
 
     m_report->setText(reportText());
+    fitFrameToTexts();
     m_errorLabel->clear();
     m_spinner->hide();
     m_spinner->start();
@@ -90,7 +92,7 @@ void ReportAnIssue::buildForm()
 {
     QFrame *frame = baseMainFrame;
     frame->setObjectName(QStringLiteral("baseMainFrame"));
-    frame->resize(500, 492);
+    frame->resize(500, kFrameHeight);
     frame->setMaximumWidth(500);
     frame->setStyleSheet(QStringLiteral("QFrame#baseMainFrame { background: #FAFAFA; border-radius: 16px; }"));
 
@@ -141,6 +143,9 @@ void ReportAnIssue::buildForm()
     m_email->setStyleSheet(editStyle);
     m_errorLabel = textLabel(frame, "reportAnIssure_errorLabel", QStringLiteral("font-size: 12px; color: #DC0000;"),
                              20);
+    // The dialog keeps its width: a longer translation takes a second line.
+    for (QLabel *label : {m_line1, m_line2, m_describeLabel, m_emailLabel, m_errorLabel})
+        label->setWordWrap(true);
 
     auto *buttons = new QHBoxLayout();
     buttons->setSpacing(32);
@@ -186,6 +191,19 @@ void ReportAnIssue::buildForm()
     retranslateUi();
 }
 
+// Texts that wrap (a longer language, a long address in the summary) need
+// the room of their lines: the dialog grows, never below its own height.
+void ReportAnIssue::fitFrameToTexts()
+{
+    QFrame *frame = baseMainFrame;
+    frame->ensurePolished();
+    const int needed = qMax(kFrameHeight, frame->layout()->totalHeightForWidth(frame->width()));
+    if (needed == frame->height())
+        return;
+    frame->resize(frame->width(), needed);
+    fitToMainFrame();
+}
+
 void ReportAnIssue::retranslateUi()
 {
     setWindowTitle(tr("Report an issue"));
@@ -205,12 +223,14 @@ void ReportAnIssue::setErrorInfo(int errorCode, QString url)
     m_errorCode = errorCode;
     m_url = url;
     m_report->setText(reportText());
+    fitFrameToTexts();
 }
 
 void ReportAnIssue::setFormat(QString format)
 {
     m_format = format;
     m_report->setText(reportText());
+    fitFrameToTexts();
 }
 
 void ReportAnIssue::setQuality(int quality, bool audio)
@@ -218,6 +238,7 @@ void ReportAnIssue::setQuality(int quality, bool audio)
     m_quality = quality;
     m_audio = audio;
     m_report->setText(reportText());
+    fitFrameToTexts();
 }
 
 QString ReportAnIssue::reportText() const
@@ -231,13 +252,21 @@ QString ReportAnIssue::reportText() const
                  + QStringLiteral("%1 %2 %3").arg(info->appName(), platformName(), version)
           << QStringLiteral("Os Version: ") + QSysInfo::prettyProductName()
           << QStringLiteral("ErrorCode: ") + QString::number(m_errorCode) << QStringLiteral("Url: ") + m_url
-          << QStringLiteral("Format: ") + m_format << QStringLiteral("Quality: ") + QualityName::of(m_quality, m_audio);
+          << QStringLiteral("Format: ") + m_format << QStringLiteral("Quality: ") + qualityLine();
     QString city;
     QString country;
     queriedLocation(city, country);
     if (!country.isEmpty() && !city.isEmpty())
         lines << QStringLiteral("Country: ") + country << QStringLiteral("City: ") + city;
     return lines.join(QLatin1Char('\n'));
+}
+
+// The summary's labels are English for the support team, and so is the
+// quality's name; without a known quality it shows the number the body
+// sends.
+QString ReportAnIssue::qualityLine() const
+{
+    return m_quality > 0 ? QualityName::english(m_quality, m_audio) : QString::number(m_quality);
 }
 
 QString ReportAnIssue::feedbackUrl() const
@@ -375,7 +404,9 @@ void ReportAnIssue::onSearchEditChanged(const QString &text)
 
 void ReportAnIssue::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        fitFrameToTexts();
+    }
     BaseDialog::changeEvent(event);
 }

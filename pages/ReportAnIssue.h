@@ -58,6 +58,8 @@ private:
     void buildForm();
     void retranslateUi();
     QString reportText() const;
+    QString qualityLine() const;
+    void fitFrameToTexts();
     QString feedbackUrl() const;
     void postFeedback();
     void setSubmitActive(bool active);

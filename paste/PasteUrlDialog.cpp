@@ -362,7 +362,9 @@ void PasteUrlDialog::onLocationBtnClicked()
 void PasteUrlDialog::splitUrls(QString text, QStringList &singleUrls, QStringList &playlistUrls)
 {
     QStringList clips;
-    singleUrls = classifyUrls(text, &playlistUrls, &clips);
+    // Listed, parsed and downloaded in the order pasted, not the text
+    // order the split gives.
+    singleUrls = inTextOrder(classifyUrls(text, &playlistUrls, &clips), text);
     if (clips.isEmpty())
         return;
     clips.removeDuplicates();
@@ -377,6 +379,7 @@ void PasteUrlDialog::splitUrls(QString text, QStringList &singleUrls, QStringLis
         else
             singleUrls.append(clip);
     }
+    singleUrls = inTextOrder(singleUrls, text);
 }
 
 void PasteUrlDialog::onDownloadClicked()

@@ -29,6 +29,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <climits>
+
 using namespace FormatLists;
 
 namespace {
@@ -36,6 +38,23 @@ namespace {
 QString member(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString();
+}
+
+// The engine gives the length in seconds and the view count as a number,
+// 0 where the page said nothing; other sources give both as text, already
+// as people read them.
+QString durationText(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toDouble() >= 1 ? formatDuration(int(qMin(value.toDouble(), double(INT_MAX)))) : QString();
+    return value.toString();
+}
+
+QString viewCountText(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toDouble() >= 1 ? formatCount(qint64(qMin(value.toDouble(), 9.0e18))) : QString();
+    return value.toString();
 }
 
 // A column of format rows: a vertical layout without spacing or margins.
@@ -147,6 +166,7 @@ void WebParseWd::showOnly(QWidget *view)
     // The header belongs to the formats.
     m_ui->mainBlock->setVisible(view == m_ui->detailBlock);
     m_ui->detailBlock->setVisible(view == m_ui->detailBlock);
+    update();
 }
 
 void WebParseWd::showFailure()
@@ -220,8 +240,8 @@ bool WebParseWd::fill(const QJsonObject &data)
     const QJsonObject info = data.value(QStringLiteral("info")).toObject();
     setTitle(member(info, "title").simplified());
     setThumbnail(member(info, "thumbnail"));
-    setDuration(member(info, "duration"));
-    setViews(member(info, "view_count").trimmed(), member(info, "publishedAt").trimmed());
+    setDuration(durationText(info.value(QStringLiteral("duration"))));
+    setViews(viewCountText(info.value(QStringLiteral("view_count"))).trimmed(), member(info, "publishedAt").trimmed());
 
     fillSubtitles(data.value(QStringLiteral("subtitles")).toArray());
     clearColumns();
@@ -386,6 +406,18 @@ void WebParseWd::onAudioTrackLanguageChanced(const QString &text)
 void WebParseWd::onSubtitlesCheckToggled(bool bToggled)
 {
     Config::instance()->setSearchIsDownloadSubtitles(!bToggled);
+}
+
+// The shadow lies outside the panel, over the browser's page, which is
+// drawn on the graphics card: a change that repaints only some children
+// leaves the shadow beside them unpainted, a white band in it. A new view
+// or a new layout repaints the whole panel, and with it the whole shadow.
+bool WebParseWd::event(QEvent *event)
+{
+    const bool handled = QFrame::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        update();
+    return handled;
 }
 
 void WebParseWd::changeEvent(QEvent *event)

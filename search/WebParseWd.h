@@ -70,6 +70,7 @@ signals:
     void sItemParse(QListWidget *listWidget, int row);
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showViews();
 

@@ -73,6 +73,14 @@ QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, co
 
 void placeOver(QWidget *window, const QRect &anchor)
 {
+    // A window that has no place yet gives no anchor: centring on its empty
+    // rectangle would put the window into the screen's top-left corner.
+    if (anchor.isEmpty()) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen && !screen->availableGeometry().isEmpty())
+            placeOver(window, screen->availableGeometry());
+        return;
+    }
     QRect placed(QPoint(), window->frameGeometry().size());
     placed.moveCenter(anchor.center());
     // The screen that shows most of the anchor: its centre may lie off

@@ -35,7 +35,8 @@ QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, co
                   const QString &background, const QString &highResolution = QString());
 
 // Moves window so that its centre lies on the centre of anchor (global
-// coordinates), inside the available area of anchor's screen.
+// coordinates), inside the available area of anchor's screen; an empty
+// anchor stands for the primary screen.
 void placeOver(QWidget *window, const QRect &anchor);
 
 // The background of the big update windows, and the same at twice the size.

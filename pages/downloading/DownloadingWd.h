@@ -87,6 +87,7 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using RecordPtr = QSharedPointer<DownloadingRowRecord>;
@@ -125,6 +126,8 @@ private:
     QMap<QString, int> m_retryCounters;
     int m_clearDelayMs = 200;
     int m_pathTipDelayMs = 5000;
+    // The window whose return the download-folder tip waits for.
+    QPointer<QWidget> m_pathTipWindow;
     QPointer<DeleteMessageBox> m_deleteBox;
     bool m_deleteAnswered = true;
 

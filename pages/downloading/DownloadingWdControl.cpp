@@ -347,6 +347,19 @@ void DownloadingWd::onChangeFolder()
 
 void DownloadingWd::onChangeSavePath()
 {
+    // Due while the window is minimised or in the tray, the question would
+    // stand alone on the desktop, and the click that brings the window back
+    // would go to it: it waits for the window.
+    QWidget *window = g_mainWindow ? g_mainWindow->window() : nullptr;
+    if (window && (!window->isVisible() || window->isMinimized())) {
+        if (m_pathTipWindow != window) {
+            if (m_pathTipWindow)
+                m_pathTipWindow->removeEventFilter(this);
+            m_pathTipWindow = window;
+            window->installEventFilter(this);
+        }
+        return;
+    }
     const QString style = QStringLiteral("font-size: 16px; font-weight: 400; line-height: 26px; text-align: center; "
                                          "color: #101417");
     const QString folderStyle = QStringLiteral("font-size: 16px; font-weight: 400; line-height: 26px; "
@@ -360,4 +373,19 @@ void DownloadingWd::onChangeSavePath()
     if (MessageDialog::question(text, tr("Change"), g_mainWindow, 0, QStringLiteral("firstChangePathDlg"),
                                 QCoreApplication::translate("MessageDialog", "Cancel"), false))
         onChangeFolder();
+}
+
+bool DownloadingWd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pathTipWindow
+        && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)) {
+        QWidget *window = m_pathTipWindow;
+        if (window->isVisible() && !window->isMinimized()) {
+            window->removeEventFilter(this);
+            m_pathTipWindow = nullptr;
+            // Once the window is back on the screen: the question opens over it.
+            QTimer::singleShot(0, this, &DownloadingWd::onChangeSavePath);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -238,10 +238,14 @@ Json audioEntry(const Format &f)
     Json a = Json::object();
     a.set("ext", f.ext);
     a.set("fileSize", 0);
-    a.set("formatNote", "128k");
+    // A page does not tell an audio's bit rate, and its media is not read
+    // here: the rate stays unknown rather than a guess that the badges of
+    // the download would repeat. format_note names an audio track, which a
+    // page does not tell either.
+    a.set("formatNote", "");
     a.set("url", f.url);
     a.set("hd", false);
-    a.set("format_note", "128k");
+    a.set("format_note", "");
     return a;
 }
 
@@ -536,7 +540,10 @@ Json PageParser::downloadRequest(const Json &reply, const std::string &sourceUrl
         if (best) {
             Json link = Json::object();
             link.set("link", (*best)["url"].str());
-            link.set("quality", wantAudio ? (fromAudios ? bestQuality : (quality > 0 ? quality : 128)) : bestQuality);
+            // An audio of unknown rate (and the sound of a video) is
+            // recorded at the rate asked for.
+            const int asked = quality > 0 ? quality : 128;
+            link.set("quality", wantAudio ? (fromAudios && bestQuality > 0 ? bestQuality : asked) : bestQuality);
             downloadInfo.set("bit", wantAudio ? "1" : "2");
             downloadInfo.set(wantAudio ? "audio" : "video", link);
             ext = wantAudio ? "mp3" : (*best)["ext"].str();

@@ -96,6 +96,8 @@ private slots:
     void lists_data();
     void lists();
     void errorCodeEndsWithoutRetry();
+    void answersWithoutAListBackOff_data();
+    void answersWithoutAListBackOff();
     void languageSent_data();
     void languageSent();
     void cachedPicturePublishedWithoutDownload();
@@ -247,6 +249,31 @@ void TestBroadcasts::errorCodeEndsWithoutRetry()
     QCOMPARE(m_server.requestCount(m_adPath), 1);
     QVERIFY(!ad->isServerDataLoaded());
     QVERIFY(!ad->getAdItem("Home"));
+}
+
+void TestBroadcasts::answersWithoutAListBackOff_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("data not a list") << QByteArray(R"({"code":{"error":"00000","msg":""},"data":{}})");
+    QTest::newRow("not an object") << QByteArray("[1, 2]");
+}
+
+// Each such answer doubles the wait before the next request (50 ms here,
+// 3 s in the program): 50, 100, 200, 400 ms.
+void TestBroadcasts::answersWithoutAListBackOff()
+{
+    QFETCH(QByteArray, body);
+    Ad *ad = startAd();
+    m_server.setRoute(m_adPath, TestServer::Route::json(body));
+    ad->requestAd();
+    QVERIFY(m_server.waitForRequests(m_adPath, 5, 20000));
+    const QList<TestServer::Request> requests = m_server.requests(m_adPath);
+    QList<qint64> gaps;
+    for (int i = 1; i < 5; ++i)
+        gaps << requests.at(i).receivedAtMs - requests.at(i - 1).receivedAtMs;
+    const QString shown = QStringLiteral("gaps %1, %2, %3, %4 ms").arg(gaps[0]).arg(gaps[1]).arg(gaps[2]).arg(gaps[3]);
+    // A timer is never early by more than a coarse timer's 5%; late it may be.
+    QVERIFY2(gaps[2] >= 190 && gaps[3] >= 380, qPrintable(shown));
 }
 
 void TestBroadcasts::languageSent_data()

@@ -14,6 +14,7 @@
 #include "app/StartupHelpers.h"
 #include "engine/DataManage.h"
 #include "native/MainMidWidget.h"
+#include "pages/ReportAnIssue.h"
 #include "pages/downloading/DownloadingWd.h"
 #include "settings/SettingDialog.h"
 #include "shell/LanguageSwitch.h"
@@ -38,6 +39,8 @@ private slots:
     void settingsPages();
     void downloadingBadge_data();
     void downloadingBadge();
+    void reportAnIssue_data();
+    void reportAnIssue();
 
 private:
     void languages();
@@ -164,6 +167,27 @@ void TestLanguagesFit::downloadingBadge()
         // The title itself is whole.
         QVERIFY2(!title->text().endsWith(QChar(0x2026)), qPrintable(title->text()));
     }
+}
+
+void TestLanguagesFit::reportAnIssue_data()
+{
+    languages();
+}
+
+// The dialog keeps its width in every language: its texts wrap, whole.
+void TestLanguagesFit::reportAnIssue()
+{
+    QFETCH(QString, code);
+    LanguageSwitch::load(code);
+    ReportAnIssue dialog(nullptr);
+    dialog.setErrorInfo(28, QStringLiteral("https://example.com/watch?v=1"));
+    dialog.setFormat(QStringLiteral("mp4"));
+    dialog.setQuality(720);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(TextFit::settleLayouts(&dialog));
+    const QStringList problems = TextFit::clippedTexts(TextFit::withDescendants(&dialog));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
 }
 
 VELKORA_WEB_TEST_MAIN(TestLanguagesFit)

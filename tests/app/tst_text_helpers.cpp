@@ -15,6 +15,8 @@ private slots:
     void fileSize();
     void duration_data();
     void duration();
+    void count_data();
+    void count();
     void sanitize_data();
     void sanitize();
     void sanitizeKeepsSurrogatePairsWhole();
@@ -83,6 +85,30 @@ void TestTextHelpers::duration()
     QFETCH(QString, letters);
     QCOMPARE(formatDuration(seconds), colons);
     QCOMPARE(formatDurationLetters(seconds), letters);
+}
+
+void TestTextHelpers::count_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("negative") << qint64(-1) << "";
+    QTest::newRow("0") << qint64(0) << "0";
+    QTest::newRow("999") << qint64(999) << "999";
+    QTest::newRow("1000") << qint64(1000) << "1K";
+    QTest::newRow("1250") << qint64(1250) << "1.2K";
+    QTest::newRow("1999: cut, not rounded") << qint64(1999) << "1.9K";
+    QTest::newRow("56789") << qint64(56789) << "56K";
+    QTest::newRow("999999 stays below a million") << qint64(999999) << "999K";
+    QTest::newRow("104 million") << qint64(104000000) << "104M";
+    QTest::newRow("3.1 billion") << qint64(3100000000) << "3.1B";
+    QTest::newRow("beyond the last unit") << qint64(12345000000000) << "12345B";
+}
+
+void TestTextHelpers::count()
+{
+    QFETCH(qint64, count);
+    QFETCH(QString, shown);
+    QCOMPARE(formatCount(count), shown);
 }
 
 void TestTextHelpers::sanitize_data()

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <QDialog>
 
@@ -54,6 +55,8 @@ private slots:
     void loginWaitResumption();
     void liveTaskArchivedWhileAsking();
     void folderTipAfterTheFirstTask();
+    void folderTipWaitsForTheWindow_data();
+    void folderTipWaitsForTheWindow();
     void loadersAskToClear();
 
 private:
@@ -548,6 +551,46 @@ void TestDownloadingControl::folderTipAfterTheFirstTask()
     emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("Second")).first());
     QVERIFY(runTimersDueWithin(100));
     QVERIFY(name.isEmpty());
+}
+
+void TestDownloadingControl::folderTipWaitsForTheWindow_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("in the tray") << false;
+    QTest::newRow("minimised") << true;
+}
+
+// Due while the window is away, the tip opens only once the window is back,
+// over it.
+void TestDownloadingControl::folderTipWaitsForTheWindow()
+{
+    QFETCH(bool, minimised);
+    const auto restore = qScopeGuard([this] {
+        m_mainWindow.showNormal();
+        m_mainWindow.setGeometry(50, 50, 1100, 760);
+    });
+    Config::instance()->setPathTip(false);
+    m_page->setPathTipDelay(10);
+    QString name;
+    bool windowBack = false;
+    whenModalOpens(this, [&](QWidget *box) {
+        name = box->objectName();
+        windowBack = m_mainWindow.isVisible() && !m_mainWindow.isMinimized();
+        box->close();
+    });
+    if (minimised)
+        m_mainWindow.showMinimized();
+    else
+        m_mainWindow.hide();
+    QTRY_VERIFY(minimised ? m_mainWindow.isMinimized() : !m_mainWindow.isVisible());
+    emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("Away")).first());
+    QVERIFY(Config::instance()->isPathTip());
+    // The tip's time has come and gone, with the poll for it running.
+    QVERIFY(runTimersDueWithin(300));
+    QVERIFY2(name.isEmpty(), "asked while the window was away");
+    m_mainWindow.showNormal();
+    QTRY_COMPARE(name, QStringLiteral("firstChangePathDlg"));
+    QVERIFY(windowBack);
 }
 
 void TestDownloadingControl::loadersAskToClear()

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QThreadPool>
+#include <QTranslator>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -43,6 +44,18 @@ QString field(const QUrlQuery &query, const QString &key)
     return query.queryItemValue(key, QUrl::FullyDecoded);
 }
 
+// A German interface as far as the quality's names go.
+class BestInGerman : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "QualityName") == 0 && qstrcmp(source, "Best") == 0 ? QStringLiteral("Beste")
+                                                                                      : QString();
+    }
+};
+
 } // namespace
 
 // The report-an-issue dialog against the feedback route of the local server.
@@ -59,6 +72,8 @@ private slots:
     void submitRefusals_data();
     void submitRefusals();
     void reportWithoutLocation();
+    void summaryQualityInEnglish_data();
+    void summaryQualityInEnglish();
     void bodyCarriesEachFieldOnce();
     void replies_data();
     void replies();
@@ -185,6 +200,41 @@ void TestReportIssue::reportWithoutLocation()
              qPrintable(child<QLabel>(dialog, "label")->text()));
     dialog->setQuality(320, true);
     QVERIFY(child<QLabel>(dialog, "label")->text().endsWith(QLatin1String("\nQuality: 320K")));
+    dialog->close();
+}
+
+void TestReportIssue::summaryQualityInEnglish_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<bool>("audio");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("best video") << 8640 << false << "Quality: Best";
+    QTest::newRow("video") << 1080 << false << "Quality: 1080P";
+    QTest::newRow("audio") << 320 << true << "Quality: 320K";
+    // No quality known: the number that the report sends.
+    QTest::newRow("unknown") << 0 << false << "Quality: 0";
+    QTest::newRow("unknown audio") << 0 << true << "Quality: 0";
+}
+
+// The summary is read by the support team: English labels, and an English
+// quality, whatever the interface's language.
+void TestReportIssue::summaryQualityInEnglish()
+{
+    QFETCH(int, quality);
+    QFETCH(bool, audio);
+    QFETCH(QString, line);
+    BestInGerman german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QPointer<ReportAnIssue> dialog = openDialog();
+    dialog->setQuality(quality, audio);
+    const QString text = child<QLabel>(dialog, "label")->text();
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY2(text.endsWith(QLatin1Char('\n') + line), qPrintable(text));
+    submit(dialog, QStringLiteral("me@example.com"));
+    QVERIFY(m_server.waitForRequests(kFeedbackPath, 1));
+    QCOMPARE(field(bodyOf(m_server.requests(kFeedbackPath).first()), QStringLiteral("quality")),
+             QString::number(quality));
+    QTRY_VERIFY(child<QPushButton>(dialog, "submitBtn")->isEnabled());
     dialog->close();
 }
 

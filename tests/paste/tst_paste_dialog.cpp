@@ -68,6 +68,7 @@ private slots:
     void cleanupTestCase();
     void singleListAndClip_data();
     void singleListAndClip();
+    void batchInThePastedOrder();
     void shortLinkRewritten();
     void qualityComesBack();
     void earlyChangesNotStored();
@@ -157,7 +158,8 @@ void TestPasteDialog::singleListAndClip()
         QCOMPARE(m_loads.at(1).url, kClip + QStringLiteral("&QuorvaneList=1"));
         QVERIFY(!m_loads.at(1).isFirst);
     }
-    const QStringList expectedUrls = wholeList ? QStringList{kSingle} : QStringList{kSingle, kClip};
+    // In the order pasted: the clip came first.
+    const QStringList expectedUrls = wholeList ? QStringList{kSingle} : QStringList{kClip, kSingle};
     QCOMPARE(items.size(), expectedUrls.size());
     QCOMPARE(m_parses.size(), expectedUrls.size());
     for (int i = 0; i < expectedUrls.size(); ++i) {
@@ -171,6 +173,25 @@ void TestPasteDialog::singleListAndClip()
         QCOMPARE(m_parses.at(i).key, QString::number(item->insert_time) + QStringLiteral("#audiotrack:") + trackName);
     }
     track->setCurrentIndex(0);
+}
+
+void TestPasteDialog::batchInThePastedOrder()
+{
+    Config::instance()->setPasteurlLang(QStringLiteral("none"));
+    PasteUrlDialog dialog;
+    QSignalSpy items(DataManage::instance(), &DataManage::sInsertLibraryItem);
+    dialog.show();
+    QStringList pasted;
+    for (const char *name : {"missing-3", "missing-10", "missing-1", "missing-100", "missing-2"})
+        pasted << m_server.url(QLatin1Char('/') + QLatin1String(name));
+    // One of them twice: it is listed where it first stands.
+    clickDownload(dialog, pasted.join(QLatin1Char('\n')) + QStringLiteral(", ") + pasted.at(1));
+    QCOMPARE(items.size(), pasted.size());
+    QCOMPARE(m_parses.size(), pasted.size());
+    for (int i = 0; i < pasted.size(); ++i) {
+        QCOMPARE(items.at(i).at(0).value<LibraryItemPtr>()->sourceUrl, pasted.at(i));
+        QCOMPARE(m_parses.at(i).url, pasted.at(i));
+    }
 }
 
 void TestPasteDialog::shortLinkRewritten()

@@ -127,6 +127,8 @@ private slots:
     void pageFormats_data();
     void pageFormats();
     void remoteRequestAnswersDownloadRequest();
+    void songRecordedAtTheRateAskedFor_data();
+    void songRecordedAtTheRateAskedFor();
     void audioConvertedToMp3();
     void lrcSavePathGetsLyrics();
     void siteDataDrivesQueries();
@@ -818,6 +820,46 @@ void TestEngineLibrary::remoteRequestAnswersDownloadRequest()
     QCOMPARE(failed.value(QStringLiteral("ext")).toString(), QString());
     QVERIFY(!failed.value(QStringLiteral("downloadInfo")).toObject().value(QStringLiteral("code")).toObject()
                  .value(QStringLiteral("error")).toString().isEmpty());
+}
+
+void TestEngineLibrary::songRecordedAtTheRateAskedFor_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<int>("recorded");
+    QTest::newRow("320") << "320" << 320;
+    QTest::newRow("128") << "128" << 128;
+    QTest::newRow("best, by name") << "high" << 320;
+}
+
+// A page's og:audio says nothing of its bit rate: the song's badges show
+// the rate the user asked for, not a guess of the parser's.
+void TestEngineLibrary::songRecordedAtTheRateAskedFor()
+{
+    QFETCH(QString, asked);
+    QFETCH(int, recorded);
+    m_server.setRoute(QStringLiteral("/song.html"),
+                      TestServer::Route::text("<title>A song</title>"
+                                              "<meta property=\"og:audio\" content=\"/s/song.mp3\">",
+                                              "text/html"));
+    const int parseId = m_parse(m_server.url(QStringLiteral("/song.html")).toUtf8().constData(), "");
+    const QJsonObject parsed = waitForJson(parseId, QStringLiteral("parse"));
+    const QJsonObject audio = parsed.value(QStringLiteral("data")).toObject().value(QStringLiteral("audios"))
+                                  .toArray().first().toObject();
+    QCOMPARE(audio.value(QStringLiteral("url")).toString(), m_server.url(QStringLiteral("/s/song.mp3")));
+    QCOMPARE(audio.value(QStringLiteral("formatNote")).toString(), QString());
+    // Not an audio track either.
+    QCOMPARE(audio.value(QStringLiteral("format_note")).toString(), QString());
+
+    const QString request = m_server.url(QStringLiteral("/song.html")) + QStringLiteral("\"quality*") + asked
+        + QStringLiteral("\"type*music\"subtitleLan*none\"param*9");
+    const int id = m_remote(request.toUtf8().constData(), "");
+    const QJsonObject answer = waitForJson(id, QStringLiteral("remote"));
+    QCOMPARE(answer.value(QStringLiteral("ext")).toString(), QStringLiteral("mp3"));
+    const QJsonObject info = answer.value(QStringLiteral("downloadInfo")).toObject();
+    QCOMPARE(info.value(QStringLiteral("bit")).toString(), QStringLiteral("1"));
+    QCOMPARE(info.value(QStringLiteral("audio")).toObject().value(QStringLiteral("link")).toString(),
+             m_server.url(QStringLiteral("/s/song.mp3")));
+    QCOMPARE(info.value(QStringLiteral("audio")).toObject().value(QStringLiteral("quality")).toInt(), recorded);
 }
 
 void TestEngineLibrary::audioConvertedToMp3()

@@ -1,6 +1,7 @@
 #include "tests/search/RowPanelSupport.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/RichText.h"
+#include "tests/support/TextFit.h"
 
 #include "app/AppInfo.h"
 #include "app/Pages.h"
@@ -17,6 +18,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QPainter>
+#include <QScreen>
+#include <QOpenGLWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +37,20 @@ T *part(QWidget *panel, const char *name)
     Q_ASSERT(widget);
     return widget;
 }
+
+// A white page drawn on the graphics card, as the browser draws its pages.
+class WhiteGlView : public QOpenGLWidget
+{
+public:
+    using QOpenGLWidget::QOpenGLWidget;
+
+protected:
+    void paintGL() override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+    }
+};
 
 } // namespace
 
@@ -59,8 +76,11 @@ private slots:
     void newPageReplacesTheLists();
     void headerShowsWhatThePageGave_data();
     void headerShowsWhatThePageGave();
+    void headerReadsTheEnginesNumbers_data();
+    void headerReadsTheEnginesNumbers();
     void videoWithoutQuality();
     void videosFirstForCorlimo();
+    void shadowWholeOnceTheFormatsShow();
     void languageChangeRetranslates();
     void titleShowsAsTyped();
     void placeholderRowSendsABatch();
@@ -395,6 +415,36 @@ void TestWebParsePanel::headerShowsWhatThePageGave()
     QCOMPARE(part<QLabel>(panel, "searchItemDuration")->isHidden(), duration.trimmed().isEmpty());
 }
 
+void TestWebParsePanel::headerReadsTheEnginesNumbers_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("viewCount");
+    QTest::addColumn<QString>("duration"); // empty: no badge
+    QTest::addColumn<QString>("views");    // empty: the line is hidden
+    QTest::newRow("minutes, thousands") << 307.0 << 1250.0 << "05:07" << "1.2K views - today";
+    QTest::newRow("hours, millions") << 3725.0 << 104000000.0 << "01:02:05" << "104M views - today";
+    QTest::newRow("under a second, a few") << 0.4 << 7.0 << "" << "7 views - today";
+    // The engine's 0: the page named neither.
+    QTest::newRow("unknown") << 0.0 << 0.0 << "" << "today";
+}
+
+// The generic parser answers with numbers where other sources give text.
+void TestWebParsePanel::headerReadsTheEnginesNumbers()
+{
+    QFETCH(double, seconds);
+    QFETCH(double, viewCount);
+    QFETCH(QString, duration);
+    QFETCH(QString, views);
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, replyWithInfo(reply({audio("mp3", "128k", "a")}, {}),
+                                   {{"title", "t"}, {"view_count", viewCount}, {"publishedAt", "today"},
+                                    {"duration", seconds}}));
+    auto *badge = part<QLabel>(panel, "searchItemDuration");
+    QCOMPARE(badge->isHidden(), duration.isEmpty());
+    QCOMPARE(badge->text(), duration);
+    QCOMPARE(part<QLabel>(panel, "searchViewsLabel")->text(), views);
+}
+
 void TestWebParsePanel::videoWithoutQuality()
 {
     WebParseWd *panel = openPanel();
@@ -450,6 +500,46 @@ void TestWebParsePanel::newPageReplacesTheLists()
     AppInfo::instance()->setUseMP4ForTest(-1);
     checked = qobject_cast<SearchListItemQualityWd *>(panel->qualityGroup()->checkedButton()->parentWidget());
     QCOMPARE(checked->getQuality(), QStringLiteral("128k"));
+}
+
+// The panel lies over a page with its shadow outside its own rectangle;
+// the formats it shows after a parse must not leave the shadow beside them
+// unpainted.
+void TestWebParsePanel::shadowWholeOnceTheFormatsShow()
+{
+    QWidget page;
+    page.resize(640, 560);
+    // Under it a view drawn on the graphics card, as the browser's page is.
+    auto *view = new WhiteGlView(&page);
+    view->setGeometry(page.rect());
+    auto *panel = new WebParseWd(&page);
+    m_panel = panel;
+    panel->setGeometry(40, 40, 538, 475);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(TextFit::settleLayouts(&page));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+
+    feedPanel(panel, reply({audio("mp3", "", "a")}, {video("mp4", "720p", "v1"), video("mp4", "360p", "v2")}));
+    QVERIFY(shows(panel, part(panel, "detailBlock")));
+    // The changes paint as the event loop would paint them, part by part.
+    QVERIFY(TextFit::settleLayouts(&page));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+
+    const QImage screen = page.screen()->grabWindow(page.winId()).toImage();
+    const qreal scale = screen.devicePixelRatio();
+    // Three pixels right of the panel, down its whole right side but for
+    // the rounded corners: as dark at every height.
+    const int x = qRound((panel->geometry().right() + 3) * scale);
+    int lightest = 0;
+    int darkest = 255;
+    for (int y = panel->geometry().top() + 20; y < panel->geometry().bottom() - 20; ++y) {
+        const int grey = qGray(screen.pixel(x, qRound(y * scale)));
+        lightest = qMax(lightest, grey);
+        darkest = qMin(darkest, grey);
+    }
+    QVERIFY2(darkest < 250, "no shadow at all");
+    QVERIFY2(lightest - darkest <= 6, qPrintable(QStringLiteral("shadow from %1 to %2").arg(darkest).arg(lightest)));
 }
 
 void TestWebParsePanel::videosFirstForCorlimo()

@@ -44,6 +44,7 @@ private slots:
     void installerOpensOverItsOpener();
     void forcedOfferOverTheProductWindow_data();
     void forcedOfferOverTheProductWindow();
+    void quitQuestionOfAWindowWithoutAPlace();
     void installerTextsFit_data();
     void installerTextsFit();
     void noOfferStaysBehind();
@@ -53,9 +54,9 @@ private:
     // Runs the offer as the update service does and presses its Update
     // button with the mouse once it shows.
     void acceptOffer(Upgrade10Dlg &offer);
-    // Where the placed window should be: centred over anchor, moved inside
-    // the screen's free area where it would leave it.
-    static QRect expectedOver(const QRect &anchor, const QSize &size, const QRect &area);
+    // Whether a window's top-left corner lies where it should, within the
+    // device pixel of rounding of this scale; the message names both.
+    static bool placedAt(const QRect &frame, const QPoint &expected, QString *message);
 
     TestServer m_server;
     std::unique_ptr<MakerStandIn> m_standIn;
@@ -71,6 +72,9 @@ void TestUpgradePlacement::initTestCase()
     applyBrandLook(qApp);
     Config::setQuitHook([] {});
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.25);
+    // The places below are worked out on the test screen: 1920 x 1080
+    // pixels, 1536 x 864 at this scale, no panels.
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1536, 864));
     // The installer window's download never ends: nothing is launched.
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kInstallerPath), TestServer::Route::stalled());
 }
@@ -95,36 +99,34 @@ void TestUpgradePlacement::acceptOffer(Upgrade10Dlg &offer)
     QVERIFY(clicked);
 }
 
-QRect TestUpgradePlacement::expectedOver(const QRect &anchor, const QSize &size, const QRect &area)
+bool TestUpgradePlacement::placedAt(const QRect &frame, const QPoint &expected, QString *message)
 {
-    QRect expected(QPoint(), size);
-    expected.moveCenter(anchor.center());
-    expected.moveLeft(qMax(area.left(), qMin(expected.left(), area.right() + 1 - expected.width())));
-    expected.moveTop(qMax(area.top(), qMin(expected.top(), area.bottom() + 1 - expected.height())));
-    return expected;
+    *message = QStringLiteral("at %1,%2, expected %3,%4").arg(frame.x()).arg(frame.y()).arg(expected.x()).arg(expected.y());
+    return (frame.topLeft() - expected).manhattanLength() <= 2;
 }
 
 void TestUpgradePlacement::installerOpensOverItsOpener_data()
 {
     QTest::addColumn<QRect>("opener");
+    QTest::addColumn<QPoint>("expected");
 
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QTest::newRow("product window") << QRect(area.left() + 200, area.top() + 120, 900, 600);
+    // The installer window is 459 x 506: centred over the opener's centre
+    // (649, 419), its corner lies at (649 - 229, 419 - 252).
+    QTest::newRow("product window") << QRect(200, 120, 900, 600) << QPoint(420, 167);
     // Half off the screen's bottom-right corner: the installer window
-    // stays whole on the screen.
-    QTest::newRow("product window at the corner")
-        << QRect(area.right() - 450, area.bottom() - 250, 900, 600);
+    // stays whole on the screen, at (1536 - 459, 864 - 506).
+    QTest::newRow("product window at the corner") << QRect(1085, 613, 900, 600) << QPoint(1077, 358);
 }
 
 void TestUpgradePlacement::installerOpensOverItsOpener()
 {
     QFETCH(QRect, opener);
+    QFETCH(QPoint, expected);
 
     QWidget product;
     product.setGeometry(opener);
     product.show();
     QVERIFY(QTest::qWaitForWindowExposed(&product));
-    const QRect productFrame = product.frameGeometry();
 
     Upgrade10Dlg offer(&product);
     acceptOffer(offer);
@@ -133,29 +135,35 @@ void TestUpgradePlacement::installerOpensOverItsOpener()
     UpgradeProgress10Dlg *window = UpgradeProgress10Dlg::instance();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QRect area = window->screen()->availableGeometry();
-    const QRect expected = expectedOver(productFrame, window->frameGeometry().size(), area);
-    // One device pixel of rounding at this scale.
-    const auto near = [](const QPoint &a, const QPoint &b) { return (a - b).manhattanLength() <= 2; };
-    QTRY_VERIFY2(near(window->frameGeometry().topLeft(), expected.topLeft()),
-                 qPrintable(QStringLiteral("at %1,%2, expected %3,%4")
-                                .arg(window->frameGeometry().x())
-                                .arg(window->frameGeometry().y())
-                                .arg(expected.x())
-                                .arg(expected.y())));
-    QVERIFY(area.contains(window->frameGeometry()));
+    QCOMPARE(window->frameGeometry().size(), QSize(459, 506));
+    QString where;
+    QTRY_VERIFY2(placedAt(window->frameGeometry(), expected, &where), qPrintable(where));
     // The window keeps its place when it takes the stay-on-top flag, which
     // makes a new native window.
     QTRY_VERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
     QTRY_VERIFY(window->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY2(near(window->frameGeometry().topLeft(), expected.topLeft()),
-             qPrintable(QStringLiteral("moved to %1,%2").arg(window->frameGeometry().x()).arg(window->frameGeometry().y())));
+    QVERIFY2(placedAt(window->frameGeometry(), expected, &where), qPrintable(QStringLiteral("moved: ") + where));
 }
 
 void TestUpgradePlacement::forcedOfferOverTheProductWindow_data()
 {
-    installerOpensOverItsOpener_data();
+    QTest::addColumn<QRect>("opener");
+    QTest::addColumn<bool>("inTray");
+    QTest::addColumn<QPoint>("offerAt");
+    QTest::addColumn<QPoint>("questionAt");
+
+    // The offer is 459 x 506 and its quit question 592 x 236: the question
+    // is centred over the offer, at (offer + 229 - 295, offer + 252 - 117).
+    QTest::newRow("product window") << QRect(200, 120, 900, 600) << false << QPoint(420, 167) << QPoint(354, 302);
+    // Centred over the offer, the question would leave the screen on the
+    // right: it ends at the screen's edge, 1536 - 592.
+    QTest::newRow("product window at the corner")
+        << QRect(1085, 613, 900, 600) << false << QPoint(1077, 358) << QPoint(944, 493);
+    // Hidden in the tray, the product window gives no place: the offer is
+    // centred on the screen, whose centre is (767, 431).
+    QTest::newRow("product window in the tray")
+        << QRect(200, 120, 900, 600) << true << QPoint(538, 179) << QPoint(472, 314);
 }
 
 // The update service asks for a forced update: the offer, which has no
@@ -164,6 +172,9 @@ void TestUpgradePlacement::forcedOfferOverTheProductWindow_data()
 void TestUpgradePlacement::forcedOfferOverTheProductWindow()
 {
     QFETCH(QRect, opener);
+    QFETCH(bool, inTray);
+    QFETCH(QPoint, offerAt);
+    QFETCH(QPoint, questionAt);
 
     m_standIn->setUpdateDescription(MakerStandIn::description(QStringLiteral("99.0.0"), QString(), true));
     Upgrade *upgrade = Upgrade::instance();
@@ -178,19 +189,18 @@ void TestUpgradePlacement::forcedOfferOverTheProductWindow()
     product.setGeometry(opener);
     product.show();
     QVERIFY(QTest::qWaitForWindowExposed(&product));
+    if (inTray)
+        product.hide();
     g_mainWindow = &product;
-    const QRect productFrame = product.frameGeometry();
 
     QRect offerFrame;
     QRect questionFrame;
-    QRect offerScreen;
     QPointer<UpgradeForce10Dlg> offer;
     // The offer cannot be closed; its run ends once the question was seen.
     ModalAutoAnswer answer([&](QWidget *modal) {
         if (auto *forced = qobject_cast<UpgradeForce10Dlg *>(modal)) {
             offer = forced;
             offerFrame = forced->frameGeometry();
-            offerScreen = forced->screen()->availableGeometry();
             QTimer::singleShot(0, forced, [forced] {
                 QTest::mouseClick(forced->findChild<QPushButton *>(QStringLiteral("closeBtn")), Qt::LeftButton);
             });
@@ -207,19 +217,30 @@ void TestUpgradePlacement::forcedOfferOverTheProductWindow()
     UpgradeActions::offerUpdate();
     g_mainWindow = nullptr;
 
-    const auto near = [](const QPoint &a, const QPoint &b) { return (a - b).manhattanLength() <= 2; };
-    QVERIFY(offerFrame.isValid());
-    const QRect expected = expectedOver(productFrame, offerFrame.size(), offerScreen);
-    QVERIFY2(near(offerFrame.topLeft(), expected.topLeft()),
-             qPrintable(QStringLiteral("offer at %1,%2, expected %3,%4")
-                            .arg(offerFrame.x()).arg(offerFrame.y()).arg(expected.x()).arg(expected.y())));
-    QVERIFY(offerScreen.contains(offerFrame));
-    QVERIFY(questionFrame.isValid());
-    const QRect question = expectedOver(offerFrame, questionFrame.size(), offerScreen);
-    QVERIFY2(near(questionFrame.topLeft(), question.topLeft()),
-             qPrintable(QStringLiteral("question at %1,%2, expected %3,%4")
-                            .arg(questionFrame.x()).arg(questionFrame.y()).arg(question.x()).arg(question.y())));
-    QVERIFY(offerScreen.contains(questionFrame));
+    QCOMPARE(offerFrame.size(), QSize(459, 506));
+    QString where;
+    QVERIFY2(placedAt(offerFrame, offerAt, &where), qPrintable(QStringLiteral("offer ") + where));
+    QCOMPARE(questionFrame.size(), QSize(592, 236));
+    QVERIFY2(placedAt(questionFrame, questionAt, &where), qPrintable(QStringLiteral("question ") + where));
+}
+
+// A window that was never placed asks: its empty rectangle gives no place,
+// and the question is centred on the screen, not put into its corner.
+void TestUpgradePlacement::quitQuestionOfAWindowWithoutAPlace()
+{
+    QWidget asker;
+    asker.resize(0, 0);
+    QVERIFY(asker.frameGeometry().isEmpty());
+    QRect questionFrame;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        questionFrame = modal->frameGeometry();
+        static_cast<QDialog *>(modal)->accept();
+    });
+    QVERIFY(!askQuitForcedUpdate(&asker, "UpgradeForce10Dlg"));
+    QCOMPARE(questionFrame.size(), QSize(592, 236));
+    QString where;
+    // The screen's centre (767, 431) less half the question's size.
+    QVERIFY2(placedAt(questionFrame, QPoint(472, 314), &where), qPrintable(where));
 }
 
 void TestUpgradePlacement::installerTextsFit_data()

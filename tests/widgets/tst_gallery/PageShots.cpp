@@ -52,7 +52,7 @@ GALLERY_SHOT("pages/HowToDownloadForSearch", Grab)
     return page;
 }
 
-GALLERY_SHOT("pages/ReportAnIssue", Screen)
+GALLERY_SHOT_IN("pages/ReportAnIssue", Screen, "de ja")
 {
     Gallery::keepServicesLocal();
     auto *dialog = new ReportAnIssue(nullptr);

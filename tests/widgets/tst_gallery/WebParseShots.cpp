@@ -110,3 +110,27 @@ GALLERY_SHOT("search/WebParseWd-loading", Grab)
     panel->resize(538, 475);
     return panel;
 }
+
+GALLERY_SHOT("search/WebParseWd-over-page", Grab)
+{
+    Q_UNUSED(stage);
+    // The panel as the browser tab lays it over a page, its shadow falling
+    // on the page all round, filled by the engine's own parser: the length
+    // and the view count come as numbers.
+    auto *page = new QWidget;
+    page->resize(600, 530);
+    page->setAutoFillBackground(true);
+    QPalette ground = page->palette();
+    ground.setColor(QPalette::Window, QColor(120, 130, 140));
+    page->setPalette(ground);
+    auto *panel = new WebParseWd(page);
+    panel->setGeometry(24, 24, 538, 475);
+    const QJsonObject info{{"title", "A short clip"}, {"duration", 95}, {"view_count", 1250}};
+    const QJsonArray audios{format("mp3", "", "2.4MB", false)};
+    const QJsonArray videos{format("mp4", "720p", "26.0MB", true), format("mp4", "360p", "9.3MB", false)};
+    const QJsonObject data{{"info", info}, {"audios", audios}, {"videos", videos}};
+    const QJsonObject reply{{"code", QJsonObject{{"error", "0000"}}}, {"data", data}};
+    panel->onParseUtubedlUrl(panel->parseCallbackId(), 200,
+                             QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)), 0, 0);
+    return page;
+}
