@@ -17,7 +17,10 @@ inline bool testRequestArrives(TestServer &server)
     QNetworkAccessManager network;
     QNetworkReply *reply = network.get(QNetworkRequest(QUrl(server.url(path))));
     const bool arrived = server.waitForRequests(path, 1, 20000);
-    QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000);
+    // The answer is whether the server saw the request; a reply that has
+    // not ended by now is only cleaned up.
+    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
+        reply->abort();
     delete reply;
     return arrived;
 }

@@ -597,7 +597,8 @@ void TstCefEndToEnd::unknownSchemeLinkStaysInside()
     const auto clicks = [view] { return evalInView(view, QStringLiteral("window.clicks || 0")).toInt(); };
     for (int attempt = 0; attempt < 5 && clicks() == 0; ++attempt) {
         QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, surface->rect().center());
-        QTest::qWaitFor([&clicks] { return clicks() > 0; }, 2000);
+        if (QTest::qWaitFor([&clicks] { return clicks() > 0; }, 2000))
+            break;
     }
     QVERIFY(clicks() > 0);
     // The engine has ended the navigation, which committed nothing; an
