@@ -91,12 +91,17 @@ QString aesDecryptString(QString text, QByteArray key, bool hashKey)
 
 QString aesDecryptUtf8(const QByteArray &text, const QByteArray &key, bool hashKey)
 {
-    if (text.isEmpty())
+    return aesDecryptUtf8(text.constData(), text.size(), key, hashKey);
+}
+
+QString aesDecryptUtf8(const char *text, int size, const QByteArray &key, bool hashKey)
+{
+    if (size <= 0)
         return QString();
     const QByteArray aesKey = (key.size() != 16 && hashKey) ? hashedKey(key) : key;
     // Lenient Base64 on both layers: characters outside the alphabet are
     // skipped, which also drops the 0x80/0x00 padding of the inner text.
-    const QByteArray cipher = fromBase64Lenient(text);
+    const QByteArray cipher = fromBase64Lenient(text, size);
     const QByteArray inner = QAESEncryption::Decrypt(QAESEncryption::AES_128, QAESEncryption::ECB, cipher, aesKey);
     QByteArray plain = fromBase64Lenient(inner);
     const int nul = plain.indexOf('\0');

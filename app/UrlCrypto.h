@@ -15,3 +15,5 @@ QString aesEncryptString(QString text, QByteArray key);
 QString aesDecryptString(QString text, QByteArray key, bool hashKey);
 // The same over the UTF-8 bytes of the printable text.
 QString aesDecryptUtf8(const QByteArray &text, const QByteArray &key, bool hashKey);
+// The same over size bytes at text, read where they are.
+QString aesDecryptUtf8(const char *text, int size, const QByteArray &key, bool hashKey);

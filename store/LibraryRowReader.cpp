@@ -12,101 +12,9 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
-
-// A row of a QSqlQuery.
-struct QueryRow
-{
-    const QSqlQuery &query;
-
-    QVariant variant(int column) const { return column < 0 ? QVariant() : query.value(column); }
-    QString text(int column) const { return column < 0 ? QString() : query.value(column).toString(); }
-    int integer(int column) const { return column < 0 ? 0 : query.value(column).toInt(); }
-    qint64 int64(int column) const { return column < 0 ? 0 : query.value(column).toLongLong(); }
-    QString decryptedUrl(int column) const { return LibraryRowReader::decryptStoredUrl(text(column)); }
-    QString sharedText(int column, QByteArray &, QString &) const { return text(column); }
-};
-
-// A row of a statement stepped on SQLite. Text is read in UTF-8, as stored;
-// the values are those the Qt driver's variants convert to.
-struct StatementRow
-{
-    sqlite3_stmt *statement;
-
-    QVariant variant(int column) const
-    {
-        if (column < 0)
-            return QVariant();
-        switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            return qlonglong(sqlite3_column_int64(statement, column));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(statement, column);
-        case SQLITE_NULL:
-            return QVariant(QVariant::String);
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
-                              sqlite3_column_bytes(statement, column));
-        default:
-            return utf8(column);
-        }
-    }
-    QString utf8(int column) const
-    {
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column)) : QString();
-    }
-    QString text(int column) const
-    {
-        if (column < 0)
-            return QString();
-        const int type = sqlite3_column_type(statement, column);
-        if (type == SQLITE_TEXT)
-            return utf8(column);
-        return type == SQLITE_NULL ? QString() : variant(column).toString();
-    }
-    // The column's UTF-8 bytes, valid until the next step; empty for
-    // anything but text.
-    QByteArray rawText(int column) const
-    {
-        if (column < 0 || sqlite3_column_type(statement, column) != SQLITE_TEXT)
-            return QByteArray();
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                                       sqlite3_column_bytes(statement, column));
-    }
-    QString decryptedUrl(int column) const
-    {
-        if (column >= 0 && sqlite3_column_type(statement, column) != SQLITE_TEXT)
-            return LibraryRowReader::decryptStoredUrl(text(column));
-        return LibraryRowReader::decryptStoredUtf8(rawText(column));
-    }
-    // The text, reusing the last row's when the bytes repeat.
-    QString sharedText(int column, QByteArray &lastBytes, QString &lastText) const
-    {
-        const QByteArray bytes = rawText(column);
-        if (bytes.isEmpty() || bytes != lastBytes) {
-            if (bytes.isEmpty())
-                return text(column);
-            lastBytes = QByteArray(bytes.constData(), bytes.size());
-            lastText = QString::fromUtf8(bytes);
-        }
-        return lastText;
-    }
-    int integer(int column) const
-    {
-        if (column < 0)
-            return 0;
-        return sqlite3_column_type(statement, column) == SQLITE_INTEGER ? int(sqlite3_column_int64(statement, column))
-                                                                       : variant(column).toInt();
-    }
-    qint64 int64(int column) const
-    {
-        if (column < 0)
-            return 0;
-        return sqlite3_column_type(statement, column) == SQLITE_INTEGER ? sqlite3_column_int64(statement, column)
-                                                                       : variant(column).toLongLong();
-    }
-};
 
 // The store writes "yyyy-MM-dd hh:mm:ss" (SQLite's local datetime()). Such a
 // text is rearranged into "yyyy/MM/dd hh:mm" by moving characters, after
@@ -156,6 +64,115 @@ QString createTimeText(const QVariant &value)
         time = QDateTime::fromString(value.toString(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     return time.isValid() ? time.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : QString();
 }
+
+// A row of a QSqlQuery.
+struct QueryRow
+{
+    const QSqlQuery &query;
+
+    QVariant variant(int column) const { return column < 0 ? QVariant() : query.value(column); }
+    QString text(int column) const { return column < 0 ? QString() : query.value(column).toString(); }
+    int integer(int column) const { return column < 0 ? 0 : query.value(column).toInt(); }
+    qint64 int64(int column) const { return column < 0 ? 0 : query.value(column).toLongLong(); }
+    QString decryptedUrl(int column) const { return LibraryRowReader::decryptStoredUrl(text(column)); }
+    QString sharedText(int column, LibraryRowReader::Repeat &) const { return text(column); }
+    QString createTime(int column, LibraryRowReader::Repeat &) const { return createTimeText(variant(column)); }
+};
+
+// A row of a statement stepped on SQLite. Text is read in UTF-8, as stored;
+// the values are those the Qt driver's variants convert to.
+struct StatementRow
+{
+    sqlite3_stmt *statement;
+
+    QVariant variant(int column) const
+    {
+        if (column < 0)
+            return QVariant();
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        case SQLITE_NULL:
+            return QVariant(QVariant::String);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                              sqlite3_column_bytes(statement, column));
+        default:
+            return utf8(column);
+        }
+    }
+    QString utf8(int column) const
+    {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column)) : QString();
+    }
+    QString text(int column) const
+    {
+        if (column < 0)
+            return QString();
+        const int type = sqlite3_column_type(statement, column);
+        if (type == SQLITE_TEXT)
+            return utf8(column);
+        return type == SQLITE_NULL ? QString() : variant(column).toString();
+    }
+    // The column's UTF-8 bytes in SQLite's own buffer, valid until the next
+    // step; false for anything but text.
+    bool rawText(int column, const char **bytes, int *size) const
+    {
+        if (column < 0 || sqlite3_column_type(statement, column) != SQLITE_TEXT)
+            return false;
+        *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        *size = sqlite3_column_bytes(statement, column);
+        return *bytes != nullptr;
+    }
+    QString decryptedUrl(int column) const
+    {
+        const char *bytes = nullptr;
+        int size = 0;
+        if (column >= 0 && !rawText(column, &bytes, &size))
+            return LibraryRowReader::decryptStoredUrl(text(column));
+        return LibraryRowReader::decryptStoredUtf8(bytes, size);
+    }
+    // The text, shared with the last row's when the bytes repeat.
+    QString sharedText(int column, LibraryRowReader::Repeat &last) const
+    {
+        const char *bytes = nullptr;
+        int size = 0;
+        if (!rawText(column, &bytes, &size) || size == 0)
+            return text(column);
+        if (!last.matches(bytes, size))
+            last.keep(bytes, size, QString::fromUtf8(bytes, size));
+        return last.text;
+    }
+    // The creation time in its shown form, made once for a run of rows that
+    // store the same text.
+    QString createTime(int column, LibraryRowReader::Repeat &last) const
+    {
+        const char *bytes = nullptr;
+        int size = 0;
+        if (!rawText(column, &bytes, &size))
+            return createTimeText(variant(column));
+        if (!last.matches(bytes, size))
+            last.keep(bytes, size, createTimeText(QString::fromUtf8(bytes, size)));
+        return last.text;
+    }
+    int integer(int column) const
+    {
+        if (column < 0)
+            return 0;
+        return sqlite3_column_type(statement, column) == SQLITE_INTEGER ? int(sqlite3_column_int64(statement, column))
+                                                                       : variant(column).toInt();
+    }
+    qint64 int64(int column) const
+    {
+        if (column < 0)
+            return 0;
+        return sqlite3_column_type(statement, column) == SQLITE_INTEGER ? sqlite3_column_int64(statement, column)
+                                                                       : variant(column).toLongLong();
+    }
+};
 
 } // namespace
 
@@ -220,9 +237,16 @@ LibraryRowReader::LibraryRowReader(sqlite3_stmt *statement, Mode mode)
 
 QString LibraryRowReader::joinPath(const QString &location, const QString &relativepath)
 {
-    if (location.isEmpty() || location.endsWith(QLatin1Char('/')))
-        return location + relativepath;
-    return location + QLatin1Char('/') + relativepath;
+    const bool slash = !location.isEmpty() && !location.endsWith(QLatin1Char('/'));
+    // One allocation of the exact size: every record of a library load
+    // keeps its path.
+    QString path;
+    path.reserve(location.size() + (slash ? 1 : 0) + relativepath.size());
+    path += location;
+    if (slash)
+        path += QLatin1Char('/');
+    path += relativepath;
+    return path;
 }
 
 QString LibraryRowReader::filePath(const QString &location, const QString &relativepath, int medialocation)
@@ -236,22 +260,36 @@ QString LibraryRowReader::decryptStoredUrl(const QString &stored)
 {
     if (stored.startsWith(QLatin1String("http")))
         return stored;
-    return decryptStoredUtf8(stored.toUtf8());
+    const QByteArray utf8 = stored.toUtf8();
+    return decryptStoredUtf8(utf8.constData(), utf8.size());
 }
 
-QString LibraryRowReader::decryptStoredUtf8(const QByteArray &stored)
+QString LibraryRowReader::decryptStoredUtf8(const char *stored, int size)
 {
-    if (stored.startsWith("http"))
-        return QString::fromUtf8(stored);
+    if (size >= 4 && std::memcmp(stored, "http", 4) == 0)
+        return QString::fromUtf8(stored, size);
     // The hashed key is derived once; a 16-byte key is used as it is.
     static const QByteArray hashedKey =
         QCryptographicHash::hash(CryptoConstants::storedUrlPassphrase(), QCryptographicHash::Sha256).left(16);
-    const QString hashed = aesDecryptUtf8(stored, hashedKey, true);
+    const QString hashed = aesDecryptUtf8(stored, size, hashedKey, true);
     if (hashed.startsWith(QLatin1String("http")))
         return hashed;
     // Rows written under the passphrase taken directly as the key.
-    const QString direct = aesDecryptUtf8(stored, CryptoConstants::storedUrlPassphrase(), false);
+    const QString direct = aesDecryptUtf8(stored, size, CryptoConstants::storedUrlPassphrase(), false);
     return direct.startsWith(QLatin1String("http")) ? direct : QString();
+}
+
+bool LibraryRowReader::Repeat::matches(const char *data, int size) const
+{
+    return kept && bytes.size() == size && std::memcmp(bytes.constData(), data, size_t(size)) == 0;
+}
+
+void LibraryRowReader::Repeat::keep(const char *data, int size, const QString &made)
+{
+    bytes.resize(size);
+    std::memcpy(bytes.data(), data, size_t(size));
+    text = made;
+    kept = true;
 }
 
 LibraryItemPtr LibraryRowReader::read(const QSqlQuery &query, LibraryItemPtr item) const
@@ -267,10 +305,11 @@ LibraryItemPtr LibraryRowReader::read(sqlite3_stmt *statement, LibraryItemPtr it
 template<typename Row>
 LibraryItemPtr LibraryRowReader::fill(const Row &row, LibraryItemPtr item) const
 {
+    // One block for the record and its reference count.
     if (!item)
-        item = LibraryItemPtr(new LibraryItem(QString()));
+        item = LibraryItemPtr::create(QString());
     item->relativepath = row.text(m_relativepath);
-    item->format = row.text(m_format);
+    item->format = row.sharedText(m_format, m_formatRepeat);
     item->sourceUrl = row.text(m_sourceUrl);
     item->downloadUrl = m_mode == Mode::Decrypted ? row.decryptedUrl(m_downloadUrl) : row.text(m_downloadUrl);
     item->title = row.text(m_title);
@@ -279,19 +318,19 @@ LibraryItemPtr LibraryRowReader::fill(const Row &row, LibraryItemPtr item) const
     item->insert_time = row.integer(m_insertTime);
     item->state = row.integer(m_state);
     item->locationId = row.integer(m_locationId);
-    item->setDuration(row.text(m_duration));
-    item->createtm = m_createtm < 0 ? QString() : createTimeText(row.variant(m_createtm));
+    item->setDuration(row.sharedText(m_duration, m_durationRepeat));
+    item->createtm = m_createtm < 0 ? QString() : row.createTime(m_createtm, m_createtmRepeat);
     item->snapshot = row.text(m_snapshot);
-    item->favicon = row.text(m_favicon);
+    item->favicon = row.sharedText(m_favicon, m_faviconRepeat);
     item->quality = row.integer(m_quality);
     item->spec_quality = row.integer(m_specQuality);
     item->has_cc = row.integer(m_hasCc);
     item->show_snapshot = row.integer(m_showSnapshot);
     item->is_batch = row.integer(m_isBatch);
-    item->meta = row.text(m_meta);
+    item->meta = row.sharedText(m_meta, m_metaRepeat);
     if (m_mode == Mode::Decrypted)
         item->playlist_head = row.text(m_playlistHead);
-    item->path = filePath(row.sharedText(m_location, m_locationBytes, m_locationText), item->relativepath,
+    item->path = filePath(row.sharedText(m_location, m_locationRepeat), item->relativepath,
                           item->medialocation);
     return item;
 }

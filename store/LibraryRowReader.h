@@ -43,8 +43,22 @@ public:
     // The address of a stored download address: plain when it starts with
     // "http", else decrypted; empty when neither key gives an address.
     static QString decryptStoredUrl(const QString &stored);
-    // The same over the stored text's UTF-8 bytes.
-    static QString decryptStoredUtf8(const QByteArray &stored);
+    // The same over the stored text's size UTF-8 bytes, read where they are.
+    static QString decryptStoredUtf8(const char *stored, int size);
+
+    // The last text made from a column and the bytes it came from. Rows
+    // repeat many columns (the folder, the format, the site's icon, the
+    // minute a batch was added): a repeat shares the text made for the row
+    // before instead of allocating its own.
+    struct Repeat
+    {
+        bool matches(const char *data, int size) const;
+        void keep(const char *data, int size, const QString &made);
+
+        QByteArray bytes;
+        QString text;
+        bool kept = false;
+    };
 
 private:
     template<typename IndexOf>
@@ -53,10 +67,12 @@ private:
     LibraryItemPtr fill(const Row &row, LibraryItemPtr item) const;
 
     Mode m_mode;
-    // The last location folder read from a statement: most rows share it,
-    // so its text is made once, not once per row.
-    mutable QByteArray m_locationBytes;
-    mutable QString m_locationText;
+    mutable Repeat m_locationRepeat;
+    mutable Repeat m_formatRepeat;
+    mutable Repeat m_durationRepeat;
+    mutable Repeat m_createtmRepeat;
+    mutable Repeat m_faviconRepeat;
+    mutable Repeat m_metaRepeat;
     int m_insertTime;
     int m_title;
     int m_filesize;
