@@ -103,22 +103,43 @@ QString aesDecryptUtf8(const char *text, int size, const QByteArray &key, bool h
 {
     if (size <= 0)
         return QString();
-    const QByteArray aesKey = (key.size() != 16 && hashKey) ? hashedKey(key) : key;
-    // Lenient Base64 on both layers: characters outside the alphabet are
-    // skipped, which also drops the 0x80/0x00 padding of the inner text.
-    // The cipher text goes to a buffer the thread keeps and the inner layer
-    // is decoded where it was decrypted: a library load decrypts thousands
-    // of addresses, and allocates per address only the decrypted bytes and
-    // the text.
+    // The cipher text goes to a buffer the thread keeps (reserved, so that
+    // emptying it keeps its memory) and the inner layer is decoded where it
+    // was decrypted: a library load decrypts an address per row.
     thread_local QByteArray cipher;
-    cipher.resize(size * 3 / 4);
-    cipher.resize(decodeBase64Lenient(text, size, cipher.data()));
-    QByteArray inner = QAESEncryption::Decrypt(QAESEncryption::AES_128, QAESEncryption::ECB, cipher, aesKey);
-    if (inner.isEmpty())
-        return QString();
-    char *plain = inner.data();
-    int length = decodeBase64Lenient(plain, inner.size(), plain);
-    if (const void *nul = std::memchr(plain, '\0', size_t(length)))
-        length = int(static_cast<const char *>(nul) - plain);
-    return QString::fromUtf8(plain, length);
+    if (cipher.capacity() == 0)
+        cipher.reserve(512);
+    cipher.resize(0);
+    appendStoredCipher(text, size, &cipher);
+    QByteArray inner = aesDecryptBlocks(cipher, key, hashKey);
+    return inner.isEmpty() ? QString() : decryptedBlocksText(inner.data(), inner.size());
+}
+
+// Lenient Base64 on both layers: characters outside the alphabet are
+// skipped, which also drops the 0x80/0x00 padding of the inner text.
+int appendStoredCipher(const char *text, int size, QByteArray *cipher)
+{
+    if (size <= 0)
+        return 0;
+    const int at = cipher->size();
+    cipher->resize(at + size * 3 / 4);
+    const int decoded = decodeBase64Lenient(text, size, cipher->data() + at);
+    // A damaged text may end in part of a block; only whole blocks are read.
+    const int whole = decoded - decoded % QAESEncryption::BlockSize;
+    cipher->resize(at + whole);
+    return whole;
+}
+
+QByteArray aesDecryptBlocks(const QByteArray &cipher, const QByteArray &key, bool hashKey)
+{
+    const QByteArray aesKey = (key.size() != 16 && hashKey) ? hashedKey(key) : key;
+    return QAESEncryption::Decrypt(QAESEncryption::AES_128, QAESEncryption::ECB, cipher, aesKey);
+}
+
+QString decryptedBlocksText(char *bytes, int size)
+{
+    int length = decodeBase64Lenient(bytes, size, bytes);
+    if (const void *nul = std::memchr(bytes, '\0', size_t(length)))
+        length = int(static_cast<const char *>(nul) - bytes);
+    return QString::fromUtf8(bytes, length);
 }

@@ -39,6 +39,7 @@ private slots:
     void directReadMatchesDriver_data();
     void directReadMatchesDriver();
     void recordsHoldLittlePerRow();
+    void addressesOfManyRows();
 
 private:
     int addRow(const QString &title, const QString &downloadUrl, int medialocation, int state, int locationId,
@@ -307,6 +308,51 @@ void TestLibraryReader::recordsHoldLittlePerRow()
     // to 64 characters: about 1.3 KB. Per-transfer state kept inline in
     // every record makes it 2.5 KB.
     QVERIFY2(perRow <= 1600, qPrintable(QStringLiteral("%1 bytes per row").arg(perRow)));
+}
+
+
+// Addresses are decrypted in batches of rows: every row must still get its
+// own, whatever kind its neighbours are and wherever a batch ends.
+void TestLibraryReader::addressesOfManyRows()
+{
+    const int rows = 700;
+    const int location = m_db->insertLocation(QStringLiteral("/data/Many/"));
+    const QByteArray passphrase = CryptoConstants::storedUrlPassphrase();
+    QByteArray directKey = passphrase;
+    directKey.resize(16);
+    QHash<int, QString> expected;
+    QVERIFY(m_db->transaction());
+    for (int i = 0; i < rows; ++i) {
+        const QString url = QStringLiteral("https://media.example/many/%1?sig=%2").arg(i).arg(QString(i % 50, 'x'));
+        QString stored = aesEncryptString(url, passphrase);
+        QString address = url;
+        if (i % 7 == 3) {
+            stored = aesEncryptString(url, directKey);
+        } else if (i % 11 == 5) {
+            stored = url;
+        } else if (i % 13 == 6) {
+            stored = QStringLiteral("bm90IGFuIGFkZHJlc3M=");
+            address.clear();
+        } else if (i % 17 == 8) {
+            stored.clear();
+            address.clear();
+        }
+        expected.insert(700000 + i, address);
+        QVERIFY(m_db->exec(QStringLiteral("INSERT INTO library(title, downloadUrl, medialocation, state, locationId, "
+                                          "relativepath, insert_time) VALUES('many', ?, 1, 3, ?, 'm.mp3', ?)"),
+                           {stored, location, 700000 + i}));
+    }
+    QVERIFY(m_db->commit());
+
+    LibraryData data;
+    data.doInit();
+    const QVector<LibraryItemPtr> items = data.queryLibraryItems(
+        LibraryRowReader::selection() + QStringLiteral("AND lib.locationId = %1 ORDER BY fileId DESC").arg(location));
+    QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE locationId = ?"), {location}));
+
+    QCOMPARE(items.size(), rows);
+    for (const LibraryItemPtr &item : items)
+        QCOMPARE(item->downloadUrl, expected.value(item->insert_time));
 }
 
 QTEST_GUILESS_MAIN(TestLibraryReader)
