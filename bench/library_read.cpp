@@ -5,9 +5,10 @@
 //
 // The user meets the library's first read in a fresh process, with a heap
 // that has never held the records, so every read is timed in a process of
-// its own and only the first read there counts. Reads of ours and of the
-// shell alternate, so a busy machine slows both alike, and the medians are
-// compared: one preempted run moves neither.
+// its own and only the first read there counts. The machine may be busy
+// with other work, so the times are CPU times (a run that waits for a core
+// takes longer on the clock, not on the CPU), reads of ours and of the
+// shell alternate, and the medians are compared.
 #include "app/CryptoConstants.h"
 #include "app/StoragePath.h"
 #include "app/UrlCrypto.h"
@@ -25,11 +26,26 @@
 #include <algorithm>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
 namespace {
 
 const double kMaxRatio = 1.2;
-const int kRuns = 9;
+const int kRuns = 11;
 const char kReadArgument[] = "--first-read";
+
+qint64 processCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 QString librarySql()
 {
@@ -45,10 +61,9 @@ int firstRead(int argc, char **argv)
     LibraryData reader;
     reader.doInit();
     const QString sql = librarySql();
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = processCpuNs();
     const QVector<LibraryItemPtr> items = reader.queryLibraryItems(sql);
-    const qint64 elapsed = clock.nsecsElapsed();
+    const qint64 elapsed = processCpuNs() - start;
     if (items.isEmpty() || !items.first()->downloadUrl.startsWith(QLatin1String("https://")))
         return 2;
     out << elapsed << ' ' << items.size() << '\n';
@@ -89,17 +104,41 @@ qint64 timeOurs(const QString &program, int rows)
     return ok ? elapsed : -1;
 }
 
-// The shell's whole run, its start included, as the earlier figures were.
+// The CPU time of the shell's whole run, its start included, as the earlier
+// wall-clock figures were; -1 when it fails or takes over a minute.
 qint64 timeShell(const QString &sqlite3)
 {
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
+    QByteArray program = QFile::encodeName(sqlite3);
+    QByteArray database = QFile::encodeName(StoragePath::databasePath());
+    QByteArray sql = librarySql().toUtf8();
+    char *const args[] = {program.data(), database.data(), sql.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    // wait4 is what reports a child's CPU time; polled, so a hung shell
+    // ends the benchmark instead of holding it.
+    int status = 0;
+    rusage usage{};
     QElapsedTimer clock;
     clock.start();
-    process.start(sqlite3, {StoragePath::databasePath(), librarySql()});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    pid_t reaped = 0;
+    while ((reaped = wait4(pid, &status, WNOHANG, &usage)) == 0 && clock.elapsed() < 60000)
+        usleep(500);
+    if (reaped == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
         return -1;
-    return clock.nsecsElapsed();
+    }
+    if (reaped != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    const qint64 micros = qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
+        + usage.ru_stime.tv_usec;
+    return micros * 1000;
 }
 
 qint64 median(std::vector<qint64> values)
@@ -149,7 +188,7 @@ int main(int argc, char **argv)
     const qint64 oursMedian = median(ours);
     const qint64 shellMedian = median(shell);
     const double ratio = double(oursMedian) / double(shellMedian);
-    out << "rows: " << rows << " (median of " << kRuns << " fresh processes each)\n"
+    out << "rows: " << rows << " (CPU time, median of " << kRuns << " fresh processes each)\n"
         << "LibraryData: " << oursMedian / 1e6 << " ms (" << *std::min_element(ours.begin(), ours.end()) / 1e6
         << " to " << *std::max_element(ours.begin(), ours.end()) / 1e6 << ")\n"
         << "sqlite3:     " << shellMedian / 1e6 << " ms (" << *std::min_element(shell.begin(), shell.end()) / 1e6
