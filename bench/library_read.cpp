@@ -1,5 +1,5 @@
 // Reads 10,000 library rows with encrypted addresses through LibraryData and
-// compares the time with the sqlite3 shell selecting the same rows.
+// compares its CPU time with the sqlite3 shell selecting the same rows.
 // Run on its own: bench_library_read [rows]. Exit 1 when the ratio is above
 // 1.2, 2 when the benchmark itself fails.
 //
@@ -7,8 +7,9 @@
 // that has never held the records, so every read is timed in a process of
 // its own and only the first read there counts. The machine may be busy
 // with other work, so the times are CPU times (a run that waits for a core
-// takes longer on the clock, not on the CPU), reads of ours and of the
-// shell alternate, and the medians are compared.
+// takes longer on the clock, not on the CPU), and each read of ours is
+// paired with a read of the shell right after it: the verdict is the
+// median of the pairs' ratios, which a slow spell moves in neither.
 #include "app/CryptoConstants.h"
 #include "app/StoragePath.h"
 #include "app/UrlCrypto.h"
@@ -53,7 +54,7 @@ QString librarySql()
 }
 
 // In the child: the first read of the store the parent made. Prints the
-// nanoseconds it took and the number of rows.
+// CPU nanoseconds it took and the number of rows.
 int firstRead(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -141,7 +142,8 @@ qint64 timeShell(const QString &sqlite3)
     return micros * 1000;
 }
 
-qint64 median(std::vector<qint64> values)
+template<typename T>
+T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
@@ -174,6 +176,7 @@ int main(int argc, char **argv)
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<qint64> ours;
     std::vector<qint64> shell;
+    std::vector<double> ratios;
     for (int i = 0; i < kRuns; ++i) {
         const qint64 read = timeOurs(self, rows);
         const qint64 selected = timeShell(sqlite3);
@@ -183,16 +186,17 @@ int main(int argc, char **argv)
         }
         ours.push_back(read);
         shell.push_back(selected);
+        ratios.push_back(double(read) / double(selected));
     }
 
     const qint64 oursMedian = median(ours);
     const qint64 shellMedian = median(shell);
-    const double ratio = double(oursMedian) / double(shellMedian);
+    const double ratio = median(ratios);
     out << "rows: " << rows << " (CPU time, median of " << kRuns << " fresh processes each)\n"
         << "LibraryData: " << oursMedian / 1e6 << " ms (" << *std::min_element(ours.begin(), ours.end()) / 1e6
         << " to " << *std::max_element(ours.begin(), ours.end()) / 1e6 << ")\n"
         << "sqlite3:     " << shellMedian / 1e6 << " ms (" << *std::min_element(shell.begin(), shell.end()) / 1e6
         << " to " << *std::max_element(shell.begin(), shell.end()) / 1e6 << ")\n"
-        << "ratio:       " << ratio << " (at most " << kMaxRatio << ")\n";
+        << "ratio:       " << ratio << " (median of the runs' ratios; at most " << kMaxRatio << ")\n";
     return ratio <= kMaxRatio ? 0 : 1;
 }
