@@ -269,6 +269,9 @@ void TestLibraryReader::directReadMatchesDriver()
 // texts is paid ten thousand times over.
 void TestLibraryReader::recordsHoldLittlePerRow()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("The sanitizer's allocator keeps its own books, which mallinfo2 does not read.");
+#endif
     const int rows = 2000;
     const int location = m_db->insertLocation(QStringLiteral("/home/user/Music/Velkora/"));
     const QByteArray passphrase = CryptoConstants::storedUrlPassphrase();
