@@ -99,8 +99,9 @@ struct QueryRow
 // A row of a statement stepped on SQLite. Text is read in UTF-8, as stored;
 // the values are those the Qt driver's variants convert to. Each column is
 // taken once as SQLite's value of it: the column calls take the
-// connection's lock each, and a row has 22 columns. The connection is used
-// on this one thread only, which reading the values unprotected needs.
+// connection's lock each, and a row has 22 columns. Such unprotected values
+// are safe to read while one thread alone uses the connection, as the
+// library reader's own connection is used.
 struct StatementRow
 {
     sqlite3_stmt *statement;
