@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 
+#include <cstring>
+
 namespace {
 
 QByteArray hashedKey(const QByteArray &key)
@@ -13,23 +15,35 @@ QByteArray hashedKey(const QByteArray &key)
 
 // Base64 decoding that skips every character outside the alphabet, as
 // QByteArray::fromBase64 does without options, by table lookup: the stored
-// addresses of a whole library are decoded twice each on load.
-QByteArray fromBase64Lenient(const char *input, int size)
+// addresses of a whole library are decoded twice each on load. Writes to
+// out, which may be input itself (the output never overtakes the input),
+// and returns the number of bytes written.
+int decodeBase64Lenient(const char *input, int size, char *out)
 {
+    // A letter's six bits, and the same already shifted to its place in a
+    // group of four; a character outside the alphabet sets kNotLetter.
+    static constexpr quint32 kNotLetter = 0x80000000u;
     static const struct Table
     {
         signed char value[256];
+        quint32 placed[4][256];
         Table()
         {
-            for (int i = 0; i < 256; ++i)
+            for (int i = 0; i < 256; ++i) {
                 value[i] = -1;
+                for (int at = 0; at < 4; ++at)
+                    placed[at][i] = kNotLetter;
+            }
             const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-            for (int i = 0; i < 64; ++i)
-                value[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+            for (int i = 0; i < 64; ++i) {
+                const auto letter = static_cast<unsigned char>(alphabet[i]);
+                value[letter] = static_cast<signed char>(i);
+                for (int at = 0; at < 4; ++at)
+                    placed[at][letter] = quint32(i) << (18 - 6 * at);
+            }
         }
     } table;
-    QByteArray out(size * 3 / 4, Qt::Uninitialized);
-    char *o = out.data();
+    char *o = out;
     unsigned int buf = 0;
     int bits = 0;
     int written = 0;
@@ -37,13 +51,10 @@ QByteArray fromBase64Lenient(const char *input, int size)
     for (int i = 0; i < size; ++i) {
         // Four letters on a byte boundary make three bytes at once.
         while (bits == 0 && i + 4 <= size) {
-            const int a = table.value[in[i]];
-            const int b = table.value[in[i + 1]];
-            const int c = table.value[in[i + 2]];
-            const int e = table.value[in[i + 3]];
-            if ((a | b | c | e) < 0)
+            const quint32 group = table.placed[0][in[i]] | table.placed[1][in[i + 1]] | table.placed[2][in[i + 2]]
+                | table.placed[3][in[i + 3]];
+            if (group & kNotLetter)
                 break;
-            const unsigned int group = (unsigned(a) << 18) | (unsigned(b) << 12) | (unsigned(c) << 6) | unsigned(e);
             o[written] = char(group >> 16);
             o[written + 1] = char(group >> 8);
             o[written + 2] = char(group);
@@ -63,13 +74,7 @@ QByteArray fromBase64Lenient(const char *input, int size)
             buf &= (1u << bits) - 1;
         }
     }
-    out.truncate(written);
-    return out;
-}
-
-QByteArray fromBase64Lenient(const QByteArray &input)
-{
-    return fromBase64Lenient(input.constData(), input.size());
+    return written;
 }
 
 } // namespace
@@ -91,16 +96,50 @@ QString aesDecryptString(QString text, QByteArray key, bool hashKey)
 
 QString aesDecryptUtf8(const QByteArray &text, const QByteArray &key, bool hashKey)
 {
-    if (text.isEmpty())
+    return aesDecryptUtf8(text.constData(), text.size(), key, hashKey);
+}
+
+QString aesDecryptUtf8(const char *text, int size, const QByteArray &key, bool hashKey)
+{
+    if (size <= 0)
         return QString();
+    // The cipher text goes to a buffer the thread keeps (reserved, so that
+    // emptying it keeps its memory) and the inner layer is decoded where it
+    // was decrypted: a library load decrypts an address per row.
+    thread_local QByteArray cipher;
+    if (cipher.capacity() == 0)
+        cipher.reserve(512);
+    cipher.resize(0);
+    appendStoredCipher(text, size, &cipher);
+    QByteArray inner = aesDecryptBlocks(cipher, key, hashKey);
+    return inner.isEmpty() ? QString() : decryptedBlocksText(inner.data(), inner.size());
+}
+
+// Lenient Base64 on both layers: characters outside the alphabet are
+// skipped, which also drops the 0x80/0x00 padding of the inner text.
+int appendStoredCipher(const char *text, int size, QByteArray *cipher)
+{
+    if (size <= 0)
+        return 0;
+    const int at = cipher->size();
+    cipher->resize(at + size * 3 / 4);
+    const int decoded = decodeBase64Lenient(text, size, cipher->data() + at);
+    // A damaged text may end in part of a block; only whole blocks are read.
+    const int whole = decoded - decoded % QAESEncryption::BlockSize;
+    cipher->resize(at + whole);
+    return whole;
+}
+
+QByteArray aesDecryptBlocks(const QByteArray &cipher, const QByteArray &key, bool hashKey)
+{
     const QByteArray aesKey = (key.size() != 16 && hashKey) ? hashedKey(key) : key;
-    // Lenient Base64 on both layers: characters outside the alphabet are
-    // skipped, which also drops the 0x80/0x00 padding of the inner text.
-    const QByteArray cipher = fromBase64Lenient(text);
-    const QByteArray inner = QAESEncryption::Decrypt(QAESEncryption::AES_128, QAESEncryption::ECB, cipher, aesKey);
-    QByteArray plain = fromBase64Lenient(inner);
-    const int nul = plain.indexOf('\0');
-    if (nul >= 0)
-        plain.truncate(nul);
-    return QString::fromUtf8(plain);
+    return QAESEncryption::Decrypt(QAESEncryption::AES_128, QAESEncryption::ECB, cipher, aesKey);
+}
+
+QString decryptedBlocksText(char *bytes, int size)
+{
+    int length = decodeBase64Lenient(bytes, size, bytes);
+    if (const void *nul = std::memchr(bytes, '\0', size_t(length)))
+        length = int(static_cast<const char *>(nul) - bytes);
+    return QString::fromUtf8(bytes, length);
 }

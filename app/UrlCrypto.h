@@ -15,3 +15,16 @@ QString aesEncryptString(QString text, QByteArray key);
 QString aesDecryptString(QString text, QByteArray key, bool hashKey);
 // The same over the UTF-8 bytes of the printable text.
 QString aesDecryptUtf8(const QByteArray &text, const QByteArray &key, bool hashKey);
+// The same over size bytes at text, read where they are.
+QString aesDecryptUtf8(const char *text, int size, const QByteArray &key, bool hashKey);
+
+// The steps of the decryption one at a time, for a caller that decrypts
+// many stored texts with one cipher call (ECB keeps blocks independent).
+// Appends the whole cipher blocks under the outer Base64 layer of size
+// bytes at text to cipher; returns how many bytes it appended.
+int appendStoredCipher(const char *text, int size, QByteArray *cipher);
+// Decrypts whole blocks, with the key taken as aesDecryptString takes it.
+QByteArray aesDecryptBlocks(const QByteArray &cipher, const QByteArray &key, bool hashKey);
+// The text in size decrypted bytes: the inner Base64 layer, decoded in
+// place, up to its first zero byte.
+QString decryptedBlocksText(char *bytes, int size);

@@ -1,6 +1,15 @@
 // Reads 10,000 library rows with encrypted addresses through LibraryData and
-// compares the time with the sqlite3 shell selecting the same rows.
-// Run on its own: bench_library_read [rows]. Exit 1 when the ratio is above 2.
+// compares its CPU time with the sqlite3 shell selecting the same rows.
+// Run on its own: bench_library_read [rows]. Exit 1 when the ratio is above
+// 1.2, 2 when the benchmark itself fails.
+//
+// The user meets the library's first read in a fresh process, with a heap
+// that has never held the records, so every read is timed in a process of
+// its own and only the first read there counts. The machine may be busy
+// with other work, so the times are CPU times (a run that waits for a core
+// takes longer on the clock, not on the CPU), and each read of ours is
+// paired with a read of the shell right after it: the verdict is the
+// median of the pairs' ratios, which a slow spell moves in neither.
 #include "app/CryptoConstants.h"
 #include "app/StoragePath.h"
 #include "app/UrlCrypto.h"
@@ -11,52 +20,59 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
-#include <functional>
-#include <limits>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace {
 
-const double kMaxRatio = 2.0;
-const int kRuns = 5;
+const double kMaxRatio = 1.2;
+const int kRuns = 11;
+const char kReadArgument[] = "--first-read";
 
-qint64 bestOf(const std::function<bool()> &run)
+qint64 processCpuNs()
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!run())
-            return -1;
-        best = std::min(best, clock.nsecsElapsed());
-    }
-    return best;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+QString librarySql()
 {
-    // Keep the benchmark's store away from the user's own data.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    return LibraryRowReader::selection() + QStringLiteral("ORDER BY fileId DESC");
+}
+
+// In the child: the first read of the store the parent made. Prints the
+// CPU nanoseconds it took and the number of rows.
+int firstRead(int argc, char **argv)
+{
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const int rows = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
-
-    const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (sqlite3.isEmpty()) {
-        out << "sqlite3 is not installed\n";
+    LibraryData reader;
+    reader.doInit();
+    const QString sql = librarySql();
+    const qint64 start = processCpuNs();
+    const QVector<LibraryItemPtr> items = reader.queryLibraryItems(sql);
+    const qint64 elapsed = processCpuNs() - start;
+    if (items.isEmpty() || !items.first()->downloadUrl.startsWith(QLatin1String("https://")))
         return 2;
-    }
+    out << elapsed << ' ' << items.size() << '\n';
+    return 0;
+}
 
+void fillStore(int rows)
+{
     Database *db = Database::instance();
     const int location = db->insertLocation(StoragePath::defaultSavePath());
     const QByteArray passphrase = CryptoConstants::storedUrlPassphrase();
@@ -74,33 +90,113 @@ int main(int argc, char **argv)
                   QStringLiteral("https://img.example.com/vi/%1/hqdefault.jpg").arg(i)});
     }
     db->commit();
+}
 
-    const QString sql = LibraryRowReader::selection() + QStringLiteral("ORDER BY fileId DESC");
+// Our read in a fresh process; -1 when it fails or reads the wrong count.
+qint64 timeOurs(const QString &program, int rows)
+{
+    QProcess process;
+    process.start(program, {QString::fromLatin1(kReadArgument)});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1;
+    const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+    bool ok = fields.size() == 2 && fields.at(1).toInt() == rows;
+    const qint64 elapsed = ok ? fields.at(0).toLongLong(&ok) : -1;
+    return ok ? elapsed : -1;
+}
 
-    LibraryData reader;
-    reader.doInit();
-    int readCount = 0;
-    const qint64 ours = bestOf([&] {
-        const QVector<LibraryItemPtr> items = reader.queryLibraryItems(sql);
-        readCount = items.size();
-        return !items.isEmpty() && items.first()->downloadUrl.startsWith(QLatin1String("https://"));
-    });
+// The CPU time of the shell's whole run, its start included, as the earlier
+// wall-clock figures were; -1 when it fails or takes over a minute.
+qint64 timeShell(const QString &sqlite3)
+{
+    QByteArray program = QFile::encodeName(sqlite3);
+    QByteArray database = QFile::encodeName(StoragePath::databasePath());
+    QByteArray sql = librarySql().toUtf8();
+    char *const args[] = {program.data(), database.data(), sql.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    // wait4 is what reports a child's CPU time; polled, so a hung shell
+    // ends the benchmark instead of holding it.
+    int status = 0;
+    rusage usage{};
+    QElapsedTimer clock;
+    clock.start();
+    pid_t reaped = 0;
+    while ((reaped = wait4(pid, &status, WNOHANG, &usage)) == 0 && clock.elapsed() < 60000)
+        usleep(500);
+    if (reaped == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
+    if (reaped != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    const qint64 micros = qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
+        + usage.ru_stime.tv_usec;
+    return micros * 1000;
+}
 
-    const qint64 shell = bestOf([&] {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(sqlite3, {StoragePath::databasePath(), sql});
-        return process.waitForFinished(60000) && process.exitCode() == 0;
-    });
+template<typename T>
+T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
 
-    if (ours < 0 || shell <= 0 || readCount != rows) {
-        out << "benchmark failed: read " << readCount << " of " << rows << " rows\n";
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], kReadArgument) == 0)
+        return firstRead(argc, argv);
+
+    // Keep the benchmark's store away from the user's own data; the reading
+    // children inherit these and so open the same store.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const int rows = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+
+    const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (sqlite3.isEmpty()) {
+        out << "sqlite3 is not installed\n";
         return 2;
     }
-    const double ratio = double(ours) / double(shell);
-    out << "rows: " << rows << "\n"
-        << "LibraryData: " << ours / 1e6 << " ms\n"
-        << "sqlite3:     " << shell / 1e6 << " ms\n"
-        << "ratio:       " << ratio << " (at most " << kMaxRatio << ")\n";
+    fillStore(rows);
+
+    const QString self = QCoreApplication::applicationFilePath();
+    std::vector<qint64> ours;
+    std::vector<qint64> shell;
+    std::vector<double> ratios;
+    for (int i = 0; i < kRuns; ++i) {
+        const qint64 read = timeOurs(self, rows);
+        const qint64 selected = timeShell(sqlite3);
+        if (read < 0 || selected <= 0) {
+            out << "benchmark failed in run " << i + 1 << " of " << kRuns << "\n";
+            return 2;
+        }
+        ours.push_back(read);
+        shell.push_back(selected);
+        ratios.push_back(double(read) / double(selected));
+    }
+
+    const qint64 oursMedian = median(ours);
+    const qint64 shellMedian = median(shell);
+    const double ratio = median(ratios);
+    out << "rows: " << rows << " (CPU time, median of " << kRuns << " fresh processes each)\n"
+        << "LibraryData: " << oursMedian / 1e6 << " ms (" << *std::min_element(ours.begin(), ours.end()) / 1e6
+        << " to " << *std::max_element(ours.begin(), ours.end()) / 1e6 << ")\n"
+        << "sqlite3:     " << shellMedian / 1e6 << " ms (" << *std::min_element(shell.begin(), shell.end()) / 1e6
+        << " to " << *std::max_element(shell.begin(), shell.end()) / 1e6 << ")\n"
+        << "ratio:       " << ratio << " (median of the runs' ratios; at most " << kMaxRatio << ")\n";
     return ratio <= kMaxRatio ? 0 : 1;
 }

@@ -80,10 +80,8 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString &sql)
             sqlite3_finalize(statement);
             return items;
         }
-        const LibraryRowReader reader(statement, LibraryRowReader::Mode::Decrypted);
-        int step;
-        while ((step = sqlite3_step(statement)) == SQLITE_ROW)
-            items.append(reader.read(statement));
+        int step = SQLITE_DONE;
+        items = LibraryRowReader(statement, LibraryRowReader::Mode::Decrypted).readAll(statement, &step);
         if (step != SQLITE_DONE)
             qDebug() << "[LibraryData] query failed:" << sqlite3_errmsg(handle);
         sqlite3_finalize(statement);

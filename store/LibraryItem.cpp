@@ -76,29 +76,29 @@ void LibraryItem::setThreadProgress(int threadIdx, qint64 blocksize, qint64 done
 {
     if (threadIdx < 0 || threadIdx >= MaxThreads)
         return;
-    if (threadState[threadIdx] == 0)
-        threadState[threadIdx] = 1;
-    threadBlocksize[threadIdx] = blocksize;
-    threadDownloadedSize[threadIdx] = done;
+    if (!m_threadSlots)
+        m_threadSlots.reset(new ThreadSlots);
+    m_threadSlots->state[threadIdx] = 1;
+    m_threadSlots->blocksize[threadIdx] = blocksize;
+    m_threadSlots->downloaded[threadIdx] = done;
 }
 
 void LibraryItem::resetThreadProgress()
 {
-    for (int i = 0; i < MaxThreads; ++i) {
-        threadState[i] = 0;
-        threadBlocksize[i] = 0;
-        threadDownloadedSize[i] = 0;
-    }
+    if (m_threadSlots)
+        *m_threadSlots = ThreadSlots();
 }
 
 int LibraryItem::getThreadProgress(int threadIdx) const
 {
-    if (downloadCallbackId < 0 || threadIdx < 0 || threadIdx >= MaxThreads || threadState[threadIdx] != 1)
+    if (downloadCallbackId < 0 || threadIdx < 0 || threadIdx >= MaxThreads || !m_threadSlots
+        || m_threadSlots->state[threadIdx] != 1)
         return 0;
     // A slot that has not been told its block size yet has made no progress.
-    if (threadBlocksize[threadIdx] == 0)
+    const qint64 blocksize = m_threadSlots->blocksize[threadIdx];
+    if (blocksize == 0)
         return 0;
-    return int(100.0 * double(threadDownloadedSize[threadIdx]) / double(threadBlocksize[threadIdx]));
+    return int(100.0 * double(m_threadSlots->downloaded[threadIdx]) / double(blocksize));
 }
 
 QString LibraryItem::getSizeText() const

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 // Transfer state bits of a task; several may be set at once.
 enum PROGRESS_STATE {
     PROGRESS_NONE = 0x0,
@@ -167,9 +169,6 @@ public:
     qint64 downloadedSize = 0;
     qint64 totalSize = 0;
     int downloadSpeed = 0;
-    int threadState[MaxThreads] = {};
-    qint64 threadBlocksize[MaxThreads] = {};
-    qint64 threadDownloadedSize[MaxThreads] = {};
     bool countOnInsert = true;
     QString playlist_head;
     int loginWaitMark = -1;
@@ -182,6 +181,21 @@ public:
     static constexpr int PageSlots = 4;
     int listIndex[PageSlots] = {};
     int searchIndex[PageSlots] = {};
+
+private:
+    // Per engine thread: reported yet (0 or 1), its block size and the
+    // bytes it has done.
+    struct ThreadSlots
+    {
+        int state[MaxThreads] = {};
+        qint64 blocksize[MaxThreads] = {};
+        qint64 downloaded[MaxThreads] = {};
+    };
+    // Made on a transfer's first thread report. A library load makes a
+    // record per row, nearly all of finished files; inline, these 1.3 KB
+    // would be most of each record and keep it out of the allocator's
+    // small-block caches.
+    std::unique_ptr<ThreadSlots> m_threadSlots;
 };
 
 // Qt knows shared pointers to QObject types and vectors of known types as

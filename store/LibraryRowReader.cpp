@@ -1,7 +1,7 @@
 #include "store/LibraryRowReader.h"
 
-#include "app/StoragePath.h"
 #include "app/CryptoConstants.h"
+#include "app/StoragePath.h"
 #include "app/UrlCrypto.h"
 
 #include <QCryptographicHash>
@@ -12,101 +12,26 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 
-// A row of a QSqlQuery.
-struct QueryRow
+// Rows whose addresses are decrypted with one cipher call.
+constexpr int kAddressBatch = 256;
+
+bool startsWithHttp(const char *bytes, int size)
 {
-    const QSqlQuery &query;
+    return size >= 4 && std::memcmp(bytes, "http", 4) == 0;
+}
 
-    QVariant variant(int column) const { return column < 0 ? QVariant() : query.value(column); }
-    QString text(int column) const { return column < 0 ? QString() : query.value(column).toString(); }
-    int integer(int column) const { return column < 0 ? 0 : query.value(column).toInt(); }
-    qint64 int64(int column) const { return column < 0 ? 0 : query.value(column).toLongLong(); }
-    QString decryptedUrl(int column) const { return LibraryRowReader::decryptStoredUrl(text(column)); }
-    QString sharedText(int column, QByteArray &, QString &) const { return text(column); }
-};
-
-// A row of a statement stepped on SQLite. Text is read in UTF-8, as stored;
-// the values are those the Qt driver's variants convert to.
-struct StatementRow
+// The store's key: the first 16 bytes of the passphrase's SHA-256, derived
+// once.
+const QByteArray &hashedUrlKey()
 {
-    sqlite3_stmt *statement;
-
-    QVariant variant(int column) const
-    {
-        if (column < 0)
-            return QVariant();
-        switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            return qlonglong(sqlite3_column_int64(statement, column));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(statement, column);
-        case SQLITE_NULL:
-            return QVariant(QVariant::String);
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
-                              sqlite3_column_bytes(statement, column));
-        default:
-            return utf8(column);
-        }
-    }
-    QString utf8(int column) const
-    {
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column)) : QString();
-    }
-    QString text(int column) const
-    {
-        if (column < 0)
-            return QString();
-        const int type = sqlite3_column_type(statement, column);
-        if (type == SQLITE_TEXT)
-            return utf8(column);
-        return type == SQLITE_NULL ? QString() : variant(column).toString();
-    }
-    // The column's UTF-8 bytes, valid until the next step; empty for
-    // anything but text.
-    QByteArray rawText(int column) const
-    {
-        if (column < 0 || sqlite3_column_type(statement, column) != SQLITE_TEXT)
-            return QByteArray();
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                                       sqlite3_column_bytes(statement, column));
-    }
-    QString decryptedUrl(int column) const
-    {
-        if (column >= 0 && sqlite3_column_type(statement, column) != SQLITE_TEXT)
-            return LibraryRowReader::decryptStoredUrl(text(column));
-        return LibraryRowReader::decryptStoredUtf8(rawText(column));
-    }
-    // The text, reusing the last row's when the bytes repeat.
-    QString sharedText(int column, QByteArray &lastBytes, QString &lastText) const
-    {
-        const QByteArray bytes = rawText(column);
-        if (bytes.isEmpty() || bytes != lastBytes) {
-            if (bytes.isEmpty())
-                return text(column);
-            lastBytes = QByteArray(bytes.constData(), bytes.size());
-            lastText = QString::fromUtf8(bytes);
-        }
-        return lastText;
-    }
-    int integer(int column) const
-    {
-        if (column < 0)
-            return 0;
-        return sqlite3_column_type(statement, column) == SQLITE_INTEGER ? int(sqlite3_column_int64(statement, column))
-                                                                       : variant(column).toInt();
-    }
-    qint64 int64(int column) const
-    {
-        if (column < 0)
-            return 0;
-        return sqlite3_column_type(statement, column) == SQLITE_INTEGER ? sqlite3_column_int64(statement, column)
-                                                                       : variant(column).toLongLong();
-    }
-};
+    static const QByteArray key =
+        QCryptographicHash::hash(CryptoConstants::storedUrlPassphrase(), QCryptographicHash::Sha256).left(16);
+    return key;
+}
 
 // The store writes "yyyy-MM-dd hh:mm:ss" (SQLite's local datetime()). Such a
 // text is rearranged into "yyyy/MM/dd hh:mm" by moving characters, after
@@ -156,6 +81,137 @@ QString createTimeText(const QVariant &value)
         time = QDateTime::fromString(value.toString(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     return time.isValid() ? time.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : QString();
 }
+
+// A row of a QSqlQuery.
+struct QueryRow
+{
+    const QSqlQuery &query;
+
+    QVariant variant(int column) const { return column < 0 ? QVariant() : query.value(column); }
+    QString text(int column) const { return column < 0 ? QString() : query.value(column).toString(); }
+    int integer(int column) const { return column < 0 ? 0 : query.value(column).toInt(); }
+    qint64 int64(int column) const { return column < 0 ? 0 : query.value(column).toLongLong(); }
+    QString decryptedUrl(int column) const { return LibraryRowReader::decryptStoredUrl(text(column)); }
+    QString sharedText(int column, LibraryRowReader::Repeat &) const { return text(column); }
+    QString createTime(int column, LibraryRowReader::Repeat &) const { return createTimeText(variant(column)); }
+};
+
+// A row of a statement stepped on SQLite. Text is read in UTF-8, as stored;
+// the values are those the Qt driver's variants convert to. Each column is
+// taken once as SQLite's value of it: the column calls take the
+// connection's lock each, and a row has 22 columns. Such unprotected values
+// are safe to read while one thread alone uses the connection, as the
+// library reader's own connection is used.
+struct StatementRow
+{
+    sqlite3_stmt *statement;
+
+    sqlite3_value *value(int column) const { return sqlite3_column_value(statement, column); }
+
+    static QVariant variant(sqlite3_value *value)
+    {
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_value_int64(value));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(value);
+        case SQLITE_NULL:
+            return QVariant(QVariant::String);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
+        default:
+            return utf8(value);
+        }
+    }
+    QVariant variant(int column) const { return column < 0 ? QVariant() : variant(value(column)); }
+    static QString utf8(sqlite3_value *value)
+    {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        if (!bytes)
+            return QString();
+        const int size = sqlite3_value_bytes(value);
+        // Empty, as the driver gives it, without allocating.
+        return size == 0 ? QString(QLatin1String("")) : QString::fromUtf8(bytes, size);
+    }
+    static QString text(sqlite3_value *value)
+    {
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_TEXT)
+            return utf8(value);
+        return type == SQLITE_NULL ? QString() : variant(value).toString();
+    }
+    QString text(int column) const { return column < 0 ? QString() : text(value(column)); }
+    // The column's UTF-8 bytes in SQLite's own buffer, valid until the next
+    // step; false for anything but text.
+    static bool rawText(sqlite3_value *value, const char **bytes, int *size)
+    {
+        if (sqlite3_value_type(value) != SQLITE_TEXT)
+            return false;
+        *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        *size = sqlite3_value_bytes(value);
+        return *bytes != nullptr;
+    }
+    bool rawText(int column, const char **bytes, int *size) const
+    {
+        return column >= 0 && rawText(value(column), bytes, size);
+    }
+    QString decryptedUrl(int column) const
+    {
+        if (column < 0)
+            return LibraryRowReader::decryptStoredUtf8(nullptr, 0);
+        sqlite3_value *stored = value(column);
+        const char *bytes = nullptr;
+        int size = 0;
+        if (!rawText(stored, &bytes, &size))
+            return LibraryRowReader::decryptStoredUrl(text(stored));
+        return LibraryRowReader::decryptStoredUtf8(bytes, size);
+    }
+    // The text, shared with the last row's when the bytes repeat.
+    QString sharedText(int column, LibraryRowReader::Repeat &last) const
+    {
+        if (column < 0)
+            return QString();
+        sqlite3_value *stored = value(column);
+        const char *bytes = nullptr;
+        int size = 0;
+        if (!rawText(stored, &bytes, &size) || size == 0)
+            return text(stored);
+        if (!last.matches(bytes, size))
+            last.keep(bytes, size, QString::fromUtf8(bytes, size));
+        return last.text;
+    }
+    // The creation time in its shown form, made once for a run of rows that
+    // store the same text.
+    QString createTime(int column, LibraryRowReader::Repeat &last) const
+    {
+        if (column < 0)
+            return QString();
+        sqlite3_value *stored = value(column);
+        const char *bytes = nullptr;
+        int size = 0;
+        if (!rawText(stored, &bytes, &size))
+            return createTimeText(variant(stored));
+        if (!last.matches(bytes, size))
+            last.keep(bytes, size, createTimeText(QString::fromUtf8(bytes, size)));
+        return last.text;
+    }
+    int integer(int column) const
+    {
+        if (column < 0)
+            return 0;
+        sqlite3_value *stored = value(column);
+        return sqlite3_value_type(stored) == SQLITE_INTEGER ? int(sqlite3_value_int64(stored))
+                                                            : variant(stored).toInt();
+    }
+    qint64 int64(int column) const
+    {
+        if (column < 0)
+            return 0;
+        sqlite3_value *stored = value(column);
+        return sqlite3_value_type(stored) == SQLITE_INTEGER ? sqlite3_value_int64(stored)
+                                                            : variant(stored).toLongLong();
+    }
+};
 
 } // namespace
 
@@ -220,9 +276,16 @@ LibraryRowReader::LibraryRowReader(sqlite3_stmt *statement, Mode mode)
 
 QString LibraryRowReader::joinPath(const QString &location, const QString &relativepath)
 {
-    if (location.isEmpty() || location.endsWith(QLatin1Char('/')))
-        return location + relativepath;
-    return location + QLatin1Char('/') + relativepath;
+    const bool slash = !location.isEmpty() && !location.endsWith(QLatin1Char('/'));
+    // One allocation of the exact size: every record of a library load
+    // keeps its path.
+    QString path;
+    path.reserve(location.size() + (slash ? 1 : 0) + relativepath.size());
+    path += location;
+    if (slash)
+        path += QLatin1Char('/');
+    path += relativepath;
+    return path;
 }
 
 QString LibraryRowReader::filePath(const QString &location, const QString &relativepath, int medialocation)
@@ -236,22 +299,44 @@ QString LibraryRowReader::decryptStoredUrl(const QString &stored)
 {
     if (stored.startsWith(QLatin1String("http")))
         return stored;
-    return decryptStoredUtf8(stored.toUtf8());
+    const QByteArray utf8 = stored.toUtf8();
+    return decryptStoredUtf8(utf8.constData(), utf8.size());
 }
 
-QString LibraryRowReader::decryptStoredUtf8(const QByteArray &stored)
+QString LibraryRowReader::decryptStoredUtf8(const char *stored, int size)
 {
-    if (stored.startsWith("http"))
-        return QString::fromUtf8(stored);
-    // The hashed key is derived once; a 16-byte key is used as it is.
-    static const QByteArray hashedKey =
-        QCryptographicHash::hash(CryptoConstants::storedUrlPassphrase(), QCryptographicHash::Sha256).left(16);
-    const QString hashed = aesDecryptUtf8(stored, hashedKey, true);
-    if (hashed.startsWith(QLatin1String("http")))
-        return hashed;
+    if (startsWithHttp(stored, size))
+        return QString::fromUtf8(stored, size);
+    QByteArray cipher;
+    appendStoredCipher(stored, size, &cipher);
+    return addressOfCipher(cipher, true);
+}
+
+QString LibraryRowReader::addressOfCipher(const QByteArray &cipher, bool tryHashedKey)
+{
+    if (tryHashedKey) {
+        QByteArray plain = aesDecryptBlocks(cipher, hashedUrlKey(), true);
+        const QString hashed = plain.isEmpty() ? QString() : decryptedBlocksText(plain.data(), plain.size());
+        if (hashed.startsWith(QLatin1String("http")))
+            return hashed;
+    }
     // Rows written under the passphrase taken directly as the key.
-    const QString direct = aesDecryptUtf8(stored, CryptoConstants::storedUrlPassphrase(), false);
+    QByteArray plain = aesDecryptBlocks(cipher, CryptoConstants::storedUrlPassphrase(), false);
+    const QString direct = plain.isEmpty() ? QString() : decryptedBlocksText(plain.data(), plain.size());
     return direct.startsWith(QLatin1String("http")) ? direct : QString();
+}
+
+bool LibraryRowReader::Repeat::matches(const char *data, int size) const
+{
+    return kept && bytes.size() == size && std::memcmp(bytes.constData(), data, size_t(size)) == 0;
+}
+
+void LibraryRowReader::Repeat::keep(const char *data, int size, const QString &made)
+{
+    bytes.resize(size);
+    std::memcpy(bytes.data(), data, size_t(size));
+    text = made;
+    kept = true;
 }
 
 LibraryItemPtr LibraryRowReader::read(const QSqlQuery &query, LibraryItemPtr item) const
@@ -264,34 +349,94 @@ LibraryItemPtr LibraryRowReader::read(sqlite3_stmt *statement, LibraryItemPtr it
     return fill(StatementRow{statement}, item);
 }
 
-template<typename Row>
-LibraryItemPtr LibraryRowReader::fill(const Row &row, LibraryItemPtr item) const
+QVector<LibraryItemPtr> LibraryRowReader::readAll(sqlite3_stmt *statement, int *lastStep) const
 {
+    struct Pending
+    {
+        LibraryItem *item;
+        int offset;
+        int size;
+    };
+    QVector<LibraryItemPtr> items;
+    // The cipher blocks of the rows read since the last batch, one after
+    // another; reserved, so emptying it keeps its memory.
+    QByteArray cipher;
+    QVector<Pending> pending;
+    const bool batched = m_mode == Mode::Decrypted && m_downloadUrl >= 0;
+    if (batched) {
+        cipher.reserve(kAddressBatch * 256);
+        pending.reserve(kAddressBatch);
+    }
+    const auto decryptPending = [&cipher, &pending] {
+        QByteArray plain = aesDecryptBlocks(cipher, hashedUrlKey(), true);
+        const bool whole = plain.size() == cipher.size();
+        for (const Pending &row : qAsConst(pending)) {
+            QString address;
+            if (whole)
+                address = decryptedBlocksText(plain.data() + row.offset, row.size);
+            if (!address.startsWith(QLatin1String("http")))
+                address = addressOfCipher(cipher.mid(row.offset, row.size), !whole);
+            row.item->downloadUrl = address;
+        }
+        cipher.resize(0);
+        pending.clear();
+    };
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const StatementRow row{statement};
+        const char *stored = nullptr;
+        int size = 0;
+        LibraryItemPtr item;
+        if (batched && row.rawText(m_downloadUrl, &stored, &size) && !startsWithHttp(stored, size)) {
+            // The address comes with its batch.
+            item = fill(row, LibraryItemPtr(), false);
+            pending.append({item.data(), cipher.size(), appendStoredCipher(stored, size, &cipher)});
+            if (pending.size() == kAddressBatch)
+                decryptPending();
+        } else {
+            item = fill(row, LibraryItemPtr());
+        }
+        items.append(item);
+    }
+    if (!pending.isEmpty())
+        decryptPending();
+    if (lastStep)
+        *lastStep = step;
+    return items;
+}
+
+template<typename Row>
+LibraryItemPtr LibraryRowReader::fill(const Row &row, LibraryItemPtr item, bool withAddress) const
+{
+    // One block for the record and its reference count.
     if (!item)
-        item = LibraryItemPtr(new LibraryItem(QString()));
+        item = LibraryItemPtr::create(QString());
     item->relativepath = row.text(m_relativepath);
-    item->format = row.text(m_format);
+    item->format = row.sharedText(m_format, m_formatRepeat);
     item->sourceUrl = row.text(m_sourceUrl);
-    item->downloadUrl = m_mode == Mode::Decrypted ? row.decryptedUrl(m_downloadUrl) : row.text(m_downloadUrl);
+    if (m_mode == Mode::Stored)
+        item->downloadUrl = row.text(m_downloadUrl);
+    else if (withAddress)
+        item->downloadUrl = row.decryptedUrl(m_downloadUrl);
     item->title = row.text(m_title);
     item->medialocation = row.integer(m_medialocation);
     item->setFilesize(row.int64(m_filesize));
     item->insert_time = row.integer(m_insertTime);
     item->state = row.integer(m_state);
     item->locationId = row.integer(m_locationId);
-    item->setDuration(row.text(m_duration));
-    item->createtm = m_createtm < 0 ? QString() : createTimeText(row.variant(m_createtm));
+    item->setDuration(row.sharedText(m_duration, m_durationRepeat));
+    item->createtm = m_createtm < 0 ? QString() : row.createTime(m_createtm, m_createtmRepeat);
     item->snapshot = row.text(m_snapshot);
-    item->favicon = row.text(m_favicon);
+    item->favicon = row.sharedText(m_favicon, m_faviconRepeat);
     item->quality = row.integer(m_quality);
     item->spec_quality = row.integer(m_specQuality);
     item->has_cc = row.integer(m_hasCc);
     item->show_snapshot = row.integer(m_showSnapshot);
     item->is_batch = row.integer(m_isBatch);
-    item->meta = row.text(m_meta);
+    item->meta = row.sharedText(m_meta, m_metaRepeat);
     if (m_mode == Mode::Decrypted)
         item->playlist_head = row.text(m_playlistHead);
-    item->path = filePath(row.sharedText(m_location, m_locationBytes, m_locationText), item->relativepath,
+    item->path = filePath(row.sharedText(m_location, m_locationRepeat), item->relativepath,
                           item->medialocation);
     return item;
 }

@@ -4,6 +4,7 @@
 
 #include <QSqlRecord>
 #include <QString>
+#include <QVector>
 
 class QSqlQuery;
 struct sqlite3_stmt;
@@ -33,6 +34,11 @@ public:
     // The same from the statement's current row; the values are those the
     // Qt driver would give.
     LibraryItemPtr read(sqlite3_stmt *statement, LibraryItemPtr item = LibraryItemPtr()) const;
+    // Steps the statement to its end and reads a record per row, as read()
+    // does; the last result of sqlite3_step goes to lastStep. Addresses are
+    // decrypted a batch of rows at a time: a cipher call spends more on its
+    // set-up than on a row's few blocks.
+    QVector<LibraryItemPtr> readAll(sqlite3_stmt *statement, int *lastStep = nullptr) const;
 
     // The one rule that joins a location folder and a relative path: a "/"
     // goes between them when the folder does not end in one.
@@ -43,20 +49,40 @@ public:
     // The address of a stored download address: plain when it starts with
     // "http", else decrypted; empty when neither key gives an address.
     static QString decryptStoredUrl(const QString &stored);
-    // The same over the stored text's UTF-8 bytes.
-    static QString decryptStoredUtf8(const QByteArray &stored);
+    // The same over the stored text's size UTF-8 bytes, read where they are.
+    static QString decryptStoredUtf8(const char *stored, int size);
+    // The address in a stored text's whole cipher blocks: under the store's
+    // hashed key (when tryHashedKey), else under the passphrase as it is;
+    // empty when neither gives an address.
+    static QString addressOfCipher(const QByteArray &cipher, bool tryHashedKey);
+
+    // The last text made from a column and the bytes it came from. Rows
+    // repeat many columns (the folder, the format, the site's icon, the
+    // minute a batch was added): a repeat shares the text made for the row
+    // before instead of allocating its own.
+    struct Repeat
+    {
+        bool matches(const char *data, int size) const;
+        void keep(const char *data, int size, const QString &made);
+
+        QByteArray bytes;
+        QString text;
+        bool kept = false;
+    };
 
 private:
     template<typename IndexOf>
     void locate(IndexOf indexOf);
     template<typename Row>
-    LibraryItemPtr fill(const Row &row, LibraryItemPtr item) const;
+    LibraryItemPtr fill(const Row &row, LibraryItemPtr item, bool withAddress = true) const;
 
     Mode m_mode;
-    // The last location folder read from a statement: most rows share it,
-    // so its text is made once, not once per row.
-    mutable QByteArray m_locationBytes;
-    mutable QString m_locationText;
+    mutable Repeat m_locationRepeat;
+    mutable Repeat m_formatRepeat;
+    mutable Repeat m_durationRepeat;
+    mutable Repeat m_createtmRepeat;
+    mutable Repeat m_faviconRepeat;
+    mutable Repeat m_metaRepeat;
     int m_insertTime;
     int m_title;
     int m_filesize;

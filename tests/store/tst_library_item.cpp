@@ -123,9 +123,15 @@ void TestLibraryItem::threadProgress()
     QFETCH(int, progress);
     LibraryItem item;
     item.setDownloadCallbackId(callbackId);
+    // A record that no thread has reported on yet, as every library row is.
+    QCOMPARE(item.getThreadProgress(index), 0);
+    item.resetThreadProgress();
     item.setThreadProgress(index, blocksize, done);
     QCOMPARE(item.getThreadProgress(index), progress);
+    QCOMPARE(item.getThreadProgress(index == 0 ? 1 : 0), 0);
     item.resetThreadProgress();
+    QCOMPARE(item.getThreadProgress(index), 0);
+    item.setThreadProgress(index, blocksize, 0);
     QCOMPARE(item.getThreadProgress(index), 0);
 }
 

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <malloc.h>
+
 namespace {
 
 QMutex g_logMutex;
@@ -36,6 +38,8 @@ private slots:
     void emptyResultAndOwnConnection();
     void directReadMatchesDriver_data();
     void directReadMatchesDriver();
+    void recordsHoldLittlePerRow();
+    void addressesOfManyRows();
 
 private:
     int addRow(const QString &title, const QString &downloadUrl, int medialocation, int state, int locationId,
@@ -176,8 +180,6 @@ void TestLibraryReader::emptyResultAndOwnConnection()
         QVERIFY(!QSqlDatabase::contains(name));
 }
 
-QTEST_GUILESS_MAIN(TestLibraryReader)
-#include "tst_library_reader.moc"
 
 // The library reader steps its statements on SQLite itself; what it returns
 // must be what the Qt driver's values give, also for odd stored values.
@@ -202,6 +204,13 @@ void TestLibraryReader::directReadMatchesDriver_data()
     QTest::newRow("format missing") << "format" << QVariant(QVariant::String);
     QTest::newRow("plain address") << "downloadUrl" << QVariant(QStringLiteral("http://x.example/a"));
     QTest::newRow("address as number") << "downloadUrl" << QVariant(qlonglong(7));
+    // Columns whose text a run of rows repeats; the reader shares it.
+    QTest::newRow("format other") << "format" << QVariant(QStringLiteral("mp4"));
+    QTest::newRow("format prefix") << "format" << QVariant(QStringLiteral("mp"));
+    QTest::newRow("format empty") << "format" << QVariant(QString(""));
+    QTest::newRow("duration other") << "duration" << QVariant(QStringLiteral("59:59"));
+    QTest::newRow("favicon") << "favicon" << QVariant(QStringLiteral("https://site.example/favicon.ico"));
+    QTest::newRow("meta") << "meta" << QVariant(QStringLiteral("{\"title\":\"t\"}"));
 }
 
 void TestLibraryReader::directReadMatchesDriver()
@@ -213,7 +222,9 @@ void TestLibraryReader::directReadMatchesDriver()
     // Two rows after it share its location: the reader reuses that text.
     const int next = addRow(QStringLiteral("next"), QString(), 2, 1, m_noSlash, QStringLiteral("n.mp4"));
     const int third = addRow(QStringLiteral("third"), QString(), 2, 1, m_slash, QStringLiteral("t.mp4"));
-    QVERIFY(m_db->exec(QStringLiteral("UPDATE library SET %1 = ? WHERE insert_time = ?").arg(column), {value, id}));
+    // The first and the last row hold the value, the middle one the default.
+    QVERIFY(m_db->exec(QStringLiteral("UPDATE library SET %1 = ? WHERE insert_time IN (?, ?)").arg(column),
+                       {value, id, third}));
 
     const QString sql = LibraryRowReader::selection()
         + QStringLiteral("AND insert_time IN (%1, %2, %3) ORDER BY insert_time").arg(id).arg(next).arg(third);
@@ -246,8 +257,106 @@ void TestLibraryReader::directReadMatchesDriver()
         QCOMPARE(a.duration, b.duration);
         QCOMPARE(a.sourceUrl, b.sourceUrl);
         QCOMPARE(a.meta, b.meta);
+        QCOMPARE(a.favicon, b.favicon);
         QCOMPARE(a.playlist_head, b.playlist_head);
     }
     QCOMPARE(direct.at(1)->path, QStringLiteral("/data/Music/n.mp4"));
     QCOMPARE(direct.at(2)->path, QStringLiteral("/data/Video/t.mp4"));
 }
+
+// A whole library is read into memory at start, a record per row, and every
+// page the records take is faulted in fresh: what a record holds beyond its
+// texts is paid ten thousand times over.
+void TestLibraryReader::recordsHoldLittlePerRow()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("The sanitizer's allocator keeps its own books, which mallinfo2 does not read.");
+#endif
+    const int rows = 2000;
+    const int location = m_db->insertLocation(QStringLiteral("/home/user/Music/Velkora/"));
+    const QByteArray passphrase = CryptoConstants::storedUrlPassphrase();
+    QVERIFY(m_db->transaction());
+    for (int i = 0; i < rows; ++i) {
+        const QString url = QStringLiteral("https://media.example/videoplayback/%1?expire=1718000000&itag=140").arg(i);
+        QVERIFY(m_db->exec(QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, duration, "
+                                          "medialocation, state, locationId, relativepath, insert_time, snapshot) "
+                                          "VALUES(?, 4000000, ?, ?, 'mp3', '03:25', 1, 3, ?, ?, ?, ?)"),
+                           {QStringLiteral("Song number %1 (official audio)").arg(i), aesEncryptString(url, passphrase),
+                            QStringLiteral("https://www.example.com/watch?v=%1").arg(i), location,
+                            QStringLiteral("Song number %1.mp3").arg(i), 900000 + i,
+                            QStringLiteral("https://img.example.com/vi/%1/hq.jpg").arg(i)}));
+    }
+    QVERIFY(m_db->commit());
+
+    LibraryData data;
+    data.doInit();
+    const QString sql = LibraryRowReader::selection() + QStringLiteral("AND lib.locationId = %1").arg(location);
+    // Warm up the connection's statement and page caches first, so only the
+    // records are counted.
+    QCOMPARE(data.queryLibraryItems(sql).size(), rows);
+    const struct mallinfo2 before = mallinfo2();
+    QVector<LibraryItemPtr> items = data.queryLibraryItems(sql);
+    const struct mallinfo2 after = mallinfo2();
+    const qint64 held = qint64(after.uordblks + after.hblkhd) - qint64(before.uordblks + before.hblkhd);
+    const qint64 perRow = held / rows;
+    const bool addressRead = !items.isEmpty() && items.first()->downloadUrl.startsWith(QLatin1String("https://"));
+    const int read = items.size();
+    items.clear();
+    // The other cases count the library's rows: these go whatever the outcome.
+    QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE locationId = ?"), {location}));
+
+    QCOMPARE(read, rows);
+    QVERIFY(addressRead);
+    // The record with its QObject and reference count, and six texts of 17
+    // to 64 characters: about 1.3 KB. Per-transfer state kept inline in
+    // every record makes it 2.5 KB.
+    QVERIFY2(perRow <= 1600, qPrintable(QStringLiteral("%1 bytes per row").arg(perRow)));
+}
+
+
+// Addresses are decrypted in batches of rows: every row must still get its
+// own, whatever kind its neighbours are and wherever a batch ends.
+void TestLibraryReader::addressesOfManyRows()
+{
+    const int rows = 700;
+    const int location = m_db->insertLocation(QStringLiteral("/data/Many/"));
+    const QByteArray passphrase = CryptoConstants::storedUrlPassphrase();
+    QByteArray directKey = passphrase;
+    directKey.resize(16);
+    QHash<int, QString> expected;
+    QVERIFY(m_db->transaction());
+    for (int i = 0; i < rows; ++i) {
+        const QString url = QStringLiteral("https://media.example/many/%1?sig=%2").arg(i).arg(QString(i % 50, 'x'));
+        QString stored = aesEncryptString(url, passphrase);
+        QString address = url;
+        if (i % 7 == 3) {
+            stored = aesEncryptString(url, directKey);
+        } else if (i % 11 == 5) {
+            stored = url;
+        } else if (i % 13 == 6) {
+            stored = QStringLiteral("bm90IGFuIGFkZHJlc3M=");
+            address.clear();
+        } else if (i % 17 == 8) {
+            stored.clear();
+            address.clear();
+        }
+        expected.insert(700000 + i, address);
+        QVERIFY(m_db->exec(QStringLiteral("INSERT INTO library(title, downloadUrl, medialocation, state, locationId, "
+                                          "relativepath, insert_time) VALUES('many', ?, 1, 3, ?, 'm.mp3', ?)"),
+                           {stored, location, 700000 + i}));
+    }
+    QVERIFY(m_db->commit());
+
+    LibraryData data;
+    data.doInit();
+    const QVector<LibraryItemPtr> items = data.queryLibraryItems(
+        LibraryRowReader::selection() + QStringLiteral("AND lib.locationId = %1 ORDER BY fileId DESC").arg(location));
+    QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE locationId = ?"), {location}));
+
+    QCOMPARE(items.size(), rows);
+    for (const LibraryItemPtr &item : items)
+        QCOMPARE(item->downloadUrl, expected.value(item->insert_time));
+}
+
+QTEST_GUILESS_MAIN(TestLibraryReader)
+#include "tst_library_reader.moc"
