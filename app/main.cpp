@@ -137,7 +137,6 @@ void fillBrowserConfig(QCefConfig &config)
     config.setLogLevel(99);
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));
     config.setBuiltinSchemeName(QStringLiteral("CefView"));
-    config.setRemoteDebuggingPort(9000);
     config.setDebugMode(GlobalApplication::isDebugMode());
     config.setWindowlessRenderingEnabled(true);
     config.setSandboxDisabled(true);
