@@ -51,8 +51,12 @@ void dismissModalsForTestsIfAsked()
     if (!ok || ms < 0)
         return;
     QTimer::singleShot(ms, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            // The test reads what the user would have been told.
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                qDebug().noquote() << "[main] dismissing:" << box->text() << box->informativeText();
             modal->close();
+        }
     });
 }
 
@@ -192,7 +196,13 @@ int main(int argc, char **argv)
     // Lives until the windows are gone: the first instance keeps its lock
     // and socket for its whole run.
     auto instance = std::make_unique<SingleInstance>(AppInfo::instance()->appName());
-    if (!instance->claim()) {
+    const SingleInstance::Claim claim = instance->claim();
+    if (claim == SingleInstance::Claim::NoAnswer) {
+        LinkTranslatorManage::instance()->load(StoragePath::language(QString()));
+        dismissModalsForTestsIfAsked();
+        tellInstanceNotAnswering();
+    }
+    if (claim != SingleInstance::Claim::First) {
         instance.reset();
         app.reset();
         return -1;

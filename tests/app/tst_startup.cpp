@@ -59,7 +59,16 @@ QString dataFolder()
 
 QString lockFile()
 {
-    return SingleInstance::runtimeFolder() + QLatin1Char('/') + QLatin1String(kAppName) + QStringLiteral(".lock");
+    return SingleInstance(QString::fromLatin1(kAppName)).lockName();
+}
+
+// The folder of the program's data; its "storage/.lan" names the interface
+// language.
+bool saveLanguage(const QString &code)
+{
+    const QString storage = dataFolder() + QStringLiteral("/storage");
+    QFile file(storage + QStringLiteral("/.lan"));
+    return QDir().mkpath(storage) && file.open(QIODevice::WriteOnly) && file.write(code.toUtf8()) == code.size();
 }
 
 // System V shared segments a process created at a key, from the kernel's
@@ -159,6 +168,8 @@ private slots:
     void minimizedArgument();
     void secondInstanceRaisesFirst_data();
     void secondInstanceRaisesFirst();
+    void unansweringFirstInstanceIsReported();
+    void anotherMachinesInstanceDoesNotBlock();
     void startsBesideSemaphoreSquatter();
     void crashedFirstInstanceDoesNotBlock();
 
@@ -409,6 +420,41 @@ void TestStartup::secondInstanceRaisesFirst()
 
     first.terminate();
     QCOMPARE(first.finish(), 0);
+}
+
+void TestStartup::unansweringFirstInstanceIsReported()
+{
+    // This process holds the lock and its socket, but takes no request while
+    // it waits for the second start to end: a first instance that hangs.
+    SingleInstance first(QString::fromLatin1(kAppName));
+    QCOMPARE(first.claim(), SingleInstance::Claim::First);
+    QVERIFY(saveLanguage(QStringLiteral("de")));
+    const auto removeData = qScopeGuard([] { QDir(dataFolder()).removeRecursively(); });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELKORA_TEST_DISMISS_MODAL_MS"), QStringLiteral("300"));
+
+    Program second({}, TestEnv::programPath(), env);
+    QCOMPARE(second.finish(), 255);
+    // The user was told, in the language of the interface.
+    QVERIFY2(second.output().contains(QStringLiteral("[main] dismissing: Velkora läuft bereits, reagiert aber nicht.")),
+             qPrintable(second.output()));
+    QVERIFY(productWindows(false).isEmpty());
+}
+
+void TestStartup::anotherMachinesInstanceDoesNotBlock()
+{
+    // A home folder shared with another machine, whose instance holds its
+    // lock there: its socket is out of this machine's reach, and this
+    // machine's start runs on its own.
+    SingleInstance elsewhere(QString::fromLatin1(kAppName), QStringLiteral("elsewhere"));
+    QCOMPARE(elsewhere.claim(), SingleInstance::Claim::First);
+
+    Program program;
+    QVERIFY2(waitForVisibleWindow(), qPrintable(program.output()));
+    QVERIFY(QFileInfo::exists(lockFile()));
+    QVERIFY(QFileInfo::exists(elsewhere.serverName()));
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
 }
 
 void TestStartup::startsBesideSemaphoreSquatter()
