@@ -208,7 +208,8 @@ void TestStartup::shippedProgramHasNoTestRequests()
     QVERIFY(!core.isEmpty());
     QVERIFY(!core.contains(request));
     // Nor do the shipped library and program have the tests' entry points.
-    for (const QByteArray &entry : {QByteArray("setSystemRootForTest"), QByteArray("setHelperPathForTest")}) {
+    for (const QByteArray &entry :
+         {QByteArray("setSystemRootForTest"), QByteArray("setHelperPathForTest"), QByteArray("setDebugRootForTest")}) {
         QVERIFY2(!core.contains(entry), entry.constData());
         QVERIFY2(!shipped.contains(entry), entry.constData());
     }
@@ -222,8 +223,8 @@ void TestStartup::debugModeOnlyFromAKnownFolder_data()
     QTest::addColumn<QString>("folder"); // "<tmp>" stands for the temporary folder
     QTest::addColumn<bool>("debugMode");
 
-    // An unknown (empty) folder would look for /debug/, which the row
-    // makes; a relative one, in the working folder.
+    // An unknown (empty) folder would look for /debug/, which the stand-in
+    // root has; a relative one, in the working folder, which has one too.
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("relative") << QStringLiteral("relative") << false;
     QTest::newRow("program folder with debug") << QStringLiteral("<tmp>/relative") << true;
@@ -235,21 +236,16 @@ void TestStartup::debugModeOnlyFromAKnownFolder()
     QFETCH(QString, folder);
     QFETCH(bool, debugMode);
 
+    // The check looks under a root of this test's own, never at the real
+    // one: suites side by side would make and remove /debug under each
+    // other.
     const QString tmp = QDir::tempPath();
+    const QString root = tmp + QStringLiteral("/root");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/debug")));
+    QVERIFY(QDir().mkpath(root + tmp + QStringLiteral("/relative/debug")));
     QVERIFY(QDir().mkpath(tmp + QStringLiteral("/relative/debug")));
-    // A "debug" folder at the root, where an unknown program folder would
-    // put the check; made here unless some run has made it already.
-    bool madeRootDebug = false;
-    if (folder.isEmpty() && !QFileInfo(QStringLiteral("/debug")).isDir()) {
-        if (::geteuid() != 0)
-            QSKIP("making /debug needs root");
-        QVERIFY(QDir(QStringLiteral("/")).mkdir(QStringLiteral("debug")));
-        madeRootDebug = true;
-    }
-    const auto removeRootDebug = qScopeGuard([madeRootDebug] {
-        if (madeRootDebug)
-            QDir(QStringLiteral("/")).rmdir(QStringLiteral("debug"));
-    });
+    GlobalApplication::setDebugRootForTest(root);
+    const auto realRoot = qScopeGuard([] { GlobalApplication::setDebugRootForTest(QString()); });
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(tmp));
     GlobalApplication::detectDebugMode(folder.replace(QStringLiteral("<tmp>"), tmp));
