@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
+#include "app/FileHelpers.h"
 #include "app/GlobalApplication.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/StartupHelpers.h"
@@ -207,6 +208,8 @@ int main(int argc, char **argv)
         app.reset();
         return -1;
     }
+    // Before anything of this run is written there.
+    const QString dataFolder = StoragePath::makeDataPrivate();
 
     // The keychain is read once, waiting in a local event loop: do it before
     // the services whose construction needs the secrets are under way.
@@ -278,5 +281,9 @@ int main(int argc, char **argv)
     cefConfig.reset();
     instance.reset();
     app.reset();
+    // What the browser (up to its profile's end with the application), the
+    // engine and this run wrote with the umask's mode is left to its user
+    // alone too.
+    restrictTreeToOwner(dataFolder);
     return result;
 }

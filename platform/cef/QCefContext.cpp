@@ -1,5 +1,6 @@
 #include "platform/cef/QCefContext.h"
 
+#include "app/FileHelpers.h"
 #include "platform/cef/QCefBuiltinPages.h"
 #include "platform/cef/QCefView.h"
 #include "platform/cef/QCefViewPage.h"
@@ -230,7 +231,8 @@ QCefContext::QCefContext(QCoreApplication *app, int argc, char **argv, const QCe
 
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     if (!m_config.cachePath().isEmpty()) {
-        QDir().mkpath(m_config.cachePath());
+        // Cached pages of the signed-in session: the user's alone.
+        makePrivatePath(m_config.cachePath());
         profile->setCachePath(m_config.cachePath());
     }
     if (!m_config.userAgent().isEmpty())

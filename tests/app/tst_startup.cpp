@@ -18,6 +18,7 @@
 
 #include <sys/ipc.h>
 #include <sys/sem.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +142,29 @@ QStringList qtKeyFiles(const QString &folder, const QString &key)
             folder + QStringLiteral("/qipc_sharedmemory_") + letters + hash};
 }
 
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
+}
+
+// Everything below folder that another account could enter or read: a
+// folder that is not 0700, a file with any right for group or others.
+QStringList openToOthers(const QString &folder, bool filesToo)
+{
+    QStringList open;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const mode_t mode = modeOf(path);
+        const bool isFolder = it.fileInfo().isDir() && !it.fileInfo().isSymLink();
+        if ((isFolder && mode != 0700) || (!isFolder && filesToo && (mode & 077) != 0))
+            open << QStringLiteral("%1 %2").arg(mode, 4, 8, QLatin1Char('0')).arg(path.mid(folder.size()));
+    }
+    return open;
+}
+
 QProcessEnvironment environmentWithRuntime(const QString &runtime)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -168,6 +192,8 @@ private slots:
     void minimizedArgument();
     void secondInstanceRaisesFirst_data();
     void secondInstanceRaisesFirst();
+    void dataIsItsUsersAlone_data();
+    void dataIsItsUsersAlone();
     void unansweringFirstInstanceIsReported();
     void anotherMachinesInstanceDoesNotBlock();
     void startsBesideSemaphoreSquatter();
@@ -416,6 +442,56 @@ void TestStartup::secondInstanceRaisesFirst()
 
     first.terminate();
     QCOMPARE(first.finish(), 0);
+}
+
+void TestStartup::dataIsItsUsersAlone_data()
+{
+    QTest::addColumn<bool>("leftovers"); // files and folders an older version left open to all
+    QTest::newRow("fresh home") << false;
+    QTest::newRow("left open by an older version") << true;
+}
+
+void TestStartup::dataIsItsUsersAlone()
+{
+    QFETCH(bool, leftovers);
+
+    const QString data = dataFolder();
+    QDir(data).removeRecursively();
+    const auto removeData = qScopeGuard([data] { QDir(data).removeRecursively(); });
+    const QString store = QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db");
+    const QStringList kept = {store, store + QStringLiteral("-wal"), QStringLiteral("/storage/.lan"),
+                              QStringLiteral("/.10c5d0172/5a869/58bb80/snapshot/0123.png"),
+                              QStringLiteral("/.10c5d0172/5a869/58bb80/downloading/upgrade.json"),
+                              QStringLiteral("/logs/velkora.log"), QStringLiteral("/Cache/index")};
+    if (leftovers) {
+        for (const QString &name : kept) {
+            QVERIFY(QDir().mkpath(QFileInfo(data + name).path()));
+            QFile file(data + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(::chmod(QFile::encodeName(data + name).constData(), 0644), 0);
+        }
+        QDirIterator it(data, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QCOMPARE(::chmod(QFile::encodeName(it.next()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(data).constData(), 0755), 0);
+    }
+
+    Program program({QStringLiteral("-m")});
+    QVERIFY2(program.waitForOutput(QStringLiteral("[main] start-up done")), qPrintable(program.output()));
+    // While it runs: every folder is its user's alone, and so are the store
+    // with its companions and whatever was left open.
+    QCOMPARE(modeOf(data), mode_t(0700));
+    QCOMPARE(openToOthers(data, false), QStringList());
+    QStringList privateFiles{store, store + QStringLiteral("-wal"), store + QStringLiteral("-shm")};
+    if (leftovers)
+        privateFiles << kept;
+    for (const QString &name : qAsConst(privateFiles))
+        QVERIFY2(modeOf(data + name) == 0600, qPrintable(QStringLiteral("%1 %2").arg(modeOf(data + name), 0, 8).arg(name)));
+
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
+    // At rest, whatever the browser and the engine wrote meanwhile too.
+    QVERIFY2(openToOthers(data, true).isEmpty(), qPrintable(openToOthers(data, true).join(QLatin1Char('\n'))));
 }
 
 void TestStartup::unansweringFirstInstanceIsReported()
