@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 
+#include <memory>
+
 QString qssResourcePath(const QString &name)
 {
     return QStringLiteral(":/qss/%1").arg(name);
@@ -88,17 +90,23 @@ void applyBrandLook(QApplication *app)
     QApplication::setFont(appFont);
 }
 
-void tellInstanceNotAnswering()
+QMessageBox *instanceNotAnsweringBox()
 {
     const QString name = AppInfo::instance()->appName();
-    QMessageBox box(QMessageBox::Warning, name,
-                    QCoreApplication::translate("StartupHelpers", "%1 is already running, but it does not respond.")
-                        .arg(name),
-                    QMessageBox::Ok);
-    box.setInformativeText(QCoreApplication::translate("StartupHelpers",
-                                                       "Wait a moment and start %1 again. If it still does not "
-                                                       "open, end the running %1 (for example in the system "
-                                                       "monitor) and start it again.")
-                               .arg(name));
-    box.exec();
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, name,
+        QCoreApplication::translate("StartupHelpers", "%1 is already running, but it does not respond.").arg(name),
+        QMessageBox::Ok);
+    box->setInformativeText(QCoreApplication::translate("StartupHelpers",
+                                                        "Wait a moment and start %1 again. If it still does not "
+                                                        "open, end the running %1 (for example in the system "
+                                                        "monitor) and start it again.")
+                                .arg(name));
+    return box;
+}
+
+void tellInstanceNotAnswering()
+{
+    const std::unique_ptr<QMessageBox> box(instanceNotAnsweringBox());
+    box->exec();
 }

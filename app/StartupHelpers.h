@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QApplication;
+class QMessageBox;
 
 // Small pieces of the start-up sequence, kept apart so they can be tested.
 QString qssResourcePath(const QString &name);
@@ -41,3 +42,5 @@ void applyBrandLook(QApplication *app);
 // start that ended without a word would look like a click that did nothing.
 // Modal; in the current interface language.
 void tellInstanceNotAnswering();
+// The box it shows, not yet shown; the caller owns it.
+QMessageBox *instanceNotAnsweringBox();
