@@ -47,7 +47,8 @@ public:
     QString lockName() const;
 
     // How long a later start keeps trying to reach the first instance and
-    // waits for its answer (the first may still be starting).
+    // waits for its answer. Generous: the first may still be starting, and
+    // answers only once its event loop turns.
     void setRaiseTimeout(int ms) { m_raiseTimeoutMs = ms; }
 
     // This machine's name as lock and socket carry it: the host name, with
@@ -87,5 +88,5 @@ private:
     // socket's address).
     int m_folderFd = -1;
     QLocalServer *m_server = nullptr;
-    int m_raiseTimeoutMs = 2000;
+    int m_raiseTimeoutMs = 8000;
 };
