@@ -69,7 +69,8 @@ QString makePrivatePath(QString path)
 
 bool createPrivateFile(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
     if (fd < 0)
         return errno == EEXIST;
     ::close(fd);

@@ -110,8 +110,7 @@ QString SingleInstance::machineName()
     if (::gethostname(host, sizeof(host) - 1) == 0)
         name = QString::fromLocal8Bit(host).left(64);
     for (QChar &c : name) {
-        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                           || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
+        const bool plain = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('-')
                            || c == QLatin1Char('_') || c == QLatin1Char('.');
         if (!plain)
             c = QLatin1Char('_');

@@ -485,8 +485,10 @@ void TestStartup::dataIsItsUsersAlone()
     QStringList privateFiles{store, store + QStringLiteral("-wal"), store + QStringLiteral("-shm")};
     if (leftovers)
         privateFiles << kept;
-    for (const QString &name : qAsConst(privateFiles))
-        QVERIFY2(modeOf(data + name) == 0600, qPrintable(QStringLiteral("%1 %2").arg(modeOf(data + name), 0, 8).arg(name)));
+    for (const QString &name : qAsConst(privateFiles)) {
+        const mode_t mode = modeOf(data + name);
+        QVERIFY2(mode == 0600, qPrintable(QStringLiteral("%1 %2").arg(mode, 0, 8).arg(name)));
+    }
 
     program.terminate();
     QCOMPARE(program.finish(), 0);
@@ -508,8 +510,8 @@ void TestStartup::unansweringFirstInstanceIsReported()
     Program second({}, TestEnv::programPath(), env);
     QCOMPARE(second.finish(), 255);
     // The user was told, in the language of the interface.
-    QVERIFY2(second.output().contains(QStringLiteral("[main] dismissing: Velkora läuft bereits, reagiert aber nicht.")),
-             qPrintable(second.output()));
+    const QString told = QStringLiteral("[main] dismissing: Velkora läuft bereits, reagiert aber nicht.");
+    QVERIFY2(second.output().contains(told), qPrintable(second.output()));
     QVERIFY(productWindows(false).isEmpty());
 }
 

@@ -152,7 +152,8 @@ void TestSingleInstance::plantedFilesNeverBlock()
 
     const QString base = SingleInstance::runtimeFolder();
     QVERIFY(!base.isEmpty());
-    const QString path = base + QLatin1Char('/') + planted.replace(QStringLiteral("<machine>"), SingleInstance::machineName());
+    const QString path =
+        base + QLatin1Char('/') + planted.replace(QStringLiteral("<machine>"), SingleInstance::machineName());
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path + QStringLiteral("/content")));
     } else if (kind == QLatin1String("link")) {
