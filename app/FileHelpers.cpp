@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,6 +15,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtEndian>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool fileExists(QString path)
 {
@@ -44,6 +51,78 @@ QString makePath(QString path)
 QString makeSubPath(QString base, QString name)
 {
     return makePath(base + name);
+}
+
+QString makePrivatePath(QString path)
+{
+    if (path.isEmpty() || dirExists(path))
+        return path;
+    // mkdir gives no more than it is asked for, whatever the umask.
+    QString folder;
+    for (const QString &part : QDir::cleanPath(QDir(path).absolutePath()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        folder += QLatin1Char('/') + part;
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            break;
+    }
+    return path;
+}
+
+bool createPrivateFile(const QString &path)
+{
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
+    if (fd < 0)
+        return errno == EEXIST;
+    ::close(fd);
+    return true;
+}
+
+void restrictToOwner(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(native.constData(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
+        return;
+    if ((info.st_mode & 077) != 0)
+        ::chmod(native.constData(), info.st_mode & 0700);
+}
+
+void restrictTreeToOwner(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    restrictToOwner(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        restrictToOwner(it.next());
+}
+
+namespace {
+
+mode_t processUmask()
+{
+    // umask() cannot be read without setting it, which races with the
+    // threads that create files; the kernel tells it here since Linux 4.7.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        while (!status.atEnd()) {
+            const QByteArray line = status.readLine();
+            bool ok = false;
+            const uint mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return mode_t(mask & 0777);
+        }
+    }
+    return 022;
+}
+
+} // namespace
+
+void giveUsualFileMode(const QString &path)
+{
+    static const mode_t mask = processUmask();
+    ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
 }
 
 QString fileFolderPath(QString path)

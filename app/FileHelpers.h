@@ -14,6 +14,26 @@ bool ensureDirExists(QString path);
 // in the caller's next file operation.
 QString makePath(QString path);
 QString makeSubPath(QString base, QString name);
+
+// The program's own data is its user's alone, whatever the umask: its
+// folders are 0700 and its files 0600. Home folders of older Debian and
+// Ubuntu releases are 0755, open to every account.
+//
+// The path, its missing folders created 0700 (the user's data folders too,
+// as the XDG base-directory rules ask for them).
+QString makePrivatePath(QString path);
+// An empty file at path that only the user may read and write, when
+// nothing is there yet; false when none could be made.
+bool createPrivateFile(const QString &path);
+// Takes the group's and others' rights off what path names, when it is the
+// user's own and no link.
+void restrictToOwner(const QString &path);
+// restrictToOwner for folder and everything below it; links are not
+// followed.
+void restrictTreeToOwner(const QString &folder);
+// A file that leaves the program's data for the user's own folders gets
+// the mode a new file of the user's gets: 0666 less the umask.
+void giveUsualFileMode(const QString &path);
 // The folder part of a file path: no trailing "/", "." for a bare name.
 QString fileFolderPath(QString path);
 QString picturesPath();

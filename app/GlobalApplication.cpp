@@ -2,6 +2,7 @@
 
 #include "app/LinkTranslatorManage.h"
 #include "platform/cef/QCefDevTools.h"
+#include "platform/os/TestHooks.h"
 #include "web/CefBridge.h"
 
 #include <QDir>
@@ -24,7 +25,10 @@ void GlobalApplication::detectDebugMode(const QString &programDir)
         s_debugMode = false;
         return;
     }
-    const QFileInfo debugDir(programDir + QStringLiteral("/debug/"));
+    QString path = programDir + QStringLiteral("/debug/");
+    if (TestHooks::debugModeRoot && path.startsWith(QLatin1Char('/')))
+        path.prepend(TestHooks::debugModeRoot());
+    const QFileInfo debugDir(path);
     s_debugMode = debugDir.exists() && debugDir.isDir();
 }
 

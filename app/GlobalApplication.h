@@ -20,6 +20,13 @@ public:
     // or relative folder means no debug mode.
     static void detectDebugMode(const QString &programDir);
 
+#ifdef VELKORA_TEST_BUILD
+    // Tests stand a folder of their own in for the file-system root under
+    // which the program folder is looked at; empty restores the real root.
+    // Defined by the tests' support code only.
+    static void setDebugRootForTest(const QString &root);
+#endif
+
 private:
     static bool s_debugMode;
 };

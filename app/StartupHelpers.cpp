@@ -7,6 +7,9 @@
 #include <QDebug>
 #include <QFile>
 #include <QFontDatabase>
+#include <QMessageBox>
+
+#include <memory>
 
 QString qssResourcePath(const QString &name)
 {
@@ -85,4 +88,25 @@ void applyBrandLook(QApplication *app)
     appFont.setPixelSize(12);
     appFont.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(appFont);
+}
+
+QMessageBox *instanceNotAnsweringBox()
+{
+    const QString name = AppInfo::instance()->appName();
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, name,
+        QCoreApplication::translate("StartupHelpers", "%1 is already running, but it does not respond.").arg(name),
+        QMessageBox::Ok);
+    box->setInformativeText(QCoreApplication::translate("StartupHelpers",
+                                                        "Wait a moment and start %1 again. If it still does not "
+                                                        "open, end the running %1 (for example in the system "
+                                                        "monitor) and start it again.")
+                                .arg(name));
+    return box;
+}
+
+void tellInstanceNotAnswering()
+{
+    const std::unique_ptr<QMessageBox> box(instanceNotAnsweringBox());
+    box->exec();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QApplication;
+class QMessageBox;
 
 // Small pieces of the start-up sequence, kept apart so they can be tested.
 QString qssResourcePath(const QString &name);
@@ -35,3 +36,11 @@ void applyBrandName();
 // What start-up gives the application's look: the brand style sheet, the
 // fonts of startupFontFiles and the application font.
 void applyBrandLook(QApplication *app);
+
+// Tells the user that the program runs already but its running instance did
+// not answer the request to show its window, and what to do about it: a
+// start that ended without a word would look like a click that did nothing.
+// Modal; in the current interface language.
+void tellInstanceNotAnswering();
+// The box it shows, not yet shown; the caller owns it.
+QMessageBox *instanceNotAnsweringBox();

@@ -46,14 +46,26 @@ QString StoragePath::dataPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
 }
 
+QString StoragePath::makeDataPrivate()
+{
+    // Without the application's name the path would be the parent of every
+    // program's data folder.
+    if (QCoreApplication::applicationName().isEmpty())
+        return QString();
+    const QString root = dataPath();
+    makePrivatePath(root);
+    restrictTreeToOwner(root);
+    return root;
+}
+
 QString StoragePath::storagePath()
 {
-    return makeSubPath(dataPath(), QStringLiteral("storage/"));
+    return makePrivatePath(dataPath() + QStringLiteral("storage/"));
 }
 
 QString StoragePath::databaseDir()
 {
-    return makePath(dataPath() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
+    return makePrivatePath(dataPath() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
 }
 
 QString StoragePath::databasePath()
@@ -63,12 +75,12 @@ QString StoragePath::databasePath()
 
 QString StoragePath::downloadingPath()
 {
-    return makePath(dataPath() + QStringLiteral(".10c5d0172/5a869/58bb80/downloading/"));
+    return makePrivatePath(dataPath() + QStringLiteral(".10c5d0172/5a869/58bb80/downloading/"));
 }
 
 QString StoragePath::snapshotPath(const QString &address)
 {
-    const QString folder = makePath(storagePath() + QStringLiteral("../.10c5d0172/5a869/58bb80/snapshot/"));
+    const QString folder = makePrivatePath(storagePath() + QStringLiteral("../.10c5d0172/5a869/58bb80/snapshot/"));
     return folder + md5Hex(address) + QStringLiteral(".png");
 }
 
@@ -89,7 +101,7 @@ QString StoragePath::searchHistoryPath()
 
 QString StoragePath::logsPath()
 {
-    return makePath(dataPath() + QStringLiteral("logs/"));
+    return makePrivatePath(dataPath() + QStringLiteral("logs/"));
 }
 
 QString StoragePath::defaultSavePath()
@@ -152,6 +164,7 @@ QString StoragePath::language(const QString &lang)
     QFile file(languageFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return QString();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // English is the empty file.
     if (lang != QLatin1String("en"))
         file.write(lang.toUtf8());

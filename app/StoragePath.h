@@ -16,6 +16,11 @@ public:
     static StoragePath *instance();
 
     static QString dataPath();
+    // Makes the data folder its user's alone: created 0700, and every
+    // folder and file below it that an older version or this run left open
+    // to other accounts tightened (the browser's and the engine's too).
+    // The folder, or empty text when it is not known.
+    static QString makeDataPrivate();
     static QString storagePath();
     static QString databaseDir();
     static QString databasePath();

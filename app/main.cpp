@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
+#include "app/FileHelpers.h"
 #include "app/GlobalApplication.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/StartupHelpers.h"
@@ -51,8 +52,12 @@ void dismissModalsForTestsIfAsked()
     if (!ok || ms < 0)
         return;
     QTimer::singleShot(ms, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            // The test reads what the user would have been told.
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                qDebug().noquote() << "[main] dismissing:" << box->text() << box->informativeText();
             modal->close();
+        }
     });
 }
 
@@ -137,7 +142,6 @@ void fillBrowserConfig(QCefConfig &config)
     config.setLogLevel(99);
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));
     config.setBuiltinSchemeName(QStringLiteral("CefView"));
-    config.setRemoteDebuggingPort(9000);
     config.setDebugMode(GlobalApplication::isDebugMode());
     config.setWindowlessRenderingEnabled(true);
     config.setSandboxDisabled(true);
@@ -193,11 +197,19 @@ int main(int argc, char **argv)
     // Lives until the windows are gone: the first instance keeps its lock
     // and socket for its whole run.
     auto instance = std::make_unique<SingleInstance>(AppInfo::instance()->appName());
-    if (!instance->claim()) {
+    const SingleInstance::Claim claim = instance->claim();
+    if (claim == SingleInstance::Claim::NoAnswer) {
+        LinkTranslatorManage::instance()->load(StoragePath::language(QString()));
+        dismissModalsForTestsIfAsked();
+        tellInstanceNotAnswering();
+    }
+    if (claim != SingleInstance::Claim::First) {
         instance.reset();
         app.reset();
         return -1;
     }
+    // Before anything of this run is written there.
+    const QString dataFolder = StoragePath::makeDataPrivate();
 
     // The keychain is read once, waiting in a local event loop: do it before
     // the services whose construction needs the secrets are under way.
@@ -269,5 +281,9 @@ int main(int argc, char **argv)
     cefConfig.reset();
     instance.reset();
     app.reset();
+    // What the browser (up to its profile's end with the application), the
+    // engine and this run wrote with the umask's mode is left to its user
+    // alone too.
+    restrictTreeToOwner(dataFolder);
     return result;
 }

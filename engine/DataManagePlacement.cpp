@@ -207,6 +207,9 @@ bool DataManage::moveDownloadedFile(LibraryItemPtr item)
         }
         QFile::remove(item->path);
     }
+    // In the work folder the file was private; in the user's folder it has
+    // the mode the user's own new files have.
+    giveUsualFileMode(target);
 
     SubtitleDownloader::instance()->moveSubtitles(item->insert_time, target);
     item->relativepath = name;

@@ -1,5 +1,6 @@
 #include "engine/SubtitleDownloader.h"
 
+#include "app/FileHelpers.h"
 #include "app/TextHelpers.h"
 #include "engine/Zarovudoridera.h"
 #include "store/Database.h"
@@ -106,7 +107,8 @@ void SubtitleDownloader::moveSubtitles(int fileId, const QString &mediaPath)
     for (const QString &path : paths) {
         const QString target = media.absoluteDir().path() + QLatin1Char('/') + media.completeBaseName()
                                + QLatin1Char('.') + QFileInfo(path).suffix();
-        QFile::rename(path, target);
+        if (QFile::rename(path, target))
+            giveUsualFileMode(target);
         db->updateDownloadedSubtitle(fileId, target);
     }
 }

@@ -1,5 +1,6 @@
 #include "store/Database.h"
 
+#include "app/FileHelpers.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 
@@ -433,6 +434,11 @@ int Database::addPlaylistCategory(const QString &title)
 bool Database::init(const QString &path)
 {
     m_path = path;
+    // The store holds the download history and the log-in addresses.
+    // SQLite gives its journal, WAL and shared-memory files the mode of
+    // the database file, which is made private before SQLite makes it.
+    if (!path.isEmpty() && path != QLatin1String(":memory:"))
+        createPrivateFile(path);
     QSqlDatabase db = getConnection();
     if (!db.isOpen()) {
         qWarning() << "[Database::init] cannot open the store" << path;

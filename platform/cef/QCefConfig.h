@@ -24,17 +24,14 @@ public:
     void setBuiltinSchemeName(const QString &name) { m_builtinSchemeName = name; }
     QString builtinSchemeName() const { return m_builtinSchemeName; }
 
-    void setRemoteDebuggingPort(int port) { m_remoteDebuggingPort = port; }
-    int remoteDebuggingPort() const { return m_remoteDebuggingPort; }
-
     void setWindowlessRenderingEnabled(bool on) { m_windowlessRendering = on; }
     bool windowlessRenderingEnabled() const { return m_windowlessRendering; }
 
     void setSandboxDisabled(bool on) { m_sandboxDisabled = on; }
     bool sandboxDisabled() const { return m_sandboxDisabled; }
 
-    // Debug mode of the program above: only then is remote debugging of the
-    // pages opened (on the loopback address).
+    // Debug mode of the program above: only then do the developer tools
+    // open (in a window of the program; never through a remote port).
     void setDebugMode(bool on) { m_debugMode = on; }
     bool debugMode() const { return m_debugMode; }
 
@@ -51,7 +48,6 @@ private:
     int m_logLevel = 0;
     QString m_bridgeObjectName = QStringLiteral("CefViewClient");
     QString m_builtinSchemeName = QStringLiteral("CefView");
-    int m_remoteDebuggingPort = 0;
     bool m_windowlessRendering = false;
     bool m_sandboxDisabled = false;
     bool m_debugMode = false;

@@ -1,5 +1,6 @@
 #include "platform/cef/QCefContext.h"
 
+#include "app/FileHelpers.h"
 #include "platform/cef/QCefBuiltinPages.h"
 #include "platform/cef/QCefView.h"
 #include "platform/cef/QCefViewPage.h"
@@ -40,7 +41,6 @@ const char *const kRefusedSwitches[] = {
     "use-fake-ui-for-media-stream",
     "allow-file-access-from-files",
     "allow-universal-access-from-file-urls",
-    "remote-allow-origins",
 };
 
 // How long a visit of all cookies waits for the store's batch before it
@@ -104,7 +104,14 @@ void QCefContext::prepareApplication(const QCefConfig &config)
     if (QWebEngineUrlScheme::schemeByName(config.builtinSchemeName().toLower().toLatin1()).name().isEmpty())
         QCefBuiltinPages::registerScheme(config.builtinSchemeName());
 
-    QStringList flags = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Remote debugging hands full control of every page (its cookies,
+    // script beside the bridge) to whoever reaches the port or the pipe,
+    // and a port on the loopback address is open to every account of the
+    // machine: never, even when the environment the program was started in
+    // asks for it. (Qt WebEngine 5.15 hands Chromium no switch from the
+    // program's own arguments.) Debug mode opens the developer tools in a
+    // window of the program instead (QCefDevTools).
+    QStringList flags = withoutRemoteDebugging(splitChromiumFlags(qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")));
     for (const QString &flag : switchesToApply(config))
         flags.append(QStringLiteral("--") + flag);
     if (config.logLevel() >= 99)
@@ -112,15 +119,78 @@ void QCefContext::prepareApplication(const QCefConfig &config)
     // Chromium refuses to start as root with its sandbox on.
     if (config.sandboxDisabled() || ::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(QLatin1Char(' ')).toLocal8Bit());
-
-    // Remote debugging hands full control of every page (its cookies,
-    // script beside the bridge) to whoever reaches the port, and a port on
-    // the loopback address is open to every account of the machine: never,
-    // even when the environment the program was started in asks for it.
-    // Debug mode opens the developer tools in a window of the program
-    // instead (QCefDevTools).
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", joinChromiumFlags(flags).toLocal8Bit());
     qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
+}
+
+QStringList QCefContext::splitChromiumFlags(const QString &text)
+{
+    // As Qt WebEngine splits the variable: at spaces only; a double quote
+    // opens or closes a quoted stretch and is itself dropped.
+    QStringList arguments;
+    QString argument;
+    bool inArgument = false;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            inArgument = true;
+        } else if (c == QLatin1Char(' ') && !quoted) {
+            if (inArgument)
+                arguments.append(argument);
+            argument.clear();
+            inArgument = false;
+        } else {
+            argument += c;
+            inArgument = true;
+        }
+    }
+    if (!argument.isEmpty())
+        arguments.append(argument);
+    return arguments;
+}
+
+QString QCefContext::joinChromiumFlags(const QStringList &arguments)
+{
+    QStringList parts;
+    for (const QString &argument : arguments) {
+        const bool quote = argument.isEmpty() || argument.contains(QLatin1Char(' '));
+        parts.append(quote ? QLatin1Char('"') + argument + QLatin1Char('"') : argument);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+bool QCefContext::isRemoteDebuggingSwitch(const QString &argument)
+{
+    // Chromium trims the argument, takes "--" or "-" as the switch prefix and
+    // the text up to "=" as its name; names are matched in any case, which
+    // takes in more than Chromium on Linux reads, never less.
+    QString name = argument.trimmed();
+    if (name.startsWith(QLatin1String("--")))
+        name.remove(0, 2);
+    else if (name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    else
+        return false;
+    name = name.section(QLatin1Char('='), 0, 0);
+    return name.startsWith(QLatin1String("remote-debugging"), Qt::CaseInsensitive)
+        || name.compare(QLatin1String("remote-allow-origins"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList QCefContext::withoutRemoteDebugging(const QStringList &arguments)
+{
+    QStringList kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (!isRemoteDebuggingSwitch(arguments.at(i))) {
+            kept.append(arguments.at(i));
+            continue;
+        }
+        // A value given apart ("--remote-debugging-port 9222") goes too.
+        if (!arguments.at(i).contains(QLatin1Char('=')) && i + 1 < arguments.size()
+            && !arguments.at(i + 1).trimmed().startsWith(QLatin1Char('-')))
+            ++i;
+    }
+    return kept;
 }
 
 QStringList QCefContext::switchesToApply(const QCefConfig &config)
@@ -139,6 +209,8 @@ QStringList QCefContext::switchesToApply(const QCefConfig &config)
 
 bool QCefContext::isSwitchRefused(const QString &name)
 {
+    if (isRemoteDebuggingSwitch(QStringLiteral("--") + name))
+        return true;
     for (const char *refused : kRefusedSwitches) {
         if (name == QLatin1String(refused))
             return true;
@@ -159,7 +231,8 @@ QCefContext::QCefContext(QCoreApplication *app, int argc, char **argv, const QCe
 
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     if (!m_config.cachePath().isEmpty()) {
-        QDir().mkpath(m_config.cachePath());
+        // Cached pages of the signed-in session: the user's alone.
+        makePrivatePath(m_config.cachePath());
         profile->setCachePath(m_config.cachePath());
     }
     if (!m_config.userAgent().isEmpty())

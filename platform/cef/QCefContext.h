@@ -28,8 +28,20 @@ public:
     // the attributes, the built-in pages' scheme and every QTWEBENGINE_*
     // variable that the configuration asks for. Qt WebEngine's threads and
     // those of other services read the environment, so nothing changes it
-    // once any thread may run: the context itself never does.
+    // once any thread may run: the context itself never does. Every remote
+    // debugging switch leaves the browser's flags.
     static void prepareApplication(const QCefConfig &config = QCefConfig());
+
+    // QTWEBENGINE_CHROMIUM_FLAGS as Qt WebEngine splits it into arguments,
+    // and back.
+    static QStringList splitChromiumFlags(const QString &text);
+    static QString joinChromiumFlags(const QStringList &arguments);
+    // A switch that opens the browser to remote debugging (a port, a pipe,
+    // their address, the origins allowed to connect), in any spelling
+    // Chromium reads.
+    static bool isRemoteDebuggingSwitch(const QString &argument);
+    // The arguments less those switches and a value given apart from one.
+    static QStringList withoutRemoteDebugging(const QStringList &arguments);
 
     QCefContext(QCoreApplication *app, int argc, char **argv, const QCefConfig *config);
     ~QCefContext() override;
@@ -42,7 +54,8 @@ public:
     QStringList appliedSwitches() const { return m_appliedSwitches; }
 
     // Switches of the configuration that have no safe meaning here: they
-    // would give any page the camera and microphone, or other origins.
+    // would give any page the camera and microphone, other origins, or
+    // remote debugging.
     static bool isSwitchRefused(const QString &name);
     // The switches of the configuration that are applied, as
     // appliedSwitches lists them.

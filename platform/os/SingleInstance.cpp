@@ -4,7 +4,7 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -26,6 +27,9 @@
 namespace {
 
 const char kRaiseMessage[] = "raise\n";
+// What the first instance answers once its event loop has taken the
+// request: a later start that gets no answer knows that the first hangs.
+const char kRaisedAnswer[] = "raised\n";
 
 QString systemRoot()
 {
@@ -91,11 +95,27 @@ bool socketAddress(const QString &folder, const QString &name, sockaddr_un *addr
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &key, QObject *parent)
+SingleInstance::SingleInstance(const QString &key, const QString &machine, QObject *parent)
     : QObject(parent)
     , m_key(key)
+    , m_machine(machine.isEmpty() ? machineName() : machine)
     , m_folder(runtimeFolder())
 {
+}
+
+QString SingleInstance::machineName()
+{
+    char host[256] = {};
+    QString name;
+    if (::gethostname(host, sizeof(host) - 1) == 0)
+        name = QString::fromLocal8Bit(host).left(64);
+    for (QChar &c : name) {
+        const bool plain = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('-')
+                           || c == QLatin1Char('_') || c == QLatin1Char('.');
+        if (!plain)
+            c = QLatin1Char('_');
+    }
+    return name.isEmpty() || name.startsWith(QLatin1Char('.')) ? QStringLiteral("localhost") : name;
 }
 
 SingleInstance::~SingleInstance()
@@ -132,37 +152,48 @@ QString SingleInstance::runtimeFolder()
     return isPrivateFolder(folder) ? folder : QString();
 }
 
-QString SingleInstance::serverName() const
+QString SingleInstance::socketFileName() const
 {
-    return m_folder + QLatin1Char('/') + m_key + QStringLiteral(".socket");
+    return m_key + QLatin1Char('@') + m_machine + QStringLiteral(".socket");
 }
 
-bool SingleInstance::claim()
+QString SingleInstance::serverName() const
+{
+    return m_folder + QLatin1Char('/') + socketFileName();
+}
+
+QString SingleInstance::lockName() const
+{
+    return m_folder + QLatin1Char('/') + m_key + QLatin1Char('@') + m_machine + QStringLiteral(".lock");
+}
+
+SingleInstance::Claim SingleInstance::claim()
 {
     if (m_folder.isEmpty()) {
         qWarning() << "[SingleInstance] no private runtime folder; starting without the single-instance guard";
-        return true;
+        return Claim::First;
     }
     switch (takeLock()) {
     case Lock::HeldByOther:
-        if (!sendRaise())
-            qWarning() << "[SingleInstance] the running instance did not answer";
-        return false;
+        if (sendRaise())
+            return Claim::Raised;
+        qWarning() << "[SingleInstance] the running instance did not answer";
+        return Claim::NoAnswer;
     case Lock::Unavailable:
         // Without the lock this start cannot tell whether the socket is
         // another instance's: it leaves it alone.
         qWarning() << "[SingleInstance] lock unavailable; starting without the single-instance guard";
-        return true;
+        return Claim::First;
     case Lock::Taken:
         break;
     }
     listen();
-    return true;
+    return Claim::First;
 }
 
 SingleInstance::Lock SingleInstance::takeLock()
 {
-    const QByteArray path = QFile::encodeName(m_folder + QLatin1Char('/') + m_key + QStringLiteral(".lock"));
+    const QByteArray path = QFile::encodeName(lockName());
     for (int attempt = 0; attempt < 2; ++attempt) {
         // Non-blocking, so that a pipe in its place cannot stall the open.
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
@@ -193,35 +224,63 @@ SingleInstance::Lock SingleInstance::takeLock()
 
 bool SingleInstance::sendRaise()
 {
-    QElapsedTimer timer;
-    timer.start();
+    const QDeadlineTimer deadline(m_raiseTimeoutMs);
     do {
-        if (sendRaiseOnce())
+        switch (sendRaiseOnce(deadline)) {
+        case Send::Answered:
             return true;
+        case Send::Silent:
+            return false;
+        case Send::Unreachable:
+            break;
+        }
         QThread::msleep(50);
-    } while (timer.elapsed() < m_raiseTimeoutMs);
+    } while (!deadline.hasExpired());
     return false;
 }
 
-bool SingleInstance::sendRaiseOnce()
+SingleInstance::Send SingleInstance::sendRaiseOnce(const QDeadlineTimer &deadline)
 {
     sockaddr_un address;
     int folderFd = -1;
-    if (!socketAddress(m_folder, m_key + QStringLiteral(".socket"), &address, &folderFd))
-        return false;
+    if (!socketAddress(m_folder, socketFileName(), &address, &folderFd))
+        return Send::Unreachable;
     // Non-blocking: a first instance that no longer accepts cannot hold
     // this start; a full queue is tried again.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    bool sent = false;
+    Send result = Send::Unreachable;
     if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0) {
         const ssize_t size = ssize_t(sizeof(kRaiseMessage) - 1);
-        sent = ::send(fd, kRaiseMessage, size_t(size), MSG_NOSIGNAL) == size;
+        if (::send(fd, kRaiseMessage, size_t(size), MSG_NOSIGNAL) == size) {
+            // Sent means only that the kernel took it: the answer tells that
+            // the first instance acted on it.
+            result = Send::Silent;
+            QByteArray answer;
+            const QByteArray expected(kRaisedAnswer);
+            for (;;) {
+                const qint64 left = deadline.remainingTime();
+                pollfd readable{fd, POLLIN, 0};
+                if (left <= 0 || ::poll(&readable, 1, int(left)) <= 0)
+                    break;
+                char buffer[16];
+                const ssize_t got = ::recv(fd, buffer, sizeof(buffer), 0);
+                if (got <= 0)
+                    break;
+                answer.append(buffer, int(got));
+                if (answer.startsWith(expected)) {
+                    result = Send::Answered;
+                    break;
+                }
+                if (answer.size() >= expected.size())
+                    break;
+            }
+        }
     }
     if (fd >= 0)
         ::close(fd);
     if (folderFd >= 0)
         ::close(folderFd);
-    return sent;
+    return result;
 }
 
 void SingleInstance::listen()
@@ -233,7 +292,7 @@ void SingleInstance::listen()
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     // The folder is this user's alone: the socket needs no rights of its
     // own to keep others out.
-    if (fd < 0 || !socketAddress(m_folder, m_key + QStringLiteral(".socket"), &address, &m_folderFd)
+    if (fd < 0 || !socketAddress(m_folder, socketFileName(), &address, &m_folderFd)
         || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 16) != 0) {
         const int error = errno;
         qWarning() << "[SingleInstance] cannot listen at" << serverName() << ":" << std::strerror(error);
@@ -255,6 +314,8 @@ void SingleInstance::listen()
                     if (socket->readLine() == kRaiseMessage) {
                         qDebug() << "[SingleInstance] raise requested";
                         emit raiseRequested();
+                        socket->write(kRaisedAnswer);
+                        socket->flush();
                     }
                 }
             });

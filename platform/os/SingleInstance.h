@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QDeadlineTimer;
 class QLocalServer;
 
 // One running instance per user. A lock held on a file tells a live first
@@ -14,25 +15,45 @@ class QLocalServer;
 // while the program may still run. Nothing here uses a System V key: those
 // are global across users, and another account could hold the semaphore
 // behind one.
+//
+// Lock and socket are named after the machine as well: a home folder shared
+// between machines shows one machine's lock to the others, but a local
+// socket reaches only processes of the machine that made it. Each machine
+// keeps its own instance.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    explicit SingleInstance(const QString &key, QObject *parent = nullptr);
+    enum class Claim {
+        // This process is the first instance: it holds the lock and listens
+        // for raise requests. Also when no lock can be had at all: the start
+        // then goes on unguarded.
+        First,
+        // A live instance runs and has raised its window.
+        Raised,
+        // An instance holds the lock but did not answer in time: it hangs,
+        // or its socket cannot be reached.
+        NoAnswer,
+    };
+
+    // machine: whose lock and socket to use; empty for this machine's.
+    explicit SingleInstance(const QString &key, const QString &machine = QString(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this process is the first instance: it then holds the lock
-    // and listens for raise requests. False when a live instance runs: that
-    // instance was asked to raise its window. A lock that cannot be taken
-    // for any other reason never stops a start: the start goes on unguarded.
-    bool claim();
+    Claim claim();
 
     // The socket's path, however long.
     QString serverName() const;
+    QString lockName() const;
 
-    // How long a later start keeps trying to reach the first instance's
-    // socket (the first may still be starting).
+    // How long a later start keeps trying to reach the first instance and
+    // waits for its answer. Generous: the first may still be starting, and
+    // answers only once its event loop turns.
     void setRaiseTimeout(int ms) { m_raiseTimeoutMs = ms; }
+
+    // This machine's name as lock and socket carry it: the host name, with
+    // every character that has no place in a file name replaced.
+    static QString machineName();
 
     // Found from the user alone: .cache/velkora-runtime in the user's home
     // folder as the password database names it (HOME may name another
@@ -52,17 +73,20 @@ signals:
 
 private:
     enum class Lock { Taken, HeldByOther, Unavailable };
+    enum class Send { Answered, Unreachable, Silent };
     Lock takeLock();
     bool sendRaise();
-    bool sendRaiseOnce();
+    Send sendRaiseOnce(const QDeadlineTimer &deadline);
     void listen();
+    QString socketFileName() const;
 
     QString m_key;
+    QString m_machine;
     QString m_folder;
     int m_lockFd = -1;
     // Open while the socket is bound through it (a path too long for a
     // socket's address).
     int m_folderFd = -1;
     QLocalServer *m_server = nullptr;
-    int m_raiseTimeoutMs = 2000;
+    int m_raiseTimeoutMs = 8000;
 };

@@ -14,6 +14,11 @@ namespace TestHooks {
 // the real root.
 QString singleInstanceRoot() __attribute__((weak));
 
+// A folder that stands in for the file-system root where debug mode's
+// "debug" folder is looked for, so that tests never make one at the real
+// root; empty for the real root.
+QString debugModeRoot() __attribute__((weak));
+
 // Another update helper than the program's own; empty for its own.
 QString updateHelperPath() __attribute__((weak));
 

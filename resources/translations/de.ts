@@ -2726,6 +2726,17 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
     </message>
 </context>
 <context>
+    <name>StartupHelpers</name>
+    <message>
+        <source>%1 is already running, but it does not respond.</source>
+        <translation>%1 läuft bereits, reagiert aber nicht.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
+        <translation>Warten Sie einen Moment und starten Sie %1 erneut. Wenn es sich weiterhin nicht öffnet, beenden Sie das laufende %1 (zum Beispiel in der Systemüberwachung) und starten Sie es neu.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>

@@ -2726,6 +2726,17 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
     </message>
 </context>
 <context>
+    <name>StartupHelpers</name>
+    <message>
+        <source>%1 is already running, but it does not respond.</source>
+        <translation>%1 ya se está ejecutando, pero no responde.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
+        <translation>Espere un momento y vuelva a iniciar %1. Si sigue sin abrirse, cierre el %1 en ejecución (por ejemplo, en el monitor del sistema) y vuelva a iniciarlo.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>

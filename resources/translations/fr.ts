@@ -2726,6 +2726,17 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
     </message>
 </context>
 <context>
+    <name>StartupHelpers</name>
+    <message>
+        <source>%1 is already running, but it does not respond.</source>
+        <translation>%1 est déjà en cours d&apos;exécution, mais ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
+        <translation>Patientez un instant, puis relancez %1. S&apos;il ne s&apos;ouvre toujours pas, arrêtez le %1 en cours (par exemple dans le moniteur système) et relancez-le.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>

@@ -2726,6 +2726,17 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
     </message>
 </context>
 <context>
+    <name>StartupHelpers</name>
+    <message>
+        <source>%1 is already running, but it does not respond.</source>
+        <translation>%1 è già in esecuzione, ma non risponde.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
+        <translation>Attendi un momento e avvia di nuovo %1. Se ancora non si apre, chiudi il %1 in esecuzione (ad esempio dal monitor di sistema) e avvialo di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>

@@ -2726,6 +2726,17 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>StartupHelpers</name>
+    <message>
+        <source>%1 is already running, but it does not respond.</source>
+        <translation>%1이(가) 이미 실행 중이지만 응답하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
+        <translation>잠시 기다린 후 %1을(를) 다시 시작하세요. 그래도 열리지 않으면 실행 중인 %1을(를) (예: 시스템 모니터에서) 종료한 후 다시 시작하세요.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>

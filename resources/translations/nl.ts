@@ -2726,6 +2726,17 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
     </message>
 </context>
 <context>
+    <name>StartupHelpers</name>
+    <message>
+        <source>%1 is already running, but it does not respond.</source>
+        <translation>%1 is al actief, maar reageert niet.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
+        <translation>Wacht even en start %1 opnieuw. Opent het nog steeds niet, sluit dan de actieve %1 af (bijvoorbeeld in systeembewaking) en start het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>

@@ -2726,6 +2726,17 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
     </message>
 </context>
 <context>
+    <name>StartupHelpers</name>
+    <message>
+        <source>%1 is already running, but it does not respond.</source>
+        <translation>%1 jest już uruchomiony, ale nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
+        <translation>Poczekaj chwilę i uruchom %1 ponownie. Jeśli nadal się nie otwiera, zakończ działający %1 (na przykład w monitorze systemu) i uruchom go ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>

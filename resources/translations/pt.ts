@@ -2726,6 +2726,17 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
     </message>
 </context>
 <context>
+    <name>StartupHelpers</name>
+    <message>
+        <source>%1 is already running, but it does not respond.</source>
+        <translation>%1 já está em execução, mas não responde.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
+        <translation>Aguarde um momento e inicie o %1 novamente. Se ainda não abrir, encerre o %1 em execução (por exemplo, no monitor do sistema) e inicie-o novamente.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>

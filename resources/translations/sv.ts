@@ -2726,6 +2726,17 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
     </message>
 </context>
 <context>
+    <name>StartupHelpers</name>
+    <message>
+        <source>%1 is already running, but it does not respond.</source>
+        <translation>%1 körs redan men svarar inte.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
+        <translation>Vänta en stund och starta %1 igen. Om det fortfarande inte öppnas, avsluta det körande %1 (till exempel i systemövervakaren) och starta det igen.</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>

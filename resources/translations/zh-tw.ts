@@ -2726,6 +2726,17 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>StartupHelpers</name>
+    <message>
+        <source>%1 is already running, but it does not respond.</source>
+        <translation>%1 已在執行，但沒有回應。</translation>
+    </message>
+    <message>
+        <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
+        <translation>請稍候片刻後再次啟動 %1。如果仍然無法開啟，請結束正在執行的 %1（例如在系統監視器中），然後重新啟動。</translation>
+    </message>
+</context>
+<context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>

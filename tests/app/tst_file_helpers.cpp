@@ -11,6 +11,9 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Keeps the desktop's showFile, records the rest.
@@ -41,6 +44,7 @@ private slots:
     void cleanup();
     void existenceAndCreation();
     void ensureDirOnAFile();
+    void privateTreeLeavesWhatIsNotItsOwn();
     void folderPath_data();
     void folderPath();
     void pathInsideFolder_data();
@@ -106,6 +110,57 @@ void TestFileHelpers::ensureDirOnAFile()
     QVERIFY(QFileInfo(file).isFile());
     QCOMPARE(makePath(file), file);
     QVERIFY(QFileInfo(file).isFile());
+}
+
+void TestFileHelpers::privateTreeLeavesWhatIsNotItsOwn()
+{
+    // The data folder as an older version left it, with a link to a folder
+    // of the user's elsewhere and to a file there, and a file of another
+    // account's: the tightening stops at each of them.
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString data = tmp.filePath(QStringLiteral("data"));
+    const QString elsewhere = tmp.filePath(QStringLiteral("music"));
+    QVERIFY(QDir().mkpath(data + QStringLiteral("/storage")));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const auto make = [](const QString &path, mode_t mode) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    const auto modeOf = [](const QString &path) {
+        struct stat info;
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
+    };
+    QVERIFY(make(data + QStringLiteral("/storage/.lan"), 0644));
+    QVERIFY(make(data + QStringLiteral("/storage/run.sh"), 0755));
+    QVERIFY(make(elsewhere + QStringLiteral("/song.mp3"), 0644));
+    QVERIFY(QFile::link(elsewhere, data + QStringLiteral("/linked")));
+    QVERIFY(QFile::link(elsewhere + QStringLiteral("/song.mp3"), data + QStringLiteral("/song.mp3")));
+    const QString others = data + QStringLiteral("/others.db");
+    QVERIFY(make(others, 0644));
+    // The suite runs as root, which can hand a file to another account.
+    const bool handedOver = ::geteuid() == 0 && ::chown(QFile::encodeName(others).constData(), 65534, 65534) == 0;
+    for (const QString &folder : {data, data + QStringLiteral("/storage"), elsewhere})
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+
+    restrictTreeToOwner(data);
+
+    QCOMPARE(modeOf(data), mode_t(0700));
+    QCOMPARE(modeOf(data + QStringLiteral("/storage")), mode_t(0700));
+    QCOMPARE(modeOf(data + QStringLiteral("/storage/.lan")), mode_t(0600));
+    QCOMPARE(modeOf(data + QStringLiteral("/storage/run.sh")), mode_t(0700));
+    QCOMPARE(modeOf(elsewhere), mode_t(0755));
+    QCOMPARE(modeOf(elsewhere + QStringLiteral("/song.mp3")), mode_t(0644));
+    if (handedOver)
+        QCOMPARE(modeOf(others), mode_t(0644));
+
+    // Folders made private are 0700 whatever the umask, their parents too
+    // when they were missing.
+    const mode_t before = ::umask(0);
+    const QString made = makePrivatePath(tmp.filePath(QStringLiteral("new/deeper")));
+    ::umask(before);
+    QCOMPARE(modeOf(made), mode_t(0700));
+    QCOMPARE(modeOf(tmp.filePath(QStringLiteral("new"))), mode_t(0700));
 }
 
 void TestFileHelpers::folderPath_data()

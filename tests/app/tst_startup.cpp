@@ -18,6 +18,7 @@
 
 #include <sys/ipc.h>
 #include <sys/sem.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,7 +60,16 @@ QString dataFolder()
 
 QString lockFile()
 {
-    return SingleInstance::runtimeFolder() + QLatin1Char('/') + QLatin1String(kAppName) + QStringLiteral(".lock");
+    return SingleInstance(QString::fromLatin1(kAppName)).lockName();
+}
+
+// The folder of the program's data; its "storage/.lan" names the interface
+// language.
+bool saveLanguage(const QString &code)
+{
+    const QString storage = dataFolder() + QStringLiteral("/storage");
+    QFile file(storage + QStringLiteral("/.lan"));
+    return QDir().mkpath(storage) && file.open(QIODevice::WriteOnly) && file.write(code.toUtf8()) == code.size();
 }
 
 // System V shared segments a process created at a key, from the kernel's
@@ -132,6 +142,29 @@ QStringList qtKeyFiles(const QString &folder, const QString &key)
             folder + QStringLiteral("/qipc_sharedmemory_") + letters + hash};
 }
 
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
+}
+
+// Everything below folder that another account could enter or read: a
+// folder that is not 0700, a file with any right for group or others.
+QStringList openToOthers(const QString &folder, bool filesToo)
+{
+    QStringList open;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const mode_t mode = modeOf(path);
+        const bool isFolder = it.fileInfo().isDir() && !it.fileInfo().isSymLink();
+        if ((isFolder && mode != 0700) || (!isFolder && filesToo && (mode & 077) != 0))
+            open << QStringLiteral("%1 %2").arg(mode, 4, 8, QLatin1Char('0')).arg(path.mid(folder.size()));
+    }
+    return open;
+}
+
 QProcessEnvironment environmentWithRuntime(const QString &runtime)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -159,6 +192,10 @@ private slots:
     void minimizedArgument();
     void secondInstanceRaisesFirst_data();
     void secondInstanceRaisesFirst();
+    void dataIsItsUsersAlone_data();
+    void dataIsItsUsersAlone();
+    void unansweringFirstInstanceIsReported();
+    void anotherMachinesInstanceDoesNotBlock();
     void startsBesideSemaphoreSquatter();
     void crashedFirstInstanceDoesNotBlock();
 
@@ -197,7 +234,8 @@ void TestStartup::shippedProgramHasNoTestRequests()
     QVERIFY(!core.isEmpty());
     QVERIFY(!core.contains(request));
     // Nor do the shipped library and program have the tests' entry points.
-    for (const QByteArray &entry : {QByteArray("setSystemRootForTest"), QByteArray("setHelperPathForTest")}) {
+    for (const QByteArray &entry :
+         {QByteArray("setSystemRootForTest"), QByteArray("setHelperPathForTest"), QByteArray("setDebugRootForTest")}) {
         QVERIFY2(!core.contains(entry), entry.constData());
         QVERIFY2(!shipped.contains(entry), entry.constData());
     }
@@ -211,8 +249,8 @@ void TestStartup::debugModeOnlyFromAKnownFolder_data()
     QTest::addColumn<QString>("folder"); // "<tmp>" stands for the temporary folder
     QTest::addColumn<bool>("debugMode");
 
-    // An unknown (empty) folder would look for /debug/, which the row
-    // makes; a relative one, in the working folder.
+    // An unknown (empty) folder would look for /debug/, which the stand-in
+    // root has; a relative one, in the working folder, which has one too.
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("relative") << QStringLiteral("relative") << false;
     QTest::newRow("program folder with debug") << QStringLiteral("<tmp>/relative") << true;
@@ -224,21 +262,16 @@ void TestStartup::debugModeOnlyFromAKnownFolder()
     QFETCH(QString, folder);
     QFETCH(bool, debugMode);
 
+    // The check looks under a root of this test's own, never at the real
+    // one: suites side by side would make and remove /debug under each
+    // other.
     const QString tmp = QDir::tempPath();
+    const QString root = tmp + QStringLiteral("/root");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/debug")));
+    QVERIFY(QDir().mkpath(root + tmp + QStringLiteral("/relative/debug")));
     QVERIFY(QDir().mkpath(tmp + QStringLiteral("/relative/debug")));
-    // A "debug" folder at the root, where an unknown program folder would
-    // put the check; made here unless some run has made it already.
-    bool madeRootDebug = false;
-    if (folder.isEmpty() && !QFileInfo(QStringLiteral("/debug")).isDir()) {
-        if (::geteuid() != 0)
-            QSKIP("making /debug needs root");
-        QVERIFY(QDir(QStringLiteral("/")).mkdir(QStringLiteral("debug")));
-        madeRootDebug = true;
-    }
-    const auto removeRootDebug = qScopeGuard([madeRootDebug] {
-        if (madeRootDebug)
-            QDir(QStringLiteral("/")).rmdir(QStringLiteral("debug"));
-    });
+    GlobalApplication::setDebugRootForTest(root);
+    const auto realRoot = qScopeGuard([] { GlobalApplication::setDebugRootForTest(QString()); });
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(tmp));
     GlobalApplication::detectDebugMode(folder.replace(QStringLiteral("<tmp>"), tmp));
@@ -409,6 +442,93 @@ void TestStartup::secondInstanceRaisesFirst()
 
     first.terminate();
     QCOMPARE(first.finish(), 0);
+}
+
+void TestStartup::dataIsItsUsersAlone_data()
+{
+    QTest::addColumn<bool>("leftovers"); // files and folders an older version left open to all
+    QTest::newRow("fresh home") << false;
+    QTest::newRow("left open by an older version") << true;
+}
+
+void TestStartup::dataIsItsUsersAlone()
+{
+    QFETCH(bool, leftovers);
+
+    const QString data = dataFolder();
+    QDir(data).removeRecursively();
+    const auto removeData = qScopeGuard([data] { QDir(data).removeRecursively(); });
+    const QString store = QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db");
+    const QStringList kept = {store, store + QStringLiteral("-wal"), QStringLiteral("/storage/.lan"),
+                              QStringLiteral("/.10c5d0172/5a869/58bb80/snapshot/0123.png"),
+                              QStringLiteral("/.10c5d0172/5a869/58bb80/downloading/upgrade.json"),
+                              QStringLiteral("/logs/velkora.log"), QStringLiteral("/Cache/index")};
+    if (leftovers) {
+        for (const QString &name : kept) {
+            QVERIFY(QDir().mkpath(QFileInfo(data + name).path()));
+            QFile file(data + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(::chmod(QFile::encodeName(data + name).constData(), 0644), 0);
+        }
+        QDirIterator it(data, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QCOMPARE(::chmod(QFile::encodeName(it.next()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(data).constData(), 0755), 0);
+    }
+
+    Program program({QStringLiteral("-m")});
+    QVERIFY2(program.waitForOutput(QStringLiteral("[main] start-up done")), qPrintable(program.output()));
+    // While it runs: every folder is its user's alone, and so are the store
+    // with its companions and whatever was left open.
+    QCOMPARE(modeOf(data), mode_t(0700));
+    QCOMPARE(openToOthers(data, false), QStringList());
+    QStringList privateFiles{store, store + QStringLiteral("-wal"), store + QStringLiteral("-shm")};
+    if (leftovers)
+        privateFiles << kept;
+    for (const QString &name : qAsConst(privateFiles)) {
+        const mode_t mode = modeOf(data + name);
+        QVERIFY2(mode == 0600, qPrintable(QStringLiteral("%1 %2").arg(mode, 0, 8).arg(name)));
+    }
+
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
+    // At rest, whatever the browser and the engine wrote meanwhile too.
+    QVERIFY2(openToOthers(data, true).isEmpty(), qPrintable(openToOthers(data, true).join(QLatin1Char('\n'))));
+}
+
+void TestStartup::unansweringFirstInstanceIsReported()
+{
+    // This process holds the lock and its socket, but takes no request while
+    // it waits for the second start to end: a first instance that hangs.
+    SingleInstance first(QString::fromLatin1(kAppName));
+    QCOMPARE(first.claim(), SingleInstance::Claim::First);
+    QVERIFY(saveLanguage(QStringLiteral("de")));
+    const auto removeData = qScopeGuard([] { QDir(dataFolder()).removeRecursively(); });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELKORA_TEST_DISMISS_MODAL_MS"), QStringLiteral("300"));
+
+    Program second({}, TestEnv::programPath(), env);
+    QCOMPARE(second.finish(), 255);
+    // The user was told, in the language of the interface.
+    const QString told = QStringLiteral("[main] dismissing: Velkora läuft bereits, reagiert aber nicht.");
+    QVERIFY2(second.output().contains(told), qPrintable(second.output()));
+    QVERIFY(productWindows(false).isEmpty());
+}
+
+void TestStartup::anotherMachinesInstanceDoesNotBlock()
+{
+    // A home folder shared with another machine, whose instance holds its
+    // lock there: its socket is out of this machine's reach, and this
+    // machine's start runs on its own.
+    SingleInstance elsewhere(QString::fromLatin1(kAppName), QStringLiteral("elsewhere"));
+    QCOMPARE(elsewhere.claim(), SingleInstance::Claim::First);
+
+    Program program;
+    QVERIFY2(waitForVisibleWindow(), qPrintable(program.output()));
+    QVERIFY(QFileInfo::exists(lockFile()));
+    QVERIFY(QFileInfo::exists(elsewhere.serverName()));
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
 }
 
 void TestStartup::startsBesideSemaphoreSquatter()

@@ -11,6 +11,8 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Single download requests through the download manager, the real engine
 // and the local test server: from the request to the filed file, failures,
 // the automatic re-parse, pause and resume, and request paths that try to
@@ -392,6 +394,8 @@ void TestDownloadFlow::pauseAndResumeKeepTheTask()
     // Reports the engine sent after the pause have arrived.
     QVERIFY(laterDownloadDone(m_server));
     QVERIFY(complete.isEmpty());
+    // The program's data is private: a start tightens the paused part too.
+    restrictToOwner(item->path);
 
     DataManage::instance()->startDownload(item);
     QCOMPARE(item->getDownloadCallbackId(), task);
@@ -399,6 +403,14 @@ void TestDownloadFlow::pauseAndResumeKeepTheTask()
     QFile file(DownloadFixture::downloadFolder() + QStringLiteral("video/Slow.mp4"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), TestServer::patternData(0, size));
+    // In the user's folder it has the mode of any new file of the user's.
+    QFile usual(QDir::temp().filePath(QStringLiteral("usual-mode")));
+    QVERIFY(usual.open(QIODevice::WriteOnly));
+    const auto modeOf = [](const QString &path) {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
+    };
+    QCOMPARE(modeOf(file.fileName()), modeOf(usual.fileName()));
 }
 
 void TestDownloadFlow::resumeRightAfterPause()

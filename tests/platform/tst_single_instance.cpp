@@ -1,7 +1,16 @@
 // The single-instance guard in one process: which folder holds its files,
-// what a later claim does, and that nothing planted in its way stops a start.
+// what a later claim does, that nothing planted in its way stops a start,
+// that another machine's instance never does, and what the user is told
+// when the running instance does not answer.
+#include "tests/support/ModalAutoAnswer.h"
+
+#include "app/AppConfig.h"
+#include "app/LinkTranslatorManage.h"
+#include "app/StartupHelpers.h"
 #include "platform/os/SingleInstance.h"
 
+#include <QMessageBox>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <pwd.h>
@@ -25,6 +34,24 @@ QString passwdHome()
     return entry ? QFile::decodeName(entry->pw_dir) : QString();
 }
 
+using Claim = SingleInstance::Claim;
+
+// A later start's claim, made on a thread of its own while this one keeps
+// its event loop turning, as a first instance's does: the first answers.
+// The later instance ends with the thread's work.
+Claim claimFromElsewhere(const QString &key, const QString &machine = QString())
+{
+    QFuture<Claim> later = QtConcurrent::run([key, machine] {
+        SingleInstance instance(key, machine);
+        instance.setRaiseTimeout(5000);
+        return instance.claim();
+    });
+    // Generous: the answer waits for this thread's event loop only.
+    if (!QTest::qWaitFor([&later] { return later.isFinished(); }, 20000))
+        return Claim::NoAnswer;
+    return later.result();
+}
+
 } // namespace
 
 class TestSingleInstance : public QObject
@@ -36,14 +63,15 @@ private slots:
     void laterClaimRaisesFirst();
     void plantedFilesNeverBlock_data();
     void plantedFilesNeverBlock();
-    void oneLockWhateverTheLoginFolder_data();
-    void oneLockWhateverTheLoginFolder();
+    void oneLockWhateverTheEnvironment_data();
+    void oneLockWhateverTheEnvironment();
+    void anotherMachinesInstanceDoesNotBlock();
+    void unansweredClaimTellsTheUser_data();
+    void unansweredClaimTellsTheUser();
     void deepHomeFolder();
 
 private:
-    QString loginFolder() const;
-    QString fallbackFolder() const;
-    void setLoginFolder(bool present);
+    QString privateFolder() const;
 
     QString m_root;
 };
@@ -55,55 +83,40 @@ void TestSingleInstance::initTestCase()
     QVERIFY(QDir().mkpath(m_root));
     SingleInstance::setSystemRootForTest(m_root);
     QVERIFY(!passwdHome().isEmpty());
+    // The brand's name and the translations come with the resource bundle.
+    QVERIFY(loadAppConfig());
 }
 
 void TestSingleInstance::cleanup()
 {
     SingleInstance::setSystemRootForTest(m_root);
-    QDir(m_root + QStringLiteral("/run")).removeRecursively();
 }
 
-QString TestSingleInstance::loginFolder() const
-{
-    return m_root + QStringLiteral("/run/user/") + QString::number(::geteuid());
-}
-
-QString TestSingleInstance::fallbackFolder() const
+QString TestSingleInstance::privateFolder() const
 {
     return m_root + QDir::cleanPath(passwdHome()) + QStringLiteral("/.cache/velkora-runtime");
-}
-
-// The login's private runtime folder /run/user/<uid> as a login manager
-// makes it, or none.
-void TestSingleInstance::setLoginFolder(bool present)
-{
-    if (!present) {
-        QDir(m_root + QStringLiteral("/run")).removeRecursively();
-        return;
-    }
-    QVERIFY(QDir().mkpath(loginFolder()));
-    QCOMPARE(::chmod(QFile::encodeName(m_root + QStringLiteral("/run/user")).constData(), 0755), 0);
-    QCOMPARE(::chmod(QFile::encodeName(loginFolder()).constData(), 0700), 0);
 }
 
 void TestSingleInstance::laterClaimRaisesFirst()
 {
     const QString key = QStringLiteral("Raise");
     SingleInstance first(key);
-    QVERIFY(first.claim());
+    QCOMPARE(first.claim(), Claim::First);
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
 
-    SingleInstance later(key);
-    QVERIFY(!later.claim());
-    QVERIFY(raised.wait());
+    QCOMPARE(claimFromElsewhere(key), Claim::Raised);
+    QCOMPARE(raised.size(), 1);
 
-    // Lock and socket are in the private folder; no System V key file is
-    // made anywhere, and nothing of the guard is in the shared temporary
-    // folder.
+    // Lock and socket are in the private folder, named after this machine;
+    // no System V key file is made anywhere, and nothing of the guard is in
+    // the shared temporary folder.
     const QDir runtime(SingleInstance::runtimeFolder());
-    QCOMPARE(runtime.path(), fallbackFolder());
-    QVERIFY(runtime.exists(key + QStringLiteral(".lock")));
-    QVERIFY(runtime.exists(key + QStringLiteral(".socket")));
+    QCOMPARE(runtime.path(), privateFolder());
+    const QString named = key + QLatin1Char('@') + SingleInstance::machineName();
+    QCOMPARE(first.lockName(), runtime.filePath(named + QStringLiteral(".lock")));
+    QCOMPARE(first.serverName(), runtime.filePath(named + QStringLiteral(".socket")));
+    QVERIFY(QFileInfo::exists(first.lockName()));
+    QVERIFY(QFileInfo::exists(first.serverName()));
     QCOMPARE(runtime.entryList({QStringLiteral("qipc_*")}, QDir::AllEntries | QDir::System).size(), 0);
     const QStringList shared = QDir(QDir::tempPath()).entryList({QLatin1Char('*') + key + QLatin1Char('*'),
                                                                  QStringLiteral("qipc_*")},
@@ -114,19 +127,19 @@ void TestSingleInstance::laterClaimRaisesFirst()
 void TestSingleInstance::plantedFilesNeverBlock_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("planted"); // in the runtime folder
+    QTest::addColumn<QString>("planted"); // in the runtime folder, "<machine>" for this machine's name
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("guarded");
 
-    QTest::newRow("stale lock, owner gone") << QStringLiteral("Stale") << QStringLiteral("Stale.lock")
+    QTest::newRow("stale lock, owner gone") << QStringLiteral("Stale") << QStringLiteral("Stale@<machine>.lock")
                                             << QStringLiteral("stale") << true;
-    QTest::newRow("link in place of the lock") << QStringLiteral("Link") << QStringLiteral("Link.lock")
+    QTest::newRow("link in place of the lock") << QStringLiteral("Link") << QStringLiteral("Link@<machine>.lock")
                                                << QStringLiteral("link") << true;
-    QTest::newRow("folder in place of the lock") << QStringLiteral("Folder") << QStringLiteral("Folder.lock")
+    QTest::newRow("folder in place of the lock") << QStringLiteral("Folder") << QStringLiteral("Folder@<machine>.lock")
                                                  << QStringLiteral("folder") << false;
     // A crash leaves the socket's file behind: the next first instance
     // must listen there again, or later starts reach nobody.
-    QTest::newRow("socket left by a crash") << QStringLiteral("Crash") << QStringLiteral("Crash.socket")
+    QTest::newRow("socket left by a crash") << QStringLiteral("Crash") << QStringLiteral("Crash@<machine>.socket")
                                             << QStringLiteral("stale") << true;
 }
 
@@ -139,7 +152,8 @@ void TestSingleInstance::plantedFilesNeverBlock()
 
     const QString base = SingleInstance::runtimeFolder();
     QVERIFY(!base.isEmpty());
-    const QString path = base + QLatin1Char('/') + planted;
+    const QString path =
+        base + QLatin1Char('/') + planted.replace(QStringLiteral("<machine>"), SingleInstance::machineName());
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path + QStringLiteral("/content")));
     } else if (kind == QLatin1String("link")) {
@@ -151,65 +165,133 @@ void TestSingleInstance::plantedFilesNeverBlock()
     }
 
     SingleInstance first(key);
-    first.setRaiseTimeout(300);
-    QVERIFY(first.claim());
-    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-    SingleInstance later(key);
-    later.setRaiseTimeout(300);
-    QCOMPARE(later.claim(), !guarded);
-    if (guarded)
-        QVERIFY(raised.wait());
+    QCOMPARE(first.claim(), Claim::First);
+    QCOMPARE(claimFromElsewhere(key), guarded ? Claim::Raised : Claim::First);
 }
 
-void TestSingleInstance::oneLockWhateverTheLoginFolder_data()
+void TestSingleInstance::oneLockWhateverTheEnvironment_data()
 {
-    // Whether the login's runtime folder exists at the first claim and at
-    // the later one: a login manager makes it at a login, possibly after a
-    // first start, and removes it at the last logout.
-    QTest::addColumn<bool>("loginAtFirst");
-    QTest::addColumn<bool>("loginAtLater");
+    // What a later start's environment says, which su, sudo -u, cron and
+    // ssh starts set otherwise or not at all: the folder comes from the
+    // password database, which none of them changes.
+    QTest::addColumn<QByteArray>("variable"); // empty: none changed
+    QTest::addColumn<bool>("unset");          // else set to a folder of the temporary one
+    QTest::addColumn<bool>("widened");        // the private folder opened to all by hand
 
-    QTest::newRow("no login folder") << false << false;
-    QTest::newRow("login folder all along") << true << true;
-    QTest::newRow("login folder made after the first start") << false << true;
-    QTest::newRow("login folder removed under the first") << true << false;
+    QTest::newRow("as the first") << QByteArray() << false << false;
+    QTest::newRow("folder widened by hand") << QByteArray() << false << true;
+    QTest::newRow("HOME elsewhere") << QByteArray("HOME") << false << false;
+    QTest::newRow("XDG_CACHE_HOME elsewhere") << QByteArray("XDG_CACHE_HOME") << false << false;
+    QTest::newRow("no XDG_RUNTIME_DIR") << QByteArray("XDG_RUNTIME_DIR") << true << false;
+    QTest::newRow("XDG_RUNTIME_DIR elsewhere") << QByteArray("XDG_RUNTIME_DIR") << false << false;
 }
 
-void TestSingleInstance::oneLockWhateverTheLoginFolder()
+void TestSingleInstance::oneLockWhateverTheEnvironment()
 {
-    QFETCH(bool, loginAtFirst);
-    QFETCH(bool, loginAtLater);
+    QFETCH(QByteArray, variable);
+    QFETCH(bool, unset);
+    QFETCH(bool, widened);
 
-    setLoginFolder(loginAtFirst);
-    // What the start's environment says plays no part.
-    const QString expected = fallbackFolder();
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
-    const QByteArray home = qgetenv("HOME");
-    QCOMPARE(SingleInstance::runtimeFolder(), expected);
-    qunsetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir::tempPath()));
-    qputenv("HOME", QFile::encodeName(QDir::tempPath()));
-    const QString withoutVariables = SingleInstance::runtimeFolder();
-    qputenv("XDG_RUNTIME_DIR", runtime);
-    qputenv("XDG_CACHE_HOME", cache);
-    qputenv("HOME", home);
-    QCOMPARE(withoutVariables, expected);
-    QCOMPARE(modeOf(expected), mode_t(0700));
-    // Widened by hand, the folder is made private again.
-    QCOMPARE(::chmod(QFile::encodeName(expected).constData(), 0755), 0);
-    QCOMPARE(SingleInstance::runtimeFolder(), expected);
-    QCOMPARE(modeOf(expected), mode_t(0700));
-
-    const QString key = QStringLiteral("Login%1%2").arg(int(loginAtFirst)).arg(int(loginAtLater));
+    const QString key = QStringLiteral("Env") + QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(' '));
     SingleInstance first(key);
-    QVERIFY(first.claim());
-    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-    setLoginFolder(loginAtLater);
+    QCOMPARE(first.claim(), Claim::First);
+    QCOMPARE(QFileInfo(first.lockName()).path(), privateFolder());
+    QCOMPARE(modeOf(privateFolder()), mode_t(0700));
+
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const bool had = !variable.isEmpty() && qEnvironmentVariableIsSet(variable.constData());
+    const QByteArray before = variable.isEmpty() ? QByteArray() : qgetenv(variable.constData());
+    const auto restore = qScopeGuard([&] {
+        if (variable.isEmpty())
+            return;
+        if (had)
+            qputenv(variable.constData(), before);
+        else
+            qunsetenv(variable.constData());
+    });
+    if (!variable.isEmpty()) {
+        if (unset)
+            qunsetenv(variable.constData());
+        else
+            qputenv(variable.constData(), QFile::encodeName(elsewhere.path()));
+    }
+    if (widened)
+        QCOMPARE(::chmod(QFile::encodeName(privateFolder()).constData(), 0755), 0);
+    QCOMPARE(SingleInstance::runtimeFolder(), privateFolder());
+    QCOMPARE(modeOf(privateFolder()), mode_t(0700));
+    QCOMPARE(claimFromElsewhere(key), Claim::Raised);
+}
+
+void TestSingleInstance::anotherMachinesInstanceDoesNotBlock()
+{
+    // A home folder shared between machines: one machine's lock is seen
+    // on the other, its socket cannot be reached from there.
+    const QString key = QStringLiteral("Shared");
+    SingleInstance alpha(key, QStringLiteral("alpha"));
+    QCOMPARE(alpha.claim(), Claim::First);
+    QSignalSpy alphaRaised(&alpha, &SingleInstance::raiseRequested);
+
+    SingleInstance beta(key, QStringLiteral("beta"));
+    QCOMPARE(beta.claim(), Claim::First);
+    // Beta's start left alpha's socket alone: alpha's own later starts still
+    // reach alpha, beta's reach beta.
+    QVERIFY(QFileInfo::exists(alpha.serverName()));
+    QSignalSpy betaRaised(&beta, &SingleInstance::raiseRequested);
+    QCOMPARE(claimFromElsewhere(key, QStringLiteral("alpha")), Claim::Raised);
+    QCOMPARE(alphaRaised.size(), 1);
+    QCOMPARE(betaRaised.size(), 0);
+    QCOMPARE(claimFromElsewhere(key, QStringLiteral("beta")), Claim::Raised);
+    QCOMPARE(betaRaised.size(), 1);
+    QCOMPARE(alphaRaised.size(), 1);
+}
+
+void TestSingleInstance::unansweredClaimTellsTheUser_data()
+{
+    QTest::addColumn<QString>("holder"); // "hangs": takes no request; "unreachable": no socket
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told"); // a part of the message
+
+    QTest::newRow("holder hangs, English") << "hangs" << "en" << "does not respond";
+    QTest::newRow("socket unreachable, German") << "unreachable" << "de" << "reagiert aber nicht";
+    QTest::newRow("holder hangs, Japanese") << "hangs" << "ja" << "応答";
+}
+
+void TestSingleInstance::unansweredClaimTellsTheUser()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+
+    const QString key = QStringLiteral("Mute") + holder;
+    SingleInstance first(key);
+    QCOMPARE(first.claim(), Claim::First);
+    if (holder == QLatin1String("unreachable"))
+        QVERIFY(QFile::remove(first.serverName()));
+
+    // Claimed on this thread, whose event loop stands still meanwhile: the
+    // first instance takes the request but never acts on it.
     SingleInstance later(key);
     later.setRaiseTimeout(300);
-    QVERIFY(!later.claim());
-    QVERIFY(raised.wait());
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(later.claim(), Claim::NoAnswer);
+    QVERIFY2(timer.elapsed() >= 250, "gave up before its time");
+    QVERIFY2(timer.elapsed() < 10000, "waited far past its time");
+
+    LinkTranslatorManage::instance()->load(language);
+    const auto english = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
+    QString text;
+    ModalAutoAnswer answer([&text](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            text = box->text() + QLatin1Char('\n') + box->informativeText();
+        modal->close();
+    });
+    tellInstanceNotAnswering();
+    QCOMPARE(answer.answered(), 1);
+    QVERIFY2(text.contains(told), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Velkora")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("%1")), qPrintable(text));
 }
 
 void TestSingleInstance::deepHomeFolder()
@@ -221,19 +303,15 @@ void TestSingleInstance::deepHomeFolder()
     QString socket;
     {
         SingleInstance first(key);
-        QVERIFY(first.claim());
+        QCOMPARE(first.claim(), Claim::First);
         socket = first.serverName();
         QVERIFY(QFile::encodeName(socket).size() >= int(sizeof(sockaddr_un::sun_path)));
         QVERIFY(QFileInfo::exists(socket));
-        QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-        SingleInstance later(key);
-        later.setRaiseTimeout(300);
-        QVERIFY(!later.claim());
-        QVERIFY(raised.wait());
+        QCOMPARE(claimFromElsewhere(key), Claim::Raised);
     }
     // The first instance takes its socket along.
     QVERIFY(!QFileInfo::exists(socket));
 }
 
-QTEST_GUILESS_MAIN(TestSingleInstance)
+QTEST_MAIN(TestSingleInstance)
 #include "tst_single_instance.moc"

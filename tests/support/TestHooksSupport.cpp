@@ -1,6 +1,7 @@
 // The test executables' side of the library's test hooks: what a test sets
 // through the classes' ...ForTest functions, which exist in the tests'
 // builds only.
+#include "app/GlobalApplication.h"
 #include "platform/os/ElevatedLaunch.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TestHooks.h"
@@ -10,6 +11,7 @@
 namespace {
 
 QString g_singleInstanceRoot;
+QString g_debugModeRoot;
 QString g_updateHelperPath;
 
 } // namespace
@@ -17,6 +19,11 @@ QString g_updateHelperPath;
 QString TestHooks::singleInstanceRoot()
 {
     return g_singleInstanceRoot;
+}
+
+QString TestHooks::debugModeRoot()
+{
+    return g_debugModeRoot;
 }
 
 QString TestHooks::updateHelperPath()
@@ -32,4 +39,9 @@ void SingleInstance::setSystemRootForTest(const QString &root)
 void ElevatedLaunch::setHelperPathForTest(const QString &path)
 {
     g_updateHelperPath = path;
+}
+
+void GlobalApplication::setDebugRootForTest(const QString &root)
+{
+    g_debugModeRoot = root.isEmpty() ? QString() : QDir::cleanPath(root);
 }

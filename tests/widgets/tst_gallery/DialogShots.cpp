@@ -5,6 +5,7 @@
 #include "Gallery.h"
 
 #include "app/AppConfig.h"
+#include "app/StartupHelpers.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CloseTipDialog.h"
 #include "dialogs/DiskFullDialog.h"
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -144,4 +146,11 @@ GALLERY_SHOT("dialogs/TranslateHelpDialog", Screen)
 {
     Q_UNUSED(stage);
     return new TranslateHelpDialog(nullptr);
+}
+
+// A start whose running instance does not answer.
+GALLERY_SHOT_IN("dialogs/InstanceNotAnswering", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return instanceNotAnsweringBox();
 }
