@@ -3355,6 +3355,14 @@ Passwort dient nur zum Anfordern eines Zugriffstokens.</translation>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Download läuft.&lt;br/&gt;Möchten Sie wirklich beenden? Einige Dateien werden dann eventuell nicht vollständig heruntergeladen.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>

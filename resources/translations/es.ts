@@ -3355,6 +3355,14 @@ contraseña solo se usa para solicitar un token de acceso.</translation>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Hay descargas en curso.&lt;br/&gt;¿Seguro que quieres salir? Es posible que algunos archivos no se descarguen o no se obtengan sus datos.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Mostrar ventana</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>

@@ -3355,6 +3355,14 @@ mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Téléchargement en cours.&lt;br/&gt;Voulez-vous vraiment quitter&#xa0;? Le téléchargement ou la récupération des données de certains fichiers risque d&apos;échouer.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Afficher la fenêtre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>

@@ -3355,6 +3355,14 @@ password is only used to request an access token.</source>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;ダウンロード中です。&lt;br/&gt;終了してもよろしいですか？一部のファイルのダウンロードやデータの取得に失敗する可能性があります。&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>ウィンドウを表示</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>

@@ -3355,6 +3355,14 @@ password is only used to request an access token.</source>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;다운로드가 진행 중입니다.&lt;br/&gt;종료하시겠습니까? 일부 파일의 다운로드나 데이터 가져오기에 실패할 수 있습니다.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>창 표시</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>

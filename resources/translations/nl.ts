@@ -3355,6 +3355,14 @@ wachtwoord wordt alleen gebruikt om een toegangstoken aan te vragen.</translatio
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Er wordt gedownload.&lt;br/&gt;Weet je zeker dat je wilt afsluiten? Sommige bestanden worden dan mogelijk niet volledig gedownload.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Venster weergeven</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>

@@ -3355,6 +3355,14 @@ palavra-passe é utilizada apenas para pedir um token de acesso.</translation>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Transferência em curso.&lt;br/&gt;Tem a certeza de que pretende sair? A transferência de alguns ficheiros ou a obtenção de dados poderá falhar.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Mostrar janela</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>

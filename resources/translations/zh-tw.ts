@@ -3355,6 +3355,14 @@ password is only used to request an access token.</source>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;正在下載。&lt;br/&gt;確定要結束嗎？部分檔案可能會下載失敗或無法取得資料。&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>顯示視窗</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>

@@ -3355,6 +3355,14 @@ password is only used to request an access token.</source>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;正在下载。&lt;br/&gt;确定要退出吗？部分文件可能会下载失败或无法获取数据。&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Show Window</source>
+        <translation>显示窗口</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
