@@ -118,6 +118,7 @@ void TestFailedRowTexts::readableInEveryLanguage_data()
     const Failure failures[] = {
         {"refused", 7, "Report"},          {"no host", 6, "Report"},     {"timeout", 28, "Report"},
         {"disk full", 23, "Retry"},        {"secure connection", 35, "Retry"},
+        {"file not opened", 98, "Retry"},  {"connection cut", 18, "Retry"},
         {"not found", 404, "Report"},      {"forbidden", 403, "Report"}, {"server error", 503, "Report"},
         {"unknown", 12345, "Report"},      {"log-in", 10003, ""},        {"private", 100032, ""},
         {"no access", 10005, ""},          {"folder", SaveFolder::kFolderNotWritableCode, ""},
