@@ -2578,6 +2578,25 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>

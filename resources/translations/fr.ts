@@ -2591,6 +2591,25 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En direct</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>

@@ -2591,6 +2591,25 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Dal vivo</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>

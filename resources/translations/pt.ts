@@ -2591,6 +2591,25 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>

@@ -2591,6 +2591,25 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videor</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
