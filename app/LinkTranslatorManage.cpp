@@ -1,6 +1,7 @@
 #include "app/LinkTranslatorManage.h"
 
 #include "app/LanguageNotify.h"
+#include "app/LineBreakTranslator.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -56,7 +57,7 @@ void LinkTranslatorManage::load(const QString &lang)
     const QString code = lang.isEmpty() ? QStringLiteral("en") : lang;
     // Load into a fresh translator and swap it in only on success, so a
     // failed load leaves the current texts and language as they were.
-    auto *translator = new QTranslator(this);
+    auto *translator = new LineBreakTranslator(this);
     if (!translator->load(QStringLiteral(":/ts/%1.qm").arg(code))) {
         delete translator;
         return;

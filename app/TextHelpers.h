@@ -45,6 +45,14 @@ QString elideTextRight(QString text, QFont font, int width);
 QString elideTextMiddle(QString text, QFont font, int width);
 int textPixelWidth(QString text, QFont font);
 
+// The text with invisible word joiners (U+2060) where a Japanese or
+// Chinese line must not break, for every widget that wraps it: inside a
+// run of katakana (one word, "ダウンロード") and between the last three
+// characters of a paragraph that ends in such script, so that no last line
+// holds one or two characters alone. Markup and other scripts are left as
+// they are; the joiners take no room.
+QString guardCjkLineBreaks(const QString &text);
+
 // Fixes the widget's width to the text's width in its font plus a margin on
 // each side, or to minWidth when the text is not wider than that.
 void fitWidthToText(QString text, int minWidth, QWidget *widget, int margin);

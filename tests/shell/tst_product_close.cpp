@@ -217,7 +217,7 @@ void TestProductClose::trayMenuLanguageAndHover()
     LinkTranslatorManage::instance()->load(code);
     QStringList shown;
     for (QAction *action : menu->actions())
-        shown << action->text();
+        shown << action->text().remove(QChar(0x2060)); // the joiners that keep a word whole
     LinkTranslatorManage::instance()->load(QStringLiteral("en"));
     QCOMPARE(shown, texts);
 
