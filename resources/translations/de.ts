@@ -1378,6 +1378,16 @@ Netzwerkverbindung.</translation>
         <source> Retry</source>
         <translation> Wiederholen</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Nichts anzuzeigen</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>Die Seite hat nichts gesendet.
+Bitte später erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Möchten Sie wirklich beenden?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Update abgeschlossen</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Sie sind auf dem neuesten Stand!</translation>
     </message>
@@ -3031,6 +3037,10 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Sie verwenden die neueste Version %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
     </message>
 </context>
 <context>

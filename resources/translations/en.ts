@@ -1375,6 +1375,15 @@ connection.</source>
         <source> Retry</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3002,10 +3011,6 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3015,6 +3020,10 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>You&apos;re on the latest version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1378,6 +1378,16 @@ de red.</translation>
         <source> Retry</source>
         <translation> Reintentar</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Nada que mostrar</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>La página no devolvió nada.
+Inténtalo de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Actualización completada</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>¡Ya tienes la última versión!</translation>
     </message>
@@ -3031,6 +3037,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Tienes la versión más reciente: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
     </message>
 </context>
 <context>

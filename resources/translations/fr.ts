@@ -1378,6 +1378,16 @@ réseau.</translation>
         <source> Retry</source>
         <translation> Réessayer</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Rien à afficher</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>La page n’a rien renvoyé.
+Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Mise à jour terminée</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Vous êtes à jour&#xa0;!</translation>
     </message>
@@ -3031,6 +3037,10 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Vous utilisez la dernière version %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,16 @@ di rete.</translation>
         <source> Retry</source>
         <translation> Riprova</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Niente da mostrare</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>La pagina non ha inviato nulla.
+Riprova più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Vuoi davvero uscire?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Aggiornamento completato</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Il programma è aggiornato!</translation>
     </message>
@@ -3031,6 +3037,10 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Stai usando l&apos;ultima versione %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controlla aggiornamenti</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,16 @@ connection.</source>
         <source> Retry</source>
         <translation> 再試行</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>内容がありません</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>ページから何も返されませんでした。
+後でもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>アップデート完了</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>最新の状態です。</translation>
     </message>
@@ -3031,6 +3037,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>最新バージョン %1 をお使いです</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
     </message>
 </context>
 <context>

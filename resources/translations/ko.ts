@@ -1378,6 +1378,16 @@ connection.</source>
         <source> Retry</source>
         <translation> 다시 시도</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>표시할 내용 없음</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>페이지가 비어 있습니다.
+나중에 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>업데이트 완료</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>최신 버전입니다!</translation>
     </message>
@@ -3031,6 +3037,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>최신 버전 %1을(를) 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,16 @@ netwerkverbinding.</translation>
         <source> Retry</source>
         <translation> Opnieuw</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Niets te tonen</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>De pagina gaf niets terug.
+Probeer het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Weet je zeker dat je wilt afsluiten?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Update voltooid</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Je bent helemaal bij!</translation>
     </message>
@@ -3031,6 +3037,10 @@ Weet je zeker dat je wilt afsluiten?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Je gebruikt de nieuwste versie %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
     </message>
 </context>
 <context>

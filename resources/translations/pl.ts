@@ -1378,6 +1378,16 @@ sieciowe.</translation>
         <source> Retry</source>
         <translation> Ponów</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Brak treści</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>Strona nic nie zwróciła.
+Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Czy na pewno chcesz wyjść?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Aktualizacja zakończona</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Masz najnowszą wersję!</translation>
     </message>
@@ -3031,6 +3037,10 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Używasz najnowszej wersji %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
 </context>
 <context>

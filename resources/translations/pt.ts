@@ -1378,6 +1378,16 @@ connection.</source>
         <source> Retry</source>
         <translation> Tentar novamente</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Nada para mostrar</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>A página não devolveu nada.
+Tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Tem a certeza de que pretende sair?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Atualização concluída</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Tem a versão mais recente!</translation>
     </message>
@@ -3031,6 +3037,10 @@ Tem a certeza de que pretende sair?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Tem a versão mais recente: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Procurar atualizações</translation>
     </message>
 </context>
 <context>

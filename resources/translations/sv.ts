@@ -1378,6 +1378,16 @@ nätverksanslutning.</translation>
         <source> Retry</source>
         <translation> Försök igen</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Inget att visa</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>Sidan svarade utan innehåll.
+Försök igen senare.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Vill du verkligen avsluta?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Uppdateringen är klar</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Du har den senaste versionen!</translation>
     </message>
@@ -3031,6 +3037,10 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Du har den senaste versionen %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sök efter uppdateringar</translation>
     </message>
 </context>
 <context>

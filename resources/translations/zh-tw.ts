@@ -1378,6 +1378,16 @@ connection.</source>
         <source> Retry</source>
         <translation> 重試</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>沒有可顯示的內容</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>頁面未傳回任何內容。
+請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>更新完成</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>已是最新版本！</translation>
     </message>
@@ -3031,6 +3037,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>目前已是最新版本 %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
     </message>
 </context>
 <context>

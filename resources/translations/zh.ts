@@ -1378,6 +1378,16 @@ connection.</source>
         <source> Retry</source>
         <translation> 重试</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>没有可显示的内容</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>页面未返回任何内容。
+请稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -3017,10 +3027,6 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>更新完成</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>已是最新版本！</translation>
     </message>
@@ -3031,6 +3037,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>当前已是最新版本 %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
     </message>
 </context>
 <context>
