@@ -44,6 +44,19 @@ inline void addWindowButtonRows()
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
+// How far the picture's most distinct pixel stands out (WCAG ratio) from the
+// colour that covers most of it: a glyph or a text against its ground.
+inline double strongestRatio(const QImage &shot)
+{
+    const QColor ground = SelectedRowGround::mostCommon(shot);
+    double best = 1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            best = qMax(best, WcagContrast::ratio(QColor::fromRgb(shot.pixel(x, y)), ground));
+    }
+    return best;
+}
+
 // Opens the menu, moves the pointer onto the entry and measures its text
 // against the ground it is drawn on then: the ground is the colour most of
 // the entry shows, the text the pixel furthest from it in luminance. A text
@@ -71,11 +84,5 @@ inline double menuHoverRatio(QMenu *menu, QAction *action)
     }
     const QImage shot = menu->grab(entry).toImage();
     menu->hide();
-    const QColor ground = SelectedRowGround::mostCommon(shot);
-    double best = 1;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x)
-            best = qMax(best, WcagContrast::ratio(QColor::fromRgb(shot.pixel(x, y)), ground));
-    }
-    return best;
+    return strongestRatio(shot);
 }
