@@ -232,15 +232,19 @@ bool isClosing(QChar c)
            || c.category() == QChar::Punctuation_Close || c.category() == QChar::Punctuation_FinalQuote;
 }
 
-// Indexes of the last three characters of the paragraph that ends before
-// end, skipping markup, spaces and closing punctuation; fewer when the
-// paragraph is shorter or another kind of text comes first.
+// How many characters end a paragraph together: a Japanese verb ending
+// ("します") with a word before it, never a lone "す。" or "します。".
+constexpr int kKeptAtEnd = 5;
+
+// Indexes of the last kKeptAtEnd characters of the paragraph that ends
+// before end, skipping markup, spaces and closing punctuation; fewer when
+// the paragraph is shorter or another kind of text comes first.
 QVector<int> lastCharacters(const QString &text, int end)
 {
     QVector<int> found;
     int i = end - 1;
     bool punctuationDone = false;
-    while (i >= 0 && found.size() < 3) {
+    while (i >= 0 && found.size() < kKeptAtEnd) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('>')) {
             const int open = text.lastIndexOf(QLatin1Char('<'), i);
@@ -292,7 +296,7 @@ QString guardCjkLineBreaks(const QString &text)
         if (end < text.size() && text.at(end) != QLatin1Char('\n'))
             continue;
         const QVector<int> last = lastCharacters(text, end);
-        if (last.size() == 3) {
+        if (last.size() >= 2) {
             for (int k = 0; k + 1 < last.size(); ++k) {
                 // Only where the two stand side by side, not across markup.
                 if (last.at(k) + 1 == last.at(k + 1))

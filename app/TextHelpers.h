@@ -47,9 +47,9 @@ int textPixelWidth(QString text, QFont font);
 
 // The text with invisible word joiners (U+2060) where a Japanese or
 // Chinese line must not break, for every widget that wraps it: inside a
-// run of katakana (one word, "ダウンロード") and between the last three
+// run of katakana (one word, "ダウンロード") and between the last five
 // characters of a paragraph that ends in such script, so that no last line
-// holds one or two characters alone. Markup and other scripts are left as
+// holds a verb ending ("す。", "します。") alone. Markup and other scripts are left as
 // they are; the joiners take no room.
 QString guardCjkLineBreaks(const QString &text);
 

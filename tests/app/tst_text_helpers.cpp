@@ -113,8 +113,9 @@ void TestTextHelpers::cjkLineBreaks()
             QVERIFY2(!(katakana(lines.at(i - 1).back()) && katakana(lines.at(i).front())),
                      qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
         }
+        // "します。" alone is an orphan too: five characters at least.
         if (lines.size() > 1)
-            QVERIFY2(lines.last().size() >= 3,
+            QVERIFY2(lines.last().size() >= 5,
                      qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
     }
 }
@@ -128,11 +129,13 @@ void TestTextHelpers::cjkLineBreaksLeaveOtherTexts_data()
     QTest::newRow("Korean") << QStringLiteral("지금 업데이트하세요.") << QStringLiteral("지금 업데이트하세요.");
     QTest::newRow("markup after the end")
         << QStringLiteral("<p style=\"font-size:14px\">数分で完了します。</p>")
-        << QStringLiteral("<p style=\"font-size:14px\">数分で完了し") + j + QStringLiteral("ま") + j
-               + QStringLiteral("す。</p>");
+        << QStringLiteral("<p style=\"font-size:14px\">数分で完") + j + QStringLiteral("了") + j
+               + QStringLiteral("し") + j + QStringLiteral("ま") + j + QStringLiteral("す。</p>");
     QTest::newRow("each paragraph") << QStringLiteral("完了します。\n再起動します")
-                                    << QStringLiteral("完了し") + j + QStringLiteral("ま") + j + QStringLiteral("す。\n再起動し")
-                                           + j + QStringLiteral("ま") + j + QStringLiteral("す");
+                                    << QStringLiteral("完") + j + QStringLiteral("了") + j + QStringLiteral("し") + j
+                                           + QStringLiteral("ま") + j + QStringLiteral("す。\n再起") + j
+                                           + QStringLiteral("動") + j + QStringLiteral("し") + j + QStringLiteral("ま")
+                                           + j + QStringLiteral("す");
     QTest::newRow("a short ending in Latin") << QStringLiteral("ファイル: %1") << QStringLiteral("フ") + j
                                                  + QStringLiteral("ァ") + j + QStringLiteral("イ") + j
                                                  + QStringLiteral("ル: %1");
