@@ -139,3 +139,18 @@ QList<SearchSourceEntry> channelSearchSources(const QJsonArray &array)
         return {};
     return entriesOf(entry.value(QStringLiteral("channel")).toArray(), nullptr);
 }
+
+QString searchSourceTitle(const QString &name)
+{
+    static const char *const kKinds[] = {
+        QT_TRANSLATE_NOOP("SearchSource", "Music"),
+        QT_TRANSLATE_NOOP("SearchSource", "Videos"),
+        QT_TRANSLATE_NOOP("SearchSource", "Shorts"),
+        QT_TRANSLATE_NOOP("SearchSource", "Live"),
+    };
+    for (const char *kind : kKinds) {
+        if (name == QLatin1String(kind))
+            return QCoreApplication::translate("SearchSource", kind);
+    }
+    return name;
+}

@@ -34,3 +34,7 @@ void loadSearchSourceConfig(QJsonArray &array);
 QList<SearchSourceEntry> keywordSearchSources(const QJsonArray &array, int siteType, QString &selectedKey);
 QList<SearchSourceEntry> urlSearchSources(const QJsonArray &array, int siteType);
 QList<SearchSourceEntry> channelSearchSources(const QJsonArray &array);
+// A source's name as a search-type tab shows it: the kinds of media ("Music",
+// "Videos", "Shorts", "Live") in the interface language, any other name (a
+// site's) as it stands.
+QString searchSourceTitle(const QString &name);

@@ -1,9 +1,38 @@
 #include "app/LinkTranslatorManage.h"
 
 #include "app/LanguageNotify.h"
+#include "app/LineBreakTranslator.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+
+namespace {
+
+// Qt's translation of its own texts for an interface code ("de", "zh-cn"),
+// from the system's translations folder; null when there is none.
+QTranslator *loadQtTranslation(const QString &code, QObject *parent)
+{
+    if (code == QLatin1String("en"))
+        return nullptr;
+    const QStringList parts = code.split(QLatin1Char('-'));
+    QString name = parts.first();
+    if (parts.size() > 1)
+        name += QLatin1Char('_') + parts.at(1).toUpper();
+    // A plain "zh" is Simplified Chinese, as the program's own file is.
+    if (name == QLatin1String("zh"))
+        name = QStringLiteral("zh_CN");
+    auto *translator = new QTranslator(parent);
+    if (!translator->load(QLocale(name), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
+} // namespace
 
 LinkTranslatorManage *LinkTranslatorManage::instance()
 {
@@ -28,13 +57,20 @@ void LinkTranslatorManage::load(const QString &lang)
     const QString code = lang.isEmpty() ? QStringLiteral("en") : lang;
     // Load into a fresh translator and swap it in only on success, so a
     // failed load leaves the current texts and language as they were.
-    auto *translator = new QTranslator(this);
+    auto *translator = new LineBreakTranslator(this);
     if (!translator->load(QStringLiteral(":/ts/%1.qm").arg(code))) {
         delete translator;
         return;
     }
+    // Qt's texts first: the translator installed last is asked first, and
+    // the program's own words win where both have one.
+    QTranslator *qtTranslator = loadQtTranslation(code, this);
+    if (qtTranslator)
+        QCoreApplication::installTranslator(qtTranslator);
     QCoreApplication::installTranslator(translator);
-    // Deleting the old translator also removes it from the application.
+    // Deleting the old translators also removes them from the application.
+    delete m_qtTranslator;
+    m_qtTranslator = qtTranslator;
     delete m_translator;
     m_translator = translator;
     m_currentLanguage = lang;
@@ -61,6 +97,8 @@ void LinkTranslatorManage::releaseTranslator()
 {
     delete m_translator;
     m_translator = nullptr;
+    delete m_qtTranslator;
+    m_qtTranslator = nullptr;
 }
 
 void LinkTranslatorManage::addListener(LanguageNotify *listener)

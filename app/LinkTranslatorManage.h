@@ -17,8 +17,10 @@ public:
     static LinkTranslatorManage *instance();
     ~LinkTranslatorManage() override;
 
-    // Loads ":/ts/<lang>.qm" ("en" for an empty lang) and installs it. A
-    // code without a translation changes nothing.
+    // Loads ":/ts/<lang>.qm" ("en" for an empty lang) and installs it,
+    // together with Qt's own translation of its dialogs and controls for
+    // the language where the system has one. A code without a translation
+    // changes nothing.
     void load(const QString &lang);
     // The code given to the last successful load, unchanged (may be empty).
     QString currentLanguage() const { return m_currentLanguage; }
@@ -35,6 +37,9 @@ private:
     LinkTranslatorManage();
 
     QTranslator *m_translator = nullptr;
+    // Qt's texts (the file chooser's "Look in", "Cancel"); null where the
+    // system has none for the language.
+    QTranslator *m_qtTranslator = nullptr;
     QVector<LanguageNotify *> m_listeners;
     QString m_currentLanguage;
     QStringList m_languages;

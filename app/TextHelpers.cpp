@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QRegExp>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 namespace {
@@ -226,6 +227,114 @@ QString elideTextMiddle(QString text, QFont font, int width)
 int textPixelWidth(QString text, QFont font)
 {
     return QFontMetrics(font).horizontalAdvance(text);
+}
+
+namespace {
+
+constexpr ushort kWordJoiner = 0x2060;
+
+bool isKatakana(QChar c)
+{
+    const ushort u = c.unicode();
+    // The middle dot (U+30FB) separates words: a line may break after it.
+    return (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0xFF66 && u <= 0xFF9F);
+}
+
+// Scripts that break between any two characters.
+bool breaksAnywhere(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x3040 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF)
+           || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF66 && u <= 0xFF9F);
+}
+
+// Closing punctuation a line never starts with anyway.
+bool isClosing(QChar c)
+{
+    return QStringLiteral("。、．，？！」』）】〕.!?)\"").contains(c)
+           || c.category() == QChar::Punctuation_Close || c.category() == QChar::Punctuation_FinalQuote;
+}
+
+// How many characters end a paragraph together: a Japanese verb ending
+// ("します") with a word before it, never a lone "す。" or "します。".
+constexpr int kKeptAtEnd = 5;
+
+// Indexes of the last kKeptAtEnd characters of the paragraph that ends
+// before end, skipping markup, spaces and closing punctuation; fewer when
+// the paragraph is shorter or another kind of text comes first.
+QVector<int> lastCharacters(const QString &text, int end)
+{
+    QVector<int> found;
+    int i = end - 1;
+    bool punctuationDone = false;
+    while (i >= 0 && found.size() < kKeptAtEnd) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('>')) {
+            const int open = text.lastIndexOf(QLatin1Char('<'), i);
+            if (open < 0)
+                break;
+            // A line break in markup ends the paragraph.
+            if (text.midRef(open, i - open + 1).startsWith(QLatin1String("<br"), Qt::CaseInsensitive))
+                break;
+            i = open - 1;
+            continue;
+        }
+        if (c.isSpace() && found.isEmpty()) {
+            --i;
+            continue;
+        }
+        if (!punctuationDone && found.isEmpty() && isClosing(c)) {
+            --i;
+            continue;
+        }
+        punctuationDone = true;
+        if (!breaksAnywhere(c))
+            break;
+        found.prepend(i);
+        --i;
+    }
+    return found;
+}
+
+} // namespace
+
+QString guardCjkLineBreaks(const QString &text)
+{
+    bool any = false;
+    for (QChar c : text) {
+        if (breaksAnywhere(c)) {
+            any = true;
+            break;
+        }
+    }
+    if (!any)
+        return text;
+
+    QVector<bool> joinAfter(text.size(), false);
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (isKatakana(text.at(i)) && isKatakana(text.at(i + 1)))
+            joinAfter[i] = true;
+    }
+    for (int end = 0; end <= text.size(); ++end) {
+        if (end < text.size() && text.at(end) != QLatin1Char('\n'))
+            continue;
+        const QVector<int> last = lastCharacters(text, end);
+        if (last.size() >= 2) {
+            for (int k = 0; k + 1 < last.size(); ++k) {
+                // Only where the two stand side by side, not across markup.
+                if (last.at(k) + 1 == last.at(k + 1))
+                    joinAfter[last.at(k)] = true;
+            }
+        }
+    }
+    QString out;
+    out.reserve(text.size() + 16);
+    for (int i = 0; i < text.size(); ++i) {
+        out += text.at(i);
+        if (joinAfter.at(i) && text.at(i + 1).unicode() != kWordJoiner)
+            out += QChar(kWordJoiner);
+    }
+    return out;
 }
 
 void fitWidthToText(QString text, int minWidth, QWidget *widget, int margin)

@@ -50,6 +50,14 @@ QString elideTextRight(QString text, QFont font, int width);
 QString elideTextMiddle(QString text, QFont font, int width);
 int textPixelWidth(QString text, QFont font);
 
+// The text with invisible word joiners (U+2060) where a Japanese or
+// Chinese line must not break, for every widget that wraps it: inside a
+// run of katakana (one word, "ダウンロード") and between the last five
+// characters of a paragraph that ends in such script, so that no last line
+// holds a verb ending ("す。", "します。") alone. Markup and other scripts are left as
+// they are; the joiners take no room.
+QString guardCjkLineBreaks(const QString &text);
+
 // Fixes the widget's width to the text's width in its font plus a margin on
 // each side, or to minWidth when the text is not wider than that.
 void fitWidthToText(QString text, int minWidth, QWidget *widget, int margin);

@@ -105,7 +105,8 @@ void HowToDownloadForSites10::buildForm()
     badgeLayout->addSpacing(134);
 
     auto *captions = new QWidget(m_background);
-    captions->setGeometry(31, 131, 916, 45);
+    // Room for three lines of a step (German), the pictures just below.
+    captions->setGeometry(31, 131, 916, 64);
     auto *captionLayout = new QHBoxLayout(captions);
     captionLayout->setSpacing(6);
     captionLayout->setContentsMargins(0, 0, 0, 0);
@@ -124,7 +125,7 @@ void HowToDownloadForSites10::buildForm()
     m_step[2]->setText(tr("Click on the download button and then select format and quality."));
 
     auto *pictures = new QWidget(m_background);
-    pictures->setGeometry(31, 176, 916, 285);
+    pictures->setGeometry(31, 195, 916, 266);
     auto *pictureLayout = new QHBoxLayout(pictures);
     pictureLayout->setSpacing(0);
     pictureLayout->setContentsMargins(0, 0, 0, 0);

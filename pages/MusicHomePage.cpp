@@ -381,6 +381,8 @@ void MusicHomePage::retranslateUi()
     m_popularTitle->setText(tr("Popular Sites"));
     m_viewAllText->setText(tr("View All"));
     m_viewAll->setToolTip(tr("<html><head/><body><p><span style=\" font-size:8pt;\">View All</span></p></body></html>"));
+    for (QPushButton *button : qAsConst(m_typeButtons))
+        button->setText(searchSourceTitle(button->property("sourceName").toString()));
 }
 
 void MusicHomePage::applyBrandTexts()
@@ -419,7 +421,8 @@ void MusicHomePage::buildSearchTypeButtons(int siteType)
                        "23, 1);border-radius:8px;}")
             .arg(QStringLiteral("rgba(241, 244, 248, 1)"));
     for (const SearchSourceEntry &entry : entries) {
-        auto *button = new QPushButton(entry.name, m_typeRow);
+        auto *button = new QPushButton(searchSourceTitle(entry.name), m_typeRow);
+        button->setProperty("sourceName", entry.name);
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumSize(76, 30);

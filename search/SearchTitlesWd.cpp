@@ -139,6 +139,33 @@ SearchTitlesWd::SearchTitlesWd(QWidget *parent)
     // Built in another language, the texts are already translated here.
     fitBatchButtons();
     fitFilterPill();
+    retranslateSourceTabs();
+}
+
+void SearchTitlesWd::retranslateSourceTabs()
+{
+    const QList<QAbstractButton *> tabs = m_searchTypeGroup ? m_searchTypeGroup->buttons() : QList<QAbstractButton *>();
+    for (QAbstractButton *button : tabs)
+        button->setText(searchSourceTitle(button->property("sourceName").toString()));
+    m_ui->account_videos_btn->setText(searchSourceTitle(QStringLiteral("Videos")));
+    // The channel tabs stand side by side at fixed places: each as wide as
+    // its form made it or its words need, the next 16 px after it.
+    struct ChannelTab
+    {
+        QPushButton *button;
+        const char *name;
+        int width;
+    };
+    const ChannelTab channel[] = {{m_ui->channel_video_btn, "Videos", 75},
+                                  {m_ui->channel_short_btn, "Shorts", 60},
+                                  {m_ui->channel_live_btn, "Live", 43}};
+    int x = m_ui->channel_video_btn->x();
+    for (const ChannelTab &tab : channel) {
+        tab.button->setText(searchSourceTitle(QLatin1String(tab.name)));
+        fitWidthToText(tab.button->text(), tab.width, tab.button, 8);
+        tab.button->move(x, tab.button->y());
+        x += tab.button->width() + 16;
+    }
 }
 
 void SearchTitlesWd::fitFilterPill()
@@ -187,7 +214,8 @@ void SearchTitlesWd::setSearchTabs(int searchSiteType)
         button->setProperty("key", QStringLiteral("tabs"));
         button->setProperty("searchSiteType", searchSiteType);
         button->setProperty("searchType", entry.key);
-        button->setText(entry.name);
+        button->setProperty("sourceName", entry.name);
+        button->setText(searchSourceTitle(entry.name));
         button->setMinimumSize(76, 30);
         button->setChecked(entry.key == checkedKey);
         button->show();
@@ -457,6 +485,7 @@ void SearchTitlesWd::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        retranslateSourceTabs();
         fitBatchButtons();
         fitFilterPill();
     }

@@ -68,6 +68,8 @@ private:
     void updateHeight();
     // Widens the download buttons to their texts in the current language.
     void fitBatchButtons();
+    // The tabs that name kinds of media, in the interface language.
+    void retranslateSourceTabs();
     // Widens the filter pill to its text and icon in the current language.
     void fitFilterPill();
     void fillHeader(bool isAccount, bool isPlaylist, const QString &title, const QString &coverUrl,

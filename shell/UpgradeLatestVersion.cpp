@@ -18,7 +18,8 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
     setObjectName(QStringLiteral("UpgradeLatestVersion"));
     resize(360, 163);
     setMinimumSize(360, 0);
-    setWindowTitle(tr("Update Completed"));
+    // The answer to a check for updates: no update is what it found.
+    setWindowTitle(tr("Check for Updates"));
     auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout"));
     outer->setSpacing(0);

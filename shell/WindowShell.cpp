@@ -40,6 +40,7 @@ WindowShell::WindowShell(QWidget *window)
     // Only the quit routine ends the program, not a hidden or closed window.
     QApplication::setQuitOnLastWindowClosed(false);
     m_window->installEventFilter(this);
+    registerLanguageNotify();
 }
 
 bool WindowShell::isSystemTrayAvailable()
@@ -77,20 +78,32 @@ void WindowShell::initTray()
     m_trayMenu = new QMenu(m_window);
     auto *show = new QAction(m_trayMenu);
     auto *exit = new QAction(m_trayMenu);
-    show->setText(QStringLiteral("Show Window"));
-    exit->setText(QStringLiteral("Exit"));
+    m_showAction = show;
+    m_exitAction = exit;
+    languageChanged();
     QFont font = QApplication::font();
     font.setPointSize(8);
     show->setFont(font);
     exit->setFont(font);
     m_trayMenu->addAction(show);
     m_trayMenu->addAction(exit);
-    m_trayMenu->setStyleSheet(QStringLiteral("QMenu { background-color: rgb(255, 255, 255); }"
-                                             "QMenu::item:selected { background-color: rgb(40, 40, 40); }"));
+    // The text colours are set with the grounds: the style's own text
+    // colour stays dark on the dark hover ground.
+    m_trayMenu->setStyleSheet(
+        QStringLiteral("QMenu { background-color: rgb(255, 255, 255); color: rgb(0, 0, 0); }"
+                       "QMenu::item:selected { background-color: rgb(40, 40, 40); color: rgb(255, 255, 255); }"));
     connect(show, &QAction::triggered, this, &WindowShell::onShowTrayWindow);
     connect(exit, &QAction::triggered, this, &WindowShell::onTrayClose);
     m_trayIcon->setContextMenu(m_trayMenu);
     m_trayIcon->show();
+}
+
+void WindowShell::languageChanged()
+{
+    if (!m_showAction)
+        return;
+    m_showAction->setText(tr("Show Window"));
+    m_exitAction->setText(tr("Exit"));
 }
 
 void WindowShell::onTrayActived(QSystemTrayIcon::ActivationReason reason)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/LanguageNotify.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <functional>
 
+class QAction;
 class QCloseEvent;
 class QMenu;
 class QWidget;
@@ -15,7 +18,8 @@ class QWidget;
 // modal window blocks it, the decision on close between the tray and
 // quitting, and the exit sequence that ends the program. One object per
 // top-level window, a child of it; the window forwards its closeEvent.
-class WindowShell : public QObject
+// The tray menu follows the interface language.
+class WindowShell : public QObject, public LanguageNotify
 {
     Q_OBJECT
 public:
@@ -74,6 +78,8 @@ public:
     // Whether the batch worker is inserting; tests stand in for the worker.
     static void setBatchRunningProbe(std::function<bool()> probe);
 
+    void languageChanged() override;
+
 signals:
     // The final step has called the quit routine.
     void sExitFinished();
@@ -94,6 +100,8 @@ private:
     QWidget *m_window;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;
+    QAction *m_showAction = nullptr;
+    QAction *m_exitAction = nullptr;
     QWidget *m_maskLayer = nullptr;
     bool m_bTrayExit = false;
     bool m_exiting = false;

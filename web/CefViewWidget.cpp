@@ -112,6 +112,7 @@ void CefViewWidget::onLoadStart(int, const QString &, bool, int)
 {
     m_loadFinished = false;
     m_loadFailed = false;
+    m_loadEmpty = false;
     emit sLoadStarted();
 }
 
@@ -131,6 +132,9 @@ void CefViewWidget::onLoadError(int, const QString &, bool isMainFrame, int erro
     // A navigation replaced by a newer one is no failure of the page.
     if (isMainFrame && errorCode != -3)
         m_loadFailed = true;
+    // Chromium's ERR_EMPTY_RESPONSE: an answer without a document.
+    if (isMainFrame && errorCode == -324)
+        m_loadEmpty = true;
 }
 
 void CefViewWidget::onAddressChanged(const QString &, const QString &url)

@@ -29,6 +29,9 @@ public:
     QString url() const { return m_url; }
     QString title() const { return m_title; }
     bool isLoadFinished() const { return m_loadFinished; }
+    // The last load failed because the page answered with nothing to show
+    // (not for want of a network).
+    bool isLoadEmpty() const { return m_loadEmpty; }
 
     // Runs the script in the main frame; the result is not awaited.
     void runJs(const QString &script);
@@ -96,6 +99,7 @@ private:
     QString m_title;
     bool m_loadFinished = false;
     bool m_loadFailed = false;
+    bool m_loadEmpty = false;
     int m_popupTimerId = -1;
     int m_popupTicks = 0;
 };

@@ -23,6 +23,8 @@ void PageLoadGuard::onLoadFinished(bool ok)
         emit sHidePanel();
     } else {
         qDebug() << "[PageLoadGuard] page" << (m_view ? m_view->pageType() : -1) << "failed to load";
+        if (m_panel)
+            m_panel->setEmptyPage(m_view && m_view->isLoadEmpty());
         emit sShowPanel();
     }
 }

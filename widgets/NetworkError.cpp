@@ -34,6 +34,24 @@ NetworkError::~NetworkError()
     delete m_ui;
 }
 
+void NetworkError::setEmptyPage(bool empty)
+{
+    if (m_emptyPage == empty)
+        return;
+    m_emptyPage = empty;
+    m_ui->retranslateUi(this);
+    applyReasonTexts();
+}
+
+void NetworkError::applyReasonTexts()
+{
+    // The form's texts are the network's.
+    if (!m_emptyPage)
+        return;
+    m_ui->labelError->setText(tr("Nothing to Show"));
+    m_ui->labelCheck->setText(tr("The page answered with nothing.\nPlease try again later."));
+}
+
 void NetworkError::hideLoading()
 {
     m_ui->timerLabel->hide();
@@ -84,6 +102,7 @@ void NetworkError::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        applyReasonTexts();
         return;
     }
     QWidget::changeEvent(event);

@@ -17,6 +17,9 @@ public:
     ~NetworkError() override;
 
     void hideLoading();
+    // Whether the page answered with nothing to show rather than the
+    // network failing: the texts say so instead of blaming the connection.
+    void setEmptyPage(bool empty);
 
 signals:
     void sRetry();
@@ -34,6 +37,8 @@ private:
     // Centres the picture, texts and button on the panel and puts the
     // spinner under the button.
     void centreContent();
+    void applyReasonTexts();
 
     Ui::NetworkError *m_ui;
+    bool m_emptyPage = false;
 };

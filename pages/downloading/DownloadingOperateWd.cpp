@@ -281,7 +281,9 @@ void DownloadingOperateWd::buildForm()
     layoutB->addWidget(m_status, 1);
     layoutB->addWidget(m_loginBtn);
     layoutB->addWidget(m_data);
-    layoutB->addItem(expandingSpacer());
+    // Keeps the log-in button beside the status; it asks for no width of its
+    // own, so a long status wraps only where the line has no room left.
+    layoutB->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     // Line c: progress.
     auto *lineC = new QWidget(lines);

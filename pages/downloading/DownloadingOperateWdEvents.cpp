@@ -38,6 +38,8 @@ constexpr int kNoAccess = 10005;
 constexpr int kNoAccessToo = 30005;
 constexpr int kWriteError = 23;
 constexpr int kSslConnectError = 35;
+constexpr int kOpenFileError = 98;
+constexpr int kPartialFile = 18;
 // A picture that failed is asked again at most this often.
 constexpr int kImageRetries = 2;
 
@@ -145,14 +147,16 @@ QString DownloadingOperateWd::failureStatus() const
         break;
     }
     const QString sentence = NetworkErrorCode::instance()->userMessage(m_httpCode).toHtmlEscaped();
-    // Errors that a second attempt often mends offer a retry in place of
-    // the report.
+    // Errors that a second attempt often mends, or that the user mends
+    // (freeing space on the disk, a network that broke off), offer a retry
+    // in place of the report.
     return sentence + linkSuffix(retriesOnClick() ? tr("Retry") : tr("Report"));
 }
 
 bool DownloadingOperateWd::retriesOnClick() const
 {
-    return m_httpCode == kWriteError || m_httpCode == kSslConnectError;
+    return m_httpCode == kWriteError || m_httpCode == kSslConnectError || m_httpCode == kOpenFileError
+           || m_httpCode == kPartialFile;
 }
 
 bool DownloadingOperateWd::reportsOnClick() const

@@ -38,6 +38,7 @@ const QString kChannelObject = QStringLiteral("__cefViewBridge");
 // Chromium's code for a navigation that another one replaced.
 constexpr int kErrAborted = -3;
 constexpr int kErrFailed = -2;
+constexpr int kErrEmptyResponse = -324;
 // Loads wait at most this long for a held-back load to start.
 constexpr int kHoldLimitMs = 2000;
 
@@ -576,6 +577,13 @@ void QCefView::onEngineLoadFinished(bool ok)
             emit loadError(m_browserId, kMainFrame, true, kErrFailed, QStringLiteral("ERR_FAILED"),
                            m_page->url().toString());
         }
+        emit loadEnd(m_browserId, kMainFrame, true, 0);
+    } else if (documentMark() == m_markAtLoadStart) {
+        // A fresh view whose first navigation committed nothing: the server
+        // answered (a 204, a download), with nothing to show.
+        m_documentFailed = true;
+        emit loadError(m_browserId, kMainFrame, true, kErrEmptyResponse, QStringLiteral("ERR_EMPTY_RESPONSE"),
+                       m_page->requestedUrl().toString());
         emit loadEnd(m_browserId, kMainFrame, true, 0);
     } else {
         // The failed address became the document: the engine's error page.

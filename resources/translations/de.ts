@@ -1378,6 +1378,16 @@ Netzwerkverbindung.</translation>
         <source> Retry</source>
         <translation> Wiederholen</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Nichts anzuzeigen</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>Die Seite hat nichts gesendet.
+Bitte später erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2591,6 +2601,25 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -3009,10 +3038,6 @@ Möchten Sie wirklich beenden?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Update abgeschlossen</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Sie sind auf dem neuesten Stand!</translation>
     </message>
@@ -3023,6 +3048,10 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Sie verwenden die neueste Version %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3394,14 @@ Passwort dient nur zum Anfordern eines Zugriffstokens.</translation>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Download läuft.&lt;br/&gt;Möchten Sie wirklich beenden? Einige Dateien werden dann eventuell nicht vollständig heruntergeladen.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

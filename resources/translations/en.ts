@@ -1375,6 +1375,15 @@ connection.</source>
         <source> Retry</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2578,6 +2587,25 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -2994,10 +3022,6 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3007,6 +3031,10 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>You&apos;re on the latest version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3347,6 +3375,14 @@ password is only used to request an access token.</source>
     <name>WindowShell</name>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

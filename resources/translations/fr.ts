@@ -1378,6 +1378,16 @@ réseau.</translation>
         <source> Retry</source>
         <translation> Réessayer</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Rien à afficher</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>La page n’a rien renvoyé.
+Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2591,6 +2601,25 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En direct</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -3009,10 +3038,6 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Mise à jour terminée</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Vous êtes à jour&#xa0;!</translation>
     </message>
@@ -3023,6 +3048,10 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Vous utilisez la dernière version %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3394,14 @@ mot de passe sert uniquement à demander un jeton d&apos;accès.</translation>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Téléchargement en cours.&lt;br/&gt;Voulez-vous vraiment quitter&#xa0;? Le téléchargement ou la récupération des données de certains fichiers risque d&apos;échouer.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Afficher la fenêtre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,16 @@ di rete.</translation>
         <source> Retry</source>
         <translation> Riprova</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Niente da mostrare</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>La pagina non ha inviato nulla.
+Riprova più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2591,6 +2601,25 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Dal vivo</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -3009,10 +3038,6 @@ Vuoi davvero uscire?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Aggiornamento completato</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Il programma è aggiornato!</translation>
     </message>
@@ -3023,6 +3048,10 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Stai usando l&apos;ultima versione %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controlla aggiornamenti</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3394,14 @@ password viene usata solo per richiedere un token di accesso.</translation>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Download in corso.&lt;br/&gt;Vuoi davvero uscire? Il download di alcuni file o il recupero dei dati potrebbe non riuscire.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Mostra finestra</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>

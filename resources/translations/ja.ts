@@ -1378,6 +1378,16 @@ connection.</source>
         <source> Retry</source>
         <translation> 再試行</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>内容がありません</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>ページから何も返されませんでした。
+後でもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2591,6 +2601,25 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>ショート</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -3009,10 +3038,6 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>アップデート完了</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>最新の状態です。</translation>
     </message>
@@ -3023,6 +3048,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>最新バージョン %1 をお使いです</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3394,14 @@ password is only used to request an access token.</source>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;ダウンロード中です。&lt;br/&gt;終了してもよろしいですか？一部のファイルのダウンロードやデータの取得に失敗する可能性があります。&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>ウィンドウを表示</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,16 @@ connection.</source>
         <source> Retry</source>
         <translation> 다시 시도</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>표시할 내용 없음</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>페이지가 비어 있습니다.
+나중에 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2591,6 +2601,25 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>실시간</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -3009,10 +3038,6 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>업데이트 완료</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>최신 버전입니다!</translation>
     </message>
@@ -3023,6 +3048,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>최신 버전 %1을(를) 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3394,14 @@ password is only used to request an access token.</source>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;다운로드가 진행 중입니다.&lt;br/&gt;종료하시겠습니까? 일부 파일의 다운로드나 데이터 가져오기에 실패할 수 있습니다.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>창 표시</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
     </message>
 </context>
 <context>

@@ -1378,6 +1378,16 @@ netwerkverbinding.</translation>
         <source> Retry</source>
         <translation> Opnieuw</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Niets te tonen</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>De pagina gaf niets terug.
+Probeer het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2591,6 +2601,25 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video&apos;s</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -3009,10 +3038,6 @@ Weet je zeker dat je wilt afsluiten?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Update voltooid</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Je bent helemaal bij!</translation>
     </message>
@@ -3023,6 +3048,10 @@ Weet je zeker dat je wilt afsluiten?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Je gebruikt de nieuwste versie %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3394,14 @@ wachtwoord wordt alleen gebruikt om een toegangstoken aan te vragen.</translatio
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Er wordt gedownload.&lt;br/&gt;Weet je zeker dat je wilt afsluiten? Sommige bestanden worden dan mogelijk niet volledig gedownload.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Venster weergeven</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>

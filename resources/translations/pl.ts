@@ -1378,6 +1378,16 @@ sieciowe.</translation>
         <source> Retry</source>
         <translation> Ponów</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Brak treści</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>Strona nic nie zwróciła.
+Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2591,6 +2601,25 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -3009,10 +3038,6 @@ Czy na pewno chcesz wyjść?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Aktualizacja zakończona</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Masz najnowszą wersję!</translation>
     </message>
@@ -3023,6 +3048,10 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Używasz najnowszej wersji %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3394,14 @@ służy tylko do uzyskania tokena dostępu.</translation>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Trwa pobieranie.&lt;br/&gt;Czy na pewno chcesz zakończyć? Niektóre pliki mogą nie zostać pobrane w całości.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Pokaż okno</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>

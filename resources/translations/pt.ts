@@ -1378,6 +1378,16 @@ connection.</source>
         <source> Retry</source>
         <translation> Tentar novamente</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Nada para mostrar</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>A página não devolveu nada.
+Tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2591,6 +2601,25 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -3009,10 +3038,6 @@ Tem a certeza de que pretende sair?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Atualização concluída</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Tem a versão mais recente!</translation>
     </message>
@@ -3023,6 +3048,10 @@ Tem a certeza de que pretende sair?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Tem a versão mais recente: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Procurar atualizações</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3394,14 @@ palavra-passe é utilizada apenas para pedir um token de acesso.</translation>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Transferência em curso.&lt;br/&gt;Tem a certeza de que pretende sair? A transferência de alguns ficheiros ou a obtenção de dados poderá falhar.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Mostrar janela</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>

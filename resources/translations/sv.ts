@@ -1378,6 +1378,16 @@ nätverksanslutning.</translation>
         <source> Retry</source>
         <translation> Försök igen</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>Inget att visa</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>Sidan svarade utan innehåll.
+Försök igen senare.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2591,6 +2601,25 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videor</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -3009,10 +3038,6 @@ Vill du verkligen avsluta?</translation>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Uppdateringen är klar</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>Du har den senaste versionen!</translation>
     </message>
@@ -3023,6 +3048,10 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>Du har den senaste versionen %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sök efter uppdateringar</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3394,14 @@ används bara för att begära en åtkomsttoken.</translation>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;Nedladdning pågår.&lt;br/&gt;Vill du verkligen avsluta? Vissa filer kanske inte laddas ner helt.&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Visa fönster</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
     </message>
 </context>
 <context>

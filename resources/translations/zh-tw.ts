@@ -1378,6 +1378,16 @@ connection.</source>
         <source> Retry</source>
         <translation> 重試</translation>
     </message>
+    <message>
+        <source>Nothing to Show</source>
+        <translation>沒有可顯示的內容</translation>
+    </message>
+    <message>
+        <source>The page answered with nothing.
+Please try again later.</source>
+        <translation>頁面未傳回任何內容。
+請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkErrorCode</name>
@@ -2591,6 +2601,25 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>SearchSource</name>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+</context>
+<context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
@@ -3009,10 +3038,6 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
-        <source>Update Completed</source>
-        <translation>更新完成</translation>
-    </message>
-    <message>
         <source>You&apos;re up to date!</source>
         <translation>已是最新版本！</translation>
     </message>
@@ -3023,6 +3048,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>You&apos;re on the latest version %1</source>
         <translation>目前已是最新版本 %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3394,14 @@ password is only used to request an access token.</source>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;p&gt;正在下載。&lt;br/&gt;確定要結束嗎？部分檔案可能會下載失敗或無法取得資料。&lt;/p&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>顯示視窗</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
     </message>
 </context>
 <context>

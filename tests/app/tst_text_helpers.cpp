@@ -1,10 +1,14 @@
 #include "app/TextHelpers.h"
 
+#include "app/AppConfig.h"
+#include "app/LinkTranslatorManage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 class TestTextHelpers : public QObject
@@ -34,7 +38,121 @@ private slots:
     void fitWidth_data();
     void fitWidth();
     void smallLabel();
+    void cjkLineBreaks_data();
+    void cjkLineBreaks();
+    void cjkLineBreaksLeaveOtherTexts_data();
+    void cjkLineBreaksLeaveOtherTexts();
 };
+
+namespace {
+
+constexpr ushort kJoiner = 0x2060;
+
+bool katakana(QChar c)
+{
+    return (c.unicode() >= 0x30A1 && c.unicode() <= 0x30FA) || c.unicode() == 0x30FC;
+}
+
+// The lines a word-wrapping widget makes of the text at the width, without
+// the joiners.
+QStringList wrapped(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar(kJoiner)).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+void TestTextHelpers::cjkLineBreaks_data()
+{
+    // Texts of the program as the Japanese and Chinese interfaces show them.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("guide, first step") << "ja" << "HowToDownloadForSites10" << "Go to the site you're interested in.";
+    QTest::newRow("guide, third step") << "ja" << "HowToDownloadForSites10"
+                                       << "Click on the download button and then select format and quality.";
+    QTest::newRow("forced update") << "ja" << "UpgradeForce10Dlg"
+                                   << "You are using an outdated version. Please update now to continue. It only "
+                                      "takes a few moments.";
+    QTest::newRow("check box") << "ja" << "downloadSettingFrame" << "Skip downloaded files during bulk download";
+    QTest::newRow("guide, Chinese") << "zh-cn" << "HowToDownloadForSites10"
+                                    << "Click on the download button and then select format and quality.";
+}
+
+// At every width a wrapping widget may give it, a translated text keeps a
+// katakana word on one line and leaves no one or two characters alone on
+// its last line; it reads as the translation, joiners aside.
+void TestTextHelpers::cjkLineBreaks()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QVERIFY(loadAppConfig());
+    LinkTranslatorManage::instance()->load(language);
+    const QString shown = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
+    QVERIFY2(shown != source, qPrintable(shown));
+
+    QFont font;
+    font.setPixelSize(14);
+    const QString read = QString(shown).remove(QChar(kJoiner));
+    const int full = QFontMetrics(font).horizontalAdvance(read);
+    for (int width = 5 * 14; width < full + 14; width += 7) {
+        const QStringList lines = wrapped(shown, font, width);
+        QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')), QString(read).remove(QLatin1Char(' ')));
+        for (int i = 1; i < lines.size(); ++i) {
+            QVERIFY2(!(katakana(lines.at(i - 1).back()) && katakana(lines.at(i).front())),
+                     qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
+        }
+        // "します。" alone is an orphan too: five characters at least.
+        if (lines.size() > 1)
+            QVERIFY2(lines.last().size() >= 5,
+                     qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
+    }
+}
+
+void TestTextHelpers::cjkLineBreaksLeaveOtherTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("guarded");
+    const QString j = QString(QChar(kJoiner));
+    QTest::newRow("English") << "Update now. It only takes a few moments." << "Update now. It only takes a few moments.";
+    QTest::newRow("Korean") << QStringLiteral("지금 업데이트하세요.") << QStringLiteral("지금 업데이트하세요.");
+    QTest::newRow("markup after the end")
+        << QStringLiteral("<p style=\"font-size:14px\">数分で完了します。</p>")
+        << QStringLiteral("<p style=\"font-size:14px\">数分で完") + j + QStringLiteral("了") + j
+               + QStringLiteral("し") + j + QStringLiteral("ま") + j + QStringLiteral("す。</p>");
+    QTest::newRow("each paragraph") << QStringLiteral("完了します。\n再起動します")
+                                    << QStringLiteral("完") + j + QStringLiteral("了") + j + QStringLiteral("し") + j
+                                           + QStringLiteral("ま") + j + QStringLiteral("す。\n再起") + j
+                                           + QStringLiteral("動") + j + QStringLiteral("し") + j + QStringLiteral("ま")
+                                           + j + QStringLiteral("す");
+    QTest::newRow("a short ending in Latin") << QStringLiteral("ファイル: %1") << QStringLiteral("フ") + j
+                                                 + QStringLiteral("ァ") + j + QStringLiteral("イ") + j
+                                                 + QStringLiteral("ル: %1");
+    QTest::newRow("already guarded") << QStringLiteral("ダ") + j + QStringLiteral("ウ")
+                                     << QStringLiteral("ダ") + j + QStringLiteral("ウ");
+}
+
+// Only Japanese and Chinese text gets joiners, and only between its own
+// characters: markup, other scripts and a text already guarded stay.
+void TestTextHelpers::cjkLineBreaksLeaveOtherTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, guarded);
+    QCOMPARE(guardCjkLineBreaks(text), guarded);
+}
 
 void TestTextHelpers::fileSize_data()
 {

@@ -11,6 +11,7 @@
 #include "widgets/StdLoading.h"
 #include "store/Config.h"
 #include "tests/support/AnalyticsQueue.h"
+#include "tests/support/HoverContrast.h"
 #include "tests/support/TimerTurns.h"
 #include "tests/support/UrlRecorder.h"
 #include "store/Database.h"
@@ -121,6 +122,7 @@ private slots:
     void diskFullNeverShow();
 
     void tipPlacementAndSelfClose();
+    void tipCloseGlyphReadable();
     void tipCheck_data();
     void tipCheck();
 
@@ -561,6 +563,21 @@ void TestAppDialogs::tipPlacementAndSelfClose()
     QVERIFY(work.contains(tip->findChild<QWidget *>(QStringLiteral("background"))->geometry().translated(corner)));
     QVERIFY(!tip.isNull());
     QTRY_VERIFY_WITH_TIMEOUT(tip.isNull(), 3000);
+}
+
+void TestAppDialogs::tipCloseGlyphReadable()
+{
+    // The close button is the tip's only control besides its link: its
+    // cross stands out from the white panel as a text would.
+    QPointer<DownloadCompleteTips> tip = new DownloadCompleteTips(nullptr);
+    tip->setAttribute(Qt::WA_DeleteOnClose);
+    tip->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    auto *close = tip->findChild<QPushButton *>(QStringLiteral("closeBtn"));
+    const QImage shot = tip->grab(QRect(close->mapTo(tip, QPoint(0, 0)), close->size())).toImage();
+    const double ratio = strongestRatio(shot);
+    tip->close();
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1:1").arg(ratio)));
 }
 
 void TestAppDialogs::tipCheck_data()

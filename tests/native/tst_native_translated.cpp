@@ -107,6 +107,7 @@ void TestNativeTranslated::downloadPages_data()
     QTest::addColumn<int>("pageId");
     QTest::addColumn<QString>("page");
     for (const char *code : {"de", "ja", "pl"}) {
+        QTest::addRow("%s home", code) << QString::fromLatin1(code) << 0x1 << QStringLiteral("mid_home_page");
         QTest::addRow("%s downloading", code) << QString::fromLatin1(code) << 0x80 << QStringLiteral("mid_downloadingwd");
         QTest::addRow("%s downloaded", code) << QString::fromLatin1(code) << 0x1000 << QStringLiteral("main_downloadedwd");
     }
@@ -114,8 +115,8 @@ void TestNativeTranslated::downloadPages_data()
 
 void TestNativeTranslated::downloadPages()
 {
-    // The Downloading and Downloaded pages retranslate while shown, the
-    // items of their choice boxes too.
+    // The home, Downloading and Downloaded pages retranslate while shown,
+    // the items of their choice boxes and the home page's search types too.
     QFETCH(QString, code);
     QFETCH(int, pageId);
     QFETCH(QString, page);

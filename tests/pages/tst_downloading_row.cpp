@@ -42,6 +42,7 @@ private slots:
     void titleIsPlainText();
     void errorStatus_data();
     void errorStatus();
+    void retryClickResumes_data();
     void retryClickResumes();
     void unwritableFolderStatus();
     void reportClickOpensDialog();
@@ -255,6 +256,11 @@ void TestDownloadingRow::errorStatus_data()
     QTest::newRow("write error")
         << 23 << -1 << "The file could not be saved. Check the download folder and its free space. (code 23) Retry >"
         << false << 23;
+    QTest::newRow("file not opened")
+        << 98 << -1 << "The file could not be saved. Check the download folder and its free space. (code 98) Retry >"
+        << false << 98;
+    QTest::newRow("connection cut") << 18 << -1 << "The connection to the server broke off. (code 18) Retry >"
+                                    << false << 18;
     QTest::newRow("ssl error") << 35 << -1
                                << "A secure connection to the server could not be made. (code 35) Retry >" << false
                                << 35;
@@ -301,11 +307,23 @@ void TestDownloadingRow::errorStatus()
     delete row;
 }
 
+void TestDownloadingRow::retryClickResumes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("write error") << 23;
+    QTest::newRow("file not opened") << 98;
+    QTest::newRow("connection cut") << 18;
+    QTest::newRow("ssl error") << 35;
+}
+
 void TestDownloadingRow::retryClickResumes()
 {
+    QFETCH(int, code);
     DownloadingOperateWd *row = makeRow(++m_nextId, 0x40);
-    row->setHttpCode(23);
+    row->setHttpCode(code);
     row->showFailure();
+    // A report link would open its dialog, modally, on the click.
+    QVERIFY2(plainStatus(row).endsWith(QLatin1String("Retry >")), qPrintable(plainStatus(row)));
     QSignalSpy clicked(row, &DownloadingOperateWd::oprateBtnClicked);
     auto *status = row->findChild<StdLabel *>(QStringLiteral("downloadingStatus"));
     QTest::mouseClick(status, Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "shell/LanguageSwitch.h"
 #include "tests/support/TextFit.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QTextDocument>
@@ -64,6 +65,8 @@ void TestFailedRowTexts::initTestCase()
     auto *layout = new QVBoxLayout(&m_page);
     layout->setContentsMargins(0, 0, 0, 0);
     m_list = new QListWidget(&m_page);
+    // As with a long list: the rows lose the bar's width.
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(m_list);
     m_page.resize(1000, 400);
     m_page.show();
@@ -115,6 +118,7 @@ void TestFailedRowTexts::readableInEveryLanguage_data()
     const Failure failures[] = {
         {"refused", 7, "Report"},          {"no host", 6, "Report"},     {"timeout", 28, "Report"},
         {"disk full", 23, "Retry"},        {"secure connection", 35, "Retry"},
+        {"file not opened", 98, "Retry"},  {"connection cut", 18, "Retry"},
         {"not found", 404, "Report"},      {"forbidden", 403, "Report"}, {"server error", 503, "Report"},
         {"unknown", 12345, "Report"},      {"log-in", 10003, ""},        {"private", 100032, ""},
         {"no access", 10005, ""},          {"folder", SaveFolder::kFolderNotWritableCode, ""},
@@ -147,6 +151,15 @@ void TestFailedRowTexts::readableInEveryLanguage()
     auto *status = row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
     const QRect statusInRow(status->mapTo(row, QPoint(0, 0)), status->size());
     QVERIFY2(row->rect().contains(statusInRow), qPrintable(shown));
+    // A sentence that wraps uses the width of its line first: it takes no
+    // more lines than the line's whole room would need.
+    auto *line = status->parentWidget();
+    int room = line->contentsRect().width() - line->layout()->contentsMargins().left()
+               - line->layout()->contentsMargins().right();
+    if (auto *login = row->findChild<QWidget *>(QStringLiteral("downloading_login_btn")); login->isVisible())
+        room -= login->width() + static_cast<QBoxLayout *>(line->layout())->spacing();
+    QVERIFY2(status->heightForWidth(status->width()) <= status->heightForWidth(room),
+             qPrintable(QStringLiteral("%1: %2 of %3 px").arg(shown).arg(status->width()).arg(room)));
     // The buttons at the row's end are not covered.
     for (const char *button : {"downloading_op_btn", "download_erase_btn"}) {
         auto *b = row->findChild<QWidget *>(QLatin1String(button));

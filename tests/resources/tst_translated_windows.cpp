@@ -9,7 +9,10 @@
 #include "shell/VelkoraMainTitleWd.h"
 #include "web/CefBridge.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -27,6 +30,8 @@ private slots:
     void settingsDialog();
     void searchHeader_data();
     void searchHeader();
+    void qtDialogs_data();
+    void qtDialogs();
 
 private:
     void languages();
@@ -118,6 +123,41 @@ void TestTranslatedWindows::searchHeader()
     const QVector<Shown> before = shownTexts(&bar);
     switchTo(code);
     checkFamily(before, code);
+}
+
+void TestTranslatedWindows::qtDialogs_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("ja") << QStringLiteral("ja");
+}
+
+// The folder chooser is Qt's own: its words come from Qt's translations,
+// which follow the interface language as the program's do.
+void TestTranslatedWindows::qtDialogs()
+{
+    QFETCH(QString, code);
+    const auto chooserTexts = [] {
+        QFileDialog chooser;
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        chooser.setFileMode(QFileDialog::Directory);
+        chooser.setOption(QFileDialog::ShowDirsOnly);
+        QStringList texts{chooser.findChild<QLabel *>(QStringLiteral("lookInLabel"))->text()};
+        for (QAbstractButton *button : chooser.findChild<QDialogButtonBox *>()->buttons())
+            texts << button->text();
+        return texts;
+    };
+    switchTo(QStringLiteral("en"));
+    const QStringList english = chooserTexts();
+    QCOMPARE(english, (QStringList{"Look in:", "&Choose", "Cancel"}));
+    switchTo(code);
+    const QStringList shown = chooserTexts();
+    QCOMPARE(shown.size(), english.size());
+    for (int i = 0; i < shown.size(); ++i)
+        QVERIFY2(shown.at(i) != english.at(i), qPrintable(shown.join(QStringLiteral(" | "))));
+    // Back to English, Qt's words are English again.
+    switchTo(QStringLiteral("en"));
+    QCOMPARE(chooserTexts(), english);
 }
 
 QTEST_MAIN(TestTranslatedWindows)

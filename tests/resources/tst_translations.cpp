@@ -246,7 +246,9 @@ void tst_Translations::everyFileLoads()
                                                           m.source.toUtf8().constData(),
                                                           m.comment.isEmpty() ? nullptr
                                                                               : m.comment.toUtf8().constData());
-        QCOMPARE(shown, m.translation);
+        // Word joiners (U+2060) aside, which keep Japanese and Chinese
+        // words whole where the text wraps.
+        QCOMPARE(QString(shown).remove(QChar(0x2060)), m.translation);
         if (++checked == 25)
             break;
     }

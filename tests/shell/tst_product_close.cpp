@@ -3,6 +3,7 @@
 // windows; the exit sequence with its wait for the batch worker and the
 // "Exit" broadcast page; the program's tray "Exit" as a process.
 #include "tests/support/CloseAnswer.h"
+#include "tests/support/HoverContrast.h"
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
@@ -12,6 +13,8 @@
 
 #include "account/Ad.h"
 #include "app/AppConfig.h"
+#include "app/StartupHelpers.h"
+#include "app/LinkTranslatorManage.h"
 #include "engine/DataManage.h"
 #include "shell/VelkoraMainWindow.h"
 #include "shell/WindowShell.h"
@@ -46,6 +49,8 @@ private slots:
     void closeDecision_data();
     void closeDecision();
     void trayMenuAndDoubleClick();
+    void trayMenuLanguageAndHover_data();
+    void trayMenuLanguageAndHover();
     void mask_data();
     void mask();
     void quitWaitsForBatchWorker();
@@ -190,6 +195,41 @@ void TestProductClose::trayMenuAndDoubleClick()
     menu->actions().at(0)->trigger();
     QTRY_VERIFY(!window.isMinimized());
     QVERIFY(window.isVisible());
+}
+
+void TestProductClose::trayMenuLanguageAndHover_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("en") << QStringLiteral("en") << QStringList{"Show Window", "Exit"};
+    QTest::newRow("de") << QStringLiteral("de") << QStringList{"Fenster anzeigen", "Beenden"};
+    QTest::newRow("ja") << QStringLiteral("ja") << QStringList{QStringLiteral("ウィンドウを表示"), QStringLiteral("終了")};
+}
+
+void TestProductClose::trayMenuLanguageAndHover()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, texts);
+    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
+    VelkoraMainWindow window;
+    QMenu *menu = window.shell()->trayMenu();
+    // The menu is built once: it follows a switch made while it exists.
+    LinkTranslatorManage::instance()->load(code);
+    QStringList shown;
+    for (QAction *action : menu->actions())
+        shown << action->text().remove(QChar(0x2060)); // the joiners that keep a word whole
+    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
+    QCOMPARE(shown, texts);
+
+    // The entry under the pointer stays readable on its dark ground under
+    // the program's own style sheet, whose menus mark an entry with a light
+    // ground and dark text.
+    qApp->setStyleSheet(brandStyleSheet());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    for (QAction *action : menu->actions()) {
+        const double ratio = menuHoverRatio(menu, action);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(action->text()).arg(ratio)));
+    }
 }
 
 void TestProductClose::mask_data()

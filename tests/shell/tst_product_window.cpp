@@ -185,6 +185,7 @@ void TestProductWindow::failedPageShowsPanelAndRetryReloads()
     QCOMPARE(finished.last().at(0).toBool(), false);
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("labelError"))->text(), QStringLiteral("Network Error"));
+    QVERIFY(panel->findChild<QLabel *>(QStringLiteral("labelCheck"))->text().startsWith(QLatin1String("Please check your network")));
     // The panel, not the browser's error page, is what shows over the view.
     QCOMPARE(panel->geometry(), view->geometry());
     const QPoint middle = view->mapTo(&window, view->rect().center());
@@ -235,6 +236,11 @@ void TestProductWindow::firstLoadAnsweredWithNoContentFails()
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     QCOMPARE(finished.last().at(0).toBool(), false);
     QVERIFY(panel->isVisible());
+    // The network works: the panel says the page sent nothing, not to check
+    // the connection.
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("labelError"))->text(), QStringLiteral("Nothing to Show"));
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("labelCheck"))->text(),
+             QStringLiteral("The page answered with nothing.\nPlease try again later."));
 
     // The page is served now; Retry asks for it again and the panel goes.
     MakerStandIn served(blank);

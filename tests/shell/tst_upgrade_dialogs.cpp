@@ -91,13 +91,17 @@ void TestUpgradeDialogs::checkEndsInResult()
     m_standIn->setUpdateDescription(description);
     QStringList shown;
     QString versionText;
+    QString latestTitle;
     bool flagWhileFailed = false;
     ModalAutoAnswer answer([&](QWidget *modal) {
         if (qobject_cast<UpgradeChecking *>(modal))
             return;
         shown << QString::fromLatin1(modal->metaObject()->className());
         if (auto *latest = qobject_cast<UpgradeLatestVersion *>(modal))
+        {
             versionText = latest->versionText();
+            latestTitle = latest->windowTitle();
+        }
         if (qobject_cast<UpgradeFailed10Dlg *>(modal))
             flagWhileFailed = isUpgradeWindowOpen();
         modal->close();
@@ -116,7 +120,11 @@ void TestUpgradeDialogs::checkEndsInResult()
     QCOMPARE(shown, result.isEmpty() ? QStringList() : QStringList{result});
     QCOMPARE(needs, result.isEmpty() ? 1 : 0);
     if (result == QLatin1String("UpgradeLatestVersion"))
+    {
         QCOMPARE(versionText, QStringLiteral("You're on the latest version %1").arg(AppInfo::instance()->version()));
+        // It answers the check; nothing was updated.
+        QCOMPARE(latestTitle, QStringLiteral("Check for Updates"));
+    }
     if (result == QLatin1String("UpgradeFailed10Dlg"))
         QVERIFY(flagWhileFailed);
     QVERIFY(!isUpgradeWindowOpen());

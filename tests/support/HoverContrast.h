@@ -3,8 +3,12 @@
 // Shared by the title bar tests: how far a window button's picture under
 // the mouse stands out from the bar behind it.
 
+#include "tests/support/SelectedRowGround.h"
+#include "tests/support/WcagContrast.h"
+
 #include <QAbstractButton>
 #include <QImage>
+#include <QMenu>
 #include <QtTest>
 
 // With the pointer moved onto the button, the largest difference in one
@@ -38,4 +42,47 @@ inline void addWindowButtonRows()
     QTest::addColumn<QString>("button");
     for (const char *name : {"title_optbtn", "title_minbtn", "title_maxbtn", "title_closebtn"})
         QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// How far the picture's most distinct pixel stands out (WCAG ratio) from the
+// colour that covers most of it: a glyph or a text against its ground.
+inline double strongestRatio(const QImage &shot)
+{
+    const QColor ground = SelectedRowGround::mostCommon(shot);
+    double best = 1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            best = qMax(best, WcagContrast::ratio(QColor::fromRgb(shot.pixel(x, y)), ground));
+    }
+    return best;
+}
+
+// Opens the menu, moves the pointer onto the entry and measures its text
+// against the ground it is drawn on then: the ground is the colour most of
+// the entry shows, the text the pixel furthest from it in luminance. A text
+// left in its resting colour on a dark hover ground reads barely above 1.
+// 0 when the menu did not open or the entry did not take the pointer.
+inline double menuHoverRatio(QMenu *menu, QAction *action)
+{
+    menu->popup(QPoint(200, 200));
+    if (!QTest::qWaitForWindowExposed(menu))
+        return 0;
+    const QRect entry = menu->actionGeometry(action);
+    // A menu takes the pointer only once it has moved some way since the
+    // menu opened: move it to and fro across the entry until it does.
+    bool left = true;
+    const bool reached = QTest::qWaitFor(
+        [menu, action, entry, &left] {
+            QTest::mouseMove(menu, left ? QPoint(entry.left() + 2, entry.center().y()) : entry.center());
+            left = !left;
+            return menu->activeAction() == action;
+        },
+        5000);
+    if (!reached) {
+        menu->hide();
+        return 0;
+    }
+    const QImage shot = menu->grab(entry).toImage();
+    menu->hide();
+    return strongestRatio(shot);
 }

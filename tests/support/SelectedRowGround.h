@@ -11,18 +11,9 @@
 
 namespace SelectedRowGround {
 
-// Clicks the row a few pixels below its top edge, where it has no control,
-// and returns the colour that covers most of the row's area afterwards;
-// an invalid colour when the click did not select the row.
-inline QColor afterClick(QAbstractItemView *view, const QModelIndex &index)
+// The colour that covers most of the picture.
+inline QColor mostCommon(const QImage &shot)
 {
-    QWidget *rowWidget = view->indexWidget(index);
-    if (!rowWidget)
-        return QColor();
-    QTest::mouseClick(rowWidget, Qt::LeftButton, Qt::NoModifier, QPoint(rowWidget->width() / 2, 4));
-    if (!view->selectionModel() || !view->selectionModel()->isSelected(index))
-        return QColor();
-    const QImage shot = view->viewport()->grab(view->visualRect(index)).toImage();
     QHash<QRgb, int> counts;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x)
@@ -37,6 +28,20 @@ inline QColor afterClick(QAbstractItemView *view, const QModelIndex &index)
         }
     }
     return QColor::fromRgb(most);
+}
+
+// Clicks the row a few pixels below its top edge, where it has no control,
+// and returns the colour that covers most of the row's area afterwards;
+// an invalid colour when the click did not select the row.
+inline QColor afterClick(QAbstractItemView *view, const QModelIndex &index)
+{
+    QWidget *rowWidget = view->indexWidget(index);
+    if (!rowWidget)
+        return QColor();
+    QTest::mouseClick(rowWidget, Qt::LeftButton, Qt::NoModifier, QPoint(rowWidget->width() / 2, 4));
+    if (!view->selectionModel() || !view->selectionModel()->isSelected(index))
+        return QColor();
+    return mostCommon(view->viewport()->grab(view->visualRect(index)).toImage());
 }
 
 inline QColor afterClick(QListWidget *list, int row)

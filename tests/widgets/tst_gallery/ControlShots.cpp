@@ -403,6 +403,15 @@ GALLERY_SHOT("controls/NetworkError-shown", Grab)
     return error;
 }
 
+GALLERY_SHOT_IN("controls/NetworkError-empty-page", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    auto *error = new NetworkError;
+    error->setEmptyPage(true);
+    error->resize(264, 355);
+    return error;
+}
+
 GALLERY_SHOT("controls/NetworkError-retrying", Grab)
 {
     auto *error = new NetworkError;

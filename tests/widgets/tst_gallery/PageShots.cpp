@@ -4,6 +4,7 @@
 
 #include "pages/HowToDownload10.h"
 #include "pages/HowToDownloadForSearch.h"
+#include "pages/HowToDownloadForSites10.h"
 #include "pages/NoFilesYet.h"
 #include "pages/ParseUrlGuid.h"
 #include "pages/ReportAnIssue.h"
@@ -88,6 +89,22 @@ GALLERY_SHOT("pages/HowToDownload10", Screen)
             QCOMPARE(guide->size(), main->baseMainFrame->size());
             QCOMPARE(guide->pos(), main->pos() + main->baseMainFrame->pos());
         });
+    });
+    return main;
+}
+
+GALLERY_SHOT_IN("pages/HowToDownloadForSites10", Screen, "de ja")
+{
+    // The guide to the supported sites, over an empty main window.
+    auto *main = new BaseDialog(nullptr, true);
+    main->setMainFrameSize(1000, 640);
+    main->move(40, 40);
+    g_mainWindow = main;
+    stage.afterShow([main, &stage] {
+        auto *guide = new HowToDownloadForSites10(main);
+        stage.addWindow(guide);
+        guide->show();
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
     });
     return main;
 }

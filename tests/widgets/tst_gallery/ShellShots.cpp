@@ -5,8 +5,10 @@
 
 #include "shell/CheckUpdateDlg.h"
 #include "shell/VelkoraMainTitleWd.h"
+#include "shell/WindowShell.h"
 #include "web/FullScreenNotification.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -125,4 +127,21 @@ GALLERY_SHOT("web/FullScreenNotification", Grab)
     notice->move((page->width() - notice->width()) / 2, (page->height() - notice->height()) / 2);
     Q_UNUSED(stage);
     return page;
+}
+
+GALLERY_SHOT_IN("shell/TrayMenu-hover", Screen, "de ja")
+{
+    // The tray's menu with the pointer on its first entry, over a window.
+    auto *window = new QWidget;
+    window->resize(320, 160);
+    auto *shell = new WindowShell(window);
+    shell->initTray();
+    stage.afterShow([&stage, window, shell] {
+        QMenu *menu = shell->trayMenu();
+        menu->popup(window->mapToGlobal(QPoint(40, 30)));
+        QTRY_VERIFY(menu->isVisible());
+        menu->setActiveAction(menu->actions().first());
+        stage.addWindow(menu);
+    });
+    return window;
 }

@@ -59,7 +59,7 @@ GALLERY_SHOT_IN("shell/Upgrade10Dlg-offer", Screen, "de ja")
     return dialog;
 }
 
-GALLERY_SHOT_IN("shell/UpgradeForce10Dlg-offer", Screen, "de")
+GALLERY_SHOT_IN("shell/UpgradeForce10Dlg-offer", Screen, "de ja")
 {
     Q_UNUSED(stage);
     Gallery::keepServicesLocal();
@@ -69,7 +69,7 @@ GALLERY_SHOT_IN("shell/UpgradeForce10Dlg-offer", Screen, "de")
     return dialog;
 }
 
-GALLERY_SHOT_IN("shell/UpgradeLatestVersion", Screen, "de")
+GALLERY_SHOT_IN("shell/UpgradeLatestVersion", Screen, "de ja")
 {
     Q_UNUSED(stage);
     auto *dialog = new UpgradeLatestVersion(nullptr);
