@@ -189,7 +189,9 @@ void TestDownloadedRow::snapshotComposition()
 
     Page page;
     DownloadedOperateWd *w = page.addRow({}, 2);
+    const QImage placeholder = snapshotOf(w);
     w->setThumbnail(path);
+    QTRY_VERIFY(snapshotOf(w) != placeholder);
     const QImage shown = snapshotOf(w);
     QCOMPARE(shown.size(), QSize(124, 70));
     const int inset = qMax(bar, 0);
@@ -485,16 +487,17 @@ void TestDownloadedRow::pictureFetchedIntoCache()
     QLabel *favicon = part(first, "downloadedFavicon");
     QTRY_COMPARE(QColor(favicon->pixmap(Qt::ReturnByValue).toImage().pixel(8, 8)), QColor(Qt::blue));
     QVERIFY(QFile::exists(StoragePath::snapshotPath(thumb)));
-    QVERIFY(QFile::exists(StoragePath::snapshotPath(icon) + QStringLiteral(".ico")));
+    QVERIFY(QFile::exists(StoragePath::snapshotPath(icon)));
     const int asked = m_server.requests(QStringLiteral("/thumb.png")).size();
     QVERIFY(asked >= 1);
 
-    // A later row shows both from the cache at once.
+    // A later row shows both from the cache, decoded off the GUI thread.
     DownloadedOperateWd *second = page.addRow({}, 8);
     second->setThumbnail(thumb);
     second->setFavicon(icon);
-    QCOMPARE(QColor(snapshotOf(second).pixel(62, 35)), QColor(Qt::green));
-    QCOMPARE(QColor(part(second, "downloadedFavicon")->pixmap(Qt::ReturnByValue).toImage().pixel(8, 8)), QColor(Qt::blue));
+    QTRY_COMPARE(QColor(snapshotOf(second).pixel(62, 35)), QColor(Qt::green));
+    QTRY_COMPARE(QColor(part(second, "downloadedFavicon")->pixmap(Qt::ReturnByValue).toImage().pixel(8, 8)),
+                 QColor(Qt::blue));
     QVERIFY(engineTransferArrives(m_server));
     QCOMPARE(m_server.requests(QStringLiteral("/thumb.png")).size(), asked);
 }
@@ -569,7 +572,7 @@ void TestDownloadedRow::rowsOfOneSiteShareItsIcon()
     slow.bytesPerSecond = qMax(1, png.size() / 2);
     m_server.setRoute(QStringLiteral("/slow.ico"), slow);
     const QString icon = m_server.url(QStringLiteral("/slow.ico"));
-    const QString cache = StoragePath::snapshotPath(icon) + QStringLiteral(".ico");
+    const QString cache = StoragePath::snapshotPath(icon);
     Page page;
     DownloadedOperateWd *first = page.addRow({}, 40);
     first->setFavicon(icon);

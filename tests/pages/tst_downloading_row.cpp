@@ -515,7 +515,7 @@ void TestDownloadingRow::snapshotFromServerAndCache()
     other->setMediaLocation(MEDIA_VIDEO | MEDIA_DOWNLOADING);
     other->setSnapshot(url);
     auto *otherLabel = other->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"));
-    QVERIFY(!otherLabel->pixmap(Qt::ReturnByValue).isNull());
+    QTRY_VERIFY(!otherLabel->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(m_server.requestCount(QStringLiteral("/thumb/1.png")), 1);
     // An address that is no web address is never asked.
     other->setSnapshot(QString());
