@@ -10,6 +10,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadedTestSupport.h"
 #include "tests/support/EngineTurn.h"
+#include "tests/support/PictureBomb.h"
 #include "tests/support/QueuedSpy.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/TimerTurns.h"
@@ -110,6 +111,7 @@ private slots:
     void failingPictureAskedThreeTimes();
     void siteIconThatIsNoPictureKeepsTheGlobe_data();
     void siteIconThatIsNoPictureKeepsTheGlobe();
+    void bombPictureLeavesThePlaceholders();
     void rowsOfOneSiteShareItsIcon();
     void handOffMessage();
     void handOffWithoutListener();
@@ -533,34 +535,86 @@ void TestDownloadedRow::failingPictureAskedThreeTimes()
 
 void TestDownloadedRow::siteIconThatIsNoPictureKeepsTheGlobe_data()
 {
-    QTest::addColumn<int>("status");
-    QTest::newRow("a page in its place") << 200;
-    QTest::newRow("not found") << 404;
+    // Each transfer succeeds and leaves a file that is no picture to show.
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("a page in its place") << QByteArray("<html>no icon here</html>") << QByteArray("text/html");
+    QTest::newRow("an empty answer") << QByteArray() << QByteArray("image/x-icon");
+    QTest::newRow("too large to show") << PictureBomb::png() << QByteArray("image/png");
 }
 
 void TestDownloadedRow::siteIconThatIsNoPictureKeepsTheGlobe()
 {
-    QFETCH(int, status);
-    const QString path = QStringLiteral("/icon-%1.ico").arg(status);
-    m_server.setRoute(path, TestServer::Route::text("<html>no icon here</html>", "text/html", status));
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, type);
+    static int round = 0;
+    const QString path = QStringLiteral("/icon-%1.ico").arg(++round);
+    m_server.setRoute(path, TestServer::Route::text(body, type));
     const QString icon = m_server.url(path);
+    const QString cache = StoragePath::snapshotPath(icon);
     Page page;
-    DownloadedOperateWd *first = page.addRow({}, 20 + status);
-    QLabel *favicon = part(first, "downloadedFavicon");
+    for (int rowId : {20 + round * 2, 21 + round * 2}) {
+        // A later row of the same site, whatever the first transfer left
+        // in the cache, shows the globe too.
+        DownloadedOperateWd *row = page.addRow({}, rowId);
+        QLabel *favicon = part(row, "downloadedFavicon");
+        const QImage globe = favicon->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY(!globe.isNull());
+        QueuedSpy ended(Zarovudoridera::instance(), &Zarovudoridera::sDownloadDone);
+        row->setFavicon(icon);
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 10000);
+        // Decoded off the GUI thread, refused, and gone from the cache.
+        QTRY_VERIFY(!QFile::exists(cache));
+        QVERIFY(runTimersDueWithin(300));
+        QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
+    }
+    QCOMPARE(m_server.requests(path).size(), 2);
+}
+
+void TestDownloadedRow::bombPictureLeavesThePlaceholders()
+{
+    // Left in the cache by an earlier run, and what the site answers.
+    const QByteArray bomb = PictureBomb::png();
+    m_server.setRoute(QStringLiteral("/bomb.jpg"), TestServer::Route::text(bomb, "image/jpeg"));
+    m_server.setRoute(QStringLiteral("/bomb.ico"), TestServer::Route::text(bomb, "image/png"));
+    const QString thumb = m_server.url(QStringLiteral("/bomb.jpg"));
+    const QString icon = m_server.url(QStringLiteral("/bomb.ico"));
+    for (const QString &address : {thumb, icon}) {
+        QFile cache(StoragePath::snapshotPath(address));
+        QVERIFY(cache.open(QIODevice::WriteOnly));
+        QCOMPARE(cache.write(bomb), qint64(bomb.size()));
+    }
+    Page page;
+    DownloadedOperateWd *row = page.addRow({}, 50);
+    const QImage placeholder = snapshotOf(row);
+    QLabel *favicon = part(row, "downloadedFavicon");
     const QImage globe = favicon->pixmap(Qt::ReturnByValue).toImage();
-    QVERIFY(!globe.isNull());
-    first->setFavicon(icon);
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.requests(path).size() >= 1, 10000);
-    QVERIFY(engineTransferArrives(m_server));
-    QVERIFY(runTimersDueWithin(300));
+
+    const qint64 peakBefore = PictureBomb::peakResidentKb();
+    PictureBomb::GuiLateness lateness;
+    // A decode would take seconds of the GUI thread and over a gigabyte.
+    const auto bounded = [&] {
+        const qint64 grownKb = PictureBomb::peakResidentKb() - peakBefore;
+        const bool within = lateness.worstMs() < 1500 && grownKb < 200 * 1024;
+        if (!within)
+            qWarning("GUI thread late by %lld ms, memory grown by %lld KiB", lateness.worstMs(), grownKb);
+        return within;
+    };
+    QueuedSpy ended(Zarovudoridera::instance(), &Zarovudoridera::sDownloadDone);
+    row->setThumbnail(thumb);
+    row->setFavicon(icon);
+    QVERIFY(runTimersDueWithin(100));
+    QVERIFY(bounded());
+    // Refused from the cache and removed, fetched once more, refused again.
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= 2, 20000);
+    QTRY_VERIFY(!QFile::exists(StoragePath::snapshotPath(thumb)) && !QFile::exists(StoragePath::snapshotPath(icon)));
+    // Past a turn of the row's show timer.
+    QVERIFY(runTimersDueWithin(2100));
+    QCOMPARE(snapshotOf(row), placeholder);
     QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
-    // A later row of the same site, whatever the transfer left in the
-    // cache, shows the globe too.
-    DownloadedOperateWd *second = page.addRow({}, 30 + status);
-    second->setFavicon(icon);
-    QVERIFY(engineTransferArrives(m_server));
-    QVERIFY(runTimersDueWithin(300));
-    QCOMPARE(part(second, "downloadedFavicon")->pixmap(Qt::ReturnByValue).toImage(), globe);
+    QCOMPARE(m_server.requests(QStringLiteral("/bomb.jpg")).size(), 1);
+    QCOMPARE(m_server.requests(QStringLiteral("/bomb.ico")).size(), 1);
+    QVERIFY(bounded());
 }
 
 void TestDownloadedRow::rowsOfOneSiteShareItsIcon()

@@ -8,6 +8,8 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
 #include "tests/support/EngineTurn.h"
+#include "tests/support/PictureBomb.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 #include "web/CefCookiesManage.h"
@@ -55,6 +57,7 @@ private slots:
     void deadThumbnailIsAskedThreeTimes();
     void brokenCachedFaviconIsFetchedAgain();
     void siteIconThatIsNoPictureKeepsTheGlobe();
+    void bombPictureLeavesThePlaceholders();
     void rowsShareOneSiteIconTransfer();
     void languageChangeTranslatesTheStatus();
 
@@ -576,6 +579,60 @@ void TestDownloadingRow::siteIconThatIsNoPictureKeepsTheGlobe()
     QTRY_VERIFY_WITH_TIMEOUT(!row->awaitsPicture(StoragePath::snapshotPath(url)), 10000);
     QVERIFY(runTimersDueWithin(2100));
     QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage(), globe);
+    delete row;
+}
+
+void TestDownloadingRow::bombPictureLeavesThePlaceholders()
+{
+    // Left in the cache by an earlier run, and what the site answers.
+    const QByteArray bomb = PictureBomb::png();
+    m_server.setRoute(QStringLiteral("/bomb.jpg"), TestServer::Route::text(bomb, "image/jpeg"));
+    m_server.setRoute(QStringLiteral("/bomb.ico"), TestServer::Route::text(bomb, "image/png"));
+    const QString thumb = m_server.url(QStringLiteral("/bomb.jpg"));
+    const QString icon = m_server.url(QStringLiteral("/bomb.ico"));
+    for (const QString &address : {thumb, icon}) {
+        QFile cache(StoragePath::snapshotPath(address));
+        QVERIFY(cache.open(QIODevice::WriteOnly));
+        QCOMPARE(cache.write(bomb), qint64(bomb.size()));
+    }
+    DownloadingOperateWd *row = makeRow(++m_nextId, 0x1);
+    auto *snapshot = row->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"));
+    auto *favicon = row->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
+    const QImage globe = favicon->pixmap(Qt::ReturnByValue).toImage();
+
+    const qint64 peakBefore = PictureBomb::peakResidentKb();
+    PictureBomb::GuiLateness lateness;
+    // A decode would take seconds of the GUI thread and over a gigabyte.
+    const auto bounded = [&] {
+        const qint64 grownKb = PictureBomb::peakResidentKb() - peakBefore;
+        const bool within = lateness.worstMs() < 1500 && grownKb < 200 * 1024;
+        if (!within)
+            qWarning("GUI thread late by %lld ms, memory grown by %lld KiB", lateness.worstMs(), grownKb);
+        return within;
+    };
+    QueuedSpy ended(Zarovudoridera::instance(), &Zarovudoridera::sDownloadDone);
+    // Updates of the task pass both addresses again and again.
+    for (int i = 0; i < 3; ++i) {
+        row->setSnapshot(thumb);
+        row->setFavicon(icon);
+    }
+    QVERIFY(runTimersDueWithin(100));
+    QVERIFY(bounded());
+    // Refused from the cache and removed, fetched once more, refused again.
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= 2, 20000);
+    QTRY_VERIFY(!QFile::exists(StoragePath::snapshotPath(thumb)) && !QFile::exists(StoragePath::snapshotPath(icon)));
+    for (int i = 0; i < 3; ++i) {
+        row->setSnapshot(thumb);
+        row->setFavicon(icon);
+    }
+    // Past a turn of the row's re-show timer.
+    QVERIFY(runTimersDueWithin(2100));
+    QVERIFY(snapshot->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
+    QVERIFY(engineTransferArrives(m_server));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/bomb.jpg")), 1);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/bomb.ico")), 1);
+    QVERIFY(bounded());
     delete row;
 }
 

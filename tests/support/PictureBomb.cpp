@@ -71,4 +71,16 @@ qint64 peakResidentKb()
     return -1;
 }
 
+GuiLateness::GuiLateness()
+{
+    m_clock.start();
+    m_timer.setInterval(20);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        const qint64 now = m_clock.elapsed();
+        m_worst = qMax(m_worst, now - m_last);
+        m_last = now;
+    });
+    m_timer.start();
+}
+
 } // namespace PictureBomb

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QSize>
+#include <QTimer>
 
 namespace PictureBomb {
 
@@ -11,5 +13,20 @@ QByteArray png(const QSize &size = QSize(20000, 20000));
 
 // The highest resident memory of this process so far, in KiB (VmHWM).
 qint64 peakResidentKb();
+
+// How late the GUI thread answers: a short repeating timer notes the
+// longest gap between two of its turns while the probe lives.
+class GuiLateness
+{
+public:
+    GuiLateness();
+    qint64 worstMs() const { return m_worst; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_worst = 0;
+};
 
 } // namespace PictureBomb
