@@ -590,26 +590,13 @@ void TestDownloadingRow::bombPictureLeavesThePlaceholders()
     m_server.setRoute(QStringLiteral("/bomb.ico"), TestServer::Route::text(bomb, "image/png"));
     const QString thumb = m_server.url(QStringLiteral("/bomb.jpg"));
     const QString icon = m_server.url(QStringLiteral("/bomb.ico"));
-    for (const QString &address : {thumb, icon}) {
-        QFile cache(StoragePath::snapshotPath(address));
-        QVERIFY(cache.open(QIODevice::WriteOnly));
-        QCOMPARE(cache.write(bomb), qint64(bomb.size()));
-    }
+    QVERIFY(PictureBomb::seedCache({thumb, icon}, bomb));
     DownloadingOperateWd *row = makeRow(++m_nextId, 0x1);
     auto *snapshot = row->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"));
     auto *favicon = row->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
     const QImage globe = favicon->pixmap(Qt::ReturnByValue).toImage();
 
-    const qint64 peakBefore = PictureBomb::peakResidentKb();
-    PictureBomb::GuiLateness lateness;
-    // A decode would take seconds of the GUI thread and over a gigabyte.
-    const auto bounded = [&] {
-        const qint64 grownKb = PictureBomb::peakResidentKb() - peakBefore;
-        const bool within = lateness.worstMs() < 1500 && grownKb < 200 * 1024;
-        if (!within)
-            qWarning("GUI thread late by %lld ms, memory grown by %lld KiB", lateness.worstMs(), grownKb);
-        return within;
-    };
+    const PictureBomb::Bounds bounds;
     QueuedSpy ended(Zarovudoridera::instance(), &Zarovudoridera::sDownloadDone);
     // Updates of the task pass both addresses again and again.
     for (int i = 0; i < 3; ++i) {
@@ -617,7 +604,7 @@ void TestDownloadingRow::bombPictureLeavesThePlaceholders()
         row->setFavicon(icon);
     }
     QVERIFY(runTimersDueWithin(100));
-    QVERIFY(bounded());
+    QVERIFY(bounds.held());
     // Refused from the cache and removed, fetched once more, refused again.
     QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= 2, 20000);
     QTRY_VERIFY(!QFile::exists(StoragePath::snapshotPath(thumb)) && !QFile::exists(StoragePath::snapshotPath(icon)));
@@ -632,7 +619,7 @@ void TestDownloadingRow::bombPictureLeavesThePlaceholders()
     QVERIFY(engineTransferArrives(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/bomb.jpg")), 1);
     QCOMPARE(m_server.requestCount(QStringLiteral("/bomb.ico")), 1);
-    QVERIFY(bounded());
+    QVERIFY(bounds.held());
     delete row;
 }
 

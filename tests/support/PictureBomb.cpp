@@ -1,5 +1,7 @@
 #include "tests/support/PictureBomb.h"
 
+#include "app/StoragePath.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -81,6 +83,30 @@ GuiLateness::GuiLateness()
         m_last = now;
     });
     m_timer.start();
+}
+
+bool seedCache(const QStringList &addresses, const QByteArray &bytes)
+{
+    for (const QString &address : addresses) {
+        QFile cache(StoragePath::snapshotPath(address));
+        if (!cache.open(QIODevice::WriteOnly) || cache.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+Bounds::Bounds()
+    : m_peakBeforeKb(peakResidentKb())
+{
+}
+
+bool Bounds::held() const
+{
+    const qint64 grownKb = peakResidentKb() - m_peakBeforeKb;
+    const bool within = m_lateness.worstMs() < 1500 && grownKb < 200 * 1024;
+    if (!within)
+        qWarning("GUI thread late by %lld ms, memory grown by %lld KiB", m_lateness.worstMs(), grownKb);
+    return within;
 }
 
 } // namespace PictureBomb

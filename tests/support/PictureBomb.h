@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QSize>
+#include <QStringList>
 #include <QTimer>
 
 namespace PictureBomb {
@@ -27,6 +28,23 @@ private:
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_worst = 0;
+};
+
+// Writes bytes as the picture cache file of each address.
+bool seedCache(const QStringList &addresses, const QByteArray &bytes);
+
+// What a decode of a bomb on the GUI thread would break: the GUI thread
+// answers within 1.5 s and memory grows by less than 200 MiB from the
+// probe's creation on. Says which when not.
+class Bounds
+{
+public:
+    Bounds();
+    bool held() const;
+
+private:
+    qint64 m_peakBeforeKb;
+    GuiLateness m_lateness;
 };
 
 } // namespace PictureBomb
