@@ -10,6 +10,19 @@
 
 namespace {
 
+// The declared size comes from the header alone; a format that cannot tell
+// it is not trusted with a decode of unknown size.
+PictureLoader::Verdict judge(QImageReader &reader)
+{
+    const QSize declared = reader.size();
+    if (!declared.isValid() || declared.isEmpty())
+        return PictureLoader::NotAPicture;
+    if (declared.width() > PictureLoader::kMaxSide || declared.height() > PictureLoader::kMaxSide
+        || qint64(declared.width()) * declared.height() > PictureLoader::kMaxPixels)
+        return PictureLoader::TooLarge;
+    return PictureLoader::Loaded;
+}
+
 QImage readFrom(QImageReader &reader, const QSize &shownAt, Qt::AspectRatioMode mode,
                 PictureLoader::Verdict *verdict)
 {
@@ -18,14 +31,10 @@ QImage readFrom(QImageReader &reader, const QSize &shownAt, Qt::AspectRatioMode 
             *verdict = v;
         return QImage();
     };
-    // The declared size comes from the header alone; a format that cannot
-    // tell it is not trusted with a decode of unknown size.
+    const PictureLoader::Verdict judged = judge(reader);
+    if (judged != PictureLoader::Loaded)
+        return answer(judged);
     const QSize declared = reader.size();
-    if (!declared.isValid() || declared.isEmpty())
-        return answer(PictureLoader::NotAPicture);
-    if (declared.width() > PictureLoader::kMaxSide || declared.height() > PictureLoader::kMaxSide
-        || qint64(declared.width()) * declared.height() > PictureLoader::kMaxPixels)
-        return answer(PictureLoader::TooLarge);
     if (!shownAt.isEmpty()) {
         const QSize scaled = declared.scaled(shownAt, mode);
         if (scaled.width() < declared.width() && scaled.height() < declared.height())
@@ -73,6 +82,15 @@ QImage PictureLoader::read(const QString &file, const QSize &shownAt, Qt::Aspect
     return readFrom(reader, shownAt, mode, verdict);
 }
 
+PictureLoader::Verdict PictureLoader::check(const QString &file)
+{
+    if (file.isEmpty() || !QFile::exists(file))
+        return Missing;
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    return judge(reader);
+}
+
 QImage PictureLoader::readData(const QByteArray &data, const QSize &shownAt, Qt::AspectRatioMode mode,
                                Verdict *verdict)
 {
@@ -96,7 +114,7 @@ QImage PictureLoader::readCached(const QString &file, const QSize &shownAt, Qt::
 }
 
 int PictureLoader::load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
-                        Done done)
+                        Done done, BadFile bad)
 {
     const int id = m_nextId++;
     // Answers come back through the loader, which lives on the GUI thread
@@ -116,9 +134,10 @@ int PictureLoader::load(const QString &file, const QSize &shownAt, Qt::AspectRat
         answer(QImage(), Busy);
         return id;
     }
-    m_pool.start(QRunnable::create([this, file, shownAt, mode, answer] {
+    m_pool.start(QRunnable::create([this, file, shownAt, mode, answer, bad] {
         Verdict verdict = Missing;
-        const QImage image = read(file, shownAt, mode, &verdict);
+        const QImage image = bad == DropBadFile ? readCached(file, shownAt, mode, &verdict)
+                                                : read(file, shownAt, mode, &verdict);
         m_queued.fetchAndSubOrdered(1);
         answer(image, verdict);
     }));

@@ -31,6 +31,8 @@ public:
     static const int kMaxQueued = 256;
 
     using Done = std::function<void(int id, const QImage &image, Verdict verdict)>;
+    // What load() does with a file refused or found to be no picture.
+    enum BadFile { KeepBadFile, DropBadFile };
 
     static PictureLoader *instance();
 
@@ -41,6 +43,9 @@ public:
                        Verdict *verdict = nullptr);
     static QImage readData(const QByteArray &data, const QSize &shownAt, Qt::AspectRatioMode mode,
                            Verdict *verdict = nullptr);
+    // Judges file by its header alone, decoding nothing: Loaded for a
+    // picture of a readable format within the bounds.
+    static Verdict check(const QString &file);
     // Removes file when it is refused or no picture: a cache file that
     // would only be met again at every start.
     static QImage readCached(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode,
@@ -50,7 +55,7 @@ public:
     // receiver is gone by then. GUI thread only. Returns the request's id,
     // which done gets back.
     int load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
-             Done done);
+             Done done, BadFile bad = KeepBadFile);
 
 private:
     PictureLoader();
