@@ -61,9 +61,9 @@ QByteArray png(const QSize &size)
     return png;
 }
 
-qint64 peakResidentKb()
+qint64 peakResidentKb(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(pid > 0 ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {

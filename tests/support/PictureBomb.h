@@ -12,8 +12,9 @@ namespace PictureBomb {
 // hundred kilobytes that decode to width x height bytes and more.
 QByteArray png(const QSize &size = QSize(20000, 20000));
 
-// The highest resident memory of this process so far, in KiB (VmHWM).
-qint64 peakResidentKb();
+// The highest resident memory so far of this process (or of the process
+// pid), in KiB (VmHWM); -1 when unknown.
+qint64 peakResidentKb(qint64 pid = 0);
 
 // How late the GUI thread answers: a short repeating timer notes the
 // longest gap between two of its turns while the probe lives.
