@@ -119,6 +119,9 @@ void TestPictureLoader::read()
     QCOMPARE(fromData.size(), size);
     // read() leaves any file where it is.
     QVERIFY(QFile::exists(path));
+    // The header alone: a truncated picture passes it.
+    const bool truncated = QByteArray(QTest::currentDataTag()) == "truncated";
+    QCOMPARE(int(PictureLoader::check(path)), truncated ? int(PictureLoader::Loaded) : verdict);
 }
 
 void TestPictureLoader::cachedFileRefusedIsRemoved_data()
