@@ -6,6 +6,13 @@
 #include "store/LibraryItem.h"
 
 #include <QFile>
+#include <QTimer>
+
+namespace {
+
+const int kBusyRetryMs = 200;
+
+} // namespace
 
 PictureTaskRouter *PictureTaskRouter::instance()
 {
@@ -80,7 +87,7 @@ void PictureTaskRouter::forgetRow(PictureTaskRow *row)
     for (int taskId : qAsConst(tasks))
         forget(taskId, row);
     for (auto it = m_decodes.begin(); it != m_decodes.end();) {
-        if (it.value().row == row)
+        if (it.value().watcher.row == row)
             it = m_decodes.erase(it);
         else
             ++it;
@@ -104,23 +111,42 @@ QList<PictureTaskRouter::Watcher> PictureTaskRouter::rowsOf(int taskId) const
 int PictureTaskRouter::decode(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode,
                               PictureTaskRow *row, bool cacheFile)
 {
-    const int id = PictureLoader::instance()->load(
-        file, shownAt, mode, this, [this, file, cacheFile](int requestId, const QImage &image, PictureLoader::Verdict verdict) {
-            decoded(requestId, file, cacheFile, image, verdict);
-        });
-    m_decodes.insert(id, Watcher{row->pictureRowObject(), row});
+    const int id = m_nextDecodeId++;
+    m_decodes.insert(id, Decode{Watcher{row->pictureRowObject(), row}, file, shownAt, mode, cacheFile});
+    startDecode(id);
     return id;
 }
 
-void PictureTaskRouter::decoded(int requestId, const QString &file, bool cacheFile, const QImage &image,
-                                int verdict)
+void PictureTaskRouter::startDecode(int requestId)
 {
+    const Decode decode = m_decodes.value(requestId);
+    PictureLoader::instance()->load(decode.file, decode.shownAt, decode.mode, this,
+                                    [this, requestId](int, const QImage &image, PictureLoader::Verdict verdict) {
+                                        decoded(requestId, image, verdict);
+                                    });
+}
+
+void PictureTaskRouter::decoded(int requestId, const QImage &image, int verdict)
+{
+    if (!m_decodes.contains(requestId))
+        return;
+    // A full queue is no verdict on the picture: asked again a little later,
+    // while the row is still there.
+    if (verdict == PictureLoader::Busy) {
+        QTimer::singleShot(kBusyRetryMs, this, [this, requestId] {
+            if (m_decodes.contains(requestId) && m_decodes.value(requestId).watcher.guard)
+                startDecode(requestId);
+            else
+                m_decodes.remove(requestId);
+        });
+        return;
+    }
+    const Decode decode = m_decodes.take(requestId);
     // Not met again at the next start; a file a transfer still writes is
     // not yet a picture, but not a broken one either.
-    if (cacheFile && (verdict == PictureLoader::TooLarge || verdict == PictureLoader::NotAPicture)
-        && taskWriting(file) < 0)
-        QFile::remove(file);
-    const Watcher watcher = m_decodes.take(requestId);
-    if (watcher.guard)
-        watcher.row->pictureDecoded(requestId, image);
+    if (decode.cacheFile && (verdict == PictureLoader::TooLarge || verdict == PictureLoader::NotAPicture)
+        && taskWriting(decode.file) < 0)
+        QFile::remove(decode.file);
+    if (decode.watcher.guard)
+        decode.watcher.row->pictureDecoded(requestId, image);
 }

@@ -47,11 +47,23 @@ private:
         PictureTaskRow *row = nullptr;
     };
 
+    // A decode asked for by a row, under the id the row was given.
+    struct Decode
+    {
+        Watcher watcher;
+        QString file;
+        QSize shownAt;
+        Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+        bool cacheFile = true;
+    };
+
     PictureTaskRouter();
     QList<Watcher> rowsOf(int taskId) const;
-    void decoded(int requestId, const QString &file, bool cacheFile, const QImage &image, int verdict);
+    void startDecode(int requestId);
+    void decoded(int requestId, const QImage &image, int verdict);
 
     QMultiHash<int, Watcher> m_rows;
     QHash<int, QString> m_files;
-    QHash<int, Watcher> m_decodes;
+    QHash<int, Decode> m_decodes;
+    int m_nextDecodeId = 1;
 };

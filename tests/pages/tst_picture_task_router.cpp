@@ -1,5 +1,6 @@
 // The rows of the downloading and the library lists share the router that
 // hands them the engine's picture events and the decoded pictures.
+#include "app/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "pages/downloaded/DownloadedOperateWd.h"
 #include "pages/downloading/DownloadingOperateWd.h"
@@ -18,6 +19,12 @@ using DownloadingTestSupport::pngOf;
 
 namespace {
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QColor iconPixel(QWidget *row, const char *label)
 {
     return row->findChild<QLabel *>(QString::fromLatin1(label))->pixmap(Qt::ReturnByValue).toImage().pixelColor(8, 8);
@@ -33,6 +40,7 @@ private slots:
     void cleanupTestCase();
     void bothListsShareOneSiteIcon();
     void rowGoneBeforeItsPictureHearsNothing();
+    void fullDecodeQueueIsNoBrokenPicture();
 
 private:
     TestServer m_server;
@@ -109,6 +117,38 @@ void TestPictureTaskRouter::rowGoneBeforeItsPictureHearsNothing()
         stays->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35),
         QColor(Qt::yellow), 10000);
     delete stays;
+}
+
+void TestPictureTaskRouter::fullDecodeQueueIsNoBrokenPicture()
+{
+    // Other lists keep the loader's queue full when the row asks: its
+    // cached picture is neither removed nor fetched again, and shows.
+    const QString url = m_server.url(QStringLiteral("/busy.png"));
+    m_server.setRoute(QStringLiteral("/busy.png"), TestServer::Route::text(pngOf(Qt::red, QSize(64, 36)), "image/png"));
+    QVERIFY(writeFile(StoragePath::snapshotPath(url), pngOf(Qt::cyan, QSize(64, 36))));
+    const QString filler = QDir::temp().filePath(QStringLiteral("filler.png"));
+    QVERIFY(writeFile(filler, pngOf(Qt::gray, QSize(2000, 2000))));
+    QObject others;
+    int busy = 0;
+    int answered = 0;
+    const int asked = PictureLoader::kMaxQueued + 20;
+    for (int i = 0; i < asked; ++i) {
+        PictureLoader::instance()->load(filler, QSize(8, 8), Qt::KeepAspectRatio, &others,
+                                        [&](int, const QImage &, PictureLoader::Verdict verdict) {
+                                            ++answered;
+                                            busy += verdict == PictureLoader::Busy ? 1 : 0;
+                                        });
+    }
+    auto *row = new DownloadedOperateWd(40, nullptr, &m_page);
+    row->setThumbnail(url);
+    QTRY_COMPARE_WITH_TIMEOUT(answered, asked, 60000);
+    QVERIFY(busy > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        row->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35),
+        QColor(Qt::cyan), 10000);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/busy.png")), 0);
+    QVERIFY(QFile::exists(StoragePath::snapshotPath(url)));
+    delete row;
 }
 
 QTEST_MAIN(TestPictureTaskRouter)
