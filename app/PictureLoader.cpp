@@ -66,6 +66,13 @@ PictureLoader::PictureLoader()
         if (thread() != app->thread())
             moveToThread(app->thread());
     }
+    // The application goes: decodes not begun are dropped and the running
+    // ones (bounded in size, so short) end before the image plugins unload.
+    qAddPostRoutine([] {
+        QThreadPool &pool = instance()->m_pool;
+        pool.clear();
+        pool.waitForDone(5000);
+    });
 }
 
 QImage PictureLoader::read(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, Verdict *verdict)
