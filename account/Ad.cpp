@@ -9,6 +9,7 @@
 #include "store/Config.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -364,6 +365,8 @@ void Ad::onDownloadDone(int callbackId, int threadIdx)
     }
     const QString path = item->picturePath.isEmpty() ? item->newProductBannerUrl : item->picturePath;
     if (!isPngOrJpegFile(path)) {
+        // Not met again at the next start.
+        QFile::remove(path);
         pictureFailed(callbackId);
         return;
     }

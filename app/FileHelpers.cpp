@@ -1,5 +1,6 @@
 #include "app/FileHelpers.h"
 
+#include "app/PictureLoader.h"
 #include "app/UrlHelpers.h"
 #include "platform/os/DesktopActions.h"
 #include "widgets/OpenFailureNotice.h"
@@ -169,8 +170,6 @@ bool isPathInsideFolder(const QString &path, const QString &folder)
 
 bool isPngOrJpegFile(QString path)
 {
-    if (QImage(path).isNull())
-        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -178,7 +177,12 @@ bool isPngOrJpegFile(QString path)
     if (head.size() < 4)
         return false;
     const quint32 signature = qFromBigEndian<quint32>(head.constData());
-    return signature == 0x89504E47u || (signature & 0xFFFFFF00u) == 0xFFD8FF00u;
+    if (signature != 0x89504E47u && (signature & 0xFFFFFF00u) != 0xFFD8FF00u)
+        return false;
+    file.close();
+    // Loads, within the loader's bounds: a picture that declares a huge
+    // size is refused from its header, never decoded.
+    return !PictureLoader::read(path, QSize(64, 64), Qt::KeepAspectRatio).isNull();
 }
 
 void openUrlInBrowser(QString address)

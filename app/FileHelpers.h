@@ -48,7 +48,7 @@ QString canonicalOrCleanPath(const QString &path);
 bool isPathInsideFolder(const QString &path, const QString &folder);
 
 // True for a picture that loads and starts with the PNG or JPEG signature,
-// whatever its name says.
+// whatever its name says; false for one above PictureLoader's bounds.
 bool isPngOrJpegFile(QString path);
 
 // The desktop's actions, with their failures told to the user: every path

@@ -1,5 +1,6 @@
 #include "app/MediaTags.h"
 
+#include "app/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "engine/Zarovudoridera.h"
 #include "platform/engine/MediaDemuxers.h"
@@ -154,10 +155,13 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
 
     const QString snapshotPath = StoragePath::snapshotPath(coverUrl);
     QString coverPath = snapshotPath;
-    QImage image(coverPath);
+    // Within the loader's bounds, decoded no larger than the cover made of
+    // it; a cached file that is refused or no picture is fetched anew.
+    const QSize coverSize(300, 150);
+    QImage image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio);
     if (!QFileInfo::exists(coverPath) || image.isNull()) {
         downloadThumbnail(coverUrl, coverPath);
-        image.load(coverPath);
+        image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio);
     }
     const bool coverUsable = QFileInfo::exists(coverPath) && !image.isNull();
     if (coverUsable) {
@@ -165,7 +169,7 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
         if (QFileInfo(snapshotPath).suffix().toLower() != QLatin1String("jpg")) {
             // QImage, not QPixmap: this also runs on threads other than the GUI's.
             coverInput = coverPath + QStringLiteral(".jpg");
-            const QImage scaled = image.scaled(300, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage scaled = image.scaled(coverSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             if (scaled.isNull() || !scaled.save(coverInput, "JPEG", 100))
                 return -1;
         }

@@ -4,6 +4,7 @@
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
+#include "app/PictureLoader.h"
 #include "app/SiteDomains.h"
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
@@ -74,6 +75,12 @@ constexpr char kMakerSearchMarker[] = "&QuorvaneSearch=1";
 constexpr int kThumbnailAttempts = 10;
 // The engine may still be writing the file when its done arrives.
 constexpr int kThumbnailPublishDelayMs = 1000;
+// The pictures sent with sUpdateImage fit this: far more than any place
+// that shows them (a cover, a site icon, a row's thumbnail) needs.
+QSize thumbnailBound()
+{
+    return QSize(640, 640);
+}
 
 QString encoded(const QString &text)
 {
@@ -391,7 +398,10 @@ void Search::run()
         }
         record->localPath = StoragePath::snapshotPath(record->url);
         if (isPngOrJpegFile(record->localPath)) {
-            emit sUpdateImage(record->id, QImage(record->localPath));
+            // On this thread, within the loader's bounds: the cached file
+            // passed them just now.
+            emit sUpdateImage(record->id,
+                              PictureLoader::read(record->localPath, thumbnailBound(), Qt::KeepAspectRatio));
             emit sUpdateImageV2(record->id, record->localPath);
             continue;
         }
@@ -451,8 +461,14 @@ void Search::onDownloadDone(int callbackId, int threadIdx)
     const QSharedPointer<ThumbnailRecord> record = takeThumbnailTask(callbackId);
     if (!record)
         return;
+    // Decoded off the GUI thread; a picture refused or broken leaves the
+    // cache and answers a null image.
     QTimer::singleShot(kThumbnailPublishDelayMs, this, [this, record] {
-        emit sUpdateImage(record->id, QImage(record->localPath));
-        emit sUpdateImageV2(record->id, record->localPath);
+        PictureLoader::instance()->load(record->localPath, thumbnailBound(), Qt::KeepAspectRatio, this,
+                                        [this, record](int, const QImage &image, PictureLoader::Verdict) {
+                                            emit sUpdateImage(record->id, image);
+                                            emit sUpdateImageV2(record->id, record->localPath);
+                                        },
+                                        PictureLoader::DropBadFile);
     });
 }

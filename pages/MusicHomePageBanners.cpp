@@ -8,6 +8,7 @@
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
+#include "app/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "app/UrlHelpers.h"
 #include "widgets/StdLabel.h"
@@ -49,7 +50,25 @@ bool isPictureBody(const QByteArray &body)
     const quint32 head = qFromBigEndian<quint32>(body.constData());
     if (head != 0x89504E47u && (head & 0xFFFFFF00u) != 0xFFD8FF00u)
         return false;
-    return !QImage::fromData(body).isNull();
+    // Within the loader's bounds: a body that declares a huge size is
+    // refused from its header.
+    return !PictureLoader::readData(body, QSize(64, 64), Qt::KeepAspectRatio).isNull();
+}
+
+// Shows the cached picture file in label once decoded off the GUI thread,
+// at most the size of its slot (brought up to fit it when fit is set); the
+// label keeps what it shows when the file is no picture.
+void showPictureFile(StdLabel *label, const QString &file, const QSize &slot, bool fit)
+{
+    PictureLoader::instance()->load(file, slot, Qt::KeepAspectRatio, label,
+                                    [label, slot, fit](int, const QImage &image, PictureLoader::Verdict) {
+                                        if (image.isNull())
+                                            return;
+                                        const QPixmap pixmap = QPixmap::fromImage(image);
+                                        label->setPixmap(fit ? pixmap.scaled(slot, Qt::KeepAspectRatio,
+                                                                             Qt::SmoothTransformation)
+                                                             : pixmap);
+                                    });
 }
 
 } // namespace
@@ -97,7 +116,7 @@ void MusicHomePage::onAdInfoUpdate()
         const int width = item->width != 0 ? item->width : columnWidth - item->x;
         const int left = (columnWidth - width) / 2;
         m_adPic->setGeometry(left, item->y, width, item->height);
-        m_adPic->setPixmap(QPixmap(item->newProductBannerUrl));
+        showPictureFile(m_adPic, item->newProductBannerUrl, QSize(width, item->height), false);
         m_adArea->setMinimumHeight(item->y + item->height);
         m_adArea->setMaximumHeight(item->y + item->height);
         m_adArea->show();
@@ -159,14 +178,12 @@ void MusicHomePage::layOutHomePageAd(bool fetch)
                 fetchHomePicture(pictureUrl);
             continue;
         }
-        const QPixmap pixmap =
-            QPixmap(file).scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (i == 0 || i == 1) {
             StdLabel *label = i == 0 ? m_adPic2 : m_adPic3;
             const char *viewEvent = i == 0 ? "ad_view_home_banner1" : "ad_view_home_banner2";
             const char *clickEvent = i == 0 ? "ad_click_home_banner1" : "ad_click_home_banner2";
             label->setGeometry(x, y, w, h);
-            label->setPixmap(pixmap);
+            showPictureFile(label, file, QSize(w, h), true);
             sendEvent(viewEvent);
             disconnect(label, &StdLabel::sClicked, nullptr, nullptr);
             connect(label, &StdLabel::sClicked, this, [this, url, clickEvent] { openAdLink(url, clickEvent); });

@@ -5,6 +5,7 @@
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/FileHelpers.h"
+#include "app/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
@@ -457,6 +458,7 @@ void PlayerWidget::loadThumbnail(int fileId)
     // one is no longer wanted: it would put that track's picture, or the
     // empty picture of a failed fetch, over this one's.
     m_imageRequestId = -1;
+    m_coverDecodeId = -1;
     // The earlier track's cover goes at once: a track without a cover, or
     // whose cover is still being fetched, shows the empty place.
     setThumbnail(QPixmap());
@@ -467,11 +469,24 @@ void PlayerWidget::loadThumbnail(int fileId)
     if (!isValidUrl(url))
         return;
     const QString path = StoragePath::snapshotPath(url);
-    if (QFile::exists(path) && isPngOrJpegFile(path)) {
-        setThumbnail(QPixmap(path));
+    if (!QFile::exists(path)) {
+        m_imageRequestId = Search::instance()->requestImage(url);
         return;
     }
-    m_imageRequestId = Search::instance()->requestImage(url);
+    // Decoded off the GUI thread at twice the size shown; a cached file
+    // that is refused or no picture leaves the cache and is fetched again.
+    m_coverDecodeId = PictureLoader::instance()->load(
+        path, QSize(96, 96), Qt::KeepAspectRatioByExpanding, this,
+        [this, url](int id, const QImage &image, PictureLoader::Verdict) {
+            if (id != m_coverDecodeId)
+                return;
+            m_coverDecodeId = -1;
+            if (image.isNull())
+                m_imageRequestId = Search::instance()->requestImage(url);
+            else
+                setThumbnail(QPixmap::fromImage(image));
+        },
+        PictureLoader::DropBadFile);
 }
 
 void PlayerWidget::updateControls()

@@ -110,4 +110,5 @@ private:
     bool m_sliderPressed = false;
     QString m_title;
     int m_imageRequestId = -1;
+    int m_coverDecodeId = -1;
 };

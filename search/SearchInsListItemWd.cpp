@@ -3,6 +3,7 @@
 #include "account/Ad.h"
 #include "app/AppColor.h"
 #include "app/AppUrl.h"
+#include "app/PictureLoader.h"
 #include "app/SiteDomains.h"
 #include "app/StoragePath.h"
 #include "app/StyleHelpers.h"
@@ -554,8 +555,18 @@ void SearchInsListItemWd::onUpdateImage(int requestId, const QString &filePath)
     if (requestId != m_imageRequestId)
         return;
     m_thumbnailFile = StoragePath::snapshotPath(m_thumbnailUrl);
-    QPixmap picture;
-    if (!picture.load(m_thumbnailFile) || picture.height() <= 0)
+    // Decoded off the GUI thread at twice the size shown.
+    m_pictureDecodeId = PictureLoader::instance()->load(
+        m_thumbnailFile, QSize(320, 180), Qt::KeepAspectRatioByExpanding, this,
+        [this](int id, const QImage &image, PictureLoader::Verdict) {
+            if (id == m_pictureDecodeId)
+                showThumbnail(QPixmap::fromImage(image));
+        });
+}
+
+void SearchInsListItemWd::showThumbnail(const QPixmap &picture)
+{
+    if (picture.height() <= 0)
         return;
     const int scaledWidth = picture.width() * 90 / picture.height();
     const QPixmap scaled = picture.scaled(scaledWidth, 90, Qt::KeepAspectRatio, Qt::SmoothTransformation);

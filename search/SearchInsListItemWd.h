@@ -165,6 +165,8 @@ protected:
 
 private:
     void setupRowForm();
+    // The thumbnail at height 90, centred on a 160 x 90 canvas.
+    void showThumbnail(const QPixmap &picture);
     void connectActions();
     void connectDetailActions();
     void savePhoto();
@@ -189,6 +191,7 @@ private:
     int m_bit = 0;
     QString m_thumbnailFile;
     int m_imageRequestId = 0;
+    int m_pictureDecodeId = -1;
     int m_photoDownloadId = 0;
     QMap<int, PendingPhotoSave> m_pendingPhotoSaves;
     bool m_needChangeLocation = false;

@@ -7,6 +7,7 @@
 #include "account/GAnalytics.h"
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
+#include "app/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
@@ -34,7 +35,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QListWidgetItem>
@@ -226,7 +226,7 @@ void SearchInsListItemWd::onSearchItemPlayBtnClicked()
     initDetailInfo();
     if (m_bit == kPhotoBit) {
         // Only a picture goes to the system's viewer.
-        if (!m_thumbnailFile.isEmpty() && !QImageReader(m_thumbnailFile).read().isNull())
+        if (PictureLoader::check(m_thumbnailFile) == PictureLoader::Loaded)
             openLocalFile(m_thumbnailFile);
         return;
     }

@@ -3,6 +3,7 @@
 #include "account/Ad.h"
 #include "account/User.h"
 #include "app/AppColor.h"
+#include "app/PictureLoader.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/Pages.h"
 #include "app/SiteDomains.h"
@@ -206,22 +207,34 @@ void SearchListItemWd::setThumbnail(const QString &url)
         m_imageRequestId = Search::instance()->requestImage(url);
         return;
     }
-    QPixmap picture;
-    if (!picture.load(thumbnailCache.value(uuid)))
-        return;
-    if (siteType() == SiteTikTok)
-        showLetterbox(picture);
-    else
-        showPicture(picture);
+    m_pictureDecodeId = PictureLoader::instance()->load(
+        thumbnailCache.value(uuid), QSize(), Qt::KeepAspectRatio, this,
+        [this](int id, const QImage &image, PictureLoader::Verdict) {
+            if (id != m_pictureDecodeId || image.isNull())
+                return;
+            if (siteType() == SiteTikTok)
+                showLetterbox(QPixmap::fromImage(image));
+            else
+                showPicture(QPixmap::fromImage(image));
+        });
 }
 
 void SearchListItemWd::onUpdateImage(int requestId, const QString &filePath)
 {
     if (requestId != m_imageRequestId)
         return;
-    QPixmap picture;
-    if (!picture.load(filePath))
-        return;
+    // Within the loader's bounds, at the picture's own size: the cache
+    // keeps a small copy of a large one below.
+    m_pictureDecodeId = PictureLoader::instance()->load(
+        filePath, QSize(), Qt::KeepAspectRatio, this,
+        [this, filePath](int id, const QImage &image, PictureLoader::Verdict) {
+            if (id == m_pictureDecodeId && !image.isNull())
+                showFetchedPicture(QPixmap::fromImage(image), filePath);
+        });
+}
+
+void SearchListItemWd::showFetchedPicture(QPixmap picture, const QString &filePath)
+{
     thumbnailCache.insert(getUuid(), filePath);
     if (siteType() == SiteTikTok) {
         if (picture.height() > 0)

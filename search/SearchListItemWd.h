@@ -139,6 +139,9 @@ private:
     void retranslateDetailForm();
     void showPicture(const QPixmap &picture);
     void showLetterbox(const QPixmap &picture);
+    // A fetched thumbnail, decoded off the GUI thread: tall ones keep their
+    // middle band, large ones are stored small in the cache.
+    void showFetchedPicture(QPixmap picture, const QString &filePath);
     void updateDownloadButtonWidth(bool languageChange);
     QString downloadFormat() const;
 
@@ -155,6 +158,7 @@ private:
     bool m_isParsed = false;
     bool m_downloadBtnHovered = false;
     int m_imageRequestId = -1;
+    int m_pictureDecodeId = -1;
     int m_parseCallbackId = 0;
     QString m_thumbnailUrl;
     QString m_title;

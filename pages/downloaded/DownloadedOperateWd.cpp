@@ -16,7 +16,7 @@
 #include "pages/downloaded/DownloadedMenu.h"
 #include "pages/downloaded/MenuPlacement.h"
 #include "pages/downloaded/OlvetraMenu.h"
-#include "pages/downloaded/PictureTaskRouter.h"
+#include "pages/PictureTaskRouter.h"
 #include "store/Config.h"
 #include "store/Playlist.h"
 #include "widgets/AutoCloseFailedBox.h"
@@ -34,6 +34,7 @@ const char *const kBrandKey = VELKORA_BRAND_KEY;
 const int kShowIntervalMs = 2000;
 const int kSnapshotWidth = 124;
 const int kSnapshotHeight = 70;
+const int kFaviconSide = 16;
 // The title's free width: the row's parent less what the other columns take.
 const int kTitleReserve = 365;
 
@@ -136,10 +137,7 @@ DownloadedOperateWd::~DownloadedOperateWd()
 {
     if (m_showTimer.isActive())
         m_showTimer.stop();
-    for (int taskId : {m_thumbnail.taskId, m_favicon.taskId}) {
-        if (taskId >= 0)
-            PictureTaskRouter::instance()->forget(taskId, this);
-    }
+    PictureTaskRouter::instance()->forgetRow(this);
     delete m_ui;
 }
 
@@ -287,12 +285,11 @@ void DownloadedOperateWd::setThumbnail(const QString &address)
     // address: the engine fetches web addresses only.
     if (isWebAddress(address)) {
         const QString cache = StoragePath::snapshotPath(address);
-        if (QFileInfo::exists(cache)) {
-            const QPixmap cached(cache);
-            if (!cached.isNull()) {
-                showSnapshot(cached);
-                return;
-            }
+        if (m_thumbnail.taskId < 0 && QFileInfo::exists(cache)
+            && PictureTaskRouter::instance()->taskWriting(cache) < 0) {
+            m_thumbnail.address = address;
+            decodePicture(m_thumbnail, cache, true, true);
+            return;
         }
         if (m_thumbnail.pendingPath.isEmpty()) {
             m_thumbnail.address = address;
@@ -302,26 +299,23 @@ void DownloadedOperateWd::setThumbnail(const QString &address)
         requestPicture(m_thumbnail);
         return;
     }
+    // The pages pass an image's own file: the user's, never removed here.
     if (!address.isEmpty() && QFileInfo(address).isFile())
-        showSnapshot(QPixmap(address));
+        decodePicture(m_thumbnail, address, false, false);
 }
 
 void DownloadedOperateWd::setFavicon(const QString &address)
 {
     if (!isWebAddress(address))
         return;
-    const QString cache = StoragePath::snapshotPath(address) + QStringLiteral(".ico");
-    if (QFileInfo::exists(cache)) {
-        const QPixmap cached(cache);
-        if (!cached.isNull()) {
-            showFavicon(cached);
-            return;
-        }
-        // Not a picture: still being written by another row's transfer
-        // (requestPicture joins it), or left by a failed one and asked for
-        // again.
-        if (PictureTaskRouter::instance()->taskWriting(cache) < 0)
-            QFile::remove(cache);
+    const QString cache = StoragePath::snapshotPath(address);
+    // A file still being written by another row's transfer is joined
+    // (requestPicture); one that is no picture is removed by the decode and
+    // asked for again.
+    if (m_favicon.taskId < 0 && QFileInfo::exists(cache) && PictureTaskRouter::instance()->taskWriting(cache) < 0) {
+        m_favicon.address = address;
+        decodePicture(m_favicon, cache, true, true);
+        return;
     }
     if (m_favicon.pendingPath.isEmpty()) {
         m_favicon.address = address;
@@ -329,6 +323,43 @@ void DownloadedOperateWd::setFavicon(const QString &address)
         m_favicon.retries = 0;
     }
     requestPicture(m_favicon);
+}
+
+void DownloadedOperateWd::decodePicture(PictureRequest &request, const QString &file, bool cacheFile,
+                                        bool fetchWhenBad)
+{
+    const QSize shownAt = &request == &m_thumbnail ? QSize(kSnapshotWidth, kSnapshotHeight)
+                                                   : QSize(kFaviconSide, kFaviconSide);
+    // Twice the size on screen keeps pictures sharp on scaled screens.
+    request.decodeId = PictureTaskRouter::instance()->decode(file, shownAt * 2, Qt::KeepAspectRatioByExpanding,
+                                                             this, cacheFile);
+    request.fetchWhenBad = fetchWhenBad;
+}
+
+void DownloadedOperateWd::pictureDecoded(int requestId, const QImage &image)
+{
+    for (PictureRequest *request : {&m_thumbnail, &m_favicon}) {
+        if (requestId != request->decodeId)
+            continue;
+        request->decodeId = -1;
+        const bool thumbnail = request == &m_thumbnail;
+        if (image.isNull() && request->fetchWhenBad && request->taskId < 0) {
+            // A cache file that was no usable picture (now removed): fetched
+            // anew once, as a missing one would be.
+            request->pendingPath = StoragePath::snapshotPath(request->address);
+            request->retries = 0;
+            requestPicture(*request);
+            return;
+        }
+        request->shown = QPixmap::fromImage(image);
+        if (thumbnail) {
+            if (!request->shown.isNull())
+                showSnapshot(request->shown);
+        } else {
+            showFavicon(request->shown);
+        }
+        return;
+    }
 }
 
 void DownloadedOperateWd::requestPicture(PictureRequest &request)
@@ -365,22 +396,36 @@ void DownloadedOperateWd::pictureFailed(PictureRequest &request, bool thumbnail)
     });
 }
 
+void DownloadedOperateWd::pictureTaskBegun(int taskId, int httpCode)
+{
+    onDownloadBegin(taskId, httpCode, 0);
+}
+
+void DownloadedOperateWd::pictureTaskFailed(int taskId)
+{
+    onSDownloadOperateState(taskId, PROGRESS_FAILED);
+}
+
+void DownloadedOperateWd::pictureTaskDone(int taskId)
+{
+    onDownloadDone(taskId, -1);
+}
+
 void DownloadedOperateWd::onDownloadDone(int callbackId, int threadIdx)
 {
     if (threadIdx != -1)
         return;
-    if (callbackId == m_thumbnail.taskId && m_thumbnail.taskId >= 0) {
+    for (PictureRequest *request : {&m_thumbnail, &m_favicon}) {
+        if (callbackId != request->taskId || request->taskId < 0)
+            continue;
         PictureTaskRouter::instance()->forget(callbackId, this);
-        m_thumbnail.taskId = -1;
-        showSnapshot(QPixmap(m_thumbnail.pendingPath));
-        m_thumbnail.donePath = m_thumbnail.pendingPath;
-        m_thumbnail.pendingPath.clear();
-    } else if (callbackId == m_favicon.taskId && m_favicon.taskId >= 0) {
-        PictureTaskRouter::instance()->forget(callbackId, this);
-        m_favicon.taskId = -1;
-        showFavicon(QPixmap(m_favicon.pendingPath));
-        m_favicon.donePath = m_favicon.pendingPath;
-        m_favicon.pendingPath.clear();
+        request->taskId = -1;
+        request->donePath = request->pendingPath;
+        request->pendingPath.clear();
+        // What the transfer brought is what the row shows: a refused or
+        // broken picture leaves the placeholder and is not asked again.
+        decodePicture(*request, request->donePath, true, false);
+        return;
     }
 }
 
@@ -407,12 +452,14 @@ void DownloadedOperateWd::onSDownloadOperateState(int callbackId, int operatecod
 
 void DownloadedOperateWd::onTimerShowTimeout()
 {
+    // Re-applies what was decoded once; the files are not read again.
     if (!m_thumbnail.donePath.isEmpty()) {
-        showSnapshot(QPixmap(m_thumbnail.donePath));
+        if (!m_thumbnail.shown.isNull())
+            showSnapshot(m_thumbnail.shown);
         ++g_snapshotShows;
     }
     if (!m_favicon.donePath.isEmpty()) {
-        showFavicon(QPixmap(m_favicon.donePath));
+        showFavicon(m_favicon.shown);
         ++g_faviconShows;
     }
     if (g_snapshotShows > 3 && g_faviconShows > 3)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/PictureTaskRow.h"
 #include "store/LibraryItem.h"
 
 #include <QJsonObject>
@@ -20,8 +21,9 @@ class DownloadedOperateWd;
 // number, picture, site icon, title, badges and file data, with play,
 // folder and more buttons on hover. Every user action ends in one of the
 // row's signals carrying the item's id; the page decides what it does.
-// Missing pictures are fetched through the engine into the snapshot cache.
-class DownloadedOperateWd : public QWidget
+// Missing pictures are fetched through the engine into the snapshot cache;
+// every picture is decoded off the GUI thread (PictureTaskRouter).
+class DownloadedOperateWd : public QWidget, public PictureTaskRow
 {
     Q_OBJECT
 public:
@@ -104,9 +106,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
 
+    QObject *pictureRowObject() override { return this; }
+    void pictureTaskBegun(int taskId, int httpCode) override;
+    void pictureTaskFailed(int taskId) override;
+    void pictureTaskDone(int taskId) override;
+    void pictureDecoded(int requestId, const QImage &image) override;
+
 private:
     // One picture download: the engine task, its address, the cache file
-    // being written and the one last completed.
+    // being written and the one last completed; the decode under way and
+    // whether a bad result asks the address again (a cache file met before
+    // any transfer of this row), and what the row shows.
     struct PictureRequest
     {
         int taskId = -1;
@@ -114,12 +124,16 @@ private:
         QString pendingPath;
         QString donePath;
         int retries = 0;
+        int decodeId = -1;
+        bool fetchWhenBad = false;
+        QPixmap shown;
     };
 
     void setToolTips();
     void showSnapshot(const QPixmap &pixmap);
     void showFavicon(const QPixmap &pixmap);
     void requestPicture(PictureRequest &request);
+    void decodePicture(PictureRequest &request, const QString &file, bool cacheFile, bool fetchWhenBad);
     void pictureFailed(PictureRequest &request, bool thumbnail);
     bool fileExists() const;
     void showFileMissingTip();

@@ -11,7 +11,7 @@
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/Zarovudoridera.h"
-#include "pages/downloading/DownloadingImageEvents.h"
+#include "pages/PictureTaskRouter.h"
 #include "pages/downloading/DownloadingMenu.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/StdLabel.h"
@@ -130,14 +130,14 @@ DownloadingOperateWd::DownloadingOperateWd(int fileId, PROGRESS_STATE state, QLi
     m_imageRetryTimer.setInterval(2000);
     connect(&m_imageRetryTimer, &QTimer::timeout, this, &DownloadingOperateWd::onTimerShowTimeout);
     // The engine's events of the row's picture transfers reach it by task
-    // id (DownloadingImageEvents), not through a connection per row.
+    // id (PictureTaskRouter), not through a connection per row.
     registerLanguageNotify();
 }
 
 DownloadingOperateWd::~DownloadingOperateWd()
 {
     m_imageRetryTimer.stop();
-    DownloadingImageEvents::instance()->unwatch(this);
+    PictureTaskRouter::instance()->forgetRow(this);
 }
 
 void DownloadingOperateWd::buildForm()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "pages/PictureTaskRow.h"
 #include "app/LanguageNotify.h"
 #include "store/LibraryItem.h"
 
 #include <QString>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,7 +21,7 @@ class StdLabel;
 // deletes a task: it keeps its own copy of the state and tells the page.
 // Its thumbnail and site icon it loads itself, from the picture cache or
 // through the engine.
-class DownloadingOperateWd : public QWidget, public LanguageNotify
+class DownloadingOperateWd : public QWidget, public LanguageNotify, public PictureTaskRow
 {
     Q_OBJECT
 public:
@@ -71,6 +73,12 @@ public:
 
     void languageChanged() override;
 
+    QObject *pictureRowObject() override { return this; }
+    void pictureTaskBegun(int taskId, int httpCode) override;
+    void pictureTaskFailed(int taskId) override;
+    void pictureTaskDone(int taskId) override;
+    void pictureDecoded(int requestId, const QImage &image) override;
+
     // Tests shorten the wait before a failed picture is asked again.
     static void setImageRetryDelay(int ms);
 
@@ -108,6 +116,10 @@ private:
         int failedTaskId = -1; // task whose failure was already counted
         int retries = 0;     // failed requests asked again so far
         bool retryScheduled = false;
+        int decodeId = -1;   // decode under way
+        QString decodingFile;
+        bool fetchWhenBad = false; // a bad cached file is asked for anew
+        QPixmap shown;       // what the row shows, decoded once
     };
 
     void buildForm();
@@ -128,8 +140,11 @@ private:
     bool retriesOnClick() const;
     bool reportsOnClick() const;
     void elideTitle(int freeWidth);
-    void showSnapshot(const QString &file);
-    void showFavicon(const QString &file);
+    void showSnapshot(const QPixmap &pixmap);
+    void showFavicon(const QPixmap &pixmap);
+    void decodePicture(ImageLoad &load, const QString &file, bool fetchWhenBad);
+    // Joins the transfer another row runs into file; false when none does.
+    bool joinTransfer(ImageLoad &load, const QString &url, const QString &file);
     void requestSnapshot();
     void requestFavicon();
     // A failed transfer of one of the row's pictures: asked again later,

@@ -12,7 +12,7 @@
 #include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
-#include "pages/downloading/DownloadingImageEvents.h"
+#include "pages/PictureTaskRouter.h"
 #include "pages/downloading/StopDownloadMessageBox.h"
 #include "pages/ReportAnIssue.h"
 #include "store/Config.h"
@@ -274,19 +274,26 @@ void DownloadingOperateWd::setSnapshot(const QString &url)
 {
     if (m_snapshotShown || !isWebAddress(url))
         return;
+    // A transfer or a decode under way, or a picture that came and was
+    // refused: every update of the task passes the address again.
+    if (!m_snapshot.file.isEmpty() || m_snapshot.decodeId >= 0)
+        return;
     const QString file = StoragePath::snapshotPath(url);
-    if (QFile::exists(file) && !QImage(file).isNull()) {
-        showSnapshot(file);
+    if (file == m_snapshot.shownFile && !m_snapshot.shown.isNull()) {
         if (m_mediaLocation != 0)
             m_snapshotShown = true;
         return;
     }
-    if (m_snapshot.file.isEmpty()) {
-        m_snapshot.address = url;
-        m_snapshot.file = file;
-        m_snapshot.retries = 0;
-        requestSnapshot();
+    if (joinTransfer(m_snapshot, url, file))
+        return;
+    m_snapshot.address = url;
+    if (QFile::exists(file)) {
+        decodePicture(m_snapshot, file, true);
+        return;
     }
+    m_snapshot.file = file;
+    m_snapshot.retries = 0;
+    requestSnapshot();
 }
 
 void DownloadingOperateWd::requestSnapshot()
@@ -294,7 +301,7 @@ void DownloadingOperateWd::requestSnapshot()
     if (!m_imageRetryTimer.isActive())
         m_imageRetryTimer.start();
     m_snapshot.taskId = Zarovudoridera::instance()->downloadPicture(m_snapshot.address, m_snapshot.file);
-    DownloadingImageEvents::instance()->watch(m_snapshot.taskId, this);
+    PictureTaskRouter::instance()->watch(m_snapshot.taskId, this, m_snapshot.file);
 }
 
 void DownloadingOperateWd::setFavicon(const QString &url)
@@ -305,25 +312,21 @@ void DownloadingOperateWd::setFavicon(const QString &url)
         return;
     const QString file = StoragePath::snapshotPath(url);
     // Every update of the task passes its icon again: one already on
-    // screen is not decoded anew.
-    if (file == m_faviconShown && QFile::exists(file))
+    // screen is not decoded anew, nor one under way.
+    if ((file == m_faviconShown && QFile::exists(file)) || !m_favicon.file.isEmpty() || m_favicon.decodeId >= 0)
         return;
+    // Rows share the transfer of a site icon: a file another row's
+    // transfer still writes is not yet a picture, and this row joins it.
+    if (joinTransfer(m_favicon, url, file))
+        return;
+    m_favicon.address = url;
     if (QFile::exists(file)) {
-        if (!QImage(file).isNull()) {
-            showFavicon(file);
-            return;
-        }
-        // Rows share the transfer of a site icon: one that another row
-        // still waits for is being written, and this row joins it.
-        if (!DownloadingImageEvents::instance()->isAwaited(file))
-            QFile::remove(file);
+        decodePicture(m_favicon, file, true);
+        return;
     }
-    if (m_favicon.file.isEmpty()) {
-        m_favicon.address = url;
-        m_favicon.file = file;
-        m_favicon.retries = 0;
-        requestFavicon();
-    }
+    m_favicon.file = file;
+    m_favicon.retries = 0;
+    requestFavicon();
 }
 
 void DownloadingOperateWd::requestFavicon()
@@ -334,7 +337,31 @@ void DownloadingOperateWd::requestFavicon()
     // failure needs a transfer of its own.
     const int extra = m_favicon.retries == 0 ? -2 : 0;
     m_favicon.taskId = Zarovudoridera::instance()->downloadPicture(m_favicon.address, m_favicon.file, extra);
-    DownloadingImageEvents::instance()->watch(m_favicon.taskId, this);
+    PictureTaskRouter::instance()->watch(m_favicon.taskId, this, m_favicon.file);
+}
+
+bool DownloadingOperateWd::joinTransfer(ImageLoad &load, const QString &url, const QString &file)
+{
+    const int writer = PictureTaskRouter::instance()->taskWriting(file);
+    if (writer < 0)
+        return false;
+    if (!m_imageRetryTimer.isActive())
+        m_imageRetryTimer.start();
+    load.address = url;
+    load.file = file;
+    load.retries = 0;
+    load.taskId = writer;
+    PictureTaskRouter::instance()->watch(writer, this, file);
+    return true;
+}
+
+void DownloadingOperateWd::decodePicture(ImageLoad &load, const QString &file, bool fetchWhenBad)
+{
+    // Twice the size on screen keeps pictures sharp on scaled screens.
+    const QSize shownAt = &load == &m_snapshot ? QSize(124, 70) : m_faviconLabel->size();
+    load.decodingFile = file;
+    load.fetchWhenBad = fetchWhenBad;
+    load.decodeId = PictureTaskRouter::instance()->decode(file, shownAt * 2, Qt::KeepAspectRatioByExpanding, this);
 }
 
 bool DownloadingOperateWd::awaitsPicture(const QString &file) const
@@ -346,9 +373,47 @@ bool DownloadingOperateWd::awaitsPicture(const QString &file) const
     return false;
 }
 
-void DownloadingOperateWd::showSnapshot(const QString &file)
+void DownloadingOperateWd::pictureDecoded(int requestId, const QImage &image)
 {
-    const QPixmap pixmap(file);
+    for (ImageLoad *load : {&m_snapshot, &m_favicon}) {
+        if (requestId != load->decodeId)
+            continue;
+        load->decodeId = -1;
+        const bool snapshot = load == &m_snapshot;
+        if (image.isNull() && load->fetchWhenBad) {
+            // A cache file that was no usable picture (now removed):
+            // fetched anew once, as a missing one would be.
+            load->file = load->decodingFile;
+            load->retries = 0;
+            if (snapshot)
+                requestSnapshot();
+            else
+                requestFavicon();
+            return;
+        }
+        // A picture the transfer brought that is refused or broken leaves
+        // the placeholder; the pending file stays set, so that updates ask
+        // nothing more.
+        if (!image.isNull())
+            load->file.clear();
+        load->shown = QPixmap::fromImage(image);
+        load->shownFile = image.isNull() ? QString() : load->decodingFile;
+        if (snapshot) {
+            if (!load->shown.isNull()) {
+                showSnapshot(load->shown);
+                if (m_mediaLocation != 0)
+                    m_snapshotShown = true;
+            }
+        } else {
+            showFavicon(load->shown);
+            m_faviconShown = load->shownFile;
+        }
+        return;
+    }
+}
+
+void DownloadingOperateWd::showSnapshot(const QPixmap &pixmap)
+{
     if (pixmap.height() == 0)
         return;
     const int w = pixmap.width() * 70 / pixmap.height();
@@ -361,28 +426,37 @@ void DownloadingOperateWd::showSnapshot(const QString &file)
     m_snapshotLabel->setPixmap(canvas);
 }
 
-void DownloadingOperateWd::showFavicon(const QString &file)
+void DownloadingOperateWd::showFavicon(const QPixmap &pixmap)
 {
-    const QImage image(file);
     // A site icon that is no picture leaves the globe.
-    m_faviconLabel->setPixmap(image.isNull() ? QPixmap(QStringLiteral(":/image/downloading_logo.png"))
-                                             : QPixmap::fromImage(image));
-    m_faviconShown = image.isNull() ? QString() : file;
+    m_faviconLabel->setPixmap(pixmap.isNull() ? QPixmap(QStringLiteral(":/image/downloading_logo.png")) : pixmap);
+}
+
+void DownloadingOperateWd::pictureTaskBegun(int taskId, int httpCode)
+{
+    onDownloadBegin(taskId, httpCode, 0, false);
+}
+
+void DownloadingOperateWd::pictureTaskFailed(int taskId)
+{
+    onSDownloadOperateState(taskId, PROGRESS_FAILED);
+}
+
+void DownloadingOperateWd::pictureTaskDone(int taskId)
+{
+    onDownloadDone(taskId, -1);
 }
 
 void DownloadingOperateWd::onDownloadDone(int callbackId, int threadIdx)
 {
     if (threadIdx != -1 || callbackId < 0)
         return;
-    if (callbackId == m_snapshot.taskId && !m_snapshot.file.isEmpty()) {
-        showSnapshot(m_snapshot.file);
-        m_snapshot.shownFile = m_snapshot.file;
-        m_snapshot.file.clear();
-    }
-    if (callbackId == m_favicon.taskId && !m_favicon.file.isEmpty()) {
-        showFavicon(m_favicon.file);
-        m_favicon.shownFile = m_favicon.file;
-        m_favicon.file.clear();
+    for (ImageLoad *load : {&m_snapshot, &m_favicon}) {
+        if (callbackId != load->taskId || load->file.isEmpty())
+            continue;
+        PictureTaskRouter::instance()->forget(callbackId, this);
+        load->taskId = -1;
+        decodePicture(*load, load->file, false);
     }
 }
 
@@ -412,6 +486,8 @@ void DownloadingOperateWd::onSDownloadOperateState(int callbackId, int operateco
 
 void DownloadingOperateWd::imageFailed(ImageLoad &load, int callbackId, bool snapshot)
 {
+    // A failed transfer writes no picture: other rows no longer join it.
+    PictureTaskRouter::instance()->forget(callbackId, this);
     // A failed transfer reports both a begin and a failed state: count it
     // once. The pending file stays set, so that updates ask nothing more.
     if (load.file.isEmpty() || load.failedTaskId == callbackId || load.retryScheduled)
@@ -436,12 +512,13 @@ void DownloadingOperateWd::imageFailed(ImageLoad &load, int callbackId, bool sna
 
 void DownloadingOperateWd::onTimerShowTimeout()
 {
+    // Re-applies what was decoded once; the files are not read again.
     if (!m_snapshot.shownFile.isEmpty()) {
-        showSnapshot(m_snapshot.shownFile);
+        showSnapshot(m_snapshot.shown);
         ++s_snapshotReshows;
     }
     if (!m_favicon.shownFile.isEmpty()) {
-        showFavicon(m_favicon.shownFile);
+        showFavicon(m_favicon.shown);
         ++s_faviconReshows;
     }
     if (s_snapshotReshows > 3 && s_faviconReshows > 3)

@@ -1,5 +1,6 @@
 #include "app/FileHelpers.h"
 #include "platform/os/DesktopActions.h"
+#include "tests/support/PictureBomb.h"
 #include "tests/support/RecordingActions.h"
 
 #include <QClipboard>
@@ -242,6 +243,9 @@ void TestFileHelpers::pictureFormats()
     QVERIFY(!isPngOrJpegFile(base + QStringLiteral("bitmap.bmp")));
     QVERIFY(!isPngOrJpegFile(base + QStringLiteral("fake.png")));
     QVERIFY(!isPngOrJpegFile(base + QStringLiteral("missing.png")));
+    // A picture that declares a size far beyond any thumbnail's.
+    QVERIFY(writeFile(base + QStringLiteral("bomb.png"), PictureBomb::png()));
+    QVERIFY(!isPngOrJpegFile(base + QStringLiteral("bomb.png")));
 }
 
 void TestFileHelpers::showFileRoutesToDesktop()

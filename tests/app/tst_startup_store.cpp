@@ -1,7 +1,14 @@
 // The program's first starts as real processes: the store it leaves behind.
+#include "tests/support/PictureBomb.h"
+#include "tests/support/ProgramProcess.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TestServer.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -74,6 +81,7 @@ private slots:
     void initTestCase();
     void firstStartsUnderCleanHome();
     void clearTextSecretRowsLeaveAtStart();
+    void startsWithABombPictureInItsCache();
 };
 
 void tst_StartupStore::initTestCase()
@@ -159,6 +167,66 @@ void tst_StartupStore::clearTextSecretRowsLeaveAtStart()
     QCOMPARE(rows.value(QStringLiteral("member_remember_login_pwd")), QString());
     QVERIFY(!output.contains(token));
     QVERIFY(!output.contains(pwd));
+}
+
+void tst_StartupStore::startsWithABombPictureInItsCache()
+{
+    // A broadcast the last run kept names a picture whose cached file is
+    // small but declares 20000 x 20000 pixels; the site answers the same.
+    // The native window reads the kept broadcasts as it starts.
+    QString output;
+    if (storePath().isEmpty())
+        QVERIFY2(runHiddenOnce(&output), qPrintable(output));
+    const QString path = storePath();
+    QVERIFY(!path.isEmpty());
+    TestServer server;
+    QVERIFY(server.start());
+    const QByteArray bomb = PictureBomb::png();
+    server.setRoute(QStringLiteral("/pic/bomb.png"), TestServer::Route::text(bomb, "image/png"));
+    const QString picture = server.url(QStringLiteral("/pic/bomb.png"));
+    const QString root = QStringLiteral("/.10c5d0172/");
+    const QString cache = path.left(path.indexOf(root) + root.size()) + QStringLiteral("5a869/58bb80/snapshot/")
+        + QString::fromLatin1(QCryptographicHash::hash(picture.toUtf8(), QCryptographicHash::Md5).toHex())
+        + QStringLiteral(".png");
+    QVERIFY(QDir().mkpath(QFileInfo(cache).absolutePath()));
+    {
+        QFile file(cache);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bomb), qint64(bomb.size()));
+    }
+    const QJsonObject broadcast{{"Picture", picture},
+                                {"Text", "t"},
+                                {"Behavior", QJsonObject{{"ClickType", "browse"}, {"Url", "https://www.velkora.example/x"}}}};
+    const QJsonObject rect{{"Bar", "Downloaded"}, {"Width", "300"}, {"Height", "60"},
+                           {"Pos", QJsonObject{{"Direction", "RightBottom"}, {"Point", QJsonObject{{"X", 5}, {"Y", 7}}}}}};
+    const QJsonArray kept{QJsonObject{{"Broadcasts", QJsonArray{broadcast}}, {"BroadcastRect", rect}}};
+    {
+        const QString name = QStringLiteral("startup_store_broadcasts");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(QStringLiteral("DELETE FROM config WHERE param = 'ad_data'")) && query.exec());
+            QVERIFY(query.prepare(QStringLiteral("INSERT INTO config (param, value) VALUES ('ad_data', ?)")));
+            query.addBindValue(QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)));
+            QVERIFY(query.exec());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    ProgramProcess program({QStringLiteral("--native-window"), QStringLiteral("-m")});
+    QVERIFY2(program.waitForOutput(QStringLiteral("[main] start-up done"), 90000), qPrintable(program.output()));
+    // The program met the picture: refused, fetched anew, refused again and
+    // gone from the cache, so that the next start does not meet it.
+    QVERIFY(server.waitForRequests(QStringLiteral("/pic/bomb.png"), 1, 60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache), 30000);
+    // A decode of the picture alone takes 400 MiB or more.
+    const qint64 peakKb = PictureBomb::peakResidentKb(program.process().processId());
+    QVERIFY2(peakKb > 0 && peakKb < 600 * 1024, qPrintable(QString::number(peakKb)));
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_StartupStore)

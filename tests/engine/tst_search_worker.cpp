@@ -4,6 +4,7 @@
 #include "engine/Search.h"
 #include "engine/Zarovudoridera.h"
 #include "tests/support/LaterDownload.h"
+#include "tests/support/PictureBomb.h"
 #include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
@@ -30,6 +31,7 @@ private slots:
     void missingThumbnailTriedTenTimes();
     void thumbnailPublishedOnlyWhenWholeTaskEnds();
     void thumbnailsOnlyFromOwnOrPublicOrigins();
+    void bombPictureAnswersNoPicture();
 
 private:
     Search *s() { return Search::instance(); }
@@ -411,6 +413,25 @@ void TestSearchWorker::thumbnailsOnlyFromOwnOrPublicOrigins()
     QCOMPARE(paths.size(), 0);
     for (const QString &url : urls)
         QVERIFY(!QFile::exists(StoragePath::snapshotPath(url)));
+}
+
+void TestSearchWorker::bombPictureAnswersNoPicture()
+{
+    // Left in the cache by an earlier run, and what the site answers.
+    const QByteArray bomb = PictureBomb::png();
+    m_server.setRoute(QStringLiteral("/bomb.png"), TestServer::Route::text(bomb, "image/png"));
+    const QString url = m_server.url(QStringLiteral("/bomb.png"));
+    QVERIFY(PictureBomb::seedCache({url}, bomb));
+    const PictureBomb::Bounds bounds;
+    QueuedSpy images(s(), &Search::sUpdateImage);
+    const int id = s()->requestImage(url);
+    // Not taken from the cache: fetched again, refused, gone from the cache.
+    QTRY_COMPARE_WITH_TIMEOUT(images.size(), 1, 20000);
+    QCOMPARE(images.first().at(0).toInt(), id);
+    QVERIFY(images.first().at(1).value<QImage>().isNull());
+    QVERIFY(!QFile::exists(StoragePath::snapshotPath(url)));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/bomb.png")), 1);
+    QVERIFY(bounds.held());
 }
 
 QTEST_GUILESS_MAIN(TestSearchWorker)

@@ -10,6 +10,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadedTestSupport.h"
 #include "tests/support/EngineTurn.h"
+#include "tests/support/PictureBomb.h"
 #include "tests/support/QueuedSpy.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/TimerTurns.h"
@@ -110,6 +111,7 @@ private slots:
     void failingPictureAskedThreeTimes();
     void siteIconThatIsNoPictureKeepsTheGlobe_data();
     void siteIconThatIsNoPictureKeepsTheGlobe();
+    void bombPictureLeavesThePlaceholders();
     void rowsOfOneSiteShareItsIcon();
     void handOffMessage();
     void handOffWithoutListener();
@@ -189,7 +191,9 @@ void TestDownloadedRow::snapshotComposition()
 
     Page page;
     DownloadedOperateWd *w = page.addRow({}, 2);
+    const QImage placeholder = snapshotOf(w);
     w->setThumbnail(path);
+    QTRY_VERIFY(snapshotOf(w) != placeholder);
     const QImage shown = snapshotOf(w);
     QCOMPARE(shown.size(), QSize(124, 70));
     const int inset = qMax(bar, 0);
@@ -485,16 +489,17 @@ void TestDownloadedRow::pictureFetchedIntoCache()
     QLabel *favicon = part(first, "downloadedFavicon");
     QTRY_COMPARE(QColor(favicon->pixmap(Qt::ReturnByValue).toImage().pixel(8, 8)), QColor(Qt::blue));
     QVERIFY(QFile::exists(StoragePath::snapshotPath(thumb)));
-    QVERIFY(QFile::exists(StoragePath::snapshotPath(icon) + QStringLiteral(".ico")));
+    QVERIFY(QFile::exists(StoragePath::snapshotPath(icon)));
     const int asked = m_server.requests(QStringLiteral("/thumb.png")).size();
     QVERIFY(asked >= 1);
 
-    // A later row shows both from the cache at once.
+    // A later row shows both from the cache, decoded off the GUI thread.
     DownloadedOperateWd *second = page.addRow({}, 8);
     second->setThumbnail(thumb);
     second->setFavicon(icon);
-    QCOMPARE(QColor(snapshotOf(second).pixel(62, 35)), QColor(Qt::green));
-    QCOMPARE(QColor(part(second, "downloadedFavicon")->pixmap(Qt::ReturnByValue).toImage().pixel(8, 8)), QColor(Qt::blue));
+    QTRY_COMPARE(QColor(snapshotOf(second).pixel(62, 35)), QColor(Qt::green));
+    QTRY_COMPARE(QColor(part(second, "downloadedFavicon")->pixmap(Qt::ReturnByValue).toImage().pixel(8, 8)),
+                 QColor(Qt::blue));
     QVERIFY(engineTransferArrives(m_server));
     QCOMPARE(m_server.requests(QStringLiteral("/thumb.png")).size(), asked);
 }
@@ -530,34 +535,73 @@ void TestDownloadedRow::failingPictureAskedThreeTimes()
 
 void TestDownloadedRow::siteIconThatIsNoPictureKeepsTheGlobe_data()
 {
-    QTest::addColumn<int>("status");
-    QTest::newRow("a page in its place") << 200;
-    QTest::newRow("not found") << 404;
+    // Each transfer succeeds and leaves a file that is no picture to show.
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("a page in its place") << QByteArray("<html>no icon here</html>") << QByteArray("text/html");
+    QTest::newRow("an empty answer") << QByteArray() << QByteArray("image/x-icon");
+    QTest::newRow("too large to show") << PictureBomb::png() << QByteArray("image/png");
 }
 
 void TestDownloadedRow::siteIconThatIsNoPictureKeepsTheGlobe()
 {
-    QFETCH(int, status);
-    const QString path = QStringLiteral("/icon-%1.ico").arg(status);
-    m_server.setRoute(path, TestServer::Route::text("<html>no icon here</html>", "text/html", status));
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, type);
+    static int round = 0;
+    const QString path = QStringLiteral("/icon-%1.ico").arg(++round);
+    m_server.setRoute(path, TestServer::Route::text(body, type));
     const QString icon = m_server.url(path);
+    const QString cache = StoragePath::snapshotPath(icon);
     Page page;
-    DownloadedOperateWd *first = page.addRow({}, 20 + status);
-    QLabel *favicon = part(first, "downloadedFavicon");
+    for (int rowId : {20 + round * 2, 21 + round * 2}) {
+        // A later row of the same site, whatever the first transfer left
+        // in the cache, shows the globe too.
+        DownloadedOperateWd *row = page.addRow({}, rowId);
+        QLabel *favicon = part(row, "downloadedFavicon");
+        const QImage globe = favicon->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY(!globe.isNull());
+        QueuedSpy ended(Zarovudoridera::instance(), &Zarovudoridera::sDownloadDone);
+        row->setFavicon(icon);
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 10000);
+        // Decoded off the GUI thread, refused, and gone from the cache.
+        QTRY_VERIFY(!QFile::exists(cache));
+        QVERIFY(runTimersDueWithin(300));
+        QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
+    }
+    QCOMPARE(m_server.requests(path).size(), 2);
+}
+
+void TestDownloadedRow::bombPictureLeavesThePlaceholders()
+{
+    // Left in the cache by an earlier run, and what the site answers.
+    const QByteArray bomb = PictureBomb::png();
+    m_server.setRoute(QStringLiteral("/bomb.jpg"), TestServer::Route::text(bomb, "image/jpeg"));
+    m_server.setRoute(QStringLiteral("/bomb.ico"), TestServer::Route::text(bomb, "image/png"));
+    const QString thumb = m_server.url(QStringLiteral("/bomb.jpg"));
+    const QString icon = m_server.url(QStringLiteral("/bomb.ico"));
+    QVERIFY(PictureBomb::seedCache({thumb, icon}, bomb));
+    Page page;
+    DownloadedOperateWd *row = page.addRow({}, 50);
+    const QImage placeholder = snapshotOf(row);
+    QLabel *favicon = part(row, "downloadedFavicon");
     const QImage globe = favicon->pixmap(Qt::ReturnByValue).toImage();
-    QVERIFY(!globe.isNull());
-    first->setFavicon(icon);
-    QTRY_VERIFY_WITH_TIMEOUT(m_server.requests(path).size() >= 1, 10000);
-    QVERIFY(engineTransferArrives(m_server));
-    QVERIFY(runTimersDueWithin(300));
+
+    const PictureBomb::Bounds bounds;
+    QueuedSpy ended(Zarovudoridera::instance(), &Zarovudoridera::sDownloadDone);
+    row->setThumbnail(thumb);
+    row->setFavicon(icon);
+    QVERIFY(runTimersDueWithin(100));
+    QVERIFY(bounds.held());
+    // Refused from the cache and removed, fetched once more, refused again.
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= 2, 20000);
+    QTRY_VERIFY(!QFile::exists(StoragePath::snapshotPath(thumb)) && !QFile::exists(StoragePath::snapshotPath(icon)));
+    // Past a turn of the row's show timer.
+    QVERIFY(runTimersDueWithin(2100));
+    QCOMPARE(snapshotOf(row), placeholder);
     QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
-    // A later row of the same site, whatever the transfer left in the
-    // cache, shows the globe too.
-    DownloadedOperateWd *second = page.addRow({}, 30 + status);
-    second->setFavicon(icon);
-    QVERIFY(engineTransferArrives(m_server));
-    QVERIFY(runTimersDueWithin(300));
-    QCOMPARE(part(second, "downloadedFavicon")->pixmap(Qt::ReturnByValue).toImage(), globe);
+    QCOMPARE(m_server.requests(QStringLiteral("/bomb.jpg")).size(), 1);
+    QCOMPARE(m_server.requests(QStringLiteral("/bomb.ico")).size(), 1);
+    QVERIFY(bounds.held());
 }
 
 void TestDownloadedRow::rowsOfOneSiteShareItsIcon()
@@ -569,7 +613,7 @@ void TestDownloadedRow::rowsOfOneSiteShareItsIcon()
     slow.bytesPerSecond = qMax(1, png.size() / 2);
     m_server.setRoute(QStringLiteral("/slow.ico"), slow);
     const QString icon = m_server.url(QStringLiteral("/slow.ico"));
-    const QString cache = StoragePath::snapshotPath(icon) + QStringLiteral(".ico");
+    const QString cache = StoragePath::snapshotPath(icon);
     Page page;
     DownloadedOperateWd *first = page.addRow({}, 40);
     first->setFavicon(icon);

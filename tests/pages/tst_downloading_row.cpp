@@ -8,6 +8,8 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
 #include "tests/support/EngineTurn.h"
+#include "tests/support/PictureBomb.h"
+#include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 #include "web/CefCookiesManage.h"
@@ -56,6 +58,7 @@ private slots:
     void deadThumbnailIsAskedThreeTimes();
     void brokenCachedFaviconIsFetchedAgain();
     void siteIconThatIsNoPictureKeepsTheGlobe();
+    void bombPictureLeavesThePlaceholders();
     void rowsShareOneSiteIconTransfer();
     void languageChangeTranslatesTheStatus();
 
@@ -533,7 +536,7 @@ void TestDownloadingRow::snapshotFromServerAndCache()
     other->setMediaLocation(MEDIA_VIDEO | MEDIA_DOWNLOADING);
     other->setSnapshot(url);
     auto *otherLabel = other->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"));
-    QVERIFY(!otherLabel->pixmap(Qt::ReturnByValue).isNull());
+    QTRY_VERIFY(!otherLabel->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(m_server.requestCount(QStringLiteral("/thumb/1.png")), 1);
     // An address that is no web address is never asked.
     other->setSnapshot(QString());
@@ -594,6 +597,47 @@ void TestDownloadingRow::siteIconThatIsNoPictureKeepsTheGlobe()
     QTRY_VERIFY_WITH_TIMEOUT(!row->awaitsPicture(StoragePath::snapshotPath(url)), 10000);
     QVERIFY(runTimersDueWithin(2100));
     QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage(), globe);
+    delete row;
+}
+
+void TestDownloadingRow::bombPictureLeavesThePlaceholders()
+{
+    // Left in the cache by an earlier run, and what the site answers.
+    const QByteArray bomb = PictureBomb::png();
+    m_server.setRoute(QStringLiteral("/bomb.jpg"), TestServer::Route::text(bomb, "image/jpeg"));
+    m_server.setRoute(QStringLiteral("/bomb.ico"), TestServer::Route::text(bomb, "image/png"));
+    const QString thumb = m_server.url(QStringLiteral("/bomb.jpg"));
+    const QString icon = m_server.url(QStringLiteral("/bomb.ico"));
+    QVERIFY(PictureBomb::seedCache({thumb, icon}, bomb));
+    DownloadingOperateWd *row = makeRow(++m_nextId, 0x1);
+    auto *snapshot = row->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"));
+    auto *favicon = row->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
+    const QImage globe = favicon->pixmap(Qt::ReturnByValue).toImage();
+
+    const PictureBomb::Bounds bounds;
+    QueuedSpy ended(Zarovudoridera::instance(), &Zarovudoridera::sDownloadDone);
+    // Updates of the task pass both addresses again and again.
+    for (int i = 0; i < 3; ++i) {
+        row->setSnapshot(thumb);
+        row->setFavicon(icon);
+    }
+    QVERIFY(runTimersDueWithin(100));
+    QVERIFY(bounds.held());
+    // Refused from the cache and removed, fetched once more, refused again.
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= 2, 20000);
+    QTRY_VERIFY(!QFile::exists(StoragePath::snapshotPath(thumb)) && !QFile::exists(StoragePath::snapshotPath(icon)));
+    for (int i = 0; i < 3; ++i) {
+        row->setSnapshot(thumb);
+        row->setFavicon(icon);
+    }
+    // Past a turn of the row's re-show timer.
+    QVERIFY(runTimersDueWithin(2100));
+    QVERIFY(snapshot->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
+    QVERIFY(engineTransferArrives(m_server));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/bomb.jpg")), 1);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/bomb.ico")), 1);
+    QVERIFY(bounds.held());
     delete row;
 }
 

@@ -205,7 +205,7 @@ void TestHomeBanners::matchParentBanner()
         homeElement("match-parent", 40, 5, 100, QJsonObject{{"showBanner", false}, {"newProductBannerUrl", picture}})}));
     auto *banner = page->findChild<StdLabel *>("homeAdPic");
     QCOMPARE(banner->geometry(), QRect(20, 5, 760, 100));
-    QVERIFY(!banner->pixmap(Qt::ReturnByValue).isNull());
+    QTRY_VERIFY(!banner->pixmap(Qt::ReturnByValue).isNull());
     auto *area = page->findChild<QWidget *>("homeAdWd");
     QVERIFY(area->isVisible());
     QCOMPARE(area->maximumHeight(), 105);

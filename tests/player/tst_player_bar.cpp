@@ -7,7 +7,9 @@
 #include "store/Playlist.h"
 #include "tests/player/FakeMediaPlayer.h"
 #include "tests/player/PlayQueueTurn.h"
+#include "tests/support/PictureBomb.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/TimerTurns.h"
 #include "widgets/AutoCloseFailedBox.h"
 #include "widgets/LSlider.h"
 
@@ -42,6 +44,7 @@ private slots:
     void coverFollowsEveryMove();
     void lateCoverOfAnEarlierTrack_data();
     void lateCoverOfAnEarlierTrack();
+    void bombCoverLeavesThePlaceEmpty();
     void trackWithoutCoverShowsNoOtherCover_data();
     void trackWithoutCoverShowsNoOtherCover();
 
@@ -493,6 +496,30 @@ void TestPlayerBar::lateCoverOfAnEarlierTrack()
     QTRY_COMPARE(coverColour(), QColor(Qt::red));
     QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
     QCOMPARE(coverColour(), QColor(Qt::red));
+}
+
+// A cached cover and the site's answer that declare 20000 x 20000 pixels:
+// the place stays empty, the GUI thread keeps answering, and the picture
+// leaves the cache.
+void TestPlayerBar::bombCoverLeavesThePlaceEmpty()
+{
+    const QByteArray bomb = PictureBomb::png();
+    const int id = addTrackWithRemoteCover(QStringLiteral("Bomb"), TestServer::Route::text(bomb, "image/png"));
+    QVERIFY(id > 0);
+    const QString address = m_server.url(QStringLiteral("/covers/%1.png").arg(id));
+    QVERIFY(PictureBomb::seedCache({address}, bomb));
+    makeBar();
+    const PictureBomb::Bounds bounds;
+    QSignalSpy answers(Search::instance(), &Search::sUpdateImage);
+    m_server.clearLog();
+    Playlist::instance()->playMusic(id, 1);
+    // Refused from the cache, fetched anew, refused again.
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 20000);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/covers/%1.png").arg(id)), 1);
+    QVERIFY(!QFile::exists(StoragePath::snapshotPath(address)));
+    QVERIFY(runTimersDueWithin(100));
+    QCOMPARE(coverColour(), QColor());
+    QVERIFY(bounds.held());
 }
 
 void TestPlayerBar::trackWithoutCoverShowsNoOtherCover_data()

@@ -221,7 +221,7 @@ void TestSearchMainRow::secondRowForTheSameUuidAsksNothing()
     second.setUuid(777);
     second.setThumbnail(url);
     QCOMPARE(second.imageRequestId(), -1);
-    QCOMPARE(second.rowForm().searchItemSnapshot->pixmap(Qt::ReturnByValue).size(), QSize(640, 360));
+    QTRY_COMPARE(second.rowForm().searchItemSnapshot->pixmap(Qt::ReturnByValue).size(), QSize(640, 360));
 }
 
 void TestSearchMainRow::recordConnectedOnce()

@@ -3,6 +3,7 @@
 
 #include "Gallery.h"
 
+#include "app/StoragePath.h"
 #include "pages/downloaded/DownloadedMenu.h"
 #include "pages/downloaded/DownloadedOperateWd.h"
 #include "pages/downloaded/MusicOperateWd.h"
@@ -13,8 +14,10 @@
 #include "store/Playlist.h"
 #include "widgets/DownloadBaseListWidget.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -95,7 +98,25 @@ GALLERY_SHOT("pages/downloaded/DownloadedOperateWd-hovered", Grab)
     QListWidget *list = nullptr;
     DownloadedOperateWd *row = libraryRow(&list);
     row->setNewFile(false);
+    // Pictures an earlier fetch left in the cache, decoded through the
+    // picture loader as in the running program.
+    const QString thumbnail = QStringLiteral("https://site.example/thumb/harbour.jpg");
+    const QString icon = QStringLiteral("https://site.example/favicon.ico");
+    QImage picture(1280, 720, QImage::Format_RGB32);
+    picture.fill(QColor(0x87, 0xb5, 0xd8));
+    QPainter painter(&picture);
+    painter.fillRect(0, 480, 1280, 240, QColor(0x2c, 0x4a, 0x6b));
+    painter.end();
+    picture.save(StoragePath::snapshotPath(thumbnail), "PNG");
+    QImage favicon(32, 32, QImage::Format_RGB32);
+    favicon.fill(QColor(0xe6, 0x51, 0x00));
+    favicon.save(StoragePath::snapshotPath(icon), "PNG");
+    row->setThumbnail(thumbnail);
+    row->setFavicon(icon);
     stage.afterShow([row] {
+        auto *snapshot = row->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"));
+        QTRY_COMPARE_WITH_TIMEOUT(snapshot->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 10),
+                                  QColor(0x87, 0xb5, 0xd8), 10000);
         QCursor::setPos(row->mapToGlobal(row->rect().center()));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(row, &enter);

@@ -3,6 +3,7 @@
 
 #include "Gallery.h"
 
+#include "app/StoragePath.h"
 #include "native/MainMidWidget.h"
 #include "native/MainTitleWd.h"
 #include "native/MainWindow.h"
@@ -14,9 +15,11 @@
 #include "web/CefBridge.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -34,7 +37,21 @@ LibraryItemPtr task(int id, int state, const QString &title)
     item->quality = 1080;
     item->duration = QStringLiteral("12:34");
     item->sourceUrl = QStringLiteral("https://site.example/v/%1").arg(id);
+    item->snapshot = QStringLiteral("https://site.example/thumb/%1.jpg").arg(id);
+    item->favicon = QStringLiteral("https://site.example/favicon.ico");
     return item;
+}
+
+// A picture in the cache, as an earlier fetch left it: the rows decode it
+// through the picture loader, as in the running program.
+void cachePicture(const QString &address, const QSize &size, const QColor &top, const QColor &bottom)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(top);
+    QPainter painter(&picture);
+    painter.fillRect(0, size.height() * 2 / 3, size.width(), size.height() - size.height() * 2 / 3, bottom);
+    painter.end();
+    picture.save(StoragePath::snapshotPath(address), "PNG");
 }
 
 } // namespace
@@ -60,6 +77,10 @@ GALLERY_SHOT_IN("native/MainWindow-downloading", Screen, "de ja")
             task(9101, PROGRESS_DOWNLOADING, QStringLiteral("Morning walk along the harbour, 4K")),
             task(9102, PROGRESS_PAUSED, QStringLiteral("How to fold a paper crane")),
             task(9103, PROGRESS_WAITING, QStringLiteral("Lecture 3: sorting and searching"))};
+        cachePicture(items[0]->snapshot, QSize(1280, 720), QColor(0x87, 0xb5, 0xd8), QColor(0x2c, 0x4a, 0x6b));
+        cachePicture(items[1]->snapshot, QSize(480, 480), QColor(0xf2, 0xe6, 0xc9), QColor(0xc0, 0x39, 0x2b));
+        cachePicture(items[2]->snapshot, QSize(640, 360), QColor(0xff, 0xff, 0xff), QColor(0x2e, 0x7d, 0x32));
+        cachePicture(items[0]->favicon, QSize(32, 32), QColor(0xe6, 0x51, 0x00), QColor(0xe6, 0x51, 0x00));
         // Loaded as at start, then each task reports its state.
         QList<int> states;
         for (const LibraryItemPtr &item : items)
@@ -69,6 +90,16 @@ GALLERY_SHOT_IN("native/MainWindow-downloading", Screen, "de ja")
             items[i]->progressState = states[i];
             page->onUpdateLibraryItem(items[i]);
         }
+        // Every row shows its thumbnail and site icon, decoded off the GUI
+        // thread.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [page] {
+                const QList<QLabel *> pictures = page->findChildren<QLabel *>(QStringLiteral("downloadingSnapshot"));
+                return pictures.size() == 3 && std::all_of(pictures.cbegin(), pictures.cend(), [](QLabel *label) {
+                           return !label->pixmap(Qt::ReturnByValue).isNull();
+                       });
+            }(),
+            10000);
     });
     stage.check([window, host] {
         QVERIFY(host->findChild<QPushButton *>(QStringLiteral("mid_downloadingbtn"))->isChecked());

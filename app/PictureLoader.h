@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAtomicInt>
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QThreadPool>
+
+#include <functional>
+
+// Reads pictures that came from outside (pages, replies, media tags) with
+// bounds: the declared size is read first and a picture above the bound is
+// refused before a pixel is decoded; the rest is decoded scaled to the size
+// it is shown at. read() works on the calling thread (for code already on a
+// worker thread); load() decodes on a small pool and hands the result back
+// on the GUI thread. Pictures of our own resources (":/") do not
+// need it.
+class PictureLoader : public QObject
+{
+    Q_OBJECT
+public:
+    enum Verdict { Loaded, Missing, TooLarge, NotAPicture, Busy };
+    // Far above any real thumbnail, icon or cover: a bound on the memory
+    // and time a single picture may take.
+    static const int kMaxSide = 8192;
+    static const qint64 kMaxPixels = 16LL * 1024 * 1024;
+    // Decodes waiting or running at once; past that a request is answered
+    // Busy at once rather than queued without end.
+    static const int kMaxQueued = 256;
+
+    using Done = std::function<void(int id, const QImage &image, Verdict verdict)>;
+    // What load() does with a file refused or found to be no picture.
+    enum BadFile { KeepBadFile, DropBadFile };
+
+    static PictureLoader *instance();
+
+    // shownAt: the size the picture is shown at, in device pixels. The
+    // picture is scaled down (never up) so that it covers that size (fill)
+    // or fits inside it; an empty size keeps the declared size.
+    static QImage read(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode,
+                       Verdict *verdict = nullptr);
+    static QImage readData(const QByteArray &data, const QSize &shownAt, Qt::AspectRatioMode mode,
+                           Verdict *verdict = nullptr);
+    // Judges file by its header alone, decoding nothing: Loaded for a
+    // picture of a readable format within the bounds.
+    static Verdict check(const QString &file);
+    // Removes file when it is refused or no picture: a cache file that
+    // would only be met again at every start.
+    static QImage readCached(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode,
+                             Verdict *verdict = nullptr);
+
+    // Decodes file on the pool and calls done on the GUI thread, unless
+    // receiver is gone by then. GUI thread only. Returns the request's id,
+    // which done gets back.
+    int load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
+             Done done, BadFile bad = KeepBadFile);
+
+private:
+    PictureLoader();
+
+    QThreadPool m_pool;
+    QAtomicInt m_queued;
+    int m_nextId = 1;
+};

@@ -1,0 +1,152 @@
+#include "pages/PictureTaskRouter.h"
+
+#include "app/PictureLoader.h"
+#include "engine/Zarovudoridera.h"
+#include "pages/PictureTaskRow.h"
+#include "store/LibraryItem.h"
+
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+const int kBusyRetryMs = 200;
+
+} // namespace
+
+PictureTaskRouter *PictureTaskRouter::instance()
+{
+    static PictureTaskRouter *router = new PictureTaskRouter;
+    return router;
+}
+
+PictureTaskRouter::PictureTaskRouter()
+{
+    // Each event goes to the rows watching at its arrival; a row that
+    // forgets the task while handling it, or deletes another row, does not
+    // change who else hears it.
+    Zarovudoridera *engine = Zarovudoridera::instance();
+    connect(engine, &Zarovudoridera::sDownloadDone, this, [this](int callbackId, int threadIdx) {
+        if (threadIdx != -1 || callbackId < 0)
+            return;
+        for (const Watcher &watcher : rowsOf(callbackId)) {
+            if (watcher.guard)
+                watcher.row->pictureTaskDone(callbackId);
+        }
+    });
+    connect(engine, &Zarovudoridera::sDownloadBegin, this, [this](int callbackId, int httpCode, qlonglong, bool) {
+        if (callbackId < 0)
+            return;
+        for (const Watcher &watcher : rowsOf(callbackId)) {
+            if (watcher.guard)
+                watcher.row->pictureTaskBegun(callbackId, httpCode);
+        }
+    });
+    connect(engine, &Zarovudoridera::sDownloadOperateState, this, [this](int callbackId, int operatecode) {
+        if (operatecode != PROGRESS_FAILED || callbackId < 0)
+            return;
+        for (const Watcher &watcher : rowsOf(callbackId)) {
+            if (watcher.guard)
+                watcher.row->pictureTaskFailed(callbackId);
+        }
+    });
+}
+
+void PictureTaskRouter::watch(int taskId, PictureTaskRow *row, const QString &file)
+{
+    if (taskId < 0 || !row)
+        return;
+    for (const Watcher &watcher : rowsOf(taskId)) {
+        if (watcher.row == row)
+            return;
+    }
+    m_rows.insert(taskId, Watcher{row->pictureRowObject(), row});
+    m_files.insert(taskId, file);
+}
+
+void PictureTaskRouter::forget(int taskId, PictureTaskRow *row)
+{
+    for (auto it = m_rows.find(taskId); it != m_rows.end() && it.key() == taskId;) {
+        // Rows already deleted leave null guards behind.
+        if (it.value().row == row || !it.value().guard)
+            it = m_rows.erase(it);
+        else
+            ++it;
+    }
+    if (!m_rows.contains(taskId))
+        m_files.remove(taskId);
+}
+
+void PictureTaskRouter::forgetRow(PictureTaskRow *row)
+{
+    QList<int> tasks;
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+        if (it.value().row == row)
+            tasks << it.key();
+    }
+    for (int taskId : qAsConst(tasks))
+        forget(taskId, row);
+    for (auto it = m_decodes.begin(); it != m_decodes.end();) {
+        if (it.value().watcher.row == row)
+            it = m_decodes.erase(it);
+        else
+            ++it;
+    }
+}
+
+int PictureTaskRouter::taskWriting(const QString &file) const
+{
+    for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it) {
+        if (it.value() == file)
+            return it.key();
+    }
+    return -1;
+}
+
+QList<PictureTaskRouter::Watcher> PictureTaskRouter::rowsOf(int taskId) const
+{
+    return m_rows.values(taskId);
+}
+
+int PictureTaskRouter::decode(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode,
+                              PictureTaskRow *row, bool cacheFile)
+{
+    const int id = m_nextDecodeId++;
+    m_decodes.insert(id, Decode{Watcher{row->pictureRowObject(), row}, file, shownAt, mode, cacheFile});
+    startDecode(id);
+    return id;
+}
+
+void PictureTaskRouter::startDecode(int requestId)
+{
+    const Decode decode = m_decodes.value(requestId);
+    PictureLoader::instance()->load(decode.file, decode.shownAt, decode.mode, this,
+                                    [this, requestId](int, const QImage &image, PictureLoader::Verdict verdict) {
+                                        decoded(requestId, image, verdict);
+                                    });
+}
+
+void PictureTaskRouter::decoded(int requestId, const QImage &image, int verdict)
+{
+    if (!m_decodes.contains(requestId))
+        return;
+    // A full queue is no verdict on the picture: asked again a little later,
+    // while the row is still there.
+    if (verdict == PictureLoader::Busy) {
+        QTimer::singleShot(kBusyRetryMs, this, [this, requestId] {
+            if (m_decodes.contains(requestId) && m_decodes.value(requestId).watcher.guard)
+                startDecode(requestId);
+            else
+                m_decodes.remove(requestId);
+        });
+        return;
+    }
+    const Decode decode = m_decodes.take(requestId);
+    // Not met again at the next start; a file a transfer still writes is
+    // not yet a picture, but not a broken one either.
+    if (decode.cacheFile && (verdict == PictureLoader::TooLarge || verdict == PictureLoader::NotAPicture)
+        && taskWriting(decode.file) < 0)
+        QFile::remove(decode.file);
+    if (decode.watcher.guard)
+        decode.watcher.row->pictureDecoded(requestId, image);
+}

@@ -1,0 +1,155 @@
+// The rows of the downloading and the library lists share the router that
+// hands them the engine's picture events and the decoded pictures.
+#include "app/PictureLoader.h"
+#include "app/StoragePath.h"
+#include "pages/downloaded/DownloadedOperateWd.h"
+#include "pages/downloading/DownloadingOperateWd.h"
+#include "tests/engine/DownloadFixture.h"
+#include "tests/pages/DownloadingTestSupport.h"
+#include "tests/support/TestServer.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QSemaphore>
+#include <QtTest>
+
+using DownloadingTestSupport::memoryItem;
+using DownloadingTestSupport::pngOf;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QColor iconPixel(QWidget *row, const char *label)
+{
+    return row->findChild<QLabel *>(QString::fromLatin1(label))->pixmap(Qt::ReturnByValue).toImage().pixelColor(8, 8);
+}
+
+} // namespace
+
+class TestPictureTaskRouter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void bothListsShareOneSiteIcon();
+    void rowGoneBeforeItsPictureHearsNothing();
+    void fullDecodeQueueIsNoBrokenPicture();
+
+private:
+    TestServer m_server;
+    QWidget m_page;
+    QListWidgetItem m_listItem;
+};
+
+void TestPictureTaskRouter::initTestCase()
+{
+    qRegisterMetaType<PROGRESS_STATE>("PROGRESS_STATE");
+    QVERIFY(m_server.start());
+    QVERIFY(DownloadFixture::setUp(m_server));
+}
+
+void TestPictureTaskRouter::cleanupTestCase()
+{
+    DownloadFixture::tearDown();
+}
+
+void TestPictureTaskRouter::bothListsShareOneSiteIcon()
+{
+    // The icon is held back until both rows have asked.
+    const auto release = QSharedPointer<QSemaphore>::create();
+    const QByteArray icon = pngOf(Qt::darkGreen, QSize(16, 16));
+    m_server.setHandler(QStringLiteral("/site.ico"), [release, icon](const TestServer::Request &) {
+        release->tryAcquire(1, 10000);
+        return TestServer::Route::text(icon, "image/png");
+    });
+    const QString url = m_server.url(QStringLiteral("/site.ico"));
+
+    auto *downloading = new DownloadingOperateWd(1, PROGRESS_STATE(0x1), &m_listItem, memoryItem(1, 0x1), &m_page);
+    auto *library = new DownloadedOperateWd(2, nullptr, &m_page);
+    downloading->setFavicon(url);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/site.ico"), 1, 10000));
+    // The library row finds the file the downloading row's transfer writes.
+    library->setFavicon(url);
+    release->release();
+    QTRY_COMPARE_WITH_TIMEOUT(iconPixel(downloading, "downloadingFavicon"), QColor(Qt::darkGreen), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(iconPixel(library, "downloadedFavicon"), QColor(Qt::darkGreen), 10000);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/site.ico")), 1);
+    QVERIFY(QFile::exists(StoragePath::snapshotPath(url)));
+
+    // A later row of either list takes it from the one cache file.
+    auto *later = new DownloadingOperateWd(3, PROGRESS_STATE(0x1), &m_listItem, memoryItem(3, 0x1), &m_page);
+    later->setFavicon(url);
+    QTRY_COMPARE(iconPixel(later, "downloadingFavicon"), QColor(Qt::darkGreen));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/site.ico")), 1);
+    delete downloading;
+    delete library;
+    delete later;
+}
+
+void TestPictureTaskRouter::rowGoneBeforeItsPictureHearsNothing()
+{
+    // Rows go while their picture is on its way (a list scrolled, a task
+    // ended): the transfer and the decode end without them.
+    TestServer::Route slow = TestServer::Route::text(pngOf(Qt::yellow, QSize(64, 36)), "image/png");
+    slow.delayMs = 300;
+    m_server.setRoute(QStringLiteral("/gone.png"), slow);
+    const QString url = m_server.url(QStringLiteral("/gone.png"));
+    for (int i = 0; i < 4; ++i) {
+        auto *downloading =
+            new DownloadingOperateWd(10 + i, PROGRESS_STATE(0x1), &m_listItem, memoryItem(10 + i, 0x1), &m_page);
+        auto *library = new DownloadedOperateWd(20 + i, nullptr, &m_page);
+        downloading->setSnapshot(url);
+        library->setThumbnail(url);
+        delete downloading;
+        delete library;
+    }
+    // A row that stays gets the picture the others left behind.
+    auto *stays = new DownloadedOperateWd(30, nullptr, &m_page);
+    stays->setThumbnail(url);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        stays->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35),
+        QColor(Qt::yellow), 10000);
+    delete stays;
+}
+
+void TestPictureTaskRouter::fullDecodeQueueIsNoBrokenPicture()
+{
+    // Other lists keep the loader's queue full when the row asks: its
+    // cached picture is neither removed nor fetched again, and shows.
+    const QString url = m_server.url(QStringLiteral("/busy.png"));
+    m_server.setRoute(QStringLiteral("/busy.png"), TestServer::Route::text(pngOf(Qt::red, QSize(64, 36)), "image/png"));
+    QVERIFY(writeFile(StoragePath::snapshotPath(url), pngOf(Qt::cyan, QSize(64, 36))));
+    const QString filler = QDir::temp().filePath(QStringLiteral("filler.png"));
+    QVERIFY(writeFile(filler, pngOf(Qt::gray, QSize(2000, 2000))));
+    QObject others;
+    int busy = 0;
+    int answered = 0;
+    const int asked = PictureLoader::kMaxQueued + 20;
+    for (int i = 0; i < asked; ++i) {
+        PictureLoader::instance()->load(filler, QSize(8, 8), Qt::KeepAspectRatio, &others,
+                                        [&](int, const QImage &, PictureLoader::Verdict verdict) {
+                                            ++answered;
+                                            busy += verdict == PictureLoader::Busy ? 1 : 0;
+                                        });
+    }
+    auto *row = new DownloadedOperateWd(40, nullptr, &m_page);
+    row->setThumbnail(url);
+    QTRY_COMPARE_WITH_TIMEOUT(answered, asked, 60000);
+    QVERIFY(busy > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        row->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35),
+        QColor(Qt::cyan), 10000);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/busy.png")), 0);
+    QVERIFY(QFile::exists(StoragePath::snapshotPath(url)));
+    delete row;
+}
+
+QTEST_MAIN(TestPictureTaskRouter)
+#include "tst_picture_task_router.moc"

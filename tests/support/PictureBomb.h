@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QSize>
+#include <QStringList>
+#include <QTimer>
+
+namespace PictureBomb {
+
+// A valid grey PNG of the given size whose pixels are all black: a few
+// hundred kilobytes that decode to width x height bytes and more.
+QByteArray png(const QSize &size = QSize(20000, 20000));
+
+// The highest resident memory so far of this process (or of the process
+// pid), in KiB (VmHWM); -1 when unknown.
+qint64 peakResidentKb(qint64 pid = 0);
+
+// How late the GUI thread answers: a short repeating timer notes the
+// longest gap between two of its turns while the probe lives.
+class GuiLateness
+{
+public:
+    GuiLateness();
+    qint64 worstMs() const { return m_worst; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_worst = 0;
+};
+
+// Writes bytes as the picture cache file of each address.
+bool seedCache(const QStringList &addresses, const QByteArray &bytes);
+
+// What a decode of a bomb on the GUI thread would break: the GUI thread
+// answers within 1.5 s and memory grows by less than 200 MiB from the
+// probe's creation on. Says which when not.
+class Bounds
+{
+public:
+    Bounds();
+    bool held() const;
+
+private:
+    qint64 m_peakBeforeKb;
+    GuiLateness m_lateness;
+};
+
+} // namespace PictureBomb
