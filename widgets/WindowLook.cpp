@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QRegion>
 #include <QVariant>
 #include <QWidget>
@@ -22,16 +23,23 @@ const char kMadeOpaque[] = "windowLookMadeOpaque";
 // user sees round a white window on either.
 const QColor kEdgeColour(0x8F, 0x8F, 0x8F);
 
+// The card of a window that shows only part of itself (setPanel): a panel
+// widget, or else a rectangle.
+const char kPanel[] = "windowLookPanel";
+const char kCard[] = "windowLookCard";
+const char kEdgeName[] = "windowLookEdge";
+
 // The one-pixel edge of an opaque frameless window: a child of the window
-// over all its other children, shaped to the ring along the window's border
-// so that it takes neither paint nor a click from what lies inside.
+// over all its other children, shaped to the ring along the border of the
+// window (or of its card) so that it takes neither paint nor a click from
+// what lies inside.
 class WindowEdge : public QWidget
 {
 public:
     explicit WindowEdge(QWidget *window)
         : QWidget(window)
     {
-        setObjectName(QStringLiteral("windowLookEdge"));
+        setObjectName(QLatin1String(kEdgeName));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setAutoFillBackground(true);
@@ -45,8 +53,12 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != parent())
+        if (watched != parent()) {
+            // The card's panel moved or changed its size.
+            if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+                fit();
             return false;
+        }
         switch (event->type()) {
         case QEvent::Resize:
             fit();
@@ -63,13 +75,30 @@ public:
         return false;
     }
 
-private:
     void fit()
     {
-        const QRect all = parentWidget()->rect();
-        setGeometry(all);
+        QWidget *window = parentWidget();
+        auto *panel = qobject_cast<QWidget *>(window->property(kPanel).value<QObject *>());
+        if (panel && panel != m_watched) {
+            panel->installEventFilter(this);
+            m_watched = panel;
+        }
+        const QRect card = window->property(kCard).toRect();
+        QRect area = window->rect();
+        if (panel)
+            area = QRect(panel->mapTo(window, QPoint(0, 0)), panel->size());
+        else if (card.isValid())
+            area = card;
+        setGeometry(area);
         setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(1, 1, -1, -1))));
+        // Only the card is the window: round it the display shows what lies
+        // below, as a blending desktop would show the clear margin.
+        if (panel || card.isValid())
+            window->setMask(QRegion(area));
     }
+
+private:
+    QPointer<QWidget> m_watched;
 };
 
 // Paints the window that the watched window lies over, as that window
@@ -151,6 +180,29 @@ void setTranslucent(QWidget *widget)
     new WindowEdge(widget);
 }
 
+namespace {
+
+void refit(QWidget *window)
+{
+    // Only WindowEdge takes that name.
+    if (auto *edge = window->findChild<QWidget *>(QLatin1String(kEdgeName), Qt::FindDirectChildrenOnly))
+        static_cast<WindowEdge *>(edge)->fit();
+}
+
+} // namespace
+
+void setPanel(QWidget *window, QWidget *panel)
+{
+    window->setProperty(kPanel, QVariant::fromValue<QObject *>(panel));
+    refit(window);
+}
+
+void setPanel(QWidget *window, const QRect &card)
+{
+    window->setProperty(kCard, card);
+    refit(window);
+}
+
 bool shadowsShow(const QWidget *widget)
 {
     const QWidget *window = widget->window();
@@ -169,7 +221,7 @@ void keepBackdrop(QWidget *window)
         return;
     window->setProperty(kKept, true);
     // It lies over its own window: that window's edge is its edge.
-    if (auto *edge = window->findChild<QWidget *>(QStringLiteral("windowLookEdge"), Qt::FindDirectChildrenOnly))
+    if (auto *edge = window->findChild<QWidget *>(QLatin1String(kEdgeName), Qt::FindDirectChildrenOnly))
         delete edge;
     window->installEventFilter(new BackdropPainter(window));
 }

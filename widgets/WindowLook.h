@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 // One decision for every frameless window that wants round corners, a soft
@@ -25,6 +26,15 @@ void overrideCompositing(Compositing compositing);
 // windows may be see-through; an opaque window gets its edge. Call it after
 // the window flags are set.
 void setTranslucent(QWidget *widget);
+
+// For a window whose visible part is a card inside it, the rest left clear
+// for a shadow: a panel widget, or a rectangle of a picture the window
+// paints (window coordinates). Where the window is opaque it is shaped to
+// the card, so that no plate of its own ground stands round the card and
+// what lies below shows there, live; its edge runs round the card. Does
+// nothing to a see-through window. Call it before or after setTranslucent.
+void setPanel(QWidget *window, QWidget *panel);
+void setPanel(QWidget *window, const QRect &card);
 
 // Whether shadows drawn into the clear margins of the widget's window show,
 // so that room kept for them is worth keeping: the window is see-through,

@@ -768,9 +768,11 @@ void TestGallery::checkEdges(const QImage &picture, const QPoint &origin, const 
             continue;
         // A window that lies over another one whole (a dimming layer with
         // a box on it) shows its frame as the window a person reads.
+        // A window shaped to a card of its own is that card.
+        const QRect shape = window->mask().boundingRect();
         const QRect global = frame && frame->window() == window
             ? QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size())
-            : window->geometry();
+            : shape.isEmpty() ? window->geometry() : shape.translated(window->geometry().topLeft());
         const QRect g = global.translated(-origin);
         const QRect area(QPoint(qRound(g.x() * ratio), qRound(g.y() * ratio)),
                          QSize(qRound(g.width() * ratio), qRound(g.height() * ratio)));

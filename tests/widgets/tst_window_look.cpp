@@ -62,10 +62,12 @@ bool standsOut(const QColor &a, const QColor &b)
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) >= 24;
 }
 
-// The middle of each side of a window, on its outermost pixels.
+// The middle of each side of what a window shows (all of it, or the card
+// it is shaped to), on its outermost pixels.
 QList<QPoint> sideMiddles(const QWidget *window)
 {
-    const QRect g = window->frameGeometry();
+    const QRect shape = window->mask().boundingRect();
+    const QRect g = shape.isEmpty() ? window->frameGeometry() : shape.translated(window->geometry().topLeft());
     const QPoint c = g.center();
     return {QPoint(c.x(), g.top()), QPoint(c.x(), g.bottom()), QPoint(g.left(), c.y()), QPoint(g.right(), c.y())};
 }
