@@ -95,6 +95,9 @@ public:
 // modally over it, and that window's mask must darken all of it.
 const QColor kLightWindow(Qt::white);
 const QColor kDarkWindow(0x10, 0x14, 0x17);
+// Dialogs that show beside the window without blocking it: the note of a
+// finished download in the screen's corner.
+const QStringList kShownWithoutBlocking{QStringLiteral("DownloadCompleteTips")};
 // How far the window below reaches past the shot's windows.
 const int kBelowMargin = 60;
 
@@ -204,17 +207,19 @@ double edgeShare(const QImage &picture, const QRect &area, int depth, QStringLis
 // under it: a shadow that falls downwards may leave its top faint.
 const double kEdgeShare = 0.5;
 
-// Shots whose window the edge check finds no edge on where the desktop
-// blends windows (without a compositor every frameless window draws an
-// edge of its own), and that wait for a look of their own there: a white
-// card with no shadow (the up-to-date note), one whose shadow lies far
-// inside its window (the repair notice) and one whose shadow is too faint
-// to see (the live-stream stop question). Each fails the check the day it
-// gains an edge, so that it leaves this list.
-const QStringList kKnownWithoutEdge{
+// Shots whose window the edge check finds no edge on, and that wait for a
+// look of their own: where the desktop blends windows, a white card with
+// no shadow (the up-to-date note) and one whose shadow lies far inside its
+// window (the repair notice), which draw an edge of their own without a
+// compositor; on either desktop, a layer over the window whose card's
+// shadow is too faint to see (the live-stream stop question). Each fails
+// the check the day it gains an edge, so that it leaves this list.
+const QStringList kKnownWithoutEdgeWhereBlended{
     QStringLiteral("shell/UpgradeLatestVersion"),
     QStringLiteral("dialogs/repair_dialog-progress"),
     QStringLiteral("dialogs/repair_dialog-completed"),
+};
+const QStringList kKnownWithoutEdge{
     QStringLiteral("pages/downloading/StopDownloadMessageBox"),
 };
 
@@ -302,7 +307,10 @@ private:
     void checkImages(const QList<QWidget *> &widgets);
     void checkTexts(const QList<QWidget *> &widgets);
     void checkFrame(QWidget *top, QWidget *frame);
-    void checkEdges(const QImage &picture, const QPoint &origin, const QList<QWidget *> &windows, QWidget *frame);
+    // overWhite: the windows lie over the white ground, where the known
+    // windows without an edge show none.
+    void checkEdges(const QImage &picture, const QPoint &origin, const QList<QWidget *> &windows, QWidget *frame,
+                    bool overWhite = true);
     QImage capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage, QPoint *origin);
     void checkOverWindow(QWidget *widget, const Gallery::Stage &stage, const QString &file);
 
@@ -759,7 +767,7 @@ void TestGallery::checkFrame(QWidget *top, QWidget *frame)
 }
 
 void TestGallery::checkEdges(const QImage &picture, const QPoint &origin, const QList<QWidget *> &windows,
-                             QWidget *frame)
+                             QWidget *frame, bool overWhite)
 {
     const qreal ratio = picture.devicePixelRatio();
     QStringList faults;
@@ -787,7 +795,9 @@ void TestGallery::checkEdges(const QImage &picture, const QPoint &origin, const 
     }
     QString shot = QString::fromLatin1(QTest::currentDataTag());
     shot.remove(QRegularExpression(QStringLiteral("^[a-z]{2}/(?=[a-z]+/)")));
-    if (WindowLook::translucentWindows() && kKnownWithoutEdge.contains(shot))
+    if (overWhite
+        && (kKnownWithoutEdge.contains(shot)
+            || (WindowLook::translucentWindows() && kKnownWithoutEdgeWhereBlended.contains(shot))))
         QEXPECT_FAIL(QTest::currentDataTag(), "a window known to draw no edge", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -821,11 +831,13 @@ void TestGallery::checkOverWindow(QWidget *widget, const Gallery::Stage &stage, 
     // others open (a list) and a window shown as blocked itself (under a
     // mask of its own) lie over it as they are.
     auto *dialog = qobject_cast<QDialog *>(widget);
+    // (The question windows are tool windows too, and run modally.)
     const Qt::WindowType type = widget->windowType();
     QWidget *ownMask = widget->findChild<QWidget *>(QStringLiteral("maskLayer"));
     const bool modal = dialog && widget->isWindow() && stage.windows.isEmpty()
-        && (type == Qt::Dialog || type == Qt::Popup) && !(ownMask && ownMask->isVisible())
-        && widget->property("m_bNoUseMaskLayer").toString() != QLatin1String("true");
+        && (type == Qt::Dialog || type == Qt::Popup || type == Qt::Tool) && !(ownMask && ownMask->isVisible())
+        && widget->property("m_bNoUseMaskLayer").toString() != QLatin1String("true")
+        && !kShownWithoutBlocking.contains(widget->metaObject()->className());
     const Qt::WindowFlags flags = widget->windowFlags();
     auto giveBack = qScopeGuard([widget, modal, flags] {
         if (modal) {
@@ -870,7 +882,7 @@ void TestGallery::checkOverWindow(QWidget *widget, const Gallery::Stage &stage, 
     for (const QPointer<QWidget> &window : stage.windows)
         if (window && window->isVisible())
             windows << window.data();
-    checkEdges(picture, shown.topLeft(), windows, stage.frame);
+    checkEdges(picture, shown.topLeft(), windows, stage.frame, false);
     if (QTest::currentTestFailed() || !modal)
         return;
 
