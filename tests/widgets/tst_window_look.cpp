@@ -389,7 +389,7 @@ void TestWindowLook::menuPanelKeepsItsPlace()
 }
 
 // The browse page's how-to overlay dims the window it lies over, never
-// blacks it out: without a compositor it shows the window as it was,
+// blacks it out: without a compositor it shows the window as it is now,
 // darkened.
 void TestWindowLook::overlayDimsTheWindowBelow()
 {
@@ -404,6 +404,11 @@ void TestWindowLook::overlayDimsTheWindowBelow()
     // Half black over the green.
     QTRY_VERIFY(qAbs(onScreen(corner).green() - 100) <= 4);
     QVERIFY(onScreen(corner).red() < 10);
+    // The window as it is now, not as it was when the layer showed.
+    host(QColor(0, 0, 200));
+    overlay->update();
+    QTRY_VERIFY(qAbs(onScreen(corner).blue() - 100) <= 4);
+    QVERIFY(onScreen(corner).green() < 10);
     overlay->close();
     Upgrade::instance()->setGuideShowing(false);
 }
