@@ -45,6 +45,7 @@ repair_dialog::repair_dialog(QWidget *parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     WindowLook::setTranslucent(this);
+    WindowLook::setPanel(this, m_ui->frame);
     initStyle();
 
     // The notice texts come from the remote configuration: shown as rich

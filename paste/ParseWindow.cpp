@@ -79,7 +79,7 @@ void ParseWindow::updateHeightForSource()
     const bool instagram = m_sourceKind == QLatin1String("instagram");
     m_ui->optionsWidget->setVisible(!instagram);
     m_ui->saveFolderWidget->setVisible(!instagram);
-    resize(width(), instagram ? 347 : 540);
+    resize(width(), (instagram ? 347 : 540) - 2 * droppedShadowMargin());
 }
 
 void ParseWindow::setTitleText(QString text)

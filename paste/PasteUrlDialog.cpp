@@ -207,7 +207,7 @@ void PasteUrlDialog::updateHeightForSource()
 {
     const bool instagram = m_sourceKind == QLatin1String("instagram");
     m_ui->optionsWidget->setVisible(!instagram);
-    resize(width(), instagram ? 347 : 540);
+    resize(width(), (instagram ? 347 : 540) - 2 * droppedShadowMargin());
 }
 
 void PasteUrlDialog::setTitleText(QString text)

@@ -4,6 +4,7 @@
 #include "app/AppInfo.h"
 #include "widgets/PictureBackground.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +69,8 @@ QWidget *addFrame(QWidget *window, const char *objectName, const QSize &size, co
     auto *widget = new PictureBackground(background, window, highResolution);
     widget->setObjectName(QStringLiteral("widget"));
     layout->addWidget(widget);
+    // The card of the picture, round which it leaves room for its shadow.
+    WindowLook::setPanel(window, widget->opaqueArea(size));
     return widget;
 }
 

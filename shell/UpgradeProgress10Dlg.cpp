@@ -39,6 +39,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     WindowLook::setTranslucent(this);
+    WindowLook::setPanel(this, widget->opaqueArea(size()));
     m_form.failedLabel->hide();
     m_form.retryBtnLabel->show();
     const QString button = AppColor::instance()->appButton();

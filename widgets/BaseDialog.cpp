@@ -82,7 +82,7 @@ BaseDialog::BaseDialog(QWidget *parent, bool shadow)
     , m_bShadow(shadow)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    m_bTranslucent = WindowLook::setTranslucent(this);
+    WindowLook::setTranslucent(this);
 
     auto *outerLayout = new QVBoxLayout(this);
     outerLayout->setSpacing(0);
@@ -133,7 +133,7 @@ BaseDialog::BaseDialog(QWidget *parent, bool shadow)
     m_centralLayout->addWidget(mainCaptionTitle);
     m_centralLayout->addWidget(baseMainFrame);
 
-    if (m_bTranslucent)
+    if (WindowLook::shadowsShow(this))
         setStyleSheet(QStringLiteral("QWidget#mainCentralWidget{border-width: %1px; "
                                      "border-image: url(:/image/main_window_shadow.png) %1; }")
                           .arg(kShadowMargin));
@@ -144,7 +144,24 @@ BaseDialog::~BaseDialog() = default;
 
 int BaseDialog::shadowMargin() const
 {
-    return m_bShadow && m_bTranslucent ? kShadowMargin : 0;
+    return m_bShadow && WindowLook::shadowsShow(this) ? kShadowMargin : 0;
+}
+
+int BaseDialog::droppedShadowMargin() const
+{
+    return m_bShadow && !WindowLook::shadowsShow(this) ? kShadowMargin : 0;
+}
+
+QSize BaseDialog::sizeWithShadow() const
+{
+    const int d = droppedShadowMargin();
+    return size() + QSize(2 * d, 2 * d);
+}
+
+void BaseDialog::moveWithShadow(const QPoint &topLeft)
+{
+    const int d = droppedShadowMargin();
+    move(topLeft + QPoint(d, d));
 }
 
 void BaseDialog::fitToMainFrame()
@@ -222,8 +239,9 @@ void BaseDialog::setTitleVisible(bool visible)
 void BaseDialog::setBorderRadius(int r)
 {
     // A dialog that shows nothing of what lies under it keeps square
-    // corners: round ones would show the window's own ground in them.
-    if (!m_bTranslucent)
+    // corners (round ones would show the window's own ground in them) and
+    // draws no shadow: it has no room for one.
+    if (!WindowLook::shadowsShow(this))
         return;
     m_borderRadius = r;
     WindowLook::setTranslucent(mainCentralWidget);
@@ -242,9 +260,7 @@ void BaseDialog::setBorderRadius(int r)
     }
     mainCentralWidget->setStyleSheet(sheet);
 
-    // The shadow of what the dialog draws, not of the whole window: where
-    // the window is opaque it paints a picture of what lies under it, and
-    // a shadow of the whole window would lie under that picture, unseen.
+    // The shadow of what the dialog draws, in the room round its panel.
     if (m_bShadow) {
         auto *effect = new QGraphicsDropShadowEffect(mainCentralWidget);
         effect->setBlurRadius(20);

@@ -10,9 +10,9 @@ class QPushButton;
 class QVBoxLayout;
 
 // Frameless, translucent dialog with a soft shadow border around a white
-// content panel (on a desktop that does not blend windows, opaque over a
-// picture of what lay under it: see WindowLook). Subclasses build their form into baseMainFrame and size
-// the dialog from it with fitToMainFrame.
+// content panel (on a desktop that does not blend windows, the opaque panel
+// alone with a thin edge: see WindowLook). Subclasses build their form into
+// baseMainFrame and size the dialog from it with fitToMainFrame.
 class BaseDialog : public QDialog
 {
     Q_OBJECT
@@ -67,6 +67,13 @@ public:
     // has no shadow, shows nothing of what lies under it, or (for the
     // callers that ask) fills the screen.
     int shadowMargin() const;
+    // Where a shadow band was asked for and is not drawn, its width (else
+    // 0). Sizes and places that count the band in (a menu's fixed size,
+    // the corner it opens at) take it off on each side, so that the panel
+    // keeps its size and its place.
+    int droppedShadowMargin() const;
+    QSize sizeWithShadow() const;
+    void moveWithShadow(const QPoint &topLeft);
 
 private:
     void releaseDefaultButtons();
@@ -90,10 +97,6 @@ private:
     bool m_bTitleVisible = true;
     bool m_bDefaultKeysEnabled = false;
     bool m_bShadow = true;
-    // Decided once, at construction: whether the clear room round the panel
-    // shows what lies under the dialog, so that a shadow border and round
-    // corners are worth drawing.
-    bool m_bTranslucent = true;
     QWidget *m_maskLayer = nullptr;
     int m_borderRadius = 0;
 };

@@ -125,8 +125,9 @@ void install(QComboBox *box, QWidget *keepWhole)
 {
     QWidget *popup = box->view()->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    WindowLook::setTranslucent(popup);
     // An opaque list window keeps no room for a shadow.
-    const int m = WindowLook::setTranslucent(popup) ? kShadowMargin : 0;
+    const int m = WindowLook::shadowsShow(popup) ? kShadowMargin : 0;
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     popup->setContentsMargins(m, m, m, m);
     popup->installEventFilter(new PopupPlacer(box, popup, keepWhole));

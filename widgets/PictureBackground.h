@@ -18,6 +18,9 @@ public:
 
     // The picture painted at the widget's current scale.
     const QPixmap &picture() const;
+    // The part of the picture that covers what lies under it (no clear or
+    // shadowed pixel), as it is painted over an area of the given size.
+    QRect opaqueArea(const QSize &at) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

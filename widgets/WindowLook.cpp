@@ -2,87 +2,134 @@
 
 #include "platform/os/Compositing.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QPointer>
-#include <QScreen>
+#include <QRegion>
 #include <QVariant>
 #include <QWidget>
 
 namespace {
 
 WindowLook::Compositing g_override = WindowLook::Compositing::Auto;
-// Marks a window that paints a picture of what lay under it.
+// Marks a window that paints the window below under its own paint.
 const char kKept[] = "windowLookBackdrop";
 // Marks a window that asked to be see-through and was made opaque: the
 // margin its shadows would fall on is gone.
 const char kMadeOpaque[] = "windowLookMadeOpaque";
+// A grey of 3.3:1 on white and 6:1 on the dark product window: a line a
+// user sees round a white window on either.
+const QColor kEdgeColour(0x8F, 0x8F, 0x8F);
 
-// Takes a picture of the screen the window is shown on each time it is
-// shown, before the window is mapped, and paints the part under the window
-// beneath the window's own paint. The whole screen, not the window's area:
-// a window that is moved or resized after it showed (a dialog dragged by
-// the user, one that fits itself to its text) still lies over the right
-// part of what was under it, which a modal window keeps still.
-class BackdropKeeper : public QObject
+// The card of a window that shows only part of itself (setPanel): a panel
+// widget, or else a rectangle.
+const char kPanel[] = "windowLookPanel";
+const char kCard[] = "windowLookCard";
+const char kEdgeName[] = "windowLookEdge";
+
+// The one-pixel edge of an opaque frameless window: a child of the window
+// over all its other children, shaped to the ring along the border of the
+// window (or of its card) so that it takes neither paint nor a click from
+// what lies inside.
+class WindowEdge : public QWidget
 {
 public:
-    explicit BackdropKeeper(QWidget *window)
+    explicit WindowEdge(QWidget *window)
+        : QWidget(window)
+    {
+        setObjectName(QLatin1String(kEdgeName));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, kEdgeColour);
+        setPalette(palette);
+        fit();
+        window->installEventFilter(this);
+        show();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != parent()) {
+            // The card's panel moved or changed its size.
+            if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+                fit();
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::Resize:
+            fit();
+            break;
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::Show:
+            // Children added or raised since stay under the edge.
+            raise();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void fit()
+    {
+        QWidget *window = parentWidget();
+        auto *panel = qobject_cast<QWidget *>(window->property(kPanel).value<QObject *>());
+        if (panel && panel != m_watched) {
+            panel->installEventFilter(this);
+            m_watched = panel;
+        }
+        const QRect card = window->property(kCard).toRect();
+        QRect area = window->rect();
+        if (panel)
+            area = QRect(panel->mapTo(window, QPoint(0, 0)), panel->size());
+        else if (card.isValid())
+            area = card;
+        setGeometry(area);
+        setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(1, 1, -1, -1))));
+        // Only the card is the window: round it the display shows what lies
+        // below, as a blending desktop would show the clear margin.
+        if (panel || card.isValid())
+            window->setMask(QRegion(area));
+    }
+
+private:
+    QPointer<QWidget> m_watched;
+};
+
+// Paints the window that the watched window lies over, as that window
+// draws itself now, under the watched window's own paint.
+class BackdropPainter : public QObject
+{
+public:
+    explicit BackdropPainter(QWidget *window)
         : QObject(window)
     {
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() != QEvent::Paint)
+            return false;
         auto *window = static_cast<QWidget *>(watched);
-        // A spontaneous show (a window restored from the task bar) comes
-        // once the window is on the screen: the screen shows the window
-        // itself, and the picture of the first show is still right.
-        if (event->type() == QEvent::Show && !event->spontaneous())
-            grabUnder(window);
-        else if (event->type() == QEvent::Hide && !event->spontaneous())
-            m_backdrop = QPixmap();
-        else if (event->type() == QEvent::Paint && !m_backdrop.isNull()) {
-            const qreal ratio = m_backdrop.devicePixelRatio();
-            const QPointF from = QPointF(window->mapToGlobal(QPoint(0, 0)) - m_origin) * ratio;
-            QPainter painter(window);
-            painter.drawPixmap(QRectF(window->rect()), m_backdrop, QRectF(from, QSizeF(window->size()) * ratio));
-        }
+        QWidget *parent = window->parentWidget();
+        QWidget *below = parent ? parent->window() : nullptr;
+        if (!below || below == window || !below->isVisible() || window->testAttribute(Qt::WA_TranslucentBackground))
+            return false;
+        // Only the part being painted, and only where the window below is.
+        const QPoint offset = below->mapFromGlobal(window->mapToGlobal(QPoint(0, 0)));
+        const QRegion area = static_cast<QPaintEvent *>(event)->region().intersected(below->rect().translated(-offset));
+        if (area.isEmpty())
+            return false;
+        QPainter painter(window);
+        below->render(&painter, area.boundingRect().topLeft(), area.translated(offset),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
         return false;
     }
-
-private:
-    void grabUnder(QWidget *window)
-    {
-        m_backdrop = QPixmap();
-        if (window->testAttribute(Qt::WA_TranslucentBackground))
-            return;
-        QScreen *screen = QGuiApplication::screenAt(window->geometry().center());
-        if (!screen)
-            screen = window->screen();
-        if (!screen)
-            return;
-        // What a window of ours closed just before uncovered shows that
-        // window still until the one below repaints it, which it does when
-        // its turn comes: repainted now, it is what the picture shows.
-        const QRect under = window->geometry();
-        for (QWidget *other : QApplication::topLevelWidgets()) {
-            if (other != window && other->isVisible() && other->geometry().intersects(under))
-                other->repaint(QRect(other->mapFromGlobal(under.topLeft()), under.size()));
-        }
-        // The root window spans the whole desktop: the screen's area in
-        // desktop coordinates is its area in the root window.
-        const QRect area = screen->geometry();
-        m_origin = area.topLeft();
-        m_backdrop = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    }
-
-    QPixmap m_backdrop;
-    QPoint m_origin;
 };
 
 } // namespace
@@ -114,26 +161,46 @@ void overrideCompositing(Compositing compositing)
     g_override = compositing;
 }
 
-bool setTranslucent(QWidget *widget)
+void setTranslucent(QWidget *widget)
 {
     const bool translucent = !widget->isWindow() || translucentWindows();
     widget->setAttribute(Qt::WA_TranslucentBackground, translucent);
-    if (widget->isWindow())
-        widget->setProperty(kMadeOpaque, !translucent);
-    if (!translucent) {
-        // The attribute also took the system background away: a window
-        // paints its whole area, on white like the panels it carries.
-        widget->setAttribute(Qt::WA_NoSystemBackground, false);
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        widget->setPalette(palette);
-        // Its round corners and its shadow lie on a picture of what is
-        // under it, as they would on the live desktop: a plain white plate
-        // left a white box round a card over a dark page, and a white
-        // window with nothing to tell it from a white page below.
-        keepBackdrop(widget);
-    }
-    return true;
+    if (!widget->isWindow())
+        return;
+    const bool madeOpaque = widget->property(kMadeOpaque).toBool();
+    widget->setProperty(kMadeOpaque, !translucent);
+    if (translucent || madeOpaque)
+        return;
+    // The attribute also took the system background away: a window paints
+    // its whole area, on white like the panels it carries.
+    widget->setAttribute(Qt::WA_NoSystemBackground, false);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    new WindowEdge(widget);
+}
+
+namespace {
+
+void refit(QWidget *window)
+{
+    // Only WindowEdge takes that name.
+    if (auto *edge = window->findChild<QWidget *>(QLatin1String(kEdgeName), Qt::FindDirectChildrenOnly))
+        static_cast<WindowEdge *>(edge)->fit();
+}
+
+} // namespace
+
+void setPanel(QWidget *window, QWidget *panel)
+{
+    window->setProperty(kPanel, QVariant::fromValue<QObject *>(panel));
+    refit(window);
+}
+
+void setPanel(QWidget *window, const QRect &card)
+{
+    window->setProperty(kCard, card);
+    refit(window);
 }
 
 bool shadowsShow(const QWidget *widget)
@@ -141,10 +208,9 @@ bool shadowsShow(const QWidget *widget)
     const QWidget *window = widget->window();
     if (!window)
         return false;
-    // Over a kept backdrop a shadow falls on the picture of what lies below,
-    // as it would on the live window.
-    // A window that never asked to be see-through draws a panel's shadow on
-    // its own ground.
+    // Over the window below a shadow falls on that window, as it would on a
+    // blending desktop. A window that never asked to be see-through draws a
+    // panel's shadow on its own ground.
     return window->testAttribute(Qt::WA_TranslucentBackground) || !window->property(kMadeOpaque).toBool()
         || window->property(kKept).toBool();
 }
@@ -154,7 +220,10 @@ void keepBackdrop(QWidget *window)
     if (window->testAttribute(Qt::WA_TranslucentBackground) || window->property(kKept).toBool())
         return;
     window->setProperty(kKept, true);
-    window->installEventFilter(new BackdropKeeper(window));
+    // It lies over its own window: that window's edge is its edge.
+    if (auto *edge = window->findChild<QWidget *>(QLatin1String(kEdgeName), Qt::FindDirectChildrenOnly))
+        delete edge;
+    window->installEventFilter(new BackdropPainter(window));
 }
 
 } // namespace WindowLook

@@ -1,13 +1,15 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 // One decision for every frameless window that wants round corners, a soft
 // shadow or a dimmed view of what lies under it. Such a window is drawn
-// see-through only where the desktop blends windows; without a compositing
-// manager its clear pixels would show black, so it is drawn opaque over a
-// picture of what lay under it when it was shown: it keeps its corners and
-// its shadow, and with them the edge that tells it from the window below.
+// see-through only where the desktop blends windows. Without a compositing
+// manager its clear pixels would show black, and nothing can show what lies
+// under it but the live windows themselves: it is drawn opaque on white,
+// square, with no room kept for a shadow, and a thin grey edge tells it
+// from whatever lies below, white page or dark window alike.
 namespace WindowLook {
 
 // Whether windows may be see-through now. VELKORA_COMPOSITING=1 or 0 in the
@@ -21,21 +23,30 @@ void overrideCompositing(Compositing compositing);
 
 // Makes the widget see-through when it may be: always for a widget inside
 // another (it only leaves its parent's paint bare), for a window only where
-// windows may be see-through. An opaque window keeps a backdrop (below).
-// Call it after the window flags are set. Returns whether what the widget
-// leaves clear shows what lies under it, blended by the desktop or as the
-// backdrop's picture: room kept for a shadow is worth keeping.
-bool setTranslucent(QWidget *widget);
+// windows may be see-through; an opaque window gets its edge. Call it after
+// the window flags are set.
+void setTranslucent(QWidget *widget);
 
-// Whether shadows drawn into the clear margins of the widget's window show:
-// the window is see-through, never asked to be, or keeps a backdrop.
+// For a window whose visible part is a card inside it, the rest left clear
+// for a shadow: a panel widget, or a rectangle of a picture the window
+// paints (window coordinates). Where the window is opaque it is shaped to
+// the card, so that no plate of its own ground stands round the card and
+// what lies below shows there, live; its edge runs round the card. Does
+// nothing to a see-through window. Call it before or after setTranslucent.
+void setPanel(QWidget *window, QWidget *panel);
+void setPanel(QWidget *window, const QRect &card);
+
+// Whether shadows drawn into the clear margins of the widget's window show,
+// so that room kept for them is worth keeping: the window is see-through,
+// never asked to be, or shows the window below (keepBackdrop).
 bool shadowsShow(const QWidget *widget);
 
-// For an opaque window that lies over another window and dims it or leaves
-// parts of it clear: it shows a picture of what lay under it when it was
-// shown, so those parts look as they would over the live window instead of
-// a white or black plate. Does nothing to a see-through window; an opaque
-// one made so by setTranslucent has it already.
+// For an opaque window that lies over its parent's window to dim it or to
+// leave parts of it clear: it paints that window under its own paint, as
+// the window draws itself now (never a picture of the screen, which would
+// be stale and slow), so those parts look as they would over the live
+// window instead of a white plate. Such a window lies over its own window
+// and draws no edge. Does nothing to a see-through window.
 void keepBackdrop(QWidget *window);
 
 } // namespace WindowLook

@@ -33,20 +33,20 @@ DownloadedMenu::~DownloadedMenu()
 void DownloadedMenu::setPlayVisible(bool visible)
 {
     m_ui->downloadedMenuPlayBtn->setVisible(visible);
-    setFixedHeight(246);
+    setFixedHeight(246 - 2 * droppedShadowMargin());
 }
 
 void DownloadedMenu::setAddPlaylistVisible(bool visible)
 {
     m_ui->downloadedMenuAddPlaylistBtn->setVisible(visible);
-    setFixedHeight(246);
+    setFixedHeight(246 - 2 * droppedShadowMargin());
 }
 
 void DownloadedMenu::setToolLinksVisible(bool visible)
 {
     m_ui->downloadedMenuMRQBtn->setVisible(visible);
     m_ui->downloadedMenuCopyLrcBtn->setVisible(visible);
-    setFixedHeight(visible ? 280 : 260);
+    setFixedHeight((visible ? 280 : 260) - 2 * droppedShadowMargin());
 }
 
 void DownloadedMenu::onPlayClicked()

@@ -591,9 +591,9 @@ void DownloadedOperateWd::onMenu(QPoint pt)
 {
     auto *menu = new DownloadedMenu(this);
     // The fitted size decides, before the items are trimmed.
-    pt = keepMenuInWorkArea(pt - QPoint(9, 9), menu->size());
+    pt = keepMenuInWorkArea(pt - QPoint(9, 9), menu->sizeWithShadow());
     trimMenu(menu, m_mediaLocation, AppInfo::instance()->appName());
-    menu->move(pt);
+    menu->moveWithShadow(pt);
     menu->show();
     menu->activateWindow();
     menu->setFocus();
@@ -622,10 +622,10 @@ void DownloadedOperateWd::onOlvetroMenu(QPoint pt)
 {
     auto *menu = new OlvetraMenu(this);
     connect(menu, &OlvetraMenu::sAddConverter, this, &DownloadedOperateWd::onOlvetraMenu);
-    pt = keepMenuInWorkArea(pt - QPoint(85, 9), menu->size());
+    pt = keepMenuInWorkArea(pt - QPoint(85, 9), menu->sizeWithShadow());
     if (m_mediaLocation == MEDIA_AUDIO)
         menu->setMergerVisible(false);
-    menu->move(pt);
+    menu->moveWithShadow(pt);
     menu->show();
     menu->activateWindow();
     menu->setFocus();

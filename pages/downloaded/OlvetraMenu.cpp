@@ -28,7 +28,7 @@ OlvetraMenu::~OlvetraMenu()
 void OlvetraMenu::setMergerVisible(bool visible)
 {
     m_ui->downloadedMenuOpenLinkBtn->setVisible(visible);
-    setFixedHeight(156);
+    setFixedHeight(156 - 2 * droppedShadowMargin());
 }
 
 void OlvetraMenu::onAddConverter()

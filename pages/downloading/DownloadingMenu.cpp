@@ -58,11 +58,13 @@ DownloadingMenu::DownloadingMenu(QWidget *parent)
 void DownloadingMenu::setEndDownloadVisible(bool visible)
 {
     m_endBtn->setVisible(visible);
-    resize(186, visible ? 143 : 96);
+    // The sizes count a shadow band in.
+    const int band = 2 * droppedShadowMargin();
+    resize(186 - band, (visible ? 143 : 96) - band);
     const int w = textPixelWidth(m_openLinkBtn->text(), m_openLinkBtn->font());
     // The test adds 100 and the width adds 110, as the menus always did.
     const int width = w + 100 > 186 ? w + 110 : 186;
-    setFixedWidth(width);
+    setFixedWidth(width - band);
 }
 
 void DownloadingMenu::onCopyLinkClicked()

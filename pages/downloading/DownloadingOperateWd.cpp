@@ -606,14 +606,15 @@ void DownloadingOperateWd::contextMenuEvent(QContextMenuEvent *event)
     if (g_mainWindow && g_mainWindow->isMaximized())
         pos.rx() -= 186;
     pos -= QPoint(9, 9);
+    const QSize size = menu->sizeWithShadow();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        if (pos.x() + menu->width() > area.right())
-            pos.setX(area.right() - menu->width());
-        if (pos.y() + menu->height() > area.bottom())
-            pos.setY(area.bottom() - menu->height());
+        if (pos.x() + size.width() > area.right())
+            pos.setX(area.right() - size.width());
+        if (pos.y() + size.height() > area.bottom())
+            pos.setY(area.bottom() - size.height());
     }
-    menu->move(pos);
+    menu->moveWithShadow(pos);
     menu->show();
     menu->setFocus();
     connect(menu, &DownloadingMenu::sCopyLink, this, &DownloadingOperateWd::onCopyLink);

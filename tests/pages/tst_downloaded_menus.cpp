@@ -6,6 +6,7 @@
 #include "pages/downloaded/DownloadedOperateWd.h"
 #include "pages/downloaded/OlvetraMenu.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QContextMenuEvent>
 #include <QListWidget>
@@ -304,15 +305,22 @@ void TestDownloadedMenus::converterTrimmerAndFocusLoss()
 void TestDownloadedMenus::placement_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("inside") << "inside";
-    QTest::newRow("right edge") << "right";
-    QTest::newRow("bottom edge") << "bottom";
-    QTest::newRow("corner") << "corner";
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("inside") << "inside" << true;
+    QTest::newRow("right edge") << "right" << true;
+    QTest::newRow("bottom edge") << "bottom" << true;
+    QTest::newRow("corner") << "corner" << true;
+    // No shadow band round the menu: its panel opens where it does with one.
+    QTest::newRow("inside, no compositor") << "inside" << false;
+    QTest::newRow("corner, no compositor") << "corner" << false;
 }
 
 void TestDownloadedMenus::placement()
 {
     QFETCH(QString, where);
+    QFETCH(bool, composited);
+    WindowLook::overrideCompositing(composited ? WindowLook::Compositing::Present : WindowLook::Compositing::Absent);
+    const auto restore = qScopeGuard([] { WindowLook::overrideCompositing(WindowLook::Compositing::Auto); });
     const QRect area = workArea();
     QPoint click(400, 300);
     if (where == QLatin1String("right") || where == QLatin1String("corner"))
@@ -329,13 +337,14 @@ void TestDownloadedMenus::placement()
     DownloadedMenu *menu = lastMenu<DownloadedMenu>(page.row);
     QVERIFY(menu);
 
-    // The clamp uses the fitted 232 x 323, before the items are trimmed.
+    // The clamp uses the fitted 232 x 323 with its 20-pixel shadow band,
+    // before the items are trimmed; the panel lies inside the band.
     QPoint expected = click - QPoint(9, 9);
     if (expected.x() + 232 > area.right())
         expected.setX(area.right() - 232);
     if (expected.y() + 323 > area.bottom())
         expected.setY(area.bottom() - 323);
-    QCOMPARE(menu->pos(), expected);
+    QCOMPARE(menu->mainFrameGeometry().topLeft(), expected + QPoint(20, 20));
     QVERIFY(menu->geometry().right() <= area.right());
     QVERIFY(menu->geometry().bottom() <= area.bottom());
 }

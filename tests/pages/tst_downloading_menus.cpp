@@ -5,6 +5,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/WindowLook.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -181,15 +182,22 @@ void TestDownloadingMenus::rowMenuPlacement_data()
 {
     QTest::addColumn<bool>("maximized");
     QTest::addColumn<bool>("nearCorner");
-    QTest::newRow("normal window") << false << false;
-    QTest::newRow("maximized window") << true << false;
-    QTest::newRow("bottom-right corner") << false << true;
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("normal window") << false << false << true;
+    QTest::newRow("maximized window") << true << false << true;
+    QTest::newRow("bottom-right corner") << false << true << true;
+    // No shadow band round the menu: its panel opens where it does with one.
+    QTest::newRow("normal window, no compositor") << false << false << false;
+    QTest::newRow("bottom-right corner, no compositor") << false << true << false;
 }
 
 void TestDownloadingMenus::rowMenuPlacement()
 {
     QFETCH(bool, maximized);
     QFETCH(bool, nearCorner);
+    QFETCH(bool, composited);
+    WindowLook::overrideCompositing(composited ? WindowLook::Compositing::Present : WindowLook::Compositing::Absent);
+    const auto restore = qScopeGuard([] { WindowLook::overrideCompositing(WindowLook::Compositing::Auto); });
     if (maximized)
         m_mainWindow.showMaximized();
     else
@@ -206,12 +214,16 @@ void TestDownloadingMenus::rowMenuPlacement()
     auto *menu = row->findChild<DownloadingMenu *>();
     QVERIFY(menu);
     QVERIFY(menu->isVisible());
+    // Placed as a menu with its 20-pixel shadow band: the panel lies
+    // inside that band.
+    const int band = 20;
+    const QSize placed = menu->size() + (composited ? QSize(0, 0) : QSize(2 * band, 2 * band));
     QPoint expected = click - QPoint(maximized ? 186 + 9 : 9, 9);
-    if (expected.x() + menu->width() > area.right())
-        expected.setX(area.right() - menu->width());
-    if (expected.y() + menu->height() > area.bottom())
-        expected.setY(area.bottom() - menu->height());
-    QCOMPARE(menu->pos(), expected);
+    if (expected.x() + placed.width() > area.right())
+        expected.setX(area.right() - placed.width());
+    if (expected.y() + placed.height() > area.bottom())
+        expected.setY(area.bottom() - placed.height());
+    QCOMPARE(menu->mainFrameGeometry().topLeft(), expected + QPoint(band, band));
     if (nearCorner) {
         QVERIFY(menu->geometry().right() <= area.right());
         QVERIFY(menu->geometry().bottom() <= area.bottom());

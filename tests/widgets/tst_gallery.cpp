@@ -11,7 +11,8 @@
 //
 // The same executable runs as further passes, set by the environment:
 // VELKORA_COMPOSITING=0 draws the windows as on a desktop that does not
-// blend them (and Xvfb is such a desktop);
+// blend them (and Xvfb is such a desktop), and shows each one again over a
+// window of the program, dimmed under a dialog (<name>-over-window.png);
 // VELKORA_GALLERY_HIDE_FONT=<family> registers the start-up fonts without
 // that family, as on a machine where it could not be fetched;
 // VELKORA_GALLERY_ONLY=<pattern> keeps the shots whose name matches;
@@ -30,6 +31,7 @@
 #include "platform/cef/QCefConfig.h"
 #include "platform/cef/QCefContext.h"
 #include "shell/LanguageSwitch.h"
+#include "shell/WindowShell.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/WindowLook.h"
@@ -85,6 +87,51 @@ public:
         setPalette(palette);
         setGeometry(QGuiApplication::primaryScreen()->geometry());
     }
+};
+
+// Without a compositor every shot is taken again over a window of the
+// program, as users meet the windows: its left half light as the native
+// window's pages, its right half dark as the product window. A dialog runs
+// modally over it, and that window's mask must darken all of it.
+const QColor kLightWindow(Qt::white);
+const QColor kDarkWindow(0x10, 0x14, 0x17);
+// Dialogs that show beside the window without blocking it: the note of a
+// finished download in the screen's corner.
+const QStringList kShownWithoutBlocking{QStringLiteral("DownloadCompleteTips")};
+// How far the window below reaches past the shot's windows.
+const int kBelowMargin = 60;
+
+class WindowBelow : public BaseDialog
+{
+public:
+    explicit WindowBelow(const QRect &geometry)
+        : BaseDialog(nullptr, true)
+    {
+        setTitleVisible(false);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setGeometry(geometry);
+        // The shell darkens the window while a modal window blocks it.
+        new WindowShell(this);
+        m_dark = new QWidget(this);
+        m_dark->setAutoFillBackground(true);
+        QPalette palette = m_dark->palette();
+        palette.setColor(QPalette::Window, kDarkWindow);
+        m_dark->setPalette(palette);
+        baseMainFrame->setStyleSheet(QStringLiteral("QFrame#baseMainFrame { background: %1; }").arg(kLightWindow.name()));
+    }
+
+    // The light and the dark half meet at x (window coordinates).
+    int split() const { return width() / 2; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        BaseDialog::resizeEvent(event);
+        m_dark->setGeometry(split(), 0, width() - split(), height());
+    }
+
+private:
+    QWidget *m_dark = nullptr;
 };
 
 // Within this depth from each side of a window, something must stand out
@@ -160,16 +207,19 @@ double edgeShare(const QImage &picture, const QRect &area, int depth, QStringLis
 // under it: a shadow that falls downwards may leave its top faint.
 const double kEdgeShare = 0.5;
 
-// Shots whose window the edge check finds no edge on, on either desktop,
-// and that wait for a look of their own: a white card with no shadow (the
-// up-to-date note), one whose shadow lies far inside its window (the repair
-// notice) and one whose shadow is too faint to see (the live-stream stop
-// question). Each fails the check the day it gains an edge, so that it
-// leaves this list.
-const QStringList kKnownWithoutEdge{
+// Shots whose window the edge check finds no edge on, and that wait for a
+// look of their own: where the desktop blends windows, a white card with
+// no shadow (the up-to-date note) and one whose shadow lies far inside its
+// window (the repair notice), which draw an edge of their own without a
+// compositor; on either desktop, a layer over the window whose card's
+// shadow is too faint to see (the live-stream stop question). Each fails
+// the check the day it gains an edge, so that it leaves this list.
+const QStringList kKnownWithoutEdgeWhereBlended{
     QStringLiteral("shell/UpgradeLatestVersion"),
     QStringLiteral("dialogs/repair_dialog-progress"),
     QStringLiteral("dialogs/repair_dialog-completed"),
+};
+const QStringList kKnownWithoutEdge{
     QStringLiteral("pages/downloading/StopDownloadMessageBox"),
 };
 
@@ -257,8 +307,12 @@ private:
     void checkImages(const QList<QWidget *> &widgets);
     void checkTexts(const QList<QWidget *> &widgets);
     void checkFrame(QWidget *top, QWidget *frame);
-    void checkEdges(const QImage &picture, const QPoint &origin, const QList<QWidget *> &windows, QWidget *frame);
+    // overWhite: the windows lie over the white ground, where the known
+    // windows without an edge show none.
+    void checkEdges(const QImage &picture, const QPoint &origin, const QList<QWidget *> &windows, QWidget *frame,
+                    bool overWhite = true);
     QImage capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage, QPoint *origin);
+    void checkOverWindow(QWidget *widget, const Gallery::Stage &stage, const QString &file);
 
     QDir m_out;
     QScopedPointer<GroundWindow> m_ground;
@@ -663,6 +717,8 @@ void TestGallery::shots()
         if (QTest::currentTestFailed())
             return;
     }
+    if (shot.capture == Gallery::Capture::Screen && !WindowLook::translucentWindows())
+        checkOverWindow(widget.data(), stage, file);
 }
 
 void TestGallery::checkImages(const QList<QWidget *> &widgets)
@@ -711,7 +767,7 @@ void TestGallery::checkFrame(QWidget *top, QWidget *frame)
 }
 
 void TestGallery::checkEdges(const QImage &picture, const QPoint &origin, const QList<QWidget *> &windows,
-                             QWidget *frame)
+                             QWidget *frame, bool overWhite)
 {
     const qreal ratio = picture.devicePixelRatio();
     QStringList faults;
@@ -720,9 +776,11 @@ void TestGallery::checkEdges(const QImage &picture, const QPoint &origin, const 
             continue;
         // A window that lies over another one whole (a dimming layer with
         // a box on it) shows its frame as the window a person reads.
+        // A window shaped to a card of its own is that card.
+        const QRect shape = window->mask().boundingRect();
         const QRect global = frame && frame->window() == window
             ? QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size())
-            : window->geometry();
+            : shape.isEmpty() ? window->geometry() : shape.translated(window->geometry().topLeft());
         const QRect g = global.translated(-origin);
         const QRect area(QPoint(qRound(g.x() * ratio), qRound(g.y() * ratio)),
                          QSize(qRound(g.width() * ratio), qRound(g.height() * ratio)));
@@ -737,9 +795,136 @@ void TestGallery::checkEdges(const QImage &picture, const QPoint &origin, const 
     }
     QString shot = QString::fromLatin1(QTest::currentDataTag());
     shot.remove(QRegularExpression(QStringLiteral("^[a-z]{2}/(?=[a-z]+/)")));
-    if (kKnownWithoutEdge.contains(shot))
+    if (overWhite
+        && (kKnownWithoutEdge.contains(shot)
+            || (WindowLook::translucentWindows() && kKnownWithoutEdgeWhereBlended.contains(shot))))
         QEXPECT_FAIL(QTest::currentDataTag(), "a window known to draw no edge", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The shot again over a window of the program (WindowBelow), saved beside
+// it as <name>-over-window.png: every frameless window must show an edge
+// on that window's dark half as on white, and a dialog run modally over it
+// must leave all of it darkened, round the dialog as far away: no band of
+// the window undimmed beside the dialog.
+void TestGallery::checkOverWindow(QWidget *widget, const Gallery::Stage &stage, const QString &file)
+{
+    // A window built over a window of the shot's own (a layer that dims
+    // it) is shown over that one already.
+    if (widget->parentWidget())
+        return;
+    QWidget *top = widget->window();
+    QRect area = top->frameGeometry();
+    for (const QPointer<QWidget> &window : stage.windows)
+        if (window && window->isVisible())
+            area |= window->frameGeometry();
+    const QRect screen = top->screen()->geometry();
+    // Whole on the screen, with the window below round it.
+    const QPoint shift(qMax(0, screen.left() + kBelowMargin + 16 - area.left()),
+                       qMax(0, screen.top() + kBelowMargin + 16 - area.top()));
+    WindowBelow below(area.translated(shift).adjusted(-kBelowMargin, -kBelowMargin, kBelowMargin, kBelowMargin));
+    below.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&below));
+
+    // A dialog of its own runs modally over the window, as the program's
+    // dialogs do; toasts and tips that ask for no mask, windows that hold
+    // others open (a list) and a window shown as blocked itself (under a
+    // mask of its own) lie over it as they are.
+    auto *dialog = qobject_cast<QDialog *>(widget);
+    // (The question windows are tool windows too, and run modally.)
+    const Qt::WindowType type = widget->windowType();
+    QWidget *ownMask = widget->findChild<QWidget *>(QStringLiteral("maskLayer"));
+    const bool modal = dialog && widget->isWindow() && stage.windows.isEmpty()
+        && (type == Qt::Dialog || type == Qt::Popup || type == Qt::Tool) && !(ownMask && ownMask->isVisible())
+        && widget->property("m_bNoUseMaskLayer").toString() != QLatin1String("true")
+        && !kShownWithoutBlocking.contains(widget->metaObject()->className());
+    const Qt::WindowFlags flags = widget->windowFlags();
+    auto giveBack = qScopeGuard([widget, modal, flags] {
+        if (modal) {
+            widget->hide();
+            widget->setParent(nullptr, flags);
+            widget->setWindowModality(Qt::NonModal);
+        }
+    });
+    const QPoint at = top->pos() + shift;
+    if (modal) {
+        widget->hide();
+        widget->setParent(&below, flags);
+        widget->setWindowModality(Qt::WindowModal);
+        widget->move(at);
+        widget->show();
+        widget->raise();
+        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        QWidget *mask = below.findChild<QWidget *>(QStringLiteral("maskLayer"));
+        QTRY_VERIFY(mask && mask->isVisible());
+    } else {
+        top->move(at);
+        top->raise();
+    }
+    for (const QPointer<QWidget> &window : stage.windows)
+        if (window && window->isVisible()) {
+            window->move(window->pos() + shift);
+            window->raise();
+        }
+    QTest::qWait(150);
+    QVERIFY(TextFit::settleLayouts(widget));
+
+    const QRect shown = below.frameGeometry().adjusted(-16, -16, 16, 16) & screen;
+    const qreal ratio = top->devicePixelRatioF();
+    QImage picture = top->screen()->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height()).toImage();
+    picture.setDevicePixelRatio(ratio);
+    QVERIFY(!picture.isNull());
+    QString overFile = file;
+    overFile.replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral("-over-window.png"));
+    QVERIFY2(picture.save(overFile), qPrintable(overFile));
+
+    QList<QWidget *> windows{top};
+    for (const QPointer<QWidget> &window : stage.windows)
+        if (window && window->isVisible())
+            windows << window.data();
+    checkEdges(picture, shown.topLeft(), windows, stage.frame, false);
+    if (QTest::currentTestFailed() || !modal)
+        return;
+
+    // Device pixels of the picture, from a rectangle on the screen.
+    const auto inPicture = [&shown, ratio](const QRect &global) {
+        const QRect g = global.translated(-shown.topLeft());
+        return QRect(QPoint(qRound(g.x() * ratio), qRound(g.y() * ratio)),
+                     QSize(qRound(g.width() * ratio), qRound(g.height() * ratio)));
+    };
+    // What the user reads as the dialog, with a pixel of give for edges
+    // that fall between device pixels.
+    const QRect panel = frameRect(widget, stage.frame);
+    const QRect dialogArea = inPicture(QRect(widget->mapToGlobal(panel.topLeft()), panel.size()).adjusted(-1, -1, 1, 1));
+    const QRect belowArea = inPicture(below.frameGeometry().adjusted(3, 3, -3, -3));
+    const int split = inPicture(QRect(below.mapToGlobal(QPoint(below.split(), 0)), QSize(1, 1))).x();
+    // Each half as it reads far from the dialog, in its top corner.
+    const QRgb light = picture.pixel(belowArea.topLeft());
+    const QRgb dark = picture.pixel(belowArea.topRight());
+    const auto distance = [](QRgb p, QRgb q) {
+        return qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+    };
+    QVERIFY2(distance(light, kLightWindow.rgb()) >= kEdgeDifference,
+             qPrintable(QStringLiteral("the window under the dialog is not darkened: %1").arg(QColor(light).name())));
+    int bright = 0;
+    QPoint first;
+    for (int y = belowArea.top(); y <= belowArea.bottom(); ++y) {
+        for (int x = belowArea.left(); x <= belowArea.right(); ++x) {
+            if (dialogArea.contains(x, y) || qAbs(x - split) <= 2)
+                continue;
+            if (distance(picture.pixel(x, y), x < split ? light : dark) >= kEdgeDifference) {
+                if (bright++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+    }
+    QVERIFY2(bright == 0, qPrintable(QStringLiteral("%1 pixels of the window round the dialog are not darkened like "
+                                                    "the rest, the first at %2,%3 (%4 against %5)")
+                                         .arg(bright)
+                                         .arg(first.x())
+                                         .arg(first.y())
+                                         .arg(QColor(picture.pixel(first)).name())
+                                         .arg(QColor(first.x() < split ? light : dark).name())));
 }
 
 QImage TestGallery::capture(const Gallery::Shot &shot, QWidget *widget, const Gallery::Stage &stage, QPoint *origin)

@@ -4,7 +4,9 @@
 #include "platform/os/Compositing.h"
 #include "shell/Upgrade.h"
 #include "shell/Upgrade10Dlg.h"
+#include "shell/WindowShell.h"
 #include "widgets/AutoCloseMessageBox.h"
+#include "widgets/BaseDialog.h"
 #include "widgets/BubbleTipsWidget.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/QuestionDialog.h"
@@ -17,6 +19,29 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <dlfcn.h>
+
+namespace {
+
+// Pictures of the screen taken by the program, not by the test's own look
+// at single pixels.
+int g_programGrabs = 0;
+bool g_testLooks = false;
+
+} // namespace
+
+// Counts the program's pictures of the screen: this definition stands in
+// for Qt's for the whole process (the program's library calls it through
+// the dynamic linker) and hands each call on to Qt's own.
+QPixmap QScreen::grabWindow(WId window, int x, int y, int width, int height)
+{
+    using Grab = QPixmap (*)(QScreen *, WId, int, int, int, int);
+    static const auto qtGrab = reinterpret_cast<Grab>(dlsym(RTLD_NEXT, "_ZN7QScreen10grabWindowEyiiii"));
+    if (!g_testLooks)
+        ++g_programGrabs;
+    return qtGrab ? qtGrab(this, window, x, y, width, height) : QPixmap();
+}
+
 namespace {
 
 // What the display shows at a point of the desktop: on a display without a
@@ -24,7 +49,27 @@ namespace {
 QColor onScreen(const QPoint &global)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
-    return screen->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+    g_testLooks = true;
+    const QColor colour = screen->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+    g_testLooks = false;
+    return colour;
+}
+
+// Whether two colours can be told apart: as the gallery's edge check, a
+// grey of #F7F7F7 against white is the least that shows.
+bool standsOut(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) >= 24;
+}
+
+// The middle of each side of what a window shows (all of it, or the card
+// it is shaped to), on its outermost pixels.
+QList<QPoint> sideMiddles(const QWidget *window)
+{
+    const QRect shape = window->mask().boundingRect();
+    const QRect g = shape.isEmpty() ? window->frameGeometry() : shape.translated(window->geometry().topLeft());
+    const QPoint c = g.center();
+    return {QPoint(c.x(), g.top()), QPoint(c.x(), g.bottom()), QPoint(g.left(), c.y()), QPoint(g.right(), c.y())};
 }
 
 bool dark(const QColor &c)
@@ -77,6 +122,10 @@ Shown showWindow(const QString &kind, QWidget *host)
         shown.window = tip;
     } else if (kind == QLatin1String("update offer")) {
         shown.window = new Upgrade10Dlg(host);
+    } else if (kind == QLatin1String("overlay")) {
+        shown.window = new HowToDownloadForSites10(host);
+        shown.window->show();
+        return shown;
     } else if (kind == QLatin1String("combo list")) {
         auto *box = new StdIconDropdown(host);
         box->addItems({QStringLiteral("MP4"), QStringLiteral("MP3"), QStringLiteral("M4A")});
@@ -94,6 +143,8 @@ Shown showWindow(const QString &kind, QWidget *host)
 
 void closeShown(Shown &shown)
 {
+    if (qobject_cast<HowToDownloadForSites10 *>(shown.window.data()))
+        Upgrade::instance()->setGuideShowing(false);
     if (auto *box = qobject_cast<QComboBox *>(shown.owner)) {
         box->hidePopup();
         delete box;
@@ -118,12 +169,17 @@ private slots:
     void opaqueWithoutCompositor();
     void translucentWithCompositor_data() { windows_data(); }
     void translucentWithCompositor();
-    void clearCornersShowTheWindowBelow_data();
-    void clearCornersShowTheWindowBelow();
+    void edgeOnEveryGround_data();
+    void edgeOnEveryGround();
+    void noPictureOfTheScreen_data();
+    void noPictureOfTheScreen();
+    void modalDialogDimsAllOfItsWindow();
+    void menuPanelKeepsItsPlace_data();
+    void menuPanelKeepsItsPlace();
     void overlayDimsTheWindowBelow();
 
 private:
-    QWidget *host();
+    QWidget *host(const QColor &colour = QColor(0, 200, 0));
     QScopedPointer<QWidget> m_host;
 };
 
@@ -136,21 +192,26 @@ void TestWindowLook::cleanup()
 {
     WindowLook::overrideCompositing(WindowLook::Compositing::Auto);
     g_mainWindow = nullptr;
+    // What a failed check left open must not block or cover the next one.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != m_host.data() && window->isVisible())
+            window->hide();
 }
 
-QWidget *TestWindowLook::host()
+QWidget *TestWindowLook::host(const QColor &colour)
 {
     if (!m_host) {
         m_host.reset(new QWidget);
         m_host->setAutoFillBackground(true);
-        QPalette palette = m_host->palette();
-        palette.setColor(QPalette::Window, QColor(0, 200, 0));
-        m_host->setPalette(palette);
         m_host->setGeometry(100, 100, 900, 640);
         m_host->show();
         if (!QTest::qWaitForWindowExposed(m_host.data()))
             qWarning() << "host window not exposed";
     }
+    QPalette palette = m_host->palette();
+    palette.setColor(QPalette::Window, colour);
+    m_host->setPalette(palette);
+    m_host->repaint();
     return m_host.data();
 }
 
@@ -209,33 +270,126 @@ void TestWindowLook::translucentWithCompositor()
     closeShown(shown);
 }
 
-void TestWindowLook::clearCornersShowTheWindowBelow_data()
+void TestWindowLook::edgeOnEveryGround_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("message box") << QStringLiteral("message box");
-    QTest::newRow("update offer") << QStringLiteral("update offer");
+    QTest::addColumn<QColor>("ground");
+    for (const char *kind :
+         {"message box", "question", "row menu", "toast", "bubble tip", "update offer", "combo list"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 on white").arg(QLatin1String(kind))))
+            << QString::fromLatin1(kind) << QColor(Qt::white);
+        QTest::newRow(qPrintable(QStringLiteral("%1 on the dark window").arg(QLatin1String(kind))))
+            << QString::fromLatin1(kind) << QColor(0x10, 0x14, 0x17);
+    }
 }
 
-// Without a compositor a window with round corners and a shadow keeps
-// them over a picture of the window below: its corners show that window
-// (here green), not a white square round the card.
-void TestWindowLook::clearCornersShowTheWindowBelow()
+// Without a compositor a frameless window has no shadow band and no clear
+// corners: it is its panel alone, and its outermost pixels are an edge
+// that stands out from a white page and from the dark window alike.
+void TestWindowLook::edgeOnEveryGround()
+{
+    QFETCH(QString, kind);
+    QFETCH(QColor, ground);
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    QWidget *below = host(ground);
+    QTRY_COMPARE(onScreen(below->mapToGlobal(QPoint(20, 20))), ground);
+    Shown shown = showWindow(kind, below);
+    QVERIFY(shown.window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.data()));
+    if (auto *dialog = qobject_cast<BaseDialog *>(shown.window.data())) {
+        QCOMPARE(dialog->shadowMargin(), 0);
+        QCOMPARE(dialog->mainFrameGeometry().topLeft(), dialog->geometry().topLeft());
+    }
+    for (const QPoint &side : sideMiddles(shown.window))
+        QTRY_VERIFY2(standsOut(onScreen(side), ground), qPrintable(onScreen(side).name()));
+    closeShown(shown);
+}
+
+void TestWindowLook::noPictureOfTheScreen_data()
+{
+    windows_data();
+    QTest::newRow("overlay") << QStringLiteral("overlay");
+}
+
+// Showing a window takes no picture of the screen: the display has no
+// compositor, and such a picture costs tens to hundreds of milliseconds
+// on a large screen and is stale as soon as anything moves.
+void TestWindowLook::noPictureOfTheScreen()
 {
     QFETCH(QString, kind);
     WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
     QWidget *below = host();
     QTRY_COMPARE(onScreen(below->mapToGlobal(QPoint(20, 20))), QColor(0, 200, 0));
+    g_programGrabs = 0;
     Shown shown = showWindow(kind, below);
     QVERIFY(shown.window);
     QVERIFY(QTest::qWaitForWindowExposed(shown.window.data()));
-    const auto greenish = [](const QColor &c) { return c.green() > 150 && c.red() < 60 && c.blue() < 60; };
-    for (const QPoint &corner : corners(shown.window))
-        QTRY_VERIFY2(greenish(onScreen(corner)), qPrintable(onScreen(corner).name()));
+    shown.window->repaint();
+    QCOMPARE(g_programGrabs, 0);
     closeShown(shown);
 }
 
+// A modal dialog over a window darkens all of that window, round the
+// dialog too: nothing of the window shows undimmed beside the dialog.
+void TestWindowLook::modalDialogDimsAllOfItsWindow()
+{
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    // A dialog-based window with its shell, as the native window.
+    QScopedPointer<BaseDialog> window(new BaseDialog(nullptr, true));
+    new WindowShell(window.data());
+    window->baseMainFrame->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    window->setTitleVisible(false);
+    window->setGeometry(120, 120, 800, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    QTRY_COMPARE(onScreen(window->mapToGlobal(QPoint(400, 30))), QColor(Qt::white));
+
+    auto *box = new StdMessageBox(window.data());
+    box->setText(QStringLiteral("Delete the file?"));
+    box->setWindowModality(Qt::WindowModal);
+    box->move(window->mapToGlobal(QPoint(200, 200)));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    // The box has no caption: its panel is all a user reads as the box.
+    const QRect panel = box->mainFrameGeometry();
+    const QPoint far = window->mapToGlobal(QPoint(10, 10));
+    QTRY_VERIFY(onScreen(far).red() < 200);
+    const QColor dimmed = onScreen(far);
+    // Just beside each side of the panel, the window is as dim as far away.
+    for (const QPoint &beside : {QPoint(panel.center().x(), panel.top() - 3), QPoint(panel.center().x(), panel.bottom() + 3),
+                                 QPoint(panel.left() - 3, panel.center().y()), QPoint(panel.right() + 3, panel.center().y())}) {
+        const QColor seen = onScreen(beside);
+        QVERIFY2(!standsOut(seen, dimmed), qPrintable(seen.name() + QLatin1String(" against ") + dimmed.name()));
+    }
+    delete box;
+}
+
+void TestWindowLook::menuPanelKeepsItsPlace_data()
+{
+    QTest::addColumn<bool>("endVisible");
+    QTest::newRow("with End Download") << true;
+    QTest::newRow("without") << false;
+}
+
+// A menu placed by a corner that counts its shadow band in opens with its
+// panel where it opens on a blending desktop, at the same size.
+void TestWindowLook::menuPanelKeepsItsPlace()
+{
+    QFETCH(bool, endVisible);
+    const QPoint corner(300, 200);
+    QRect panels[2];
+    for (int i = 0; i < 2; ++i) {
+        WindowLook::overrideCompositing(i == 0 ? WindowLook::Compositing::Present : WindowLook::Compositing::Absent);
+        DownloadingMenu menu(host());
+        menu.setEndDownloadVisible(endVisible);
+        menu.moveWithShadow(corner);
+        panels[i] = menu.mainFrameGeometry();
+    }
+    QCOMPARE(panels[1], panels[0]);
+}
+
 // The browse page's how-to overlay dims the window it lies over, never
-// blacks it out: without a compositor it shows the window as it was,
+// blacks it out: without a compositor it shows the window as it is now,
 // darkened.
 void TestWindowLook::overlayDimsTheWindowBelow()
 {
@@ -250,6 +404,11 @@ void TestWindowLook::overlayDimsTheWindowBelow()
     // Half black over the green.
     QTRY_VERIFY(qAbs(onScreen(corner).green() - 100) <= 4);
     QVERIFY(onScreen(corner).red() < 10);
+    // The window as it is now, not as it was when the layer showed.
+    host(QColor(0, 0, 200));
+    overlay->update();
+    QTRY_VERIFY(qAbs(onScreen(corner).blue() - 100) <= 4);
+    QVERIFY(onScreen(corner).green() < 10);
     overlay->close();
     Upgrade::instance()->setGuideShowing(false);
 }
