@@ -20,57 +20,64 @@ namespace {
 constexpr int kShadowMargin = 20;
 // Width of the press zones that start an edge resize.
 constexpr int kPressZone = 20;
+// Where the shadow band is dropped, the zones lie on the panel itself: kept
+// narrow, so that a press on a label near the edge is not taken for a
+// resize.
+constexpr int kBareEdgeZone = 5;
 // Part of a dragged dialog that must stay on the screens.
 constexpr int kKeepOnScreen = 50;
 
-int edgesAt(const QRect &g, const QPoint &p)
+int edgesAt(const QRect &g, const QPoint &p, int zone)
 {
     const int right = g.right();
     const int bottom = g.bottom();
     const int x = p.x();
     const int y = p.y();
-    if (x > right - kPressZone && y > bottom - kPressZone)
+    if (x > right - zone && y > bottom - zone)
         return 3;
-    if (x < g.left() + kPressZone && y < g.top() + kPressZone)
+    if (x < g.left() + zone && y < g.top() + zone)
         return 12;
-    if (x > right - kPressZone && y < g.top() + kPressZone)
+    if (x > right - zone && y < g.top() + zone)
         return 9;
-    if (x < g.left() + kPressZone && y > bottom - kPressZone)
+    if (x < g.left() + zone && y > bottom - zone)
         return 6;
-    if (x > right - kPressZone)
+    if (x > right - zone)
         return 1;
-    if (y > bottom - kPressZone)
+    if (y > bottom - zone)
         return 2;
-    if (x < g.left() + kPressZone)
+    if (x < g.left() + zone)
         return 4;
-    if (y < g.top() + kPressZone)
+    if (y < g.top() + zone)
         return 8;
     return 0;
 }
 
 // The cursor zones are narrower than the press zones on the edges, so a
 // press may start a resize where the arrow still shows.
-Qt::CursorShape cursorAt(const QRect &g, const QPoint &p)
+Qt::CursorShape cursorAt(const QRect &g, const QPoint &p, bool bare)
 {
     const int right = g.right();
     const int bottom = g.bottom();
     const int x = p.x();
     const int y = p.y();
-    if (x > right - 20 && y > bottom - 20)
+    const int corner = bare ? kBareEdgeZone : 20;
+    const int rightEdge = bare ? kBareEdgeZone : 15;
+    const int leftEdge = bare ? kBareEdgeZone : 12;
+    if (x > right - corner && y > bottom - corner)
         return Qt::SizeFDiagCursor;
-    if (x < g.left() + 20 && y < g.top() + 20)
+    if (x < g.left() + corner && y < g.top() + corner)
         return Qt::SizeFDiagCursor;
-    if (x > right - 20 && y < g.top() + 20)
+    if (x > right - corner && y < g.top() + corner)
         return Qt::SizeBDiagCursor;
-    if (x < g.left() + 20 && y > bottom - 20)
+    if (x < g.left() + corner && y > bottom - corner)
         return Qt::SizeBDiagCursor;
-    if (x > right - 15)
+    if (x > right - rightEdge)
         return Qt::SizeHorCursor;
-    if (y > bottom - 15)
+    if (y > bottom - rightEdge)
         return Qt::SizeVerCursor;
-    if (x < g.left() + 12)
+    if (x < g.left() + leftEdge)
         return Qt::SizeHorCursor;
-    if (y < g.top() + 12)
+    if (y < g.top() + leftEdge)
         return Qt::SizeVerCursor;
     return Qt::ArrowCursor;
 }
@@ -395,7 +402,7 @@ void BaseDialog::mousePressEvent(QMouseEvent *event)
 {
     if (m_bShadow) {
         if (m_bResizable && event->button() == Qt::LeftButton) {
-            const int edges = edgesAt(geometry(), event->globalPos());
+            const int edges = edgesAt(geometry(), event->globalPos(), droppedShadowMargin() > 0 ? kBareEdgeZone : kPressZone);
             if (edges != 0) {
                 m_bResizing = true;
                 m_pressGlobalPos = event->globalPos();
@@ -450,7 +457,7 @@ void BaseDialog::mouseMoveEvent(QMouseEvent *event)
 
 void BaseDialog::updateCursorForPosition(const QPoint &globalPos)
 {
-    setCursor(cursorAt(geometry(), globalPos));
+    setCursor(cursorAt(geometry(), globalPos, droppedShadowMargin() > 0));
 }
 
 void BaseDialog::resizeFromPress(const QPoint &globalPos)

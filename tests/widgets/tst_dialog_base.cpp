@@ -1,4 +1,5 @@
 #include "widgets/BaseDialog.h"
+#include "widgets/WindowLook.h"
 
 #include <QtTest>
 #include <QFrame>
@@ -66,6 +67,8 @@ private slots:
     void pressZones_data();
     void pressZones();
     void leftEdgeStopsAtMinimumWidth();
+    void bareEdgeZones_data();
+    void bareEdgeZones();
     void dragIsClampedToScreens();
     void doubleClickZone();
     void defaultKeys();
@@ -142,6 +145,42 @@ void TestDialogBase::pressZones()
     // After the release, moves no longer resize.
     dragTo(dialog.get(), at + 2 * delta);
     QCOMPARE(dialog->geometry(), after);
+}
+
+// Without a compositor the band is dropped and the zones lie on the panel:
+// a press on a label a little inside the edge is no resize.
+void TestDialogBase::bareEdgeZones_data()
+{
+    QTest::addColumn<QPoint>("fromBottomRight");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("widthChange");
+
+    QTest::newRow("right edge, 2 px inside") << QPoint(2, 98) << int(Qt::SizeHorCursor) << 30;
+    QTest::newRow("right edge, 10 px inside") << QPoint(10, 98) << int(Qt::ArrowCursor) << 0;
+    QTest::newRow("bottom-right corner, 3 px inside") << QPoint(3, 3) << int(Qt::SizeFDiagCursor) << 30;
+    QTest::newRow("bottom-right corner, 15 px inside") << QPoint(15, 15) << int(Qt::ArrowCursor) << 0;
+}
+
+void TestDialogBase::bareEdgeZones()
+{
+    QFETCH(QPoint, fromBottomRight);
+    QFETCH(int, cursor);
+    QFETCH(int, widthChange);
+
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    auto dialog = makeDialog();
+    WindowLook::overrideCompositing(WindowLook::Compositing::Auto);
+    QCOMPARE(dialog->shadowMargin(), 0);
+    dialog->setResizable(true);
+    const QRect g = dialog->geometry();
+    const QPoint at = g.bottomRight() - fromBottomRight;
+
+    sendMouse(dialog.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(int(dialog->cursor().shape()), cursor);
+    press(dialog.get(), at);
+    dragTo(dialog.get(), at + QPoint(30, 0));
+    release(dialog.get(), at + QPoint(30, 0));
+    QCOMPARE(dialog->width() - g.width(), widthChange);
 }
 
 void TestDialogBase::leftEdgeStopsAtMinimumWidth()
