@@ -182,7 +182,7 @@ void DownloadingOperateWd::buildForm()
     m_duration = new QLabel(QStringLiteral("00:00"), durationBox);
     m_duration->setObjectName(QStringLiteral("downloadingDuration"));
     m_duration->setStyleSheet(QStringLiteral("font-size: 14px; font-family: Open Sans; font-weight: 400; color: white; "
-                                             "background: rgba(0,0,0,0.5); border-bottom-right-radius: 4px; "
+                                             "background: rgba(0,0,0,0.6); border-bottom-right-radius: 4px; "
                                              "padding: 0 2px;"));
     durationLayout->addWidget(m_duration);
     snapLayout->addWidget(durationBox);

@@ -79,7 +79,7 @@ GALLERY_SHOT_IN("native/MainWindow-downloading", Screen, "de ja")
             task(9103, PROGRESS_WAITING, QStringLiteral("Lecture 3: sorting and searching"))};
         cachePicture(items[0]->snapshot, QSize(1280, 720), QColor(0x87, 0xb5, 0xd8), QColor(0x2c, 0x4a, 0x6b));
         cachePicture(items[1]->snapshot, QSize(480, 480), QColor(0xf2, 0xe6, 0xc9), QColor(0xc0, 0x39, 0x2b));
-        cachePicture(items[2]->snapshot, QSize(640, 360), QColor(0xff, 0xff, 0xff), QColor(0x2e, 0x7d, 0x32));
+        cachePicture(items[2]->snapshot, QSize(640, 360), QColor(0xff, 0xff, 0xff), QColor(0xff, 0xff, 0xff));
         cachePicture(items[0]->favicon, QSize(32, 32), QColor(0xe6, 0x51, 0x00), QColor(0xe6, 0x51, 0x00));
         // Loaded as at start, then each task reports its state.
         QList<int> states;
