@@ -33,6 +33,9 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     // grows the window a little when shown, with its corner kept.
     move(workArea.right() - width(), workArea.bottom() - height());
     WindowLook::setTranslucent(this);
+    // The margin round the card is only room for a shadow: where windows
+    // are opaque it would stand as a white band over what lies below.
+    WindowLook::setPanel(this, m_ui->background);
     m_ui->downloadcompletetips_checkBtn->setStyleSheet(
         QStringLiteral("border: 0; color: %1; font-size:12px; font-weight:400;")
             .arg(AppColor::instance()->appAccentText()));

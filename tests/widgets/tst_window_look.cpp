@@ -1,4 +1,5 @@
 #include "app/AppConfig.h"
+#include "dialogs/DownloadCompleteTips.h"
 #include "pages/HowToDownloadForSites10.h"
 #include "pages/downloading/DownloadingMenu.h"
 #include "platform/os/Compositing.h"
@@ -120,6 +121,10 @@ Shown showWindow(const QString &kind, QWidget *host)
         auto *tip = new BubbleTipsWidget(host);
         tip->resize(240, 60);
         shown.window = tip;
+    } else if (kind == QLatin1String("download note")) {
+        auto *note = new DownloadCompleteTips(nullptr);
+        note->setCloseDelay(60000);
+        shown.window = note;
     } else if (kind == QLatin1String("update offer")) {
         shown.window = new Upgrade10Dlg(host);
     } else if (kind == QLatin1String("overlay")) {
@@ -177,6 +182,8 @@ private slots:
     void menuPanelKeepsItsPlace_data();
     void menuPanelKeepsItsPlace();
     void overlayDimsTheWindowBelow();
+    void noBandRoundTheCard_data();
+    void noBandRoundTheCard();
 
 private:
     QWidget *host(const QColor &colour = QColor(0, 200, 0));
@@ -234,7 +241,8 @@ void TestWindowLook::windows_data()
 {
     QTest::addColumn<QString>("kind");
     for (const char *kind :
-         {"message box", "question", "row menu", "toast", "bubble tip", "update offer", "combo list"})
+         {"message box", "question", "row menu", "toast", "bubble tip", "download note", "update offer",
+          "combo list"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -275,7 +283,8 @@ void TestWindowLook::edgeOnEveryGround_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QColor>("ground");
     for (const char *kind :
-         {"message box", "question", "row menu", "toast", "bubble tip", "update offer", "combo list"}) {
+         {"message box", "question", "row menu", "toast", "bubble tip", "download note", "update offer",
+          "combo list"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1 on white").arg(QLatin1String(kind))))
             << QString::fromLatin1(kind) << QColor(Qt::white);
         QTest::newRow(qPrintable(QStringLiteral("%1 on the dark window").arg(QLatin1String(kind))))
@@ -411,6 +420,44 @@ void TestWindowLook::overlayDimsTheWindowBelow()
     QVERIFY(onScreen(corner).green() < 10);
     overlay->close();
     Upgrade::instance()->setGuideShowing(false);
+}
+
+void TestWindowLook::noBandRoundTheCard_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("card");
+    QTest::newRow("download note") << QStringLiteral("download note") << QStringLiteral("background");
+}
+
+// A window whose card sits inside a margin kept for its shadow shows, just
+// outside the card, the window below it: no plate of its own ground stands
+// round the card where the desktop does not blend windows.
+void TestWindowLook::noBandRoundTheCard()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, card);
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    const QColor ground(0, 200, 0);
+    QWidget *below = host(ground);
+    QTRY_COMPARE(onScreen(below->mapToGlobal(QPoint(20, 20))), ground);
+    Shown shown = showWindow(kind, below);
+    QVERIFY(shown.window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.data()));
+    QWidget *panel = shown.window->findChild<QWidget *>(card);
+    QVERIFY(panel);
+    const QRect g(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    // The margin reaches past the card on every side.
+    QVERIFY(shown.window->frameGeometry().contains(g.adjusted(-3, -3, 3, 3)));
+    const QPoint c = g.center();
+    for (const QPoint &beside : {QPoint(c.x(), g.top() - 3), QPoint(c.x(), g.bottom() + 3), QPoint(g.left() - 3, c.y()),
+                                 QPoint(g.right() + 3, c.y())})
+        QTRY_COMPARE(onScreen(beside), ground);
+    // The card's own outermost pixels are its edge.
+    for (const QPoint &side : {QPoint(c.x(), g.top()), QPoint(c.x(), g.bottom()), QPoint(g.left(), c.y()),
+                               QPoint(g.right(), c.y())})
+        QTRY_VERIFY2(standsOut(onScreen(side), ground) && standsOut(onScreen(side), Qt::white),
+                     qPrintable(onScreen(side).name()));
+    closeShown(shown);
 }
 
 QTEST_MAIN(TestWindowLook)
