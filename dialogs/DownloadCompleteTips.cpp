@@ -8,6 +8,7 @@
 #include "widgets/WindowLook.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 namespace {
@@ -25,6 +26,7 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     , m_pageHost(g_mainMidWidget)
 {
     m_ui->setupUi(this);
+    fitMessage();
     QRect workArea;
     if (QScreen *screen = QGuiApplication::primaryScreen())
         workArea = screen->availableGeometry();
@@ -54,6 +56,23 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
 DownloadCompleteTips::~DownloadCompleteTips()
 {
     delete m_ui;
+}
+
+void DownloadCompleteTips::fitMessage()
+{
+    // A message longer than its line (Japanese, or any language at a larger
+    // scale) wraps, and the card grows by the lines it adds.
+    QLabel *message = m_ui->complete;
+    message->ensurePolished();
+    if (message->fontMetrics().horizontalAdvance(message->text()) <= message->contentsRect().width())
+        return;
+    message->setWordWrap(true);
+    const int grow = qMax(0, message->heightForWidth(message->width()) - message->height());
+    message->resize(message->width(), message->height() + grow);
+    QWidget *check = m_ui->downloadcompletetips_checkBtn;
+    check->move(check->x(), check->y() + grow);
+    m_ui->background->setFixedHeight(m_ui->background->minimumHeight() + grow);
+    resize(width(), height() + grow);
 }
 
 void DownloadCompleteTips::setCloseDelay(int ms)

@@ -26,6 +26,8 @@ public slots:
     void onCheckClicked();
 
 private:
+    void fitMessage();
+
     Ui::DownloadCompleteTips *m_ui;
     QTimer m_closeTimer;
     // The tip has no parent and may outlive both windows.

@@ -12,6 +12,7 @@
 #include "app/StoragePath.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/StartupHelpers.h"
+#include "dialogs/DownloadCompleteTips.h"
 #include "engine/DataManage.h"
 #include "native/MainMidWidget.h"
 #include "pages/ReportAnIssue.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -41,6 +43,8 @@ private slots:
     void downloadingBadge();
     void reportAnIssue_data();
     void reportAnIssue();
+    void downloadCompleteTip_data();
+    void downloadCompleteTip();
 
 private:
     void languages();
@@ -188,6 +192,36 @@ void TestLanguagesFit::reportAnIssue()
     QVERIFY(TextFit::settleLayouts(&dialog));
     const QStringList problems = TextFit::clippedTexts(TextFit::withDescendants(&dialog));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+}
+
+void TestLanguagesFit::downloadCompleteTip_data()
+{
+    languages();
+}
+
+// The note of a finished download shows its message whole in every
+// language: a long one wraps and the card grows, still inside the work
+// area, with the link below the message.
+void TestLanguagesFit::downloadCompleteTip()
+{
+    QFETCH(QString, code);
+    LanguageSwitch::load(code);
+    QScopedPointer<DownloadCompleteTips> tip(new DownloadCompleteTips(nullptr));
+    tip->setCloseDelay(60000);
+    tip->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tip.data()));
+    QVERIFY(TextFit::settleLayouts(tip.data()));
+    const QStringList problems = TextFit::clippedTexts(TextFit::withDescendants(tip.data()));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+    auto *card = tip->findChild<QWidget *>(QStringLiteral("background"));
+    auto *message = tip->findChild<QLabel *>(QStringLiteral("complete"));
+    auto *check = tip->findChild<QPushButton *>(QStringLiteral("downloadcompletetips_checkBtn"));
+    QVERIFY(card && message && check);
+    QVERIFY(card->rect().contains(message->geometry()));
+    QVERIFY(card->rect().contains(check->geometry()));
+    QVERIFY(message->geometry().bottom() < check->geometry().top());
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(work.contains(QRect(card->mapToGlobal(QPoint(0, 0)), card->size())));
 }
 
 VELKORA_WEB_TEST_MAIN(TestLanguagesFit)

@@ -77,7 +77,7 @@ GALLERY_SHOT("dialogs/DiskFullDialog", Screen)
     return new DiskFullDialog(nullptr);
 }
 
-GALLERY_SHOT("dialogs/DownloadCompleteTips", Screen)
+GALLERY_SHOT_IN("dialogs/DownloadCompleteTips", Screen, "de ja")
 {
     Q_UNUSED(stage);
     auto *tip = new DownloadCompleteTips(nullptr);
