@@ -5,6 +5,7 @@
 #include "app/AppColor.h"
 #include "app/AppConfig.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/NoticeWindow.h"
 #include "widgets/WindowLook.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     if (QScreen *screen = QGuiApplication::primaryScreen())
         workArea = screen->availableGeometry();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    NoticeWindow::neverTakeFocus(this);
     // right() and bottom() are the last pixel column and row; the layout
     // grows the window a little when shown, with its corner kept.
     move(workArea.right() - width(), workArea.bottom() - height());

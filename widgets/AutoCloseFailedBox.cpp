@@ -3,6 +3,7 @@
 #include "ui_AutoCloseFailedBox.h"
 
 #include "app/TextHelpers.h"
+#include "widgets/NoticeWindow.h"
 #include "widgets/WindowLook.h"
 
 #include <QTimer>
@@ -24,6 +25,7 @@ AutoCloseFailedBox::AutoCloseFailedBox(QWidget *parent)
     // that carries this property.
     setProperty("m_bNoUseMaskLayer", QStringLiteral("true"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    NoticeWindow::neverTakeFocus(this);
     WindowLook::setTranslucent(this);
     // Nothing refers to a toast once it has closed.
     setAttribute(Qt::WA_DeleteOnClose);

@@ -5,6 +5,7 @@
 #include "app/TextHelpers.h"
 #include "store/Config.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/NoticeWindow.h"
 #include "widgets/WindowLook.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ AutoCloseFloatTip::AutoCloseFloatTip(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    NoticeWindow::neverTakeFocus(this);
     WindowLook::setTranslucent(this);
     setAttribute(Qt::WA_DeleteOnClose);
     QTimer::singleShot(s_closeDelayMs, this, &QWidget::close);

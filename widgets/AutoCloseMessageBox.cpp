@@ -3,6 +3,7 @@
 #include "ui_AutoCloseMessageBox.h"
 
 #include "app/TextHelpers.h"
+#include "widgets/NoticeWindow.h"
 #include "widgets/WindowLook.h"
 
 #include <QTimer>
@@ -33,6 +34,7 @@ AutoCloseMessageBox::AutoCloseMessageBox(QWidget *parent, int durationMs, Kind k
     // that carries this property.
     setProperty("m_bNoUseMaskLayer", QStringLiteral("true"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    NoticeWindow::neverTakeFocus(this);
     WindowLook::setTranslucent(this);
     // Nothing refers to a toast once it has closed.
     setAttribute(Qt::WA_DeleteOnClose);

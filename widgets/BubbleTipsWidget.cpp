@@ -1,5 +1,6 @@
 #include "widgets/BubbleTipsWidget.h"
 
+#include "widgets/NoticeWindow.h"
 #include "widgets/WindowLook.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ BubbleTipsWidget::BubbleTipsWidget(QWidget *parent, bool closable)
     m_radius = 4;
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    NoticeWindow::neverTakeFocus(this);
     WindowLook::setTranslucent(this);
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/TextHelpers.h"
+#include "dialogs/DownloadCompleteTips.h"
 #include "store/Config.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/AutoCloseFailedBox.h"
@@ -11,6 +12,7 @@
 
 #include <QtTest>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -48,6 +50,8 @@ private slots:
     void floatTipPointsAtItsPoint();
     void arrowTipTextStaysInside();
     void closedToastsAndTipsAreGone();
+    void noticesLeaveTheFocus_data();
+    void noticesLeaveTheFocus();
 
 private:
     std::unique_ptr<BaseDialog> m_mainWindow;
@@ -413,6 +417,76 @@ void TestToastsTips::arrowTipTextStaysInside()
                                                                   Qt::TextWordWrap, label->text());
     QVERIFY(needed.width() <= text.width());
     QVERIFY(needed.height() <= text.height());
+}
+
+void TestToastsTips::noticesLeaveTheFocus_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"toast", "failure toast", "float tip", "bubble tip", "download note"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// A toast, tip or note that shows while the user types or clicks in the
+// main window leaves that window active and its focus where it was, also
+// when the window manager offers the new window the focus (a desktop that
+// focuses new windows): the next click and key go where the user aims.
+void TestToastsTips::noticesLeaveTheFocus()
+{
+    QFETCH(QString, kind);
+    auto *edit = new QLineEdit(m_mainWindow->baseMainFrame);
+    edit->setGeometry(20, 20, 200, 30);
+    edit->show();
+    m_mainWindow->activateWindow();
+    QTRY_VERIFY(m_mainWindow->isActiveWindow());
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    const QRect area = m_mainWindow->geometry();
+    QWidget *notice = nullptr;
+    std::unique_ptr<QWidget> owned;
+    if (kind == QLatin1String("toast")) {
+        AutoCloseMessageBox::showMessage(QStringLiteral("Added"), area, m_mainWindow.get(), 0, 60000, false, false);
+        notice = m_mainWindow->findChild<AutoCloseMessageBox *>();
+    } else if (kind == QLatin1String("failure toast")) {
+        AutoCloseFailedBox::showMessage(QStringLiteral("Failed"), area, m_mainWindow.get(), false);
+        notice = m_mainWindow->findChild<AutoCloseFailedBox *>();
+    } else if (kind == QLatin1String("float tip")) {
+        AutoCloseFloatTip::showTip(QPoint(500, 400), QStringLiteral("Select to download"));
+        notice = m_mainWindow->findChild<AutoCloseFloatTip *>();
+    } else if (kind == QLatin1String("bubble tip")) {
+        auto *bubble = new BubbleTipsWidget(m_mainWindow.get());
+        bubble->setText(QStringLiteral("The original track"), Qt::white, false);
+        bubble->move(500, 400);
+        bubble->show();
+        notice = bubble;
+    } else {
+        auto *note = new DownloadCompleteTips(nullptr);
+        note->setCloseDelay(60000);
+        owned.reset(note);
+        note->show();
+        notice = note;
+    }
+    QVERIFY(notice);
+    QVERIFY(QTest::qWaitForWindowExposed(notice));
+    // What a desktop that focuses new windows asks of the notice.
+    notice->activateWindow();
+    // Nothing may change: give a focus change time to arrive.
+    QTest::qWait(300);
+    QVERIFY2(m_mainWindow->isActiveWindow(), qPrintable(QStringLiteral("active: %1").arg(
+                                                 QApplication::activeWindow()
+                                                     ? QString::fromLatin1(QApplication::activeWindow()->metaObject()->className())
+                                                     : QStringLiteral("none"))));
+    QVERIFY(edit->hasFocus());
+    // Its buttons still take a click.
+    if (auto *note = qobject_cast<DownloadCompleteTips *>(notice)) {
+        QPointer<DownloadCompleteTips> guard(note);
+        note->setAttribute(Qt::WA_DeleteOnClose);
+        owned.release();
+        QTest::mouseClick(note->findChild<QPushButton *>(QStringLiteral("closeBtn")), Qt::LeftButton);
+        QTRY_VERIFY(guard.isNull());
+    } else {
+        notice->close();
+    }
 }
 
 QTEST_MAIN(TestToastsTips)
