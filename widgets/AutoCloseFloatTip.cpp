@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QPolygon>
+#include <QRegion>
 #include <QTimer>
 
 namespace {
@@ -32,6 +34,7 @@ AutoCloseFloatTip::AutoCloseFloatTip(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     NoticeWindow::neverTakeFocus(this);
     WindowLook::setTranslucent(this);
+    updateShape();
     setAttribute(Qt::WA_DeleteOnClose);
     QTimer::singleShot(s_closeDelayMs, this, &QWidget::close);
 }
@@ -57,6 +60,18 @@ void AutoCloseFloatTip::setText(QString text)
     // The tip's width once it fits the text, not the form's.
     adjustSize();
     m_ui->triWidgetMid->move(width() / 2 - 7, 30);
+    updateShape();
+}
+
+void AutoCloseFloatTip::updateShape()
+{
+    // Below the bubble the window keeps a clear row for the triangle; where
+    // windows are opaque only the bubble and the triangle show, not a plate
+    // of the window's ground round it.
+    WindowLook::setPanel(this, m_ui->widget_2);
+    const QRect t = m_ui->triWidgetMid->geometry();
+    WindowLook::setPanelPointer(
+        this, QRegion(QPolygon({t.topLeft(), QPoint(t.right() + 1, t.top()), QPoint(t.center().x() + 1, t.bottom() + 1)})));
 }
 
 void AutoCloseFloatTip::showTip(QPoint globalPos, const QString &text)
@@ -162,6 +177,7 @@ void AutoCloseFloatTip::showRoleTip(Role role, QPoint globalPos)
         break;
     }
     tip->m_ui->triWidgetMid->move(triangle);
+    tip->updateShape();
     tip->move(topLeft);
     tip->show();
 }

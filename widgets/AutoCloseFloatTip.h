@@ -39,6 +39,9 @@ private:
     enum class Role { SelectToDownload, MultiSelect, BrowserDownload, HiRes };
     static void showRoleTip(Role role, QPoint globalPos);
     static void closeRoleTip(Role role);
+    // Where windows are opaque, shapes the window to the bubble and its
+    // triangle.
+    void updateShape();
 
     Ui::AutoCloseFloatTip *m_ui;
 };

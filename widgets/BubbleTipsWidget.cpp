@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <QPushButton>
+#include <QRegion>
 
 BubbleTipsWidget::BubbleTipsWidget(QWidget *parent, bool closable)
     : QWidget(parent)
@@ -80,6 +80,7 @@ void BubbleTipsWidget::setArrowPosition(int side, double ratio)
 {
     m_arrowSide = side;
     m_arrowRatio = ratio;
+    updateShape();
 }
 
 void BubbleTipsWidget::setText(const QString &text, const QColor &textColor, bool wordWrap)
@@ -171,12 +172,26 @@ void BubbleTipsWidget::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_backgroundColor);
+    painter.drawRoundedRect(body(), m_radius, m_radius, Qt::AbsoluteSize);
+    painter.drawPolygon(triangle(), Qt::OddEvenFill);
+}
 
+void BubbleTipsWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateShape();
+}
+
+QRectF BubbleTipsWidget::body() const
+{
+    return QRectF(10, 10, width() - 20, height() - 20);
+}
+
+QPolygonF BubbleTipsWidget::triangle() const
+{
     const double w = width();
     const double h = height();
     const double r = m_arrowRatio;
-    painter.drawRoundedRect(QRectF(10, 10, w - 20, h - 20), m_radius, m_radius, Qt::AbsoluteSize);
-
     QPolygonF triangle;
     switch (m_arrowSide) {
     case 1:
@@ -195,5 +210,14 @@ void BubbleTipsWidget::paintEvent(QPaintEvent *event)
         triangle << QPointF(0, 0) << QPointF(0, 0) << QPointF(0, 0);
         break;
     }
-    painter.drawPolygon(triangle, Qt::OddEvenFill);
+    return triangle;
+}
+
+void BubbleTipsWidget::updateShape()
+{
+    // The margin round the body leaves room for the triangle and clear
+    // corners; where windows are opaque only the body and its triangle
+    // show, not a plate of the window's ground round a dark bubble.
+    WindowLook::setPanel(this, body().toRect());
+    WindowLook::setPanelPointer(this, QRegion(triangle().toPolygon()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPolygonF>
 #include <QWidget>
 
 class QLabel;
@@ -31,8 +32,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The rounded body and the triangle on its side, in widget coordinates.
+    QRectF body() const;
+    QPolygonF triangle() const;
+    void updateShape();
     void updateCloseButton();
 
     bool m_closable = false;

@@ -27,6 +27,7 @@ const QColor kEdgeColour(0x8F, 0x8F, 0x8F);
 // widget, or else a rectangle.
 const char kPanel[] = "windowLookPanel";
 const char kCard[] = "windowLookCard";
+const char kPointer[] = "windowLookPointer";
 const char kEdgeName[] = "windowLookEdge";
 
 // The one-pixel edge of an opaque frameless window: a child of the window
@@ -94,7 +95,7 @@ public:
         // Only the card is the window: round it the display shows what lies
         // below, as a blending desktop would show the clear margin.
         if (panel || card.isValid())
-            window->setMask(QRegion(area));
+            window->setMask(QRegion(area) | window->property(kPointer).value<QRegion>());
     }
 
 private:
@@ -200,6 +201,12 @@ void setPanel(QWidget *window, QWidget *panel)
 void setPanel(QWidget *window, const QRect &card)
 {
     window->setProperty(kCard, card);
+    refit(window);
+}
+
+void setPanelPointer(QWidget *window, const QRegion &pointer)
+{
+    window->setProperty(kPointer, QVariant::fromValue(pointer));
     refit(window);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class QRect;
+class QRegion;
 class QWidget;
 
 // One decision for every frameless window that wants round corners, a soft
@@ -35,6 +36,10 @@ void setTranslucent(QWidget *widget);
 // nothing to a see-through window. Call it before or after setTranslucent.
 void setPanel(QWidget *window, QWidget *panel);
 void setPanel(QWidget *window, const QRect &card);
+// A part of such a window beside its card that shows as well, in window
+// coordinates: the triangle of a tip that points at something. It takes no
+// edge of its own.
+void setPanelPointer(QWidget *window, const QRegion &pointer);
 
 // Whether shadows drawn into the clear margins of the widget's window show,
 // so that room kept for them is worth keeping: the window is see-through,

@@ -6,6 +6,7 @@
 #include "shell/Upgrade.h"
 #include "shell/Upgrade10Dlg.h"
 #include "shell/WindowShell.h"
+#include "widgets/AutoCloseFloatTip.h"
 #include "widgets/AutoCloseMessageBox.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/BubbleTipsWidget.h"
@@ -67,7 +68,11 @@ bool standsOut(const QColor &a, const QColor &b)
 // it is shaped to), on its outermost pixels.
 QList<QPoint> sideMiddles(const QWidget *window)
 {
-    const QRect shape = window->mask().boundingRect();
+    // The card is the largest part of a shape; a tip's triangle lies beside it.
+    QRect shape;
+    for (const QRect &part : window->mask())
+        if (part.width() * part.height() > shape.width() * shape.height())
+            shape = part;
     const QRect g = shape.isEmpty() ? window->frameGeometry() : shape.translated(window->geometry().topLeft());
     const QPoint c = g.center();
     return {QPoint(c.x(), g.top()), QPoint(c.x(), g.bottom()), QPoint(g.left(), c.y()), QPoint(g.right(), c.y())};
@@ -120,6 +125,11 @@ Shown showWindow(const QString &kind, QWidget *host)
     } else if (kind == QLatin1String("bubble tip")) {
         auto *tip = new BubbleTipsWidget(host);
         tip->resize(240, 60);
+        shown.window = tip;
+    } else if (kind == QLatin1String("float tip")) {
+        AutoCloseFloatTip::setCloseDelay(60000);
+        auto *tip = new AutoCloseFloatTip(host);
+        tip->setText(QStringLiteral("Select to download"));
         shown.window = tip;
     } else if (kind == QLatin1String("download note")) {
         auto *note = new DownloadCompleteTips(nullptr);
@@ -425,8 +435,13 @@ void TestWindowLook::overlayDimsTheWindowBelow()
 void TestWindowLook::noBandRoundTheCard_data()
 {
     QTest::addColumn<QString>("kind");
+    // The card: a child panel of that name, or else the part the window
+    // paints that far inside its edges.
     QTest::addColumn<QString>("card");
-    QTest::newRow("download note") << QStringLiteral("download note") << QStringLiteral("background");
+    QTest::addColumn<int>("inset");
+    QTest::newRow("download note") << QStringLiteral("download note") << QStringLiteral("background") << 0;
+    QTest::newRow("float tip") << QStringLiteral("float tip") << QStringLiteral("widget_2") << 0;
+    QTest::newRow("bubble tip") << QStringLiteral("bubble tip") << QString() << 10;
 }
 
 // A window whose card sits inside a margin kept for its shadow shows, just
@@ -436,6 +451,7 @@ void TestWindowLook::noBandRoundTheCard()
 {
     QFETCH(QString, kind);
     QFETCH(QString, card);
+    QFETCH(int, inset);
     WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
     const QColor ground(0, 200, 0);
     QWidget *below = host(ground);
@@ -443,15 +459,25 @@ void TestWindowLook::noBandRoundTheCard()
     Shown shown = showWindow(kind, below);
     QVERIFY(shown.window);
     QVERIFY(QTest::qWaitForWindowExposed(shown.window.data()));
-    QWidget *panel = shown.window->findChild<QWidget *>(card);
-    QVERIFY(panel);
-    const QRect g(panel->mapToGlobal(QPoint(0, 0)), panel->size());
-    // The margin reaches past the card on every side.
-    QVERIFY(shown.window->frameGeometry().contains(g.adjusted(-3, -3, 3, 3)));
+    QRect g = shown.window->geometry().adjusted(inset, inset, -inset, -inset);
+    if (!card.isEmpty()) {
+        QWidget *panel = shown.window->findChild<QWidget *>(card);
+        QVERIFY(panel);
+        g = QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    }
     const QPoint c = g.center();
-    for (const QPoint &beside : {QPoint(c.x(), g.top() - 3), QPoint(c.x(), g.bottom() + 3), QPoint(g.left() - 3, c.y()),
-                                 QPoint(g.right() + 3, c.y())})
+    // Just outside the card, where the window keeps its margin, a quarter
+    // along each side: a tip's triangle stands at its middle or further.
+    const QPoint q = g.topLeft() + QPoint(g.width() / 4, g.height() / 4);
+    int inMargin = 0;
+    for (const QPoint &beside : {QPoint(q.x(), g.top() - 3), QPoint(q.x(), g.bottom() + 3), QPoint(g.left() - 3, q.y()),
+                                 QPoint(g.right() + 3, q.y())}) {
+        if (!shown.window->geometry().contains(beside))
+            continue;
+        ++inMargin;
         QTRY_COMPARE(onScreen(beside), ground);
+    }
+    QVERIFY(inMargin > 0);
     // The card's own outermost pixels are its edge.
     for (const QPoint &side : {QPoint(c.x(), g.top()), QPoint(c.x(), g.bottom()), QPoint(g.left(), c.y()),
                                QPoint(g.right(), c.y())})
