@@ -14,6 +14,7 @@
 #include "web/PageType.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/NetworkError.h"
+#include "widgets/WindowLook.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -38,6 +39,8 @@ VelkoraMainWindow::VelkoraMainWindow(QWidget *parent)
     setAcceptDrops(true);
     initConnections();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // Dark on a dark desktop, it would have no visible border of its own.
+    WindowLook::setEdge(this);
     setWindowTitle(AppInfo::instance()->appName());
     Config::instance()->checkFirstInstall();
     initWebView();
