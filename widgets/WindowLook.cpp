@@ -43,10 +43,10 @@ public:
         setObjectName(QLatin1String(kEdgeName));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        setAutoFillBackground(true);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, kEdgeColour);
-        setPalette(palette);
+        // Painted rather than filled from the palette: a style sheet over
+        // the window (a dark ground for every widget in it) would fill the
+        // ring with that ground instead.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         fit();
         window->installEventFilter(this);
         show();
@@ -96,6 +96,13 @@ public:
         // below, as a blending desktop would show the clear margin.
         if (panel || card.isValid())
             window->setMask(QRegion(area) | window->property(kPointer).value<QRegion>());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), kEdgeColour);
     }
 
 private:
@@ -179,6 +186,14 @@ void setTranslucent(QWidget *widget)
     palette.setColor(QPalette::Window, Qt::white);
     widget->setPalette(palette);
     new WindowEdge(widget);
+}
+
+void setEdge(QWidget *window)
+{
+    if (!window->isWindow() || translucentWindows() || window->property(kKept).toBool()
+        || window->findChild<QWidget *>(QLatin1String(kEdgeName), Qt::FindDirectChildrenOnly))
+        return;
+    new WindowEdge(window);
 }
 
 namespace {

@@ -28,6 +28,13 @@ void overrideCompositing(Compositing compositing);
 // the window flags are set.
 void setTranslucent(QWidget *widget);
 
+// For a frameless window that never asks to be see-through and paints its
+// own ground, dark or light: where windows are opaque it gets the same
+// edge, so that it stands out from a dark desktop and a white one alike.
+// Where windows may be see-through the desktop's own look frames it and
+// nothing changes. Call it after the window flags are set.
+void setEdge(QWidget *window);
+
 // For a window whose visible part is a card inside it, the rest left clear
 // for a shadow: a panel widget, or a rectangle of a picture the window
 // paints (window coordinates). Where the window is opaque it is shaped to

@@ -21,6 +21,7 @@
 #include "store/Playlist.h"
 #include "widgets/AutoCloseFailedBox.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/RowHover.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -677,21 +678,33 @@ void DownloadedOperateWd::mouseDoubleClickEvent(QMouseEvent *event)
     QWidget::mouseDoubleClickEvent(event);
 }
 
+void DownloadedOperateWd::showHovered(bool hovered)
+{
+    m_ui->downloadedPlayBtn->setVisible(hovered);
+    m_ui->downloadedLocationBtn->setVisible(hovered);
+    m_ui->downloadedMoreBtn->setVisible(hovered);
+    if (!hovered)
+        m_ui->addBtn->hide();
+}
+
 void DownloadedOperateWd::enterEvent(QEvent *event)
 {
-    m_ui->downloadedPlayBtn->show();
-    m_ui->downloadedLocationBtn->show();
-    m_ui->downloadedMoreBtn->show();
+    showHovered(true);
     QWidget::enterEvent(event);
 }
 
 void DownloadedOperateWd::leaveEvent(QEvent *event)
 {
-    m_ui->downloadedPlayBtn->hide();
-    m_ui->downloadedLocationBtn->hide();
-    m_ui->downloadedMoreBtn->hide();
-    m_ui->addBtn->hide();
+    showHovered(false);
     QWidget::leaveEvent(event);
+}
+
+bool DownloadedOperateWd::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (const std::optional<bool> hovered = RowHover::hoveredAfter(this, event))
+        showHovered(*hovered);
+    return handled;
 }
 
 void DownloadedOperateWd::paintEvent(QPaintEvent *event)

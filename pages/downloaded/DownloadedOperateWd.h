@@ -101,6 +101,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // Ends the hover when the leave event never came (see RowHover).
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -113,6 +115,8 @@ protected:
     void pictureDecoded(int requestId, const QImage &image) override;
 
 private:
+    // The play, folder and more buttons show under the pointer only.
+    void showHovered(bool hovered);
     // One picture download: the engine task, its address, the cache file
     // being written and the one last completed; the decode under way and
     // whether a bad result asks the address again (a cache file met before

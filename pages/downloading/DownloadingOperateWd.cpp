@@ -14,6 +14,7 @@
 #include "pages/PictureTaskRouter.h"
 #include "pages/downloading/DownloadingMenu.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/RowHover.h"
 #include "widgets/StdLabel.h"
 
 #include <QApplication>
@@ -109,8 +110,7 @@ DownloadingOperateWd::DownloadingOperateWd(int fileId, PROGRESS_STATE state, QLi
                                            "QPushButton#download_end_btn:disabled { border-image: url(%1stop_d.png); }")
                                 .arg(QLatin1String(kImageFolder), brandImage("stop_h_%1.png")));
 
-    m_progressText->hide();
-    m_progressText2->show();
+    showHovered(false);
 
     m_loginBtn->setText(tr("Login"));
     fitWidthToText(m_loginBtn->text(), 56, m_loginBtn, 6);
@@ -580,18 +580,30 @@ QString DownloadingOperateWd::operateToolTip() const
     }
 }
 
+void DownloadingOperateWd::showHovered(bool hovered)
+{
+    m_progressText->setVisible(hovered);
+    m_progressText2->setVisible(!hovered);
+}
+
 void DownloadingOperateWd::enterEvent(QEvent *event)
 {
-    m_progressText->show();
-    m_progressText2->hide();
+    showHovered(true);
     QWidget::enterEvent(event);
 }
 
 void DownloadingOperateWd::leaveEvent(QEvent *event)
 {
-    m_progressText->hide();
-    m_progressText2->show();
+    showHovered(false);
     QWidget::leaveEvent(event);
+}
+
+bool DownloadingOperateWd::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (const std::optional<bool> hovered = RowHover::hoveredAfter(this, event))
+        showHovered(*hovered);
+    return handled;
 }
 
 void DownloadingOperateWd::contextMenuEvent(QContextMenuEvent *event)

@@ -102,6 +102,8 @@ public slots:
 protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // Ends the hover when the leave event never came (see RowHover).
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -128,6 +130,8 @@ private:
     static void setSheet(QWidget *widget, const QString &sheet);
     void updateOperateButton();
     void setOperateButtonImages(const QString &normal, const QString &hover);
+    // The percentage under the pointer, the other progress text elsewhere.
+    void showHovered(bool hovered);
     QString operateToolTip() const;
     // The status of an item whose folder cannot be written.
     QString folderRefusalStatus() const;

@@ -17,6 +17,8 @@
 #include "widgets/MainWindowPointer.h"
 
 #include <QBuffer>
+#include <QCursor>
+#include <QDialog>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,6 +117,8 @@ private slots:
     void rowsOfOneSiteShareItsIcon();
     void handOffMessage();
     void handOffWithoutListener();
+    void hoverEndsWithoutALeaveEvent_data();
+    void hoverEndsWithoutALeaveEvent();
 
 private:
     TestServer m_server;
@@ -700,6 +704,48 @@ void TestDownloadedRow::handOffWithoutListener()
 
     IPCClient::instance()->setWriter({});
     g_mainWindow = nullptr;
+}
+
+void TestDownloadedRow::hoverEndsWithoutALeaveEvent_data()
+{
+    QTest::addColumn<bool>("viaDialog");
+    QTest::newRow("a dialog opened from the row") << true;
+    QTest::newRow("the window to the tray and back") << false;
+}
+
+// Under the pointer the row shows its play, folder and more buttons. Entered
+// here, it hears of no leave, as when a dialog opened from it or the tray
+// took the pointer away; once its window is back it hides them.
+void TestDownloadedRow::hoverEndsWithoutALeaveEvent()
+{
+    QFETCH(bool, viaDialog);
+    Page page;
+    QCursor::setPos(page.widget.geometry().bottomRight() + QPoint(200, 200));
+    DownloadedOperateWd *row = page.addRow({}, 1);
+    page.widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.widget));
+    auto *more = part<QPushButton>(row, "downloadedMoreBtn");
+    QVERIFY(more);
+    QVERIFY(more->isHidden());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(row, &enter);
+    QVERIFY(!more->isHidden());
+
+    if (viaDialog) {
+        QDialog dialog(&page.widget);
+        dialog.setGeometry(300, 700, 300, 200);
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.close();
+    } else {
+        page.widget.hide();
+        page.widget.show();
+    }
+    page.widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.widget));
+    QTRY_VERIFY(more->isHidden());
+    QCursor::setPos(row->mapToGlobal(row->rect().center()));
+    QTRY_VERIFY(!more->isHidden());
 }
 
 QTEST_MAIN(TestDownloadedRow)

@@ -15,6 +15,8 @@
 #include "web/CefCookiesManage.h"
 #include "widgets/StdLabel.h"
 
+#include <QCursor>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QListWidgetItem>
@@ -48,6 +50,8 @@ private slots:
     void retryClickResumes();
     void unwritableFolderStatus();
     void reportClickOpensDialog();
+    void hoverEndsWithoutALeaveEvent_data();
+    void hoverEndsWithoutALeaveEvent();
     void live_data();
     void live();
     void endDownloadStopsBothTasks();
@@ -333,6 +337,56 @@ void TestDownloadingRow::retryClickResumes()
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.first().at(1).value<PROGRESS_STATE>(), PROGRESS_DOWNLOADING);
     delete row;
+}
+
+void TestDownloadingRow::hoverEndsWithoutALeaveEvent_data()
+{
+    QTest::addColumn<bool>("viaDialog");
+    QTest::newRow("a dialog opened from the row") << true;
+    QTest::newRow("the window to the tray and back") << false;
+}
+
+// Under the pointer the row shows the percentage. A row can miss its leave
+// event (the window manager hands the pointer to a dialog opened from the
+// row, or the window goes to the tray): the row entered here hears of no
+// leave, and once its window is active again it asks where the pointer is.
+void TestDownloadingRow::hoverEndsWithoutALeaveEvent()
+{
+    QFETCH(bool, viaDialog);
+    QWidget window;
+    window.setGeometry(100, 100, 1000, 300);
+    const int fileId = ++m_nextId;
+    DownloadingOperateWd *row = makeRow(fileId, 0x40);
+    row->setParent(&window);
+    row->move(0, 0);
+    QCursor::setPos(window.geometry().bottomRight() + QPoint(200, 200));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *percent = row->findChild<QLabel *>(QStringLiteral("link_progesstxt"));
+    auto *other = row->findChild<QLabel *>(QStringLiteral("link_progesstxt_2"));
+    QVERIFY(percent && other);
+    QVERIFY(percent->isHidden() && !other->isHidden());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(row, &enter);
+    QVERIFY(!percent->isHidden() && other->isHidden());
+
+    if (viaDialog) {
+        QDialog dialog(&window);
+        dialog.setGeometry(300, 600, 300, 200);
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.close();
+    } else {
+        window.hide();
+        window.show();
+    }
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(percent->isHidden() && !other->isHidden());
+    // Under the pointer for real, the row shows the percentage again.
+    QCursor::setPos(row->mapToGlobal(row->rect().center()));
+    QTRY_VERIFY(!percent->isHidden() && other->isHidden());
 }
 
 void TestDownloadingRow::reportClickOpensDialog()

@@ -23,10 +23,12 @@
 #include "web/PageType.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/NetworkError.h"
+#include "widgets/WindowLook.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -39,6 +41,8 @@ private slots:
     void initTestCase();
     void init();
     void frame();
+    void edgeOnDarkAndWhiteDesktop_data();
+    void edgeOnDarkAndWhiteDesktop();
     void productPageTalksToBridge();
     void pageIsToldTheSavedLanguageWhenItLoads_data();
     void pageIsToldTheSavedLanguageWhenItLoads();
@@ -97,6 +101,50 @@ void TestProductWindow::frame()
     window.showMaximized();
     QTRY_VERIFY(window.isMaximized());
     QCOMPARE(bar->height(), 48);
+}
+
+void TestProductWindow::edgeOnDarkAndWhiteDesktop_data()
+{
+    QTest::addColumn<bool>("compositor");
+    QTest::newRow("no compositor") << false;
+    QTest::newRow("compositor") << true;
+}
+
+// Without a compositor nothing frames the dark window on a dark desktop:
+// its outermost pixels are an edge that shows on black and on white. A
+// blending desktop frames it itself, and the window keeps its own ground
+// out to its border.
+void TestProductWindow::edgeOnDarkAndWhiteDesktop()
+{
+    QFETCH(bool, compositor);
+    WindowLook::overrideCompositing(compositor ? WindowLook::Compositing::Present
+                                               : WindowLook::Compositing::Absent);
+    const auto restore = qScopeGuard([] { WindowLook::overrideCompositing(WindowLook::Compositing::Auto); });
+    VelkoraMainWindow window;
+    window.move(40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto onScreen = [](const QPoint &global) {
+        return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    const auto apart = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) >= 24;
+    };
+    const QRect g = window.frameGeometry();
+    const QPoint c = g.center();
+    // The title bar above, the page below, and both sides.
+    const QList<QPoint> sides = {QPoint(c.x(), g.top()), QPoint(c.x(), g.bottom()), QPoint(g.left(), c.y() + 100),
+                                 QPoint(g.right(), c.y() + 100)};
+    const QColor ground = onScreen(window.mapToGlobal(QPoint(window.width() / 2, 10)));
+    for (const QPoint &side : sides) {
+        if (compositor) {
+            QTRY_VERIFY2(!apart(onScreen(side), ground), qPrintable(onScreen(side).name()));
+            continue;
+        }
+        QTRY_VERIFY2(apart(onScreen(side), Qt::black) && apart(onScreen(side), Qt::white)
+                         && apart(onScreen(side), QColor(0x16, 0x15, 0x17)),
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(onScreen(side).name()).arg(side.x()).arg(side.y())));
+    }
 }
 
 void TestProductWindow::productPageTalksToBridge()
