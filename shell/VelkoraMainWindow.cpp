@@ -46,7 +46,6 @@ VelkoraMainWindow::VelkoraMainWindow(QWidget *parent)
     initWebView();
     g_mainWindow = this;
     setCentralWidget(ui->widget);
-    initFoot();
     initTray();
 }
 
@@ -100,27 +99,6 @@ void VelkoraMainWindow::initWebView()
     bridge->addAppView(m_pageView);
     qDebug() << "[VelkoraMainWindow] product page" << address << "page id" << pageId;
     initNetworkError();
-}
-
-void VelkoraMainWindow::initFoot()
-{
-    // Where the screen's scale is fractional, the page view's picture can
-    // end one device pixel above the window's last row, which then shows
-    // nothing (black). A strip of the window's own ground over the last
-    // row, above the view, fills it.
-    m_foot = new QWidget(this);
-    m_foot->setObjectName(QStringLiteral("productWindowFoot"));
-    m_foot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_foot->setAttribute(Qt::WA_StyledBackground);
-    m_foot->setStyleSheet(QStringLiteral("QWidget#productWindowFoot { background-color: rgb(22, 21, 23); }"));
-    m_foot->setGeometry(0, height() - 1, width(), 1);
-    m_foot->show();
-}
-
-void VelkoraMainWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    m_foot->setGeometry(0, height() - 1, width(), 1);
 }
 
 void VelkoraMainWindow::initNetworkError()

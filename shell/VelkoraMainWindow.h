@@ -66,8 +66,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // Keeps the strip of the window's ground along its last row.
-    void resizeEvent(QResizeEvent *event) override;
     // Keeps the network-error panel over the whole page view.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -75,14 +73,12 @@ private:
     void initConnections();
     void initWebView();
     void initNetworkError();
-    void initFoot();
     void showNetworkError(bool show);
     void runPopup(const QString &url);
 
     Ui::VelkoraMainWindow *ui;
     CefViewWidget *m_pageView = nullptr;
     NetworkError *m_networkError = nullptr;
-    QWidget *m_foot = nullptr;
     WindowShell *m_shell = nullptr;
     bool m_bUpdateChecked = false;
 };
