@@ -840,6 +840,11 @@ you reset your password.</source>
         <source>%1 MB of cache cleaned.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 MB %2, %3</source>
+        <extracomment>%1 the cache size, %2 the words &quot;of cache&quot;, %3 the &quot;clear now&gt;&quot; link</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HowToDownload10</name>

@@ -842,6 +842,11 @@ per reimpostare la password.</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>Cache svuotata: %1 MB liberati.</translation>
     </message>
+    <message>
+        <source>%1 MB %2, %3</source>
+        <extracomment>%1 the cache size, %2 the words &quot;of cache&quot;, %3 the &quot;clear now&gt;&quot; link</extracomment>
+        <translation>%1 MB %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>HowToDownload10</name>

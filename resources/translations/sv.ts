@@ -842,6 +842,11 @@ du kan återställa ditt lösenord.</translation>
         <source>%1 MB of cache cleaned.</source>
         <translation>%1 MB cache rensat.</translation>
     </message>
+    <message>
+        <source>%1 MB %2, %3</source>
+        <extracomment>%1 the cache size, %2 the words &quot;of cache&quot;, %3 the &quot;clear now&gt;&quot; link</extracomment>
+        <translation>%1 MB %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>HowToDownload10</name>
