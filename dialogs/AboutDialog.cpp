@@ -14,6 +14,30 @@
 #include <QDebug>
 #include <QEvent>
 #include <QPixmap>
+#include <QRegularExpression>
+
+namespace {
+
+// The site line's link is the text of its last span. White-space "nowrap"
+// keeps its words together; Chinese and Japanese also break between any two
+// characters, so invisible word joiners (U+2060) go between them, entities
+// ("&gt;") kept whole.
+QString keepLinkOnOneLine(const QString &html)
+{
+    const int close = html.lastIndexOf(QLatin1String("</span>"));
+    const int open = close < 0 ? -1 : html.lastIndexOf(QLatin1Char('>'), close - 1);
+    if (open < 0)
+        return html;
+    static const QRegularExpression token(QStringLiteral("&[#A-Za-z0-9]+;|."),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    QStringList parts;
+    QRegularExpressionMatchIterator it = token.globalMatch(html.mid(open + 1, close - open - 1));
+    while (it.hasNext())
+        parts << it.next().captured();
+    return html.left(open + 1) + parts.join(QChar(0x2060)) + html.mid(close);
+}
+
+} // namespace
 
 AboutDialog::AboutDialog(QWidget *parent)
     : BaseDialog(parent, true)
@@ -36,23 +60,25 @@ AboutDialog::AboutDialog(QWidget *parent)
         QStringLiteral("border: 0;font-size: 14px;color: %1; ").arg(AppColor::instance()->appAccentText()));
 
     // One pass over the template: a name holding "%2" must stay as it is.
+    // The line may wrap before the link, never inside it.
     const QString lead = tr("%1 official website: ").arg(info->appName());
-    m_ui->learnMoreLabel->setText(
+    m_ui->learnMoreLabel->setText(keepLinkOnOneLine(
         QStringLiteral("<html><head/><body><p>"
                        "<span style=\"font-size:11pt;font-family:'Poppins','Microsoft YaHei';\">%1</span>"
-                       "<span style=\"font-size:11pt;color:%2;font-family:'Poppins','Microsoft YaHei';\">%3 &gt;</span>"
+                       "<span style=\"font-size:11pt;color:%2;white-space:nowrap;"
+                       "font-family:'Poppins','Microsoft YaHei';\">%3 &gt;</span>"
                        "</p></body></html>")
-            .arg(lead.toHtmlEscaped(), AppColor::instance()->appAccentText(), tr("Learn More")));
+            .arg(lead.toHtmlEscaped(), AppColor::instance()->appAccentText(), tr("Learn More").toHtmlEscaped())));
 
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &AboutDialog::onCloseClicked);
     connect(m_ui->learnMoreLabel, &StdLabel::sClicked, this, &AboutDialog::onLearnMoreClicked);
     connect(m_ui->checkUpdateBtn, &QPushButton::clicked, this, &AboutDialog::onCheckUpdateBtnClicked);
 
     if (info->hideUser()) {
-        m_ui->learnMoreLabel->setText(
+        m_ui->learnMoreLabel->setText(keepLinkOnOneLine(
             tr("<html><head/><body><p><span style=\"font-size:11pt;\">%1 is available on Windows, macOS. </span>"
-               "<span style=\"font-size:11pt; color: %2; \">Learn More &gt;</span></p></body></html>")
-                .arg(info->appName().toHtmlEscaped(), AppColor::instance()->appAccentText()));
+               "<span style=\"font-size:11pt; color: %2; white-space: nowrap; \">Learn More &gt;</span></p></body></html>")
+                .arg(info->appName().toHtmlEscaped(), AppColor::instance()->appAccentText())));
     }
 }
 

@@ -11,6 +11,10 @@ namespace {
 
 const char kBrandKey[] = "velkora";
 const char kSmallText[] = "font-size: 12px; font-family: \"Open Sans\"; color: #585858;";
+// The "--" of an unknown size is two thin strokes; the program draws its
+// type unhinted, so they smear over two rows of pixels and turn light grey.
+// In bold each stroke still covers a whole row in the text's colour.
+const char kPlaceholderText[] = "font-size: 12px; font-family: \"Open Sans\"; font-weight: bold; color: #585858;";
 
 // Texts of replies go into plain-text labels: markup in a reply must show
 // as text, never render.
@@ -127,6 +131,8 @@ void SearchListItemQualityWd::setQuality(int type, bool badge, const QString &qu
 
 void SearchListItemQualityWd::setSize(const QString &size)
 {
+    const bool placeholder = !size.isEmpty() && size.count(QLatin1Char('-')) == size.size();
+    m_sizeLabel->setStyleSheet(QLatin1String(placeholder ? kPlaceholderText : kSmallText));
     m_sizeLabel->setText(size.toUpper());
 }
 

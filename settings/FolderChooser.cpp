@@ -1,10 +1,10 @@
 #include "settings/FolderChooser.h"
 
 #include "app/SaveFolder.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/MessageDialog.h"
 
 #include <QDebug>
-#include <QFileDialog>
 
 namespace FolderChooser {
 
@@ -25,8 +25,7 @@ SaveChooser &saveReplacement()
 QString choose(QWidget *parent, const QString &caption, const QString &startFolder)
 {
     const QString chosen = replacement() ? replacement()(parent, caption, startFolder)
-                                         : QFileDialog::getExistingDirectory(parent, caption, startFolder,
-                                                                             QFileDialog::ShowDirsOnly);
+                                         : FileDialogs::existingDirectory(parent, caption, startFolder);
     if (chosen.isEmpty() || SaveFolder::isWritable(chosen))
         return chosen;
     qDebug() << "[FolderChooser] not writable:" << chosen;
@@ -46,7 +45,7 @@ QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &s
 {
     if (saveReplacement())
         return saveReplacement()(parent, caption, suggestedName, filter);
-    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+    return FileDialogs::saveFileName(parent, caption, suggestedName, filter);
 }
 
 void setSaveChooser(SaveChooser chooser)

@@ -52,7 +52,7 @@ const char kTextColor[] = "#101417";
 const char kCacheLineTemplate[] = "\n"
                                   "    <span style=\"font-weight: 400; font-size: 14px; line-height: 18px; color: "
                                   "#6B6B6B;\">\n"
-                                  "        %1 MB %2, %3\n"
+                                  "        %1\n"
                                   "    </span>\n";
 const char kLinkUnderlined[] = "<u><span style=\"color: %1;font-size:14px;\"> %2</span></u>";
 const char kLinkPlain[] = "<span style=\"color: %1; font-size:14px;\">%2</span>";
@@ -153,8 +153,11 @@ void GeneralSetting::updateCacheLabel(bool underline)
     const QString link = QString::fromLatin1(underline ? kLinkUnderlined : kLinkPlain)
                              .arg(AppColor::instance()->appAccentText(), linkText);
     // One substitution pass: a translated piece may not fill another's place.
-    m_ui->claear_label->setText(
-        m_cacheLineTemplate.arg(size, QCoreApplication::translate("QObject", "of cache"), link));
+    // The joining comma is the language's own (Japanese and Chinese use a
+    // full-width one), so the whole line is translated, not just its words.
+    //: %1 the cache size, %2 the words "of cache", %3 the "clear now>" link
+    const QString text = tr("%1 MB %2, %3").arg(size, QCoreApplication::translate("QObject", "of cache"), link);
+    m_ui->claear_label->setText(m_cacheLineTemplate.arg(text));
 }
 
 bool GeneralSetting::isChanged()

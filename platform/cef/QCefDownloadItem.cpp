@@ -1,9 +1,10 @@
 #include "platform/cef/QCefDownloadItem.h"
 
+#include "widgets/FileDialogs.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QWebEngineDownloadItem>
 
@@ -13,8 +14,7 @@ QCefDownloadItem::SaveChooser g_chooser;
 
 QString chooseWithDialog(const QString &proposedPath)
 {
-    return QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("QCefDownloadItem", "Save As"),
-                                        proposedPath);
+    return FileDialogs::saveFileName(nullptr, QCoreApplication::translate("QCefDownloadItem", "Save As"), proposedPath);
 }
 
 } // namespace

@@ -25,7 +25,11 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QWindow>
 
 namespace {
@@ -110,6 +114,8 @@ private slots:
     void aboutSiteClick();
     void aboutButtonsAndKeys();
     void aboutLanguageChange();
+    void aboutLinkOnOneLine_data();
+    void aboutLinkOnOneLine();
 
     void questionWindows_data();
     void questionWindows();
@@ -242,11 +248,13 @@ void TestAppDialogs::aboutSiteLine()
     QVERIFY(line);
     QTextDocument doc;
     doc.setHtml(line->text());
+    // Less the invisible joiners that keep the link on one line.
+    const QString shown = doc.toPlainText().remove(QChar(0x2060));
     if (hideUser) {
-        QCOMPARE(doc.toPlainText(), name + QStringLiteral(" is available on Windows, macOS. Learn More >"));
+        QCOMPARE(shown, name + QStringLiteral(" is available on Windows, macOS. Learn More >"));
         QVERIFY(line->text().contains(QStringLiteral("color: %1;").arg(AppColor::instance()->appAccentText())));
     } else {
-        QCOMPARE(doc.toPlainText(), name + QStringLiteral(" official website: Learn More >"));
+        QCOMPARE(shown, name + QStringLiteral(" official website: Learn More >"));
         QVERIFY(line->text().contains(QStringLiteral("color:%1;").arg(AppColor::instance()->appAccentText())));
     }
 }
@@ -346,6 +354,54 @@ void TestAppDialogs::aboutLanguageChange()
     QCOMPARE(child<QPushButton>(&dialog, "checkUpdateBtn")->text(), QStringLiteral("Check for Updates >"));
     QCOMPARE(name->text(), QStringLiteral("kept name"));
     QCOMPARE(line->text(), siteLine);
+}
+
+void TestAppDialogs::aboutLinkOnOneLine_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("hideUser");
+    for (const char *code : {"de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh", "zh-tw"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 site").arg(QLatin1String(code)))) << QString::fromLatin1(code) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 hideUser").arg(QLatin1String(code)))) << QString::fromLatin1(code)
+                                                                                        << true;
+    }
+}
+
+// The site line may wrap, but never inside its link: "Mehr" at the end of
+// one line and "erfahren >" on the next reads as two things.
+void TestAppDialogs::aboutLinkOnOneLine()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, hideUser);
+    g_infoJson.insert(QStringLiteral("hideUser"), hideUser);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/ts/%1.qm").arg(code)));
+    qApp->installTranslator(&translator);
+    AboutDialog dialog(nullptr);
+    qApp->removeTranslator(&translator);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *line = child<StdLabel>(&dialog, "learnMoreLabel");
+
+    // The label's own text, laid out as the label lays it out.
+    QTextDocument doc;
+    doc.setDefaultFont(line->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(line->text());
+    doc.setTextWidth(line->contentsRect().width() - 2 * line->margin());
+    doc.documentLayout()->documentSize();
+    const QTextBlock block = doc.lastBlock();
+    QTextLayout *layout = block.layout();
+    QVERIFY(layout && block.begin() != block.end());
+    // The link is the block's last piece of text.
+    QTextFragment link;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+        link = it.fragment();
+    QVERIFY(link.isValid());
+    const int first = link.position() - block.position();
+    const int last = first + link.length() - 1;
+    QVERIFY2(layout->lineForTextPosition(first).lineNumber() == layout->lineForTextPosition(last).lineNumber(),
+             qPrintable(QStringLiteral("link \"%1\" wraps at width %2").arg(link.text()).arg(doc.textWidth())));
 }
 
 void TestAppDialogs::questionWindows_data()

@@ -1,6 +1,8 @@
 #include "tests/search/SearchTestSupport.h"
 
 #include "app/AppConfig.h"
+#include "app/StartupHelpers.h"
+#include "tests/support/WcagContrast.h"
 #include "search/SearchListItemAudioWd.h"
 #include "search/SearchListItemQualityWd.h"
 #include "search/SearchListItemVideoWd.h"
@@ -8,6 +10,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -26,6 +29,8 @@ private slots:
     void replyTextsStayPlain();
     void oneRowOfAGroupChecked();
     void headers();
+    void smallTextsReadable_data();
+    void smallTextsReadable();
 };
 
 void TestFormatRows::initTestCase()
@@ -183,6 +188,55 @@ void TestFormatRows::headers()
     QCOMPARE(video->textLabel()->text(), QStringLiteral("[Video]"));
     SearchTest::switchLanguage(&translator, false);
     QCOMPARE(video->textLabel()->text(), QStringLiteral("Video"));
+}
+
+void TestFormatRows::smallTextsReadable_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::newRow("size") << "720.43M";
+    // The placeholder of an unknown size: two thin strokes, which smoothing
+    // lightens more than letters.
+    QTest::newRow("unknown size") << "--";
+}
+
+// The row's small texts, as drawn on the parse panel's ground: their
+// darkest pixels at least 4.5:1 against it.
+void TestFormatRows::smallTextsReadable()
+{
+    QFETCH(QString, size);
+    // The program's own look: its type, drawn without hinting, so that
+    // strokes may fall between two rows of pixels.
+    const QFont font = QApplication::font();
+    const QString sheet = qApp->styleSheet();
+    applyBrandLook(qApp);
+    const auto restore = qScopeGuard([&] {
+        qApp->setStyleSheet(sheet);
+        QApplication::setFont(font);
+    });
+    const QColor ground(QStringLiteral("#FAFAFA"));
+    QWidget panel;
+    panel.setObjectName(QStringLiteral("panel"));
+    panel.setStyleSheet(QStringLiteral("QWidget#panel { background: #FAFAFA; }"));
+    panel.setAttribute(Qt::WA_StyledBackground);
+    auto *layout = new QVBoxLayout(&panel);
+    auto *row = new SearchListItemQualityWd(&panel);
+    layout->addWidget(row);
+    row->setExt(QStringLiteral("mp3"));
+    row->setQuality(1, false, QStringLiteral("128k"));
+    row->setSize(size);
+    panel.resize(300, 40);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    for (QLabel *label : {row->qualityLabel(), row->formatLabel(), row->sizeLabel()}) {
+        const QRect area(label->mapTo(&panel, QPoint(0, 0)), label->size());
+        const QImage image = panel.grab(area).toImage();
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                best = qMax(best, WcagContrast::ratio(QColor(image.pixel(x, y)), ground));
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 \"%2\": %3").arg(label->objectName(), label->text()).arg(best)));
+    }
 }
 
 QTEST_MAIN(TestFormatRows)

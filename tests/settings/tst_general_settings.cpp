@@ -20,9 +20,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -82,6 +84,8 @@ private slots:
     void missingAdultRowBecomesShown();
     void cacheLineAndCleanedToast();
     void buttonWidthAndLanguage();
+    void cacheLineJoinsInLanguage_data();
+    void cacheLineJoinsInLanguage();
 
 private:
     // Analytics events the server received under name.
@@ -451,6 +455,33 @@ void TestGeneralSettings::buttonWidthAndLanguage()
     const int textWidth = textPixelWidth(change->text(), change->font());
     QTRY_COMPARE(change->width(), textWidth < 80 ? 96 : textWidth + 30);
     qApp->removeTranslator(&translator);
+}
+
+void TestGeneralSettings::cacheLineJoinsInLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("en") << "en" << "MB of cache, ";
+    QTest::newRow("de") << "de" << "MB Cache, ";
+    // Full-width commas: an ASCII one between CJK words reads as a typo.
+    QTest::newRow("ja") << "ja" << QStringLiteral("MB のキャッシュ、");
+    QTest::newRow("zh-tw") << "zh-tw" << QStringLiteral("\uFF0C");
+}
+
+void TestGeneralSettings::cacheLineJoinsInLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, joined);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/ts/%1.qm").arg(code)));
+    qApp->installTranslator(&translator);
+    GeneralSetting page;
+    QTextDocument line;
+    line.setHtml(page.findChild<QLabel *>(QStringLiteral("claear_label"))->text());
+    qApp->removeTranslator(&translator);
+    const QString text = line.toPlainText();
+    QVERIFY2(text.contains(joined), qPrintable(text));
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9FFF}],"))), qPrintable(text));
 }
 
 QTEST_MAIN(TestGeneralSettings)

@@ -7,12 +7,16 @@
 #include "settings/NotificationSttting.h"
 #include "settings/SettingDialog.h"
 #include "widgets/BubbleTipsWidget.h"
+#include "widgets/WrapCheckBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTranslator>
 
 using namespace SettingsTest;
 
@@ -76,6 +80,8 @@ private slots:
     void closeButtonStoresDownloadPage_data();
     void closeButtonStoresDownloadPage();
     void helpTipsShowAndGoWithDialog();
+    void checkBoxesUsePaneWidth_data();
+    void checkBoxesUsePaneWidth();
 
 private:
     TestServer m_server;
@@ -345,6 +351,51 @@ void TestSettingsDialog::helpTipsShowAndGoWithDialog()
         QCOMPARE(topLevelTips().size(), before.size() + 3);
     }
     QCOMPARE(topLevelTips(), before);
+}
+
+void TestSettingsDialog::checkBoxesUsePaneWidth_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("en") << "en" << false;
+    // A few pixels wider than the rows above it: it takes the margin beside
+    // them rather than breaking in half.
+    QTest::newRow("ja") << "ja" << false;
+    QTest::newRow("de") << "de" << true;
+}
+
+void TestSettingsDialog::checkBoxesUsePaneWidth()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, wraps);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/ts/%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    // Removing it retranslates the page, so it stays until the end.
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    SettingDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.showGeneralPage();
+    button(dialog, "settingsNavDownloadBtn")->click();
+    QTRY_COMPARE(currentPage(dialog), QStringLiteral("stackDownloadPage"));
+
+    auto *page = dialog.findChild<DownloadSetting *>();
+    auto *skip = page->findChild<WrapCheckBox *>(QStringLiteral("skip_box"));
+    auto *tip = page->findChild<QLabel *>(QStringLiteral("tip_label"));
+    QVERIFY(skip && tip);
+    const int paneRight = page->contentsRect().right() + 1;
+    const auto rightEdge = [page](QWidget *w) { return w->mapTo(page, QPoint(w->width(), 0)).x(); };
+    // The rows above keep their margin; the check boxes run on to 24 px
+    // from the pane's edge, as far in as the page's left margin.
+    QTRY_COMPARE(rightEdge(skip), paneRight - 24);
+    QCOMPARE(rightEdge(tip), paneRight - 52);
+    QCOMPARE(skip->isWrapped(), wraps);
+    const QStringList lines = skip->wrappedLines();
+    QCOMPARE(lines.size() > 1, wraps);
+    for (const QString &line : lines)
+        QVERIFY2(skip->fontMetrics().horizontalAdvance(line) <= skip->width(), qPrintable(line));
+    QVERIFY(skip->height() >= skip->heightForWidth(skip->width()));
 }
 
 QTEST_MAIN(TestSettingsDialog)
