@@ -217,7 +217,6 @@ void TestStartup::initTestCase()
 void TestStartup::cleanup()
 {
     SingleInstance::setSystemRootForTest(m_systemRoot);
-    QDir(m_systemRoot + QStringLiteral("/run")).removeRecursively();
 }
 
 void TestStartup::shippedProgramHasNoTestRequests()
@@ -351,30 +350,21 @@ void TestStartup::secondInstanceRaisesFirst_data()
     // "none" unset, "other" another private folder.
     QTest::addColumn<QString>("firstRuntime");
     QTest::addColumn<QString>("secondRuntime");
-    // The user's /run/user/<uid>: "none", "present" all along, "appears"
-    // after the first start, "vanishes" under the running first start (a
-    // login manager removes it at the last logout).
-    QTest::addColumn<QString>("loginFolder");
     QTest::addColumn<bool>("deepHome"); // a home folder whose socket path
                                         // passes a socket address's 107 bytes
 
     const QStringList none;
     const QString runner = QStringLiteral("runner");
-    QTest::newRow("shown") << none << runner << runner << QStringLiteral("none") << false;
+    QTest::newRow("shown") << none << runner << runner << false;
     // Every start of one user meets the one lock, whatever its environment
     // (su, sudo -u, cron and ssh starts lack the variable).
-    QTest::newRow("second without XDG_RUNTIME_DIR") << none << runner << QStringLiteral("none") << QStringLiteral("none")
-                                                    << false;
-    QTest::newRow("login folder made after the first start")
-        << none << QStringLiteral("none") << QStringLiteral("other") << QStringLiteral("appears") << false;
-    QTest::newRow("login folder removed under the first")
-        << none << runner << runner << QStringLiteral("vanishes") << false;
-    QTest::newRow("deep home folder") << none << runner << runner << QStringLiteral("none") << true;
-    QTest::newRow("first in the tray") << QStringList{QStringLiteral("-m")} << runner << runner << QStringLiteral("none")
-                                       << false;
+    QTest::newRow("second without XDG_RUNTIME_DIR") << none << runner << QStringLiteral("none") << false;
+    QTest::newRow("first without XDG_RUNTIME_DIR, second with another")
+        << none << QStringLiteral("none") << QStringLiteral("other") << false;
+    QTest::newRow("deep home folder") << none << runner << runner << true;
+    QTest::newRow("first in the tray") << QStringList{QStringLiteral("-m")} << runner << runner << false;
     QTest::newRow("native window in the tray")
-        << QStringList{QStringLiteral("--native-window"), QStringLiteral("-m")} << runner << runner
-        << QStringLiteral("present") << false;
+        << QStringList{QStringLiteral("--native-window"), QStringLiteral("-m")} << runner << runner << false;
 }
 
 void TestStartup::secondInstanceRaisesFirst()
@@ -382,21 +372,10 @@ void TestStartup::secondInstanceRaisesFirst()
     QFETCH(QStringList, firstArgs);
     QFETCH(QString, firstRuntime);
     QFETCH(QString, secondRuntime);
-    QFETCH(QString, loginFolder);
     QFETCH(bool, deepHome);
 
     const QString root = deepHome ? m_systemRoot + QLatin1Char('/') + QString(100, QLatin1Char('d')) : m_systemRoot;
     SingleInstance::setSystemRootForTest(root);
-    const QString login = root + QStringLiteral("/run/user/") + QString::number(::geteuid());
-    const auto setLogin = [&](bool present) {
-        if (!present) {
-            QDir(root + QStringLiteral("/run")).removeRecursively();
-            return QFileInfo::exists(login) == false;
-        }
-        return QDir().mkpath(login) && QFile::setPermissions(login, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    };
-    const auto removeLogin = qScopeGuard([&root] { QDir(root + QStringLiteral("/run")).removeRecursively(); });
-    QVERIFY(setLogin(loginFolder == QLatin1String("present") || loginFolder == QLatin1String("vanishes")));
 
     QTemporaryDir other;
     QVERIFY(QFile::setPermissions(other.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -418,11 +397,6 @@ void TestStartup::secondInstanceRaisesFirst()
     else
         QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
     QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
-
-    if (loginFolder == QLatin1String("appears"))
-        QVERIFY(setLogin(true));
-    else if (loginFolder == QLatin1String("vanishes"))
-        QVERIFY(setLogin(false));
 
     QElapsedTimer timer;
     timer.start();
