@@ -10,8 +10,9 @@
 // (16 or 32 bytes). Input to decode whose length is not a whole number of
 // blocks has its incomplete last block ignored.
 //
-// Each object holds only its settings; every call builds its own cipher
-// context, so objects and the static helpers may be used from any thread.
+// Each object holds only its settings; the cipher contexts belong to the
+// call (CBC) or to the calling thread (ECB, kept keyed between calls), so
+// objects and the static helpers may be used from any thread.
 class QAESEncryption
 {
 public:
