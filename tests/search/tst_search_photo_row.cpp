@@ -155,8 +155,9 @@ void TestSearchPhotoRow::thumbnail()
     row.setThumbnail(url);
     QTRY_VERIFY(!row.thumbnailFile().isEmpty());
     QCOMPARE(row.thumbnailFile(), StoragePath::snapshotPath(url));
+    // The picture is decoded off the GUI thread: the canvas comes after.
+    QTRY_COMPARE(row.rowForm().searchItemSnapshot->pixmap(Qt::ReturnByValue).size(), QSize(160, 90));
     const QImage canvas = row.rowForm().searchItemSnapshot->pixmap(Qt::ReturnByValue).toImage();
-    QCOMPARE(canvas.size(), QSize(160, 90));
     QCOMPARE(canvas.pixelColor(left + 2, 45), QColor(200, 30, 30));
     QCOMPARE(canvas.pixelColor(159 - left - 2, 45), QColor(200, 30, 30));
     if (left > 0) {
