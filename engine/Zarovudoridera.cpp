@@ -1,8 +1,10 @@
 #include "engine/Zarovudoridera.h"
 
 #include "app/AppUrl.h"
+#include "app/PictureTransfers.h"
 #include "app/UrlHelpers.h"
 #include "engine/HightSpeedManage.h"
+#include "store/LibraryItem.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -49,6 +51,11 @@ void onDownloadBegin(int id, int code, int64_t total)
 
 void onDownloadDone(int id, int threadIdx)
 {
+    // The file is whole before anyone hears of it: a reader that looks
+    // after this signal finds it no longer being written, one that looked
+    // before hears the signal after it joined.
+    if (threadIdx == -1)
+        PictureTransfers::ended(id);
     emit Zarovudoridera::instance()->sDownloadDone(id, threadIdx);
     if (threadIdx == -1)
         HightSpeedManage::instance()->removeTask(id);
@@ -56,6 +63,8 @@ void onDownloadDone(int id, int threadIdx)
 
 void onOperateState(int id, int code)
 {
+    if (code == PROGRESS_FAILED)
+        PictureTransfers::ended(id);
     emit Zarovudoridera::instance()->sDownloadOperateState(id, code);
 }
 
@@ -313,14 +322,20 @@ int Zarovudoridera::downloadPicture(const QString &url, const QString &savePath,
     if (!origins.contains(proxy))
         origins.append(proxy);
     const QJsonObject extra{{QStringLiteral("picture"), QJsonObject{{QStringLiteral("origins"), origins}}}};
-    return downloadFile(url, savePath, QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)), false,
-                        0, quality);
+    // The file counts as being written before the engine may touch it.
+    const int token = PictureTransfers::starting(savePath);
+    const int id = downloadFile(url, savePath, QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)),
+                                false, 0, quality);
+    PictureTransfers::started(token, id);
+    return id;
 }
 
 void Zarovudoridera::pauseDownload(int id)
 {
     if (m_pauseDownload)
         m_pauseDownload(id);
+    // A halted transfer is not heard of again.
+    PictureTransfers::ended(id);
     HightSpeedManage::instance()->removeTask(id);
 }
 
@@ -335,12 +350,15 @@ void Zarovudoridera::cancelDownoad(int id)
 {
     if (m_cancelDownoad)
         m_cancelDownoad(id);
+    PictureTransfers::ended(id);
     HightSpeedManage::instance()->removeTask(id);
 }
 
 int Zarovudoridera::stopDownload(int id)
 {
-    return m_stopDownload ? m_stopDownload(id) : -1;
+    const int result = m_stopDownload ? m_stopDownload(id) : -1;
+    PictureTransfers::ended(id);
+    return result;
 }
 
 void Zarovudoridera::setHightSpeedDownload(int id, bool on)

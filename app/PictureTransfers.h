@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The picture cache files that a transfer is writing now, and the task that
+// writes each. Until its transfer ends such a file is not yet a picture, nor
+// a broken one: readers leave it alone (no decode, no removal), and a row
+// that wants it joins the transfer. Filled where picture transfers start and
+// end (Zarovudoridera); read from any thread.
+class PictureTransfers
+{
+public:
+    // Before a transfer into file may begin: the file counts as being
+    // written from now on. Returns a token for started().
+    static int starting(const QString &file);
+    // The transfer of token is the engine task taskId; a negative id: no
+    // transfer began.
+    static void started(int token, int taskId);
+    // The task ended (done, failed or stopped). Any task may be named;
+    // those that write no picture are ignored.
+    static void ended(int taskId);
+
+    // The task that writes file, or -1 (also while the task's id is not
+    // yet known).
+    static int taskWriting(const QString &file);
+    static bool isWriting(const QString &file);
+};
