@@ -1,5 +1,7 @@
 #include "app/PictureLoader.h"
 
+#include "app/PictureTransfers.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QRunnable>
+#include <QThread>
 
 namespace {
 
@@ -66,12 +69,14 @@ PictureLoader::PictureLoader()
         if (thread() != app->thread())
             moveToThread(app->thread());
     }
-    // The application goes: decodes not begun are dropped and the running
-    // ones (bounded in size, so short) end before the image plugins unload.
+    // The application goes: requests still waiting are dropped unanswered
+    // and the running decodes (bounded in size, so short) end before the
+    // image plugins unload.
     qAddPostRoutine([] {
-        QThreadPool &pool = instance()->m_pool;
-        pool.clear();
-        pool.waitForDone(5000);
+        PictureLoader *loader = instance();
+        loader->m_waiting.clear();
+        loader->m_pool.clear();
+        loader->m_pool.waitForDone(5000);
     });
 }
 
@@ -111,9 +116,15 @@ QImage PictureLoader::readData(const QByteArray &data, const QSize &shownAt, Qt:
 QImage PictureLoader::readCached(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode,
                                  Verdict *verdict)
 {
+    // Half a picture is no verdict on it: the transfer's end decides.
+    if (PictureTransfers::isWriting(file)) {
+        if (verdict)
+            *verdict = Missing;
+        return QImage();
+    }
     Verdict why = Missing;
     const QImage image = read(file, shownAt, mode, &why);
-    if (why == TooLarge || why == NotAPicture)
+    if ((why == TooLarge || why == NotAPicture) && !PictureTransfers::isWriting(file))
         QFile::remove(file);
     if (verdict)
         *verdict = why;
@@ -123,30 +134,72 @@ QImage PictureLoader::readCached(const QString &file, const QSize &shownAt, Qt::
 int PictureLoader::load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
                         Done done, BadFile bad)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     const int id = m_nextId++;
+    if (m_waiting.size() >= m_sweepAt) {
+        // Rows scrolled away or closed leave requests nobody wants.
+        QQueue<Request> kept;
+        for (const Request &request : qAsConst(m_waiting)) {
+            if (request.target)
+                kept.enqueue(request);
+        }
+        m_waiting.swap(kept);
+        m_sweepAt = qMax(kMaxQueued, 2 * m_waiting.size());
+    }
+    m_waiting.enqueue(Request{id, file, shownAt, mode, QPointer<QObject>(receiver), std::move(done), bad});
+    // Not at once: a receiver that goes before the loop turns (a row built
+    // and dropped in one pass) costs no decode.
+    schedulePump();
+    return id;
+}
+
+void PictureLoader::schedulePump()
+{
+    if (m_pumpScheduled)
+        return;
+    m_pumpScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pumpScheduled = false;
+            pump();
+        },
+        Qt::QueuedConnection);
+}
+
+void PictureLoader::pump()
+{
+    // One request per pool thread: the rest wait here, where a gone
+    // receiver is seen on the thread that owns it.
+    while (m_running < m_pool.maxThreadCount() && !m_waiting.isEmpty()) {
+        const Request request = m_waiting.dequeue();
+        if (!request.target)
+            continue;
+        ++m_running;
+        m_pool.start(QRunnable::create([this, request] {
+            Verdict verdict = Missing;
+            QImage image;
+            // A file still being written is left alone; its transfer's end
+            // brings it back to whoever waits for it.
+            if (!PictureTransfers::isWriting(request.file)) {
+                m_decodesBegun.fetchAndAddOrdered(1);
+                image = request.bad == DropBadFile ? readCached(request.file, request.shownAt, request.mode, &verdict)
+                                                   : read(request.file, request.shownAt, request.mode, &verdict);
+            }
+            QMetaObject::invokeMethod(
+                this, [this, request, image, verdict] { finished(request, image, verdict); }, Qt::QueuedConnection);
+        }));
+    }
+    if (m_waiting.size() < m_sweepAt / 2)
+        m_sweepAt = qMax(kMaxQueued, m_sweepAt / 2);
+}
+
+void PictureLoader::finished(const Request &request, const QImage &image, Verdict verdict)
+{
+    --m_running;
     // Answers come back through the loader, which lives on the GUI thread
     // for the whole run: the receiver is checked there, never across threads.
-    QPointer<QObject> target(receiver);
-    auto answer = [this, id, target, done](const QImage &image, Verdict verdict) {
-        QMetaObject::invokeMethod(
-            this,
-            [id, target, done, image, verdict] {
-                if (target)
-                    done(id, image, verdict);
-            },
-            Qt::QueuedConnection);
-    };
-    if (m_queued.fetchAndAddOrdered(1) >= kMaxQueued) {
-        m_queued.fetchAndSubOrdered(1);
-        answer(QImage(), Busy);
-        return id;
-    }
-    m_pool.start(QRunnable::create([this, file, shownAt, mode, answer, bad] {
-        Verdict verdict = Missing;
-        const QImage image = bad == DropBadFile ? readCached(file, shownAt, mode, &verdict)
-                                                : read(file, shownAt, mode, &verdict);
-        m_queued.fetchAndSubOrdered(1);
-        answer(image, verdict);
-    }));
-    return id;
+    if (request.target)
+        request.done(request.id, image, verdict);
+    pump();
 }

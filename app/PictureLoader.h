@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
+#include <QQueue>
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
@@ -16,18 +18,21 @@
 // it is shown at. read() works on the calling thread (for code already on a
 // worker thread); load() decodes on a small pool and hands the result back
 // on the GUI thread. Pictures of our own resources (":/") do not
-// need it.
+// need it. A cache file that a transfer is still writing (PictureTransfers)
+// is neither read nor removed by readCached() and load(): it answers
+// Missing.
 class PictureLoader : public QObject
 {
     Q_OBJECT
 public:
-    enum Verdict { Loaded, Missing, TooLarge, NotAPicture, Busy };
+    enum Verdict { Loaded, Missing, TooLarge, NotAPicture };
     // Far above any real thumbnail, icon or cover: a bound on the memory
     // and time a single picture may take.
     static const int kMaxSide = 8192;
     static const qint64 kMaxPixels = 16LL * 1024 * 1024;
-    // Decodes waiting or running at once; past that a request is answered
-    // Busy at once rather than queued without end.
+    // Requests waiting for a decode: past this many, and again past twice
+    // as many as were left, those whose receiver is gone are swept out, so
+    // that what waits stays in step with the receivers still there.
     static const int kMaxQueued = 256;
 
     using Done = std::function<void(int id, const QImage &image, Verdict verdict)>;
@@ -53,14 +58,41 @@ public:
 
     // Decodes file on the pool and calls done on the GUI thread, unless
     // receiver is gone by then. GUI thread only. Returns the request's id,
-    // which done gets back.
+    // which done gets back. Every request is answered however many wait;
+    // one whose receiver goes before its turn is dropped undecoded.
     int load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
              Done done, BadFile bad = KeepBadFile);
 
+    // Decodes begun since the start (tests, to see what was spared).
+    int decodesBegun() const { return m_decodesBegun.loadAcquire(); }
+    // Requests waiting for their turn.
+    int waiting() const { return m_waiting.size(); }
+    // Decodes under way on the pool.
+    int decodesRunning() const { return m_pool.activeThreadCount(); }
+
 private:
+    struct Request
+    {
+        int id = 0;
+        QString file;
+        QSize shownAt;
+        Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+        QPointer<QObject> target;
+        Done done;
+        BadFile bad = KeepBadFile;
+    };
+
     PictureLoader();
+    // Hands waiting requests to the pool while a thread is free. GUI thread.
+    void pump();
+    void schedulePump();
+    void finished(const Request &request, const QImage &image, Verdict verdict);
 
     QThreadPool m_pool;
-    QAtomicInt m_queued;
+    QQueue<Request> m_waiting;
+    int m_running = 0;
+    int m_sweepAt = kMaxQueued;
+    bool m_pumpScheduled = false;
+    QAtomicInt m_decodesBegun;
     int m_nextId = 1;
 };

@@ -1,18 +1,12 @@
 #include "pages/PictureTaskRouter.h"
 
 #include "app/PictureLoader.h"
+#include "app/PictureTransfers.h"
 #include "engine/Zarovudoridera.h"
 #include "pages/PictureTaskRow.h"
 #include "store/LibraryItem.h"
 
 #include <QFile>
-#include <QTimer>
-
-namespace {
-
-const int kBusyRetryMs = 200;
-
-} // namespace
 
 PictureTaskRouter *PictureTaskRouter::instance()
 {
@@ -60,8 +54,8 @@ void PictureTaskRouter::watch(int taskId, PictureTaskRow *row, const QString &fi
         if (watcher.row == row)
             return;
     }
+    Q_UNUSED(file)
     m_rows.insert(taskId, Watcher{row->pictureRowObject(), row});
-    m_files.insert(taskId, file);
 }
 
 void PictureTaskRouter::forget(int taskId, PictureTaskRow *row)
@@ -73,8 +67,6 @@ void PictureTaskRouter::forget(int taskId, PictureTaskRow *row)
         else
             ++it;
     }
-    if (!m_rows.contains(taskId))
-        m_files.remove(taskId);
 }
 
 void PictureTaskRouter::forgetRow(PictureTaskRow *row)
@@ -96,11 +88,10 @@ void PictureTaskRouter::forgetRow(PictureTaskRow *row)
 
 int PictureTaskRouter::taskWriting(const QString &file) const
 {
-    for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it) {
-        if (it.value() == file)
-            return it.key();
-    }
-    return -1;
+    // Until the transfer ends, whether or not a row still watches it: a
+    // row that comes for the same picture joins it rather than read half a
+    // file or start a second transfer into it.
+    return PictureTransfers::taskWriting(file);
 }
 
 QList<PictureTaskRouter::Watcher> PictureTaskRouter::rowsOf(int taskId) const
@@ -113,39 +104,23 @@ int PictureTaskRouter::decode(const QString &file, const QSize &shownAt, Qt::Asp
 {
     const int id = m_nextDecodeId++;
     m_decodes.insert(id, Decode{Watcher{row->pictureRowObject(), row}, file, shownAt, mode, cacheFile});
-    startDecode(id);
-    return id;
-}
-
-void PictureTaskRouter::startDecode(int requestId)
-{
-    const Decode decode = m_decodes.value(requestId);
-    PictureLoader::instance()->load(decode.file, decode.shownAt, decode.mode, this,
-                                    [this, requestId](int, const QImage &image, PictureLoader::Verdict verdict) {
-                                        decoded(requestId, image, verdict);
+    // The row is the receiver: a row gone before its turn costs no decode.
+    PictureLoader::instance()->load(file, shownAt, mode, row->pictureRowObject(),
+                                    [this, id](int, const QImage &image, PictureLoader::Verdict verdict) {
+                                        decoded(id, image, verdict);
                                     });
+    return id;
 }
 
 void PictureTaskRouter::decoded(int requestId, const QImage &image, int verdict)
 {
     if (!m_decodes.contains(requestId))
         return;
-    // A full queue is no verdict on the picture: asked again a little later,
-    // while the row is still there.
-    if (verdict == PictureLoader::Busy) {
-        QTimer::singleShot(kBusyRetryMs, this, [this, requestId] {
-            if (m_decodes.contains(requestId) && m_decodes.value(requestId).watcher.guard)
-                startDecode(requestId);
-            else
-                m_decodes.remove(requestId);
-        });
-        return;
-    }
     const Decode decode = m_decodes.take(requestId);
     // Not met again at the next start; a file a transfer still writes is
     // not yet a picture, but not a broken one either.
     if (decode.cacheFile && (verdict == PictureLoader::TooLarge || verdict == PictureLoader::NotAPicture)
-        && taskWriting(decode.file) < 0)
+        && !PictureTransfers::isWriting(decode.file))
         QFile::remove(decode.file);
     if (decode.watcher.guard)
         decode.watcher.row->pictureDecoded(requestId, image);

@@ -24,13 +24,16 @@ class PictureTaskRouter : public QObject
 public:
     static PictureTaskRouter *instance();
 
-    // The row hears the events of the task, which writes file.
+    // The row hears the events of the task, which writes file. Rows come
+    // and go while a transfer runs; which file it writes is known until it
+    // ends (PictureTransfers), watched or not.
     void watch(int taskId, PictureTaskRow *row, const QString &file);
     // The row hears nothing more of the task.
     void forget(int taskId, PictureTaskRow *row);
     // The row hears nothing more at all (it is going).
     void forgetRow(PictureTaskRow *row);
-    // The task that still writes file, or -1.
+    // The task that still writes file, or -1: any picture transfer, this
+    // router's rows' or another reader's.
     int taskWriting(const QString &file) const;
 
     // Decodes file off the GUI thread, scaled to shownAt, and hands it to
@@ -59,11 +62,9 @@ private:
 
     PictureTaskRouter();
     QList<Watcher> rowsOf(int taskId) const;
-    void startDecode(int requestId);
     void decoded(int requestId, const QImage &image, int verdict);
 
     QMultiHash<int, Watcher> m_rows;
-    QHash<int, QString> m_files;
     QHash<int, Decode> m_decodes;
     int m_nextDecodeId = 1;
 };

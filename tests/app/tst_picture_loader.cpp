@@ -1,7 +1,10 @@
 #include "app/PictureLoader.h"
+#include "app/PictureTransfers.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/TimerTurns.h"
 
+#include <QApplication>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -36,7 +39,12 @@ private slots:
     void cachedFileRefusedIsRemoved();
     void loadAnswersOnTheGuiThreadById();
     void loadForAGoneReceiverAnswersNothing();
-    void queueIsBounded();
+    void moreRequestsThanTheQueueHolds();
+    void fileBeingWrittenIsLeftAlone_data();
+    void fileBeingWrittenIsLeftAlone();
+    void transferEndedBeforeItsIdWasKnown();
+    void exitWithRequestsPending_data();
+    void exitWithRequestsPending();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -108,12 +116,12 @@ void TestPictureLoader::read()
     // The cache names every picture .png: the content decides.
     const QString path = write(QStringLiteral("picture.png"), bytes);
     QVERIFY(!path.isEmpty());
-    PictureLoader::Verdict why = PictureLoader::Busy;
+    PictureLoader::Verdict why = PictureLoader::Missing;
     const QImage fromFile = PictureLoader::read(path, shownAt, Qt::AspectRatioMode(mode), &why);
     QCOMPARE(int(why), verdict);
     QCOMPARE(fromFile.size(), size);
     // A picture read from media tags takes the same path.
-    why = PictureLoader::Busy;
+    why = PictureLoader::Missing;
     const QImage fromData = PictureLoader::readData(bytes, shownAt, Qt::AspectRatioMode(mode), &why);
     QCOMPARE(int(why), verdict);
     QCOMPARE(fromData.size(), size);
@@ -190,25 +198,179 @@ void TestPictureLoader::loadForAGoneReceiverAnswersNothing()
     QCOMPARE(calls, 0);
 }
 
-void TestPictureLoader::queueIsBounded()
+void TestPictureLoader::moreRequestsThanTheQueueHolds()
 {
-    const QString path = write(QStringLiteral("many.png"), encoded(QSize(800, 800), "PNG"));
-    QObject receiver;
+    const QString path = write(QStringLiteral("many.png"), encoded(QSize(800, 800), "PNG", Qt::darkRed));
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    // Live rows ask more than the queue holds; rows built and dropped at
+    // once (a list scrolled fast) ask as many again, in between.
     const int asked = PictureLoader::kMaxQueued + 40;
-    int answered = 0;
-    int busy = 0;
+    QObject receivers[3];
+    QHash<int, QColor> answers;
+    int gone = 0;
     for (int i = 0; i < asked; ++i) {
-        PictureLoader::instance()->load(path, QSize(8, 8), Qt::KeepAspectRatio, &receiver,
-                                        [&](int, const QImage &, PictureLoader::Verdict verdict) {
-                                            ++answered;
-                                            busy += verdict == PictureLoader::Busy ? 1 : 0;
-                                        });
+        const int id = loader->load(path, QSize(8, 8), Qt::KeepAspectRatio, &receivers[i % 3],
+                                    [&answers](int id, const QImage &image, PictureLoader::Verdict verdict) {
+                                        answers.insert(id, verdict == PictureLoader::Loaded ? image.pixelColor(4, 4)
+                                                                                            : QColor());
+                                    });
+        QVERIFY(id > 0);
+        auto *dropped = new QObject;
+        loader->load(path, QSize(8, 8), Qt::KeepAspectRatio, dropped,
+                     [&gone](int, const QImage &, PictureLoader::Verdict) { ++gone; });
+        delete dropped;
     }
-    // Every request is answered; those past the bound at once as Busy.
-    QTRY_COMPARE_WITH_TIMEOUT(answered, asked, 60000);
-    QVERIFY(busy > 0);
-    QVERIFY(busy <= asked - PictureLoader::kMaxQueued + 2);
+    // A row that goes while its requests still wait: they cost nothing.
+    auto *later = new QObject;
+    for (int i = 0; i < 20; ++i) {
+        loader->load(path, QSize(8, 8), Qt::KeepAspectRatio, later,
+                     [&gone](int, const QImage &, PictureLoader::Verdict) { ++gone; });
+    }
+    QTRY_VERIFY(!answers.isEmpty());
+    delete later;
+    // Every live request gets its picture, at once or after a wait.
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), asked, 60000);
+    for (const QColor &colour : qAsConst(answers))
+        QCOMPARE(colour, QColor(Qt::darkRed));
+    QCOMPARE(gone, 0);
+    QCOMPARE(loader->decodesBegun() - begun, asked);
+    QCOMPARE(loader->waiting(), 0);
 }
 
-QTEST_MAIN(TestPictureLoader)
+void TestPictureLoader::fileBeingWrittenIsLeftAlone_data()
+{
+    // What a transfer has written so far: the head of a picture, or a page
+    // that is about to be replaced.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("half a picture") << encoded(QSize(300, 300), "JPEG").left(400);
+    QTest::newRow("no picture yet") << QByteArray("<html>");
+}
+
+void TestPictureLoader::fileBeingWrittenIsLeftAlone()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = write(QStringLiteral("written.png"), bytes);
+    QVERIFY(!path.isEmpty());
+    const int token = PictureTransfers::starting(path);
+    PictureTransfers::started(token, 900001);
+    QCOMPARE(PictureTransfers::taskWriting(path), 900001);
+
+    // Neither the cache readers (cover, tags, search worker) nor a decode
+    // on the pool read it or remove it.
+    PictureLoader::Verdict why = PictureLoader::Loaded;
+    QVERIFY(PictureLoader::readCached(path, QSize(16, 16), Qt::KeepAspectRatio, &why).isNull());
+    QCOMPARE(int(why), int(PictureLoader::Missing));
+    QObject receiver;
+    QList<int> verdicts;
+    const int begun = PictureLoader::instance()->decodesBegun();
+    for (PictureLoader::BadFile bad : {PictureLoader::DropBadFile, PictureLoader::KeepBadFile}) {
+        PictureLoader::instance()->load(path, QSize(16, 16), Qt::KeepAspectRatio, &receiver,
+                                        [&verdicts](int, const QImage &, PictureLoader::Verdict verdict) {
+                                            verdicts << verdict;
+                                        },
+                                        bad);
+    }
+    QTRY_COMPARE(verdicts.size(), 2);
+    QCOMPARE(verdicts, QList<int>({PictureLoader::Missing, PictureLoader::Missing}));
+    QCOMPARE(PictureLoader::instance()->decodesBegun(), begun);
+    QVERIFY(QFile::exists(path));
+
+    // Once the transfer has ended, what it left is judged as any file.
+    PictureTransfers::ended(900001);
+    QVERIFY(!PictureTransfers::isWriting(path));
+    QVERIFY(PictureLoader::readCached(path, QSize(16, 16), Qt::KeepAspectRatio).isNull());
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestPictureLoader::transferEndedBeforeItsIdWasKnown()
+{
+    // The engine may end a task on its own threads before the call that
+    // started it has returned its id.
+    const QString path = m_dir.filePath(QStringLiteral("quick.png"));
+    const int token = PictureTransfers::starting(path);
+    QVERIFY(PictureTransfers::isWriting(path));
+    QCOMPARE(PictureTransfers::taskWriting(path), -1);
+    PictureTransfers::ended(900002);
+    PictureTransfers::started(token, 900002);
+    QVERIFY(!PictureTransfers::isWriting(path));
+    // An end of another task (a media download) is no picture's.
+    PictureTransfers::ended(900003);
+    const int next = PictureTransfers::starting(path);
+    PictureTransfers::started(next, 900003);
+    QCOMPARE(PictureTransfers::taskWriting(path), 900003);
+    PictureTransfers::ended(900003);
+    QVERIFY(!PictureTransfers::isWriting(path));
+}
+
+namespace {
+
+// The child: asks for many decodes of a large picture and lets the
+// application end while some run and the rest wait.
+int runExitChild(const QString &mode, const QString &path)
+{
+    int answered = 0;
+    {
+        int argc = 1;
+        char name[] = "tst_picture_loader";
+        char *argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        QObject receiver;
+        for (int i = 0; i < 40; ++i) {
+            PictureLoader::instance()->load(path, QSize(16, 16), Qt::KeepAspectRatio, &receiver,
+                                            [&answered](int, const QImage &, PictureLoader::Verdict) {
+                                                if (++answered == 1)
+                                                    QCoreApplication::quit();
+                                            });
+        }
+        if (mode == QLatin1String("before-any-answer"))
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        app.exec();
+    }
+    // The application is gone: nothing decodes any more, and nothing
+    // answers.
+    const int left = PictureLoader::instance()->decodesRunning();
+    printf("answered=%d running=%d\n", answered, left);
+    fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+void TestPictureLoader::exitWithRequestsPending_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("while decodes run") << QStringLiteral("after-first-answer");
+    QTest::newRow("before any answer") << QStringLiteral("before-any-answer");
+}
+
+void TestPictureLoader::exitWithRequestsPending()
+{
+    QFETCH(QString, mode);
+    const QString path = write(QStringLiteral("exit.png"), encoded(QSize(3000, 3000), "PNG"));
+    QVERIFY(!path.isEmpty());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit-child"), mode, path});
+    QVERIFY(child.waitForStarted());
+    QVERIFY2(child.waitForFinished(60000), "the program did not end");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString out = QString::fromLatin1(child.readAllStandardOutput());
+    QVERIFY2(out.contains(QLatin1String("running=0")), qPrintable(out));
+    // Decodes ran, and the requests still waiting were dropped unanswered.
+    QVERIFY2(!out.contains(QLatin1String("answered=40")), qPrintable(out));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 3 && qstrcmp(argv[1], "--exit-child") == 0)
+        return runExitChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPictureLoader test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_picture_loader.moc"
