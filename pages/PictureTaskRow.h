@@ -4,13 +4,13 @@
 
 class QObject;
 
-// What a list row offers PictureTaskRouter: the events of the engine tasks
-// that fetch its pictures and the pictures decoded for it. Rows of the
-// downloading and the library lists both implement it.
+// What a picture of a list row offers PictureTaskRouter: the events of the
+// engine tasks that fetch it and the pictures decoded for it. RowPicture,
+// used by the rows of the downloading and the library lists, implements it.
 class PictureTaskRow
 {
 public:
-    // The row as a QObject, so that the router can tell when it is gone.
+    // As a QObject, so that the router can tell when it is gone.
     virtual QObject *pictureRowObject() = 0;
     virtual void pictureTaskBegun(int taskId, int httpCode) = 0;
     virtual void pictureTaskFailed(int taskId) = 0;

@@ -16,7 +16,7 @@
 #include "pages/downloaded/DownloadedMenu.h"
 #include "pages/downloaded/MenuPlacement.h"
 #include "pages/downloaded/OlvetraMenu.h"
-#include "pages/PictureTaskRouter.h"
+#include "pages/RowPicture.h"
 #include "store/Config.h"
 #include "store/Playlist.h"
 #include "widgets/AutoCloseFailedBox.h"
@@ -39,7 +39,6 @@ const int kFaviconSide = 16;
 // The title's free width: the row's parent less what the other columns take.
 const int kTitleReserve = 365;
 
-int g_retryDelayMs = 2000;
 // Re-applications of downloaded pictures by the show timers of all rows.
 int g_snapshotShows = 0;
 int g_faviconShows = 0;
@@ -132,19 +131,27 @@ DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWid
         sendEvent("file_play_click");
     });
     connect(&m_showTimer, &QTimer::timeout, this, &DownloadedOperateWd::onTimerShowTimeout);
+    // Each picture hears its own transfer: an icon and a thumbnail of one
+    // address share it and both show.
+    m_thumbnail = new RowPicture(QSize(kSnapshotWidth, kSnapshotHeight), this);
+    m_favicon = new RowPicture(QSize(kFaviconSide, kFaviconSide), this);
+    connect(m_thumbnail, &RowPicture::shown, this, [this](const QPixmap &pixmap) {
+        if (!pixmap.isNull())
+            showSnapshot(pixmap);
+    });
+    connect(m_favicon, &RowPicture::shown, this, &DownloadedOperateWd::showFavicon);
 }
 
 DownloadedOperateWd::~DownloadedOperateWd()
 {
     if (m_showTimer.isActive())
         m_showTimer.stop();
-    PictureTaskRouter::instance()->forgetRow(this);
     delete m_ui;
 }
 
 void DownloadedOperateWd::setPictureRetryDelayMs(int ms)
 {
-    g_retryDelayMs = ms;
+    RowPicture::setRetryDelayMs(ms);
 }
 
 void DownloadedOperateWd::setToolTips()
@@ -285,182 +292,39 @@ void DownloadedOperateWd::setThumbnail(const QString &address)
     // Pictures come from pages and replies, and older rows may hold any
     // address: the engine fetches web addresses only.
     if (isWebAddress(address)) {
-        const QString cache = StoragePath::snapshotPath(address);
-        if (m_thumbnail.taskId < 0 && QFileInfo::exists(cache)
-            && PictureTaskRouter::instance()->taskWriting(cache) < 0) {
-            m_thumbnail.address = address;
-            decodePicture(m_thumbnail, cache, true, true);
-            return;
-        }
-        if (m_thumbnail.pendingPath.isEmpty()) {
-            m_thumbnail.address = address;
-            m_thumbnail.pendingPath = cache;
-            m_thumbnail.retries = 0;
-        }
-        requestPicture(m_thumbnail);
+        startShowTimer();
+        m_thumbnail->setAddress(address);
         return;
     }
     // The pages pass an image's own file: the user's, never removed here.
-    if (!address.isEmpty() && QFileInfo(address).isFile())
-        decodePicture(m_thumbnail, address, false, false);
+    if (!address.isEmpty())
+        m_thumbnail->setLocalFile(address);
 }
 
 void DownloadedOperateWd::setFavicon(const QString &address)
 {
     if (!isWebAddress(address))
         return;
-    const QString cache = StoragePath::snapshotPath(address);
-    // A file still being written by another row's transfer is joined
-    // (requestPicture); one that is no picture is removed by the decode and
-    // asked for again.
-    if (m_favicon.taskId < 0 && QFileInfo::exists(cache) && PictureTaskRouter::instance()->taskWriting(cache) < 0) {
-        m_favicon.address = address;
-        decodePicture(m_favicon, cache, true, true);
-        return;
-    }
-    if (m_favicon.pendingPath.isEmpty()) {
-        m_favicon.address = address;
-        m_favicon.pendingPath = cache;
-        m_favicon.retries = 0;
-    }
-    requestPicture(m_favicon);
+    startShowTimer();
+    m_favicon->setAddress(address);
 }
 
-void DownloadedOperateWd::decodePicture(PictureRequest &request, const QString &file, bool cacheFile,
-                                        bool fetchWhenBad)
-{
-    const QSize shownAt = &request == &m_thumbnail ? QSize(kSnapshotWidth, kSnapshotHeight)
-                                                   : QSize(kFaviconSide, kFaviconSide);
-    // Twice the size on screen keeps pictures sharp on scaled screens.
-    request.decodeId = PictureTaskRouter::instance()->decode(file, shownAt * 2, Qt::KeepAspectRatioByExpanding,
-                                                             this, cacheFile);
-    request.fetchWhenBad = fetchWhenBad;
-}
-
-void DownloadedOperateWd::pictureDecoded(int requestId, const QImage &image)
-{
-    for (PictureRequest *request : {&m_thumbnail, &m_favicon}) {
-        if (requestId != request->decodeId)
-            continue;
-        request->decodeId = -1;
-        const bool thumbnail = request == &m_thumbnail;
-        if (image.isNull() && request->fetchWhenBad && request->taskId < 0) {
-            // A cache file that was no usable picture (now removed): fetched
-            // anew once, as a missing one would be.
-            request->pendingPath = StoragePath::snapshotPath(request->address);
-            request->retries = 0;
-            requestPicture(*request);
-            return;
-        }
-        request->shown = QPixmap::fromImage(image);
-        if (thumbnail) {
-            if (!request->shown.isNull())
-                showSnapshot(request->shown);
-        } else {
-            showFavicon(request->shown);
-        }
-        return;
-    }
-}
-
-void DownloadedOperateWd::requestPicture(PictureRequest &request)
+void DownloadedOperateWd::startShowTimer()
 {
     if (!m_showTimer.isActive())
         m_showTimer.start();
-    // One transfer per picture: two tasks writing one cache file would
-    // leave a broken picture.
-    if (request.taskId >= 0)
-        return;
-    PictureTaskRouter *router = PictureTaskRouter::instance();
-    request.taskId = router->taskWriting(request.pendingPath);
-    if (request.taskId < 0)
-        request.taskId = Zarovudoridera::instance()->downloadPicture(request.address, request.pendingPath);
-    router->watch(request.taskId, this, request.pendingPath);
-}
-
-void DownloadedOperateWd::pictureFailed(PictureRequest &request, bool thumbnail)
-{
-    PictureTaskRouter::instance()->forget(request.taskId, this);
-    request.taskId = -1;
-    // A picture that keeps failing (a dead address, no network) is asked for
-    // a bounded number of times, spaced out; then the placeholder stays.
-    if (request.retries >= kPictureRetries) {
-        request.pendingPath.clear();
-        return;
-    }
-    ++request.retries;
-    QTimer::singleShot(g_retryDelayMs, this, [this, thumbnail] {
-        if (thumbnail)
-            setThumbnail(m_thumbnail.address);
-        else
-            setFavicon(m_favicon.address);
-    });
-}
-
-void DownloadedOperateWd::pictureTaskBegun(int taskId, int httpCode)
-{
-    onDownloadBegin(taskId, httpCode, 0);
-}
-
-void DownloadedOperateWd::pictureTaskFailed(int taskId)
-{
-    onSDownloadOperateState(taskId, PROGRESS_FAILED);
-}
-
-void DownloadedOperateWd::pictureTaskDone(int taskId)
-{
-    onDownloadDone(taskId, -1);
-}
-
-void DownloadedOperateWd::onDownloadDone(int callbackId, int threadIdx)
-{
-    if (threadIdx != -1)
-        return;
-    for (PictureRequest *request : {&m_thumbnail, &m_favicon}) {
-        if (callbackId != request->taskId || request->taskId < 0)
-            continue;
-        PictureTaskRouter::instance()->forget(callbackId, this);
-        request->taskId = -1;
-        request->donePath = request->pendingPath;
-        request->pendingPath.clear();
-        // What the transfer brought is what the row shows: a refused or
-        // broken picture leaves the placeholder and is not asked again.
-        decodePicture(*request, request->donePath, true, false);
-        return;
-    }
-}
-
-void DownloadedOperateWd::onDownloadBegin(int callbackId, int httpCode, int totoalSize)
-{
-    Q_UNUSED(totoalSize)
-    if (httpCode == 200 || httpCode >= 400)
-        return;
-    if (callbackId == m_thumbnail.taskId && m_thumbnail.taskId >= 0)
-        pictureFailed(m_thumbnail, true);
-    else if (callbackId == m_favicon.taskId && m_favicon.taskId >= 0)
-        pictureFailed(m_favicon, false);
-}
-
-void DownloadedOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
-{
-    if (operatecode != PROGRESS_FAILED)
-        return;
-    if (callbackId == m_thumbnail.taskId && m_thumbnail.taskId >= 0)
-        pictureFailed(m_thumbnail, true);
-    else if (callbackId == m_favicon.taskId && m_favicon.taskId >= 0)
-        pictureFailed(m_favicon, false);
 }
 
 void DownloadedOperateWd::onTimerShowTimeout()
 {
     // Re-applies what was decoded once; the files are not read again.
-    if (!m_thumbnail.donePath.isEmpty()) {
-        if (!m_thumbnail.shown.isNull())
-            showSnapshot(m_thumbnail.shown);
+    if (m_thumbnail->settled() && !m_thumbnail->address().isEmpty()) {
+        if (!m_thumbnail->pixmap().isNull())
+            showSnapshot(m_thumbnail->pixmap());
         ++g_snapshotShows;
     }
-    if (!m_favicon.donePath.isEmpty()) {
-        showFavicon(m_favicon.shown);
+    if (m_favicon->settled()) {
+        showFavicon(m_favicon->pixmap());
         ++g_faviconShows;
     }
     if (g_snapshotShows > 3 && g_faviconShows > 3)

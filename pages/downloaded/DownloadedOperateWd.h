@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pages/PictureTaskRow.h"
 #include "store/LibraryItem.h"
 
 #include <QJsonObject>
@@ -12,6 +11,7 @@
 
 class QListWidgetItem;
 class DownloadedMenu;
+class RowPicture;
 
 namespace Ui {
 class DownloadedOperateWd;
@@ -22,8 +22,8 @@ class DownloadedOperateWd;
 // folder and more buttons on hover. Every user action ends in one of the
 // row's signals carrying the item's id; the page decides what it does.
 // Missing pictures are fetched through the engine into the snapshot cache;
-// every picture is decoded off the GUI thread (PictureTaskRouter).
-class DownloadedOperateWd : public QWidget, public PictureTaskRow
+// every picture is decoded off the GUI thread (RowPicture).
+class DownloadedOperateWd : public QWidget
 {
     Q_OBJECT
 public:
@@ -61,9 +61,8 @@ public:
     static QJsonObject handOffMessage(int index, const QString &filePath);
 
     // Pause between two requests of a picture that failed (tests shorten
-    // it); a picture is asked for at most kPictureRetries more times.
+    // it); see RowPicture.
     static void setPictureRetryDelayMs(int ms);
-    static const int kPictureRetries = 2;
 
 signals:
     void sPlayItem(int fileId);
@@ -88,9 +87,6 @@ public slots:
     void onOpenMRQLink();
     void onMenu(QPoint pt);
     void onOlvetroMenu(QPoint pt);
-    void onDownloadDone(int callbackId, int threadIdx);
-    void onDownloadBegin(int callbackId, int httpCode, int totoalSize);
-    void onSDownloadOperateState(int callbackId, int operatecode);
     void onTimerShowTimeout();
     void onStateChange(int fileId);
     void onOlvetraMenuClicked();
@@ -108,37 +104,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-    QObject *pictureRowObject() override { return this; }
-    void pictureTaskBegun(int taskId, int httpCode) override;
-    void pictureTaskFailed(int taskId) override;
-    void pictureTaskDone(int taskId) override;
-    void pictureDecoded(int requestId, const QImage &image) override;
-
 private:
     // The play, folder and more buttons show under the pointer only.
     void showHovered(bool hovered);
-    // One picture download: the engine task, its address, the cache file
-    // being written and the one last completed; the decode under way and
-    // whether a bad result asks the address again (a cache file met before
-    // any transfer of this row), and what the row shows.
-    struct PictureRequest
-    {
-        int taskId = -1;
-        QString address;
-        QString pendingPath;
-        QString donePath;
-        int retries = 0;
-        int decodeId = -1;
-        bool fetchWhenBad = false;
-        QPixmap shown;
-    };
-
     void setToolTips();
     void showSnapshot(const QPixmap &pixmap);
     void showFavicon(const QPixmap &pixmap);
-    void requestPicture(PictureRequest &request);
-    void decodePicture(PictureRequest &request, const QString &file, bool cacheFile, bool fetchWhenBad);
-    void pictureFailed(PictureRequest &request, bool thumbnail);
+    void startShowTimer();
     bool fileExists() const;
     void showFileMissingTip();
     void makeCurrent();
@@ -150,8 +122,8 @@ private:
     int m_fileId;
     int m_mediaLocation = 0;
     QString m_title;
-    PictureRequest m_thumbnail;
-    PictureRequest m_favicon;
+    RowPicture *m_thumbnail = nullptr;
+    RowPicture *m_favicon = nullptr;
     QTimer m_showTimer;
     bool m_qualityShown = false;
     int m_qualityCode = 0;

@@ -11,7 +11,7 @@
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
 #include "engine/Zarovudoridera.h"
-#include "pages/PictureTaskRouter.h"
+#include "pages/RowPicture.h"
 #include "pages/downloading/DownloadingMenu.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/RowHover.h"
@@ -129,15 +129,19 @@ DownloadingOperateWd::DownloadingOperateWd(int fileId, PROGRESS_STATE state, QLi
 
     m_imageRetryTimer.setInterval(2000);
     connect(&m_imageRetryTimer, &QTimer::timeout, this, &DownloadingOperateWd::onTimerShowTimeout);
-    // The engine's events of the row's picture transfers reach it by task
-    // id (PictureTaskRouter), not through a connection per row.
+    // The engine's events of the row's picture transfers reach its pictures
+    // by task id (PictureTaskRouter), not through a connection per row.
+    // Rows of one site share the first transfer of its icon.
+    m_snapshot = new RowPicture(QSize(124, 70), this);
+    m_favicon = new RowPicture(m_faviconLabel->size(), this, -2);
+    connect(m_snapshot, &RowPicture::shown, this, &DownloadingOperateWd::showSnapshot);
+    connect(m_favicon, &RowPicture::shown, this, &DownloadingOperateWd::showFavicon);
     registerLanguageNotify();
 }
 
 DownloadingOperateWd::~DownloadingOperateWd()
 {
     m_imageRetryTimer.stop();
-    PictureTaskRouter::instance()->forgetRow(this);
 }
 
 void DownloadingOperateWd::buildForm()

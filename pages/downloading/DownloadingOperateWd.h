@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pages/PictureTaskRow.h"
 #include "app/LanguageNotify.h"
 #include "store/LibraryItem.h"
 
@@ -13,6 +12,7 @@ class QLabel;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
+class RowPicture;
 class StdLabel;
 
 // One unfinished download task in the Downloading page's list: position,
@@ -20,8 +20,8 @@ class StdLabel;
 // the end, operate and erase buttons. The row never starts, pauses or
 // deletes a task: it keeps its own copy of the state and tells the page.
 // Its thumbnail and site icon it loads itself, from the picture cache or
-// through the engine.
-class DownloadingOperateWd : public QWidget, public LanguageNotify, public PictureTaskRow
+// through the engine (RowPicture).
+class DownloadingOperateWd : public QWidget, public LanguageNotify
 {
     Q_OBJECT
 public:
@@ -73,12 +73,6 @@ public:
 
     void languageChanged() override;
 
-    QObject *pictureRowObject() override { return this; }
-    void pictureTaskBegun(int taskId, int httpCode) override;
-    void pictureTaskFailed(int taskId) override;
-    void pictureTaskDone(int taskId) override;
-    void pictureDecoded(int requestId, const QImage &image) override;
-
     // Tests shorten the wait before a failed picture is asked again.
     static void setImageRetryDelay(int ms);
 
@@ -94,9 +88,6 @@ public slots:
     void onDownloadingStatusClicked();
     void onEndDownloadClicked();
     void onPrivateVideoLoginClicked();
-    void onDownloadDone(int callbackId, int threadIdx);
-    void onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
-    void onSDownloadOperateState(int callbackId, int operatecode);
     void onTimerShowTimeout();
 
 protected:
@@ -108,22 +99,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // One picture the row loads: the thumbnail or the site icon.
-    struct ImageLoad
-    {
-        int taskId = -1;
-        QString address;     // pending address
-        QString file;        // pending cache file; empty when none pending
-        QString shownFile;   // delivered cache file, re-shown by the timer
-        int failedTaskId = -1; // task whose failure was already counted
-        int retries = 0;     // failed requests asked again so far
-        bool retryScheduled = false;
-        int decodeId = -1;   // decode under way
-        QString decodingFile;
-        bool fetchWhenBad = false; // a bad cached file is asked for anew
-        QPixmap shown;       // what the row shows, decoded once
-    };
-
     void buildForm();
     // Updates come ten times a second: a sheet is set (and the widget
     // polished again) only when it changes.
@@ -146,14 +121,7 @@ private:
     void elideTitle(int freeWidth);
     void showSnapshot(const QPixmap &pixmap);
     void showFavicon(const QPixmap &pixmap);
-    void decodePicture(ImageLoad &load, const QString &file, bool fetchWhenBad);
-    // Joins the transfer another row runs into file; false when none does.
-    bool joinTransfer(ImageLoad &load, const QString &url, const QString &file);
-    void requestSnapshot();
-    void requestFavicon();
-    // A failed transfer of one of the row's pictures: asked again later,
-    // a bounded number of times.
-    void imageFailed(ImageLoad &load, int callbackId, bool snapshot);
+    void startShowTimer();
     void showReport();
 
     LibraryItemPtr m_item;
@@ -171,11 +139,10 @@ private:
     int m_qualityCode = 0;
     bool m_qualityAudio = false;
 
-    ImageLoad m_snapshot;
-    ImageLoad m_favicon;
+    RowPicture *m_snapshot = nullptr;
+    RowPicture *m_favicon = nullptr;
     QTimer m_imageRetryTimer;
     bool m_snapshotShown = false;
-    QString m_faviconShown; // cache file on screen, not read again per update
 
     // Form.
     QLabel *m_index = nullptr;
@@ -200,6 +167,4 @@ private:
     QPushButton *m_endBtn = nullptr;
     QPushButton *m_operateBtn = nullptr;
     QPushButton *m_eraseBtn = nullptr;
-
-    static int s_imageRetryDelayMs;
 };

@@ -12,7 +12,7 @@
 #include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
-#include "pages/PictureTaskRouter.h"
+#include "pages/RowPicture.h"
 #include "pages/downloading/StopDownloadMessageBox.h"
 #include "pages/ReportAnIssue.h"
 #include "store/Config.h"
@@ -40,8 +40,6 @@ constexpr int kWriteError = 23;
 constexpr int kSslConnectError = 35;
 constexpr int kOpenFileError = 98;
 constexpr int kPartialFile = 18;
-// A picture that failed is asked again at most this often.
-constexpr int kImageRetries = 2;
 
 // Re-shows by the timer, shared by every row; past three of each a row's
 // timer stops.
@@ -62,11 +60,9 @@ QString redStatusStyle()
 
 } // namespace
 
-int DownloadingOperateWd::s_imageRetryDelayMs = 2000;
-
 void DownloadingOperateWd::setImageRetryDelay(int ms)
 {
-    s_imageRetryDelayMs = ms;
+    RowPicture::setRetryDelayMs(ms);
 }
 
 bool DownloadingOperateWd::resumedAfterLogin()
@@ -272,150 +268,40 @@ void DownloadingOperateWd::onEndDownloadClicked()
 
 void DownloadingOperateWd::setSnapshot(const QString &url)
 {
+    // Pictures come from pages and replies, and older rows may hold any
+    // address: the engine fetches web addresses only.
     if (m_snapshotShown || !isWebAddress(url))
         return;
-    // A transfer or a decode under way, or a picture that came and was
-    // refused: every update of the task passes the address again.
-    if (!m_snapshot.file.isEmpty() || m_snapshot.decodeId >= 0)
-        return;
-    const QString file = StoragePath::snapshotPath(url);
-    if (file == m_snapshot.shownFile && !m_snapshot.shown.isNull()) {
-        if (m_mediaLocation != 0)
-            m_snapshotShown = true;
-        return;
-    }
-    if (joinTransfer(m_snapshot, url, file))
-        return;
-    m_snapshot.address = url;
-    if (QFile::exists(file)) {
-        decodePicture(m_snapshot, file, true);
-        return;
-    }
-    m_snapshot.file = file;
-    m_snapshot.retries = 0;
-    requestSnapshot();
-}
-
-void DownloadingOperateWd::requestSnapshot()
-{
-    if (!m_imageRetryTimer.isActive())
-        m_imageRetryTimer.start();
-    m_snapshot.taskId = Zarovudoridera::instance()->downloadPicture(m_snapshot.address, m_snapshot.file);
-    PictureTaskRouter::instance()->watch(m_snapshot.taskId, this, m_snapshot.file);
+    startShowTimer();
+    m_snapshot->setAddress(url);
 }
 
 void DownloadingOperateWd::setFavicon(const QString &url)
 {
-    // Pictures come from pages and replies, and older rows may hold any
-    // address: the engine fetches web addresses only.
     if (!isWebAddress(url))
         return;
-    const QString file = StoragePath::snapshotPath(url);
-    // Every update of the task passes its icon again: one already on
-    // screen is not decoded anew, nor one under way.
-    if ((file == m_faviconShown && QFile::exists(file)) || !m_favicon.file.isEmpty() || m_favicon.decodeId >= 0)
-        return;
-    // Rows share the transfer of a site icon: a file another row's
-    // transfer still writes is not yet a picture, and this row joins it.
-    if (joinTransfer(m_favicon, url, file))
-        return;
-    m_favicon.address = url;
-    if (QFile::exists(file)) {
-        decodePicture(m_favicon, file, true);
-        return;
-    }
-    m_favicon.file = file;
-    m_favicon.retries = 0;
-    requestFavicon();
+    startShowTimer();
+    m_favicon->setAddress(url);
 }
 
-void DownloadingOperateWd::requestFavicon()
+void DownloadingOperateWd::startShowTimer()
 {
     if (!m_imageRetryTimer.isActive())
         m_imageRetryTimer.start();
-    // Rows with the same site icon share one engine task; a repeat after a
-    // failure needs a transfer of its own.
-    const int extra = m_favicon.retries == 0 ? -2 : 0;
-    m_favicon.taskId = Zarovudoridera::instance()->downloadPicture(m_favicon.address, m_favicon.file, extra);
-    PictureTaskRouter::instance()->watch(m_favicon.taskId, this, m_favicon.file);
-}
-
-bool DownloadingOperateWd::joinTransfer(ImageLoad &load, const QString &url, const QString &file)
-{
-    const int writer = PictureTaskRouter::instance()->taskWriting(file);
-    if (writer < 0)
-        return false;
-    if (!m_imageRetryTimer.isActive())
-        m_imageRetryTimer.start();
-    load.address = url;
-    load.file = file;
-    load.retries = 0;
-    load.taskId = writer;
-    PictureTaskRouter::instance()->watch(writer, this, file);
-    return true;
-}
-
-void DownloadingOperateWd::decodePicture(ImageLoad &load, const QString &file, bool fetchWhenBad)
-{
-    // Twice the size on screen keeps pictures sharp on scaled screens.
-    const QSize shownAt = &load == &m_snapshot ? QSize(124, 70) : m_faviconLabel->size();
-    load.decodingFile = file;
-    load.fetchWhenBad = fetchWhenBad;
-    load.decodeId = PictureTaskRouter::instance()->decode(file, shownAt * 2, Qt::KeepAspectRatioByExpanding, this);
 }
 
 bool DownloadingOperateWd::awaitsPicture(const QString &file) const
 {
-    for (const ImageLoad *load : {&m_snapshot, &m_favicon}) {
-        if (load->file == file && load->taskId >= 0 && load->failedTaskId != load->taskId)
-            return true;
-    }
-    return false;
-}
-
-void DownloadingOperateWd::pictureDecoded(int requestId, const QImage &image)
-{
-    for (ImageLoad *load : {&m_snapshot, &m_favicon}) {
-        if (requestId != load->decodeId)
-            continue;
-        load->decodeId = -1;
-        const bool snapshot = load == &m_snapshot;
-        if (image.isNull() && load->fetchWhenBad) {
-            // A cache file that was no usable picture (now removed):
-            // fetched anew once, as a missing one would be.
-            load->file = load->decodingFile;
-            load->retries = 0;
-            if (snapshot)
-                requestSnapshot();
-            else
-                requestFavicon();
-            return;
-        }
-        // A picture the transfer brought that is refused or broken leaves
-        // the placeholder; the pending file stays set, so that updates ask
-        // nothing more.
-        if (!image.isNull())
-            load->file.clear();
-        load->shown = QPixmap::fromImage(image);
-        load->shownFile = image.isNull() ? QString() : load->decodingFile;
-        if (snapshot) {
-            if (!load->shown.isNull()) {
-                showSnapshot(load->shown);
-                if (m_mediaLocation != 0)
-                    m_snapshotShown = true;
-            }
-        } else {
-            showFavicon(load->shown);
-            m_faviconShown = load->shownFile;
-        }
-        return;
-    }
+    return m_snapshot->awaits(file) || m_favicon->awaits(file);
 }
 
 void DownloadingOperateWd::showSnapshot(const QPixmap &pixmap)
 {
     if (pixmap.height() == 0)
         return;
+    // A media row keeps the first picture it showed.
+    if (m_mediaLocation != 0)
+        m_snapshotShown = true;
     const int w = pixmap.width() * 70 / pixmap.height();
     QPixmap canvas(124, 70);
     canvas.fill(QColor(247, 247, 247, 255));
@@ -432,93 +318,15 @@ void DownloadingOperateWd::showFavicon(const QPixmap &pixmap)
     m_faviconLabel->setPixmap(pixmap.isNull() ? QPixmap(QStringLiteral(":/image/downloading_logo.png")) : pixmap);
 }
 
-void DownloadingOperateWd::pictureTaskBegun(int taskId, int httpCode)
-{
-    onDownloadBegin(taskId, httpCode, 0, false);
-}
-
-void DownloadingOperateWd::pictureTaskFailed(int taskId)
-{
-    onSDownloadOperateState(taskId, PROGRESS_FAILED);
-}
-
-void DownloadingOperateWd::pictureTaskDone(int taskId)
-{
-    onDownloadDone(taskId, -1);
-}
-
-void DownloadingOperateWd::onDownloadDone(int callbackId, int threadIdx)
-{
-    if (threadIdx != -1 || callbackId < 0)
-        return;
-    for (ImageLoad *load : {&m_snapshot, &m_favicon}) {
-        if (callbackId != load->taskId || load->file.isEmpty())
-            continue;
-        PictureTaskRouter::instance()->forget(callbackId, this);
-        load->taskId = -1;
-        decodePicture(*load, load->file, false);
-    }
-}
-
-void DownloadingOperateWd::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive)
-{
-    Q_UNUSED(totoalSize);
-    // The live flag of a picture transfer says nothing about the task: the
-    // badge follows the task's own flag from the page.
-    Q_UNUSED(isHttpLive);
-    if (callbackId < 0 || (httpCode >= 200 && httpCode < 300))
-        return;
-    if (callbackId == m_snapshot.taskId)
-        imageFailed(m_snapshot, callbackId, true);
-    if (callbackId == m_favicon.taskId)
-        imageFailed(m_favicon, callbackId, false);
-}
-
-void DownloadingOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
-{
-    if (operatecode != PROGRESS_FAILED || callbackId < 0)
-        return;
-    if (callbackId == m_snapshot.taskId)
-        imageFailed(m_snapshot, callbackId, true);
-    if (callbackId == m_favicon.taskId)
-        imageFailed(m_favicon, callbackId, false);
-}
-
-void DownloadingOperateWd::imageFailed(ImageLoad &load, int callbackId, bool snapshot)
-{
-    // A failed transfer writes no picture: other rows no longer join it.
-    PictureTaskRouter::instance()->forget(callbackId, this);
-    // A failed transfer reports both a begin and a failed state: count it
-    // once. The pending file stays set, so that updates ask nothing more.
-    if (load.file.isEmpty() || load.failedTaskId == callbackId || load.retryScheduled)
-        return;
-    load.failedTaskId = callbackId;
-    if (load.retries >= kImageRetries) {
-        qDebug() << "[Downloading image] giving up on" << load.address;
-        return;
-    }
-    ++load.retries;
-    load.retryScheduled = true;
-    // Later, so that the failed transfer into the same file has ended.
-    QTimer::singleShot(s_imageRetryDelayMs, this, [this, snapshot] {
-        ImageLoad &again = snapshot ? m_snapshot : m_favicon;
-        again.retryScheduled = false;
-        if (snapshot)
-            requestSnapshot();
-        else
-            requestFavicon();
-    });
-}
-
 void DownloadingOperateWd::onTimerShowTimeout()
 {
     // Re-applies what was decoded once; the files are not read again.
-    if (!m_snapshot.shownFile.isEmpty()) {
-        showSnapshot(m_snapshot.shown);
+    if (!m_snapshot->pixmap().isNull()) {
+        showSnapshot(m_snapshot->pixmap());
         ++s_snapshotReshows;
     }
-    if (!m_favicon.shownFile.isEmpty()) {
-        showFavicon(m_favicon.shown);
+    if (!m_favicon->pixmap().isNull()) {
+        showFavicon(m_favicon->pixmap());
         ++s_faviconReshows;
     }
     if (s_snapshotReshows > 3 && s_faviconReshows > 3)
