@@ -5,6 +5,7 @@
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
 #include "app/PictureLoader.h"
+#include "app/PictureTransfers.h"
 #include "app/SiteDomains.h"
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
@@ -375,6 +376,31 @@ int Search::requestImage(const QString &url)
     return id;
 }
 
+int Search::requestImage(const QString &url, QObject *receiver, ImageDone done)
+{
+    const int id = requestImage(url);
+    // Answers reach this thread queued, so none comes before this entry.
+    m_imageReceivers.insert(id, ImageReceiver{QPointer<QObject>(receiver), std::move(done)});
+    return id;
+}
+
+void Search::answerImage(int id, const QImage &image, const QString &filePath)
+{
+    const auto it = m_imageReceivers.find(id);
+    if (it == m_imageReceivers.end())
+        return;
+    const ImageReceiver receiver = it.value();
+    m_imageReceivers.erase(it);
+    if (receiver.target)
+        receiver.done(id, image, filePath);
+}
+
+void Search::dropImageReceiver(int id)
+{
+    QMetaObject::invokeMethod(
+        this, [this, id] { m_imageReceivers.remove(id); }, Qt::QueuedConnection);
+}
+
 void Search::stop()
 {
     QMutexLocker locker(&m_thumbMutex);
@@ -397,16 +423,25 @@ void Search::run()
             record = m_thumbQueue.takeFirst();
         }
         record->localPath = StoragePath::snapshotPath(record->url);
-        if (isPngOrJpegFile(record->localPath)) {
+        // A file another transfer still writes is not read: this request
+        // runs a transfer of its own, which the engine starts once that one
+        // has ended.
+        if (!PictureTransfers::isWriting(record->localPath) && isPngOrJpegFile(record->localPath)) {
             // On this thread, within the loader's bounds: the cached file
             // passed them just now.
-            emit sUpdateImage(record->id,
-                              PictureLoader::read(record->localPath, thumbnailBound(), Qt::KeepAspectRatio));
+            const QImage image = PictureLoader::read(record->localPath, thumbnailBound(), Qt::KeepAspectRatio);
+            emit sUpdateImage(record->id, image);
             emit sUpdateImageV2(record->id, record->localPath);
+            const int id = record->id;
+            const QString path = record->localPath;
+            QMetaObject::invokeMethod(
+                this, [this, id, image, path] { answerImage(id, image, path); }, Qt::QueuedConnection);
             continue;
         }
-        if (record->url.isEmpty())
+        if (record->url.isEmpty()) {
+            dropImageReceiver(record->id);
             continue;
+        }
         startThumbnail(record);
     }
 }
@@ -446,8 +481,10 @@ void Search::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize,
     if (!record)
         return;
     QMutexLocker locker(&m_thumbMutex);
-    if (record->attempts >= kThumbnailAttempts)
+    if (record->attempts >= kThumbnailAttempts) {
+        m_imageReceivers.remove(record->id);
         return;
+    }
     m_thumbQueue.append(record);
     m_thumbCondition.wakeAll();
 }
@@ -468,6 +505,7 @@ void Search::onDownloadDone(int callbackId, int threadIdx)
                                         [this, record](int, const QImage &image, PictureLoader::Verdict) {
                                             emit sUpdateImage(record->id, image);
                                             emit sUpdateImageV2(record->id, record->localPath);
+                                            answerImage(record->id, image, record->localPath);
                                         },
                                         PictureLoader::DropBadFile);
     });

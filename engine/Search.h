@@ -4,10 +4,12 @@
 #include "engine/SiteType.h"
 #include "engine/ThumbnailRecord.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QThread>
@@ -56,6 +58,14 @@ public:
     // Answers through sUpdateImage/sUpdateImageV2 with the returned id;
     // ids start at 0.
     int requestImage(const QString &url);
+    // The picture (decoded within the loader's bounds; null when refused)
+    // and its cache file.
+    using ImageDone = std::function<void(int id, const QImage &image, const QString &filePath)>;
+    // As above, and answers receiver alone by the returned id, on the GUI
+    // thread, unless it is gone by then: widgets that come by the dozen or
+    // the thousand (rows, tiles) need no connection each to the signals.
+    // A picture that never comes is never answered. GUI thread.
+    int requestImage(const QString &url, QObject *receiver, ImageDone done);
     void stop();
 
 signals:
@@ -88,6 +98,17 @@ private:
     void clearPendingSearches();
     void startThumbnail(const QSharedPointer<ThumbnailRecord> &record);
     QSharedPointer<ThumbnailRecord> takeThumbnailTask(int callbackId);
+    // GUI thread: hands a picture to the receiver of its request, if any.
+    void answerImage(int id, const QImage &image, const QString &filePath);
+    // From any thread: the request ends without a picture.
+    void dropImageReceiver(int id);
+
+    struct ImageReceiver
+    {
+        QPointer<QObject> target;
+        ImageDone done;
+    };
+    QHash<int, ImageReceiver> m_imageReceivers; // by request id; GUI thread
 
     QString m_keyword;
     QString m_searchType = QStringLiteral("Music");

@@ -52,7 +52,6 @@ MusicHomeSite::MusicHomeSite(QWidget *parent)
     inner->addWidget(m_title);
 
     connect(m_button, &QPushButton::clicked, this, &MusicHomeSite::onBtnClicked);
-    connect(Search::instance(), &Search::sUpdateImage, this, &MusicHomeSite::onUpdateImage);
 }
 
 MusicHomeSite::~MusicHomeSite() = default;
@@ -70,7 +69,10 @@ void MusicHomeSite::setUrl(QString url)
 void MusicHomeSite::setIcon(QString iconUrl)
 {
     m_icon->setPixmap(QPixmap(QStringLiteral(":/image/home_page_default_site_icon.png")));
-    m_imageId = Search::instance()->requestImage(iconUrl);
+    // Answered to this tile alone, by id.
+    m_imageId = Search::instance()->requestImage(iconUrl, this, [this](int id, const QImage &image, const QString &) {
+        onUpdateImage(id, image);
+    });
     auto *shadow = new QGraphicsDropShadowEffect(m_icon);
     shadow->setBlurRadius(16);
     shadow->setColor(QColor(0, 0, 0, 60));

@@ -76,7 +76,6 @@ void PlayerWidget::init()
     connect(playlist, &Playlist::sClearMusics, this, &PlayerWidget::onClearMusics);
     connect(playlist, &Playlist::sRefreshMusics, this, &PlayerWidget::onRefreshMusics);
     connect(playlist, &Playlist::sAddMusic, this, &PlayerWidget::onAddMusic);
-    connect(Search::instance(), &Search::sUpdateImage, this, &PlayerWidget::onUpdateImage);
 
     m_ui->playwd_progessbar->setEnabled(false);
     m_list->setPlaybackMode(LPlayerList::Loop);
@@ -452,6 +451,14 @@ void PlayerWidget::onUpdatePlayerThumbnail(int fileId)
     loadThumbnail(fileId);
 }
 
+int PlayerWidget::requestCover(const QString &url)
+{
+    // Answered to the player alone, by id.
+    return Search::instance()->requestImage(url, this, [this](int id, const QImage &image, const QString &) {
+        onUpdateImage(id, image);
+    });
+}
+
 void PlayerWidget::loadThumbnail(int fileId)
 {
     // Whatever this track shows, an answer still on its way for an earlier
@@ -470,7 +477,7 @@ void PlayerWidget::loadThumbnail(int fileId)
         return;
     const QString path = StoragePath::snapshotPath(url);
     if (!QFile::exists(path)) {
-        m_imageRequestId = Search::instance()->requestImage(url);
+        m_imageRequestId = requestCover(url);
         return;
     }
     // Decoded off the GUI thread at twice the size shown; a cached file
@@ -482,7 +489,7 @@ void PlayerWidget::loadThumbnail(int fileId)
                 return;
             m_coverDecodeId = -1;
             if (image.isNull())
-                m_imageRequestId = Search::instance()->requestImage(url);
+                m_imageRequestId = requestCover(url);
             else
                 setThumbnail(QPixmap::fromImage(image));
         },

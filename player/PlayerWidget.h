@@ -98,6 +98,8 @@ private:
     void setModeButtonStyle(QPushButton *button, const QString &image, const QString &disabledImage,
                             const QString &hoverImage);
     void loadThumbnail(int fileId);
+    // Asks the search worker for the cover at url; the answer comes by id.
+    int requestCover(const QString &url);
     void emptyPlayer();
     int sliderValueFor(qint64 position) const;
 

@@ -131,7 +131,6 @@ SearchInsListItemWd::SearchInsListItemWd(QListWidgetItem *listItem, ListItemPriv
 
     connect(m_ui.searchItemDownloadBtn, &ButtonV2::sEnter, this, &SearchInsListItemWd::onDownloadBtnEnter);
     connect(m_ui.searchItemDownloadBtn, &ButtonV2::sLeave, this, &SearchInsListItemWd::onDownloadBtnLeave);
-    connect(Search::instance(), &Search::sUpdateImageV2, this, &SearchInsListItemWd::onUpdateImage);
     connect(Ad::instance(), &Ad::sAdInfoUpdate, this, &SearchInsListItemWd::onAdInfoUpdate);
     connect(Config::instance(), &Config::sShowAdWidget, this, &SearchInsListItemWd::onAdInfoUpdate);
     connect(m_ui.batchItemCheckbox, &QPushButton::toggled, this, &BaseSearchItemObject::checkStateChanged);
@@ -437,7 +436,11 @@ void SearchInsListItemWd::setPublishedAt(const QString &text)
 void SearchInsListItemWd::setThumbnail(const QString &url)
 {
     m_thumbnailUrl = url;
-    m_imageRequestId = Search::instance()->requestImage(url);
+    // Answered to this row alone, by id.
+    m_imageRequestId =
+        Search::instance()->requestImage(url, this, [this](int id, const QImage &, const QString &filePath) {
+            onUpdateImage(id, filePath);
+        });
 }
 
 void SearchInsListItemWd::setPlayer(const QString &player)

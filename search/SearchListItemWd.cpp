@@ -96,7 +96,6 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *listItem, List
     connect(m_ui.searchItemDownloadBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemDownloadBtnClicked);
     connect(m_ui.searchItemPlayBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemPlayBtnClicked);
     connect(m_ui.searchItemTitle, &StdLabel::sClicked, this, &SearchListItemWd::onSearchItemTitleClicked);
-    connect(Search::instance(), &Search::sUpdateImageV2, this, &SearchListItemWd::onUpdateImage);
     connect(Ad::instance(), &Ad::sAdInfoUpdate, this, &SearchListItemWd::onAdInfoUpdate);
     connect(Config::instance(), &Config::sShowAdWidget, this, &SearchListItemWd::onAdInfoUpdate);
     connect(User::instance(), &User::sUserInfoUpdate, this, &SearchListItemWd::onUserInfoUpdate);
@@ -204,7 +203,10 @@ void SearchListItemWd::setThumbnail(const QString &url)
     m_thumbnailUrl = url;
     const int uuid = getUuid();
     if (uuid == -1 || !thumbnailCache.contains(uuid)) {
-        m_imageRequestId = Search::instance()->requestImage(url);
+        // Answered to this row alone, by id.
+        m_imageRequestId = Search::instance()->requestImage(url, this, [this](int id, const QImage &, const QString &filePath) {
+            onUpdateImage(id, filePath);
+        });
         return;
     }
     m_pictureDecodeId = PictureLoader::instance()->load(

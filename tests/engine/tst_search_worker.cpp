@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
+#include "app/PictureTransfers.h"
 #include "app/StoragePath.h"
 #include "engine/Search.h"
 #include "engine/Zarovudoridera.h"
@@ -9,6 +10,7 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 
+#include <QSemaphore>
 #include <QtTest>
 
 // The search worker over the real engine, which answers searches from its
@@ -32,6 +34,8 @@ private slots:
     void thumbnailPublishedOnlyWhenWholeTaskEnds();
     void thumbnailsOnlyFromOwnOrPublicOrigins();
     void bombPictureAnswersNoPicture();
+    void answersReachTheirReceiverById();
+    void fileAnotherTransferWritesIsLeftAlone();
 
 private:
     Search *s() { return Search::instance(); }
@@ -432,6 +436,83 @@ void TestSearchWorker::bombPictureAnswersNoPicture()
     QVERIFY(!QFile::exists(StoragePath::snapshotPath(url)));
     QCOMPARE(m_server.requestCount(QStringLiteral("/bomb.png")), 1);
     QVERIFY(bounds.held());
+}
+
+void TestSearchWorker::answersReachTheirReceiverById()
+{
+    // Rows and tiles by the dozen ask for pictures: each hears its own
+    // answer, and one gone before it hears nothing.
+    QStringList urls;
+    for (const char *name : {"/by-id-1.png", "/by-id-2.png", "/by-id-3.png"}) {
+        urls << m_server.url(QString::fromLatin1(name));
+        QFile cache(StoragePath::snapshotPath(urls.last()));
+        QVERIFY(cache.open(QIODevice::WriteOnly));
+        cache.write(pngBytes());
+    }
+    QObject first;
+    QObject second;
+    auto *gone = new QObject;
+    QHash<QObject *, QList<int>> heard;
+    QStringList files;
+    const auto listen = [&](QObject *receiver) {
+        return [&heard, &files, receiver](int id, const QImage &image, const QString &filePath) {
+            if (image.size() == QSize(48, 48))
+                heard[receiver] << id;
+            files << filePath;
+        };
+    };
+    QSignalSpy paths(s(), &Search::sUpdateImageV2);
+    const int firstId = s()->requestImage(urls.at(0), &first, listen(&first));
+    const int goneId = s()->requestImage(urls.at(1), gone, listen(gone));
+    const int secondId = s()->requestImage(urls.at(2), &second, listen(&second));
+    delete gone;
+    QTRY_COMPARE(paths.size(), 3);
+    QTRY_COMPARE(files.size(), 2);
+    QCOMPARE(heard.value(&first), QList<int>{firstId});
+    QCOMPARE(heard.value(&second), QList<int>{secondId});
+    QVERIFY(!heard.contains(gone));
+    QVERIFY(firstId != goneId && secondId != goneId);
+    QCOMPARE(files, QStringList({StoragePath::snapshotPath(urls.at(0)), StoragePath::snapshotPath(urls.at(2))}));
+}
+
+void TestSearchWorker::fileAnotherTransferWritesIsLeftAlone()
+{
+    // Another transfer has written the head of the picture so far (half a
+    // JPEG decodes, its lower half grey); the picture is held back until
+    // that one has ended.
+    QImage picture(200, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG");
+    const auto release = QSharedPointer<QSemaphore>::create();
+    m_server.setHandler(QStringLiteral("/written.png"), [release, jpeg](const TestServer::Request &) {
+        release->tryAcquire(1, 10000);
+        return TestServer::Route::text(jpeg, "image/jpeg");
+    });
+    const QString url = m_server.url(QStringLiteral("/written.png"));
+    const QString cache = StoragePath::snapshotPath(url);
+    QFile half(cache);
+    QVERIFY(half.open(QIODevice::WriteOnly));
+    half.write(jpeg.left(jpeg.size() / 2));
+    half.close();
+    const int other = PictureTransfers::starting(cache);
+    PictureTransfers::started(other, 900100);
+
+    QueuedSpy images(s(), &Search::sUpdateImage);
+    const int id = s()->requestImage(url);
+    // Not read: asked of the site, once the other transfer has ended.
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/written.png"), 1, 10000));
+    QCOMPARE(images.size(), 0);
+    PictureTransfers::ended(900100);
+    release->release();
+    QTRY_COMPARE_WITH_TIMEOUT(images.size(), 1, 10000);
+    QCOMPARE(images.first().at(0).toInt(), id);
+    const QImage shown = images.first().at(1).value<QImage>();
+    QCOMPARE(shown.size(), QSize(200, 200));
+    QVERIFY(qAbs(shown.pixelColor(100, 190).blue() - QColor(Qt::darkBlue).blue()) < 16);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/written.png")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSearchWorker)
