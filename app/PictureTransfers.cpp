@@ -22,8 +22,10 @@ struct State
 
 State &state()
 {
-    static State s;
-    return s;
+    // Never destroyed: engine threads still end tasks while the program's
+    // statics go.
+    static State *s = new State;
+    return *s;
 }
 
 } // namespace
