@@ -34,6 +34,8 @@ private slots:
     void refusedTaskFails();
     void pauseAndResumeKeepTheTask();
     void resumeRightAfterPause();
+    void finishedFileFollowsTheUmask_data();
+    void finishedFileFollowsTheUmask();
     void unsafeRequestPaths_data();
     void unsafeRequestPaths();
     void unsafeExtensionOfAnItem();
@@ -436,6 +438,83 @@ void TestDownloadFlow::resumeRightAfterPause()
     QFile file(DownloadFixture::downloadFolder() + QStringLiteral("video/Quick.mp4"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), TestServer::patternData(0, size));
+}
+
+void TestDownloadFlow::finishedFileFollowsTheUmask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("077") << 077 << 0600;
+    QTest::newRow("002") << 002 << 0664;
+}
+
+namespace {
+
+// The program learns its umask once per process: each mask is tried in a
+// process of its own, started with it.
+class UmaskProcess : public QProcess
+{
+public:
+    explicit UmaskProcess(mode_t mask)
+        : m_mask(mask)
+    {
+    }
+
+protected:
+    void setupChildProcess() override { ::umask(m_mask); }
+
+private:
+    mode_t m_mask;
+};
+
+const char kUmaskChild[] = "VELKORA_TEST_UMASK_CHILD";
+
+} // namespace
+
+void TestDownloadFlow::finishedFileFollowsTheUmask()
+{
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    if (qEnvironmentVariableIsSet(kUmaskChild)) {
+        // In the child, started with the mask (umask() tells it by setting
+        // it, here to the same value): a download filed under it.
+        QCOMPARE(int(::umask(mask)), mask);
+        const qint64 size = 20000;
+        m_server.setRoute(QStringLiteral("/media/masked.mp4"), TestServer::Route::generated(size));
+        QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+        DataManage::instance()->addDownload(videoRequest(QStringLiteral("Masked"), m_server.url(QStringLiteral("/watch/9")),
+                                                         m_server.url(QStringLiteral("/media/masked.mp4")), 720),
+                                            false);
+        QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 15000);
+        const QString target = DownloadFixture::downloadFolder() + QStringLiteral("video/Masked.mp4");
+        QCOMPARE(QFileInfo(target).size(), size);
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), mode);
+        return;
+    }
+
+    // A home, data folders and temporary folder of the child's own.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+        const QString folder = root.filePath(QString::fromLatin1(name));
+        QVERIFY(QDir().mkpath(folder));
+        env.insert(QString::fromLatin1(name), folder);
+    }
+    env.insert(QString::fromLatin1(kUmaskChild), QStringLiteral("1"));
+    UmaskProcess child{mode_t(mask)};
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("finishedFileFollowsTheUmask:") + QString::fromLatin1(QTest::currentDataTag())});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    // The child ran the download and its check, not nothing.
+    QVERIFY2(output.contains("PASS   : TestDownloadFlow::finishedFileFollowsTheUmask(" + QByteArray(QTest::currentDataTag())),
+             output.constData());
 }
 
 void TestDownloadFlow::unsafeRequestPaths_data()
