@@ -26,6 +26,8 @@ private slots:
     void cleanup();
     void videoEndToEnd();
     void videoAndAudioMerged();
+    void audioBadgeTellsTheFilesRate_data();
+    void audioBadgeTellsTheFilesRate();
     void requestFields();
     void failedTransfers_data();
     void failedTransfers();
@@ -215,6 +217,64 @@ void TestDownloadFlow::videoAndAudioMerged()
     QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 20000);
     const QString target = DownloadFixture::downloadFolder() + QStringLiteral("video/Both.mp4");
     QVERIFY(QFileInfo(target).size() > video.size());
+}
+
+void TestDownloadFlow::audioBadgeTellsTheFilesRate_data()
+{
+    QTest::addColumn<QStringList>("encode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("rate"); // 0: the converted file's, as ffprobe reads it
+
+    // A song kept as it came, at a rate other than the one asked for.
+    QTest::newRow("kept at 320k, asked 128k")
+        << QStringList{"-c:a", "libmp3lame", "-b:a", "320k"} << "kept.mp3" << 128 << 320;
+    // A sound that is no MP3 is converted, at the rate the encoder chooses.
+    QTest::newRow("converted, asked 320k") << QStringList{"-c:a", "aac", "-b:a", "96k", "-f", "mp4"}
+                                           << "sound.m4a" << 320 << 0;
+}
+
+void TestDownloadFlow::audioBadgeTellsTheFilesRate()
+{
+    QFETCH(QStringList, encode);
+    QFETCH(QString, name);
+    QFETCH(int, asked);
+    QFETCH(int, rate);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg makes the sound");
+    const QByteArray sound =
+        mediaFile(QStringList{"-f", "lavfi", "-i", "anoisesrc=d=2:a=0.3"} + encode, name);
+    QVERIFY(!sound.isEmpty());
+    const QString path = QStringLiteral("/media/") + name;
+    m_server.setRoute(path, TestServer::Route::text(sound, "application/octet-stream"));
+    const QString title = QStringLiteral("Rate ") + QString::fromLatin1(QTest::currentDataTag()).left(4);
+    const QJsonObject info{{QStringLiteral("bit"), QStringLiteral("1")},
+                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("link"), m_server.url(path)},
+                                                                 {QStringLiteral("quality"), asked}}}};
+    QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+    DataManage::instance()->addDownload(QJsonObject{{QStringLiteral("name"), title},
+                                                    {QStringLiteral("type"), QStringLiteral("music")},
+                                                    {QStringLiteral("ext"), QStringLiteral("mp3")},
+                                                    {QStringLiteral("downloadUrl"), m_server.url("/watch/rate")},
+                                                    {QStringLiteral("downloadInfo"), info}},
+                                        false);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 30000);
+    const LibraryItemPtr item = complete.first().first().value<LibraryItemPtr>();
+    QVERIFY(item);
+    if (rate == 0) {
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                                                "stream=bit_rate", "-of", "default=nw=1:nk=1", item->path});
+        QVERIFY(probe.waitForFinished(30000));
+        rate = int(std::lround(probe.readAllStandardOutput().trimmed().toDouble() / 1000));
+        QVERIFY(rate > 0 && rate != asked);
+    }
+    // What the rows' badges show, now and after the next start.
+    QCOMPARE(item->quality, rate);
+    const LibraryItemPtr row = Database::instance()->getLibraryItem(item->insert_time);
+    QVERIFY(row);
+    QCOMPARE(row->quality, rate);
+    // The rate asked for stays with the request.
+    QCOMPARE(row->spec_quality, asked);
 }
 
 void TestDownloadFlow::requestFields()
