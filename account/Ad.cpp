@@ -177,28 +177,28 @@ void Ad::retryLater(int delayMs)
     QTimer::singleShot(delayMs, this, &Ad::requestAd);
 }
 
-// A service that answers, but with no list, answers the same way the next
-// time: asked every 3 s it would get 20 requests a minute for the whole
-// session. Waits of 3 s, 6 s, 12 s ... up to ten minutes.
-void Ad::retryAfterNoList()
+// A service that is down, or answers but with no list, answers the same
+// way the next time: asked every 3 s it would get 20 requests a minute for
+// the whole session. Waits of 3 s, 6 s, 12 s ... up to ten minutes.
+void Ad::retryWithBackOff()
 {
     qint64 delay = m_retryDelayMs;
-    for (int i = 0; i < m_noListAnswers && delay < kMaxNoListDelayMs; ++i)
+    for (int i = 0; i < m_failedAnswers && delay < kMaxRetryDelayMs; ++i)
         delay *= 2;
-    ++m_noListAnswers;
-    retryLater(int(qMin<qint64>(delay, kMaxNoListDelayMs)));
+    ++m_failedAnswers;
+    retryLater(int(qMin<qint64>(delay, kMaxRetryDelayMs)));
 }
 
 void Ad::onNetworkAdFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        retryLater(m_retryDelayMs);
+        retryWithBackOff();
         return;
     }
     const QByteArray body = reply->readAll().trimmed();
     if (body.isEmpty()) {
-        retryLater(m_retryDelayMs);
+        retryWithBackOff();
         return;
     }
     qDebug("[Json]: %s", body.constData());
@@ -207,7 +207,7 @@ void Ad::onNetworkAdFinished(QNetworkReply *reply)
     if (error.error != QJsonParseError::NoError)
         return;
     if (!doc.isObject()) {
-        retryAfterNoList();
+        retryWithBackOff();
         return;
     }
     const QJsonObject answer = doc.object();
@@ -217,10 +217,10 @@ void Ad::onNetworkAdFinished(QNetworkReply *reply)
     m_serverDataLoaded = true;
     const QJsonValue data = answer.value(QStringLiteral("data"));
     if (!data.isArray()) {
-        retryAfterNoList();
+        retryWithBackOff();
         return;
     }
-    m_noListAnswers = 0;
+    m_failedAnswers = 0;
     const QJsonArray list = data.toArray();
     // A list is kept only once it parsed: a broken one would otherwise
     // replace the good cache, and asking again brings the same list back.

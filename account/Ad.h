@@ -22,8 +22,9 @@ class Ad : public QObject
     Q_OBJECT
 public:
     static constexpr int kMaxPictureRetries = 2;
-    // The longest wait before asking again after answers that are no list.
-    static constexpr int kMaxNoListDelayMs = 10 * 60 * 1000;
+    // The longest wait before asking again after failed requests or
+    // answers that are no list.
+    static constexpr int kMaxRetryDelayMs = 10 * 60 * 1000;
 
     static Ad *instance();
     static void release();
@@ -62,8 +63,9 @@ private:
     ~Ad() override;
 
     void retryLater(int delayMs);
-    // After an answer that is no list: the wait doubles with each one.
-    void retryAfterNoList();
+    // After a failed request or an answer that is no list: the wait
+    // doubles with each one in a row.
+    void retryWithBackOff();
     void downloadPicture(const std::shared_ptr<AdItem> &item);
     void publish(const std::shared_ptr<AdItem> &item);
     std::shared_ptr<AdItem> takePending(int callbackId);
@@ -80,7 +82,7 @@ private:
     std::map<QString, std::shared_ptr<AdItem>> m_items;
     QMutex m_mutex;
     int m_retryDelayMs = 3000;
-    // Answers in a row that were no list.
-    int m_noListAnswers = 0;
+    // Requests in a row that failed or brought no list.
+    int m_failedAnswers = 0;
     int m_pictureRetryDelayMs = 3000;
 };

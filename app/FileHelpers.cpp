@@ -105,10 +105,12 @@ mode_t processUmask()
 {
     // umask() cannot be read without setting it, which races with the
     // threads that create files; the kernel tells it here since Linux 4.7.
+    // The file reports a size of 0, so atEnd() holds before the first
+    // read: it is read whole, until read() gives nothing more.
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly)) {
-        while (!status.atEnd()) {
-            const QByteArray line = status.readLine();
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray &line : lines) {
             bool ok = false;
             const uint mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
             if (ok)

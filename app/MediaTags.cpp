@@ -173,8 +173,11 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
             if (scaled.isNull() || !scaled.save(coverInput, "JPEG", 100))
                 return -1;
         }
-        args << QStringLiteral("-i") << coverInput << QStringLiteral("-map") << QStringLiteral("0")
-             << QStringLiteral("-map") << QStringLiteral("1") << QStringLiteral("-c:v:1") << QStringLiteral("jpeg");
+        // The sound of the media and the prepared JPEG as it is: a cover the
+        // file already carries is left out, so the new one is its only
+        // front cover.
+        args << QStringLiteral("-i") << coverInput << QStringLiteral("-map") << QStringLiteral("0:a")
+             << QStringLiteral("-map") << QStringLiteral("1:v") << QStringLiteral("-c:v") << QStringLiteral("copy");
     }
     args << QStringLiteral("-c:a") << QStringLiteral("copy");
     const QPair<QString, QString> tags[] = {{QStringLiteral("title"), title},

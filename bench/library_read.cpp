@@ -10,6 +10,11 @@
 // takes longer on the clock, not on the CPU), and each read of ours is
 // paired with a read of the shell right after it: the verdict is the
 // median of the pairs' ratios, which a slow spell moves in neither.
+//
+// It says on which processor and at which load it ran, and the page faults
+// of each side: a read that keeps its records touches fresh memory the
+// shell never needs, and what a first touch costs differs widely between
+// machines (virtual ones above all).
 #include "app/CryptoConstants.h"
 #include "app/StoragePath.h"
 #include "app/UrlCrypto.h"
@@ -18,11 +23,13 @@
 #include "store/LibraryRowReader.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <vector>
@@ -41,6 +48,13 @@ const double kMaxRatio = 1.2;
 const int kRuns = 11;
 const char kReadArgument[] = "--first-read";
 
+// One timed read: its CPU time and the page faults it caused.
+struct Cost
+{
+    qint64 cpuNs = -1;
+    long faults = 0;
+};
+
 qint64 processCpuNs()
 {
     timespec now{};
@@ -53,8 +67,42 @@ QString librarySql()
     return LibraryRowReader::selection() + QStringLiteral("ORDER BY fileId DESC");
 }
 
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// "AMD EPYC, 8 cores"
+QString processorText()
+{
+    QFile info(QStringLiteral("/proc/cpuinfo"));
+    QString model = QStringLiteral("unknown processor");
+    // Reported with a size of 0: read whole, not line by line to atEnd().
+    if (info.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : info.readAll().split('\n')) {
+            if (line.startsWith("model name")) {
+                model = QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+                break;
+            }
+        }
+    }
+    return model + QStringLiteral(", %1 cores").arg(QThread::idealThreadCount());
+}
+
+// The load averages over 1, 5 and 15 minutes.
+QString loadText()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (!load.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    const QList<QByteArray> fields = load.readAll().split(' ');
+    return fields.size() >= 3 ? QString::fromLatin1(fields.mid(0, 3).join(' ')) : QStringLiteral("unknown");
+}
+
 // In the child: the first read of the store the parent made. Prints the
-// CPU nanoseconds it took and the number of rows.
+// CPU nanoseconds it took, the number of rows and its page faults.
 int firstRead(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -62,12 +110,14 @@ int firstRead(int argc, char **argv)
     LibraryData reader;
     reader.doInit();
     const QString sql = librarySql();
+    const long faults = minorFaults();
     const qint64 start = processCpuNs();
     const QVector<LibraryItemPtr> items = reader.queryLibraryItems(sql);
     const qint64 elapsed = processCpuNs() - start;
+    const long readFaults = minorFaults() - faults;
     if (items.isEmpty() || !items.first()->downloadUrl.startsWith(QLatin1String("https://")))
         return 2;
-    out << elapsed << ' ' << items.size() << '\n';
+    out << elapsed << ' ' << items.size() << ' ' << readFaults << '\n';
     return 0;
 }
 
@@ -92,22 +142,28 @@ void fillStore(int rows)
     db->commit();
 }
 
-// Our read in a fresh process; -1 when it fails or reads the wrong count.
-qint64 timeOurs(const QString &program, int rows)
+// Our read in a fresh process; a CPU time of -1 when it fails or reads the
+// wrong count.
+Cost timeOurs(const QString &program, int rows)
 {
     QProcess process;
     process.start(program, {QString::fromLatin1(kReadArgument)});
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return -1;
+        return Cost();
     const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-    bool ok = fields.size() == 2 && fields.at(1).toInt() == rows;
-    const qint64 elapsed = ok ? fields.at(0).toLongLong(&ok) : -1;
-    return ok ? elapsed : -1;
+    bool ok = fields.size() == 3 && fields.at(1).toInt() == rows;
+    Cost cost;
+    cost.cpuNs = ok ? fields.at(0).toLongLong(&ok) : -1;
+    cost.faults = ok ? fields.at(2).toLong(&ok) : 0;
+    if (!ok)
+        cost.cpuNs = -1;
+    return cost;
 }
 
 // The CPU time of the shell's whole run, its start included, as the earlier
-// wall-clock figures were; -1 when it fails or takes over a minute.
-qint64 timeShell(const QString &sqlite3)
+// wall-clock figures were; a CPU time of -1 when it fails or takes over a
+// minute.
+Cost timeShell(const QString &sqlite3)
 {
     QByteArray program = QFile::encodeName(sqlite3);
     QByteArray database = QFile::encodeName(StoragePath::databasePath());
@@ -120,7 +176,7 @@ qint64 timeShell(const QString &sqlite3)
     const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, args, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        return -1;
+        return Cost();
     // wait4 is what reports a child's CPU time; polled, so a hung shell
     // ends the benchmark instead of holding it.
     int status = 0;
@@ -133,13 +189,16 @@ qint64 timeShell(const QString &sqlite3)
     if (reaped == 0) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
-        return -1;
+        return Cost();
     }
     if (reaped != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
+        return Cost();
     const qint64 micros = qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
         + usage.ru_stime.tv_usec;
-    return micros * 1000;
+    Cost cost;
+    cost.cpuNs = micros * 1000;
+    cost.faults = usage.ru_minflt;
+    return cost;
 }
 
 template<typename T>
@@ -172,31 +231,40 @@ int main(int argc, char **argv)
         return 2;
     }
     fillStore(rows);
+    const QString loadBefore = loadText();
 
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<qint64> ours;
     std::vector<qint64> shell;
     std::vector<double> ratios;
+    std::vector<long> ourFaults;
+    std::vector<long> shellFaults;
     for (int i = 0; i < kRuns; ++i) {
-        const qint64 read = timeOurs(self, rows);
-        const qint64 selected = timeShell(sqlite3);
-        if (read < 0 || selected <= 0) {
+        const Cost read = timeOurs(self, rows);
+        const Cost selected = timeShell(sqlite3);
+        if (read.cpuNs < 0 || selected.cpuNs <= 0) {
             out << "benchmark failed in run " << i + 1 << " of " << kRuns << "\n";
             return 2;
         }
-        ours.push_back(read);
-        shell.push_back(selected);
-        ratios.push_back(double(read) / double(selected));
+        ours.push_back(read.cpuNs);
+        shell.push_back(selected.cpuNs);
+        ratios.push_back(double(read.cpuNs) / double(selected.cpuNs));
+        ourFaults.push_back(read.faults);
+        shellFaults.push_back(selected.faults);
     }
 
     const qint64 oursMedian = median(ours);
     const qint64 shellMedian = median(shell);
     const double ratio = median(ratios);
-    out << "rows: " << rows << " (CPU time, median of " << kRuns << " fresh processes each)\n"
+    out << "machine: " << processorText() << "; load average " << loadBefore << " before, " << loadText()
+        << " after\n"
+        << "rows: " << rows << " (CPU time, median of " << kRuns << " fresh processes each)\n"
         << "LibraryData: " << oursMedian / 1e6 << " ms (" << *std::min_element(ours.begin(), ours.end()) / 1e6
-        << " to " << *std::max_element(ours.begin(), ours.end()) / 1e6 << ")\n"
+        << " to " << *std::max_element(ours.begin(), ours.end()) / 1e6 << "), " << median(ourFaults)
+        << " page faults in the read\n"
         << "sqlite3:     " << shellMedian / 1e6 << " ms (" << *std::min_element(shell.begin(), shell.end()) / 1e6
-        << " to " << *std::max_element(shell.begin(), shell.end()) / 1e6 << ")\n"
+        << " to " << *std::max_element(shell.begin(), shell.end()) / 1e6 << "), " << median(shellFaults)
+        << " page faults in its whole run\n"
         << "ratio:       " << ratio << " (median of the runs' ratios; at most " << kMaxRatio << ")\n";
     return ratio <= kMaxRatio ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
 #include "app/TextHelpers.h"
+#include "engine/Mp3BitRate.h"
 #include "engine/SubtitleDownloader.h"
 #include "engine/Zarovudoridera.h"
 #include "store/Database.h"
@@ -122,6 +123,17 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
 
     Database::instance()->updateLibraryFile(fileId, item->filesize, item->medialocation, item->relativepath,
                                             item->duration);
+    // The badge tells the rate of the filed file, not the one asked for
+    // (which spec_quality keeps): a page seldom tells an audio's rate, so a
+    // song may come at a rate other than the one asked, and a converted
+    // sound has the rate its encoder chose.
+    const int bitRate = kind == MEDIA_AUDIO && item->format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0
+        ? mp3BitRateKbps(item->path)
+        : 0;
+    if (bitRate > 0 && bitRate != item->quality) {
+        item->quality = bitRate;
+        Database::instance()->updateLibraryQuality(fileId, bitRate);
+    }
     {
         QMutexLocker locker(&m_itemMutex);
         m_taskMap.remove(item->getDownloadCallbackId());

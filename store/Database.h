@@ -121,6 +121,9 @@ public:
     void updateLibraryFile(int insertTime, qint64 filesize, int medialocation, QString relativepath,
                            QString duration);
     void updateLibraryFileSize(int insertTime, qint64 filesize);
+    // The quality the finished file has, which the badge shows; the one
+    // asked for stays in spec_quality.
+    void updateLibraryQuality(int insertTime, int quality);
     void updateLibraryLocationId(int insertTime, int locationId);
     void deleteLibraryItem(int insertTime);
     void deleteLibraryItems(QVector<int> insertTimes);

@@ -230,6 +230,12 @@ void Database::updateLibraryFileSize(int insertTime, qint64 filesize)
     exec(QStringLiteral("UPDATE library SET filesize=? WHERE insert_time=?"), {filesize, insertTime});
 }
 
+void Database::updateLibraryQuality(int insertTime, int quality)
+{
+    m_libraryWrites.waitUntilWritten({insertTime});
+    exec(QStringLiteral("UPDATE library SET quality=? WHERE insert_time=?"), {quality, insertTime});
+}
+
 void Database::updateLibraryLocationId(int insertTime, int locationId)
 {
     m_libraryWrites.waitUntilWritten({insertTime});

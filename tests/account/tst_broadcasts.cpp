@@ -84,6 +84,8 @@ QString indented(const QJsonArray &list)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TestServer::Route)
+
 // The broadcasts service with its list from a local server and its
 // pictures fetched through the real engine.
 class TestBroadcasts : public QObject
@@ -253,18 +255,25 @@ void TestBroadcasts::errorCodeEndsWithoutRetry()
 
 void TestBroadcasts::answersWithoutAListBackOff_data()
 {
-    QTest::addColumn<QByteArray>("body");
-    QTest::newRow("data not a list") << QByteArray(R"({"code":{"error":"00000","msg":""},"data":{}})");
-    QTest::newRow("not an object") << QByteArray("[1, 2]");
+    QTest::addColumn<TestServer::Route>("route");
+    const auto json = [](const QByteArray &body, int status = 200) { return TestServer::Route::json(body, status); };
+    QTest::newRow("data not a list") << json(R"({"code":{"error":"00000","msg":""},"data":{}})");
+    QTest::newRow("not an object") << json("[1, 2]");
+    QTest::newRow("empty body") << json("");
+    QTest::newRow("blank body") << json(" \r\n");
+    QTest::newRow("server error") << json(R"({"code":{"error":"00000","msg":""},"data":[]})", 503);
+    TestServer::Route dropped = json(R"({"code":{"error":"00000","msg":""},"data":[]})");
+    dropped.closeAfterBytes = 0;
+    QTest::newRow("connection dropped") << dropped;
 }
 
-// Each such answer doubles the wait before the next request (50 ms here,
-// 3 s in the program): 50, 100, 200, 400 ms.
+// Each such answer, and each request that fails, doubles the wait before
+// the next request (50 ms here, 3 s in the program): 50, 100, 200, 400 ms.
 void TestBroadcasts::answersWithoutAListBackOff()
 {
-    QFETCH(QByteArray, body);
+    QFETCH(TestServer::Route, route);
     Ad *ad = startAd();
-    m_server.setRoute(m_adPath, TestServer::Route::json(body));
+    m_server.setRoute(m_adPath, route);
     ad->requestAd();
     QVERIFY(m_server.waitForRequests(m_adPath, 5, 20000));
     const QList<TestServer::Request> requests = m_server.requests(m_adPath);

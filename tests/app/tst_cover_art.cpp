@@ -58,6 +58,7 @@ private slots:
     void failureLeavesMediaAlone_data();
     void failureLeavesMediaAlone();
     void missingMediaStartsNothing();
+    void realFfmpegTagsAnMp3_data();
     void realFfmpegTagsAnMp3();
     void disguisedPlaylistPullsNothingIn();
     void thumbnailIsCachedByAddress();
@@ -155,8 +156,8 @@ void TestCoverArt::exactArgv()
                          QStringLiteral("-protocol_whitelist"), QStringLiteral("file"), QStringLiteral("-i"), m_media};
     if (withCover) {
         expected << QStringLiteral("-i") << snapshot + QStringLiteral(".jpg") << QStringLiteral("-map")
-                 << QStringLiteral("0") << QStringLiteral("-map") << QStringLiteral("1")
-                 << QStringLiteral("-c:v:1") << QStringLiteral("jpeg");
+                 << QStringLiteral("0:a") << QStringLiteral("-map") << QStringLiteral("1:v")
+                 << QStringLiteral("-c:v") << QStringLiteral("copy");
     }
     expected << QStringLiteral("-c:a") << QStringLiteral("copy");
     if (!title.isEmpty())
@@ -230,8 +231,17 @@ void TestCoverArt::missingMediaStartsNothing()
     QCOMPARE(m_server.requestCount(QStringLiteral("/cover.png")), 0);
 }
 
+void TestCoverArt::realFfmpegTagsAnMp3_data()
+{
+    QTest::addColumn<bool>("ownCover");
+    QTest::newRow("no cover of its own") << false;
+    // Most songs from sites come with one.
+    QTest::newRow("a cover of its own") << true;
+}
+
 void TestCoverArt::realFfmpegTagsAnMp3()
 {
+    QFETCH(bool, ownCover);
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
     if (ffmpeg.isEmpty() || ffprobe.isEmpty())
@@ -240,16 +250,21 @@ void TestCoverArt::realFfmpegTagsAnMp3()
     QCOMPARE(ffmpegProgram(), ffmpeg);
 
     QFile::remove(m_media);
-    QProcess make;
-    make.start(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                        QStringLiteral("sine=frequency=440:duration=1"), QStringLiteral("-c:a"),
-                        QStringLiteral("libmp3lame"), m_media});
-    QVERIFY(make.waitForFinished(30000));
-    QCOMPARE(make.exitCode(), 0);
+    QStringList make{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("sine=frequency=440:duration=1")};
+    if (ownCover) {
+        // A 64 x 32 PNG cover and tags of the song's own.
+        const QString old = m_dir.filePath(QStringLiteral("old-cover.png"));
+        QVERIFY(writeAll(old, pngBytes(64, 32)));
+        make << QStringLiteral("-i") << old << QStringLiteral("-map") << QStringLiteral("0") << QStringLiteral("-map")
+             << QStringLiteral("1") << QStringLiteral("-c:v") << QStringLiteral("copy") << QStringLiteral("-id3v2_version")
+             << QStringLiteral("3") << QStringLiteral("-metadata") << QStringLiteral("title=Old Title");
+    }
+    make << QStringLiteral("-c:a") << QStringLiteral("libmp3lame") << m_media;
+    QCOMPARE(QProcess::execute(ffmpeg, make), 0);
     const QString coverUrl = m_server.url(QStringLiteral("/real-cover.png"));
     QVERIFY(writeAll(StoragePath::snapshotPath(coverUrl), pngBytes(200, 200)));
-    // A square picture becomes 150 x 150.
 
     QCOMPARE(embedMediaTags(m_media, coverUrl, QStringLiteral("Sine Song"), QStringLiteral("Test Artist"),
                             QString(), QString()),
@@ -264,13 +279,21 @@ void TestCoverArt::realFfmpegTagsAnMp3()
     const QJsonObject tags = info.value(QStringLiteral("format")).toObject().value(QStringLiteral("tags")).toObject();
     QCOMPARE(tags.value(QStringLiteral("title")).toString(), QStringLiteral("Sine Song"));
     QCOMPARE(tags.value(QStringLiteral("artist")).toString(), QStringLiteral("Test Artist"));
-    bool picture = false;
-    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
-        const QJsonObject disposition = stream.toObject().value(QStringLiteral("disposition")).toObject();
-        if (disposition.value(QStringLiteral("attached_pic")).toInt() == 1)
-            picture = true;
+    QStringList pictures;
+    int sounds = 0;
+    for (const QJsonValue &value : info.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject stream = value.toObject();
+        if (stream.value(QStringLiteral("codec_type")).toString() == QLatin1String("audio"))
+            ++sounds;
+        if (stream.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("attached_pic")).toInt() == 1)
+            pictures << QStringLiteral("%1 %2x%3")
+                            .arg(stream.value(QStringLiteral("codec_name")).toString())
+                            .arg(stream.value(QStringLiteral("width")).toInt())
+                            .arg(stream.value(QStringLiteral("height")).toInt());
     }
-    QVERIFY(picture);
+    QCOMPARE(sounds, 1);
+    // One front cover, the new one: the square picture as a 150 x 150 JPEG.
+    QCOMPARE(pictures, QStringList{QStringLiteral("mjpeg 150x150")});
 }
 
 void TestCoverArt::disguisedPlaylistPullsNothingIn()

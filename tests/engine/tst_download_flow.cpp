@@ -26,6 +26,8 @@ private slots:
     void cleanup();
     void videoEndToEnd();
     void videoAndAudioMerged();
+    void audioBadgeTellsTheFilesRate_data();
+    void audioBadgeTellsTheFilesRate();
     void requestFields();
     void failedTransfers_data();
     void failedTransfers();
@@ -34,6 +36,8 @@ private slots:
     void refusedTaskFails();
     void pauseAndResumeKeepTheTask();
     void resumeRightAfterPause();
+    void finishedFileFollowsTheUmask_data();
+    void finishedFileFollowsTheUmask();
     void unsafeRequestPaths_data();
     void unsafeRequestPaths();
     void unsafeExtensionOfAnItem();
@@ -213,6 +217,64 @@ void TestDownloadFlow::videoAndAudioMerged()
     QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 20000);
     const QString target = DownloadFixture::downloadFolder() + QStringLiteral("video/Both.mp4");
     QVERIFY(QFileInfo(target).size() > video.size());
+}
+
+void TestDownloadFlow::audioBadgeTellsTheFilesRate_data()
+{
+    QTest::addColumn<QStringList>("encode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("rate"); // 0: the converted file's, as ffprobe reads it
+
+    // A song kept as it came, at a rate other than the one asked for.
+    QTest::newRow("kept at 320k, asked 128k")
+        << QStringList{"-c:a", "libmp3lame", "-b:a", "320k"} << "kept.mp3" << 128 << 320;
+    // A sound that is no MP3 is converted, at the rate the encoder chooses.
+    QTest::newRow("converted, asked 320k") << QStringList{"-c:a", "aac", "-b:a", "96k", "-f", "mp4"}
+                                           << "sound.m4a" << 320 << 0;
+}
+
+void TestDownloadFlow::audioBadgeTellsTheFilesRate()
+{
+    QFETCH(QStringList, encode);
+    QFETCH(QString, name);
+    QFETCH(int, asked);
+    QFETCH(int, rate);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg makes the sound");
+    const QByteArray sound =
+        mediaFile(QStringList{"-f", "lavfi", "-i", "anoisesrc=d=2:a=0.3"} + encode, name);
+    QVERIFY(!sound.isEmpty());
+    const QString path = QStringLiteral("/media/") + name;
+    m_server.setRoute(path, TestServer::Route::text(sound, "application/octet-stream"));
+    const QString title = QStringLiteral("Rate ") + QString::fromLatin1(QTest::currentDataTag()).left(4);
+    const QJsonObject info{{QStringLiteral("bit"), QStringLiteral("1")},
+                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("link"), m_server.url(path)},
+                                                                 {QStringLiteral("quality"), asked}}}};
+    QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+    DataManage::instance()->addDownload(QJsonObject{{QStringLiteral("name"), title},
+                                                    {QStringLiteral("type"), QStringLiteral("music")},
+                                                    {QStringLiteral("ext"), QStringLiteral("mp3")},
+                                                    {QStringLiteral("downloadUrl"), m_server.url("/watch/rate")},
+                                                    {QStringLiteral("downloadInfo"), info}},
+                                        false);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 30000);
+    const LibraryItemPtr item = complete.first().first().value<LibraryItemPtr>();
+    QVERIFY(item);
+    if (rate == 0) {
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                                                "stream=bit_rate", "-of", "default=nw=1:nk=1", item->path});
+        QVERIFY(probe.waitForFinished(30000));
+        rate = int(std::lround(probe.readAllStandardOutput().trimmed().toDouble() / 1000));
+        QVERIFY(rate > 0 && rate != asked);
+    }
+    // What the rows' badges show, now and after the next start.
+    QCOMPARE(item->quality, rate);
+    const LibraryItemPtr row = Database::instance()->getLibraryItem(item->insert_time);
+    QVERIFY(row);
+    QCOMPARE(row->quality, rate);
+    // The rate asked for stays with the request.
+    QCOMPARE(row->spec_quality, asked);
 }
 
 void TestDownloadFlow::requestFields()
@@ -436,6 +498,83 @@ void TestDownloadFlow::resumeRightAfterPause()
     QFile file(DownloadFixture::downloadFolder() + QStringLiteral("video/Quick.mp4"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), TestServer::patternData(0, size));
+}
+
+void TestDownloadFlow::finishedFileFollowsTheUmask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("077") << 077 << 0600;
+    QTest::newRow("002") << 002 << 0664;
+}
+
+namespace {
+
+// The program learns its umask once per process: each mask is tried in a
+// process of its own, started with it.
+class UmaskProcess : public QProcess
+{
+public:
+    explicit UmaskProcess(mode_t mask)
+        : m_mask(mask)
+    {
+    }
+
+protected:
+    void setupChildProcess() override { ::umask(m_mask); }
+
+private:
+    mode_t m_mask;
+};
+
+const char kUmaskChild[] = "VELKORA_TEST_UMASK_CHILD";
+
+} // namespace
+
+void TestDownloadFlow::finishedFileFollowsTheUmask()
+{
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    if (qEnvironmentVariableIsSet(kUmaskChild)) {
+        // In the child, started with the mask (umask() tells it by setting
+        // it, here to the same value): a download filed under it.
+        QCOMPARE(int(::umask(mask)), mask);
+        const qint64 size = 20000;
+        m_server.setRoute(QStringLiteral("/media/masked.mp4"), TestServer::Route::generated(size));
+        QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+        DataManage::instance()->addDownload(videoRequest(QStringLiteral("Masked"), m_server.url(QStringLiteral("/watch/9")),
+                                                         m_server.url(QStringLiteral("/media/masked.mp4")), 720),
+                                            false);
+        QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 15000);
+        const QString target = DownloadFixture::downloadFolder() + QStringLiteral("video/Masked.mp4");
+        QCOMPARE(QFileInfo(target).size(), size);
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), mode);
+        return;
+    }
+
+    // A home, data folders and temporary folder of the child's own.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+        const QString folder = root.filePath(QString::fromLatin1(name));
+        QVERIFY(QDir().mkpath(folder));
+        env.insert(QString::fromLatin1(name), folder);
+    }
+    env.insert(QString::fromLatin1(kUmaskChild), QStringLiteral("1"));
+    UmaskProcess child{mode_t(mask)};
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("finishedFileFollowsTheUmask:") + QString::fromLatin1(QTest::currentDataTag())});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    // The child ran the download and its check, not nothing.
+    QVERIFY2(output.contains("PASS   : TestDownloadFlow::finishedFileFollowsTheUmask(" + QByteArray(QTest::currentDataTag())),
+             output.constData());
 }
 
 void TestDownloadFlow::unsafeRequestPaths_data()

@@ -65,6 +65,15 @@ void TestTrustedHelper::loaderConfigFolders_data()
     QTest::newRow("several patterns on one line")
         << with(QStringLiteral("include one/a.conf two/*.conf\tsets/q/y.conf\n"))
         << QStringList{QStringLiteral("/a"), QStringLiteral("/d"), QStringLiteral("/y")};
+    // ldconfig takes any blank after "include", a tab too, and blanks of
+    // either kind between the patterns.
+    QTest::newRow("include and a tab")
+        << with(QStringLiteral("include\tone/a.conf\n  include \t two/*.conf\t \tsets/p/x.conf\n/after\n"))
+        << QStringList{QStringLiteral("/a"), QStringLiteral("/d"), QStringLiteral("/p"), QStringLiteral("/after")};
+    // Without a blank after it, "include" begins a folder's name.
+    QTest::newRow("include without a blank")
+        << with(QStringLiteral("includeone/a.conf\ninclude\n"))
+        << QStringList{QStringLiteral("includeone/a.conf"), QStringLiteral("include")};
     QTest::newRow("pattern in a folder part")
         << with(QStringLiteral("include sets/*/x.conf\n"))
         << QStringList{QStringLiteral("/p"), QStringLiteral("/q")};
