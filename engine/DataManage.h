@@ -261,6 +261,9 @@ private:
     // Guarded by the item mutex: items whose transfer finished but whose
     // file could not be filed.
     QSet<int> m_unfiledItems;
+    // Items whose filing waits for their length to be measured: a second
+    // filing of one of them meanwhile would move the file twice.
+    QSet<int> m_filing;
 
     static DataManage *s_instance;
 };

@@ -20,9 +20,12 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonObject>
 #include <QSysInfo>
+#include <QtConcurrent>
 
 namespace {
 
@@ -76,6 +79,20 @@ void writeTags(const LibraryItemPtr &item)
                    meta.value(QStringLiteral("track")).toString());
 }
 
+// ffprobe may take its time over a big or odd file: the calling thread
+// (the GUI thread, as a rule) turns its event loop meanwhile instead of
+// waiting on the child.
+int mediaDurationSeconds(const QString &path)
+{
+    QEventLoop loop;
+    QFutureWatcher<int> watcher;
+    QObject::connect(&watcher, &QFutureWatcher<int>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([path] { return Zarovudoridera::instance()->getMediaDuration(path); }));
+    if (!watcher.isFinished())
+        loop.exec();
+    return watcher.result();
+}
+
 } // namespace
 
 LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
@@ -87,6 +104,22 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     if (kind != MEDIA_AUDIO && kind != MEDIA_VIDEO && kind != MEDIA_SUBTITLE && kind != MEDIA_IMAGE)
         return item;
 
+    {
+        QMutexLocker locker(&m_itemMutex);
+        if (m_filing.contains(fileId))
+            return item;
+        m_filing.insert(fileId);
+    }
+    // Measured in the work folder, before tags change the file.
+    const int seconds = mediaDurationSeconds(item->path);
+    {
+        QMutexLocker locker(&m_itemMutex);
+        m_filing.remove(fileId);
+        // Removed while it was measured: nothing is left to file.
+        if (m_itemMap.value(fileId) != item)
+            return item;
+    }
+
     // Kept for a failed move, which leaves the item as it was.
     const int workMedialocation = item->medialocation;
     const QString workRelativepath = item->relativepath;
@@ -95,8 +128,6 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     item->relativepath = destinationOf(item, kind);
     qDebug().noquote() << "archivesLibrary" << item->relativepath;
 
-    // Measured in the work folder, before tags change the file.
-    const int seconds = Zarovudoridera::instance()->getMediaDuration(item->path);
     if (seconds > 0)
         item->duration = formatDuration(seconds);
     const qint64 size = QFileInfo(item->path).size();

@@ -18,6 +18,8 @@ private slots:
     void subtitlesFollowTheirFile();
     void audioDurationAndTags_data();
     void audioDurationAndTags();
+    void slowProbe_data();
+    void slowProbe();
     void lostLocationFolder();
     void unwritableDestination_data();
     void unwritableDestination();
@@ -225,6 +227,54 @@ void TestFilePlacement::audioDurationAndTags()
     probe.start(ffprobe, {"-v", "error", "-show_entries", "format_tags=title", "-of", "default=nw=1:nk=1", item->path});
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed() == QLatin1String("Tagged title"), tagged);
+}
+
+void TestFilePlacement::slowProbe_data()
+{
+    QTest::addColumn<bool>("removedMeanwhile");
+    QTest::newRow("filed") << false;
+    QTest::newRow("removed while measured") << true;
+}
+
+void TestFilePlacement::slowProbe()
+{
+    QFETCH(bool, removedMeanwhile);
+    // An ffprobe that takes a second: the thread that files keeps turning.
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    const QString probe = tools.filePath(QStringLiteral("ffprobe"));
+    QVERIFY(writeFile(probe, "#!/bin/sh\nsleep 1\necho 7.0\n"));
+    QVERIFY(QFile::setPermissions(probe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", tools.path().toLocal8Bit() + ':' + path);
+
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Slow probe"), QStringLiteral("mp4"), 0x12, QString(),
+                                             m_locationId);
+    QVERIFY(item);
+    const QString workPath = item->path;
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        if (++ticks == 3 && removedMeanwhile)
+            dm()->releaseItemTasks(item);
+    });
+    tick.start(20);
+    QSignalSpy filed(dm(), &DataManage::sArchivesLibraryItem);
+    QCOMPARE(dm()->ArchiveLibrary(item->insert_time), item);
+    tick.stop();
+    qputenv("PATH", path);
+
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    if (removedMeanwhile) {
+        QCOMPARE(filed.size(), 0);
+        QCOMPARE(item->path, workPath); // left where it was
+        QVERIFY(QFileInfo::exists(workPath));
+        QFile::remove(workPath);
+    } else {
+        QCOMPARE(filed.size(), 1);
+        QCOMPARE(item->duration, QStringLiteral("00:07"));
+        QCOMPARE(item->path, m_location + QStringLiteral("video/Slow probe.mp4"));
+    }
 }
 
 void TestFilePlacement::lostLocationFolder()
