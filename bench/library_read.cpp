@@ -101,20 +101,30 @@ QString loadText()
     return fields.size() >= 3 ? QString::fromLatin1(fields.mid(0, 3).join(' ')) : QStringLiteral("unknown");
 }
 
-// In the child: the first read of the store the parent made. Prints the
-// CPU nanoseconds it took, the number of rows and its page faults.
+// In the child: the first read of the store the parent made, on a thread of
+// its own as the program reads it (a thread's blocks come from a heap of its
+// own, not the main thread's). Prints the CPU nanoseconds it took, the number
+// of rows and its page faults.
 int firstRead(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    LibraryData reader;
-    reader.doInit();
-    const QString sql = librarySql();
-    const long faults = minorFaults();
-    const qint64 start = processCpuNs();
-    const QVector<LibraryItemPtr> items = reader.queryLibraryItems(sql);
-    const qint64 elapsed = processCpuNs() - start;
-    const long readFaults = minorFaults() - faults;
+    qint64 elapsed = -1;
+    long readFaults = 0;
+    QVector<LibraryItemPtr> items;
+    QThread *reading = QThread::create([&elapsed, &readFaults, &items] {
+        LibraryData reader;
+        reader.doInit();
+        const QString sql = librarySql();
+        const long faults = minorFaults();
+        const qint64 start = processCpuNs();
+        items = reader.queryLibraryItems(sql);
+        elapsed = processCpuNs() - start;
+        readFaults = minorFaults() - faults;
+    });
+    reading->start();
+    reading->wait();
+    delete reading;
     if (items.isEmpty() || !items.first()->downloadUrl.startsWith(QLatin1String("https://")))
         return 2;
     out << elapsed << ' ' << items.size() << ' ' << readFaults << '\n';
@@ -215,9 +225,11 @@ int main(int argc, char **argv)
     if (argc > 1 && qstrcmp(argv[1], kReadArgument) == 0)
         return firstRead(argc, argv);
 
-    // Keep the benchmark's store away from the user's own data; the reading
-    // children inherit these and so open the same store.
+    // Keep the benchmark's store and the folder its rows name away from the
+    // user's own; the reading children inherit these and so open the same
+    // store.
     QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));

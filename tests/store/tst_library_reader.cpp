@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <malloc.h>
 
 namespace {
@@ -21,6 +23,34 @@ void collectLog(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     QMutexLocker locker(&g_logMutex);
     g_log << message;
+}
+
+// The process's mappings that are advised for huge pages ("hg" among the
+// flags /proc/self/smaps lists for each).
+QVector<QPair<quintptr, quintptr>> hugePageAdvisedRanges()
+{
+    QVector<QPair<quintptr, quintptr>> ranges;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    // Reported with a size of 0: read whole, not line by line to atEnd().
+    if (!smaps.open(QIODevice::ReadOnly))
+        return ranges;
+    QPair<quintptr, quintptr> current;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        // A mapping starts with "start-end perms ...", its fields with
+        // "Name:".
+        const int dash = line.indexOf('-');
+        const int blank = line.indexOf(' ');
+        bool startRead = false;
+        bool endRead = false;
+        const quintptr start = dash > 0 ? line.left(dash).toULongLong(&startRead, 16) : 0;
+        const quintptr end = blank > dash ? line.mid(dash + 1, blank - dash - 1).toULongLong(&endRead, 16) : 0;
+        if (startRead && endRead) {
+            current = {start, end};
+        } else if (line.startsWith("VmFlags:") && line.split(' ').contains("hg")) {
+            ranges.append(current);
+        }
+    }
+    return ranges;
 }
 
 const QString kSignedUrl = QStringLiteral("https://media.example/b.mp4?token=SIGNED-SECRET");
@@ -40,6 +70,7 @@ private slots:
     void directReadMatchesDriver();
     void recordsHoldLittlePerRow();
     void addressesOfManyRows();
+    void recordsOfALongReadInHugePages();
 
 private:
     int addRow(const QString &title, const QString &downloadUrl, int medialocation, int state, int locationId,
@@ -356,6 +387,56 @@ void TestLibraryReader::addressesOfManyRows()
     QCOMPARE(items.size(), rows);
     for (const LibraryItemPtr &item : items)
         QCOMPARE(item->downloadUrl, expected.value(item->insert_time));
+}
+
+// Most of a long read's records land on heap pages touched for the first
+// time, a fault each at 4 KB; the reader has the heap it fills advised for
+// huge pages. Whether the system then gives them is its own affair; the
+// advice is what is checked.
+void TestLibraryReader::recordsOfALongReadInHugePages()
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("The heap is advised where glibc's allocator is in use.");
+#endif
+    if (!QFileInfo::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
+        QSKIP("This kernel has no transparent huge pages.");
+    const int rows = 6000;
+    const int location = m_db->insertLocation(QStringLiteral("/home/user/Music/Long/"));
+    const QByteArray passphrase = CryptoConstants::storedUrlPassphrase();
+    QVERIFY(m_db->transaction());
+    for (int i = 0; i < rows; ++i) {
+        const QString url = QStringLiteral("https://media.example/long/%1?expire=1718000000&itag=140").arg(i);
+        QVERIFY(m_db->exec(QStringLiteral("INSERT INTO library(title, downloadUrl, sourceUrl, medialocation, state, "
+                                          "locationId, relativepath, insert_time) VALUES(?, ?, ?, 1, 3, ?, ?, ?)"),
+                           {QStringLiteral("Long song %1").arg(i), aesEncryptString(url, passphrase),
+                            QStringLiteral("https://www.example.com/watch?v=%1").arg(i), location,
+                            QStringLiteral("Long song %1.mp3").arg(i), 800000 + i}));
+    }
+    QVERIFY(m_db->commit());
+
+    // On a thread of its own, as the program reads: a thread's blocks come
+    // from a heap of its own.
+    const QVector<LibraryItemPtr> items =
+        loadThroughLibraryData(LibraryRowReader::selection() + QStringLiteral("AND lib.locationId = %1").arg(location));
+    const QVector<QPair<quintptr, quintptr>> advised = hugePageAdvisedRanges();
+    QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE locationId = ?"), {location}));
+    QCOMPARE(items.size(), rows);
+
+    int inAdvised = 0;
+    for (const LibraryItemPtr &item : items) {
+        const auto record = reinterpret_cast<quintptr>(item.data());
+        const auto title = reinterpret_cast<quintptr>(item->title.constData());
+        const auto holds = [](const QPair<quintptr, quintptr> &range, quintptr at) {
+            return at >= range.first && at < range.second;
+        };
+        if (std::any_of(advised.begin(), advised.end(), [&](const auto &range) { return holds(range, record); })
+            && std::any_of(advised.begin(), advised.end(), [&](const auto &range) { return holds(range, title); }))
+            ++inAdvised;
+    }
+    // The first few hundred rows come before the advice, those up to the
+    // next 2 MB boundary fill small pages, and some blocks reuse space freed
+    // earlier in the heap.
+    QVERIFY2(inAdvised >= rows / 2, qPrintable(QStringLiteral("%1 of %2 records").arg(inAdvised).arg(rows)));
 }
 
 QTEST_GUILESS_MAIN(TestLibraryReader)
