@@ -631,11 +631,9 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
     // redirect it follows.
     std::string url = job.url;
     int hops = 0;
-    // A picture's whole transfer, every hop and retry, ends by then.
-    const int64_t pictureDeadline = nowMs() + m_settings.pictureTimeoutMs;
     while (!halted() && m_failure.load() == 0) {
         PicturePolicy::PeerCheck peers;
-        const int64_t pictureLeftMs = pictureDeadline - nowMs();
+        const int64_t pictureLeftMs = m_pictureDeadlineMs - nowMs();
         if (m_picture && pictureLeftMs <= 0) {
             setFailure(CURLE_OPERATION_TIMEDOUT);
             break;
@@ -775,8 +773,11 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
         const bool pictureTimedOut = m_picture && code == CURLE_OPERATION_TIMEDOUT;
         if (HttpClient::isDropError(code) && !pictureTimedOut && retries < m_settings.retries) {
             ++retries;
+            int64_t pauseMs = 200 * retries;
+            if (m_picture)
+                pauseMs = std::max<int64_t>(0, std::min(pauseMs, m_pictureDeadlineMs - nowMs()));
             std::unique_lock<std::mutex> lock(m_stateMutex);
-            m_wake.wait_for(lock, std::chrono::milliseconds(200 * retries), [this] { return halted(); });
+            m_wake.wait_for(lock, std::chrono::milliseconds(pauseMs), [this] { return halted(); });
             continue;
         }
         setFailure(code);
@@ -837,6 +838,9 @@ int DownloadTask::transfer(FileJob &job)
         std::lock_guard<std::mutex> lock(m_partsMutex);
         job.parts.push_back(std::make_unique<Part>());
     }
+    // One time for a picture's whole transfer: every hop, every new
+    // attempt after a dropped connection and every start over below.
+    m_pictureDeadlineMs = nowMs() + m_settings.pictureTimeoutMs;
     for (int restarts = 0;; ++restarts) {
         runConnections(job);
         if (halted() || m_failure.load() != kRangeRefused)

@@ -136,6 +136,7 @@ private:
     bool m_filesDone = false;
     bool m_recordChecked = false;
     int m_fd = -1;
+    int64_t m_pictureDeadlineMs = 0; // a picture's transfer ends by then
     std::mutex m_partsMutex;
     std::vector<std::thread> m_connections;
     std::atomic<int> m_activeConnections{0};

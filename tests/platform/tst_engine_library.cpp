@@ -99,6 +99,10 @@ QByteArray aesEncrypt(const QByteArray &key, const QByteArray &iv, const QByteAr
     return out;
 }
 
+// The engine's settings for these tests: short time-outs.
+const QByteArray kEngineSettings = R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3,
+                                      "pictureTimeoutMs":6000,"pictureLowSpeedTimeS":1})";
+
 } // namespace
 
 class TestEngineLibrary : public QObject
@@ -149,6 +153,8 @@ private slots:
     void picturesOnlyFromPublicOrOwnOrigins();
     void pictureTransfersBounded_data();
     void pictureTransfersBounded();
+    void pictureTimeCountsFromTheStart_data();
+    void pictureTimeCountsFromTheStart();
     void proxiedPicturesJudgedAsSent_data();
     void proxiedPicturesJudgedAsSent();
 
@@ -160,6 +166,9 @@ private:
     bool laterTransferDone(const QString &url);
     QString makeLocalMp3Stream(const QString &name);
     int downloadPicture(const QString &url, const QString &path);
+    // Writes the engine's engine.json and has it read again; the tasks
+    // that start afterwards use it.
+    void configureEngine(const QByteArray &settings);
     // Waits until the task has ended, done or failed; its time in ms.
     qint64 waitForEnd(int id, qint64 startedMs);
 
@@ -218,14 +227,22 @@ void TestEngineLibrary::initTestCase()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
     };
-    write(QStringLiteral("engine.json"), R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3,
-                                             "pictureTimeoutMs":6000,"pictureLowSpeedTimeS":1})");
     write(QStringLiteral("sites.json"),
           R"({"sites":[{"name":"Vidhost","hosts":["vidhost.test"],"list":["/playlist"],"inList":["list="],
               "loginCookies":["SID"],"loginUrl":"https://vidhost.test/login","loginRequired":true}]})");
     write(QStringLiteral("suggest.json"), R"(["cats","cat videos","dogs"])");
     write(QStringLiteral("search.json"), R"({"https://vidhost.test/search?q=cats":"results/cats.json"})");
     write(QStringLiteral("results/cats.json"), R"({"items":[1,2]})");
+    configureEngine(kEngineSettings);
+}
+
+void TestEngineLibrary::configureEngine(const QByteArray &settings)
+{
+    const QString data = m_dir.path() + QStringLiteral("/appdata/");
+    QFile f(data + QStringLiteral(".link/engine.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(settings);
+    f.close();
     reinterpret_cast<decltype(&::checkUpdateYoutbueDl)>(m_lib.resolve("checkUpdateYoutbueDl"))(
         (data + QStringLiteral("\"") + TestEnv::binDir() + QStringLiteral("/python3.zip")).toLocal8Bit().constData());
 }
@@ -1484,6 +1501,89 @@ void TestEngineLibrary::pictureTransfersBounded()
     // Its own code, and nothing of it kept.
     QCOMPARE(begins.last().a, code);
     QVERIFY(hasEvent(id, QStringLiteral("operate"), 64));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+}
+
+void TestEngineLibrary::pictureTimeCountsFromTheStart_data()
+{
+    // Here a picture has 3 s in all and no speed floor to speak of; each
+    // row's steps fit in that time one by one, but not together.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("ten slow redirects") << "hops";
+    QTest::newRow("body dropped and taken up again") << "drops";
+    QTest::newRow("body dropped, answered from elsewhere, started over") << "restarts";
+}
+
+void TestEngineLibrary::pictureTimeCountsFromTheStart()
+{
+    QFETCH(QString, kind);
+    const int deadlineMs = 3000;
+    configureEngine(R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3,
+                       "pictureTimeoutMs":3000,"pictureLowSpeedTimeS":30})");
+    const auto restore = qScopeGuard([this] { configureEngine(kEngineSettings); });
+
+    const QString route = QStringLiteral("/pic/clock-%1").arg(kind);
+    const qint64 piece = 12000; // 1.5 s at the rate below
+    const int rate = 8000;
+    QMutex mutex;
+    int answers = 0;
+    m_server.setRoute(QStringLiteral("/pic/small.png"),
+                      TestServer::Route::text("\x89PNG\r\n\x1a\nclock", "image/png"));
+    m_server.setHandler(route, [&](const TestServer::Request &request) {
+        QMutexLocker locker(&mutex);
+        const int n = answers++;
+        if (kind == QLatin1String("hops")) {
+            // 0.5 s a hop, ten hops (the most the engine follows), then
+            // the picture: 5 s.
+            const int hop = request.query.queryItemValue(QStringLiteral("hop")).toInt();
+            TestServer::Route r = TestServer::Route::text("", "text/plain", 302);
+            r.delayMs = 500;
+            const QString next = hop < 9 ? m_server.url(route) + QStringLiteral("?hop=%1").arg(hop + 1)
+                                         : m_server.url(QStringLiteral("/pic/small.png"));
+            r.headers.append({"Location", next.toUtf8()});
+            return r;
+        }
+        if (kind == QLatin1String("drops")) {
+            // Four pieces of 1.5 s, each answer broken off after one: the
+            // last of the engine's three new attempts brings the rest.
+            TestServer::Route r = TestServer::Route::generated(4 * piece, rate);
+            r.contentType = "image/png";
+            r.closeAfterBytes = static_cast<int>(piece);
+            return r;
+        }
+        // Three times a piece of 1.5 s and a break; the range then asked
+        // for is answered from byte 0, so the transfer starts over. The
+        // fourth start brings the whole picture at once.
+        const qint64 size = 2 * piece;
+        if (!request.header("Range").isEmpty()) {
+            TestServer::Route r = TestServer::Route::text(TestServer::patternData(0, size), "image/png", 206);
+            r.headers.append({"Content-Range", "bytes 0-" + QByteArray::number(size - 1) + '/' + QByteArray::number(size)});
+            return r;
+        }
+        TestServer::Route r = TestServer::Route::generated(size, n < 6 ? rate : 0);
+        r.contentType = "image/png";
+        if (n < 6)
+            r.closeAfterBytes = static_cast<int>(piece);
+        return r;
+    });
+    // The handler holds this function's locals: it goes when they do.
+    const auto dropRoute = qScopeGuard([this, route] { m_server.removeRoute(route); });
+    m_server.clearLog();
+
+    const QString path = m_dir.filePath(QStringLiteral("clock-%1.png").arg(kind));
+    const qint64 started = g_clock.elapsed();
+    const int id = downloadPicture(m_server.url(route), path);
+    QVERIFY(id >= 1);
+    const qint64 took = waitForEnd(id, started);
+    QVERIFY2(took >= 0, "the transfer never ended");
+    const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
+    QVERIFY(!begins.isEmpty());
+    QVERIFY2(hasEvent(id, QStringLiteral("operate"), 64), qPrintable(QStringLiteral("ended well after %1 ms").arg(took)));
+    QCOMPARE(begins.last().a, 28);
+    QVERIFY2(took < deadlineMs + 1500, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
+    // Several steps were taken before the time ran out.
+    QVERIFY(m_server.requestCount(route) >= 2);
     QVERIFY(!QFile::exists(path));
     QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
 }
