@@ -300,6 +300,14 @@ DownloadTask::DownloadTask(int id, std::string url, std::string savePath, bool s
         FileJob job;
         job.url = urls.empty() ? m_url : urls[0];
         job.path = paths.empty() ? m_savePath : paths[0];
+        if (m_picture) {
+            // Readers of the picture cache open the final name whenever
+            // they like: a picture is written beside it and moved there
+            // whole, and what a failed or crashed transfer leaves lies
+            // under a name that no reader opens.
+            job.finalPath = job.path;
+            job.path += ".part";
+        }
         m_jobs.push_back(std::move(job));
     }
 }
@@ -509,6 +517,11 @@ void DownloadTask::run()
         } else if (how == Halt::Stop) {
             m_finished = true;
             reportDone = m_live && m_begun;
+            // Stopped, a picture is not whole: nothing of it is kept.
+            for (const FileJob &job : m_jobs) {
+                if (!job.finalPath.empty())
+                    std::remove(job.path.c_str());
+            }
         } else {
             writeRecord();
         }
@@ -876,6 +889,8 @@ int DownloadTask::transfer(FileJob &job)
         all = all && p->done;
     if (!all)
         return CURLE_PARTIAL_FILE;
+    if (!job.finalPath.empty() && std::rename(job.path.c_str(), job.finalPath.c_str()) != 0)
+        return kSaveFileError;
     reportProgress(job, true);
     job.complete = true;
     return 0;
@@ -1191,6 +1206,7 @@ bool DownloadTask::readRecord()
             return false;
         jobs[j].url = m_jobs[j].url;
         jobs[j].path = m_jobs[j].path;
+        jobs[j].finalPath = m_jobs[j].finalPath;
         jobs[j].complete = complete != 0;
         jobs[j].probed = parts > 0;
         jobs[j].ranged = parts > 1 || jobs[j].total > 0;

@@ -69,7 +69,8 @@ private:
     struct FileJob
     {
         std::string url;
-        std::string path;
+        std::string path;      // where the transfer writes
+        std::string finalPath; // where it goes once whole; empty: path itself
         int64_t total = -1;
         bool probed = false;  // first response seen
         bool ranged = false;  // server takes byte ranges

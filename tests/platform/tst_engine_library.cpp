@@ -155,6 +155,8 @@ private slots:
     void pictureTransfersBounded();
     void pictureTimeCountsFromTheStart_data();
     void pictureTimeCountsFromTheStart();
+    void pictureReachesItsNameOnlyWhole_data();
+    void pictureReachesItsNameOnlyWhole();
     void proxiedPicturesJudgedAsSent_data();
     void proxiedPicturesJudgedAsSent();
 
@@ -182,6 +184,7 @@ private:
     decltype(&::pauseDownload) m_pause = nullptr;
     decltype(&::goonDownload) m_resume = nullptr;
     decltype(&::cancelDownoad) m_cancel = nullptr;
+    decltype(&::stopDownload) m_stop = nullptr;
     decltype(&::parseUtubedlUrl) m_parse = nullptr;
     decltype(&::requestFromRemoteWwebServer) m_remote = nullptr;
     decltype(&::terminationAll) m_terminate = nullptr;
@@ -200,10 +203,11 @@ void TestEngineLibrary::initTestCase()
     m_pause = reinterpret_cast<decltype(m_pause)>(m_lib.resolve("pauseDownload"));
     m_resume = reinterpret_cast<decltype(m_resume)>(m_lib.resolve("goonDownload"));
     m_cancel = reinterpret_cast<decltype(m_cancel)>(m_lib.resolve("cancelDownoad"));
+    m_stop = reinterpret_cast<decltype(m_stop)>(m_lib.resolve("stopDownload"));
     m_parse = reinterpret_cast<decltype(m_parse)>(m_lib.resolve("parseUtubedlUrl"));
     m_remote = reinterpret_cast<decltype(m_remote)>(m_lib.resolve("requestFromRemoteWwebServer"));
     m_terminate = reinterpret_cast<decltype(m_terminate)>(m_lib.resolve("terminationAll"));
-    QVERIFY(m_downloadFile && m_pause && m_resume && m_cancel && m_parse && m_remote && m_terminate);
+    QVERIFY(m_downloadFile && m_pause && m_resume && m_cancel && m_stop && m_parse && m_remote && m_terminate);
 
     reinterpret_cast<decltype(&::setDownloadingCallback)>(m_lib.resolve("setDownloadingCallback"))(cbProgress);
     reinterpret_cast<decltype(&::setDownloadBeginCallback)>(m_lib.resolve("setDownloadBeginCallback"))(cbBegin);
@@ -1585,7 +1589,84 @@ void TestEngineLibrary::pictureTimeCountsFromTheStart()
     // Several steps were taken before the time ran out.
     QVERIFY(m_server.requestCount(route) >= 2);
     QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
     QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+}
+
+void TestEngineLibrary::pictureReachesItsNameOnlyWhole_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("whole") << "whole";
+    QTest::newRow("broken off") << "broken";
+    QTest::newRow("cancelled") << "cancelled";
+    QTest::newRow("stopped") << "stopped";
+}
+
+void TestEngineLibrary::pictureReachesItsNameOnlyWhole()
+{
+    // The cache file holds an earlier picture, and a crashed run left the
+    // beginning of another beside it. The answer is held back until the
+    // test has looked at both files.
+    QFETCH(QString, end);
+    const QByteArray earlier = "\x89PNG\r\n\x1a\nearlier";
+    const QByteArray fresh = TestServer::patternData(0, 50000);
+    const QString path = m_dir.filePath(QStringLiteral("whole-%1.png").arg(end));
+    const QString part = path + QStringLiteral(".part");
+    for (const auto &file : {qMakePair(path, earlier), qMakePair(part, QByteArray("stale half"))}) {
+        QFile f(file.first);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file.second);
+    }
+    const auto release = QSharedPointer<QSemaphore>::create();
+    const bool broken = end == QLatin1String("broken");
+    const QString route = QStringLiteral("/pic/whole-%1").arg(end);
+    m_server.setHandler(route, [release, fresh, broken](const TestServer::Request &) {
+        release->tryAcquire(1, 10000);
+        release->release(); // the next attempt is not held back
+        TestServer::Route r = TestServer::Route::text(fresh, "image/png");
+        if (broken)
+            r.closeAfterBytes = 20000;
+        return r;
+    });
+    const auto dropRoute = qScopeGuard([this, route] { m_server.removeRoute(route); });
+    m_server.clearLog();
+
+    const int id = downloadPicture(m_server.url(route), path);
+    QVERIFY(id >= 1);
+    QVERIFY(m_server.waitForRequests(route, 1, 10000));
+    // Under way: what the crashed run left is gone, and the cache file
+    // is still the earlier picture, whole.
+    QCOMPARE(QFileInfo(part).size(), qint64(0));
+    QFile current(path);
+    QVERIFY(current.open(QIODevice::ReadOnly));
+    QCOMPARE(current.readAll(), earlier);
+    current.close();
+    if (end == QLatin1String("cancelled"))
+        m_cancel(id);
+    if (end == QLatin1String("stopped"))
+        QCOMPARE(m_stop(id), 0);
+    release->release();
+
+    if (end == QLatin1String("whole")) {
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 10000);
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QVERIFY(current.readAll() == fresh);
+    } else if (broken) {
+        QVERIFY2(waitForEnd(id, g_clock.elapsed()) >= 0, "the transfer never ended");
+        QVERIFY(hasEvent(id, QStringLiteral("operate"), 64));
+        QCOMPARE(m_server.requestCount(route), 4); // the first answer and three new attempts
+    }
+    // Nothing but a whole picture is left, under its own name: a stop
+    // keeps what the file held, a failure or a cancel removes it.
+    const bool whole = end == QLatin1String("whole");
+    const bool kept = whole || end == QLatin1String("stopped");
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(part) && QFile::exists(path) == kept, 10000);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+    QCOMPARE(hasEvent(id, QStringLiteral("done"), -1), whole);
+    if (end == QLatin1String("stopped")) {
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QCOMPARE(current.readAll(), earlier);
+    }
 }
 
 void TestEngineLibrary::proxiedPicturesJudgedAsSent_data()
