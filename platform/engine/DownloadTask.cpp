@@ -300,6 +300,14 @@ DownloadTask::DownloadTask(int id, std::string url, std::string savePath, bool s
         FileJob job;
         job.url = urls.empty() ? m_url : urls[0];
         job.path = paths.empty() ? m_savePath : paths[0];
+        if (m_picture) {
+            // Readers of the picture cache open the final name whenever
+            // they like: a picture is written beside it and moved there
+            // whole, and what a failed or crashed transfer leaves lies
+            // under a name that no reader opens.
+            job.finalPath = job.path;
+            job.path += ".part";
+        }
         m_jobs.push_back(std::move(job));
     }
 }
@@ -509,6 +517,11 @@ void DownloadTask::run()
         } else if (how == Halt::Stop) {
             m_finished = true;
             reportDone = m_live && m_begun;
+            // Stopped, a picture is not whole: nothing of it is kept.
+            for (const FileJob &job : m_jobs) {
+                if (!job.finalPath.empty())
+                    std::remove(job.path.c_str());
+            }
         } else {
             writeRecord();
         }
@@ -631,11 +644,9 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
     // redirect it follows.
     std::string url = job.url;
     int hops = 0;
-    // A picture's whole transfer, every hop and retry, ends by then.
-    const int64_t pictureDeadline = nowMs() + m_settings.pictureTimeoutMs;
     while (!halted() && m_failure.load() == 0) {
         PicturePolicy::PeerCheck peers;
-        const int64_t pictureLeftMs = pictureDeadline - nowMs();
+        const int64_t pictureLeftMs = m_pictureDeadlineMs - nowMs();
         if (m_picture && pictureLeftMs <= 0) {
             setFailure(CURLE_OPERATION_TIMEDOUT);
             break;
@@ -775,8 +786,11 @@ void DownloadTask::connectionLoop(FileJob &job, size_t index)
         const bool pictureTimedOut = m_picture && code == CURLE_OPERATION_TIMEDOUT;
         if (HttpClient::isDropError(code) && !pictureTimedOut && retries < m_settings.retries) {
             ++retries;
+            int64_t pauseMs = 200 * retries;
+            if (m_picture)
+                pauseMs = std::max<int64_t>(0, std::min(pauseMs, m_pictureDeadlineMs - nowMs()));
             std::unique_lock<std::mutex> lock(m_stateMutex);
-            m_wake.wait_for(lock, std::chrono::milliseconds(200 * retries), [this] { return halted(); });
+            m_wake.wait_for(lock, std::chrono::milliseconds(pauseMs), [this] { return halted(); });
             continue;
         }
         setFailure(code);
@@ -837,6 +851,9 @@ int DownloadTask::transfer(FileJob &job)
         std::lock_guard<std::mutex> lock(m_partsMutex);
         job.parts.push_back(std::make_unique<Part>());
     }
+    // One time for a picture's whole transfer: every hop, every new
+    // attempt after a dropped connection and every start over below.
+    m_pictureDeadlineMs = nowMs() + m_settings.pictureTimeoutMs;
     for (int restarts = 0;; ++restarts) {
         runConnections(job);
         if (halted() || m_failure.load() != kRangeRefused)
@@ -872,6 +889,8 @@ int DownloadTask::transfer(FileJob &job)
         all = all && p->done;
     if (!all)
         return CURLE_PARTIAL_FILE;
+    if (!job.finalPath.empty() && std::rename(job.path.c_str(), job.finalPath.c_str()) != 0)
+        return kSaveFileError;
     reportProgress(job, true);
     job.complete = true;
     return 0;
@@ -1187,6 +1206,7 @@ bool DownloadTask::readRecord()
             return false;
         jobs[j].url = m_jobs[j].url;
         jobs[j].path = m_jobs[j].path;
+        jobs[j].finalPath = m_jobs[j].finalPath;
         jobs[j].complete = complete != 0;
         jobs[j].probed = parts > 0;
         jobs[j].ranged = parts > 1 || jobs[j].total > 0;

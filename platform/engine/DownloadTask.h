@@ -69,7 +69,8 @@ private:
     struct FileJob
     {
         std::string url;
-        std::string path;
+        std::string path;      // where the transfer writes
+        std::string finalPath; // where it goes once whole; empty: path itself
         int64_t total = -1;
         bool probed = false;  // first response seen
         bool ranged = false;  // server takes byte ranges
@@ -136,6 +137,7 @@ private:
     bool m_filesDone = false;
     bool m_recordChecked = false;
     int m_fd = -1;
+    int64_t m_pictureDeadlineMs = 0; // a picture's transfer ends by then
     std::mutex m_partsMutex;
     std::vector<std::thread> m_connections;
     std::atomic<int> m_activeConnections{0};

@@ -611,7 +611,7 @@ void TestDownloadedRow::bombPictureLeavesThePlaceholders()
 void TestDownloadedRow::rowsOfOneSiteShareItsIcon()
 {
     // Slow enough that the second row comes while the first one's transfer
-    // is still writing the cache file.
+    // is still running.
     QByteArray png = pngBytes(QSize(64, 64), Qt::magenta);
     TestServer::Route slow = TestServer::Route::text(png, "image/png");
     slow.bytesPerSecond = qMax(1, png.size() / 2);
@@ -621,8 +621,7 @@ void TestDownloadedRow::rowsOfOneSiteShareItsIcon()
     Page page;
     DownloadedOperateWd *first = page.addRow({}, 40);
     first->setFavicon(icon);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(cache).size() > 0, 10000);
-    QVERIFY(QImage(cache).isNull());
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/slow.ico"), 1, 10000));
     DownloadedOperateWd *second = page.addRow({}, 41);
     second->setFavicon(icon);
     for (DownloadedOperateWd *row : {first, second})

@@ -698,7 +698,7 @@ void TestDownloadingRow::bombPictureLeavesThePlaceholders()
 void TestDownloadingRow::rowsShareOneSiteIconTransfer()
 {
     // The icon is held back until both rows have asked: the second row
-    // finds the file the transfer has begun to write.
+    // comes while the first one's transfer runs.
     const auto release = QSharedPointer<QSemaphore>::create();
     const QByteArray icon = pngOf(Qt::blue, QSize(16, 16));
     m_server.setHandler(QStringLiteral("/shared.ico"), [release, icon](const TestServer::Request &) {
@@ -711,7 +711,6 @@ void TestDownloadingRow::rowsShareOneSiteIconTransfer()
     DownloadingOperateWd *second = makeRow(++m_nextId, 0x1);
     first->setFavicon(url);
     QVERIFY(m_server.waitForRequests(QStringLiteral("/shared.ico"), 1, 10000));
-    QVERIFY(QFile::exists(StoragePath::snapshotPath(url)));
     second->setFavicon(url);
     release->release();
     for (DownloadingOperateWd *row : {first, second}) {

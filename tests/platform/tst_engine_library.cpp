@@ -99,6 +99,10 @@ QByteArray aesEncrypt(const QByteArray &key, const QByteArray &iv, const QByteAr
     return out;
 }
 
+// The engine's settings for these tests: short time-outs.
+const QByteArray kEngineSettings = R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3,
+                                      "pictureTimeoutMs":6000,"pictureLowSpeedTimeS":1})";
+
 } // namespace
 
 class TestEngineLibrary : public QObject
@@ -149,6 +153,10 @@ private slots:
     void picturesOnlyFromPublicOrOwnOrigins();
     void pictureTransfersBounded_data();
     void pictureTransfersBounded();
+    void pictureTimeCountsFromTheStart_data();
+    void pictureTimeCountsFromTheStart();
+    void pictureReachesItsNameOnlyWhole_data();
+    void pictureReachesItsNameOnlyWhole();
     void proxiedPicturesJudgedAsSent_data();
     void proxiedPicturesJudgedAsSent();
 
@@ -160,6 +168,9 @@ private:
     bool laterTransferDone(const QString &url);
     QString makeLocalMp3Stream(const QString &name);
     int downloadPicture(const QString &url, const QString &path);
+    // Writes the engine's engine.json and has it read again; the tasks
+    // that start afterwards use it.
+    void configureEngine(const QByteArray &settings);
     // Waits until the task has ended, done or failed; its time in ms.
     qint64 waitForEnd(int id, qint64 startedMs);
 
@@ -173,6 +184,7 @@ private:
     decltype(&::pauseDownload) m_pause = nullptr;
     decltype(&::goonDownload) m_resume = nullptr;
     decltype(&::cancelDownoad) m_cancel = nullptr;
+    decltype(&::stopDownload) m_stop = nullptr;
     decltype(&::parseUtubedlUrl) m_parse = nullptr;
     decltype(&::requestFromRemoteWwebServer) m_remote = nullptr;
     decltype(&::terminationAll) m_terminate = nullptr;
@@ -191,10 +203,11 @@ void TestEngineLibrary::initTestCase()
     m_pause = reinterpret_cast<decltype(m_pause)>(m_lib.resolve("pauseDownload"));
     m_resume = reinterpret_cast<decltype(m_resume)>(m_lib.resolve("goonDownload"));
     m_cancel = reinterpret_cast<decltype(m_cancel)>(m_lib.resolve("cancelDownoad"));
+    m_stop = reinterpret_cast<decltype(m_stop)>(m_lib.resolve("stopDownload"));
     m_parse = reinterpret_cast<decltype(m_parse)>(m_lib.resolve("parseUtubedlUrl"));
     m_remote = reinterpret_cast<decltype(m_remote)>(m_lib.resolve("requestFromRemoteWwebServer"));
     m_terminate = reinterpret_cast<decltype(m_terminate)>(m_lib.resolve("terminationAll"));
-    QVERIFY(m_downloadFile && m_pause && m_resume && m_cancel && m_parse && m_remote && m_terminate);
+    QVERIFY(m_downloadFile && m_pause && m_resume && m_cancel && m_stop && m_parse && m_remote && m_terminate);
 
     reinterpret_cast<decltype(&::setDownloadingCallback)>(m_lib.resolve("setDownloadingCallback"))(cbProgress);
     reinterpret_cast<decltype(&::setDownloadBeginCallback)>(m_lib.resolve("setDownloadBeginCallback"))(cbBegin);
@@ -218,14 +231,22 @@ void TestEngineLibrary::initTestCase()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
     };
-    write(QStringLiteral("engine.json"), R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3,
-                                             "pictureTimeoutMs":6000,"pictureLowSpeedTimeS":1})");
     write(QStringLiteral("sites.json"),
           R"({"sites":[{"name":"Vidhost","hosts":["vidhost.test"],"list":["/playlist"],"inList":["list="],
               "loginCookies":["SID"],"loginUrl":"https://vidhost.test/login","loginRequired":true}]})");
     write(QStringLiteral("suggest.json"), R"(["cats","cat videos","dogs"])");
     write(QStringLiteral("search.json"), R"({"https://vidhost.test/search?q=cats":"results/cats.json"})");
     write(QStringLiteral("results/cats.json"), R"({"items":[1,2]})");
+    configureEngine(kEngineSettings);
+}
+
+void TestEngineLibrary::configureEngine(const QByteArray &settings)
+{
+    const QString data = m_dir.path() + QStringLiteral("/appdata/");
+    QFile f(data + QStringLiteral(".link/engine.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(settings);
+    f.close();
     reinterpret_cast<decltype(&::checkUpdateYoutbueDl)>(m_lib.resolve("checkUpdateYoutbueDl"))(
         (data + QStringLiteral("\"") + TestEnv::binDir() + QStringLiteral("/python3.zip")).toLocal8Bit().constData());
 }
@@ -1486,6 +1507,166 @@ void TestEngineLibrary::pictureTransfersBounded()
     QVERIFY(hasEvent(id, QStringLiteral("operate"), 64));
     QVERIFY(!QFile::exists(path));
     QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+}
+
+void TestEngineLibrary::pictureTimeCountsFromTheStart_data()
+{
+    // Here a picture has 3 s in all and no speed floor to speak of; each
+    // row's steps fit in that time one by one, but not together.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("ten slow redirects") << "hops";
+    QTest::newRow("body dropped and taken up again") << "drops";
+    QTest::newRow("body dropped, answered from elsewhere, started over") << "restarts";
+}
+
+void TestEngineLibrary::pictureTimeCountsFromTheStart()
+{
+    QFETCH(QString, kind);
+    const int deadlineMs = 3000;
+    configureEngine(R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3,
+                       "pictureTimeoutMs":3000,"pictureLowSpeedTimeS":30})");
+    const auto restore = qScopeGuard([this] { configureEngine(kEngineSettings); });
+
+    const QString route = QStringLiteral("/pic/clock-%1").arg(kind);
+    const qint64 piece = 12000; // 1.5 s at the rate below
+    const int rate = 8000;
+    QMutex mutex;
+    int answers = 0;
+    m_server.setRoute(QStringLiteral("/pic/small.png"),
+                      TestServer::Route::text("\x89PNG\r\n\x1a\nclock", "image/png"));
+    m_server.setHandler(route, [&](const TestServer::Request &request) {
+        QMutexLocker locker(&mutex);
+        const int n = answers++;
+        if (kind == QLatin1String("hops")) {
+            // 0.5 s a hop, ten hops (the most the engine follows), then
+            // the picture: 5 s.
+            const int hop = request.query.queryItemValue(QStringLiteral("hop")).toInt();
+            TestServer::Route r = TestServer::Route::text("", "text/plain", 302);
+            r.delayMs = 500;
+            const QString next = hop < 9 ? m_server.url(route) + QStringLiteral("?hop=%1").arg(hop + 1)
+                                         : m_server.url(QStringLiteral("/pic/small.png"));
+            r.headers.append({"Location", next.toUtf8()});
+            return r;
+        }
+        if (kind == QLatin1String("drops")) {
+            // Four pieces of 1.5 s, each answer broken off after one: the
+            // last of the engine's three new attempts brings the rest.
+            TestServer::Route r = TestServer::Route::generated(4 * piece, rate);
+            r.contentType = "image/png";
+            r.closeAfterBytes = static_cast<int>(piece);
+            return r;
+        }
+        // Three times a piece of 1.5 s and a break; the range then asked
+        // for is answered from byte 0, so the transfer starts over. The
+        // fourth start brings the whole picture at once.
+        const qint64 size = 2 * piece;
+        if (!request.header("Range").isEmpty()) {
+            TestServer::Route r = TestServer::Route::text(TestServer::patternData(0, size), "image/png", 206);
+            r.headers.append({"Content-Range", "bytes 0-" + QByteArray::number(size - 1) + '/' + QByteArray::number(size)});
+            return r;
+        }
+        TestServer::Route r = TestServer::Route::generated(size, n < 6 ? rate : 0);
+        r.contentType = "image/png";
+        if (n < 6)
+            r.closeAfterBytes = static_cast<int>(piece);
+        return r;
+    });
+    // The handler holds this function's locals: it goes when they do.
+    const auto dropRoute = qScopeGuard([this, route] { m_server.removeRoute(route); });
+    m_server.clearLog();
+
+    const QString path = m_dir.filePath(QStringLiteral("clock-%1.png").arg(kind));
+    const qint64 started = g_clock.elapsed();
+    const int id = downloadPicture(m_server.url(route), path);
+    QVERIFY(id >= 1);
+    const qint64 took = waitForEnd(id, started);
+    QVERIFY2(took >= 0, "the transfer never ended");
+    const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
+    QVERIFY(!begins.isEmpty());
+    QVERIFY2(hasEvent(id, QStringLiteral("operate"), 64), qPrintable(QStringLiteral("ended well after %1 ms").arg(took)));
+    QCOMPARE(begins.last().a, 28);
+    QVERIFY2(took < deadlineMs + 1500, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
+    // Several steps were taken before the time ran out.
+    QVERIFY(m_server.requestCount(route) >= 2);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+}
+
+void TestEngineLibrary::pictureReachesItsNameOnlyWhole_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("whole") << "whole";
+    QTest::newRow("broken off") << "broken";
+    QTest::newRow("cancelled") << "cancelled";
+    QTest::newRow("stopped") << "stopped";
+}
+
+void TestEngineLibrary::pictureReachesItsNameOnlyWhole()
+{
+    // The cache file holds an earlier picture, and a crashed run left the
+    // beginning of another beside it. The answer is held back until the
+    // test has looked at both files.
+    QFETCH(QString, end);
+    const QByteArray earlier = "\x89PNG\r\n\x1a\nearlier";
+    const QByteArray fresh = TestServer::patternData(0, 50000);
+    const QString path = m_dir.filePath(QStringLiteral("whole-%1.png").arg(end));
+    const QString part = path + QStringLiteral(".part");
+    for (const auto &file : {qMakePair(path, earlier), qMakePair(part, QByteArray("stale half"))}) {
+        QFile f(file.first);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file.second);
+    }
+    const auto release = QSharedPointer<QSemaphore>::create();
+    const bool broken = end == QLatin1String("broken");
+    const QString route = QStringLiteral("/pic/whole-%1").arg(end);
+    m_server.setHandler(route, [release, fresh, broken](const TestServer::Request &) {
+        release->tryAcquire(1, 10000);
+        release->release(); // the next attempt is not held back
+        TestServer::Route r = TestServer::Route::text(fresh, "image/png");
+        if (broken)
+            r.closeAfterBytes = 20000;
+        return r;
+    });
+    const auto dropRoute = qScopeGuard([this, route] { m_server.removeRoute(route); });
+    m_server.clearLog();
+
+    const int id = downloadPicture(m_server.url(route), path);
+    QVERIFY(id >= 1);
+    QVERIFY(m_server.waitForRequests(route, 1, 10000));
+    // Under way: what the crashed run left is gone, and the cache file
+    // is still the earlier picture, whole.
+    QCOMPARE(QFileInfo(part).size(), qint64(0));
+    QFile current(path);
+    QVERIFY(current.open(QIODevice::ReadOnly));
+    QCOMPARE(current.readAll(), earlier);
+    current.close();
+    if (end == QLatin1String("cancelled"))
+        m_cancel(id);
+    if (end == QLatin1String("stopped"))
+        QCOMPARE(m_stop(id), 0);
+    release->release();
+
+    if (end == QLatin1String("whole")) {
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 10000);
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QVERIFY(current.readAll() == fresh);
+    } else if (broken) {
+        QVERIFY2(waitForEnd(id, g_clock.elapsed()) >= 0, "the transfer never ended");
+        QVERIFY(hasEvent(id, QStringLiteral("operate"), 64));
+        QCOMPARE(m_server.requestCount(route), 4); // the first answer and three new attempts
+    }
+    // Nothing but a whole picture is left, under its own name: a stop
+    // keeps what the file held, a failure or a cancel removes it.
+    const bool whole = end == QLatin1String("whole");
+    const bool kept = whole || end == QLatin1String("stopped");
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(part) && QFile::exists(path) == kept, 10000);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
+    QCOMPARE(hasEvent(id, QStringLiteral("done"), -1), whole);
+    if (end == QLatin1String("stopped")) {
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QCOMPARE(current.readAll(), earlier);
+    }
 }
 
 void TestEngineLibrary::proxiedPicturesJudgedAsSent_data()
