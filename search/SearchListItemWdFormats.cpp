@@ -12,6 +12,7 @@
 #include "app/JsonHelpers.h"
 #include "app/Pages.h"
 #include "app/PictureLoader.h"
+#include "app/PictureTransfers.h"
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
 #include "app/TextHelpers.h"
@@ -325,9 +326,12 @@ void SearchListItemWd::onAdInfoUpdate()
         m_detail->adPic->setGeometry(place);
         m_detail->adPic->setFixedSize(place.size());
         m_detail->adPic->setScaledContents(true);
-        // Decoded off the GUI thread within the loader's bounds, no larger
-        // than the label stretches it to; a file that is no picture leaves
-        // the label as it was.
+    }
+    // Decoded off the GUI thread within the loader's bounds, no larger than
+    // the label stretches it to; a file that is no picture leaves the label
+    // as it was. One a transfer still writes is not yet a picture: the
+    // service publishes the item again once it is.
+    if (fileExists(item->newProductBannerUrl) && !PictureTransfers::isWriting(item->newProductBannerUrl)) {
         const QSize shownAt = place.size() * devicePixelRatioF();
         m_adDecodeId = PictureLoader::instance()->load(
             item->newProductBannerUrl, shownAt, Qt::KeepAspectRatioByExpanding, this,
