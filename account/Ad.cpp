@@ -3,6 +3,8 @@
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
+#include "app/PictureLoader.h"
+#include "app/PictureTransfers.h"
 #include "app/StoragePath.h"
 #include "app/UrlHelpers.h"
 #include "engine/Zarovudoridera.h"
@@ -10,6 +12,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -290,14 +293,52 @@ void Ad::downloadPicture(const std::shared_ptr<AdItem> &item)
         item->picturePath = path;
     else
         item->newProductBannerUrl = path;
-    if (fileExists(path) && isPngOrJpegFile(path)) {
-        publish(item);
+    if (!fileExists(path) || PictureTransfers::isWriting(path)) {
+        fetchPicture(item);
         return;
     }
-    const int id = Zarovudoridera::instance()->downloadFile(source, path, QString(), false, 0, 0);
+    // A picture cached by an earlier run is judged off the GUI thread;
+    // one that is no usable picture is fetched anew.
+    checkPicture(item, path, [this](const std::shared_ptr<AdItem> &checked, bool usable) {
+        if (usable)
+            publish(checked);
+        else
+            fetchPicture(checked);
+    });
+}
+
+void Ad::fetchPicture(const std::shared_ptr<AdItem> &item)
+{
+    // The engine's picture transfer: bounded in size and time and fetched
+    // only from addresses the picture policy allows.
+    const int id = Zarovudoridera::instance()->downloadPicture(item->pictureSource, picturePathOf(*item));
+    if (id < 0)
+        return;
     item->downloadId = id;
     QMutexLocker locker(&m_mutex);
     m_pendingPictures[id] = item;
+}
+
+QString Ad::picturePathOf(const AdItem &item)
+{
+    return item.picturePath.isEmpty() ? item.newProductBannerUrl : item.picturePath;
+}
+
+void Ad::checkPicture(const std::shared_ptr<AdItem> &item, const QString &path,
+                      const std::function<void(const std::shared_ptr<AdItem> &, bool)> &done)
+{
+    PictureLoader::instance()->load(
+        path, QSize(64, 64), Qt::KeepAspectRatio, this,
+        [item, path, done](int, const QImage &image, PictureLoader::Verdict) {
+            // The places show PNG and JPEG pictures only.
+            const bool usable = !image.isNull() && hasPngOrJpegSignature(path);
+            // Not met again at the next start; a file that another transfer
+            // writes by now is that transfer's.
+            if (!usable && !PictureTransfers::isWriting(path))
+                QFile::remove(path);
+            done(item, usable);
+        },
+        PictureLoader::DropBadFile);
 }
 
 std::shared_ptr<AdItem> Ad::takePending(int callbackId)
@@ -317,8 +358,12 @@ void Ad::pictureFailed(int callbackId)
     // The entry goes with the first report of a failure, so the engine's
     // later reports about the same download count nothing.
     const std::shared_ptr<AdItem> item = takePending(callbackId);
-    if (!item)
-        return;
+    if (item)
+        retryPicture(item);
+}
+
+void Ad::retryPicture(const std::shared_ptr<AdItem> &item)
+{
     if (item->pictureRetries >= kMaxPictureRetries) {
         qDebug() << "[Ad] picture failed, giving up:" << item->bar;
         return;
@@ -355,21 +400,13 @@ void Ad::onDownloadDone(int callbackId, int threadIdx)
 {
     if (threadIdx != -1)
         return;
-    std::shared_ptr<AdItem> item;
-    {
-        QMutexLocker locker(&m_mutex);
-        const auto it = m_pendingPictures.find(callbackId);
-        if (it == m_pendingPictures.end())
-            return;
-        item = it->second;
-    }
-    const QString path = item->picturePath.isEmpty() ? item->newProductBannerUrl : item->picturePath;
-    if (!isPngOrJpegFile(path)) {
-        // Not met again at the next start.
-        QFile::remove(path);
-        pictureFailed(callbackId);
+    const std::shared_ptr<AdItem> item = takePending(callbackId);
+    if (!item)
         return;
-    }
-    takePending(callbackId);
-    publish(item);
+    checkPicture(item, picturePathOf(*item), [this](const std::shared_ptr<AdItem> &checked, bool usable) {
+        if (usable)
+            publish(checked);
+        else
+            retryPicture(checked);
+    });
 }

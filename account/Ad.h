@@ -8,15 +8,18 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
 class QNetworkReply;
 
 // The broadcasts service: fetches the maker's broadcast list, turns it into
-// one AdItem per place, fetches the places' pictures through the engine into
-// the snapshot cache and keeps the last good list in the settings. Created
-// on first use, it publishes the stored list at once. GUI thread only.
+// one AdItem per place, fetches the places' pictures through the engine's
+// bounded picture transfer into the snapshot cache, has each judged by the
+// picture loader off the GUI thread, and keeps the last good list in the
+// settings. Created on first use, it publishes the stored list at once. GUI
+// thread only.
 class Ad : public QObject
 {
     Q_OBJECT
@@ -67,9 +70,17 @@ private:
     // doubles with each one in a row.
     void retryWithBackOff();
     void downloadPicture(const std::shared_ptr<AdItem> &item);
+    void fetchPicture(const std::shared_ptr<AdItem> &item);
+    // Decodes the picture file off the GUI thread and tells done on the
+    // GUI thread whether it is one the places can show (unless this
+    // service is gone by then); a file that is not is removed.
+    void checkPicture(const std::shared_ptr<AdItem> &item, const QString &path,
+                      const std::function<void(const std::shared_ptr<AdItem> &, bool)> &done);
+    static QString picturePathOf(const AdItem &item);
     void publish(const std::shared_ptr<AdItem> &item);
     std::shared_ptr<AdItem> takePending(int callbackId);
     void pictureFailed(int callbackId);
+    void retryPicture(const std::shared_ptr<AdItem> &item);
 
     static Ad *s_instance;
 

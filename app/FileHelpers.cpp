@@ -170,7 +170,7 @@ bool isPathInsideFolder(const QString &path, const QString &folder)
     return target.startsWith(root) && target.size() > root.size();
 }
 
-bool isPngOrJpegFile(QString path)
+bool hasPngOrJpegSignature(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -179,9 +179,13 @@ bool isPngOrJpegFile(QString path)
     if (head.size() < 4)
         return false;
     const quint32 signature = qFromBigEndian<quint32>(head.constData());
-    if (signature != 0x89504E47u && (signature & 0xFFFFFF00u) != 0xFFD8FF00u)
+    return signature == 0x89504E47u || (signature & 0xFFFFFF00u) == 0xFFD8FF00u;
+}
+
+bool isPngOrJpegFile(QString path)
+{
+    if (!hasPngOrJpegSignature(path))
         return false;
-    file.close();
     // Loads, within the loader's bounds: a picture that declares a huge
     // size is refused from its header, never decoded.
     return !PictureLoader::read(path, QSize(64, 64), Qt::KeepAspectRatio).isNull();

@@ -49,7 +49,10 @@ bool isPathInsideFolder(const QString &path, const QString &folder);
 
 // True for a picture that loads and starts with the PNG or JPEG signature,
 // whatever its name says; false for one above PictureLoader's bounds.
+// Decodes on the calling thread: not for the GUI thread.
 bool isPngOrJpegFile(QString path);
+// Whether the file starts with the PNG or JPEG signature; decodes nothing.
+bool hasPngOrJpegSignature(const QString &path);
 
 // The desktop's actions, with their failures told to the user: every path
 // that hands the desktop an address, a file or a folder goes through it.

@@ -20,7 +20,6 @@ class QAbstractButton;
 class QButtonGroup;
 class QHBoxLayout;
 class QLabel;
-class QNetworkAccessManager;
 class QPushButton;
 class QScrollArea;
 class StdLabel;
@@ -122,7 +121,6 @@ private:
     CefViewWidget *m_sitesView = nullptr;
     PageLoadGuard *m_sitesGuard = nullptr;
     int m_siteType = 1;
-    QNetworkAccessManager *m_network = nullptr;
     int m_pendingPictures = 0;
     bool m_pictureMissing = false;
     int m_bannerRetries = 0;

@@ -9,19 +9,22 @@
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
 #include "app/PictureLoader.h"
+#include "app/PictureTransfers.h"
 #include "app/StoragePath.h"
 #include "app/UrlHelpers.h"
+#include "engine/Zarovudoridera.h"
+#include "pages/PictureTaskRouter.h"
+#include "pages/PictureTaskRow.h"
 #include "widgets/StdLabel.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPixmap>
 #include <QTimer>
-#include <QtEndian>
+
+#include <functional>
 
 namespace {
 
@@ -41,19 +44,99 @@ bool acceptedLink(const QString &url)
     return false;
 }
 
-// A picture body worth caching: it starts as a PNG or JPEG file does and
-// decodes.
-bool isPictureBody(const QByteArray &body)
+// One home picture on its way into the cache: it joins the transfer that
+// writes the cache file already or starts the engine's picture transfer
+// (bounded in size and time, from addresses the picture policy allows),
+// and has what arrived judged off the GUI thread. Tells done once whether
+// the cache now holds a PNG or JPEG picture, then goes; a file that is no
+// such picture is not kept.
+class HomePictureFetch : public QObject, public PictureTaskRow
 {
-    if (body.size() < 4)
-        return false;
-    const quint32 head = qFromBigEndian<quint32>(body.constData());
-    if (head != 0x89504E47u && (head & 0xFFFFFF00u) != 0xFFD8FF00u)
-        return false;
-    // Within the loader's bounds: a body that declares a huge size is
-    // refused from its header.
-    return !PictureLoader::readData(body, QSize(64, 64), Qt::KeepAspectRatio).isNull();
-}
+public:
+    HomePictureFetch(const QString &address, QObject *parent, std::function<void(bool)> done)
+        : QObject(parent)
+        , m_address(address)
+        , m_file(StoragePath::snapshotPath(address))
+        , m_done(std::move(done))
+    {
+        setObjectName(QStringLiteral("homePictureFetch"));
+    }
+
+    ~HomePictureFetch() override { PictureTaskRouter::instance()->forgetRow(this); }
+
+    void start()
+    {
+        PictureTaskRouter *router = PictureTaskRouter::instance();
+        int taskId = router->taskWriting(m_file);
+        if (taskId < 0)
+            taskId = Zarovudoridera::instance()->downloadPicture(m_address, m_file);
+        if (taskId < 0) {
+            // Told later, as a transfer's end would be: the page's pass
+            // that asked is still running.
+            QMetaObject::invokeMethod(this, [this] { finish(false); }, Qt::QueuedConnection);
+            return;
+        }
+        m_taskId = taskId;
+        router->watch(taskId, this, m_file);
+    }
+
+protected:
+    QObject *pictureRowObject() override { return this; }
+
+    void pictureTaskBegun(int taskId, int httpCode) override
+    {
+        if (taskId == m_taskId && (httpCode < 200 || httpCode >= 300))
+            finish(false);
+    }
+
+    void pictureTaskFailed(int taskId) override
+    {
+        if (taskId == m_taskId)
+            finish(false);
+    }
+
+    void pictureTaskDone(int taskId) override
+    {
+        if (taskId != m_taskId)
+            return;
+        PictureTaskRouter *router = PictureTaskRouter::instance();
+        router->forget(taskId, this);
+        m_taskId = -1;
+        // The router removes a file refused or found to be no picture.
+        m_decodeId = router->decode(m_file, QSize(64, 64), Qt::KeepAspectRatio, this);
+    }
+
+    void pictureDecoded(int requestId, const QImage &image) override
+    {
+        if (requestId != m_decodeId)
+            return;
+        // A page or an error text would stand in for the picture for good.
+        const bool cached = !image.isNull() && hasPngOrJpegSignature(m_file);
+        if (!cached && !image.isNull() && !PictureTransfers::isWriting(m_file))
+            QFile::remove(m_file);
+        finish(cached);
+    }
+
+private:
+    void finish(bool cached)
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        m_taskId = -1;
+        m_decodeId = -1;
+        PictureTaskRouter::instance()->forgetRow(this);
+        deleteLater();
+        m_done(cached);
+    }
+
+    QString m_address;
+    QString m_file;
+    std::function<void(bool)> m_done;
+    int m_taskId = -1;
+    int m_decodeId = -1;
+    bool m_finished = false;
+};
 
 // Shows the cached picture file in label once decoded off the GUI thread,
 // at most the size of its slot (brought up to fit it when fit is set); the
@@ -153,8 +236,6 @@ void MusicHomePage::loadHomePageAd()
 
 void MusicHomePage::layOutHomePageAd(bool fetch)
 {
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
     const QJsonObject config = AppUrl::instance()->homePageAd();
     if (!config.value(QStringLiteral("show")).toBool()) {
         m_adPic2->hide();
@@ -173,7 +254,8 @@ void MusicHomePage::layOutHomePageAd(bool fetch)
         const int x = picture.value(QStringLiteral("x")).toInt();
         const int y = picture.value(QStringLiteral("y")).toInt();
         const QString file = StoragePath::snapshotPath(pictureUrl);
-        if (!QFile::exists(file)) {
+        // A file a transfer still writes is not yet a picture: joined.
+        if (!QFile::exists(file) || PictureTransfers::isWriting(file)) {
             if (fetch)
                 fetchHomePicture(pictureUrl);
             continue;
@@ -204,24 +286,13 @@ void MusicHomePage::openAdLink(const QString &url, const char *clickEvent)
 void MusicHomePage::fetchHomePicture(const QString &pictureUrl)
 {
     ++m_pendingPictures;
-    QNetworkReply *reply = m_network->get(QNetworkRequest(QUrl(pictureUrl)));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, pictureUrl] {
-        reply->deleteLater();
-        const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-        // Only a picture is cached: a page or an error text would stand in
-        // for the picture for good.
-        bool written = false;
-        if (isPictureBody(body)) {
-            QFile file(StoragePath::snapshotPath(pictureUrl));
-            written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(body) == body.size();
-            if (!written && file.isOpen())
-                file.remove(); // a part of a picture is no picture
-        }
-        if (!written)
+    auto *fetch = new HomePictureFetch(pictureUrl, this, [this](bool cached) {
+        if (!cached)
             m_pictureMissing = true;
         if (--m_pendingPictures == 0)
             onHomePictureFetched();
     });
+    fetch->start();
 }
 
 void MusicHomePage::onHomePictureFetched()

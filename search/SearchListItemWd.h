@@ -177,6 +177,9 @@ private:
     QJsonArray m_subtitles;
     QButtonGroup *m_quickButtonGroup = nullptr;
     std::shared_ptr<AdItem> m_adItem;
+    // The banner picture's decode under way; an older one's answer is
+    // dropped.
+    int m_adDecodeId = -1;
     QLabel *m_repeatBadge = nullptr;
     int m_index = -1;
     QString m_indexText;

@@ -11,6 +11,8 @@
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
 #include "app/Pages.h"
+#include "app/PictureLoader.h"
+#include "app/PictureTransfers.h"
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
 #include "app/TextHelpers.h"
@@ -30,8 +32,10 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QUrl>
@@ -319,11 +323,25 @@ void SearchListItemWd::onAdInfoUpdate()
     const int pictureWidth = item->width != 0 ? item->width : width() - item->x;
     const QRect place(item->x, item->y, pictureWidth, item->height);
     if (fileExists(item->newProductBannerUrl)) {
-        const QPixmap picture(item->newProductBannerUrl);
         m_detail->adPic->setGeometry(place);
         m_detail->adPic->setFixedSize(place.size());
         m_detail->adPic->setScaledContents(true);
-        m_detail->adPic->setPixmap(picture);
+    }
+    // Decoded off the GUI thread within the loader's bounds, no larger than
+    // the label stretches it to; a file that is no picture leaves the label
+    // as it was. One a transfer still writes is not yet a picture: the
+    // service publishes the item again once it is.
+    if (fileExists(item->newProductBannerUrl) && !PictureTransfers::isWriting(item->newProductBannerUrl)) {
+        const QSize shownAt = place.size() * devicePixelRatioF();
+        m_adDecodeId = PictureLoader::instance()->load(
+            item->newProductBannerUrl, shownAt, Qt::KeepAspectRatioByExpanding, this,
+            [this](int id, const QImage &image, PictureLoader::Verdict) {
+                if (id != m_adDecodeId)
+                    return;
+                m_adDecodeId = -1;
+                if (!image.isNull() && m_detail)
+                    m_detail->adPic->setPixmap(QPixmap::fromImage(image));
+            });
     }
     m_detail->adBlock->setMinimumHeight(item->y + item->height);
     m_detail->adBlock->setMaximumHeight(item->y + item->height);

@@ -4,10 +4,12 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
+#include "app/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "engine/Zarovudoridera.h"
 #include "store/Config.h"
 #include "tests/support/LaterDownload.h"
+#include "tests/support/PictureAnswers.h"
 #include "tests/support/TestServer.h"
 
 #include <QBuffer>
@@ -105,6 +107,8 @@ private slots:
     void cachedPicturePublishedWithoutDownload();
     void pictureFetchedIntoCache();
     void missingPictureTriedThreeTimes();
+    void pictureAnswersBounded_data();
+    void pictureAnswersBounded();
     void nextStartPublishesStoredList();
 
 private:
@@ -125,10 +129,7 @@ void TestBroadcasts::initTestCase()
     QVERIFY(AppUrl::setOrigin(AppUrl::Origin::BackendBase, m_server.baseUrl()));
     m_adPath = QUrl(AppUrl::instance()->getAdvertisementUrl()).path();
     QVERIFY(Zarovudoridera::instance()->isLoaded());
-    const QString data = m_dir.path() + QStringLiteral("/appdata/");
-    QVERIFY(QDir().mkpath(data + QStringLiteral(".link")));
-    Zarovudoridera::instance()->checkUpdateYoutbueDl(data + QStringLiteral("\"") + QCoreApplication::applicationDirPath()
-                                                     + QStringLiteral("/python3.zip"));
+    QVERIFY(PictureAnswers::configureEngine(m_dir.path() + QStringLiteral("/appdata/")));
     TestServer::Route png = TestServer::Route::text(pngBytes(), "image/png");
     m_server.setRoute(QStringLiteral("/pic/ok.png"), png);
     m_server.setRoute(QStringLiteral("/pic/cached.png"), png);
@@ -331,8 +332,9 @@ void TestBroadcasts::cachedPicturePublishedWithoutDownload()
     Ad *ad = startAd();
     QSignalSpy updates(ad, &Ad::sAdInfoUpdate);
     QVERIFY(ad->parseAdData(QJsonArray{element("Video", picture, false)}));
+    // Once judged off the GUI thread.
+    QTRY_VERIFY(ad->getAdItem("Video"));
     const std::shared_ptr<AdItem> item = ad->getAdItem("Video");
-    QVERIFY(item);
     QCOMPARE(item->picturePath, StoragePath::snapshotPath(picture));
     QCOMPARE(updates.count(), 1);
     QVERIFY(runTimersDueWithin(200));
@@ -367,6 +369,36 @@ void TestBroadcasts::missingPictureTriedThreeTimes()
     QVERIFY(laterDownloadDone(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/pic/missing.png")), 3);
     QVERIFY(!ad->getAdItem("LeftBar"));
+}
+
+void TestBroadcasts::pictureAnswersBounded_data()
+{
+    PictureAnswers::addRows();
+}
+
+// The places' pictures come through the engine's bounded picture transfer
+// and are judged off the GUI thread: each answer ends, nothing of it is
+// kept or published, and the GUI thread answers all along.
+void TestBroadcasts::pictureAnswersBounded()
+{
+    QFETCH(int, answer);
+    const QString path = QStringLiteral("/pic/answer-%1.png").arg(answer);
+    m_server.setRoute(path, PictureAnswers::route(answer));
+    const QString picture = m_server.url(path);
+    Ad *ad = startAd();
+    const int logged = AccountTest::capturedLines().size();
+    const int decodes = PictureLoader::instance()->decodesBegun();
+    PictureBomb::Bounds bounds;
+    QVERIFY(ad->parseAdData(QJsonArray{element("LeftBar", picture, false)}));
+    // Three tries, each over well within the bound.
+    QTRY_VERIFY_WITH_TIMEOUT(loggedSince(logged, QStringLiteral("[Ad] picture failed, giving up")),
+                             3 * PictureAnswers::kAnswerEndsWithinMs);
+    QCOMPARE(m_server.requestCount(path), 3);
+    QVERIFY(!ad->getAdItem("LeftBar"));
+    QVERIFY(!QFile::exists(StoragePath::snapshotPath(picture)));
+    if (PictureAnswers::isCut(answer))
+        QCOMPARE(PictureLoader::instance()->decodesBegun(), decodes);
+    QVERIFY(bounds.held());
 }
 
 void TestBroadcasts::nextStartPublishesStoredList()

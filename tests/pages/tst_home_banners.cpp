@@ -2,9 +2,12 @@
 #include "account/GAnalytics.h"
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
+#include "app/PictureLoader.h"
+#include "app/PictureTransfers.h"
 #include "app/StoragePath.h"
 #include "pages/MusicHomePage.h"
 #include "tests/pages/HomeTestSupport.h"
+#include "tests/support/PictureAnswers.h"
 #include "tests/support/ServerTurn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
@@ -72,6 +75,8 @@ private slots:
     void twoCachedPictures();
     void missingPictureFetchedAndShown();
     void deadPictureAskedAtMostFourTimes();
+    void pictureAnswersBounded_data();
+    void pictureAnswersBounded();
     void matchParentBanner();
     void announcementLine();
     void linksOpenOnlyWebAddresses();
@@ -90,6 +95,7 @@ void TestHomeBanners::initTestCase()
 {
     QVERIFY(loadAppConfig());
     QVERIFY(HomeTest::startServer(m_server));
+    QVERIFY(PictureAnswers::configureEngine(QDir::homePath() + QStringLiteral("/appdata/")));
     m_brandUrls = g_urlJson;
     CefBridge::createInstance(nullptr);
     MusicHomePage::setBannerRetryMs(50);
@@ -181,16 +187,47 @@ void TestHomeBanners::deadPictureAskedAtMostFourTimes()
                      QJsonObject{{"show", true}, {"arry", QJsonArray{pictureEntry("/dead.png", 71, 21, 430, 10)}}});
     MusicHomePage *page = openPage();
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/dead.png"), 4, 5000);
-    // The fourth answer handled (its reply deleted), then past the delay a
+    // The fourth answer handled (its fetch gone), then past the delay a
     // fifth ask would wait for (50, 100 and 200 ms apart; 400 next).
-    auto *network = page->findChild<QNetworkAccessManager *>();
-    QVERIFY(network);
-    QTRY_VERIFY(network->findChildren<QNetworkReply *>().isEmpty());
+    QTRY_VERIFY(page->findChildren<QObject *>(QStringLiteral("homePictureFetch")).isEmpty());
     QVERIFY(runTimersDueWithin(500));
     QVERIFY(testRequestArrives(m_server));
     QCOMPARE(m_server.requestCount("/dead.png"), 4);
     QVERIFY(!QFile::exists(StoragePath::snapshotPath(m_server.url("/dead.png"))));
     QVERIFY(page->findChild<StdLabel *>("homeAdPic_2")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestHomeBanners::pictureAnswersBounded_data()
+{
+    PictureAnswers::addRows();
+}
+
+// The pictures come through the engine's bounded picture transfer and are
+// judged off the GUI thread: each answer ends, nothing of it is kept or
+// shown, and the GUI thread answers all along.
+void TestHomeBanners::pictureAnswersBounded()
+{
+    QFETCH(int, answer);
+    const QString path = QStringLiteral("/answer-%1.png").arg(answer);
+    m_server.setRoute(path, PictureAnswers::route(answer));
+    g_urlJson.insert("homePageAd",
+                     QJsonObject{{"show", true}, {"arry", QJsonArray{pictureEntry(path, 71, 21, 430, 10)}}});
+    const int decodes = PictureLoader::instance()->decodesBegun();
+    MusicHomePage *page = openPage();
+    PictureBomb::Bounds bounds;
+    // The first ask and three more, each over well within the bound.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(path), 4, 4 * PictureAnswers::kAnswerEndsWithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page->findChildren<QObject *>(QStringLiteral("homePictureFetch")).isEmpty(),
+                             PictureAnswers::kAnswerEndsWithinMs);
+    QVERIFY(runTimersDueWithin(500));
+    QCOMPARE(m_server.requestCount(path), 4);
+    const QString cache = StoragePath::snapshotPath(m_server.url(path));
+    QVERIFY(!PictureTransfers::isWriting(cache));
+    QVERIFY(!QFile::exists(cache));
+    QVERIFY(page->findChild<StdLabel *>("homeAdPic_2")->pixmap(Qt::ReturnByValue).isNull());
+    if (PictureAnswers::isCut(answer))
+        QCOMPARE(PictureLoader::instance()->decodesBegun(), decodes);
+    QVERIFY(bounds.held());
 }
 
 void TestHomeBanners::matchParentBanner()

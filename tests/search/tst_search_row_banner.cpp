@@ -1,8 +1,12 @@
 #include "tests/search/RowPanelSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
+#include "tests/support/PictureAnswers.h"
 
 #include "account/Ad.h"
+#include "app/AppUrl.h"
 #include "app/Pages.h"
+#include "app/PictureLoader.h"
+#include "app/PictureTransfers.h"
 #include "app/TextHelpers.h"
 #include "search/SearchListItemWd.h"
 #include "store/Config.h"
@@ -37,6 +41,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void bannerStretchesToTheRightEdge();
+    void bannerPictureAnswersBounded_data();
+    void bannerPictureAnswersBounded();
     void clicks_data();
     void clicks();
     void toolTip_data();
@@ -47,6 +53,7 @@ private slots:
 
 private:
     void publishBanner(const QString &clickType, const QString &url, const QString &width);
+    void publishBannerOf(const QString &source, const QString &clickType, const QString &url, const QString &width);
     QListWidget m_list;
     TestServer m_server;
     Opener m_opener;
@@ -57,6 +64,10 @@ void TestSearchRowBanner::initTestCase()
     QVERIFY(loadAppConfig());
     QVERIFY(answerSearchesLocally());
     QVERIFY(SettingsTest::startAnalytics(m_server));
+    // The banner's picture comes from the maker's own servers.
+    QVERIFY(AppUrl::setOrigin(AppUrl::Origin::BackendBase, m_server.baseUrl()));
+    QVERIFY(PictureAnswers::configureEngine(StoragePath::dataPath()));
+    Ad::instance()->setPictureRetryDelay(100);
     for (const char *scheme : {"http", "https", "file", "javascript"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_opener, "open");
 }
@@ -74,6 +85,16 @@ void TestSearchRowBanner::publishBanner(const QString &clickType, const QString 
     QImage picture(40, 10, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(StoragePath::snapshotPath(source), "PNG"));
+    QSignalSpy updates(Ad::instance(), &Ad::sAdInfoUpdate);
+    publishBannerOf(source, clickType, url, width);
+    // Published with the list, and again once the cached picture is judged
+    // good: rows made from here on see one update.
+    QTRY_COMPARE(updates.count(), 2);
+}
+
+void TestSearchRowBanner::publishBannerOf(const QString &source, const QString &clickType, const QString &url,
+                                          const QString &width)
+{
     QJsonObject first{{"Picture", "none"},
                       {"Text", "t"},
                       {"Behavior", QJsonObject{{"ClickType", clickType}, {"Url", url}}},
@@ -106,11 +127,57 @@ void TestSearchRowBanner::bannerStretchesToTheRightEdge()
     QVERIFY(first.isAdShown());
     const SearchListItemWd::DetailForm *d = first.detailForm();
     QCOMPARE(d->adPic->geometry(), QRect(5, 7, 695, 60));
-    QVERIFY(!d->adPic->pixmap(Qt::ReturnByValue).isNull());
+    QTRY_VERIFY(!d->adPic->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(d->adBlock->minimumHeight(), 67);
     QCOMPARE(d->adBlock->maximumHeight(), 67);
     QCOMPARE(SettingsTest::eventCount(m_server, QStringLiteral("ad_view_search_result_banner")), 1);
     QCOMPARE(SettingsTest::eventCount(m_server, QStringLiteral("ad_view_search_keywords_result_banner")), 1);
+}
+
+void TestSearchRowBanner::bannerPictureAnswersBounded_data()
+{
+    PictureAnswers::addRows();
+}
+
+// The banner's picture is fetched by the broadcasts service through the
+// engine's bounded picture transfer; what the cache holds is decoded off the
+// GUI thread. No answer ends in a banner picture, and the GUI thread answers
+// all along.
+void TestSearchRowBanner::bannerPictureAnswersBounded()
+{
+    QFETCH(int, answer);
+    const QString path = QStringLiteral("/banner-answer-%1.png").arg(answer);
+    const TestServer::Route route = PictureAnswers::route(answer);
+    m_server.setRoute(path, route);
+    const QString source = m_server.url(path);
+    const QString cache = StoragePath::snapshotPath(source);
+    QFile::remove(cache);
+    if (!PictureAnswers::isCut(answer)) {
+        // A picture that arrived whole lies in the cache as the row reads it.
+        QFile file(cache);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(route.body), qint64(route.body.size()));
+    }
+    const int decodes = PictureLoader::instance()->decodesBegun();
+    PictureBomb::Bounds bounds;
+    publishBannerOf(source, QStringLiteral("browse"), QStringLiteral("https://example.com/a"), QStringLiteral("0"));
+    SearchListItemWd row(1, new QListWidgetItem(&m_list), nullptr, nullptr);
+    row.resize(700, row.height());
+    row.setIndex(1);
+    row.setTitle(QStringLiteral("a"));
+    QVERIFY(row.isAdShown());
+    // The service's three tries, each over well within the bound, and every
+    // decode answered.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requestCount(path) == 3 && !PictureTransfers::isWriting(cache)
+                                 && PictureLoader::instance()->waiting() == 0
+                                 && PictureLoader::instance()->decodesRunning() == 0,
+                             3 * PictureAnswers::kAnswerEndsWithinMs);
+    QVERIFY(runTimersDueWithin(300));
+    QCOMPARE(m_server.requestCount(path), 3);
+    QVERIFY(row.detailForm()->adPic->pixmap(Qt::ReturnByValue).isNull());
+    if (PictureAnswers::isCut(answer))
+        QCOMPARE(PictureLoader::instance()->decodesBegun(), decodes);
+    QVERIFY(bounds.held());
 }
 
 void TestSearchRowBanner::clicks_data()
