@@ -20,6 +20,7 @@ public:
     QProcess &process() { return m_process; }
     // Everything written so far.
     QString output();
+    // Both waits turn the test's event loop.
     bool waitForOutput(const QString &text, int timeoutMs = 60000);
     // Exit code, or -1000 when it did not end in time or crashed.
     int finish(int timeoutMs = 60000);
@@ -27,6 +28,8 @@ public:
     void killHard();
 
 private:
+    void waitForActivity(int ms);
+
     QProcess m_process;
     QString m_output;
 };
