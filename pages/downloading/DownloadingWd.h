@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QWidget>
 
 class Button;
@@ -126,8 +127,13 @@ private:
     QMap<QString, int> m_retryCounters;
     int m_clearDelayMs = 200;
     int m_pathTipDelayMs = 5000;
-    // The window whose return the download-folder tip waits for.
+    // The download-folder tip, due, waits for a moment when it is in the
+    // user's way nowhere: m_pathTipWindow is the window it watches for it.
+    static constexpr int kPathTipRetryMs = 250;
+    static bool pathTipMayOpen(QWidget *window);
+    void waitForPathTipMoment(QWidget *window);
     QPointer<QWidget> m_pathTipWindow;
+    QTimer m_pathTipRetry;
     QPointer<DeleteMessageBox> m_deleteBox;
     bool m_deleteAnswered = true;
 
