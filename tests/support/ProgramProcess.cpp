@@ -65,11 +65,7 @@ bool ProgramProcess::waitForOutput(const QString &text, int timeoutMs)
 
 int ProgramProcess::finish(int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (m_process.state() != QProcess::NotRunning && timer.elapsed() < timeoutMs)
-        waitForActivity(100);
-    if (m_process.state() != QProcess::NotRunning)
+    if (!m_process.waitForFinished(timeoutMs))
         return -1000;
     output();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1000;
