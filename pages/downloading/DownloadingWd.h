@@ -119,6 +119,9 @@ private:
     void fillRow(DownloadingOperateWd *row, const LibraryItemPtr &item);
     // The quality badge: the quality's name, hidden when none is known.
     static void showQuality(DownloadingOperateWd *row, const LibraryItemPtr &item);
+    // Whether the download-folder tip may open now, over the window.
+    static bool pathTipMayOpen(QWidget *window);
+    void waitForPathTipMoment(QWidget *window);
 
     QMap<int, RecordPtr> m_rows;
     QMutex m_mapMutex;
@@ -130,8 +133,6 @@ private:
     // The download-folder tip, due, waits for a moment when it is in the
     // user's way nowhere: m_pathTipWindow is the window it watches for it.
     static constexpr int kPathTipRetryMs = 250;
-    static bool pathTipMayOpen(QWidget *window);
-    void waitForPathTipMoment(QWidget *window);
     QPointer<QWidget> m_pathTipWindow;
     QTimer m_pathTipRetry;
     QPointer<DeleteMessageBox> m_deleteBox;
