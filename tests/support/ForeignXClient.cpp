@@ -1,7 +1,6 @@
 #include "tests/support/ForeignXClient.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include <xcb/xcb.h>
 
