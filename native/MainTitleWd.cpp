@@ -6,7 +6,7 @@
 #include "app/AppColor.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
-#include "app/FileHelpers.h"
+#include "app/ClipboardWatch.h"
 #include "app/Pages.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
@@ -43,12 +43,20 @@ constexpr int kExpandedSearchWidth = 420;
 // that a click on one of its rows still lands.
 constexpr int kAssociateCloseDelayMs = 200;
 
+// The clipboard's text as last read. The GUI thread never reads the
+// clipboard itself: under X11 that waits for the program owning it, which
+// may not answer.
+QString clipboardNow()
+{
+    return ClipboardWatch::instance()->text().trimmed();
+}
+
 // The clipboard's addresses as the watch compares them: each once, in text
 // order, each followed by a line feed.
 QString clipboardUrlKey()
 {
     QString joined;
-    for (const QString &url : extractValidUrls(clipboardText().trimmed()))
+    for (const QString &url : extractValidUrls(clipboardNow()))
         joined += url + QLatin1Char('\n');
     return joined;
 }
@@ -319,12 +327,37 @@ void MainTitleWd::setRedPointVisible(bool visible)
 
 void MainTitleWd::rememberClipboard()
 {
+    // Before the answer for the clipboard as it is now there is nothing to
+    // remember yet: it is remembered when it comes, unless the clipboard
+    // changed again meanwhile (that change is offered as any other).
+    ClipboardWatch *watch = ClipboardWatch::instance();
+    m_rememberFirstAnswer = !watch->isCurrent();
+    if (m_rememberFirstAnswer) {
+        m_rememberChange = watch->changeCount();
+        connect(watch, &ClipboardWatch::textRead, this, &MainTitleWd::onFirstClipboardAnswer,
+                Qt::UniqueConnection);
+        return;
+    }
     m_lastClipboardUrls = clipboardUrlKey();
+}
+
+void MainTitleWd::onFirstClipboardAnswer()
+{
+    ClipboardWatch *watch = ClipboardWatch::instance();
+    disconnect(watch, &ClipboardWatch::textRead, this, &MainTitleWd::onFirstClipboardAnswer);
+    if (!m_rememberFirstAnswer)
+        return;
+    m_rememberFirstAnswer = false;
+    if (watch->changeCount() == m_rememberChange)
+        m_lastClipboardUrls = clipboardUrlKey();
 }
 
 void MainTitleWd::checkClipboard()
 {
-    const QString text = clipboardText().trimmed();
+    // A change whose answer is still out: the next tick looks again.
+    if (m_rememberFirstAnswer || !ClipboardWatch::instance()->isCurrent())
+        return;
+    const QString text = clipboardNow();
     const QStringList urls = extractValidUrls(text);
     if (urls.isEmpty()) {
         setRedPointVisible(false);
@@ -366,7 +399,7 @@ void MainTitleWd::checkClipboard()
 void MainTitleWd::onPasteAndQuery()
 {
     GAnalytics::instance()->sendEvent(QStringLiteral("paste_url_button"));
-    const QString text = clipboardText().trimmed();
+    const QString text = clipboardNow();
 
     QPointer<MainTitleWd> self(this);
     QPointer<PasteUrlDialog> dialog = new PasteUrlDialog(m_parentWindow);

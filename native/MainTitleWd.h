@@ -27,7 +27,8 @@ public:
     explicit MainTitleWd(QWidget *parent = nullptr);
     ~MainTitleWd() override;
 
-    // The clipboard watch; the window calls it from its 500 ms timer.
+    // The clipboard watch; the window calls it from its 500 ms timer. It
+    // looks at the text the clipboard watch read last, so it never waits.
     void checkClipboard();
     void setVersionText(const QString &text);
     FocusLineEdit *searchEdit() const;
@@ -90,6 +91,7 @@ private:
     void resolveParentWindow();
     void setButtonStyleSheets();
     void rememberClipboard();
+    void onFirstClipboardAnswer();
     void setRedPointVisible(bool visible);
     void setSearchText(const QString &text);
     void setSearchExpanded(bool expanded);
@@ -98,6 +100,10 @@ private:
     Ui_TitleWd *ui;
     QPointer<QMenu> m_optionMenu;
     QString m_lastClipboardUrls;
+    // Built before the clipboard's text was known: its first answer is
+    // remembered, not offered.
+    bool m_rememberFirstAnswer = false;
+    quint64 m_rememberChange = 0;
     QPointer<BaseDialog> m_stateSource;
     QPointer<UcNormal> m_userPopup;
 };

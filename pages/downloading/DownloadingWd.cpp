@@ -109,6 +109,8 @@ DownloadingWd::DownloadingWd(QWidget *parent)
             &DownloadingWd::onSpeedUpStateChanged);
     connect(m_openFileBtn, &QPushButton::clicked, this, &DownloadingWd::onOpenfolderClicked);
     connect(this, &DownloadingWd::sTipChangeSavePath, this, &DownloadingWd::onChangeSavePath);
+    m_pathTipRetry.setSingleShot(true);
+    connect(&m_pathTipRetry, &QTimer::timeout, this, &DownloadingWd::onChangeSavePath);
     fillMaxTasksCombo();
     onSpeedUpStateChanged();
     registerLanguageNotify();

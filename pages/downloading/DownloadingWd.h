@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QWidget>
 
 class Button;
@@ -118,6 +119,9 @@ private:
     void fillRow(DownloadingOperateWd *row, const LibraryItemPtr &item);
     // The quality badge: the quality's name, hidden when none is known.
     static void showQuality(DownloadingOperateWd *row, const LibraryItemPtr &item);
+    // Whether the download-folder tip may open now, over the window.
+    static bool pathTipMayOpen(QWidget *window);
+    void waitForPathTipMoment(QWidget *window);
 
     QMap<int, RecordPtr> m_rows;
     QMutex m_mapMutex;
@@ -126,8 +130,11 @@ private:
     QMap<QString, int> m_retryCounters;
     int m_clearDelayMs = 200;
     int m_pathTipDelayMs = 5000;
-    // The window whose return the download-folder tip waits for.
+    // The download-folder tip, due, waits for a moment when it is in the
+    // user's way nowhere: m_pathTipWindow is the window it watches for it.
+    static constexpr int kPathTipRetryMs = 250;
     QPointer<QWidget> m_pathTipWindow;
+    QTimer m_pathTipRetry;
     QPointer<DeleteMessageBox> m_deleteBox;
     bool m_deleteAnswered = true;
 

@@ -24,6 +24,7 @@
 #include "widgets/MessageDialog.h"
 #include "widgets/StdIconDropdownGray.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QListWidgetItem>
@@ -345,20 +346,49 @@ void DownloadingWd::onChangeFolder()
     GAnalytics::instance()->sendEvent(QStringLiteral("set_chage_location_Library"));
 }
 
+bool DownloadingWd::pathTipMayOpen(QWidget *window)
+{
+    if (!window)
+        return true;
+    // Minimised or in the tray, the question would stand alone on the
+    // desktop, and the click that brings the window back would go to it.
+    if (!window->isVisible() || window->isMinimized())
+        return false;
+    // Behind another program's window, over a question the user is
+    // answering, a menu or a click under way, the tip would open above what
+    // the user looks at and take the next click.
+    if (QApplication::activeWindow() != window || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
+        return false;
+    return QGuiApplication::mouseButtons() == Qt::NoButton;
+}
+
+void DownloadingWd::waitForPathTipMoment(QWidget *window)
+{
+    if (m_pathTipWindow != window) {
+        if (m_pathTipWindow)
+            m_pathTipWindow->removeEventFilter(this);
+        m_pathTipWindow = window;
+        window->installEventFilter(this);
+    }
+    // The window's return and activation arrive as its events; a closing
+    // menu or a released button tells nobody, so while the window is on
+    // the screen the tip looks again now and then.
+    if (window->isVisible() && !window->isMinimized())
+        m_pathTipRetry.start(kPathTipRetryMs);
+}
+
 void DownloadingWd::onChangeSavePath()
 {
-    // Due while the window is minimised or in the tray, the question would
-    // stand alone on the desktop, and the click that brings the window back
-    // would go to it: it waits for the window.
     QWidget *window = g_mainWindow ? g_mainWindow->window() : nullptr;
-    if (window && (!window->isVisible() || window->isMinimized())) {
-        if (m_pathTipWindow != window) {
-            if (m_pathTipWindow)
-                m_pathTipWindow->removeEventFilter(this);
-            m_pathTipWindow = window;
-            window->installEventFilter(this);
-        }
+    if (!pathTipMayOpen(window)) {
+        waitForPathTipMoment(window);
         return;
+    }
+    m_pathTipRetry.stop();
+    if (m_pathTipWindow) {
+        m_pathTipWindow->removeEventFilter(this);
+        m_pathTipWindow = nullptr;
     }
     const QString style = QStringLiteral("font-size: 16px; font-weight: 400; line-height: 26px; text-align: center; "
                                          "color: #101417");
@@ -378,14 +408,11 @@ void DownloadingWd::onChangeSavePath()
 bool DownloadingWd::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_pathTipWindow
-        && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)) {
-        QWidget *window = m_pathTipWindow;
-        if (window->isVisible() && !window->isMinimized()) {
-            window->removeEventFilter(this);
-            m_pathTipWindow = nullptr;
-            // Once the window is back on the screen: the question opens over it.
-            QTimer::singleShot(0, this, &DownloadingWd::onChangeSavePath);
-        }
+        && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange
+            || event->type() == QEvent::ActivationChange)) {
+        // Looked at once the event is done with: the window is then back
+        // on the screen, or active, for good.
+        m_pathTipRetry.start(0);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -329,6 +329,7 @@ void TestFileHelpers::mailIsComposedByTheProgram()
 
 void TestFileHelpers::clipboard()
 {
+    const auto release = qScopeGuard([] { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); });
     setClipboardText(QStringLiteral("https://example.com/v?id=1"));
     QCOMPARE(clipboardText(), QStringLiteral("https://example.com/v?id=1"));
     QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QStringLiteral("https://example.com/v?id=1"));

@@ -13,6 +13,7 @@
 #include "account/UcNormal.h"
 #include "account/User.h"
 #include "app/AppInfo.h"
+#include "app/ClipboardWatch.h"
 #include "app/FileHelpers.h"
 #include "paste/PasteUrlDialog.h"
 #include "store/Config.h"
@@ -41,6 +42,9 @@ void setClipboard(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
     QTRY_COMPARE(clipboardText(), text);
+    // The bar looks at what the watch read last.
+    ClipboardWatch *watch = ClipboardWatch::instance();
+    QTRY_VERIFY(watch->isCurrent() && watch->text() == text);
 }
 
 // Paste dialogs that opened while it exists: the text they held and whether
@@ -141,6 +145,7 @@ void TestNativeTitlebar::initTestCase()
 
 void TestNativeTitlebar::cleanupTestCase()
 {
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     DownloadFixture::tearDown();
 }
 

@@ -1,9 +1,10 @@
 // The native downloader window: its form and wiring, the clipboard poll
-// through its own timer, the raise a later start asks for, the engine's version tag, the close matrix with the question about
+// through its own timer (which never waits for the clipboard's owner), the raise a later start asks for, the engine's version tag, the close matrix with the question about
 // running downloads, the large-download strip, and the program started
 // with the window's switch, as a process.
 #include "tests/native/NativeWindowFixture.h"
 #include "tests/support/CloseAnswer.h"
+#include "tests/support/ForeignXClient.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/QueuedSpy.h"
@@ -12,6 +13,7 @@
 #include "tests/support/WindowRaise.h"
 
 #include "app/AppInfo.h"
+#include "app/ClipboardWatch.h"
 #include "app/FileHelpers.h"
 #include "app/LinkTranslatorManage.h"
 #include "dialogs/DiskSpaceCheck.h"
@@ -77,6 +79,7 @@ private slots:
     void cleanup();
     void formAndWiring();
     void clipboardPollOpensThePasteDialog();
+    void hungClipboardOwnerLeavesTheWindowAnswering();
     void secondStartBringsWindowForward_data();
     void secondStartBringsWindowForward();
     void engineVersionTag_data();
@@ -246,6 +249,9 @@ void TestNativeWindow::clipboardPollOpensThePasteDialog()
         QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
         return clipboardText() == text;
     };
+    // Nothing of the test's stays on the clipboard for later cases, or for
+    // the programs they start.
+    const auto release = qScopeGuard([] { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); });
     QTRY_VERIFY(copy(QString()));
     Config::instance()->setPasteurlNoAutoClipboard(false);
     MainWindow window;
@@ -278,7 +284,64 @@ void TestNativeWindow::clipboardPollOpensThePasteDialog()
     // second after the copy; the bound leaves a busy machine a second more.
     const qint64 took = openedAt.at(1) - copiedAt;
     QVERIFY2(took < 1500, qPrintable(QStringLiteral("%1 ms").arg(took)));
-    QTRY_VERIFY(copy(QString()));
+}
+
+// Another program owns the clipboard and never answers: the window keeps
+// answering all the while its poll runs, and copies after the owner went
+// still open the paste dialog.
+void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the owner is another client of the X display");
+    ClipboardWatch *watch = ClipboardWatch::instance();
+    const auto restore = qScopeGuard([watch] {
+        watch->setReadTimeoutMs(ClipboardWatch::kReadTimeoutMs);
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    });
+    // Long enough for the window's poll to run several times meanwhile.
+    watch->setReadTimeoutMs(2000);
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    QTRY_VERIFY(watch->isCurrent() && watch->text().isEmpty());
+    Config::instance()->setPasteurlNoAutoClipboard(false);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QElapsedTimer clock;
+    QTimer ticker;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    {
+        ForeignXClient owner;
+        QVERIFY(owner.isOpen());
+        clock.start();
+        ticker.start(10);
+        QVERIFY(owner.takeClipboard());
+        // The owner's silence is known once the read gave up on it.
+        QTRY_VERIFY_WITH_TIMEOUT(!watch->isCurrent(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(watch->isCurrent(), 10000);
+        QVERIFY2(clock.elapsed() >= 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(watch->text().isEmpty());
+        // A read blocking the GUI thread would stand still for its whole
+        // time-out; a busy machine may hold the loop for a fraction of it.
+        QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(longestGap)));
+        QVERIFY(!PasteUrlDialog::isShowing());
+    }
+    ticker.stop();
+
+    QStringList texts;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        if (auto *dialog = qobject_cast<PasteUrlDialog *>(modal))
+            texts << dialog->findChild<QTextEdit *>(QStringLiteral("parseUrlTextEdit"))->toPlainText();
+        modal->close();
+    });
+    const QString address = QStringLiteral("https://sample.example/watch?v=after-hang");
+    QGuiApplication::clipboard()->setText(address, QClipboard::Clipboard);
+    QTRY_COMPARE_WITH_TIMEOUT(texts, QStringList{address}, 10000);
 }
 
 void TestNativeWindow::secondStartBringsWindowForward_data()
@@ -768,6 +831,11 @@ if (window.CefViewClient)
 </script></body></html>)html";
     m_server.setRoute(QUrl(webPageUrl(PAGE_HOME)).path(), TestServer::Route::text(index, "text/html"));
     m_server.setRoute(QStringLiteral("/native/tosites"), TestServer::Route::text(toSites, "text/html"));
+
+    // The test owns the clipboard while the program runs: the program asks
+    // it for the text, and the test answers while it waits.
+    QGuiApplication::clipboard()->setText(QStringLiteral("words the test copied"), QClipboard::Clipboard);
+    const auto release = qScopeGuard([] { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); });
 
     QProcessEnvironment env = m_standIn->environmentFor(QProcessEnvironment::systemEnvironment());
     ProgramProcess program({QStringLiteral("--native-window")}, TestEnv::programPath(), env);

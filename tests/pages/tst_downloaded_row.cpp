@@ -9,6 +9,7 @@
 #include "store/Playlist.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadedTestSupport.h"
+#include "tests/pages/RowHoverCheck.h"
 #include "tests/support/EngineTurn.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/QueuedSpy.h"
@@ -707,14 +708,10 @@ void TestDownloadedRow::handOffWithoutListener()
 
 void TestDownloadedRow::hoverEndsWithoutALeaveEvent_data()
 {
-    QTest::addColumn<bool>("viaDialog");
-    QTest::newRow("a dialog opened from the row") << true;
-    QTest::newRow("the window to the tray and back") << false;
+    RowHoverCheck::addCases();
 }
 
-// Under the pointer the row shows its play, folder and more buttons. Entered
-// here, it hears of no leave, as when a dialog opened from it or the tray
-// took the pointer away; once its window is back it hides them.
+// Under the pointer the row shows its play, folder and more buttons.
 void TestDownloadedRow::hoverEndsWithoutALeaveEvent()
 {
     QFETCH(bool, viaDialog);
@@ -725,26 +722,8 @@ void TestDownloadedRow::hoverEndsWithoutALeaveEvent()
     QVERIFY(QTest::qWaitForWindowActive(&page.widget));
     auto *more = part<QPushButton>(row, "downloadedMoreBtn");
     QVERIFY(more);
-    QVERIFY(more->isHidden());
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(row, &enter);
-    QVERIFY(!more->isHidden());
-
-    if (viaDialog) {
-        QDialog dialog(&page.widget);
-        dialog.setGeometry(300, 700, 300, 200);
-        dialog.open();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.close();
-    } else {
-        page.widget.hide();
-        page.widget.show();
-    }
-    page.widget.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&page.widget));
-    QTRY_VERIFY(more->isHidden());
-    QCursor::setPos(row->mapToGlobal(row->rect().center()));
-    QTRY_VERIFY(!more->isHidden());
+    RowHoverCheck::endsWithoutALeaveEvent(
+        &page.widget, row, [more] { return !more->isHidden(); }, viaDialog, QRect(300, 700, 300, 200));
 }
 
 QTEST_MAIN(TestDownloadedRow)

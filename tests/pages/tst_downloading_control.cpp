@@ -10,10 +10,13 @@
 #include "store/Config.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
+#include "tests/support/ForeignXClient.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
+#include "tests/support/WindowActivation.h"
 #include "web/CefCookiesManage.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/MessageDialog.h"
 #include "widgets/StdIconDropdownGray.h"
 
 #include <QLabel>
@@ -57,6 +60,8 @@ private slots:
     void folderTipAfterTheFirstTask();
     void folderTipWaitsForTheWindow_data();
     void folderTipWaitsForTheWindow();
+    void folderTipWaitsForAQuestion();
+    void folderTipNotAboveAnotherProgram();
     void loadersAskToClear();
 
 private:
@@ -531,6 +536,7 @@ void TestDownloadingControl::liveTaskArchivedWhileAsking()
 
 void TestDownloadingControl::folderTipAfterTheFirstTask()
 {
+    QVERIFY(activateForTest(&m_mainWindow));
     Config::instance()->setPathTip(false);
     m_page->setPathTipDelay(10);
     QString name;
@@ -588,9 +594,80 @@ void TestDownloadingControl::folderTipWaitsForTheWindow()
     // The tip's time has come and gone, with the poll for it running.
     QVERIFY(runTimersDueWithin(300));
     QVERIFY2(name.isEmpty(), "asked while the window was away");
+    // Back, and active as the window manager makes it.
     m_mainWindow.showNormal();
+    QVERIFY(activateForTest(&m_mainWindow));
     QTRY_COMPARE(name, QStringLiteral("firstChangePathDlg"));
     QVERIFY(windowBack);
+}
+
+// Due while the user answers a question (the close question, say), the tip
+// waits until it is answered: it neither covers the question nor takes the
+// click meant for it.
+void TestDownloadingControl::folderTipWaitsForAQuestion()
+{
+    QVERIFY(activateForTest(&m_mainWindow));
+    Config::instance()->setPathTip(false);
+    m_page->setPathTipDelay(10);
+    QStringList opened;
+    QStringList openedOverTheQuestion;
+    QTimer watch;
+    whenModalOpens(this, [&](QWidget *question) {
+        opened << question->objectName();
+        connect(&watch, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != question) {
+                openedOverTheQuestion << modal->objectName();
+                modal->close();
+            }
+        });
+        watch.start(10);
+        emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("Asking")).first());
+        // The tip's time comes and goes while the question is up.
+        runTimersDueWithin(600);
+        watch.stop();
+        whenModalOpens(this, [&](QWidget *tip) {
+            opened << tip->objectName();
+            tip->close();
+        });
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("tryBtn")), Qt::LeftButton);
+    });
+    const bool confirmed = MessageDialog::question(QStringLiteral("Quit while downloading?"), QStringLiteral("Quit"),
+                                                   &m_mainWindow, 0, QStringLiteral("closeQuestion"),
+                                                   QStringLiteral("Cancel"), false);
+    QVERIFY2(openedOverTheQuestion.isEmpty(), qPrintable(openedOverTheQuestion.join(QLatin1Char(' '))));
+    QVERIFY(confirmed);
+    QVERIFY(Config::instance()->isPathTip());
+    // Answered, the question gives the window back, and the tip opens.
+    QVERIFY(activateForTest(&m_mainWindow));
+    QTRY_COMPARE(opened, (QStringList{QStringLiteral("closeQuestion"), QStringLiteral("firstChangePathDlg")}));
+}
+
+// Due while another program's window is in front, the tip waits until the
+// user comes back to the program.
+void TestDownloadingControl::folderTipNotAboveAnotherProgram()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the other program is another client of the X display");
+    QVERIFY(activateForTest(&m_mainWindow));
+    Config::instance()->setPathTip(false);
+    m_page->setPathTipDelay(10);
+    QString name;
+    {
+        ForeignXClient other;
+        QVERIFY(other.showFocusedWindow(m_mainWindow.frameGeometry().adjusted(100, 100, -100, -100)));
+        QTRY_VERIFY(!QGuiApplication::focusWindow());
+        whenModalOpens(this, [&](QWidget *box) {
+            name = box->objectName();
+            box->close();
+        });
+        emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("Behind")).first());
+        QVERIFY(Config::instance()->isPathTip());
+        QVERIFY(runTimersDueWithin(600));
+        QVERIFY2(name.isEmpty(), "opened above another program's window");
+    }
+    QVERIFY(activateForTest(&m_mainWindow));
+    QTRY_COMPARE(name, QStringLiteral("firstChangePathDlg"));
 }
 
 void TestDownloadingControl::loadersAskToClear()

@@ -251,6 +251,7 @@ void TestDownloadingMenus::rowMenuActions()
     emit menu->sOpenLink();
     QCOMPARE(view.size(), 1);
     QCOMPARE(view.first().first().toString(), QStringLiteral("https://site.example/v/9"));
+    const auto release = qScopeGuard([] { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); });
     emit menu->sCopyLink();
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://site.example/v/9"));
     delete row;

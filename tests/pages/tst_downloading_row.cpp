@@ -7,6 +7,7 @@
 #include "store/Config.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
+#include "tests/pages/RowHoverCheck.h"
 #include "tests/support/EngineTurn.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/QueuedSpy.h"
@@ -341,15 +342,11 @@ void TestDownloadingRow::retryClickResumes()
 
 void TestDownloadingRow::hoverEndsWithoutALeaveEvent_data()
 {
-    QTest::addColumn<bool>("viaDialog");
-    QTest::newRow("a dialog opened from the row") << true;
-    QTest::newRow("the window to the tray and back") << false;
+    RowHoverCheck::addCases();
 }
 
-// Under the pointer the row shows the percentage. A row can miss its leave
-// event (the window manager hands the pointer to a dialog opened from the
-// row, or the window goes to the tray): the row entered here hears of no
-// leave, and once its window is active again it asks where the pointer is.
+// Under the pointer the row shows the percentage in place of its other
+// text.
 void TestDownloadingRow::hoverEndsWithoutALeaveEvent()
 {
     QFETCH(bool, viaDialog);
@@ -366,27 +363,10 @@ void TestDownloadingRow::hoverEndsWithoutALeaveEvent()
     auto *percent = row->findChild<QLabel *>(QStringLiteral("link_progesstxt"));
     auto *other = row->findChild<QLabel *>(QStringLiteral("link_progesstxt_2"));
     QVERIFY(percent && other);
-    QVERIFY(percent->isHidden() && !other->isHidden());
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(row, &enter);
-    QVERIFY(!percent->isHidden() && other->isHidden());
-
-    if (viaDialog) {
-        QDialog dialog(&window);
-        dialog.setGeometry(300, 600, 300, 200);
-        dialog.open();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.close();
-    } else {
-        window.hide();
-        window.show();
-    }
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTRY_VERIFY(percent->isHidden() && !other->isHidden());
-    // Under the pointer for real, the row shows the percentage again.
-    QCursor::setPos(row->mapToGlobal(row->rect().center()));
-    QTRY_VERIFY(!percent->isHidden() && other->isHidden());
+    QVERIFY(percent->isHidden() != other->isHidden());
+    RowHoverCheck::endsWithoutALeaveEvent(
+        &window, row, [percent, other] { return !percent->isHidden() && other->isHidden(); }, viaDialog,
+        QRect(300, 600, 300, 200));
 }
 
 void TestDownloadingRow::reportClickOpensDialog()

@@ -1,6 +1,9 @@
 #include "tests/support/ProgramProcess.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <csignal>
 #include <unistd.h>
@@ -31,6 +34,23 @@ QString ProgramProcess::output()
     return m_output;
 }
 
+// The test's own event loop keeps turning while it waits: the program may
+// be waiting for the test process (for the clipboard the test owns, for a
+// server the test runs on its thread).
+void ProgramProcess::waitForActivity(int ms)
+{
+    if (!QCoreApplication::instance()) {
+        m_process.waitForReadyRead(ms);
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QObject::connect(&m_process, &QProcess::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    loop.exec();
+}
+
 bool ProgramProcess::waitForOutput(const QString &text, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -38,7 +58,7 @@ bool ProgramProcess::waitForOutput(const QString &text, int timeoutMs)
     while (!output().contains(text)) {
         if (timer.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
             return output().contains(text);
-        m_process.waitForReadyRead(100);
+        waitForActivity(100);
     }
     return true;
 }

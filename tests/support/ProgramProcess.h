@@ -20,13 +20,18 @@ public:
     QProcess &process() { return m_process; }
     // Everything written so far.
     QString output();
+    // Turns the test's event loop while it waits: the program may be
+    // waiting for the test process meanwhile.
     bool waitForOutput(const QString &text, int timeoutMs = 60000);
-    // Exit code, or -1000 when it did not end in time or crashed.
+    // Exit code, or -1000 when it did not end in time or crashed. It does
+    // not turn the event loop: a test may stand for a program that hangs.
     int finish(int timeoutMs = 60000);
     void terminate();
     void killHard();
 
 private:
+    void waitForActivity(int ms);
+
     QProcess m_process;
     QString m_output;
 };

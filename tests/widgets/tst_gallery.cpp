@@ -23,6 +23,7 @@
 #include "tests/support/TestEnv.h"
 #include "tests/support/TextContrast.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/WindowSystemSync.h"
 
 #include "app/AppConfig.h"
 #include "app/GlobalApplication.h"
@@ -866,7 +867,8 @@ void TestGallery::checkOverWindow(QWidget *widget, const Gallery::Stage &stage, 
             window->move(window->pos() + shift);
             window->raise();
         }
-    QTest::qWait(150);
+    // The moves done, and the parts they uncovered painted again.
+    QVERIFY(windowSystemCaughtUp());
     QVERIFY(TextFit::settleLayouts(widget));
 
     const QRect shown = below.frameGeometry().adjusted(-16, -16, 16, 16) & screen;

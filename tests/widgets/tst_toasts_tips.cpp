@@ -1,3 +1,5 @@
+#include "tests/support/WindowSystemSync.h"
+
 #include "app/AppConfig.h"
 #include "app/TextHelpers.h"
 #include "dialogs/DownloadCompleteTips.h"
@@ -470,8 +472,9 @@ void TestToastsTips::noticesLeaveTheFocus()
     QVERIFY(QTest::qWaitForWindowExposed(notice));
     // What a desktop that focuses new windows asks of the notice.
     notice->activateWindow();
-    // Nothing may change: give a focus change time to arrive.
-    QTest::qWait(300);
+    // Nothing may change: a focus change would have arrived by the time
+    // the window system answered what was asked after it.
+    QVERIFY(windowSystemCaughtUp());
     QVERIFY2(m_mainWindow->isActiveWindow(), qPrintable(QStringLiteral("active: %1").arg(
                                                  QApplication::activeWindow()
                                                      ? QString::fromLatin1(QApplication::activeWindow()->metaObject()->className())

@@ -5,6 +5,7 @@
 
 #include "tests/native/TitleBarHarness.h"
 #include "tests/support/WindowActivation.h"
+#include "tests/support/WindowSystemSync.h"
 
 #include "account/User.h"
 #include "native/MainTitleWd.h"
@@ -103,7 +104,10 @@ GALLERY_SHOT("native/MainTitleWd-optionmenu", Screen)
         languages->popup(menu->mapToGlobal(menu->actionGeometry(language).topRight()));
         QTRY_VERIFY(languages->isVisible());
         stage.addWindow(languages);
-        QTest::qWait(100);
+        // Both on the screen and painted before the picture is taken.
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowExposed(languages));
+        QVERIFY(windowSystemCaughtUp());
     });
     return window;
 }

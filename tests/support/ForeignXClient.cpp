@@ -1,0 +1,97 @@
+#include "tests/support/ForeignXClient.h"
+
+#include <cstdlib>
+
+#include <xcb/xcb.h>
+
+struct ForeignXClient::Connection
+{
+    xcb_connection_t *c = nullptr;
+    xcb_window_t root = XCB_NONE;
+    xcb_window_t window = XCB_NONE;
+
+    ~Connection()
+    {
+        if (c)
+            xcb_disconnect(c);
+    }
+
+    // A round trip: everything sent before has been carried out.
+    bool sync()
+    {
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        return !xcb_connection_has_error(c);
+    }
+};
+
+ForeignXClient::ForeignXClient()
+{
+    int screenNumber = 0;
+    auto connection = std::make_unique<Connection>();
+    connection->c = xcb_connect(nullptr, &screenNumber);
+    if (!connection->c || xcb_connection_has_error(connection->c))
+        return;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection->c));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    if (!screens.rem)
+        return;
+    connection->root = screens.data->root;
+    m_connection = std::move(connection);
+}
+
+ForeignXClient::~ForeignXClient() = default;
+
+bool ForeignXClient::isOpen() const
+{
+    return m_connection && !xcb_connection_has_error(m_connection->c);
+}
+
+bool ForeignXClient::takeClipboard()
+{
+    if (!isOpen())
+        return false;
+    xcb_connection_t *c = m_connection->c;
+    const char name[] = "CLIPBOARD";
+    xcb_intern_atom_reply_t *atom
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    const xcb_window_t owner = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, owner, m_connection->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(c, owner, atom->atom, XCB_CURRENT_TIME);
+    xcb_get_selection_owner_reply_t *reply
+        = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+    const bool owned = reply && reply->owner == owner;
+    std::free(reply);
+    std::free(atom);
+    return owned;
+}
+
+bool ForeignXClient::showFocusedWindow(const QRect &geometry)
+{
+    if (!isOpen())
+        return false;
+    xcb_connection_t *c = m_connection->c;
+    if (m_connection->window == XCB_NONE) {
+        m_connection->window = xcb_generate_id(c);
+        // Placed where asked, with or without a window manager.
+        const uint32_t values[] = {0x00808080, 1};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, m_connection->window, m_connection->root,
+                          static_cast<int16_t>(geometry.x()), static_cast<int16_t>(geometry.y()),
+                          static_cast<uint16_t>(geometry.width()), static_cast<uint16_t>(geometry.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    }
+    xcb_map_window(c, m_connection->window);
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c, m_connection->window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    if (!m_connection->sync())
+        return false;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, m_connection->window, XCB_CURRENT_TIME);
+    xcb_get_input_focus_reply_t *focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool focused = focus && focus->focus == m_connection->window;
+    std::free(focus);
+    return focused;
+}
