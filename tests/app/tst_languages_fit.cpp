@@ -264,6 +264,12 @@ void TestLanguagesFit::networkErrorPanel()
     auto *retry = panel.findChild<QPushButton *>(QStringLiteral("retryBtn"));
     QVERIFY(check && retry);
     QVERIFY(!check->geometry().intersects(retry->geometry()));
+    // Every line whole, down to the descenders of the last.
+    const int lines = check->text().count(QLatin1Char('\n')) + 1;
+    const int needed = (lines - 1) * check->fontMetrics().lineSpacing() + check->fontMetrics().height();
+    QVERIFY2(check->contentsRect().height() >= needed,
+             qPrintable(QStringLiteral("%1 lines need %2 px, have %3")
+                            .arg(lines).arg(needed).arg(check->contentsRect().height())));
 }
 
 // In Japanese a wrapping label gets the marks that keep its words whole,

@@ -159,6 +159,11 @@ void TestFileDialogs::entriesInTheInterfaceLanguage()
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Ordner")));
     const QDateTime modified = QFileInfo(dir.filePath(QStringLiteral("Ordner"))).lastModified();
+    // In the program's larger type.
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPixelSize(16);
+    QApplication::setFont(large);
 
     QString shownDate;
     QStringList cut;
@@ -193,6 +198,7 @@ void TestFileDialogs::entriesInTheInterfaceLanguage()
     });
     poll.start(20);
     FileDialogs::existingDirectory(nullptr, QStringLiteral("Folder"), dir.path());
+    QApplication::setFont(font);
     LinkTranslatorManage::instance()->load(QStringLiteral("en"));
     QVERIFY(found);
     QCOMPARE(shownDate, QLocale(code).toString(modified, QLocale::ShortFormat));
