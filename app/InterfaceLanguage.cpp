@@ -1,5 +1,7 @@
 #include "app/InterfaceLanguage.h"
 
+#include <QStringList>
+
 namespace InterfaceLanguages {
 
 const InterfaceLanguage kAll[13] = {
@@ -34,6 +36,21 @@ const InterfaceLanguage *byStoredName(const QString &name)
             return &language;
     }
     return nullptr;
+}
+
+QLocale locale(const QString &code)
+{
+    const QStringList parts = (code.isEmpty() ? QStringLiteral("en") : code).split(QLatin1Char('-'));
+    QString name = parts.first();
+    if (parts.size() > 1)
+        name += QLatin1Char('_') + parts.at(1).toUpper();
+    if (name == QLatin1String("zh"))
+        name = QStringLiteral("zh_CN");
+    const QLocale wanted(name);
+    const QLocale system = QLocale::system();
+    if (system.language() == wanted.language() && (parts.size() == 1 || system.country() == wanted.country()))
+        return system;
+    return wanted;
 }
 
 } // namespace InterfaceLanguages

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // A language of the interface, with every name it goes by.
@@ -26,5 +27,11 @@ extern const InterfaceLanguage kAll[13];
 const InterfaceLanguage *byCode(const QString &code);
 // The language an older build's stored name stands for, or null.
 const InterfaceLanguage *byStoredName(const QString &name);
+
+// The locale of an interface code ("zh-cn" is zh_CN, a plain "zh"
+// Simplified Chinese); the system's own where it speaks that language, so
+// that its country's forms of dates and numbers stay. English for an empty
+// code.
+QLocale locale(const QString &code);
 
 } // namespace InterfaceLanguages

@@ -1,7 +1,8 @@
 #include "app/LinkTranslatorManage.h"
 
+#include "app/InterfaceLanguage.h"
 #include "app/LanguageNotify.h"
-#include "app/LineBreakTranslator.h"
+#include "app/LineBreakGuard.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -16,15 +17,11 @@ QTranslator *loadQtTranslation(const QString &code, QObject *parent)
 {
     if (code == QLatin1String("en"))
         return nullptr;
-    const QStringList parts = code.split(QLatin1Char('-'));
-    QString name = parts.first();
-    if (parts.size() > 1)
-        name += QLatin1Char('_') + parts.at(1).toUpper();
-    // A plain "zh" is Simplified Chinese, as the program's own file is.
-    if (name == QLatin1String("zh"))
-        name = QStringLiteral("zh_CN");
     auto *translator = new QTranslator(parent);
-    if (!translator->load(QLocale(name), QStringLiteral("qtbase"), QStringLiteral("_"),
+    // By name: the system locale would offer the languages of its own
+    // settings first.
+    const QLocale locale(InterfaceLanguages::locale(code).name());
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return nullptr;
@@ -57,7 +54,7 @@ void LinkTranslatorManage::load(const QString &lang)
     const QString code = lang.isEmpty() ? QStringLiteral("en") : lang;
     // Load into a fresh translator and swap it in only on success, so a
     // failed load leaves the current texts and language as they were.
-    auto *translator = new LineBreakTranslator(this);
+    auto *translator = new QTranslator(this);
     if (!translator->load(QStringLiteral(":/ts/%1.qm").arg(code))) {
         delete translator;
         return;
@@ -74,6 +71,12 @@ void LinkTranslatorManage::load(const QString &lang)
     delete m_translator;
     m_translator = translator;
     m_currentLanguage = lang;
+    // Dates and numbers that Qt's own widgets show (the file chooser's
+    // columns) follow the interface, not the system.
+    QLocale::setDefault(InterfaceLanguages::locale(code));
+    // The translations come without line-break marks; wrapping labels add
+    // them where they lay the text out.
+    LineBreakGuard::install();
     notifyListeners();
 }
 

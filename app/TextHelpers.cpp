@@ -114,7 +114,9 @@ QString formatCount(qint64 count)
 QString sanitizeFileName(QString text)
 {
     text = text.simplified();
-    static const QString rejected = QStringLiteral("\\/:*?\"<>|'%_#");
+    // The apostrophe stays: every file system takes it, and titles such as
+    // "The program's theme" would read wrongly without it.
+    static const QString rejected = QStringLiteral("\\/:*?\"<>|%_#");
     for (QChar &c : text) {
         if (rejected.contains(c))
             c = QLatin1Char(' ');
@@ -240,6 +242,19 @@ bool isKatakana(QChar c)
     return (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0xFF66 && u <= 0xFF9F);
 }
 
+bool isHiragana(QChar c)
+{
+    const ushort u = c.unicode();
+    return u >= 0x3041 && u <= 0x309F;
+}
+
+bool isKanji(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF)
+           || u == 0x3005; // the repeat mark of 人々
+}
+
 // Scripts that break between any two characters.
 bool breaksAnywhere(QChar c)
 {
@@ -253,6 +268,39 @@ bool isClosing(QChar c)
 {
     return QStringLiteral("。、．，？！」』）】〕.!?)\"").contains(c)
            || c.category() == QChar::Punctuation_Close || c.category() == QChar::Punctuation_FinalQuote;
+}
+
+// Whether a Japanese text keeps the characters at i and i + 1 on one line.
+// Japanese has no spaces: a line may break between phrases, where a run of
+// hiragana (endings and particles) meets the next word, and after
+// punctuation. A word in kanji and katakana ("完了", "公式サイト") stays
+// whole with the hiragana that follow it ("完了しました", "ダウンロードが");
+// the polite prefixes お and ご go with the word after them.
+bool joinsJapanesePhrase(const QString &text, int i)
+{
+    const QChar a = text.at(i);
+    const QChar b = text.at(i + 1);
+    const auto isPrefix = [&text](int at) {
+        const QChar c = text.at(at);
+        if (c != QChar(0x304A) && c != QChar(0x3054))
+            return false;
+        // Past a joiner set before, so that guarding twice changes nothing.
+        int next = at + 1;
+        while (next < text.size() && text.at(next).unicode() == kWordJoiner)
+            ++next;
+        return next < text.size() && isKanji(text.at(next));
+    };
+    const bool word = isKanji(a) || isKatakana(a);
+    if (word && (isKanji(b) || isKatakana(b)))
+        return true;
+    if ((word || isHiragana(a)) && isHiragana(b))
+        return !isPrefix(i + 1);
+    if (isHiragana(a) && isKanji(b))
+        return isPrefix(i);
+    // A closing bracket keeps the particle after it: 「インストール」を.
+    if (isHiragana(b) && (a.category() == QChar::Punctuation_Close || a == QChar(0x300D) || a == QChar(0x300F)))
+        return true;
+    return false;
 }
 
 // How many characters end a paragraph together: a Japanese verb ending
@@ -311,9 +359,20 @@ QString guardCjkLineBreaks(const QString &text)
         return text;
 
     QVector<bool> joinAfter(text.size(), false);
+    bool kana = false;
+    for (QChar c : text) {
+        if (isHiragana(c) || isKatakana(c)) {
+            kana = true;
+            break;
+        }
+    }
     for (int i = 0; i + 1 < text.size(); ++i) {
-        if (isKatakana(text.at(i)) && isKatakana(text.at(i + 1)))
+        const QChar a = text.at(i);
+        const QChar b = text.at(i + 1);
+        if (isKatakana(a) && isKatakana(b))
             joinAfter[i] = true;
+        else if (kana)
+            joinAfter[i] = joinsJapanesePhrase(text, i);
     }
     for (int end = 0; end <= text.size(); ++end) {
         if (end < text.size() && text.at(end) != QLatin1Char('\n'))

@@ -51,11 +51,14 @@ QString elideTextMiddle(QString text, QFont font, int width);
 int textPixelWidth(QString text, QFont font);
 
 // The text with invisible word joiners (U+2060) where a Japanese or
-// Chinese line must not break, for every widget that wraps it: inside a
-// run of katakana (one word, "ダウンロード") and between the last five
-// characters of a paragraph that ends in such script, so that no last line
-// holds a verb ending ("す。", "します。") alone. Markup and other scripts are left as
-// they are; the joiners take no room.
+// Chinese line must not break, for a widget that wraps it: inside a word
+// of katakana ("ダウンロード"), in Japanese inside a phrase (a word in kanji
+// or katakana with the hiragana after it: "完了しました"), and between the
+// last five characters of a paragraph that ends in such script, so that no
+// last line holds a verb ending ("す。", "します。") alone. Markup and
+// other scripts are left as they are; the joiners take no room. A text
+// already guarded comes back unchanged. Only for text laid out in a
+// widget: titles, tray texts and page texts stay without them.
 QString guardCjkLineBreaks(const QString &text);
 
 // Fixes the widget's width to the text's width in its font plus a margin on

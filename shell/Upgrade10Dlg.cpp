@@ -1,6 +1,7 @@
 #include "shell/Upgrade10Dlg.h"
 
 #include "app/FileHelpers.h"
+#include "app/TextHelpers.h"
 #include "shell/UpgradeActions.h"
 #include "shell/UpgradeForms.h"
 #include "shell/UpgradeProgress10Dlg.h"
@@ -54,7 +55,8 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
 
 void Upgrade10Dlg::setVersion(const QString &version)
 {
-    m_versionText->setText(tr("A new version %1 is available. Would you like to update now?").arg(version));
+    m_versionText->setText(
+        guardCjkLineBreaks(tr("A new version %1 is available. Would you like to update now?").arg(version)));
 }
 
 void Upgrade10Dlg::setRemark(const QString &remark)

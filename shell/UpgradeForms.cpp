@@ -2,6 +2,7 @@
 
 #include "app/AppColor.h"
 #include "app/AppInfo.h"
+#include "app/TextHelpers.h"
 #include "widgets/PictureBackground.h"
 #include "widgets/StdLabel.h"
 #include "widgets/WindowLook.h"
@@ -117,7 +118,9 @@ QLabel *addHeading(QWidget *parent, const QRect &rect, const QString &text)
 
 QString messageHtml(const QString &text)
 {
-    return QStringLiteral("<p style=\"font-family:'Open Sans'; font-size:14px; margin:0\">%1</p>").arg(text.toHtmlEscaped());
+    // For a text box that wraps it: Japanese words kept whole.
+    return QStringLiteral("<p style=\"font-family:'Open Sans'; font-size:14px; margin:0\">%1</p>")
+        .arg(guardCjkLineBreaks(text.toHtmlEscaped()));
 }
 
 void InstallerForm::setMessage(const QString &text)
@@ -133,6 +136,13 @@ void InstallerForm::setIntro(const char *context)
 {
     textBrowser->setHtml(introText(context));
     arrangeRows();
+}
+
+void InstallerForm::setFailed(const char *context, bool failed)
+{
+    label->setText(QCoreApplication::translate(context, failed ? "Update Failed" : "Downloading Updates"));
+    failedLabel->setVisible(failed);
+    progressLabel->setVisible(!failed);
 }
 
 void InstallerForm::arrangeRows()
@@ -307,6 +317,7 @@ StdLabel *addLabelButton(QWidget *parent, const char *name, const QRect &rect, c
 // the window it is set up in: these lists tell lupdate the texts of both.
 [[maybe_unused]] const char *const kInstallerTexts[] = {
     QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Downloading Updates"),
+    QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Update Failed"),
     QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Retry"),
     QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Click here to download >"),
     QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "0%"),
@@ -316,6 +327,7 @@ StdLabel *addLabelButton(QWidget *parent, const char *name, const QRect &rect, c
                                               "automatically, or you can manually download updates from "
                                               "our website."),
     QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Downloading Updates"),
+    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Update Failed"),
     QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Retry"),
     QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Click here to download >"),
     QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "0%"),
@@ -332,9 +344,10 @@ QString InstallerForm::introText(const char *context)
                           "font-style:normal;\"><p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; "
                           "margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" "
                           "font-family:'Open Sans'; font-size:14px;\">%1</span></p></body></html>")
-        .arg(QCoreApplication::translate(context, "Available updates will be downloaded and installed "
-                                                  "automatically, or you can manually download updates from "
-                                                  "our website."));
+        .arg(guardCjkLineBreaks(QCoreApplication::translate(context, "Available updates will be downloaded and "
+                                                                     "installed automatically, or you can "
+                                                                     "manually download updates from our "
+                                                                     "website.")));
 }
 
 void InstallerForm::setup(QWidget *widget, const char *context, bool forced)

@@ -82,6 +82,9 @@ struct InstallerForm
     void setMessage(const QString &text);
     // The text the window starts with, again.
     void setIntro(const char *context);
+    // The heading and the progress row of a download that failed, or of
+    // one under way again.
+    void setFailed(const char *context, bool failed);
     // Fits the message's height to its lines and moves the link and the
     // progress row below it.
     void arrangeRows();

@@ -169,8 +169,7 @@ void UpgradeProgress10Dlg::showFailed()
     m_bFailed = true;
     m_form.retryBtnLabel->setText(tr("Retry"));
     UpgradeForms::fitTextToOneLine(m_form.retryBtnLabel);
-    m_form.failedLabel->show();
-    m_form.progressLabel->hide();
+    m_form.setFailed("UpgradeProgress10Dlg", true);
 }
 
 void UpgradeProgress10Dlg::setMessage(const QString &text)
@@ -188,8 +187,7 @@ void UpgradeProgress10Dlg::onRetryBtnClicked()
     if (m_bInstallReady) {
         installUpgrade();
     } else if (m_bFailed) {
-        m_form.failedLabel->hide();
-        m_form.progressLabel->show();
+        m_form.setFailed("UpgradeProgress10Dlg", false);
         m_bFailed = false;
         m_form.setIntro("UpgradeProgress10Dlg");
         startDownload();

@@ -30,8 +30,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
     WindowLook::setTranslucent(this);
-    m_form.failedLabel->hide();
-    m_form.progressLabel->show();
+    m_form.setFailed("UpgradeProgressForce10Dlg", false);
     m_form.retryBtnLabel->hide();
     AppColor *colour = AppColor::instance();
     widget->setStyleSheet(widget->styleSheet() + UpgradeForms::linkButtonSheet(colour->appAccentText()));
@@ -136,8 +135,7 @@ void UpgradeProgressForce10Dlg::showFailed()
     m_form.retryBtnLabel->setText(tr("Retry"));
     UpgradeForms::fitTextToOneLine(m_form.retryBtnLabel);
     m_form.retryBtnLabel->show();
-    m_form.failedLabel->show();
-    m_form.progressLabel->hide();
+    m_form.setFailed("UpgradeProgressForce10Dlg", true);
 }
 
 void UpgradeProgressForce10Dlg::setMessage(const QString &text)
@@ -151,8 +149,7 @@ void UpgradeProgressForce10Dlg::onRetryBtnClicked()
         installUpgrade();
         return;
     }
-    m_form.failedLabel->hide();
-    m_form.progressLabel->show();
+    m_form.setFailed("UpgradeProgressForce10Dlg", false);
     m_form.retryBtnLabel->hide();
     if (m_bVerifyFailed) {
         m_bVerifyFailed = false;

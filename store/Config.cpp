@@ -739,7 +739,7 @@ QString Config::getSettingsSubtitleLanguage()
     if (!code.isEmpty())
         return code;
     bool found = false;
-    const QString systemCode = subtitleLanguages.codeForLanguage(QLocale().language(), &found);
+    const QString systemCode = subtitleLanguages.codeForLanguage(QLocale::system().language(), &found);
     if (found)
         qDebug() << "[SystemLocaleLanguage]" << systemCode;
     return systemCode;

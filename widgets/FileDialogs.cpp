@@ -1,10 +1,14 @@
 #include "widgets/FileDialogs.h"
 
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QListView>
+#include <QLocale>
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
@@ -59,6 +63,57 @@ void fitContents(QFileDialog *dialog)
         header->resizeSection(0, std::max(header->sectionSizeHint(0), view - others));
 }
 
+// Qt's file model writes its dates in the system's locale, whatever the
+// interface speaks: the dialog shows them in the default locale, which
+// follows the interface language.
+class LocalDates : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == kDateColumn) {
+            if (auto *files = qobject_cast<QFileSystemModel *>(sourceModel()))
+                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    static constexpr int kDateColumn = 3;
+};
+
+// Once a folder's entries are in, the size, type and date columns as wide
+// as what they show ("Verzeichnis", a date with its month), never wider
+// than a third of the list each.
+void fitColumnsToEntries(QTreeView *tree)
+{
+    QHeaderView *header = tree->header();
+    const int cap = tree->viewport()->width() / 3;
+    int others = 0;
+    for (int i = 1; i < header->count(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        // Public only through the base class.
+        const int entries = static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(i);
+        const int wanted = std::max(header->sectionSizeHint(i), entries);
+        header->resizeSection(i, std::max(header->sectionSize(i), std::min(wanted, cap)));
+        others += header->sectionSize(i);
+    }
+    if (header->count() > 0)
+        header->resizeSection(0, std::max(header->sectionSizeHint(0), tree->viewport()->width() - others));
+}
+
+void showLocalDates(QFileDialog *dialog)
+{
+    auto *files = dialog->findChild<QFileSystemModel *>();
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!files || !tree)
+        return;
+    dialog->setProxyModel(new LocalDates(dialog));
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, tree, [tree] { fitColumnsToEntries(tree); });
+}
+
 QString firstSelection(QFileDialog &dialog)
 {
     if (dialog.exec() != QDialog::Accepted)
@@ -98,6 +153,7 @@ QString existingDirectory(QWidget *parent, const QString &caption, const QString
     QFileDialog dialog(parent, caption, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    showLocalDates(&dialog);
     fit(&dialog);
     return firstSelection(dialog);
 }
@@ -106,6 +162,7 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &sug
 {
     QFileDialog dialog(parent, caption, suggestedPath, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    showLocalDates(&dialog);
     fit(&dialog);
     return firstSelection(dialog);
 }

@@ -6,9 +6,11 @@
 class QFileDialog;
 class QWidget;
 
-// Qt's own file dialogs open at a size made for short names: side entries
-// and translated column headers come out cut. Every file or folder dialog
-// of the program opens through these, at a size that fits its screen.
+// Qt's own file dialogs open at a size made for short names: side entries,
+// translated column headers and the entries under them come out cut, and
+// their dates follow the system's locale. Every file or folder dialog of
+// the program opens through these, at a size that fits its screen, with
+// its columns fitted to their entries and dates in the interface language.
 namespace FileDialogs {
 
 // The size a file dialog opens at on a screen whose free area is

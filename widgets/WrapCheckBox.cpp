@@ -1,5 +1,7 @@
 #include "widgets/WrapCheckBox.h"
 
+#include "app/TextHelpers.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextBoundaryFinder>
@@ -12,6 +14,11 @@ WrapCheckBox::WrapCheckBox(QWidget *parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+QString WrapCheckBox::wrappingText() const
+{
+    return guardCjkLineBreaks(text());
 }
 
 int WrapCheckBox::textFlags() const
@@ -45,7 +52,7 @@ int WrapCheckBox::widestRun() const
     // is between most characters, not only at spaces.
     int widest = 0;
     const QFontMetrics metrics = fontMetrics();
-    const QString shown = text();
+    const QString shown = wrappingText();
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
     int start = 0;
     while (breaks.toNextBoundary() >= 0) {
@@ -60,7 +67,7 @@ int WrapCheckBox::widestRun() const
 QStringList WrapCheckBox::linesAt(int width) const
 {
     // The breaks the painter's word wrap makes.
-    const QString shown = QString(text()).remove(QLatin1Char('&'));
+    const QString shown = wrappingText().remove(QLatin1Char('&'));
     QTextLayout layout(shown, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
@@ -69,7 +76,7 @@ QStringList WrapCheckBox::linesAt(int width) const
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines << shown.mid(line.textStart(), line.textLength());
+        lines << shown.mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
     }
     layout.endLayout();
     return lines;
@@ -124,7 +131,7 @@ int WrapCheckBox::heightForWidth(int width) const
     if (available <= 0 || oneLineTextWidth() <= available)
         return rowHeight();
     const QFontMetrics metrics = fontMetrics();
-    const int textHeight = metrics.boundingRect(QRect(0, 0, available, 100000), textFlags(), text()).height();
+    const int textHeight = metrics.boundingRect(QRect(0, 0, available, 100000), textFlags(), wrappingText()).height();
     // The first line keeps the place it has in a one-line box.
     const int above = qMax(0, (rowHeight() - metrics.height()) / 2);
     return qMax(rowHeight(), textHeight + 2 * above);
@@ -156,7 +163,7 @@ void WrapCheckBox::paintEvent(QPaintEvent *event)
     const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &row, this);
     const int above = qMax(0, (rowHeight() - fontMetrics().height()) / 2);
     const QRect textArea(contents.left(), above, drawnTextWidth(), height() - above);
-    style()->drawItemText(&painter, textArea, textFlags(), palette(), isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter, textArea, textFlags(), palette(), isEnabled(), wrappingText(), foregroundRole());
 }
 
 bool WrapCheckBox::hitButton(const QPoint &pos) const

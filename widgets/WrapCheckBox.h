@@ -27,6 +27,9 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 
 private:
+    // The text as it wraps: with the marks that keep Japanese and Chinese
+    // words whole.
+    QString wrappingText() const;
     int oneLineTextWidth() const;
     // What the box, its spacing and the style's padding take beside the text.
     int besideText() const;

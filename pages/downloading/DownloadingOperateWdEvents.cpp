@@ -9,6 +9,7 @@
 #include "app/SaveFolder.h"
 #include "app/SiteDomains.h"
 #include "app/StoragePath.h"
+#include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
@@ -91,9 +92,12 @@ void DownloadingOperateWd::setStatusLine(const QString &text)
 {
     // Statuses come with every update of the task: the same one again is
     // neither set nor measured again.
-    if (m_status->text() == text)
+    // Marked as the label wraps it, so that the comparison holds for
+    // Japanese too.
+    const QString shown = guardCjkLineBreaks(text);
+    if (m_status->text() == shown)
         return;
-    m_status->setText(text);
+    m_status->setText(shown);
     // As wide as its text and no wider, so that the log-in button follows
     // it; narrower when the row is, the text then wraps.
     m_status->ensurePolished();

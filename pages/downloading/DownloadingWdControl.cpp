@@ -396,10 +396,16 @@ void DownloadingWd::onChangeSavePath()
                                                "text-align: center; color: #6B6B6B;");
     QFont font(QStringLiteral("Poppins"), 16, 50);
     const QString folder = elideTextMiddle(StoragePath::instance()->currentLocationNative(), font, 280);
+    // The closing sentence never leaves its last word alone on a line
+    // ("ändern." under "Sie können ihn in den Einstellungen").
+    QString change = tr("You can change it in the Settings.").toHtmlEscaped();
+    const int lastSpace = change.lastIndexOf(QLatin1Char(' '));
+    if (lastSpace > 0)
+        change.replace(lastSpace, 1, QStringLiteral("&nbsp;"));
     const QString text = QStringLiteral("<p align=\"center\" style=\"%1\">%2<br/><span style=\"%3\">%4</span><br/>"
                                         "%5</p>")
                              .arg(style, tr("Your current download location is"), folderStyle,
-                                  folder.toHtmlEscaped(), tr("You can change it in the Settings."));
+                                  folder.toHtmlEscaped(), change);
     if (MessageDialog::question(text, tr("Change"), g_mainWindow, 0, QStringLiteral("firstChangePathDlg"),
                                 QCoreApplication::translate("MessageDialog", "Cancel"), false))
         onChangeFolder();

@@ -2203,9 +2203,12 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>Songs in der Playlist: %1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>%n Song in der Playlist</numerusform>
+            <numerusform>%n Songs in der Playlist</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3112,10 @@ Möchten Sie wirklich beenden?</translation>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>Verfügbare Updates werden automatisch heruntergeladen und installiert. Sie können Updates auch manuell von unserer Website herunterladen.</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Update fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3176,10 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>YES</source>
         <translation>JA</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Update fehlgeschlagen</translation>
     </message>
 </context>
 <context>

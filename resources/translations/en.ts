@@ -2189,9 +2189,12 @@ was not found. It may have been moved, renamed or deleted.</source>
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>%n song in the playlist</numerusform>
+            <numerusform>%n songs in the playlist</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3093,6 +3096,10 @@ Are you sure you want to exit?</source>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3151,6 +3158,10 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>YES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

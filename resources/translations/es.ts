@@ -2203,9 +2203,12 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>Canciones en la lista: %1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>Canciones en la lista: %n</numerusform>
+            <numerusform>Canciones en la lista: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3112,10 @@ Are you sure you want to exit?</source>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>Las actualizaciones disponibles se descargarán e instalarán automáticamente; también puedes descargarlas manualmente desde nuestro sitio web.</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Error de actualización</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3176,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>YES</source>
         <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Error de actualización</translation>
     </message>
 </context>
 <context>

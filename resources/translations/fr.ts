@@ -2203,9 +2203,12 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>Titres dans la playlist&#xa0;: %1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>Titres dans la playlist&#xa0;: %n</numerusform>
+            <numerusform>Titres dans la playlist&#xa0;: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3112,10 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>Les mises à jour disponibles seront téléchargées et installées automatiquement. Vous pouvez aussi les télécharger manuellement depuis notre site web.</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3176,10 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
     <message>
         <source>YES</source>
         <translation>OUI</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Échec de la mise à jour</translation>
     </message>
 </context>
 <context>

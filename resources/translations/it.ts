@@ -2203,9 +2203,12 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>Brani nella playlist: %1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>Brani nella playlist: %n</numerusform>
+            <numerusform>Brani nella playlist: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3112,10 @@ Vuoi davvero uscire?</translation>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>Gli aggiornamenti disponibili verranno scaricati e installati automaticamente, oppure puoi scaricarli manualmente dal nostro sito web.</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3176,10 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>YES</source>
         <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Aggiornamento non riuscito</translation>
     </message>
 </context>
 <context>

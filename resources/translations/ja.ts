@@ -2203,9 +2203,11 @@ was not found. It may have been moved, renamed or deleted.</source>
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>プレイリストの曲数: %1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>プレイリストの曲数: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3111,10 @@ Are you sure you want to exit?</source>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>利用可能なアップデートは自動的にダウンロードおよびインストールされます。公式サイトからアップデートを手動でダウンロードすることもできます。</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>アップデートに失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3175,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>YES</source>
         <translation>はい</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>アップデートに失敗しました</translation>
     </message>
 </context>
 <context>

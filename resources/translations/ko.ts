@@ -2203,9 +2203,11 @@ was not found. It may have been moved, renamed or deleted.</source>
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>재생 목록의 노래: %1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>재생 목록의 노래: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3111,10 @@ Are you sure you want to exit?</source>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>사용 가능한 업데이트는 자동으로 다운로드되어 설치됩니다. 웹사이트에서 업데이트를 직접 다운로드할 수도 있습니다.</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>업데이트 실패</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3175,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>YES</source>
         <translation>예</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>업데이트 실패</translation>
     </message>
 </context>
 <context>

@@ -2203,9 +2203,12 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>Nummers in afspeellijst: %1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>Nummers in afspeellijst: %n</numerusform>
+            <numerusform>Nummers in afspeellijst: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3112,10 @@ Weet je zeker dat je wilt afsluiten?</translation>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>Beschikbare updates worden automatisch gedownload en geïnstalleerd. Je kunt updates ook handmatig downloaden van onze website.</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Update mislukt</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3176,10 @@ Weet je zeker dat je wilt afsluiten?</translation>
     <message>
         <source>YES</source>
         <translation>JA</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Update mislukt</translation>
     </message>
 </context>
 <context>

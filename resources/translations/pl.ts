@@ -2203,9 +2203,13 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>Utwory na playliście: %1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>Utwory na playliście: %n</numerusform>
+            <numerusform>Utwory na playliście: %n</numerusform>
+            <numerusform>Utwory na playliście: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3113,10 @@ Czy na pewno chcesz wyjść?</translation>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>Dostępne aktualizacje zostaną automatycznie pobrane i zainstalowane. Możesz też pobrać je ręcznie z naszej strony.</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Aktualizacja nie powiodła się</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3177,10 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>YES</source>
         <translation>TAK</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Aktualizacja nie powiodła się</translation>
     </message>
 </context>
 <context>

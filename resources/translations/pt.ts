@@ -2203,9 +2203,12 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>Músicas na lista: %1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>Músicas na lista: %n</numerusform>
+            <numerusform>Músicas na lista: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3112,10 @@ Tem a certeza de que pretende sair?</translation>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>As atualizações disponíveis serão transferidas e instaladas automaticamente, ou pode transferi-las manualmente a partir do nosso site.</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Falha na atualização</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3176,10 @@ Tem a certeza de que pretende sair?</translation>
     <message>
         <source>YES</source>
         <translation>SIM</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Falha na atualização</translation>
     </message>
 </context>
 <context>

@@ -2203,9 +2203,12 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>Låtar i spellistan: %1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>Låtar i spellistan: %n</numerusform>
+            <numerusform>Låtar i spellistan: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3112,10 @@ Vill du verkligen avsluta?</translation>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>Tillgängliga uppdateringar laddas ner och installeras automatiskt. Du kan också ladda ner uppdateringar manuellt från vår webbplats.</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Uppdateringen misslyckades</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3176,10 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>YES</source>
         <translation>JA</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Uppdateringen misslyckades</translation>
     </message>
 </context>
 <context>

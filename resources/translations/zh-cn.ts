@@ -2203,9 +2203,11 @@ was not found. It may have been moved, renamed or deleted.</source>
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>播放列表中的歌曲：%1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>播放列表中的歌曲：%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3111,10 @@ Are you sure you want to exit?</source>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>可用的更新将自动下载并安装，您也可以从我们的网站手动下载更新。</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>更新失败</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3175,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>YES</source>
         <translation>是</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>更新失败</translation>
     </message>
 </context>
 <context>

@@ -2203,9 +2203,11 @@ was not found. It may have been moved, renamed or deleted.</source>
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>播放清單中的歌曲：%1</translation>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>播放清單中的歌曲：%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3109,6 +3111,10 @@ Are you sure you want to exit?</source>
         <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
         <translation>可用的更新將自動下載並安裝，您也可以從我們的網站手動下載更新。</translation>
     </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>更新失敗</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
@@ -3169,6 +3175,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>YES</source>
         <translation>是</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>更新失敗</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "app/StoragePath.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/StartupHelpers.h"
+#include "app/TextHelpers.h"
 #include "dialogs/DownloadCompleteTips.h"
 #include "engine/DataManage.h"
 #include "native/MainMidWidget.h"
@@ -20,6 +21,7 @@
 #include "settings/SettingDialog.h"
 #include "shell/LanguageSwitch.h"
 #include "web/CefBridge.h"
+#include "widgets/NetworkError.h"
 #include "widgets/WrapCheckBox.h"
 
 #include <QComboBox>
@@ -45,6 +47,9 @@ private slots:
     void reportAnIssue();
     void downloadCompleteTip_data();
     void downloadCompleteTip();
+    void networkErrorPanel_data();
+    void networkErrorPanel();
+    void wrappedTextsOnlyInWidgets();
 
 private:
     void languages();
@@ -222,6 +227,73 @@ void TestLanguagesFit::downloadCompleteTip()
     QVERIFY(message->geometry().bottom() < check->geometry().top());
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(work.contains(QRect(card->mapToGlobal(QPoint(0, 0)), card->size())));
+}
+
+void TestLanguagesFit::networkErrorPanel_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("emptyPage");
+    const QStringList files = QDir(TestEnv::sourceDir() + QStringLiteral("/resources/translations"))
+                                  .entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString code = file.chopped(3);
+        if (!StoragePath::isInterfaceLanguage(code))
+            continue;
+        QTest::newRow(qPrintable(code + QStringLiteral(" network"))) << code << false;
+        QTest::newRow(qPrintable(code + QStringLiteral(" nothing to show"))) << code << true;
+    }
+}
+
+// Both lines of the panel's explanation show whole, descenders too ("try",
+// "später"), in the panel's own size.
+void TestLanguagesFit::networkErrorPanel()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, emptyPage);
+    LanguageSwitch::load(code);
+    NetworkError panel;
+    panel.setEmptyPage(emptyPage);
+    panel.resize(264, 355);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(TextFit::settleLayouts(&panel));
+    const QStringList problems = TextFit::clippedTexts(TextFit::withDescendants(&panel));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+    // The explanation stays clear of the retry button.
+    auto *check = panel.findChild<QLabel *>(QStringLiteral("labelCheck"));
+    auto *retry = panel.findChild<QPushButton *>(QStringLiteral("retryBtn"));
+    QVERIFY(check && retry);
+    QVERIFY(!check->geometry().intersects(retry->geometry()));
+    // Every line whole, down to the descenders of the last.
+    const int lines = check->text().count(QLatin1Char('\n')) + 1;
+    const int needed = (lines - 1) * check->fontMetrics().lineSpacing() + check->fontMetrics().height();
+    QVERIFY2(check->contentsRect().height() >= needed,
+             qPrintable(QStringLiteral("%1 lines need %2 px, have %3")
+                            .arg(lines).arg(needed).arg(check->contentsRect().height())));
+}
+
+// In Japanese a wrapping label gets the marks that keep its words whole,
+// and keeps them at each change of its text; the window's title, which no
+// widget wraps, does not.
+void TestLanguagesFit::wrappedTextsOnlyInWidgets()
+{
+    LanguageSwitch::load(QStringLiteral("ja"));
+    QScopedPointer<DownloadCompleteTips> tip(new DownloadCompleteTips(nullptr));
+    tip->setCloseDelay(60000);
+    tip->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tip.data()));
+    auto *message = tip->findChild<QLabel *>(QStringLiteral("complete"));
+    QVERIFY(message && message->wordWrap());
+    const QString translated = QCoreApplication::translate("DownloadCompleteTips", "File download completed.");
+    QTRY_COMPARE(message->text(), guardCjkLineBreaks(translated));
+    QVERIFY(message->text().contains(QChar(0x2060)));
+    QVERIFY(!tip->windowTitle().isEmpty());
+    QVERIFY2(!tip->windowTitle().contains(QChar(0x2060)), qPrintable(tip->windowTitle()));
+    // A text set later is marked once it is drawn.
+    message->setText(QCoreApplication::translate("UpgradeForce10Dlg", "You are using an outdated version. Please "
+                                                                      "update now to continue. It only takes a few "
+                                                                      "moments."));
+    QTRY_VERIFY(message->text().contains(QChar(0x2060)));
 }
 
 VELKORA_WEB_TEST_MAIN(TestLanguagesFit)

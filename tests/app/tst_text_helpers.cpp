@@ -75,50 +75,82 @@ QStringList wrapped(const QString &text, const QFont &font, int width)
 
 void TestTextHelpers::cjkLineBreaks_data()
 {
-    // Texts of the program as the Japanese and Chinese interfaces show them.
+    // Texts of the program as the Japanese and Chinese interfaces show them,
+    // with words that must never be split across lines.
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
-    QTest::newRow("guide, first step") << "ja" << "HowToDownloadForSites10" << "Go to the site you're interested in.";
+    QTest::addColumn<QStringList>("whole");
+    QTest::newRow("guide, first step") << "ja" << "HowToDownloadForSites10" << "Go to the site you're interested in."
+                                       << QStringList();
     QTest::newRow("guide, third step") << "ja" << "HowToDownloadForSites10"
-                                       << "Click on the download button and then select format and quality.";
+                                       << "Click on the download button and then select format and quality."
+                                       << QStringList{QStringLiteral("ダウンロード")};
     QTest::newRow("forced update") << "ja" << "UpgradeForce10Dlg"
                                    << "You are using an outdated version. Please update now to continue. It only "
-                                      "takes a few moments.";
-    QTest::newRow("check box") << "ja" << "downloadSettingFrame" << "Skip downloaded files during bulk download";
+                                      "takes a few moments."
+                                   << QStringList{QStringLiteral("完了"), QStringLiteral("バージョン"),
+                                                  QStringLiteral("ご利用")};
+    QTest::newRow("update offer") << "ja" << "Upgrade10Dlg"
+                                  << "A new version %1 is available. Would you like to update now?"
+                                  << QStringList{QStringLiteral("利用可能"), QStringLiteral("今すぐ")};
+    QTest::newRow("update download") << "ja" << "UpgradeProgress10Dlg"
+                                     << "Available updates will be downloaded and installed automatically, or you "
+                                        "can manually download updates from our website."
+                                     << QStringList{QStringLiteral("自動的"), QStringLiteral("公式サイト"),
+                                                    QStringLiteral("手動")};
+    QTest::newRow("download complete") << "ja" << "DownloadCompleteTips" << "File download completed."
+                                       << QStringList{QStringLiteral("完了"), QStringLiteral("ダウンロード")};
+    QTest::newRow("second start") << "ja" << "StartupHelpers"
+                                  << "Wait a moment and start %1 again. If it still does not open, end the running "
+                                     "%1 (for example in the system monitor) and start it again."
+                                  << QStringList{QStringLiteral("起動"), QStringLiteral("終了"),
+                                                 QStringLiteral("実行中"), QStringLiteral("待って")};
+    QTest::newRow("check box") << "ja" << "downloadSettingFrame" << "Skip downloaded files during bulk download"
+                               << QStringList{QStringLiteral("ダウンロード")};
     QTest::newRow("guide, Chinese") << "zh-cn" << "HowToDownloadForSites10"
-                                    << "Click on the download button and then select format and quality.";
+                                    << "Click on the download button and then select format and quality."
+                                    << QStringList();
 }
 
-// At every width a wrapping widget may give it, a translated text keeps a
-// katakana word on one line and leaves no one or two characters alone on
-// its last line; it reads as the translation, joiners aside.
+// At every width a wrapping widget may give it, a translated text keeps its
+// words on one line and leaves no one or two characters alone on its last
+// line; it reads as the translation, joiners aside.
 void TestTextHelpers::cjkLineBreaks()
 {
     QFETCH(QString, language);
     QFETCH(QString, context);
     QFETCH(QString, source);
+    QFETCH(QStringList, whole);
     QVERIFY(loadAppConfig());
     LinkTranslatorManage::instance()->load(language);
-    const QString shown = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+    const QString translated = QCoreApplication::translate(qPrintable(context), qPrintable(source));
     LinkTranslatorManage::instance()->load(QStringLiteral("en"));
-    QVERIFY2(shown != source, qPrintable(shown));
+    QVERIFY2(translated != source, qPrintable(translated));
+    const QString shown = guardCjkLineBreaks(translated);
 
     QFont font;
     font.setPixelSize(14);
     const QString read = QString(shown).remove(QChar(kJoiner));
+    QCOMPARE(read, translated);
     const int full = QFontMetrics(font).horizontalAdvance(read);
     for (int width = 5 * 14; width < full + 14; width += 7) {
         const QStringList lines = wrapped(shown, font, width);
+        const QString where = QStringLiteral("%1 px: %2").arg(width).arg(lines.join(QLatin1Char('|')));
         QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')), QString(read).remove(QLatin1Char(' ')));
         for (int i = 1; i < lines.size(); ++i) {
-            QVERIFY2(!(katakana(lines.at(i - 1).back()) && katakana(lines.at(i).front())),
-                     qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
+            QVERIFY2(!(katakana(lines.at(i - 1).back()) && katakana(lines.at(i).front())), qPrintable(where));
+        }
+        const QString joined = lines.join(QLatin1Char('|'));
+        for (const QString &word : whole) {
+            QVERIFY2(read.contains(word), qPrintable(word));
+            for (int cut = 1; cut < word.size(); ++cut)
+                QVERIFY2(!joined.contains(word.left(cut) + QLatin1Char('|') + word.mid(cut)),
+                         qPrintable(word + QStringLiteral(" split at ") + where));
         }
         // "します。" alone is an orphan too: five characters at least.
         if (lines.size() > 1)
-            QVERIFY2(lines.last().size() >= 5,
-                     qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
+            QVERIFY2(lines.last().size() >= 5, qPrintable(where));
     }
 }
 
@@ -127,20 +159,44 @@ void TestTextHelpers::cjkLineBreaksLeaveOtherTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("guarded");
     const QString j = QString(QChar(kJoiner));
+    // Joiners between every two characters of each piece.
+    const auto joined = [&j](const QStringList &pieces) {
+        QStringList out;
+        for (const QString &piece : pieces) {
+            QStringList chars;
+            for (QChar c : piece)
+                chars << QString(c);
+            out << chars.join(j);
+        }
+        return out;
+    };
     QTest::newRow("English") << "Update now. It only takes a few moments." << "Update now. It only takes a few moments.";
     QTest::newRow("Korean") << QStringLiteral("지금 업데이트하세요.") << QStringLiteral("지금 업데이트하세요.");
     QTest::newRow("markup after the end")
         << QStringLiteral("<p style=\"font-size:14px\">数分で完了します。</p>")
-        << QStringLiteral("<p style=\"font-size:14px\">数分で完") + j + QStringLiteral("了") + j
-               + QStringLiteral("し") + j + QStringLiteral("ま") + j + QStringLiteral("す。</p>");
+        << QStringLiteral("<p style=\"font-size:14px\">") + joined({QStringLiteral("数分で"), QStringLiteral("完了します")}).join(QString())
+               + QStringLiteral("。</p>");
     QTest::newRow("each paragraph") << QStringLiteral("完了します。\n再起動します")
-                                    << QStringLiteral("完") + j + QStringLiteral("了") + j + QStringLiteral("し") + j
-                                           + QStringLiteral("ま") + j + QStringLiteral("す。\n再起") + j
-                                           + QStringLiteral("動") + j + QStringLiteral("し") + j + QStringLiteral("ま")
-                                           + j + QStringLiteral("す");
-    QTest::newRow("a short ending in Latin") << QStringLiteral("ファイル: %1") << QStringLiteral("フ") + j
-                                                 + QStringLiteral("ァ") + j + QStringLiteral("イ") + j
-                                                 + QStringLiteral("ル: %1");
+                                    << joined({QStringLiteral("完了します")}).join(QString()) + QStringLiteral("。\n")
+                                           + joined({QStringLiteral("再起動します")}).join(QString());
+    QTest::newRow("phrases") << QStringLiteral("ファイルのダウンロードが完了しました。")
+                             << joined({QStringLiteral("ファイルの"), QStringLiteral("ダウンロードが"),
+                                        QStringLiteral("完了しました")})
+                                        .join(QString())
+                                    + QStringLiteral("。");
+    QTest::newRow("polite prefix") << QStringLiteral("一度お試しください")
+                                   << joined({QStringLiteral("一度"), QStringLiteral("お試しください")}).join(QString());
+    QTest::newRow("bracket and particle") << QStringLiteral("「再試行」をクリック")
+                                          << QStringLiteral("「") + joined({QStringLiteral("再試行")}).join(QString())
+                                                 + QStringLiteral("」") + j
+                                                 + joined({QStringLiteral("をクリック")}).join(QString());
+    QTest::newRow("Chinese: only the end") << QStringLiteral("点击下载按钮，然后选择格式和质量。")
+                                           << QStringLiteral("点击下载按钮，然后选择")
+                                                  + joined({QStringLiteral("格式和质量")}).join(QString())
+                                                  + QStringLiteral("。");
+    QTest::newRow("a short ending in Latin") << QStringLiteral("ファイル: %1")
+                                             << joined({QStringLiteral("ファイル")}).join(QString())
+                                                    + QStringLiteral(": %1");
     QTest::newRow("already guarded") << QStringLiteral("ダ") + j + QStringLiteral("ウ")
                                      << QStringLiteral("ダ") + j + QStringLiteral("ウ");
 }
@@ -152,6 +208,9 @@ void TestTextHelpers::cjkLineBreaksLeaveOtherTexts()
     QFETCH(QString, text);
     QFETCH(QString, guarded);
     QCOMPARE(guardCjkLineBreaks(text), guarded);
+    // Guarding again changes nothing: labels are guarded each time they
+    // are laid out.
+    QCOMPARE(guardCjkLineBreaks(guarded), guarded);
 }
 
 void TestTextHelpers::fileSize_data()
@@ -234,7 +293,8 @@ void TestTextHelpers::sanitize_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("slash and underscore") << "AC/DC_Live" << "AC DC Live";
-    QTest::newRow("all thirteen") << "a\\/:*?\"<>|'%_#b" << "a" + QString(13, QLatin1Char(' ')) + "b";
+    QTest::newRow("all twelve") << "a\\/:*?\"<>|%_#b" << "a" + QString(12, QLatin1Char(' ')) + "b";
+    QTest::newRow("apostrophe kept") << "The program's theme" << "The program's theme";
     QTest::newRow("white space collapsed first") << "  a \t\n b  " << "a b";
     QTest::newRow("not collapsed after") << "a / b" << "a   b";
     QTest::newRow("trailing replaced") << "what?" << "what ";

@@ -54,6 +54,9 @@ private slots:
     void listenersRetranslate();
     void listenerRemovedDuringNotifyIsSkipped();
     void releaseTranslator();
+    void defaultLocaleFollows_data();
+    void defaultLocaleFollows();
+    void translationsCarryNoJoiners();
 };
 
 void tst_Translator::initTestCase()
@@ -170,6 +173,45 @@ void tst_Translator::releaseTranslator()
     QCOMPARE(unknownName(), QStringLiteral("UNKNOWN"));
     manager->load(QStringLiteral("de"));
     QCOMPARE(unknownName(), QStringLiteral("UNBEKANNT"));
+}
+
+void tst_Translator::defaultLocaleFollows_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QLocale::Country>("country");
+    QTest::newRow("en") << "en" << QLocale::English << QLocale::AnyCountry;
+    QTest::newRow("empty") << "" << QLocale::English << QLocale::AnyCountry;
+    QTest::newRow("de") << "de" << QLocale::German << QLocale::AnyCountry;
+    QTest::newRow("ja") << "ja" << QLocale::Japanese << QLocale::AnyCountry;
+    QTest::newRow("zh-tw") << "zh-tw" << QLocale::Chinese << QLocale::Taiwan;
+}
+
+// Qt's own widgets write dates and numbers in the default locale: it
+// follows the interface, not the system.
+void tst_Translator::defaultLocaleFollows()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale::Language, language);
+    QFETCH(QLocale::Country, country);
+    LinkTranslatorManage::instance()->load(code);
+    QCOMPARE(QLocale().language(), language);
+    if (country != QLocale::AnyCountry)
+        QCOMPARE(QLocale().country(), country);
+    // A failed load keeps it.
+    LinkTranslatorManage::instance()->load(QStringLiteral("xyz"));
+    QCOMPARE(QLocale().language(), language);
+}
+
+// The translator gives texts as written: window titles, tray texts and
+// texts for pages carry no invisible marks.
+void tst_Translator::translationsCarryNoJoiners()
+{
+    LinkTranslatorManage::instance()->load(QStringLiteral("ja"));
+    const QString text = QCoreApplication::translate("DownloadCompleteTips", "File download completed.");
+    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
+    QVERIFY(text.startsWith(QStringLiteral("ファイル")));
+    QVERIFY2(!text.contains(QChar(0x2060)), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(tst_Translator)

@@ -1,3 +1,5 @@
+#include "app/AppConfig.h"
+#include "app/LinkTranslatorManage.h"
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
@@ -25,6 +27,9 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <QDialog>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using namespace DownloadingTestSupport;
 
@@ -57,6 +62,7 @@ private slots:
     void loginResumesOnlyThatSite();
     void loginWaitResumption();
     void liveTaskArchivedWhileAsking();
+    void folderTipAfterTheFirstTask_data();
     void folderTipAfterTheFirstTask();
     void folderTipWaitsForTheWindow_data();
     void folderTipWaitsForTheWindow();
@@ -534,24 +540,61 @@ void TestDownloadingControl::liveTaskArchivedWhileAsking()
     Zarovudoridera::instance()->stopDownload(task);
 }
 
+void TestDownloadingControl::folderTipAfterTheFirstTask_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+}
+
+// The last line of a rich-text label's text as it wraps in the label.
+static QString lastShownLine(QLabel *label)
+{
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setHtml(label->text());
+    document.setDocumentMargin(0);
+    document.setTextWidth(label->contentsRect().width());
+    document.size(); // lays the document out
+    const QTextBlock block = document.lastBlock();
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return QString();
+    const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    return block.text().mid(line.textStart(), line.textLength()).trimmed();
+}
+
 void TestDownloadingControl::folderTipAfterTheFirstTask()
 {
+    QFETCH(QString, language);
     QVERIFY(activateForTest(&m_mainWindow));
+    QVERIFY(loadAppConfig());
+    LinkTranslatorManage::instance()->load(language);
+    const auto english = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
     Config::instance()->setPathTip(false);
     m_page->setPathTipDelay(10);
     QString name;
     QString text;
+    QString lastLine;
     whenModalOpens(this, [&](QWidget *box) {
         name = box->objectName();
-        for (QLabel *label : box->findChildren<QLabel *>())
+        for (QLabel *label : box->findChildren<QLabel *>()) {
             text += label->text();
+            if (label->wordWrap() && label->text().contains(QLatin1String("<br/>")))
+                lastLine = lastShownLine(label);
+        }
         box->close();
     });
     emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("First")).first());
     QVERIFY(Config::instance()->isPathTip());
     QTRY_COMPARE(name, QStringLiteral("firstChangePathDlg"));
-    QVERIFY(text.contains(QLatin1String("Your current download location is")));
-    QVERIFY(text.contains(QLatin1String("You can change it in the Settings.")));
+    if (language == QLatin1String("en")) {
+        QVERIFY(text.contains(QLatin1String("Your current download location is")));
+        QVERIFY(text.contains(QLatin1String("You can change it in the&nbsp;Settings.")));
+    }
+    // The closing sentence leaves no word alone on its last line.
+    QVERIFY2(!lastLine.isEmpty(), qPrintable(text));
+    QVERIFY2(lastLine.contains(QChar(QChar::Nbsp)) || lastLine.contains(QLatin1Char(' ')), qPrintable(lastLine));
     // Only once: the next task asks nothing.
     name.clear();
     emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("Second")).first());

@@ -22,7 +22,9 @@ QString shownStatus(DownloadingOperateWd *row)
 {
     QTextDocument shown;
     shown.setHtml(row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text());
-    return shown.toPlainText().replace(QChar(0x00a0), QLatin1Char(' '));
+    // As read: without the invisible joiners that keep Japanese words whole
+    // where the label wraps.
+    return shown.toPlainText().replace(QChar(0x00a0), QLatin1Char(' ')).remove(QChar(0x2060));
 }
 
 QString rowText(const char *source)

@@ -284,7 +284,9 @@ void TestSingleInstance::unansweredClaimTellsTheUser()
     QString text;
     ModalAutoAnswer answer([&text](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal))
-            text = box->text() + QLatin1Char('\n') + box->informativeText();
+            // Read as shown: the box's wrapping labels carry word joiners in
+            // Japanese.
+            text = QString(box->text() + QLatin1Char('\n') + box->informativeText()).remove(QChar(0x2060));
         modal->close();
     });
     tellInstanceNotAnswering();

@@ -1,4 +1,6 @@
 #include "app/AppColor.h"
+#include "app/AppConfig.h"
+#include "app/LinkTranslatorManage.h"
 #include "player/PlaylistItemWd.h"
 #include "player/PlaylistWd.h"
 #include "store/Database.h"
@@ -18,6 +20,8 @@ private slots:
     void initTestCase();
     void init();
     void countTextAndClearButton();
+    void countTextPlural_data();
+    void countTextPlural();
     void clearButtonEmptiesTheQueue();
     void deletingTheLastRowHidesThePlayer();
     void currentRowLook();
@@ -52,6 +56,9 @@ private:
 
 void TestPlayQueuePanel::initTestCase()
 {
+    // English as the program shows it: its file gives the singular.
+    QVERIFY(loadAppConfig());
+    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
     qRegisterMetaType<Playlist::PlaylistState>();
     m_db = Database::instance();
     m_location = m_db->insertLocation(QStringLiteral("/home/u/Music"));
@@ -91,11 +98,39 @@ void TestPlayQueuePanel::countTextAndClearButton()
     QCOMPARE(countText(panel), QStringLiteral("0 songs in the playlist"));
     QVERIFY(!button(&panel, "playlist_clearButton")->isEnabled());
     addTrack(QStringLiteral("Alone"));
-    QCOMPARE(countText(panel), QStringLiteral("1 songs in the playlist"));
+    QCOMPARE(countText(panel), QStringLiteral("1 song in the playlist"));
     QVERIFY(button(&panel, "playlist_clearButton")->isEnabled());
     // An addition the model cannot find adds nothing.
     emit Playlist::instance()->sAddMusic(1, 987654);
-    QCOMPARE(countText(panel), QStringLiteral("1 songs in the playlist"));
+    QCOMPARE(countText(panel), QStringLiteral("1 song in the playlist"));
+}
+
+void TestPlayQueuePanel::countTextPlural_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en 1") << "en" << 1 << "1 song in the playlist";
+    QTest::newRow("en 2") << "en" << 2 << "2 songs in the playlist";
+    QTest::newRow("de 1") << "de" << 1 << "1 Song in der Playlist";
+    QTest::newRow("de 2") << "de" << 2 << "2 Songs in der Playlist";
+    QTest::newRow("ja 1") << "ja" << 1 << QStringLiteral("プレイリストの曲数: 1");
+    QTest::newRow("ja 2") << "ja" << 2 << QStringLiteral("プレイリストの曲数: 2");
+}
+
+// The count reads as the language counts: one song, two songs.
+void TestPlayQueuePanel::countTextPlural()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    for (int i = 0; i < count; ++i)
+        addTrack(QStringLiteral("Track %1").arg(i));
+    LinkTranslatorManage::instance()->load(language);
+    PlaylistWd panel;
+    const QString shown = countText(panel);
+    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
+    QCOMPARE(shown, expected);
 }
 
 void TestPlayQueuePanel::clearButtonEmptiesTheQueue()
@@ -124,7 +159,7 @@ void TestPlayQueuePanel::deletingTheLastRowHidesThePlayer()
     panel.show();
     QSignalSpy shown(Playlist::instance(), &Playlist::sShowPlayer);
     QTest::mouseClick(button(panel.rowWidget(0), "playlistitem_erase_btn"), Qt::LeftButton);
-    QCOMPARE(countText(panel), QStringLiteral("1 songs in the playlist"));
+    QCOMPARE(countText(panel), QStringLiteral("1 song in the playlist"));
     QCOMPARE(shown.count(), 0);
     QVERIFY(panel.rowWidget(0)->fileId() != first);
     QTest::mouseClick(button(panel.rowWidget(0), "playlistitem_erase_btn"), Qt::LeftButton);

@@ -205,18 +205,21 @@ void tst_Translations::translationsKeepMarkers()
     for (const Message &m : messages) {
         if (m.translation.isEmpty())
             continue;
-        QStringList what;
-        if (placeholders(m.source) != placeholders(m.translation))
-            what << QStringLiteral("placeholders");
-        if (tags(m.source) != tags(m.translation))
-            what << QStringLiteral("tags");
-        if ((mnemonics(m.source) > 0) != (mnemonics(m.translation) == 1) || mnemonics(m.translation) > 1)
-            what << QStringLiteral("mnemonic");
-        if (m.source.count(QLatin1Char('\n')) != m.translation.count(QLatin1Char('\n')))
-            what << QStringLiteral("line breaks");
-        if (!what.isEmpty())
-            wrong << QStringLiteral("%1 | %2 -> %3 (%4)")
-                         .arg(m.context, m.source, m.translation, what.join(QLatin1Char(',')));
+        // Each form of a plural on its own.
+        for (const QString &translation : m.forms.isEmpty() ? QStringList{m.translation} : m.forms) {
+            QStringList what;
+            if (placeholders(m.source) != placeholders(translation))
+                what << QStringLiteral("placeholders");
+            if (tags(m.source) != tags(translation))
+                what << QStringLiteral("tags");
+            if ((mnemonics(m.source) > 0) != (mnemonics(translation) == 1) || mnemonics(translation) > 1)
+                what << QStringLiteral("mnemonic");
+            if (m.source.count(QLatin1Char('\n')) != translation.count(QLatin1Char('\n')))
+                what << QStringLiteral("line breaks");
+            if (!what.isEmpty())
+                wrong << QStringLiteral("%1 | %2 -> %3 (%4)")
+                             .arg(m.context, m.source, translation, what.join(QLatin1Char(',')));
+        }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(QStringLiteral("\n"))));
 }
@@ -240,15 +243,13 @@ void tst_Translations::everyFileLoads()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     int checked = 0;
     for (const Message &m : messages) {
-        if (!m.type.isEmpty() || m.translation.isEmpty() || m.translation == m.source)
+        if (!m.type.isEmpty() || m.translation.isEmpty() || m.translation == m.source || !m.forms.isEmpty())
             continue;
         const QString shown = QCoreApplication::translate(m.context.toUtf8().constData(),
                                                           m.source.toUtf8().constData(),
                                                           m.comment.isEmpty() ? nullptr
                                                                               : m.comment.toUtf8().constData());
-        // Word joiners (U+2060) aside, which keep Japanese and Chinese
-        // words whole where the text wraps.
-        QCOMPARE(QString(shown).remove(QChar(0x2060)), m.translation);
+        QCOMPARE(shown, m.translation);
         if (++checked == 25)
             break;
     }

@@ -164,6 +164,8 @@ void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
     QVERIFY(window->form().failedLabel->isVisible());
     QVERIFY(!window->form().progressLabel->isVisible());
+    // The heading no longer says it downloads.
+    QCOMPARE(window->form().label->text(), QStringLiteral("Update Failed"));
     const int failedId = window->callbackId();
 
     m_standIn->setInstaller(MakerStandIn::installerBody(), MakerStandIn::sign(MakerStandIn::installerBody()));
@@ -171,6 +173,7 @@ void TestForcedInstallerWindow::retryAfterEngineFailureDownloadsAgain()
     QVERIFY(!buttonShown(window));
     QVERIFY(!window->form().failedLabel->isVisible());
     QVERIFY(window->form().progressLabel->isVisible());
+    QCOMPARE(window->form().label->text(), QStringLiteral("Downloading Updates"));
     // The engine ends a failed transfer for good: the download starts
     // again, and the new task's reports are the ones that count.
     QVERIFY(window->callbackId() != failedId);

@@ -349,6 +349,7 @@ void TestInstallerWindow::unverifiedInstallerNeverLaunches()
     QVERIFY(!QFile::exists(path + QStringLiteral(".sig")));
     QVERIFY(window->form().failedLabel->isVisible());
     QVERIFY(!window->form().progressLabel->isVisible());
+    QCOMPARE(window->form().label->text(), QStringLiteral("Update Failed"));
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Retry"));
     QVERIFY(window->form().textBrowser->toPlainText().contains(QStringLiteral("could not be verified")));
     // The ready step that was pending does not turn the button into "Install".
@@ -745,6 +746,7 @@ void TestInstallerWindow::retryAfterFailureStartsFresh()
     QVERIFY(window->callbackId() != failedId);
     QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
     QCOMPARE(window->form().retryBtnLabel->text(), QStringLiteral("Run in Background"));
+    QCOMPARE(window->form().label->text(), QStringLiteral("Downloading Updates"));
     // Late reports of the failed task change nothing.
     emit Zarovudoridera::instance()->sDownloading(failedId, 1, -1, 100, 0, 77, 0);
     QVERIFY(window->form().progressLabel->text() != QStringLiteral("77%"));

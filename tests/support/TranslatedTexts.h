@@ -25,8 +25,9 @@ struct Message
     QString context;
     QString source;
     QString comment;
-    QString translation;
+    QString translation; // the first form of a plural
     QString type; // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms; // every form of a plural ("%n song", "%n songs"); empty otherwise
 };
 
 inline QVector<Message> readTs(const QString &path, QString *error)
@@ -56,7 +57,18 @@ inline QVector<Message> readTs(const QString &path, QString *error)
             current.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // Text, or one numerusform element per plural form.
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    current.forms << xml.readElementText();
+                else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+            }
+            current.translation = current.forms.isEmpty() ? text : current.forms.first();
             out.append(current);
         }
     }

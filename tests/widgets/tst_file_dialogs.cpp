@@ -1,5 +1,9 @@
 #include "widgets/FileDialogs.h"
 
+#include "app/AppConfig.h"
+#include "app/LinkTranslatorManage.h"
+
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
@@ -37,6 +41,8 @@ private slots:
     void fittedSize();
     void dialogsOpenFitted_data();
     void dialogsOpenFitted();
+    void entriesInTheInterfaceLanguage_data();
+    void entriesInTheInterfaceLanguage();
 };
 
 void TestFileDialogs::fittedSize_data()
@@ -133,6 +139,70 @@ void TestFileDialogs::dialogsOpenFitted()
     QVERIFY(shown.width() >= 720);
     QVERIFY2(sideWidth >= sideWanted, qPrintable(QStringLiteral("%1 < %2").arg(sideWidth).arg(sideWanted)));
     QVERIFY2(cutHeaders.isEmpty(), qPrintable(cutHeaders.join(QStringLiteral(", "))));
+}
+
+void TestFileDialogs::entriesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("de") << "de";
+    QTest::newRow("ja") << "ja";
+}
+
+// The dates of the list are written as the interface language writes them,
+// and the size, type and date columns show their entries whole.
+void TestFileDialogs::entriesInTheInterfaceLanguage()
+{
+    QFETCH(QString, code);
+    QVERIFY(loadAppConfig());
+    LinkTranslatorManage::instance()->load(code);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Ordner")));
+    const QDateTime modified = QFileInfo(dir.filePath(QStringLiteral("Ordner"))).lastModified();
+    // In the program's larger type.
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPixelSize(16);
+    QApplication::setFont(large);
+
+    QString shownDate;
+    QStringList cut;
+    bool found = false;
+    QElapsedTimer since;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *tree = dialog ? dialog->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
+        if (!tree || !dialog->isVisible() || tree->model()->rowCount(tree->rootIndex()) < 1)
+            return;
+        if (!since.isValid())
+            since.start();
+        const QModelIndex row = tree->model()->index(0, 0, tree->rootIndex());
+        shownDate = row.sibling(0, 3).data().toString();
+        QHeaderView *header = tree->header();
+        const QAbstractItemView *view = tree;
+        cut.clear();
+        for (int i = 1; i < header->count(); ++i) {
+            if (!header->isSectionHidden(i) && header->sectionSize(i) < view->sizeHintForColumn(i))
+                cut << QStringLiteral("%1 (%2 px < %3 px)")
+                           .arg(row.sibling(0, i).data().toString())
+                           .arg(header->sectionSize(i))
+                           .arg(view->sizeHintForColumn(i));
+        }
+        // The columns are fitted once the folder's entries are all in.
+        if (!cut.isEmpty() && since.elapsed() < 5000)
+            return;
+        poll.stop();
+        found = true;
+        dialog->reject();
+    });
+    poll.start(20);
+    FileDialogs::existingDirectory(nullptr, QStringLiteral("Folder"), dir.path());
+    QApplication::setFont(font);
+    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
+    QVERIFY(found);
+    QCOMPARE(shownDate, QLocale(code).toString(modified, QLocale::ShortFormat));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestFileDialogs)

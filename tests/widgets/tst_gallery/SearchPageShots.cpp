@@ -114,7 +114,8 @@ GALLERY_SHOT_IN("search/SearchHome", Grab, "de ja")
     stage.check([home] {
         QVERIFY(home->tip1()->geometry().top() > home->picture()->geometry().bottom());
         QVERIFY(home->tip2()->geometry().top() > home->tip1()->geometry().bottom());
-        QVERIFY(home->tip2()->text().contains(SearchHome::pasteButtonText()));
+        // As read: the wrapping label keeps Japanese words whole with joiners.
+        QVERIFY(QString(home->tip2()->text()).remove(QChar(0x2060)).contains(SearchHome::pasteButtonText()));
     });
     return home;
 }

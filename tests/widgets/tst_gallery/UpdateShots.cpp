@@ -85,7 +85,7 @@ GALLERY_SHOT_IN("shell/UpgradeFailed10Dlg", Screen, "de")
     return new UpgradeFailed10Dlg(nullptr);
 }
 
-GALLERY_SHOT("shell/UpgradeProgress10Dlg-failed", Screen)
+GALLERY_SHOT_IN("shell/UpgradeProgress10Dlg-failed", Screen, "de ja")
 {
     // The download of the installer goes nowhere and fails: the window
     // offers Retry and the link to the download page.
