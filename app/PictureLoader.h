@@ -13,14 +13,17 @@
 #include <functional>
 
 // Reads pictures that came from outside (pages, replies, media tags) with
-// bounds: the declared size is read first and a picture above the bound is
-// refused before a pixel is decoded; the rest is decoded scaled to the size
-// it is shown at. read() works on the calling thread (for code already on a
-// worker thread); load() decodes on a small pool and hands the result back
-// on the GUI thread. Pictures of our own resources (":/") do not
-// need it. A cache file that a transfer is still writing (PictureTransfers)
-// is neither read nor removed by readCached() and load(): it answers
-// Missing.
+// bounds: only the formats such pictures come in are read (PNG, JPEG, GIF,
+// WebP, BMP, ICO, CUR; never SVG), and what a decode would allocate and how
+// long it would take are read from the picture's own bytes first
+// (PictureFacts): a picture above a bound is refused before a pixel is
+// decoded. What is decoded is checked again and scaled down to the size it
+// is shown at before it is handed on. read() works on the calling thread
+// (for code already on a worker thread); load() decodes on a small pool
+// and hands the result back on the GUI thread. Pictures of our own
+// resources (":/") do not need it. A cache file that a transfer is still
+// writing (PictureTransfers) is neither read nor removed by readCached()
+// and load(): it answers Missing.
 class PictureLoader : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,16 @@ public:
     // and time a single picture may take.
     static const int kMaxSide = 8192;
     static const qint64 kMaxPixels = 16LL * 1024 * 1024;
+    // A file past this many bytes is not read: twice what a picture
+    // transfer brings, for the user's own pictures.
+    static const qint64 kMaxBytes = 32LL * 1024 * 1024;
+    // Frames or icon entries of one file, and their pixels added up: an
+    // animation is bounded as a whole, not only frame by frame.
+    static const int kMaxImages = 2048;
+    static const qint64 kMaxAllPixels = 4 * kMaxPixels;
+    // A JPEG's scans: each is a pass over the whole picture. A real
+    // progressive JPEG has about ten.
+    static const int kMaxScans = 32;
     // Requests waiting for a decode: past this many, and again past twice
     // as many as were left, those whose receiver is gone are swept out, so
     // that what waits stays in step with the receivers still there.
@@ -48,8 +61,9 @@ public:
                        Verdict *verdict = nullptr);
     static QImage readData(const QByteArray &data, const QSize &shownAt, Qt::AspectRatioMode mode,
                            Verdict *verdict = nullptr);
-    // Judges file by its header alone, decoding nothing: Loaded for a
-    // picture of a readable format within the bounds.
+    // Judges file by its bytes alone, decoding nothing: Loaded for a
+    // picture of a readable format within the bounds. Reads the file: not
+    // on the GUI thread (see checkLater()).
     static Verdict check(const QString &file);
     // Removes file when it is refused or no picture: a cache file that
     // would only be met again at every start.
@@ -62,6 +76,9 @@ public:
     // one whose receiver goes before its turn is dropped undecoded.
     int load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
              Done done, BadFile bad = KeepBadFile);
+
+    // check() on the pool, answered as load() answers, with a null image.
+    int checkLater(const QString &file, QObject *receiver, Done done);
 
     // Decodes begun since the start (tests, to see what was spared).
     int decodesBegun() const { return m_decodesBegun.loadAcquire(); }
@@ -80,12 +97,14 @@ private:
         QPointer<QObject> target;
         Done done;
         BadFile bad = KeepBadFile;
+        bool checkOnly = false;
     };
 
     PictureLoader();
     // Hands waiting requests to the pool while a thread is free. GUI thread.
     void pump();
     void schedulePump();
+    int enqueue(Request request);
     void finished(const Request &request, const QImage &image, Verdict verdict);
 
     QThreadPool m_pool;

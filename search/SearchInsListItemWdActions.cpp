@@ -225,9 +225,14 @@ void SearchInsListItemWd::onSearchItemPlayBtnClicked()
 {
     initDetailInfo();
     if (m_bit == kPhotoBit) {
-        // Only a picture goes to the system's viewer.
-        if (PictureLoader::check(m_thumbnailFile) == PictureLoader::Loaded)
-            openLocalFile(m_thumbnailFile);
+        // Only a picture goes to the system's viewer; the file is judged
+        // off the GUI thread.
+        const QString file = m_thumbnailFile;
+        PictureLoader::instance()->checkLater(file, this,
+                                              [file](int, const QImage &, PictureLoader::Verdict verdict) {
+                                                  if (verdict == PictureLoader::Loaded)
+                                                      openLocalFile(file);
+                                              });
         return;
     }
     if (isPlaying()) {

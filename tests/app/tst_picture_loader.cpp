@@ -4,8 +4,11 @@
 #include "tests/support/TimerTurns.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,6 +38,11 @@ private slots:
     void initTestCase();
     void read_data();
     void read();
+    void hostilePictures_data();
+    void hostilePictures();
+    void noRegularFileIsNoPicture_data();
+    void noRegularFileIsNoPicture();
+    void checkLaterAnswersOnTheGuiThread();
     void cachedFileRefusedIsRemoved_data();
     void cachedFileRefusedIsRemoved();
     void loadAnswersOnTheGuiThreadById();
@@ -51,6 +59,7 @@ private:
 
     QTemporaryDir m_dir;
     QByteArray m_bomb;
+    QString m_fifo;
 };
 
 void TestPictureLoader::initTestCase()
@@ -58,6 +67,9 @@ void TestPictureLoader::initTestCase()
     QVERIFY(m_dir.isValid());
     m_bomb = PictureBomb::png();
     QVERIFY(m_bomb.size() < 2 * 1024 * 1024);
+    // Nothing ever writes to it: whatever opens it for reading waits.
+    m_fifo = m_dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_fifo).constData(), 0600), 0);
 }
 
 QString TestPictureLoader::write(const QString &name, const QByteArray &bytes)
@@ -130,6 +142,192 @@ void TestPictureLoader::read()
     // The header alone: a truncated picture passes it.
     const bool truncated = QByteArray(QTest::currentDataTag()) == "truncated";
     QCOMPARE(int(PictureLoader::check(path)), truncated ? int(PictureLoader::Loaded) : verdict);
+}
+
+void TestPictureLoader::hostilePictures_data()
+{
+    // Each picture says little at first look (a directory, a first frame,
+    // a header) and would take far more to decode; each has a counterpart
+    // just inside the bounds that shows. verdict: what a read answers;
+    // judged: what check() answers from the bytes alone; size: what a read
+    // hands on for a 124x70 place it covers.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<int>("judged");
+    QTest::addColumn<QSize>("size");
+    const int loaded = PictureLoader::Loaded;
+    const int tooLarge = PictureLoader::TooLarge;
+    const int none = PictureLoader::NotAPicture;
+    const QSize square(124, 124);
+    const QSize wide(280, 70);
+    const QSize nothing(0, 0);
+    const QByteArray inside = PictureBomb::png(QSize(4096, 4096));
+    const QSize big(4096, 4096);
+
+    QTest::newRow("ico: 20000 px png entry listed as 16x16")
+        << PictureBomb::icon(m_bomb) << tooLarge << tooLarge << nothing;
+    QTest::newRow("ico: 4096 px png entry listed as 16x16")
+        << PictureBomb::icon(inside) << loaded << loaded << square;
+    QTest::newRow("cur: 20000 px png entry listed as 16x16")
+        << PictureBomb::icon(m_bomb, true) << tooLarge << tooLarge << nothing;
+    QTest::newRow("cur: 4096 px png entry listed as 16x16")
+        << PictureBomb::icon(inside, true) << loaded << loaded << square;
+
+    QTest::newRow("gif: 16000 px screen, one 1x1 frame")
+        << PictureBomb::gif(QSize(16000, 16000)) << tooLarge << tooLarge << nothing;
+    QTest::newRow("gif: 4096 px screen, one 1x1 frame") << PictureBomb::gif(big) << loaded << loaded << square;
+    QTest::newRow("gif: more frames than the bound")
+        << PictureBomb::gif(QSize(1, 1), PictureLoader::kMaxImages + 1) << tooLarge << tooLarge << nothing;
+    QTest::newRow("gif: as many frames as the bound")
+        << PictureBomb::gif(QSize(1, 1), PictureLoader::kMaxImages) << loaded << loaded << QSize(1, 1);
+    QTest::newRow("gif: frames adding up past the bound")
+        << PictureBomb::gif(big, 1, {big, big, big, big}) << tooLarge << tooLarge << nothing;
+    QTest::newRow("gif: frames adding up to the bound")
+        << PictureBomb::gif(big, 1, {big, big, big, QSize(4096, 4095)}) << loaded << loaded << square;
+
+    // No WebP reader may be at hand, and the stand-in bitstream is no
+    // picture: the counterparts pass the bounds and fail only to decode.
+    QTest::newRow("webp: 16000 px canvas, 1x1 bitstream")
+        << PictureBomb::webp(QSize(16000, 16000), QSize(1, 1)) << tooLarge << tooLarge << nothing;
+    QTest::newRow("webp: 4096 px canvas") << PictureBomb::webp(big, big) << none << loaded << nothing;
+    QTest::newRow("webp: 16000 px frame on a 64 px canvas")
+        << PictureBomb::webp(QSize(64, 64), QSize(1, 1), QSize(16000, 16000)) << tooLarge << tooLarge << nothing;
+    QTest::newRow("webp: 64 px frame on a 64 px canvas")
+        << PictureBomb::webp(QSize(64, 64), QSize(64, 64), QSize(64, 64)) << none << loaded << nothing;
+
+    QTest::newRow("jpeg: progressive, many scans")
+        << PictureBomb::progressiveJpeg(QSize(2048, 512), 2000) << tooLarge << tooLarge << nothing;
+    QTest::newRow("jpeg: progressive, scans up to the bound")
+        << PictureBomb::progressiveJpeg(QSize(2048, 512), PictureLoader::kMaxScans) << loaded << loaded << wide;
+
+    // Within 8192 a side, but four times the pixels of the largest square
+    // allowed.
+    QTest::newRow("png: 8192x4000") << PictureBomb::png(QSize(8192, 4000)) << tooLarge << tooLarge << nothing;
+    QTest::newRow("png: 8192x2048") << PictureBomb::png(QSize(8192, 2048)) << loaded << loaded << wide;
+
+    QByteArray bmp = encoded(QSize(2, 2), "BMP");
+    QTest::newRow("bmp") << bmp << loaded << loaded << QSize(2, 2);
+    char side[4];
+    qToLittleEndian<qint32>(20000, side);
+    bmp.replace(18, 4, QByteArray(side, 4));
+    qToLittleEndian<qint32>(-20000, side);
+    bmp.replace(22, 4, QByteArray(side, 4));
+    QTest::newRow("bmp: 20000 px header") << bmp << tooLarge << tooLarge << nothing;
+
+    // Never read from outside, however small.
+    const QByteArray svg = PictureBomb::svgWithPicture(m_bomb);
+    QTest::newRow("svg with an embedded picture") << svg << none << none << nothing;
+    QTest::newRow("svgz with an embedded picture") << PictureBomb::gzip(svg) << none << none << nothing;
+    QTest::newRow("svg naming a fifo") << PictureBomb::svgNaming(m_fifo) << none << none << nothing;
+    QTest::newRow("svg, harmless") << PictureBomb::svgWithPicture(encoded(QSize(4, 4), "PNG")) << none << none
+                                   << nothing;
+    QTest::newRow("pbm") << QByteArray("P1\n2 2\n0 1\n1 0\n") << none << none << nothing;
+}
+
+void TestPictureLoader::hostilePictures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, verdict);
+    QFETCH(int, judged);
+    QFETCH(QSize, size);
+    QVERIFY(!bytes.isEmpty());
+    // Small to send and to keep: what makes them hostile is what they say.
+    QVERIFY(bytes.size() < 4 * 1024 * 1024);
+    const QString path = write(QStringLiteral("hostile.png"), bytes);
+    QVERIFY(!path.isEmpty());
+
+    // The largest answer allowed takes 4096 x 4096 pixels of four bytes
+    // and a copy: a decode of any refused one takes 400 MiB or more.
+    const qint64 peakBefore = PictureBomb::peakResidentKb();
+    QElapsedTimer clock;
+    clock.start();
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    const QImage fromFile = PictureLoader::read(path, QSize(124, 70), Qt::KeepAspectRatioByExpanding, &why);
+    QCOMPARE(int(why), verdict);
+    QCOMPARE(fromFile.size(), size);
+    why = PictureLoader::Missing;
+    const QImage fromData = PictureLoader::readData(bytes, QSize(124, 70), Qt::KeepAspectRatioByExpanding, &why);
+    QCOMPARE(int(why), verdict);
+    QCOMPARE(fromData.size(), size);
+    QCOMPARE(int(PictureLoader::check(path)), judged);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    const qint64 grownKb = PictureBomb::peakResidentKb() - peakBefore;
+    QVERIFY2(grownKb < 300 * 1024, qPrintable(QString::number(grownKb)));
+
+    // On the pool, as the rows ask: a refused picture answers a null image,
+    // and the row keeps its placeholder.
+    QObject receiver;
+    bool answered = false;
+    QImage pooled;
+    int pooledVerdict = -1;
+    PictureLoader::instance()->load(path, QSize(124, 70), Qt::KeepAspectRatioByExpanding, &receiver,
+                                    [&](int, const QImage &image, PictureLoader::Verdict v) {
+                                        answered = true;
+                                        pooled = image;
+                                        pooledVerdict = v;
+                                    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+    QCOMPARE(pooledVerdict, verdict);
+    QCOMPARE(pooled.size(), size);
+}
+
+void TestPictureLoader::noRegularFileIsNoPicture_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("fifo") << m_fifo;
+    QTest::newRow("folder") << m_dir.path();
+    QTest::newRow("device") << QStringLiteral("/dev/zero");
+}
+
+void TestPictureLoader::noRegularFileIsNoPicture()
+{
+    // A page may name any local file as a picture: one that never ends, or
+    // whose opening waits for a writer, is no picture, answered at once.
+    QFETCH(QString, path);
+    QElapsedTimer clock;
+    clock.start();
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    QVERIFY(PictureLoader::read(path, QSize(16, 16), Qt::KeepAspectRatio, &why).isNull());
+    QCOMPARE(int(why), int(PictureLoader::NotAPicture));
+    QCOMPARE(int(PictureLoader::check(path)), int(PictureLoader::NotAPicture));
+    QVERIFY(clock.elapsed() < 2000);
+}
+
+void TestPictureLoader::checkLaterAnswersOnTheGuiThread()
+{
+    const QString good = write(QStringLiteral("check-good.png"), encoded(QSize(32, 32), "PNG"));
+    const QString svg = write(QStringLiteral("check.svg"), PictureBomb::svgWithPicture(m_bomb));
+    QObject receiver;
+    QHash<int, int> verdicts;
+    bool offThread = false;
+    bool withImage = false;
+    auto done = [&](int id, const QImage &image, PictureLoader::Verdict verdict) {
+        offThread = offThread || QThread::currentThread() != qApp->thread();
+        withImage = withImage || !image.isNull();
+        verdicts.insert(id, verdict);
+    };
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    const int goodId = loader->checkLater(good, &receiver, done);
+    const int svgId = loader->checkLater(svg, &receiver, done);
+    const int missingId = loader->checkLater(m_dir.filePath(QStringLiteral("none.png")), &receiver, done);
+    QVERIFY(verdicts.isEmpty());
+    QTRY_COMPARE(verdicts.size(), 3);
+    QVERIFY(!offThread);
+    QVERIFY(!withImage);
+    QCOMPARE(verdicts.value(goodId), int(PictureLoader::Loaded));
+    QCOMPARE(verdicts.value(svgId), int(PictureLoader::NotAPicture));
+    QCOMPARE(verdicts.value(missingId), int(PictureLoader::Missing));
+    // Judged, not decoded.
+    QCOMPARE(loader->decodesBegun(), begun);
+    // A receiver gone before its turn hears nothing.
+    int late = 0;
+    auto *gone = new QObject;
+    loader->checkLater(good, gone, [&late](int, const QImage &, PictureLoader::Verdict) { ++late; });
+    delete gone;
+    const int lastId = loader->checkLater(good, &receiver, done);
+    QTRY_VERIFY(verdicts.contains(lastId));
+    QCOMPARE(late, 0);
 }
 
 void TestPictureLoader::cachedFileRefusedIsRemoved_data()

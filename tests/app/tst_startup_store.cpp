@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -71,6 +72,15 @@ QMap<QString, QString> configRows(const QString &path)
     return rows;
 }
 
+// The picture cache file of address, beside the store.
+QString cacheFileOf(const QString &storePath, const QString &address)
+{
+    const QString root = QStringLiteral("/.10c5d0172/");
+    return storePath.left(storePath.indexOf(root) + root.size()) + QStringLiteral("5a869/58bb80/snapshot/")
+        + QString::fromLatin1(QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Md5).toHex())
+        + QStringLiteral(".png");
+}
+
 } // namespace
 
 class tst_StartupStore : public QObject
@@ -82,6 +92,7 @@ private slots:
     void firstStartsUnderCleanHome();
     void clearTextSecretRowsLeaveAtStart();
     void startsWithABombPictureInItsCache();
+    void startsWithHostileRowPicturesInItsCache();
 };
 
 void tst_StartupStore::initTestCase()
@@ -223,6 +234,97 @@ void tst_StartupStore::startsWithABombPictureInItsCache()
     QVERIFY(server.waitForRequests(QStringLiteral("/pic/bomb.png"), 1, 60000));
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache), 30000);
     // A decode of the picture alone takes 400 MiB or more.
+    const qint64 peakKb = PictureBomb::peakResidentKb(program.process().processId());
+    QVERIFY2(peakKb > 0 && peakKb < 600 * 1024, qPrintable(QString::number(peakKb)));
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
+}
+
+void tst_StartupStore::startsWithHostileRowPicturesInItsCache()
+{
+    // A finished and an unfinished download of each kind, their thumbnail
+    // and site icon left in the cache by an earlier run: each small, each
+    // declaring a small picture at first look, each a decode of 400 MiB or
+    // more; the site answers the same. The native window builds the rows
+    // of both lists as it starts.
+    QString output;
+    if (storePath().isEmpty())
+        QVERIFY2(runHiddenOnce(&output), qPrintable(output));
+    const QString path = storePath();
+    QVERIFY(!path.isEmpty());
+    TestServer server;
+    QVERIFY(server.start());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray bomb = PictureBomb::png();
+    const QList<QPair<QString, QByteArray>> kinds = {
+        {QStringLiteral("ico"), PictureBomb::icon(bomb)},
+        {QStringLiteral("gif"), PictureBomb::gif(QSize(16000, 16000))},
+        {QStringLiteral("svgz"), PictureBomb::gzip(PictureBomb::svgWithPicture(bomb))},
+    };
+    QStringList routes;
+    QStringList caches;
+    const QString name = QStringLiteral("startup_store_rows");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        // No broadcast of an earlier test to fetch.
+        QVERIFY(query.exec(QStringLiteral("DELETE FROM config WHERE param = 'ad_data'")));
+        QVERIFY(query.prepare(QStringLiteral("INSERT INTO location (path) VALUES (?)")));
+        query.addBindValue(folder.path());
+        QVERIFY(query.exec());
+        const int locationId = query.lastInsertId().toInt();
+        int insertTime = 900000;
+        for (const auto &kind : kinds) {
+            QStringList addresses;
+            for (const QString &part : {QStringLiteral("thumb"), QStringLiteral("icon")}) {
+                const QString route = QStringLiteral("/pic/%1-%2.png").arg(part, kind.first);
+                server.setRoute(route, TestServer::Route::text(kind.second, "image/png"));
+                routes << route;
+                addresses << server.url(route);
+                const QString cache = cacheFileOf(path, server.url(route));
+                QVERIFY(QDir().mkpath(QFileInfo(cache).absolutePath()));
+                QFile file(cache);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                QCOMPARE(file.write(kind.second), qint64(kind.second.size()));
+                caches << cache;
+            }
+            // 0x2: a video; 0x10: still downloading.
+            for (int media : {0x2, 0x12}) {
+                const QString file = QStringLiteral("%1-%2.mp4").arg(kind.first).arg(media);
+                QFile clip(folder.filePath(file));
+                QVERIFY(clip.open(QIODevice::WriteOnly));
+                clip.close();
+                QVERIFY(query.prepare(QStringLiteral(
+                    "INSERT INTO library (title, filesize, downloadUrl, sourceUrl, format, duration, medialocation, "
+                    "state, locationId, relativepath, snapshot, favicon, show_snapshot, insert_time) "
+                    "VALUES (?, 1, ?, ?, 'mp4', '00:10', ?, 1, ?, ?, ?, ?, 1, ?)")));
+                for (const QVariant &value : QVariantList{file, server.url(QStringLiteral("/clip.mp4")),
+                                                          server.url(QStringLiteral("/page")), media, locationId,
+                                                          file, addresses.at(0), addresses.at(1), ++insertTime})
+                    query.addBindValue(value);
+                QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+
+    // The engine fetches pictures from this machine only for the program's
+    // own origins.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELKORA_IMAGE_PROXY"), server.baseUrl());
+    ProgramProcess program({QStringLiteral("--native-window"), QStringLiteral("-m")}, TestEnv::programPath(), env);
+    QVERIFY2(program.waitForOutput(QStringLiteral("[main] start-up done"), 90000), qPrintable(program.output()));
+    // Each cached picture was met, refused and removed, fetched anew,
+    // refused again and removed, so that the next start does not meet it.
+    for (const QString &route : qAsConst(routes))
+        QVERIFY2(server.waitForRequests(route, 1, 60000), qPrintable(route));
+    for (const QString &cache : qAsConst(caches))
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache), 30000);
+    QCOMPARE(program.process().state(), QProcess::Running);
     const qint64 peakKb = PictureBomb::peakResidentKb(program.process().processId());
     QVERIFY2(peakKb > 0 && peakKb < 600 * 1024, qPrintable(QString::number(peakKb)));
     program.terminate();

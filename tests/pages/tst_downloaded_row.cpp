@@ -1,5 +1,6 @@
 #include "app/AppColor.h"
 #include "app/IPCClient.h"
+#include "app/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 #include "engine/DataManage.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace DownloadedTest;
@@ -114,7 +116,10 @@ private slots:
     void failingPictureAskedThreeTimes();
     void siteIconThatIsNoPictureKeepsTheGlobe_data();
     void siteIconThatIsNoPictureKeepsTheGlobe();
+    void bombPictureLeavesThePlaceholders_data();
     void bombPictureLeavesThePlaceholders();
+    void localPictureHeldToTheLoadersBounds_data();
+    void localPictureHeldToTheLoadersBounds();
     void rowsOfOneSiteShareItsIcon();
     void handOffMessage();
     void handOffWithoutListener();
@@ -576,14 +581,28 @@ void TestDownloadedRow::siteIconThatIsNoPictureKeepsTheGlobe()
     QCOMPARE(m_server.requests(path).size(), 2);
 }
 
+void TestDownloadedRow::bombPictureLeavesThePlaceholders_data()
+{
+    // Each small, each declaring a small picture at first look, each a
+    // decode of 400 MiB or more.
+    QTest::addColumn<QByteArray>("bomb");
+    QTest::newRow("png") << PictureBomb::png();
+    QTest::newRow("ico") << PictureBomb::icon(PictureBomb::png());
+    QTest::newRow("gif") << PictureBomb::gif(QSize(16000, 16000));
+    QTest::newRow("svgz") << PictureBomb::gzip(PictureBomb::svgWithPicture(PictureBomb::png()));
+}
+
 void TestDownloadedRow::bombPictureLeavesThePlaceholders()
 {
+    QFETCH(QByteArray, bomb);
     // Left in the cache by an earlier run, and what the site answers.
-    const QByteArray bomb = PictureBomb::png();
-    m_server.setRoute(QStringLiteral("/bomb.jpg"), TestServer::Route::text(bomb, "image/jpeg"));
-    m_server.setRoute(QStringLiteral("/bomb.ico"), TestServer::Route::text(bomb, "image/png"));
-    const QString thumb = m_server.url(QStringLiteral("/bomb.jpg"));
-    const QString icon = m_server.url(QStringLiteral("/bomb.ico"));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString thumbPath = QStringLiteral("/bomb-%1.jpg").arg(tag);
+    const QString iconPath = QStringLiteral("/bomb-%1.ico").arg(tag);
+    m_server.setRoute(thumbPath, TestServer::Route::text(bomb, "image/jpeg"));
+    m_server.setRoute(iconPath, TestServer::Route::text(bomb, "image/png"));
+    const QString thumb = m_server.url(thumbPath);
+    const QString icon = m_server.url(iconPath);
     QVERIFY(PictureBomb::seedCache({thumb, icon}, bomb));
     Page page;
     DownloadedOperateWd *row = page.addRow({}, 50);
@@ -604,8 +623,44 @@ void TestDownloadedRow::bombPictureLeavesThePlaceholders()
     QVERIFY(runTimersDueWithin(2100));
     QCOMPARE(snapshotOf(row), placeholder);
     QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
-    QCOMPARE(m_server.requests(QStringLiteral("/bomb.jpg")).size(), 1);
-    QCOMPARE(m_server.requests(QStringLiteral("/bomb.ico")).size(), 1);
+    QCOMPARE(m_server.requests(thumbPath).size(), 1);
+    QCOMPARE(m_server.requests(iconPath).size(), 1);
+    QVERIFY(bounds.held());
+}
+
+void TestDownloadedRow::localPictureHeldToTheLoadersBounds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ico") << PictureBomb::icon(PictureBomb::png());
+    QTest::newRow("gif") << PictureBomb::gif(QSize(16000, 16000));
+    QTest::newRow("svgz") << PictureBomb::gzip(PictureBomb::svgWithPicture(PictureBomb::png()));
+}
+
+void TestDownloadedRow::localPictureHeldToTheLoadersBounds()
+{
+    // A page names a local file as an image's own picture: read within the
+    // same bounds as any picture from outside, and, being the user's file,
+    // left where it is.
+    QFETCH(QByteArray, bytes);
+    const QString path = QDir::homePath() + QStringLiteral("/named-by-a-page.jpg");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    auto removeFile = qScopeGuard([&path] { QFile::remove(path); });
+    Page page;
+    DownloadedOperateWd *row = page.addRow({}, 52);
+    const QImage placeholder = snapshotOf(row);
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    const PictureBomb::Bounds bounds;
+    row->setThumbnail(path);
+    QTRY_VERIFY(loader->decodesBegun() > begun && loader->waiting() == 0 && loader->decodesRunning() == 0);
+    // Past a turn of the row's show timer.
+    QVERIFY(runTimersDueWithin(2100));
+    QCOMPARE(snapshotOf(row), placeholder);
+    QVERIFY(QFileInfo::exists(path));
     QVERIFY(bounds.held());
 }
 

@@ -63,6 +63,7 @@ private slots:
     void deadThumbnailIsAskedThreeTimes();
     void brokenCachedFaviconIsFetchedAgain();
     void siteIconThatIsNoPictureKeepsTheGlobe();
+    void bombPictureLeavesThePlaceholders_data();
     void bombPictureLeavesThePlaceholders();
     void rowsShareOneSiteIconTransfer();
     void languageChangeTranslatesTheStatus();
@@ -634,14 +635,28 @@ void TestDownloadingRow::siteIconThatIsNoPictureKeepsTheGlobe()
     delete row;
 }
 
+void TestDownloadingRow::bombPictureLeavesThePlaceholders_data()
+{
+    // Each small, each declaring a small picture at first look, each a
+    // decode of 400 MiB or more.
+    QTest::addColumn<QByteArray>("bomb");
+    QTest::newRow("png") << PictureBomb::png();
+    QTest::newRow("ico") << PictureBomb::icon(PictureBomb::png());
+    QTest::newRow("gif") << PictureBomb::gif(QSize(16000, 16000));
+    QTest::newRow("svgz") << PictureBomb::gzip(PictureBomb::svgWithPicture(PictureBomb::png()));
+}
+
 void TestDownloadingRow::bombPictureLeavesThePlaceholders()
 {
+    QFETCH(QByteArray, bomb);
     // Left in the cache by an earlier run, and what the site answers.
-    const QByteArray bomb = PictureBomb::png();
-    m_server.setRoute(QStringLiteral("/bomb.jpg"), TestServer::Route::text(bomb, "image/jpeg"));
-    m_server.setRoute(QStringLiteral("/bomb.ico"), TestServer::Route::text(bomb, "image/png"));
-    const QString thumb = m_server.url(QStringLiteral("/bomb.jpg"));
-    const QString icon = m_server.url(QStringLiteral("/bomb.ico"));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString thumbPath = QStringLiteral("/bomb-%1.jpg").arg(tag);
+    const QString iconPath = QStringLiteral("/bomb-%1.ico").arg(tag);
+    m_server.setRoute(thumbPath, TestServer::Route::text(bomb, "image/jpeg"));
+    m_server.setRoute(iconPath, TestServer::Route::text(bomb, "image/png"));
+    const QString thumb = m_server.url(thumbPath);
+    const QString icon = m_server.url(iconPath);
     QVERIFY(PictureBomb::seedCache({thumb, icon}, bomb));
     DownloadingOperateWd *row = makeRow(++m_nextId, 0x1);
     auto *snapshot = row->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"));
@@ -669,8 +684,8 @@ void TestDownloadingRow::bombPictureLeavesThePlaceholders()
     QVERIFY(snapshot->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
     QVERIFY(engineTransferArrives(m_server));
-    QCOMPARE(m_server.requestCount(QStringLiteral("/bomb.jpg")), 1);
-    QCOMPARE(m_server.requestCount(QStringLiteral("/bomb.ico")), 1);
+    QCOMPARE(m_server.requestCount(thumbPath), 1);
+    QCOMPARE(m_server.requestCount(iconPath), 1);
     QVERIFY(bounds.held());
     delete row;
 }

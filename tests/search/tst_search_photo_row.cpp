@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
+#include "app/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "search/ListItemPrivateData.h"
 #include "search/PhotoPlaceholders.h"
@@ -12,6 +13,9 @@
 #include "store/LibraryItem.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/PictureBomb.h"
+#include "tests/support/RecordingActions.h"
+#include "tests/support/TimerTurns.h"
 #include "tests/support/TestServer.h"
 #include "widgets/ButtonV2.h"
 #include "widgets/StdLabel.h"
@@ -49,6 +53,8 @@ private slots:
     void thumbnail_data();
     void thumbnail();
     void otherImageIdChangesNothing();
+    void playOpensOnlyAPicture_data();
+    void playOpensOnlyAPicture();
     void formatList_data();
     void formatList();
     void player_data();
@@ -173,6 +179,62 @@ void TestSearchPhotoRow::otherImageIdChangesNothing()
     row.onUpdateImage(row.imageRequestId() + 17, QStringLiteral("/nonexistent.png"));
     QVERIFY(row.thumbnailFile().isEmpty());
     QCOMPARE(row.rowForm().searchItemSnapshot->pixmap(Qt::ReturnByValue).cacheKey(), before);
+}
+
+void TestSearchPhotoRow::playOpensOnlyAPicture_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opened");
+    QImage image(QSize(40, 30), QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QTest::newRow("picture") << png << true;
+    // Judging it would read the whole document and decode what it holds.
+    QTest::newRow("svg") << PictureBomb::svgWithPicture(PictureBomb::png()) << false;
+    QTest::newRow("bomb") << PictureBomb::png() << false;
+}
+
+void TestSearchPhotoRow::playOpensOnlyAPicture()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opened);
+    const QString url =
+        QStringLiteral("http://127.0.0.1:9/play-%1.jpg").arg(QString::fromLatin1(QTest::currentDataTag()));
+    {
+        QFile file(StoragePath::snapshotPath(url));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    QWidget page;
+    auto *row = new SearchInsListItemWd(nullptr, nullptr, &page);
+    row->setBit(4);
+    row->setThumbnail(url);
+    // What the search worker answers once the file is there, whatever the
+    // file holds.
+    row->onUpdateImage(row->imageRequestId(), StoragePath::snapshotPath(url));
+    QCOMPARE(row->thumbnailFile(), StoragePath::snapshotPath(url));
+    PictureLoader *loader = PictureLoader::instance();
+    QTRY_VERIFY(loader->waiting() == 0 && loader->decodesRunning() == 0);
+    // The row's own decode may have removed a refused file: there again.
+    {
+        QFile file(row->thumbnailFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    RecordingActions actions;
+    DesktopActions::setInstance(&actions);
+    auto restore = qScopeGuard([] { DesktopActions::setInstance(nullptr); });
+    const PictureBomb::Bounds bounds;
+    row->onSearchItemPlayBtnClicked();
+    // Judged off the GUI thread: nothing is opened within the click.
+    QVERIFY(actions.files.isEmpty());
+    QTRY_VERIFY(loader->waiting() == 0 && loader->decodesRunning() == 0);
+    QVERIFY(runTimersDueWithin(100));
+    QCOMPARE(actions.files, opened ? QStringList{row->thumbnailFile()} : QStringList());
+    QVERIFY(bounds.held());
 }
 
 void TestSearchPhotoRow::formatList_data()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
@@ -11,6 +12,24 @@ namespace PictureBomb {
 // A valid grey PNG of the given size whose pixels are all black: a few
 // hundred kilobytes that decode to width x height bytes and more.
 QByteArray png(const QSize &size = QSize(20000, 20000));
+
+// Pictures whose first look (a directory, a first frame, a header) says
+// little and whose decode would take far more, made small:
+// An icon (or a cursor) of one entry, listed as 16x16, whose data is png.
+QByteArray icon(const QByteArray &png, bool cursor = false);
+// A GIF whose logical screen is screen, with a 1x1 first frame and then a
+// frame of each of later's sizes (their data is never decoded).
+QByteArray gif(const QSize &screen, int frames = 1, const QList<QSize> &later = {});
+// A WebP of canvas (VP8X) holding a bitstream header of coded, and an
+// animation frame of frame where that is valid.
+QByteArray webp(const QSize &canvas, const QSize &coded, const QSize &frame = QSize());
+// A progressive JPEG of size with scans scans in all.
+QByteArray progressiveJpeg(const QSize &size, int scans);
+// An SVG showing png as an embedded data: picture, or naming a file.
+QByteArray svgWithPicture(const QByteArray &png);
+QByteArray svgNaming(const QString &file);
+// Gzip, as an SVGZ is.
+QByteArray gzip(const QByteArray &bytes);
 
 // The highest resident memory so far of this process (or of the process
 // pid), in KiB (VmHWM); -1 when unknown.
