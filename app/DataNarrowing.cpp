@@ -15,10 +15,11 @@ DataNarrowing::~DataNarrowing()
     finish(true);
 }
 
-QStringList DataNarrowing::browserFolders()
+QStringList DataNarrowing::cacheFolders()
 {
-    // The profile's cache path (set at start) and its persistent storage.
-    return {QStringLiteral("Cache"), QStringLiteral("QtWebEngine")};
+    // The browser profile's cache path, set at start. Its persistent storage
+    // is walked: some of its files ("Visited Links") take the umask's mode.
+    return {QStringLiteral("Cache")};
 }
 
 QString DataNarrowing::markPath(const QString &folder)
@@ -52,5 +53,5 @@ int DataNarrowing::narrowRun()
 {
     if (m_folder.isEmpty())
         return 0;
-    return restrictTreeToOwner(m_folder, browserFolders());
+    return restrictTreeToOwner(m_folder, cacheFolders());
 }

@@ -11,8 +11,8 @@
 // The folder itself is 0700 (claimPrivateFolder), so nothing below it is
 // within another account's reach: what an older version left open is
 // narrowed once, on a thread of its own, and what a run wrote is narrowed at
-// its end, the browser's folders only at their top (the browser makes its
-// files for its user alone; its cache may hold a hundred thousand).
+// its end, the browser's cache folder only at its top (the browser makes its
+// cache files for its user alone, and they may be a hundred thousand).
 class DataNarrowing
 {
 public:
@@ -33,8 +33,9 @@ public:
     // entries looked at.
     int narrowRun();
 
-    // The folders right below the data folder that the browser keeps.
-    static QStringList browserFolders();
+    // The folders right below the data folder that hold the browser's
+    // cache.
+    static QStringList cacheFolders();
     // The mark's path in folder.
     static QString markPath(const QString &folder);
 
