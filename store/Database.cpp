@@ -7,6 +7,7 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSqlError>
@@ -439,7 +440,10 @@ bool Database::init(const QString &path)
     // the database file, which is made private before SQLite makes it. A
     // link in its place, or a file another account owns or also names,
     // would hand those to that account: such a store is not opened.
-    if (!path.isEmpty() && path != QLatin1String(":memory:") && !createPrivateFile(path)) {
+    // Where nothing can be made (no folder yet), SQLite's open fails below.
+    const QFileInfo entry(path);
+    if (!path.isEmpty() && path != QLatin1String(":memory:") && !createPrivateFile(path)
+        && (entry.exists() || entry.isSymLink())) {
         qWarning() << "[Database::init] the store is no private file of the user's:" << path;
         m_path.clear();
         return false;
