@@ -18,7 +18,9 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,28 +56,143 @@ QString makeSubPath(QString base, QString name)
     return makePath(base + name);
 }
 
+namespace {
+
+// A folder of the user's own, no link, that no other account may change.
+bool isOwnSafeFolder(const struct stat &info)
+{
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 022) == 0;
+}
+
+// Deep enough for any tree the program, the browser or the engine makes;
+// each level holds a descriptor open.
+constexpr int kMaxTreeDepth = 64;
+
+// Narrows what lies in the folder open at dirFd. Nothing is reached through
+// a link or on another device; each folder is narrowed through its own
+// descriptor, each other entry without following a link.
+void narrowEntries(int dirFd, dev_t device, int depth, const QStringList &skipped,
+                   const std::atomic_bool *stop, int *visited)
+{
+    const int listFd = ::dup(dirFd);
+    DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!dir) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return;
+    }
+    const uid_t user = ::geteuid();
+    while (const dirent *entry = ::readdir(dir)) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            break;
+        const char *name = entry->d_name;
+        if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0)
+            continue;
+        ++*visited;
+        struct stat info;
+        if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(info.st_mode)
+            || info.st_uid != user || info.st_dev != device)
+            continue;
+        if (!S_ISDIR(info.st_mode)) {
+            if ((info.st_mode & 077) != 0)
+                ::fchmodat(dirFd, name, info.st_mode & 0700, AT_SYMLINK_NOFOLLOW);
+            continue;
+        }
+        const int sub = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub < 0)
+            continue;
+        struct stat opened;
+        if (::fstat(sub, &opened) == 0 && opened.st_ino == info.st_ino && opened.st_dev == device
+            && opened.st_uid == user) {
+            if ((opened.st_mode & 077) != 0)
+                ::fchmod(sub, opened.st_mode & 0700);
+            if (depth < kMaxTreeDepth && !skipped.contains(QFile::decodeName(name)))
+                narrowEntries(sub, device, depth + 1, {}, stop, visited);
+        }
+        ::close(sub);
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
 QString makePrivatePath(QString path)
 {
     if (path.isEmpty() || dirExists(path))
         return path;
-    // mkdir gives no more than it is asked for, whatever the umask.
+    // mkdir gives no more than it is asked for, whatever the umask. A folder
+    // made here that is not a plain folder of the user's the moment after
+    // (another account swapped it) is not made a way into.
     QString folder;
     for (const QString &part : QDir::cleanPath(QDir(path).absolutePath()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         folder += QLatin1Char('/') + part;
-        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        const QByteArray native = QFile::encodeName(folder);
+        if (::mkdir(native.constData(), 0700) == 0) {
+            struct stat info;
+            if (::lstat(native.constData(), &info) != 0 || !isOwnSafeFolder(info))
+                break;
+        } else if (errno != EEXIST) {
             break;
+        }
     }
     return path;
 }
 
+QString claimPrivateFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("no folder is named");
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    const QByteArray native = QFile::encodeName(clean);
+    makePrivatePath(clean);
+    // The folder itself is opened without following a link in its place,
+    // and checked and narrowed through that descriptor: what is checked is
+    // what is narrowed.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP || error == ENOTDIR)
+            return QStringLiteral("it is a link or no folder");
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    struct stat info;
+    QString refusal;
+    if (::fstat(fd, &info) != 0)
+        refusal = QString::fromLocal8Bit(std::strerror(errno));
+    else if (info.st_uid != ::geteuid())
+        refusal = QStringLiteral("it belongs to another account");
+    else if ((info.st_mode & 022) != 0)
+        refusal = QStringLiteral("other accounts may change it");
+    else if ((info.st_mode & 077) != 0 && ::fchmod(fd, info.st_mode & 0700) != 0)
+        refusal = QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    return refusal;
+}
+
 bool createPrivateFile(const QString &path)
 {
+    const QByteArray native = QFile::encodeName(path);
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
+    int fd = ::open(native.constData(), flags, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno != EEXIST)
+        return false;
+    // What is there already must be a plain file of the user's; one an older
+    // version left open is narrowed. Opened without following a link and
+    // without blocking on a pipe.
+    fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return errno == EEXIST;
+        return false;
+    struct stat info;
+    bool own = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+               && info.st_nlink == 1;
+    if (own && (info.st_mode & 077) != 0)
+        own = ::fchmod(fd, info.st_mode & 0700) == 0;
     ::close(fd);
-    return true;
+    return own;
 }
 
 void restrictToOwner(const QString &path)
@@ -85,18 +202,25 @@ void restrictToOwner(const QString &path)
     if (::lstat(native.constData(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
         return;
     if ((info.st_mode & 077) != 0)
-        ::chmod(native.constData(), info.st_mode & 0700);
+        ::fchmodat(AT_FDCWD, native.constData(), info.st_mode & 0700, AT_SYMLINK_NOFOLLOW);
 }
 
-void restrictTreeToOwner(const QString &folder)
+int restrictTreeToOwner(const QString &folder, const QStringList &skipped, const std::atomic_bool *stop)
 {
     if (folder.isEmpty())
-        return;
-    restrictToOwner(folder);
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        restrictToOwner(it.next());
+        return 0;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    int visited = 0;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid()) {
+        if ((info.st_mode & 077) != 0)
+            ::fchmod(fd, info.st_mode & 0700);
+        narrowEntries(fd, info.st_dev, 0, skipped, stop, &visited);
+    }
+    ::close(fd);
+    return visited;
 }
 
 namespace {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <atomic>
 
 class DesktopActions;
 
@@ -22,15 +25,26 @@ QString makeSubPath(QString base, QString name);
 // The path, its missing folders created 0700 (the user's data folders too,
 // as the XDG base-directory rules ask for them).
 QString makePrivatePath(QString path);
+// Makes path the user's private folder: created as makePrivatePath does,
+// then it must be a folder, no link, of the user's own that no other
+// account may change; it is narrowed to 0700. Why it cannot be, in a few
+// words for the log, or empty text when it is.
+QString claimPrivateFolder(const QString &path);
 // An empty file at path that only the user may read and write, when
-// nothing is there yet; false when none could be made.
+// nothing is there yet; one there already must be a plain file of the
+// user's, no link nor one of several names, and is narrowed to 0600. False
+// when no such file is there.
 bool createPrivateFile(const QString &path);
 // Takes the group's and others' rights off what path names, when it is the
 // user's own and no link.
 void restrictToOwner(const QString &path);
-// restrictToOwner for folder and everything below it; links are not
-// followed.
-void restrictTreeToOwner(const QString &folder);
+// restrictToOwner for folder and everything below it. No link is followed,
+// folder included, no other device entered, and nothing of another
+// account's changed; the folders named in skipped, right below folder, are
+// narrowed but not entered. stop, when given, ends the walk early. The
+// number of entries looked at.
+int restrictTreeToOwner(const QString &folder, const QStringList &skipped = {},
+                        const std::atomic_bool *stop = nullptr);
 // A file that leaves the program's data for the user's own folders gets
 // the mode a new file of the user's gets: 0666 less the umask.
 void giveUsualFileMode(const QString &path);

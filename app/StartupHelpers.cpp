@@ -2,9 +2,11 @@
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
+#include "widgets/MessageDialog.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -90,23 +92,43 @@ void applyBrandLook(QApplication *app)
     QApplication::setFont(appFont);
 }
 
-QMessageBox *instanceNotAnsweringBox()
+MessageDialog *instanceNotAnsweringBox()
 {
     const QString name = AppInfo::instance()->appName();
-    auto *box = new QMessageBox(
-        QMessageBox::Warning, name,
-        QCoreApplication::translate("StartupHelpers", "%1 is already running, but it does not respond.").arg(name),
-        QMessageBox::Ok);
-    box->setInformativeText(QCoreApplication::translate("StartupHelpers",
-                                                        "Wait a moment and start %1 again. If it still does not "
-                                                        "open, end the running %1 (for example in the system "
-                                                        "monitor) and start it again.")
-                                .arg(name));
+    const QString text =
+        QCoreApplication::translate("StartupHelpers", "%1 is already running, but it does not respond.").arg(name)
+        + QStringLiteral("\n\n")
+        + QCoreApplication::translate("StartupHelpers",
+                                      "Wait a moment and start %1 again. If it still does not "
+                                      "open, end the running %1 (for example in the system "
+                                      "monitor) and start it again.")
+              .arg(name);
+    auto *box = new MessageDialog(text, nullptr, 1, true);
+    box->setObjectName(QStringLiteral("instanceNotAnswering"));
     return box;
 }
 
 void tellInstanceNotAnswering()
 {
-    const std::unique_ptr<QMessageBox> box(instanceNotAnsweringBox());
+    const std::unique_ptr<MessageDialog> box(instanceNotAnsweringBox());
+    box->exec();
+}
+
+MessageDialog *dataFolderUnusableBox(const QString &folder)
+{
+    const QString name = AppInfo::instance()->appName();
+    const QString text = QCoreApplication::translate("StartupHelpers",
+                                                     "%1 cannot start: its data folder %2 must be a folder of "
+                                                     "your own that no other account can change. Move away what "
+                                                     "is there and start %1 again.")
+                             .arg(name, QDir::toNativeSeparators(QDir::cleanPath(folder)));
+    auto *box = new MessageDialog(text, nullptr, 1, true);
+    box->setObjectName(QStringLiteral("dataFolderUnusable"));
+    return box;
+}
+
+void tellDataFolderUnusable(const QString &folder)
+{
+    const std::unique_ptr<MessageDialog> box(dataFolderUnusableBox(folder));
     box->exec();
 }

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class QApplication;
-class QMessageBox;
+class MessageDialog;
 
 // Small pieces of the start-up sequence, kept apart so they can be tested.
 QString qssResourcePath(const QString &name);
@@ -40,7 +40,14 @@ void applyBrandLook(QApplication *app);
 // Tells the user that the program runs already but its running instance did
 // not answer the request to show its window, and what to do about it: a
 // start that ended without a word would look like a click that did nothing.
-// Modal; in the current interface language.
+// Modal, in the program's own message box; in the current interface
+// language.
 void tellInstanceNotAnswering();
 // The box it shows, not yet shown; the caller owns it.
-QMessageBox *instanceNotAnsweringBox();
+MessageDialog *instanceNotAnsweringBox();
+
+// Tells the user that the start is refused because the data folder is not a
+// folder of theirs that no other account can change (a link in its place,
+// another account's folder), and what to do about it. Modal.
+void tellDataFolderUnusable(const QString &folder);
+MessageDialog *dataFolderUnusableBox(const QString &folder);

@@ -6,6 +6,7 @@
 #include "store/Database.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -46,15 +47,22 @@ QString StoragePath::dataPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
 }
 
-QString StoragePath::makeDataPrivate()
+QString StoragePath::makeDataPrivate(QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     // Without the application's name the path would be the parent of every
     // program's data folder.
     if (QCoreApplication::applicationName().isEmpty())
         return QString();
     const QString root = dataPath();
-    makePrivatePath(root);
-    restrictTreeToOwner(root);
+    const QString why = claimPrivateFolder(root);
+    if (!why.isEmpty()) {
+        qWarning().noquote() << "[StoragePath] the data folder" << root << "cannot be used:" << why;
+        if (refusal)
+            *refusal = why;
+        return QString();
+    }
     return root;
 }
 

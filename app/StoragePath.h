@@ -16,11 +16,14 @@ public:
     static StoragePath *instance();
 
     static QString dataPath();
-    // Makes the data folder its user's alone: created 0700, and every
-    // folder and file below it that an older version or this run left open
-    // to other accounts tightened (the browser's and the engine's too).
-    // The folder, or empty text when it is not known.
-    static QString makeDataPrivate();
+    // Makes the data folder its user's alone: created 0700, or narrowed to
+    // 0700 when an older version left it open. It must be a folder, no
+    // link, of the user's own that no other account may change: another
+    // account could otherwise lead the program's files, the store with the
+    // log-in e-mails among them, into a folder of its choosing. The folder;
+    // empty text when it is not known or cannot be used, and then why, for
+    // the log, in refusal.
+    static QString makeDataPrivate(QString *refusal = nullptr);
     static QString storagePath();
     static QString databaseDir();
     static QString databasePath();

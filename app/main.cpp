@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
+#include "app/DataNarrowing.h"
 #include "app/FileHelpers.h"
 #include "app/GlobalApplication.h"
 #include "app/LinkTranslatorManage.h"
@@ -27,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QDebug>
 #include <QMessageBox>
@@ -54,8 +56,14 @@ void dismissModalsForTestsIfAsked()
     QTimer::singleShot(ms, [] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             // The test reads what the user would have been told.
+            QStringList told;
             if (auto *box = qobject_cast<QMessageBox *>(modal))
-                qDebug().noquote() << "[main] dismissing:" << box->text() << box->informativeText();
+                told << box->text() << box->informativeText();
+            else
+                for (const QLabel *label : modal->findChildren<QLabel *>())
+                    if (label->isVisibleTo(modal) && !label->text().isEmpty())
+                        told << label->text();
+            qDebug().noquote() << "[main] dismissing:" << told.join(QLatin1Char(' '));
             modal->close();
         }
     });
@@ -200,6 +208,8 @@ int main(int argc, char **argv)
     const SingleInstance::Claim claim = instance->claim();
     if (claim == SingleInstance::Claim::NoAnswer) {
         LinkTranslatorManage::instance()->load(StoragePath::language(QString()));
+        // The program's own box, in the program's look.
+        applyBrandLook(app.get());
         dismissModalsForTestsIfAsked();
         tellInstanceNotAnswering();
     }
@@ -208,8 +218,23 @@ int main(int argc, char **argv)
         app.reset();
         return -1;
     }
-    // Before anything of this run is written there.
-    const QString dataFolder = StoragePath::makeDataPrivate();
+    // Before anything of this run is written there. A folder that another
+    // account could have put in its place is not used: nothing of this run
+    // is written to it, and what lies in it is left as it is.
+    QString refusal;
+    const QString dataFolder = StoragePath::makeDataPrivate(&refusal);
+    if (!refusal.isEmpty()) {
+        applyBrandLook(app.get());
+        dismissModalsForTestsIfAsked();
+        tellDataFolderUnusable(StoragePath::dataPath());
+        instance.reset();
+        app.reset();
+        return -1;
+    }
+    // What an older version left open to others, once, off the GUI thread:
+    // the browser's cache may hold a hundred thousand files.
+    DataNarrowing narrowing(dataFolder);
+    narrowing.start();
 
     // The keychain is read once, waiting in a local event loop: do it before
     // the services whose construction needs the secrets are under way.
@@ -281,9 +306,9 @@ int main(int argc, char **argv)
     cefConfig.reset();
     instance.reset();
     app.reset();
-    // What the browser (up to its profile's end with the application), the
-    // engine and this run wrote with the umask's mode is left to its user
-    // alone too.
-    restrictTreeToOwner(dataFolder);
+    // What the engine and this run wrote with the umask's mode is left to
+    // its user alone too; the browser makes its own files so.
+    narrowing.finish(true);
+    narrowing.narrowRun();
     return result;
 }

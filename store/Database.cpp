@@ -7,6 +7,7 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSqlError>
@@ -436,9 +437,17 @@ bool Database::init(const QString &path)
     m_path = path;
     // The store holds the download history and the log-in addresses.
     // SQLite gives its journal, WAL and shared-memory files the mode of
-    // the database file, which is made private before SQLite makes it.
-    if (!path.isEmpty() && path != QLatin1String(":memory:"))
-        createPrivateFile(path);
+    // the database file, which is made private before SQLite makes it. A
+    // link in its place, or a file another account owns or also names,
+    // would hand those to that account: such a store is not opened.
+    // Where nothing can be made (no folder yet), SQLite's open fails below.
+    const QFileInfo entry(path);
+    if (!path.isEmpty() && path != QLatin1String(":memory:") && !createPrivateFile(path)
+        && (entry.exists() || entry.isSymLink())) {
+        qWarning() << "[Database::init] the store is no private file of the user's:" << path;
+        m_path.clear();
+        return false;
+    }
     QSqlDatabase db = getConnection();
     if (!db.isOpen()) {
         qWarning() << "[Database::init] cannot open the store" << path;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMetaMethod>
 #include <QThread>
 
 #include <algorithm>
@@ -105,6 +106,20 @@ SingleInstance::SingleInstance(const QString &key, const QString &machine, QObje
 
 QString SingleInstance::machineName()
 {
+    // The machine id stays while the machine runs, where the host name
+    // changes with DHCP or hostnamectl: a start after such a change must
+    // still meet the running instance's lock.
+    for (const char *idFile : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        QFile file(systemRoot() + QLatin1String(idFile));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray id = file.read(64).trimmed();
+        bool hex = id.size() == 32;
+        for (const char c : id)
+            hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+        if (hex)
+            return QString::fromLatin1(id);
+    }
     char host[256] = {};
     QString name;
     if (::gethostname(host, sizeof(host) - 1) == 0)
@@ -313,12 +328,38 @@ void SingleInstance::listen()
                 while (socket->canReadLine()) {
                     if (socket->readLine() == kRaiseMessage) {
                         qDebug() << "[SingleInstance] raise requested";
-                        emit raiseRequested();
-                        socket->write(kRaisedAnswer);
-                        socket->flush();
+                        m_pending.append(socket);
                     }
                 }
+                answerPending();
             });
         }
     });
+}
+
+void SingleInstance::connectNotify(const QMetaMethod &signal)
+{
+    // A request that came while no window was there to raise is answered
+    // now, from the event loop: the receiver may still be on its way to
+    // showing its window.
+    if (signal == QMetaMethod::fromSignal(&SingleInstance::raiseRequested))
+        QMetaObject::invokeMethod(this, &SingleInstance::answerPending, Qt::QueuedConnection);
+}
+
+void SingleInstance::answerPending()
+{
+    // "raised" is the answer only once someone raises: a start in the span
+    // before the window is connected waits for it.
+    if (m_pending.isEmpty() || !isSignalConnected(QMetaMethod::fromSignal(&SingleInstance::raiseRequested)))
+        return;
+    const QList<QPointer<QLocalSocket>> pending = m_pending;
+    m_pending.clear();
+    // Requests that came together raise the window once.
+    emit raiseRequested();
+    for (const QPointer<QLocalSocket> &socket : pending) {
+        if (!socket)
+            continue;
+        socket->write(kRaisedAnswer);
+        socket->flush();
+    }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QDeadlineTimer;
 class QLocalServer;
+class QLocalSocket;
 
 // One running instance per user. A lock held on a file tells a live first
 // instance from files left over by a crash, and a local socket carries a
@@ -20,6 +23,10 @@ class QLocalServer;
 // between machines shows one machine's lock to the others, but a local
 // socket reaches only processes of the machine that made it. Each machine
 // keeps its own instance.
+//
+// A later start is told "raised" only once something receives
+// raiseRequested: a request that comes before the window is connected
+// waits, and is acted on when it is.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -51,8 +58,10 @@ public:
     // answers only once its event loop turns.
     void setRaiseTimeout(int ms) { m_raiseTimeoutMs = ms; }
 
-    // This machine's name as lock and socket carry it: the host name, with
-    // every character that has no place in a file name replaced.
+    // This machine's name as lock and socket carry it: its machine id
+    // (/etc/machine-id, under the tests' stand-in root where they set one),
+    // or where there is none the host name, with every character that has
+    // no place in a file name replaced.
     static QString machineName();
 
     // Found from the user alone: .cache/velkora-runtime in the user's home
@@ -71,7 +80,12 @@ signals:
     // A later start asked this instance to bring its window to the front.
     void raiseRequested();
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
+    void answerPending();
+
     enum class Lock { Taken, HeldByOther, Unavailable };
     enum class Send { Answered, Unreachable, Silent };
     Lock takeLock();
@@ -88,5 +102,7 @@ private:
     // socket's address).
     int m_folderFd = -1;
     QLocalServer *m_server = nullptr;
+    // Connections whose raise request waits for a receiver.
+    QList<QPointer<QLocalSocket>> m_pending;
     int m_raiseTimeoutMs = 8000;
 };

@@ -2772,6 +2772,10 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>Warten Sie einen Moment und starten Sie %1 erneut. Wenn es sich weiterhin nicht öffnet, beenden Sie das laufende %1 (zum Beispiel in der Systemüberwachung) und starten Sie es neu.</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>%1 kann nicht starten: sein Datenordner %2 muss ein eigener Ordner sein, den kein anderes Konto ändern kann. Verschieben Sie, was dort liegt, und starten Sie %1 erneut.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2772,6 +2772,10 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>Espere un momento y vuelva a iniciar %1. Si sigue sin abrirse, cierre el %1 en ejecución (por ejemplo, en el monitor del sistema) y vuelva a iniciarlo.</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>%1 no puede iniciarse: su carpeta de datos %2 debe ser una carpeta propia que ninguna otra cuenta pueda modificar. Mueva lo que haya allí e inicie %1 de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2772,6 +2772,10 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>Patientez un instant, puis relancez %1. S&apos;il ne s&apos;ouvre toujours pas, arrêtez le %1 en cours (par exemple dans le moniteur système) et relancez-le.</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>%1 ne peut pas démarrer : son dossier de données %2 doit être un dossier à vous qu’aucun autre compte ne peut modifier. Déplacez ce qui s’y trouve et relancez %1.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2772,6 +2772,10 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>Attendi un momento e avvia di nuovo %1. Se ancora non si apre, chiudi il %1 in esecuzione (ad esempio dal monitor di sistema) e avvialo di nuovo.</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>%1 non può avviarsi: la sua cartella dei dati %2 deve essere una cartella tua che nessun altro account può modificare. Sposta ciò che contiene e avvia di nuovo %1.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2771,6 +2771,10 @@ was not found. It may have been moved, renamed or deleted.</source>
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>しばらく待ってから %1 をもう一度起動してください。それでも開かない場合は、実行中の %1 を（システムモニターなどで）終了してから、もう一度起動してください。</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>%1 を起動できません。データフォルダー %2 は、ほかのアカウントが変更できない、あなた自身のフォルダーである必要があります。そこにあるものを移動してから、もう一度 %1 を起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

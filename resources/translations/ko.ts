@@ -2771,6 +2771,10 @@ was not found. It may have been moved, renamed or deleted.</source>
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>잠시 기다린 후 %1을(를) 다시 시작하세요. 그래도 열리지 않으면 실행 중인 %1을(를) (예: 시스템 모니터에서) 종료한 후 다시 시작하세요.</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>%1을(를) 시작할 수 없습니다. 데이터 폴더 %2은(는) 다른 계정이 변경할 수 없는 본인의 폴더여야 합니다. 그곳에 있는 것을 옮긴 후 %1을(를) 다시 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2772,6 +2772,10 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>Wacht even en start %1 opnieuw. Opent het nog steeds niet, sluit dan de actieve %1 af (bijvoorbeeld in systeembewaking) en start het opnieuw.</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>%1 kan niet starten: de gegevensmap %2 moet een eigen map zijn die geen ander account kan wijzigen. Verplaats wat daar staat en start %1 opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

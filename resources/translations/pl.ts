@@ -2773,6 +2773,10 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>Poczekaj chwilę i uruchom %1 ponownie. Jeśli nadal się nie otwiera, zakończ działający %1 (na przykład w monitorze systemu) i uruchom go ponownie.</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>Nie można uruchomić %1: jego folder danych %2 musi być Twoim własnym folderem, którego żadne inne konto nie może zmienić. Przenieś to, co się tam znajduje, i uruchom %1 ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

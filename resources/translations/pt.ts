@@ -2772,6 +2772,10 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>Aguarde um momento e inicie o %1 novamente. Se ainda não abrir, encerre o %1 em execução (por exemplo, no monitor do sistema) e inicie-o novamente.</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>O %1 não pode iniciar: a pasta de dados %2 deve ser uma pasta sua que nenhuma outra conta possa alterar. Mova o que estiver lá e inicie o %1 novamente.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2772,6 +2772,10 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>Vänta en stund och starta %1 igen. Om det fortfarande inte öppnas, avsluta det körande %1 (till exempel i systemövervakaren) och starta det igen.</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>%1 kan inte starta: datamappen %2 måste vara en egen mapp som inget annat konto kan ändra. Flytta det som ligger där och starta %1 igen.</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2771,6 +2771,10 @@ was not found. It may have been moved, renamed or deleted.</source>
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>请稍等片刻后再次启动 %1。如果仍然无法打开，请结束正在运行的 %1（例如在系统监视器中），然后重新启动。</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>%1 无法启动：其数据文件夹 %2 必须是您自己的、其他帐户无法更改的文件夹。请移走该处的内容，然后再次启动 %1。</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -2771,6 +2771,10 @@ was not found. It may have been moved, renamed or deleted.</source>
         <source>Wait a moment and start %1 again. If it still does not open, end the running %1 (for example in the system monitor) and start it again.</source>
         <translation>請稍候片刻後再次啟動 %1。如果仍然無法開啟，請結束正在執行的 %1（例如在系統監視器中），然後重新啟動。</translation>
     </message>
+    <message>
+        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <translation>%1 無法啟動：其資料夾 %2 必須是您自己的、其他帳戶無法變更的資料夾。請移走該處的內容，然後再次啟動 %1。</translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>

@@ -1,3 +1,4 @@
+#include "app/DataNarrowing.h"
 #include "app/FileHelpers.h"
 #include "platform/os/DesktopActions.h"
 #include "tests/support/PictureBomb.h"
@@ -12,10 +13,35 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <QScopeGuard>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
+}
+
+uid_t ownerOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_uid : uid_t(-1);
+}
+
+bool makeFile(const QString &path, mode_t mode)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+           && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// Another account, for a suite that runs as root (whose rights pass every
+// mode, so ownership must be what the code checks).
+constexpr uid_t kOtherAccount = 65534;
 
 // Keeps the desktop's showFile, records the rest.
 class RecordingShowFile : public RecordingActions
@@ -46,6 +72,11 @@ private slots:
     void existenceAndCreation();
     void ensureDirOnAFile();
     void privateTreeLeavesWhatIsNotItsOwn();
+    void privateFolderClaim_data();
+    void privateFolderClaim();
+    void privateFileInPlaceOfAnother_data();
+    void privateFileInPlaceOfAnother();
+    void leftoversNarrowedOnceCacheNeverWalked();
     void folderPath_data();
     void folderPath();
     void pathInsideFolder_data();
@@ -128,10 +159,6 @@ void TestFileHelpers::privateTreeLeavesWhatIsNotItsOwn()
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
     };
-    const auto modeOf = [](const QString &path) {
-        struct stat info;
-        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
-    };
     QVERIFY(make(data + QStringLiteral("/storage/.lan"), 0644));
     QVERIFY(make(data + QStringLiteral("/storage/run.sh"), 0755));
     QVERIFY(make(elsewhere + QStringLiteral("/song.mp3"), 0644));
@@ -155,6 +182,14 @@ void TestFileHelpers::privateTreeLeavesWhatIsNotItsOwn()
     if (handedOver)
         QCOMPARE(modeOf(others), mode_t(0644));
 
+    // A link in place of the folder itself leads nowhere either: what lies
+    // behind it keeps its modes.
+    const QString standIn = tmp.filePath(QStringLiteral("standin"));
+    QVERIFY(QFile::link(elsewhere, standIn));
+    QCOMPARE(restrictTreeToOwner(standIn), 0);
+    QCOMPARE(modeOf(elsewhere), mode_t(0755));
+    QCOMPARE(modeOf(elsewhere + QStringLiteral("/song.mp3")), mode_t(0644));
+
     // Folders made private are 0700 whatever the umask, their parents too
     // when they were missing.
     const mode_t before = ::umask(0);
@@ -162,6 +197,167 @@ void TestFileHelpers::privateTreeLeavesWhatIsNotItsOwn()
     ::umask(before);
     QCOMPARE(modeOf(made), mode_t(0700));
     QCOMPARE(modeOf(tmp.filePath(QStringLiteral("new"))), mode_t(0700));
+}
+
+void TestFileHelpers::privateFolderClaim_data()
+{
+    // What stands at the folder's place: "missing", "own" (mode given),
+    // "link" to a folder of the user's (0755, with a 0644 file), "other's"
+    // folder, "file".
+    QTest::addColumn<QString>("standIn");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("claimed");
+
+    QTest::newRow("missing, made with its parents") << "missing" << 0 << true;
+    QTest::newRow("own, left open to reading") << "own" << 0755 << true;
+    QTest::newRow("own, private") << "own" << 0700 << true;
+    QTest::newRow("own, every account may change it") << "own" << 0777 << false;
+    QTest::newRow("own, the group may change it") << "own" << 0770 << false;
+    QTest::newRow("link to a folder of the user's") << "link" << 0755 << false;
+    QTest::newRow("another account's folder") << "other's" << 0700 << false;
+    QTest::newRow("a file") << "file" << 0600 << false;
+}
+
+void TestFileHelpers::privateFolderClaim()
+{
+    QFETCH(QString, standIn);
+    QFETCH(int, mode);
+    QFETCH(bool, claimed);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString folder = tmp.filePath(QStringLiteral("share/velkora"));
+    const QString target = tmp.filePath(QStringLiteral("home"));
+    if (standIn == QLatin1String("own") || standIn == QLatin1String("other's")) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
+        if (standIn == QLatin1String("other's"))
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), kOtherAccount, kOtherAccount), 0);
+    } else if (standIn == QLatin1String("link")) {
+        QVERIFY(makeFile(target + QStringLiteral("/docs/letter.txt"), 0644));
+        QCOMPARE(::chmod(QFile::encodeName(target + QStringLiteral("/docs")).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0755), 0);
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QVERIFY(QFile::link(target, folder));
+    } else if (standIn == QLatin1String("file")) {
+        QVERIFY(makeFile(folder, mode_t(mode)));
+    }
+    const uid_t ownerBefore = ownerOf(folder);
+
+    const mode_t umaskBefore = ::umask(0);
+    const QString why = claimPrivateFolder(folder);
+    ::umask(umaskBefore);
+    QVERIFY2(why.isEmpty() == claimed, qPrintable(why));
+    if (claimed) {
+        QCOMPARE(modeOf(folder), mode_t(0700));
+        if (standIn == QLatin1String("missing"))
+            QCOMPARE(modeOf(tmp.filePath(QStringLiteral("share"))), mode_t(0700));
+        return;
+    }
+    // A refused folder is left as it was, and so is what lies behind it.
+    QCOMPARE(ownerOf(folder), ownerBefore);
+    if (standIn == QLatin1String("link")) {
+        QVERIFY(QFileInfo(folder).isSymLink());
+        QCOMPARE(modeOf(target), mode_t(0755));
+        QCOMPARE(modeOf(target + QStringLiteral("/docs")), mode_t(0755));
+        QCOMPARE(modeOf(target + QStringLiteral("/docs/letter.txt")), mode_t(0644));
+    } else {
+        QCOMPARE(modeOf(folder), mode_t(mode));
+    }
+}
+
+void TestFileHelpers::privateFileInPlaceOfAnother_data()
+{
+    // What is at the file's place already: "own" (mode given), "link" to a
+    // file anyone may write, "other's" file, "second name" of a file.
+    QTest::addColumn<QString>("standIn");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("usable");
+
+    QTest::newRow("nothing") << "none" << 0 << true;
+    QTest::newRow("own, left open") << "own" << 0644 << true;
+    QTest::newRow("link to a file anyone may write") << "link" << 0666 << false;
+    QTest::newRow("another account's file anyone may write") << "other's" << 0666 << false;
+    QTest::newRow("second name of a file") << "second name" << 0600 << false;
+}
+
+void TestFileHelpers::privateFileInPlaceOfAnother()
+{
+    QFETCH(QString, standIn);
+    QFETCH(int, mode);
+    QFETCH(bool, usable);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString path = tmp.filePath(QStringLiteral(".link.db"));
+    const QString elsewhere = tmp.filePath(QStringLiteral("elsewhere.db"));
+    if (standIn == QLatin1String("own") || standIn == QLatin1String("other's")) {
+        QVERIFY(makeFile(path, mode_t(mode)));
+        if (standIn == QLatin1String("other's"))
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), kOtherAccount, kOtherAccount), 0);
+    } else if (standIn == QLatin1String("link") || standIn == QLatin1String("second name")) {
+        QVERIFY(makeFile(elsewhere, mode_t(mode)));
+        if (standIn == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, path));
+        else
+            QCOMPARE(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(path).constData()), 0);
+    }
+    const mode_t modeBefore = modeOf(path);
+
+    QCOMPARE(createPrivateFile(path), usable);
+    if (usable) {
+        QCOMPARE(modeOf(path), mode_t(0600));
+        QCOMPARE(ownerOf(path), ::geteuid());
+    } else {
+        QCOMPARE(modeOf(path), modeBefore);
+        if (QFileInfo::exists(elsewhere))
+            QCOMPARE(modeOf(elsewhere), mode_t(mode));
+    }
+}
+
+void TestFileHelpers::leftoversNarrowedOnceCacheNeverWalked()
+{
+    // The data folder as an older version left it: open folders and files,
+    // a browser cache of many files among them.
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString data = tmp.filePath(QStringLiteral("velkora"));
+    const int cacheFiles = 500;
+    for (int i = 0; i < cacheFiles; ++i)
+        QVERIFY(makeFile(data + QStringLiteral("/Cache/Cache_Data/f_%1").arg(i), 0644));
+    QVERIFY(makeFile(data + QStringLiteral("/QtWebEngine/Default/Cookies"), 0644));
+    QVERIFY(makeFile(data + QStringLiteral("/logs/velkora.log"), 0644));
+    QVERIFY(makeFile(data + QStringLiteral("/storage/.lan"), 0644));
+    for (const QString &folder : {QStringLiteral("/Cache"), QStringLiteral("/Cache/Cache_Data"),
+                                  QStringLiteral("/QtWebEngine"), QStringLiteral("/logs"), QString()})
+        QCOMPARE(::chmod(QFile::encodeName(data + folder).constData(), 0755), 0);
+
+    // The first start narrows every leftover, off the calling thread, and
+    // marks the folder.
+    {
+        DataNarrowing narrowing(data);
+        narrowing.start();
+        QVERIFY(narrowing.finish(false) > cacheFiles);
+    }
+    QVERIFY(QFileInfo::exists(DataNarrowing::markPath(data)));
+    for (const QString &name : {QStringLiteral("/Cache/Cache_Data/f_0"), QStringLiteral("/QtWebEngine/Default/Cookies"),
+                                QStringLiteral("/logs/velkora.log"), QStringLiteral("/storage/.lan")})
+        QCOMPARE(modeOf(data + name), mode_t(0600));
+    QCOMPARE(modeOf(data + QStringLiteral("/Cache/Cache_Data")), mode_t(0700));
+
+    // Later starts walk nothing; a run's end narrows what the program wrote
+    // and the browser's folders at their top, never the cache within.
+    QVERIFY(makeFile(data + QStringLiteral("/logs/velkora.1.log"), 0644));
+    QVERIFY(makeFile(data + QStringLiteral("/photo-placeholders.json"), 0644));
+    QCOMPARE(::chmod(QFile::encodeName(data + QStringLiteral("/Cache")).constData(), 0755), 0);
+    DataNarrowing later(data);
+    later.start();
+    QCOMPARE(later.finish(false), 0);
+    const int visited = later.narrowRun();
+    QVERIFY2(visited < 20, qPrintable(QString::number(visited)));
+    QCOMPARE(modeOf(data + QStringLiteral("/logs/velkora.1.log")), mode_t(0600));
+    QCOMPARE(modeOf(data + QStringLiteral("/photo-placeholders.json")), mode_t(0600));
+    QCOMPARE(modeOf(data + QStringLiteral("/Cache")), mode_t(0700));
 }
 
 void TestFileHelpers::folderPath_data()

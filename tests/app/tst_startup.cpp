@@ -195,6 +195,9 @@ private slots:
     void dataIsItsUsersAlone_data();
     void dataIsItsUsersAlone();
     void unansweringFirstInstanceIsReported();
+    void dataFolderNotTheUsersIsRefused_data();
+    void dataFolderNotTheUsersIsRefused();
+    void changedHostNameMeetsTheFirst();
     void anotherMachinesInstanceDoesNotBlock();
     void startsBesideSemaphoreSquatter();
     void crashedFirstInstanceDoesNotBlock();
@@ -452,16 +455,17 @@ void TestStartup::dataIsItsUsersAlone()
 
     Program program({QStringLiteral("-m")});
     QVERIFY2(program.waitForOutput(QStringLiteral("[main] start-up done")), qPrintable(program.output()));
-    // While it runs: every folder is its user's alone, and so are the store
-    // with its companions and whatever was left open.
+    // While it runs: the folder is its user's alone at once; every folder
+    // below it, the store with its companions and whatever was left open
+    // soon after (what an older version left is narrowed off the GUI
+    // thread).
     QCOMPARE(modeOf(data), mode_t(0700));
-    QCOMPARE(openToOthers(data, false), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(openToOthers(data, false), QStringList(), 30000);
     QStringList privateFiles{store, store + QStringLiteral("-wal"), store + QStringLiteral("-shm")};
     if (leftovers)
         privateFiles << kept;
     for (const QString &name : qAsConst(privateFiles)) {
-        const mode_t mode = modeOf(data + name);
-        QVERIFY2(mode == 0600, qPrintable(QStringLiteral("%1 %2").arg(mode, 0, 8).arg(name)));
+        QTRY_VERIFY_WITH_TIMEOUT(modeOf(data + name) == 0600, 30000);
     }
 
     program.terminate();
@@ -487,6 +491,128 @@ void TestStartup::unansweringFirstInstanceIsReported()
     const QString told = QStringLiteral("[main] dismissing: Velkora läuft bereits, reagiert aber nicht.");
     QVERIFY2(second.output().contains(told), qPrintable(second.output()));
     QVERIFY(productWindows(false).isEmpty());
+}
+
+void TestStartup::dataFolderNotTheUsersIsRefused_data()
+{
+    // What stands in place of the data folder: "link to own" a link to a
+    // folder of the user's holding their files, "link to other's" a link to
+    // another account's folder holding a store anyone may write, "other's"
+    // another account's folder, "open" a folder of the user's that every
+    // account may change.
+    QTest::addColumn<QString>("standIn");
+    QTest::newRow("link to the user's own folder") << "link to own";
+    QTest::newRow("link to another account's folder") << "link to other's";
+    QTest::newRow("another account's folder") << "other's";
+    QTest::newRow("folder every account may change") << "open";
+}
+
+void TestStartup::dataFolderNotTheUsersIsRefused()
+{
+    QFETCH(QString, standIn);
+
+    // The suite runs as root, whose rights pass every mode: the program
+    // must tell another account's folder by its owner.
+    const uid_t otherAccount = 65534;
+    const QString data = dataFolder();
+    QDir(data).removeRecursively();
+    QFile::remove(data);
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    const auto cleanUp = qScopeGuard([data] {
+        QFile::remove(data);
+        QDir(data).removeRecursively();
+    });
+    const QString store = QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db");
+    const QString where = standIn.startsWith(QLatin1String("link")) ? target.path() : data;
+    // Files of the user's own, or another account's store anyone may write.
+    const QStringList files = standIn == QLatin1String("link to own")
+                                  ? QStringList{QStringLiteral("/docs/letter.txt"), QStringLiteral("/public_html/index.html")}
+                                  : QStringList{store};
+    for (const QString &name : files) {
+        QVERIFY(QDir().mkpath(QFileInfo(where + name).path()));
+        QFile file(where + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(::chmod(QFile::encodeName(where + name).constData(), 0666), 0);
+    }
+    QVERIFY(QDir().mkpath(where));
+    QDirIterator folders(where, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList all{where};
+    while (folders.hasNext())
+        all << folders.next();
+    for (const QString &name : files)
+        all << where + name;
+    for (const QString &path : qAsConst(all)) {
+        if (QFileInfo(path).isDir())
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), standIn == QLatin1String("open") ? 0777 : 0755), 0);
+        if (standIn == QLatin1String("link to other's") || standIn == QLatin1String("other's"))
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), otherAccount, otherAccount), 0);
+    }
+    if (where != data) {
+        QVERIFY(QDir().mkpath(QFileInfo(data).path()));
+        QVERIFY(QFile::link(where, data));
+    }
+    QMap<QString, QPair<mode_t, uid_t>> before;
+    for (const QString &path : qAsConst(all)) {
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        before.insert(path, {info.st_mode & 07777, info.st_uid});
+    }
+    const QStringList contentBefore = QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELKORA_TEST_DISMISS_MODAL_MS"), QStringLiteral("300"));
+    Program program({}, TestEnv::programPath(), env);
+    QCOMPARE(program.finish(), 255);
+    QVERIFY2(program.output().contains(QStringLiteral("[main] dismissing: Velkora cannot start: its data folder")),
+             qPrintable(program.output()));
+    QVERIFY(productWindows(false).isEmpty());
+
+    // Nothing in that folder was changed, and nothing was written there.
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(it.key()).constData(), &info), 0);
+        QVERIFY2((info.st_mode & 07777) == it.value().first && info.st_uid == it.value().second, qPrintable(it.key()));
+    }
+    for (const QString &name : files)
+        QCOMPARE(QFileInfo(where + name).size(), qint64(0));
+    QCOMPARE(QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), contentBefore);
+    if (where != data)
+        QVERIFY(QFileInfo(data).isSymLink());
+}
+
+void TestStartup::changedHostNameMeetsTheFirst()
+{
+    // Two starts in one home on one machine whose host name changed between
+    // them (DHCP, hostnamectl): each in a host-name namespace of its own.
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty() || ::geteuid() != 0)
+        QSKIP("a host-name namespace needs unshare and root");
+    const QString idFile = m_systemRoot + QStringLiteral("/etc/machine-id");
+    QVERIFY(QDir().mkpath(QFileInfo(idFile).path()));
+    {
+        QFile file(idFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("5c0ffee5c0ffee5c0ffee5c0ffee5c0f\n");
+    }
+    const auto removeId = qScopeGuard([idFile] { QFile::remove(idFile); });
+    const auto underHostName = [&unshare](const QString &host) {
+        return QStringList{QStringLiteral("--uts"), QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("hostname %1 && exec \"$0\"").arg(host), TestEnv::programPath()};
+    };
+
+    Program first(underHostName(QStringLiteral("before-the-change")), unshare);
+    QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
+    QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
+
+    Program second(underHostName(QStringLiteral("after-the-change")), unshare);
+    QCOMPARE(second.finish(30000), 255);
+    QVERIFY2(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000),
+             qPrintable(first.output() + second.output()));
+    QCOMPARE(productWindows(true).size(), 1);
+
+    first.terminate();
+    QCOMPARE(first.finish(), 0);
 }
 
 void TestStartup::anotherMachinesInstanceDoesNotBlock()

@@ -8,10 +8,13 @@
 #include "app/LinkTranslatorManage.h"
 #include "app/StartupHelpers.h"
 #include "platform/os/SingleInstance.h"
+#include "widgets/MessageDialog.h"
 
-#include <QMessageBox>
+#include <QLabel>
 #include <QtConcurrent>
 #include <QtTest>
+
+#include <atomic>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -35,6 +38,17 @@ QString passwdHome()
 }
 
 using Claim = SingleInstance::Claim;
+
+// Set once the first instance of this process has taken a raise request.
+std::atomic_bool g_raiseTaken{false};
+QtMessageHandler g_previousHandler = nullptr;
+
+void noteRaiseTaken(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("[SingleInstance] raise requested")))
+        g_raiseTaken = true;
+    g_previousHandler(type, context, message);
+}
 
 // A later start's claim, made on a thread of its own while this one keeps
 // its event loop turning, as a first instance's does: the first answers.
@@ -69,6 +83,9 @@ private slots:
     void unansweredClaimTellsTheUser_data();
     void unansweredClaimTellsTheUser();
     void deepHomeFolder();
+    void machineIdNamesTheLock_data();
+    void machineIdNamesTheLock();
+    void raiseWaitsForAReceiver();
 
 private:
     QString privateFolder() const;
@@ -166,6 +183,8 @@ void TestSingleInstance::plantedFilesNeverBlock()
 
     SingleInstance first(key);
     QCOMPARE(first.claim(), Claim::First);
+    // The window that a raise brings up.
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
     QCOMPARE(claimFromElsewhere(key), guarded ? Claim::Raised : Claim::First);
 }
 
@@ -195,6 +214,7 @@ void TestSingleInstance::oneLockWhateverTheEnvironment()
     const QString key = QStringLiteral("Env") + QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(' '));
     SingleInstance first(key);
     QCOMPARE(first.claim(), Claim::First);
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
     QCOMPARE(QFileInfo(first.lockName()).path(), privateFolder());
     QCOMPARE(modeOf(privateFolder()), mode_t(0700));
 
@@ -282,15 +302,20 @@ void TestSingleInstance::unansweredClaimTellsTheUser()
     LinkTranslatorManage::instance()->load(language);
     const auto english = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
     QString text;
-    ModalAutoAnswer answer([&text](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            // Read as shown: the box's wrapping labels carry word joiners in
-            // Japanese.
-            text = QString(box->text() + QLatin1Char('\n') + box->informativeText()).remove(QChar(0x2060));
+    bool programsBox = false;
+    ModalAutoAnswer answer([&text, &programsBox](QWidget *modal) {
+        // The program's own message box, like every other message of it.
+        programsBox = qobject_cast<MessageDialog *>(modal) != nullptr;
+        for (const QLabel *label : modal->findChildren<QLabel *>())
+            if (label->isVisibleTo(modal))
+                // Read as shown: wrapping labels carry word joiners in
+                // Japanese.
+                text += label->text().remove(QChar(0x2060)) + QLatin1Char('\n');
         modal->close();
     });
     tellInstanceNotAnswering();
     QCOMPARE(answer.answered(), 1);
+    QVERIFY(programsBox);
     QVERIFY2(text.contains(told), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("Velkora")), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("%1")), qPrintable(text));
@@ -306,6 +331,7 @@ void TestSingleInstance::deepHomeFolder()
     {
         SingleInstance first(key);
         QCOMPARE(first.claim(), Claim::First);
+        QSignalSpy raised(&first, &SingleInstance::raiseRequested);
         socket = first.serverName();
         QVERIFY(QFile::encodeName(socket).size() >= int(sizeof(sockaddr_un::sun_path)));
         QVERIFY(QFileInfo::exists(socket));
@@ -313,6 +339,74 @@ void TestSingleInstance::deepHomeFolder()
     }
     // The first instance takes its socket along.
     QVERIFY(!QFileInfo::exists(socket));
+}
+
+void TestSingleInstance::machineIdNamesTheLock_data()
+{
+    QTest::addColumn<QByteArray>("idFile"); // what /etc/machine-id holds; "-" for no file
+    QTest::addColumn<bool>("byId");
+
+    QTest::newRow("machine id") << QByteArray("0123456789abcdef0123456789abcdef\n") << true;
+    QTest::newRow("no machine id") << QByteArray("-") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("not an id") << QByteArray("../../etc/passwd\n") << false;
+}
+
+void TestSingleInstance::machineIdNamesTheLock()
+{
+    QFETCH(QByteArray, idFile);
+    QFETCH(bool, byId);
+
+    const QString path = m_root + QStringLiteral("/etc/machine-id");
+    const auto removeId = qScopeGuard([path] { QFile::remove(path); });
+    if (idFile != "-") {
+        QVERIFY(QDir().mkpath(m_root + QStringLiteral("/etc")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(idFile), qint64(idFile.size()));
+    }
+    const QString name = SingleInstance::machineName();
+    if (byId) {
+        QCOMPARE(name, QString::fromLatin1(idFile.trimmed()));
+    } else {
+        // The host name, as a file name can carry it.
+        QVERIFY(!name.isEmpty());
+        QVERIFY(!name.contains(QLatin1Char('/')));
+        QVERIFY(!idFile.isEmpty() || name == QSysInfo::machineHostName().left(64) || name == QLatin1String("localhost"));
+    }
+    QVERIFY(SingleInstance(QStringLiteral("Named")).lockName().endsWith(QStringLiteral("Named@") + name + QStringLiteral(".lock")));
+}
+
+void TestSingleInstance::raiseWaitsForAReceiver()
+{
+    // The first instance listens before its window is connected (the
+    // keychain's local event loop comes between): a later start in that
+    // span is told "raised" only once the window is there to be raised.
+    const QString key = QStringLiteral("Pending");
+    SingleInstance first(key);
+    QCOMPARE(first.claim(), Claim::First);
+
+    g_raiseTaken = false;
+    g_previousHandler = qInstallMessageHandler(noteRaiseTaken);
+    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(g_previousHandler); });
+    std::atomic_bool connected{false};
+    QFuture<bool> later = QtConcurrent::run([key, &connected] {
+        SingleInstance instance(key);
+        instance.setRaiseTimeout(30000);
+        const Claim claim = instance.claim();
+        return claim == Claim::Raised && connected;
+    });
+    const auto waitForLater = qScopeGuard([&later] { later.waitForFinished(); });
+    QTRY_VERIFY_WITH_TIMEOUT(g_raiseTaken, 20000);
+    // Nothing receives the request yet: no answer goes out.
+    QVERIFY2(!QTest::qWaitFor([&later] { return later.isFinished(); }, 300), "answered with nothing to raise");
+
+    int raised = 0;
+    connected = true;
+    connect(&first, &SingleInstance::raiseRequested, this, [&raised] { ++raised; });
+    QTRY_VERIFY_WITH_TIMEOUT(later.isFinished(), 30000);
+    QVERIFY2(later.result(), "not told that the window was raised, or told before");
+    QCOMPARE(raised, 1);
 }
 
 QTEST_MAIN(TestSingleInstance)

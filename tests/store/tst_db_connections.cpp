@@ -68,6 +68,7 @@ private slots:
     void connectionGoesWithItsThread();
     void oneRowPerKeyUnderContention();
     void failedOpenIsNotKept();
+    void storeThroughALinkIsNotOpened();
 
 private:
     QTemporaryDir m_dir;
@@ -173,6 +174,27 @@ void tst_DbConnections::failedOpenIsNotKept()
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(db.init(path));
     QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("16"));
+}
+
+void tst_DbConnections::storeThroughALinkIsNotOpened()
+{
+    // A link in place of the store, to a file anyone may write: the store
+    // is not opened through it, and the file behind it stays empty.
+    const QString target = m_dir.filePath(QStringLiteral("anyones.db"));
+    const QString path = m_dir.filePath(QStringLiteral("linked.db"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                              | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::link(target, path));
+
+    Database db;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Database::init\\] the store is no private file")));
+    QVERIFY(!db.init(path));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QString());
+    QCOMPARE(QFileInfo(target).size(), qint64(0));
 }
 
 QTEST_GUILESS_MAIN(tst_DbConnections)

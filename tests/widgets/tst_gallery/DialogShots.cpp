@@ -14,6 +14,7 @@
 #include "dialogs/VimeoPwdDialog.h"
 #include "dialogs/repair_dialog.h"
 #include "store/Config.h"
+#include "widgets/MessageDialog.h"
 
 #include <QJsonObject>
 #include <QLabel>
