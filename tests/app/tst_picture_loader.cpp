@@ -101,6 +101,13 @@ void TestPictureLoader::read_data()
                                               << QSize(400, 200);
     QTest::newRow("jpeg decoded scaled") << encoded(QSize(1600, 1200), "JPEG") << QSize(160, 120) << fit
                                          << int(PictureLoader::Loaded) << QSize(160, 120);
+    // Sites send these too: each decodes, scaled like the rest.
+    QTest::newRow("webp decoded scaled") << encoded(QSize(400, 200), "WEBP") << QSize(100, 100) << fit
+                                         << int(PictureLoader::Loaded) << QSize(100, 50);
+    QTest::newRow("bmp decoded scaled") << encoded(QSize(400, 200), "BMP") << QSize(100, 100) << fit
+                                        << int(PictureLoader::Loaded) << QSize(100, 50);
+    QTest::newRow("ico decoded scaled") << encoded(QSize(64, 64), "ICO") << QSize(32, 32) << fit
+                                        << int(PictureLoader::Loaded) << QSize(32, 32);
     QTest::newRow("huge declared size") << m_bomb << QSize(124, 70) << fill << int(PictureLoader::TooLarge)
                                         << QSize(0, 0);
     QTest::newRow("one side too long") << PictureBomb::png(QSize(PictureLoader::kMaxSide + 1, 4)) << QSize(124, 70)
@@ -185,8 +192,8 @@ void TestPictureLoader::hostilePictures_data()
     QTest::newRow("gif: frames adding up to the bound")
         << PictureBomb::gif(big, 1, {big, big, big, QSize(4096, 4095)}) << loaded << loaded << square;
 
-    // No WebP reader may be at hand, and the stand-in bitstream is no
-    // picture: the counterparts pass the bounds and fail only to decode.
+    // The stand-in bitstream is no picture: the counterparts pass the
+    // bounds and fail only to decode.
     QTest::newRow("webp: 16000 px canvas, 1x1 bitstream")
         << PictureBomb::webp(QSize(16000, 16000), QSize(1, 1)) << tooLarge << tooLarge << nothing;
     QTest::newRow("webp: 4096 px canvas") << PictureBomb::webp(big, big) << none << loaded << nothing;
