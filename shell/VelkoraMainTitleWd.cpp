@@ -75,6 +75,10 @@ void VelkoraMainTitleWd::onMinBtnClicked()
 {
     if (m_parentWindow)
         m_parentWindow->showMinimized();
+    // The window goes from under the pointer and no leave event reaches the
+    // button: it would still show its hover when the window comes back.
+    ui->title_minbtn->setAttribute(Qt::WA_UnderMouse, false);
+    ui->title_minbtn->update();
 }
 
 void VelkoraMainTitleWd::onMaxBtnClicked()

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -82,7 +83,54 @@ Qt::CursorShape cursorAt(const QRect &g, const QPoint &p, bool bare)
     return Qt::ArrowCursor;
 }
 
+Qt::Edges qtEdges(int edges)
+{
+    Qt::Edges result;
+    if (edges & 1)
+        result |= Qt::RightEdge;
+    if (edges & 2)
+        result |= Qt::BottomEdge;
+    if (edges & 4)
+        result |= Qt::LeftEdge;
+    if (edges & 8)
+        result |= Qt::TopEdge;
+    return result;
+}
+
 } // namespace
+
+// Where the edge zones lie on the panel (no shadow band round it), the
+// widgets there take the presses: a list takes them, and moves without a
+// button reach only widgets that track the mouse (rows added since the
+// dialog was made resizable do not). Application filters see both, over
+// every child, so the zones work whatever lies under the pointer.
+class EdgeZones : public QObject
+{
+public:
+    explicit EdgeZones(BaseDialog *dialog)
+        : QObject(dialog)
+        , m_dialog(dialog)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+            && type != QEvent::MouseButtonDblClick)
+            return false;
+        if (!watched->isWidgetType() || watched == m_dialog)
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() != m_dialog)
+            return false;
+        return m_dialog->childMouseEvent(static_cast<QMouseEvent *>(event));
+    }
+
+private:
+    BaseDialog *m_dialog;
+};
 
 BaseDialog::BaseDialog(QWidget *parent, bool shadow)
     : QDialog(parent)
@@ -199,11 +247,15 @@ void BaseDialog::setResizable(bool on)
 {
     m_bResizable = on;
     // Move events must arrive without a pressed button to show the edge
-    // cursors, wherever the pointer is over the dialog.
+    // cursors over the dialog's own ground; over its children the edge
+    // filter sees them.
     setMouseTracking(on);
-    const QList<QWidget *> children = findChildren<QWidget *>();
-    for (QWidget *child : children)
-        child->setMouseTracking(on);
+    if (on && !m_edgeZones)
+        m_edgeZones = new EdgeZones(this);
+    if (!on) {
+        delete m_edgeZones;
+        m_edgeZones = nullptr;
+    }
 }
 
 void BaseDialog::setMovable(bool on)
@@ -402,13 +454,9 @@ void BaseDialog::mousePressEvent(QMouseEvent *event)
 {
     if (m_bShadow) {
         if (m_bResizable && event->button() == Qt::LeftButton) {
-            const int edges = edgesAt(geometry(), event->globalPos(), droppedShadowMargin() > 0 ? kBareEdgeZone : kPressZone);
-            if (edges != 0) {
-                m_bResizing = true;
-                m_pressGlobalPos = event->globalPos();
-                m_pressGeometry = geometry();
-                m_resizeEdges = edges;
-            }
+            const int edges = edgesAtPoint(event->globalPos());
+            if (edges != 0)
+                beginResize(edges, event->globalPos());
         }
         if (!m_bResizing && !isMaximized() && m_bMovable && event->button() == Qt::LeftButton
             && event->pos().y() < m_titleHeight + shadowMargin()) {
@@ -457,7 +505,63 @@ void BaseDialog::mouseMoveEvent(QMouseEvent *event)
 
 void BaseDialog::updateCursorForPosition(const QPoint &globalPos)
 {
-    setCursor(cursorAt(geometry(), globalPos, droppedShadowMargin() > 0));
+    const Qt::CursorShape shape = cursorAt(geometry(), globalPos, droppedShadowMargin() > 0);
+    if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != shape)
+        setCursor(shape);
+}
+
+int BaseDialog::edgesAtPoint(const QPoint &globalPos) const
+{
+    return edgesAt(geometry(), globalPos, droppedShadowMargin() > 0 ? kBareEdgeZone : kPressZone);
+}
+
+void BaseDialog::beginResize(int edges, const QPoint &globalPos)
+{
+    m_bDragging = false;
+    // The window manager's own resize follows the pointer smoothly and
+    // keeps the window's size limits; without one the moves resize here.
+    QWindow *handle = windowHandle();
+    if (handle && handle->startSystemResize(qtEdges(edges)))
+        return;
+    m_bResizing = true;
+    m_pressGlobalPos = globalPos;
+    m_pressGeometry = geometry();
+    m_resizeEdges = edges;
+}
+
+bool BaseDialog::childMouseEvent(QMouseEvent *event)
+{
+    if (!m_bShadow || !m_bResizable)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (m_bResizing) {
+            // The child under the press holds the mouse until the release.
+            resizeFromPress(event->globalPos());
+            return true;
+        }
+        if (!isMaximized() && event->buttons() == Qt::NoButton)
+            updateCursorForPosition(event->globalPos());
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (event->button() != Qt::LeftButton || isMaximized())
+            return false;
+        const int edges = edgesAtPoint(event->globalPos());
+        if (edges == 0)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress)
+            beginResize(edges, event->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!m_bResizing)
+            return false;
+        m_bResizing = false;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void BaseDialog::resizeFromPress(const QPoint &globalPos)

@@ -6,6 +6,7 @@
 
 class QFrame;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QVBoxLayout;
 
@@ -76,9 +77,19 @@ public:
     void moveWithShadow(const QPoint &topLeft);
 
 private:
+    friend class EdgeZones;
+
     void releaseDefaultButtons();
     void updateCursorForPosition(const QPoint &globalPos);
+    // The edges (bits: 1 right, 2 bottom, 4 left, 8 top) whose press zone
+    // holds the point; 0 outside them.
+    int edgesAtPoint(const QPoint &globalPos) const;
+    // The window system resizes the window where it can; else the moves
+    // that follow resize it here.
+    void beginResize(int edges, const QPoint &globalPos);
     void resizeFromPress(const QPoint &globalPos);
+    // A mouse event that reached a child: true when it was an edge's.
+    bool childMouseEvent(QMouseEvent *event);
 
     QVBoxLayout *m_centralLayout = nullptr;
     bool m_bResizable = false;
@@ -91,6 +102,7 @@ private:
     QPoint m_dragOffset;
     bool m_bDoubleClickMaximize = false;
     int m_titleHeight = 30;
+    QObject *m_edgeZones = nullptr;
     QLabel *mainCaptionTitle = nullptr;
     QLabel *m_logoLabel = nullptr;
     QPushButton *mainCaptionCloseBtn = nullptr;

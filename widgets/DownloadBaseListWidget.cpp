@@ -35,3 +35,17 @@ void DownloadBaseListWidget::wheelEvent(QWheelEvent *event)
         emit sScrollBarMin();
     QListView::wheelEvent(event);
 }
+
+void DownloadBaseListWidget::focusInEvent(QFocusEvent *event)
+{
+    // An item view that gets the focus with no current row makes its first
+    // row current (on any focus but the mouse's): when a row's menu closes
+    // and the window gets the focus back, the first row would look chosen.
+    // Rows become current by the user's own choice only.
+    if (!currentIndex().isValid()) {
+        QAbstractScrollArea::focusInEvent(event);
+        viewport()->update();
+        return;
+    }
+    QListWidget::focusInEvent(event);
+}

@@ -24,6 +24,8 @@ public slots:
 protected:
     // Reports where the list stood when the wheel turned, before it scrolls.
     void wheelEvent(QWheelEvent *event) override;
+    // Takes the focus without making a row current.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     CustomScrollBar *m_scrollBar;

@@ -54,8 +54,42 @@ void PictureBackground::paintEvent(QPaintEvent *event)
     if (shown.isNull())
         return;
     QPainter painter(this);
+    if (!window()->testAttribute(Qt::WA_TranslucentBackground))
+        fillCardCorners(painter);
     // Between whole scales the picture is resampled: smoothly, or its
     // edges turn to steps.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawTiledPixmap(rect(), shown);
+}
+
+void PictureBackground::fillCardCorners(QPainter &painter)
+{
+    if (!m_cornersFound) {
+        m_cornersFound = true;
+        const QImage image = m_picture.toImage();
+        const QRect card = opaqueArea(image.size());
+        if (card.isValid() && image.hasAlphaChannel()) {
+            const int reach = qMin(card.width(), card.height()) / 2;
+            const QPoint corners[4][2] = {{card.topLeft(), QPoint(1, 1)},
+                                          {card.topRight(), QPoint(-1, 1)},
+                                          {card.bottomLeft(), QPoint(1, -1)},
+                                          {card.bottomRight(), QPoint(-1, -1)}};
+            for (const auto &corner : corners) {
+                // Inward along the diagonal to the first pixel that covers
+                // what lies under it: the square up to it holds the corner.
+                for (int k = 0; k < reach; ++k) {
+                    const QPoint p = corner[0] + k * corner[1];
+                    if (qAlpha(image.pixel(p)) != 255)
+                        continue;
+                    if (k > 0)
+                        m_cornerFills.append({QRect(corner[0], p).normalized(), image.pixelColor(p)});
+                    break;
+                }
+            }
+        }
+    }
+    // The picture is tiled from the top-left corner: its first tile lies
+    // at the picture's own coordinates, at every scale.
+    for (const auto &fill : qAsConst(m_cornerFills))
+        painter.fillRect(fill.first, fill.second);
 }

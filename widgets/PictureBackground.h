@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPair>
 #include <QPixmap>
+#include <QVector>
 #include <QWidget>
 
 // A plain container painted with one picture, tiled from its top-left
@@ -8,6 +10,8 @@
 // named file. A style sheet asks for "name@2x" first on a screen scaled
 // above 100 %, which shows the wrong picture where another file happens to
 // carry that name; a picture drawn at twice the size is named here instead.
+class QPainter;
+
 class PictureBackground : public QWidget
 {
     Q_OBJECT
@@ -26,6 +30,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Under the clear pixels of the card's round corners, the colour of
+    // the card next to them: where the window is opaque its own ground
+    // would show there, a light wedge on a coloured card.
+    void fillCardCorners(QPainter &painter);
+
     QPixmap m_picture;
+    QVector<QPair<QRect, QColor>> m_cornerFills;
+    bool m_cornersFound = false;
     QPixmap m_highResolution;
 };

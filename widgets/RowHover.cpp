@@ -17,7 +17,7 @@ bool pointerOver(const QWidget *row)
 
 } // namespace
 
-std::optional<bool> hoveredAfter(const QWidget *row, const QEvent *event)
+std::optional<bool> hoveredAfter(const QWidget *row, const QEvent *event, bool shown)
 {
     switch (event->type()) {
     case QEvent::Hide:
@@ -25,8 +25,11 @@ std::optional<bool> hoveredAfter(const QWidget *row, const QEvent *event)
         return false;
     case QEvent::Show:
     case QEvent::WindowUnblocked:
+        return pointerOver(row);
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
+        if (!shown)
+            return std::nullopt;
         return pointerOver(row);
     default:
         return std::nullopt;

@@ -544,6 +544,7 @@ void DownloadedOperateWd::mouseDoubleClickEvent(QMouseEvent *event)
 
 void DownloadedOperateWd::showHovered(bool hovered)
 {
+    m_hoverShown = hovered;
     m_ui->downloadedPlayBtn->setVisible(hovered);
     m_ui->downloadedLocationBtn->setVisible(hovered);
     m_ui->downloadedMoreBtn->setVisible(hovered);
@@ -566,7 +567,7 @@ void DownloadedOperateWd::leaveEvent(QEvent *event)
 bool DownloadedOperateWd::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (const std::optional<bool> hovered = RowHover::hoveredAfter(this, event))
+    if (const std::optional<bool> hovered = RowHover::hoveredAfter(this, event, m_hoverShown))
         showHovered(*hovered);
     return handled;
 }

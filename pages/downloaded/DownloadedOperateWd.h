@@ -107,6 +107,8 @@ protected:
 private:
     // The play, folder and more buttons show under the pointer only.
     void showHovered(bool hovered);
+    // What showHovered showed last.
+    bool m_hoverShown = false;
     void setToolTips();
     void showSnapshot(const QPixmap &pixmap);
     void showFavicon(const QPixmap &pixmap);

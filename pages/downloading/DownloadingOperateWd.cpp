@@ -586,6 +586,7 @@ QString DownloadingOperateWd::operateToolTip() const
 
 void DownloadingOperateWd::showHovered(bool hovered)
 {
+    m_hoverShown = hovered;
     m_progressText->setVisible(hovered);
     m_progressText2->setVisible(!hovered);
 }
@@ -605,7 +606,7 @@ void DownloadingOperateWd::leaveEvent(QEvent *event)
 bool DownloadingOperateWd::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (const std::optional<bool> hovered = RowHover::hoveredAfter(this, event))
+    if (const std::optional<bool> hovered = RowHover::hoveredAfter(this, event, m_hoverShown))
         showHovered(*hovered);
     return handled;
 }

@@ -107,6 +107,8 @@ private:
     void setOperateButtonImages(const QString &normal, const QString &hover);
     // The percentage under the pointer, the other progress text elsewhere.
     void showHovered(bool hovered);
+    // What showHovered showed last.
+    bool m_hoverShown = false;
     QString operateToolTip() const;
     // The status of an item whose folder cannot be written.
     QString folderRefusalStatus() const;

@@ -121,6 +121,7 @@ private slots:
     void windowButtonsFollowState();
     void hoveredButtonsShowOnTheBar_data();
     void hoveredButtonsShowOnTheBar();
+    void minimiseLeavesNoHover();
     void resizePlacesBlocksAndClosesMenu();
 
 private:
@@ -562,6 +563,23 @@ void TestNativeTitlebar::hoveredButtonsShowOnTheBar()
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
     QVERIFY(hoverContrast(h.child(qPrintable(button))) >= 96);
+}
+
+// The window goes from under the pointer on a press of its minimise
+// button: back again, the button shows no hover.
+void TestNativeTitlebar::minimiseLeavesNoHover()
+{
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QPushButton *min = h.child("title_minbtn");
+    QTest::mouseMove(min, min->rect().center());
+    QTRY_VERIFY(min->underMouse());
+    QTest::mouseClick(min, Qt::LeftButton);
+    QTRY_VERIFY(h.window.isMinimized());
+    h.window.showNormal();
+    QTRY_VERIFY(!h.window.isMinimized());
+    QVERIFY(!min->underMouse());
 }
 
 void TestNativeTitlebar::resizePlacesBlocksAndClosesMenu()

@@ -5,6 +5,8 @@
 #include "pages/downloaded/DownloadedMenu.h"
 #include "pages/downloaded/DownloadedOperateWd.h"
 #include "pages/downloaded/OlvetraMenu.h"
+#include "app/StyleHelpers.h"
+#include "widgets/DownloadBaseListWidget.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/WindowLook.h"
 
@@ -106,6 +108,7 @@ private slots:
     void maximizedWindowShiftsLeft();
     void companionPages_data();
     void companionPages();
+    void closedMenuLeavesNoRowSelected();
 };
 
 void TestDownloadedMenus::initTestCase()
@@ -395,6 +398,43 @@ void TestDownloadedMenus::companionPages()
     QFETCH(QString, tags);
     QCOMPARE(DownloadedOperateWd::companionToolUrl(DownloadedOperateWd::LyricsFinder, appName), lyrics);
     QCOMPARE(DownloadedOperateWd::companionToolUrl(DownloadedOperateWd::TagEditor, appName), tags);
+}
+
+// The window a row's menu came from is active again once the menu closes:
+// no row looks chosen that the user did not choose.
+void TestDownloadedMenus::closedMenuLeavesNoRowSelected()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *list = new DownloadBaseListWidget(&window);
+    useLightSelection(list);
+    layout->addWidget(list);
+    QList<DownloadedOperateWd *> rows;
+    for (int i = 0; i < 3; ++i) {
+        auto *entry = new QListWidgetItem(list);
+        entry->setSizeHint(QSize(900, 60));
+        rows << new DownloadedOperateWd(i + 1, entry, &window);
+        list->setItemWidget(entry, rows.last());
+    }
+    window.resize(1000, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    const QImage before = list->viewport()->grab().toImage();
+
+    rows.last()->onMenu(window.mapToGlobal(QPoint(600, 200)));
+    DownloadedMenu *menu = lastMenu<DownloadedMenu>(rows.last());
+    QVERIFY(menu);
+    menu->activateWindow();
+    QTRY_VERIFY(menu->isActiveWindow());
+    menu->close();
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    QVERIFY(runTimersDueWithin(60));
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->viewport()->grab().toImage(), before);
+    QCOMPARE(list->currentRow(), -1);
 }
 
 QTEST_MAIN(TestDownloadedMenus)

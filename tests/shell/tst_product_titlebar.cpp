@@ -60,6 +60,7 @@ private slots:
     void builtState();
     void hoveredButtonsShowOnTheBar_data();
     void hoveredButtonsShowOnTheBar();
+    void minimiseLeavesNoHover();
     void maximiseFollowsRealState();
     void dragMovesByCursorDelta_data();
     void dragMovesByCursorDelta();
@@ -115,6 +116,23 @@ void TestProductTitlebar::hoveredButtonsShowOnTheBar()
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
     QVERIFY(hoverContrast(h.button(qPrintable(button))) >= 96);
+}
+
+// The window goes from under the pointer on a press of its minimise
+// button: back again, the button shows no hover.
+void TestProductTitlebar::minimiseLeavesNoHover()
+{
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QPushButton *min = h.button("title_minbtn");
+    QTest::mouseMove(min, min->rect().center());
+    QTRY_VERIFY(min->underMouse());
+    QTest::mouseClick(min, Qt::LeftButton);
+    QTRY_VERIFY(h.window.isMinimized());
+    h.window.showNormal();
+    QTRY_VERIFY(!h.window.isMinimized());
+    QVERIFY(!min->underMouse());
 }
 
 void TestProductTitlebar::maximiseFollowsRealState()

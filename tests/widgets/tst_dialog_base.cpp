@@ -3,6 +3,7 @@
 
 #include <QtTest>
 #include <QFrame>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -69,6 +70,8 @@ private slots:
     void leftEdgeStopsAtMinimumWidth();
     void bareEdgeZones_data();
     void bareEdgeZones();
+    void edgeZonesOverChildren_data();
+    void edgeZonesOverChildren();
     void dragIsClampedToScreens();
     void doubleClickZone();
     void defaultKeys();
@@ -181,6 +184,62 @@ void TestDialogBase::bareEdgeZones()
     dragTo(dialog.get(), at + QPoint(30, 0));
     release(dialog.get(), at + QPoint(30, 0));
     QCOMPARE(dialog->width() - g.width(), widthChange);
+}
+
+void TestDialogBase::edgeZonesOverChildren_data()
+{
+    QTest::addColumn<QPoint>("fromBottomRight");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QSize>("change");
+
+    QTest::newRow("right edge over a row") << QPoint(2, 120) << int(Qt::SizeHorCursor) << QSize(30, 0);
+    QTest::newRow("bottom-right corner over the list") << QPoint(2, 2) << int(Qt::SizeFDiagCursor) << QSize(30, 20);
+    QTest::newRow("bottom edge over the list") << QPoint(300, 1) << int(Qt::SizeVerCursor) << QSize(0, 20);
+    QTest::newRow("inside the list: the list's own") << QPoint(20, 120) << int(Qt::ArrowCursor) << QSize(0, 0);
+}
+
+// Without the band the zones lie on the panel, where its children are: a
+// list that takes presses itself and rows added after the dialog was made
+// resizable, which do not track the mouse. The zones work over them, as
+// the user's mouse reaches them (through the window, to the widget under
+// the pointer).
+void TestDialogBase::edgeZonesOverChildren()
+{
+    QFETCH(QPoint, fromBottomRight);
+    QFETCH(int, cursor);
+    QFETCH(QSize, change);
+
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    auto dialog = makeDialog();
+    WindowLook::overrideCompositing(WindowLook::Compositing::Auto);
+    dialog->setResizable(true);
+    auto *layout = new QVBoxLayout(dialog->baseMainFrame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *list = new QListWidget(dialog->baseMainFrame);
+    list->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(list);
+    for (int i = 0; i < 8; ++i) {
+        auto *item = new QListWidgetItem(list);
+        item->setSizeHint(QSize(0, 40));
+        list->setItemWidget(item, new QWidget);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QSize before = dialog->size();
+    const QPoint at = dialog->rect().bottomRight() - fromBottomRight;
+    QWidget *under = dialog->childAt(at);
+    QVERIFY(under && under != dialog->baseMainFrame && under->window() == dialog.get());
+
+    QWindow *window = dialog->windowHandle();
+    QTest::mouseMove(window, at);
+    QTRY_COMPARE(int(dialog->cursor().shape()), cursor);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(window, at + QPoint(30, 20));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at + QPoint(30, 20));
+    if (change != QSize(0, 0))
+        QTRY_COMPARE(dialog->size() - before, change);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog->size() - before, change);
 }
 
 void TestDialogBase::leftEdgeStopsAtMinimumWidth()

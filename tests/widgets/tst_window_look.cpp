@@ -5,6 +5,7 @@
 #include "platform/os/Compositing.h"
 #include "shell/Upgrade.h"
 #include "shell/Upgrade10Dlg.h"
+#include "shell/UpgradeForce10Dlg.h"
 #include "shell/WindowShell.h"
 #include "widgets/AutoCloseFloatTip.h"
 #include "widgets/AutoCloseMessageBox.h"
@@ -194,6 +195,10 @@ private slots:
     void overlayDimsTheWindowBelow();
     void noBandRoundTheCard_data();
     void noBandRoundTheCard();
+    void tipPointersShow_data();
+    void tipPointersShow();
+    void cardCornersShowNoWedge_data();
+    void cardCornersShowNoWedge();
 
 private:
     QWidget *host(const QColor &colour = QColor(0, 200, 0));
@@ -484,6 +489,95 @@ void TestWindowLook::noBandRoundTheCard()
         QTRY_VERIFY2(standsOut(onScreen(side), ground) && standsOut(onScreen(side), Qt::white),
                      qPrintable(onScreen(side).name()));
     closeShown(shown);
+}
+
+void TestWindowLook::tipPointersShow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("float tip") << QStringLiteral("float tip");
+    QTest::newRow("bubble tip") << QStringLiteral("bubble tip");
+}
+
+// A tip's triangle points at what it speaks of: where the window is shaped
+// to its card, the triangle stays part of what shows.
+void TestWindowLook::tipPointersShow()
+{
+    QFETCH(QString, kind);
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    const QColor ground(0, 200, 0);
+    QWidget *below = host(ground);
+    QTRY_COMPARE(onScreen(below->mapToGlobal(QPoint(20, 20))), ground);
+    Shown shown = showWindow(kind, below);
+    QVERIFY(shown.window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.data()));
+    // Inside the triangle, near its base: the float tip's is a picture
+    // under the bubble; the bubble tip's points down, three quarters along.
+    QPoint inside;
+    if (QWidget *triangle = shown.window->findChild<QWidget *>(QStringLiteral("triWidgetMid"))) {
+        const QRect t = triangle->geometry();
+        inside = QPoint(t.center().x(), t.top() + 2);
+    } else {
+        inside = QPoint(shown.window->width() * 3 / 4, shown.window->height() - 9);
+    }
+    const QPoint global = shown.window->mapToGlobal(inside);
+    QTRY_VERIFY2(standsOut(onScreen(global), ground), qPrintable(onScreen(global).name()));
+    closeShown(shown);
+}
+
+void TestWindowLook::cardCornersShowNoWedge_data()
+{
+    QTest::addColumn<QString>("kind");
+    // The card's panel, by name; none: the part of the window's shape.
+    QTest::addColumn<QString>("card");
+    // How far down its left side the card shows the colour it has at
+    // its top-left corner.
+    QTest::addColumn<int>("along");
+    QTest::newRow("forced update") << QStringLiteral("forced update") << QString() << 24;
+}
+
+// A card with round corners in a window that cannot show what lies under
+// it: no wedge of the window's own white ground stands in its corners.
+void TestWindowLook::cardCornersShowNoWedge()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, card);
+    QFETCH(int, along);
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    QWidget *below = host(QColor(0x10, 0x14, 0x17));
+    QScopedPointer<QWidget> own;
+    Shown shown;
+    if (kind == QLatin1String("forced update")) {
+        own.reset(new UpgradeForce10Dlg(below));
+        own->move(below->mapToGlobal(QPoint(40, 40)));
+        own->show();
+        shown.window = own.data();
+    } else {
+        shown = showWindow(kind, below);
+    }
+    QVERIFY(shown.window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.data()));
+    QRect g;
+    if (!card.isEmpty()) {
+        QWidget *panel = shown.window->findChild<QWidget *>(card);
+        QVERIFY(panel);
+        g = QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    } else {
+        QVERIFY(!shown.window->mask().isEmpty());
+        g = shown.window->mask().boundingRect().translated(shown.window->geometry().topLeft());
+    }
+    // Just inside the edge that frames the card.
+    const QPoint corner = g.topLeft() + QPoint(1, 1);
+    const QPoint side = g.topLeft() + QPoint(1, along);
+    QTRY_VERIFY2(!standsOut(onScreen(corner), onScreen(side)),
+                 qPrintable(onScreen(corner).name() + QLatin1String(" against ") + onScreen(side).name()));
+    const QPoint rightCorner = g.topRight() + QPoint(-1, 1);
+    const QPoint rightSide = g.topRight() + QPoint(-1, along);
+    QVERIFY2(!standsOut(onScreen(rightCorner), onScreen(rightSide)),
+             qPrintable(onScreen(rightCorner).name() + QLatin1String(" against ") + onScreen(rightSide).name()));
+    if (own)
+        own->hide();
+    else
+        closeShown(shown);
 }
 
 QTEST_MAIN(TestWindowLook)
