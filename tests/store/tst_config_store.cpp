@@ -9,7 +9,31 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QtCore/private/qlocale_p.h>
+
 #include <functional>
+
+namespace {
+
+// The system locale while it lives: Qt reads the real one only once.
+class SystemLocaleStandIn : public QSystemLocale
+{
+public:
+    explicit SystemLocaleStandIn(QLocale::Language language) : m_language(language) {}
+    QLocale fallbackUiLocale() const override { return QLocale(m_language); }
+    QVariant query(QueryType type, QVariant in) const override
+    {
+        Q_UNUSED(in)
+        if (type == LanguageId)
+            return int(m_language);
+        return QVariant();
+    }
+
+private:
+    QLocale::Language m_language;
+};
+
+} // namespace
 
 using Probe = std::function<QString(Config *)>;
 Q_DECLARE_METATYPE(Probe)
@@ -116,10 +140,16 @@ void tst_ConfigStore::conventions_data()
     QTest::newRow("gift S+D") << giftRows << giftAt(kStart + kDuration) << "1";
 
     const QString subtitle = QStringLiteral("settings_subtitle_language");
+    // The system's language, not the interface's (the default locale),
+    // picks the default.
     const auto subtitleIn = [](QLocale::Language language) {
         return Probe([language](Config *c) {
-            QLocale::setDefault(QLocale(language));
-            return c->getSettingsSubtitleLanguage() + QLatin1Char('/') + stored(QStringLiteral("settings_subtitle_language"));
+            const QLocale before;
+            const SystemLocaleStandIn system(language);
+            QLocale::setDefault(QLocale(QLocale::Japanese));
+            const QString read = c->getSettingsSubtitleLanguage();
+            QLocale::setDefault(before);
+            return read + QLatin1Char('/') + stored(QStringLiteral("settings_subtitle_language"));
         });
     };
     QTest::newRow("subtitle default French") << QVariantMap{{subtitle, kNoRow}} << subtitleIn(QLocale::French)
