@@ -145,6 +145,10 @@ int mp3BitRateKbps(const QString &path)
                 && std::memcmp(tail, "TAG", 3) == 0)
                 audioBytes -= 128;
         }
+        // The counts take in the header frame, which holds no sound: its
+        // size is the muxer's choice (a copied stream's is larger), and
+        // counting it would tell one song two rates.
+        audioBytes -= first.length;
         const double seconds = double(frames) * first.samples / first.sampleRate;
         const double rate = double(audioBytes) * 8 / seconds / 1000;
         return rate >= 1 && rate < 1000 ? int(std::lround(rate)) : 0;

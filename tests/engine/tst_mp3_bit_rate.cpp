@@ -40,7 +40,7 @@ QString TestMp3BitRate::make(const QString &name, int sampleRate, const QStringL
     const QString path = m_dir.filePath(name);
     QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
                      QStringLiteral("lavfi"), QStringLiteral("-i"),
-                     QStringLiteral("anoisesrc=d=2:a=0.3:r=%1").arg(sampleRate)};
+                     QStringLiteral("anoisesrc=d=2:a=0.3:r=%1:seed=7").arg(sampleRate)};
     args << options << path;
     return QProcess::execute(m_ffmpeg, args) == 0 ? path : QString();
 }
@@ -80,11 +80,16 @@ void TestMp3BitRate::rates()
     QFETCH(int, rate);
     const QString plain = make(QStringLiteral("plain.mp3"), sampleRate, options);
     QVERIFY(!plain.isEmpty());
+    const int measured = mp3BitRateKbps(plain);
     if (rate == 0) {
-        rate = probedRate(plain);
-        QVERIFY(rate > 0);
+        // ffprobe averages over slightly other counts of bytes and time,
+        // which can tip the rounding of a variable rate by one.
+        const int probed = probedRate(plain);
+        QVERIFY(probed > 0);
+        QVERIFY2(qAbs(measured - probed) <= 1, qPrintable(QStringLiteral("%1 against %2").arg(measured).arg(probed)));
+        rate = measured;
     }
-    QCOMPARE(mp3BitRateKbps(plain), rate);
+    QCOMPARE(measured, rate);
 
     // With a large cover and tags in front, and an ID3v1 tag at the end.
     QImage cover(300, 300, QImage::Format_RGB32);
