@@ -227,7 +227,11 @@ void tst_StartupStore::startsWithABombPictureInItsCache()
         QSqlDatabase::removeDatabase(name);
     }
 
-    ProgramProcess program({QStringLiteral("--native-window"), QStringLiteral("-m")});
+    // The engine fetches pictures from this machine only for the program's
+    // own origins.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELKORA_IMAGE_PROXY"), server.baseUrl());
+    ProgramProcess program({QStringLiteral("--native-window"), QStringLiteral("-m")}, TestEnv::programPath(), env);
     QVERIFY2(program.waitForOutput(QStringLiteral("[main] start-up done"), 90000), qPrintable(program.output()));
     // The program met the picture: refused, fetched anew, refused again and
     // gone from the cache, so that the next start does not meet it.
