@@ -637,13 +637,7 @@ void TestDownloadingRow::siteIconThatIsNoPictureKeepsTheGlobe()
 
 void TestDownloadingRow::bombPictureLeavesThePlaceholders_data()
 {
-    // Each small, each declaring a small picture at first look, each a
-    // decode of 400 MiB or more.
-    QTest::addColumn<QByteArray>("bomb");
-    QTest::newRow("png") << PictureBomb::png();
-    QTest::newRow("ico") << PictureBomb::icon(PictureBomb::png());
-    QTest::newRow("gif") << PictureBomb::gif(QSize(16000, 16000));
-    QTest::newRow("svgz") << PictureBomb::gzip(PictureBomb::svgWithPicture(PictureBomb::png()));
+    PictureBomb::addRowBombRows();
 }
 
 void TestDownloadingRow::bombPictureLeavesThePlaceholders()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QTest>
 #include <QUrl>
 #include <QtEndian>
 
@@ -274,6 +275,15 @@ bool Bounds::held() const
     if (!within)
         qWarning("GUI thread late by %lld ms, memory grown by %lld KiB", m_lateness.worstMs(), grownKb);
     return within;
+}
+
+void addRowBombRows()
+{
+    QTest::addColumn<QByteArray>("bomb");
+    QTest::newRow("png") << png();
+    QTest::newRow("ico") << icon(png());
+    QTest::newRow("gif") << gif(QSize(16000, 16000));
+    QTest::newRow("svgz") << gzip(svgWithPicture(png()));
 }
 
 } // namespace PictureBomb

@@ -31,6 +31,11 @@ QByteArray svgNaming(const QString &file);
 // Gzip, as an SVGZ is.
 QByteArray gzip(const QByteArray &bytes);
 
+// A data table, column "bomb", of the pictures a row meets from pages:
+// each small, each declaring a small picture at first look, each a decode
+// of 400 MiB or more.
+void addRowBombRows();
+
 // The highest resident memory so far of this process (or of the process
 // pid), in KiB (VmHWM); -1 when unknown.
 qint64 peakResidentKb(qint64 pid = 0);
