@@ -572,14 +572,7 @@ void TestNativeTitlebar::minimiseLeavesNoHover()
     Harness h;
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
-    QPushButton *min = h.child("title_minbtn");
-    QTest::mouseMove(min, min->rect().center());
-    QTRY_VERIFY(min->underMouse());
-    QTest::mouseClick(min, Qt::LeftButton);
-    QTRY_VERIFY(h.window.isMinimized());
-    h.window.showNormal();
-    QTRY_VERIFY(!h.window.isMinimized());
-    QVERIFY(!min->underMouse());
+    QVERIFY(noHoverAfterMinimise(&h.window, h.child("title_minbtn")));
 }
 
 void TestNativeTitlebar::resizePlacesBlocksAndClosesMenu()

@@ -125,14 +125,7 @@ void TestProductTitlebar::minimiseLeavesNoHover()
     Harness h;
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
-    QPushButton *min = h.button("title_minbtn");
-    QTest::mouseMove(min, min->rect().center());
-    QTRY_VERIFY(min->underMouse());
-    QTest::mouseClick(min, Qt::LeftButton);
-    QTRY_VERIFY(h.window.isMinimized());
-    h.window.showNormal();
-    QTRY_VERIFY(!h.window.isMinimized());
-    QVERIFY(!min->underMouse());
+    QVERIFY(noHoverAfterMinimise(&h.window, h.button("title_minbtn")));
 }
 
 void TestProductTitlebar::maximiseFollowsRealState()

@@ -35,6 +35,22 @@ inline int hoverContrast(QAbstractButton *button)
     return most;
 }
 
+// Minimises window with a click on its button min and shows it again: the
+// window went from under the pointer, so the button must show no hover.
+inline bool noHoverAfterMinimise(QWidget *window, QAbstractButton *min)
+{
+    QTest::mouseMove(min, min->rect().center());
+    if (!QTest::qWaitFor([min] { return min->underMouse(); }, 5000))
+        return false;
+    QTest::mouseClick(min, Qt::LeftButton);
+    if (!QTest::qWaitFor([window] { return window->isMinimized(); }, 5000))
+        return false;
+    window->showNormal();
+    if (!QTest::qWaitFor([window] { return !window->isMinimized(); }, 5000))
+        return false;
+    return !min->underMouse();
+}
+
 // A data table of the window buttons both bars always show, by object
 // name, in the column "button".
 inline void addWindowButtonRows()
