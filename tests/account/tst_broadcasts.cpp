@@ -21,17 +21,6 @@
 
 namespace {
 
-QByteArray pngBytes()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QJsonObject element(const QString &bar, const QString &picture = QStringLiteral("none"), bool showBanner = true,
                     const QString &text = QStringLiteral("t"))
 {
@@ -130,7 +119,7 @@ void TestBroadcasts::initTestCase()
     m_adPath = QUrl(AppUrl::instance()->getAdvertisementUrl()).path();
     QVERIFY(Zarovudoridera::instance()->isLoaded());
     QVERIFY(PictureAnswers::configureEngine(m_dir.path() + QStringLiteral("/appdata/")));
-    TestServer::Route png = TestServer::Route::text(pngBytes(), "image/png");
+    TestServer::Route png = TestServer::Route::text(PictureAnswers::smallPng(), "image/png");
     m_server.setRoute(QStringLiteral("/pic/ok.png"), png);
     m_server.setRoute(QStringLiteral("/pic/cached.png"), png);
     m_server.setRoute(QStringLiteral("/pic/missing.png"), TestServer::Route::text("gone", "text/plain", 404));
@@ -326,7 +315,7 @@ void TestBroadcasts::cachedPicturePublishedWithoutDownload()
     const QString picture = m_server.url(QStringLiteral("/pic/cached.png"));
     QFile file(StoragePath::snapshotPath(picture));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pngBytes());
+    file.write(PictureAnswers::smallPng());
     file.close();
 
     Ad *ad = startAd();
