@@ -265,8 +265,13 @@ void TestDownloadFlow::audioBadgeTellsTheFilesRate()
         probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "a:0", "-show_entries",
                                                 "stream=bit_rate", "-of", "default=nw=1:nk=1", item->path});
         QVERIFY(probe.waitForFinished(30000));
-        rate = int(std::lround(probe.readAllStandardOutput().trimmed().toDouble() / 1000));
-        QVERIFY(rate > 0 && rate != asked);
+        const int probed = int(std::lround(probe.readAllStandardOutput().trimmed().toDouble() / 1000));
+        QVERIFY(probed > 0 && probed != asked);
+        // ffprobe counts the header frame in, which holds no sound: in two
+        // seconds of sound that is worth a kbit/s or two.
+        QVERIFY2(qAbs(item->quality - probed) <= 2,
+                 qPrintable(QStringLiteral("%1 against %2").arg(item->quality).arg(probed)));
+        rate = item->quality;
     }
     // What the rows' badges show, now and after the next start.
     QCOMPARE(item->quality, rate);

@@ -82,8 +82,8 @@ void TestMp3BitRate::rates()
     QVERIFY(!plain.isEmpty());
     const int measured = mp3BitRateKbps(plain);
     if (rate == 0) {
-        // ffprobe averages over slightly other counts of bytes and time,
-        // which can tip the rounding of a variable rate by one.
+        // ffprobe counts the header frame in, which holds no sound: a
+        // variable rate's rounding may differ by one.
         const int probed = probedRate(plain);
         QVERIFY(probed > 0);
         QVERIFY2(qAbs(measured - probed) <= 1, qPrintable(QStringLiteral("%1 against %2").arg(measured).arg(probed)));
