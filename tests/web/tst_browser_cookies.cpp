@@ -407,8 +407,12 @@ void TstBrowserCookies::onlyTheRequestsOwnCookies()
 
 void TstBrowserCookies::handOffCarriesTheParkedAddressCookies()
 {
-    setStoreCookie(makeCookie("SID", "vid-1", QString()), QUrl(QStringLiteral("https://vidhost.co.uk/")));
+    // A value of its own: an earlier test left SID=vid-1, and the store
+    // reports the old one's removal and the new one's arrival later on.
+    setStoreCookie(makeCookie("SID", "vid-7", QString()), QUrl(QStringLiteral("https://vidhost.co.uk/")));
     setStoreCookie(makeCookie("SID", "other-2", QString()), QUrl(QStringLiteral("https://othersite.co.uk/")));
+    QTRY_VERIFY(QCefContext::instance()->cookiesForHost(QStringLiteral("vidhost.co.uk")).size() == 1
+                && QCefContext::instance()->cookiesForHost(QStringLiteral("vidhost.co.uk")).first().value() == "vid-7");
     QTRY_COMPARE(QCefContext::instance()->cookiesForHost(QStringLiteral("othersite.co.uk")).size(), 1);
     QVERIFY(runTimersDueWithin(kHandOffMs * 2));
 
@@ -421,7 +425,7 @@ void TstBrowserCookies::handOffCarriesTheParkedAddressCookies()
     m_cookies->onDownloadComplete(QStringLiteral("https://othersite.co.uk/home"));
     QTRY_COMPARE_WITH_TIMEOUT(handed.count(), 1, 5000);
     QCOMPARE(handed.at(0).at(0).toString(), watch);
-    QCOMPARE(handed.at(0).at(1).toString(), QStringLiteral("SID=vid-1"));
+    QCOMPARE(handed.at(0).at(1).toString(), QStringLiteral("SID=vid-7"));
     QCOMPARE(handed.at(0).at(2).toInt(), int(CefCookiesManage::LinkParse));
 }
 
@@ -486,7 +490,7 @@ void TstBrowserCookies::noCookieValueInTheLog()
     QMutexLocker locker(&g_logMutex);
     QVERIFY(!g_log.isEmpty());
     for (const char *secret : {kLoginValue, kPrefValue, "yt-secret-55", "a-secret-1", "p-secret-3", "r-secret-5",
-                               "g-secret-7", "vid-1", "deep-5"}) {
+                               "g-secret-7", "vid-1", "vid-7", "deep-5"}) {
         for (const QString &line : qAsConst(g_log))
             QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(QStringLiteral("logged: ") + line));
     }
