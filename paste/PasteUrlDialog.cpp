@@ -474,4 +474,7 @@ void PasteUrlDialog::resizeEvent(QResizeEvent *event)
 {
     m_ui->closeBtn->move(width() - 75, 15);
     BaseDialog::resizeEvent(event);
+    // The form lays its panel over the button; where the panel fills the
+    // window (no shadow band) it would take the button's presses.
+    m_ui->closeBtn->raise();
 }

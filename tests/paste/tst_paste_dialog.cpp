@@ -14,6 +14,7 @@
 #include "widgets/MainWindowPointer.h"
 #include "widgets/StdIconDropdown.h"
 #include "widgets/StdLabel.h"
+#include "widgets/WindowLook.h"
 
 #include <QtTest>
 #include <QLabel>
@@ -77,6 +78,7 @@ private slots:
     void autoDetectLabelToggles();
     void folderChoice();
     void ballGoesAfterItsFlight();
+    void closeButtonTakesItsPresses();
 
 private:
     void clickDownload(PasteUrlDialog &dialog, const QString &text);
@@ -351,4 +353,21 @@ void TestPasteDialog::ballGoesAfterItsFlight()
 }
 
 QTEST_MAIN(TestPasteDialog)
+void TestPasteDialog::closeButtonTakesItsPresses()
+{
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    const auto reset = qScopeGuard([] { WindowLook::overrideCompositing(WindowLook::Compositing::Auto); });
+    PasteUrlDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *close = dialog.findChild<QPushButton *>(QStringLiteral("closeBtn"));
+    QVERIFY(close);
+    const QRect button = close->geometry();
+    for (const QPoint &point : {button.center(), QPoint(button.center().x(), button.bottom() - 1),
+                                QPoint(button.left() + 1, button.bottom() - 1)})
+        QVERIFY2(dialog.childAt(point) == close, qPrintable(QStringLiteral("%1,%2: %3").arg(point.x()).arg(point.y()).arg(dialog.childAt(point) ? dialog.childAt(point)->objectName() : QStringLiteral("none"))));
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier, button.center());
+    QTRY_VERIFY(!dialog.isVisible());
+}
+
 #include "tst_paste_dialog.moc"
