@@ -558,6 +558,7 @@ void TestWindowLook::cardCornersShowNoWedge_data()
     // its top-left corner.
     QTest::addColumn<int>("along");
     QTest::newRow("forced update") << QStringLiteral("forced update") << QString() << 24;
+    QTest::newRow("float tip") << QStringLiteral("float tip") << QStringLiteral("widget_2") << 12;
 }
 
 // A card with round corners in a window that cannot show what lies under
