@@ -92,6 +92,12 @@ void VelkoraMainWindow::initWebView()
     connect(m_pageView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
     connect(m_pageView, &CefViewWidget::sNewBrowser, this, &VelkoraMainWindow::openPopupWindow);
 
+    // The ground under the page is the title bar's dark: where the page's
+    // picture leaves its last device pixel to the widgets below (at a
+    // fractional scale), no light line shows along the dark product.
+    ui->webWd->setAttribute(Qt::WA_StyledBackground);
+    ui->webWd->setStyleSheet(QStringLiteral("QWidget#webWd { background-color: rgb(22, 21, 23); }"));
+
     auto *layout = new QVBoxLayout(ui->webWd);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pageView, 0);

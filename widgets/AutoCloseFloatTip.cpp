@@ -34,6 +34,14 @@ AutoCloseFloatTip::AutoCloseFloatTip(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     NoticeWindow::neverTakeFocus(this);
     WindowLook::setTranslucent(this);
+    // Where the window is opaque, round corners would show its white ground
+    // (the application's sheet paints every dialog white) in them: the
+    // bubble is square and opaque, of the colour its see-through black shows
+    // on white, and so is the ground round it.
+    if (!testAttribute(Qt::WA_TranslucentBackground)) {
+        setStyleSheet(QStringLiteral("AutoCloseFloatTip { background-color: rgb(51, 51, 51); }"));
+        m_ui->widget_2->setStyleSheet(QStringLiteral("background: rgb(51, 51, 51); border-radius: 0px;"));
+    }
     updateShape();
     setAttribute(Qt::WA_DeleteOnClose);
     QTimer::singleShot(s_closeDelayMs, this, &QWidget::close);

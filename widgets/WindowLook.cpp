@@ -67,8 +67,15 @@ public:
         case QEvent::ChildAdded:
         case QEvent::ChildPolished:
         case QEvent::Show:
-            // Children added or raised since stay under the edge.
+            // Children added or raised since stay under the edge; the layer
+            // that dims the window while a modal window blocks it (its shell
+            // names it so) stays over the edge too, which it dims with the
+            // rest. That layer is polished only as it shows, after it was
+            // raised.
             raise();
+            if (auto *dimming = parentWidget()->findChild<QWidget *>(QStringLiteral("maskLayer"),
+                                                                     Qt::FindDirectChildrenOnly))
+                dimming->raise();
             break;
         default:
             break;

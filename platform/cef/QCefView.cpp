@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QShowEvent>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineDownloadItem>
 #include <QWebEngineHistory>
@@ -153,10 +152,8 @@ void QCefView::init(const QCefSetting *setting)
     if (setting)
         m_setting = *setting;
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Placed by fitPage, not by a layout.
     m_webView = new QWebEngineView(this);
-    layout->addWidget(m_webView);
 
     m_page = new QCefViewPage(QWebEngineProfile::defaultProfile(), this);
     m_page->setBackgroundColor(m_setting.backgroundColor());
@@ -415,9 +412,74 @@ QWidget *QCefView::takePopupWindow()
     return window;
 }
 
+void QCefView::fitPage()
+{
+    if (!m_webView)
+        return;
+    // The page is a picture that Qt lays into the window at the view's
+    // corner and size, each rounded to device pixels on its own, while the
+    // widgets' paint is cleared for it to the view's far edges rounded: at
+    // a fractional scale the picture now and then ends a device pixel short
+    // of that, and the bare row or column shows black (or what lies under
+    // the window). A page a pixel smaller leaves that row to the widgets
+    // under the view instead.
+    const qreal ratio = devicePixelRatioF();
+    const QPoint at = window() == this ? QPoint() : mapTo(window(), QPoint(0, 0));
+    const auto covered = [ratio](int start, int length) {
+        return qRound(start * ratio) + qRound(length * ratio) >= qRound((start + length) * ratio);
+    };
+    int w = width();
+    int h = height();
+    // A step moves the far edge by the ratio: within a few steps it fits.
+    for (int i = 0; i < 4 && w > 1 && !covered(at.x(), w); ++i)
+        --w;
+    for (int i = 0; i < 4 && h > 1 && !covered(at.y(), h); ++i)
+        --h;
+    m_webView->setGeometry(0, 0, w, h);
+}
+
+void QCefView::watchAncestors()
+{
+    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        if (ancestor->isWindow())
+            break;
+    }
+}
+
+bool QCefView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        fitPage();
+    return QWidget::eventFilter(watched, event);
+}
+
+void QCefView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitPage();
+}
+
+void QCefView::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    fitPage();
+}
+
+void QCefView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ParentChange) {
+        watchAncestors();
+        fitPage();
+    }
+}
+
 void QCefView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    watchAncestors();
+    fitPage();
     if (!m_nativeWindowReported && window()->windowHandle()) {
         m_nativeWindowReported = true;
         emit nativeBrowserCreated(window()->windowHandle());

@@ -135,8 +135,17 @@ protected:
     QWidget *takePopupWindow();
 
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Ancestors that move or change their size move the view in its window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Sizes the page to the view, less the device pixel at its right or
+    // bottom that the page's picture would leave bare.
+    void fitPage();
+    void watchAncestors();
     friend class QCefContext;
     friend class QCefViewPage;
     void init(const QCefSetting *setting);

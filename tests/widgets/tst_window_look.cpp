@@ -189,6 +189,7 @@ private slots:
     void edgeOnEveryGround();
     void noPictureOfTheScreen_data();
     void noPictureOfTheScreen();
+    void modalDialogDimsAllOfItsWindow_data();
     void modalDialogDimsAllOfItsWindow();
     void menuPanelKeepsItsPlace_data();
     void menuPanelKeepsItsPlace();
@@ -353,16 +354,34 @@ void TestWindowLook::noPictureOfTheScreen()
     closeShown(shown);
 }
 
+void TestWindowLook::modalDialogDimsAllOfItsWindow_data()
+{
+    QTest::addColumn<bool>("dialogBased");
+    QTest::newRow("dialog-based window") << true;
+    QTest::newRow("plain window") << false;
+}
+
 // A modal dialog over a window darkens all of that window, round the
-// dialog too: nothing of the window shows undimmed beside the dialog.
+// dialog too: nothing of the window shows undimmed beside the dialog, nor
+// its edge.
 void TestWindowLook::modalDialogDimsAllOfItsWindow()
 {
+    QFETCH(bool, dialogBased);
     WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
-    // A dialog-based window with its shell, as the native window.
-    QScopedPointer<BaseDialog> window(new BaseDialog(nullptr, true));
+    // A dialog-based window with its shell, as the native window; or a
+    // plain frameless one with its edge, as the product window.
+    QScopedPointer<QWidget> window;
+    if (dialogBased) {
+        auto *dialog = new BaseDialog(nullptr, true);
+        dialog->baseMainFrame->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+        dialog->setTitleVisible(false);
+        window.reset(dialog);
+    } else {
+        window.reset(new QWidget(nullptr, Qt::FramelessWindowHint));
+        window->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+        WindowLook::setEdge(window.data());
+    }
     new WindowShell(window.data());
-    window->baseMainFrame->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
-    window->setTitleVisible(false);
     window->setGeometry(120, 120, 800, 600);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
@@ -384,6 +403,12 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow()
                                  QPoint(panel.left() - 3, panel.center().y()), QPoint(panel.right() + 3, panel.center().y())}) {
         const QColor seen = onScreen(beside);
         QVERIFY2(!standsOut(seen, dimmed), qPrintable(seen.name() + QLatin1String(" against ") + dimmed.name()));
+    }
+    // The edge's grey on each side is dimmed with the rest.
+    const QColor edge(0x8F, 0x8F, 0x8F);
+    for (const QPoint &side : sideMiddles(window.data())) {
+        const QColor seen = onScreen(side);
+        QVERIFY2(standsOut(seen, edge) && seen.red() < edge.red(), qPrintable(seen.name()));
     }
     delete box;
 }
@@ -533,6 +558,7 @@ void TestWindowLook::cardCornersShowNoWedge_data()
     // its top-left corner.
     QTest::addColumn<int>("along");
     QTest::newRow("forced update") << QStringLiteral("forced update") << QString() << 24;
+    QTest::newRow("float tip") << QStringLiteral("float tip") << QStringLiteral("widget_2") << 12;
 }
 
 // A card with round corners in a window that cannot show what lies under
