@@ -589,15 +589,9 @@ void TestDownloadedRow::bombPictureLeavesThePlaceholders_data()
 void TestDownloadedRow::bombPictureLeavesThePlaceholders()
 {
     QFETCH(QByteArray, bomb);
-    // Left in the cache by an earlier run, and what the site answers.
-    const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    const QString thumbPath = QStringLiteral("/bomb-%1.jpg").arg(tag);
-    const QString iconPath = QStringLiteral("/bomb-%1.ico").arg(tag);
-    m_server.setRoute(thumbPath, TestServer::Route::text(bomb, "image/jpeg"));
-    m_server.setRoute(iconPath, TestServer::Route::text(bomb, "image/png"));
-    const QString thumb = m_server.url(thumbPath);
-    const QString icon = m_server.url(iconPath);
-    QVERIFY(PictureBomb::seedCache({thumb, icon}, bomb));
+    QString thumb;
+    QString icon;
+    QVERIFY(PictureBomb::serveRowBomb(m_server, bomb, &thumb, &icon));
     Page page;
     DownloadedOperateWd *row = page.addRow({}, 50);
     const QImage placeholder = snapshotOf(row);
@@ -617,8 +611,8 @@ void TestDownloadedRow::bombPictureLeavesThePlaceholders()
     QVERIFY(runTimersDueWithin(2100));
     QCOMPARE(snapshotOf(row), placeholder);
     QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
-    QCOMPARE(m_server.requests(thumbPath).size(), 1);
-    QCOMPARE(m_server.requests(iconPath).size(), 1);
+    QCOMPARE(m_server.requests(QUrl(thumb).path()).size(), 1);
+    QCOMPARE(m_server.requests(QUrl(icon).path()).size(), 1);
     QVERIFY(bounds.held());
 }
 

@@ -643,15 +643,9 @@ void TestDownloadingRow::bombPictureLeavesThePlaceholders_data()
 void TestDownloadingRow::bombPictureLeavesThePlaceholders()
 {
     QFETCH(QByteArray, bomb);
-    // Left in the cache by an earlier run, and what the site answers.
-    const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    const QString thumbPath = QStringLiteral("/bomb-%1.jpg").arg(tag);
-    const QString iconPath = QStringLiteral("/bomb-%1.ico").arg(tag);
-    m_server.setRoute(thumbPath, TestServer::Route::text(bomb, "image/jpeg"));
-    m_server.setRoute(iconPath, TestServer::Route::text(bomb, "image/png"));
-    const QString thumb = m_server.url(thumbPath);
-    const QString icon = m_server.url(iconPath);
-    QVERIFY(PictureBomb::seedCache({thumb, icon}, bomb));
+    QString thumb;
+    QString icon;
+    QVERIFY(PictureBomb::serveRowBomb(m_server, bomb, &thumb, &icon));
     DownloadingOperateWd *row = makeRow(++m_nextId, 0x1);
     auto *snapshot = row->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"));
     auto *favicon = row->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
@@ -678,8 +672,8 @@ void TestDownloadingRow::bombPictureLeavesThePlaceholders()
     QVERIFY(snapshot->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage(), globe);
     QVERIFY(engineTransferArrives(m_server));
-    QCOMPARE(m_server.requestCount(thumbPath), 1);
-    QCOMPARE(m_server.requestCount(iconPath), 1);
+    QCOMPARE(m_server.requestCount(QUrl(thumb).path()), 1);
+    QCOMPARE(m_server.requestCount(QUrl(icon).path()), 1);
     QVERIFY(bounds.held());
     delete row;
 }

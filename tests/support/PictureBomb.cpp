@@ -1,6 +1,7 @@
 #include "tests/support/PictureBomb.h"
 
 #include "app/StoragePath.h"
+#include "tests/support/TestServer.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -284,6 +285,18 @@ void addRowBombRows()
     QTest::newRow("ico") << icon(png());
     QTest::newRow("gif") << gif(QSize(16000, 16000));
     QTest::newRow("svgz") << gzip(svgWithPicture(png()));
+}
+
+bool serveRowBomb(TestServer &server, const QByteArray &bomb, QString *thumb, QString *icon)
+{
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString thumbPath = QStringLiteral("/bomb-%1.jpg").arg(tag);
+    const QString iconPath = QStringLiteral("/bomb-%1.ico").arg(tag);
+    server.setRoute(thumbPath, TestServer::Route::text(bomb, "image/jpeg"));
+    server.setRoute(iconPath, TestServer::Route::text(bomb, "image/png"));
+    *thumb = server.url(thumbPath);
+    *icon = server.url(iconPath);
+    return seedCache({*thumb, *icon}, bomb);
 }
 
 } // namespace PictureBomb

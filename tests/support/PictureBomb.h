@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+class TestServer;
+
 namespace PictureBomb {
 
 // A valid grey PNG of the given size whose pixels are all black: a few
@@ -35,6 +37,10 @@ QByteArray gzip(const QByteArray &bytes);
 // each small, each declaring a small picture at first look, each a decode
 // of 400 MiB or more.
 void addRowBombRows();
+// A row's thumbnail and site icon on server, named after the current data
+// row: both answer bomb, and both are in the cache as an earlier run left
+// them.
+bool serveRowBomb(TestServer &server, const QByteArray &bomb, QString *thumb, QString *icon);
 
 // The highest resident memory so far of this process (or of the process
 // pid), in KiB (VmHWM); -1 when unknown.
