@@ -81,6 +81,15 @@ QString cacheFileOf(const QString &storePath, const QString &address)
         + QStringLiteral(".png");
 }
 
+// The program's environment with server as one of its own origins: the
+// engine fetches pictures from this machine only for those.
+QProcessEnvironment picturesFrom(const TestServer &server)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELKORA_IMAGE_PROXY"), server.baseUrl());
+    return env;
+}
+
 } // namespace
 
 class tst_StartupStore : public QObject
@@ -195,10 +204,7 @@ void tst_StartupStore::startsWithABombPictureInItsCache()
     const QByteArray bomb = PictureBomb::png();
     server.setRoute(QStringLiteral("/pic/bomb.png"), TestServer::Route::text(bomb, "image/png"));
     const QString picture = server.url(QStringLiteral("/pic/bomb.png"));
-    const QString root = QStringLiteral("/.10c5d0172/");
-    const QString cache = path.left(path.indexOf(root) + root.size()) + QStringLiteral("5a869/58bb80/snapshot/")
-        + QString::fromLatin1(QCryptographicHash::hash(picture.toUtf8(), QCryptographicHash::Md5).toHex())
-        + QStringLiteral(".png");
+    const QString cache = cacheFileOf(path, picture);
     QVERIFY(QDir().mkpath(QFileInfo(cache).absolutePath()));
     {
         QFile file(cache);
@@ -227,11 +233,8 @@ void tst_StartupStore::startsWithABombPictureInItsCache()
         QSqlDatabase::removeDatabase(name);
     }
 
-    // The engine fetches pictures from this machine only for the program's
-    // own origins.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VELKORA_IMAGE_PROXY"), server.baseUrl());
-    ProgramProcess program({QStringLiteral("--native-window"), QStringLiteral("-m")}, TestEnv::programPath(), env);
+    ProgramProcess program({QStringLiteral("--native-window"), QStringLiteral("-m")}, TestEnv::programPath(),
+                           picturesFrom(server));
     QVERIFY2(program.waitForOutput(QStringLiteral("[main] start-up done"), 90000), qPrintable(program.output()));
     // The program met the picture: refused, fetched anew, refused again and
     // gone from the cache, so that the next start does not meet it.
@@ -316,11 +319,8 @@ void tst_StartupStore::startsWithHostileRowPicturesInItsCache()
     }
     QSqlDatabase::removeDatabase(name);
 
-    // The engine fetches pictures from this machine only for the program's
-    // own origins.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VELKORA_IMAGE_PROXY"), server.baseUrl());
-    ProgramProcess program({QStringLiteral("--native-window"), QStringLiteral("-m")}, TestEnv::programPath(), env);
+    ProgramProcess program({QStringLiteral("--native-window"), QStringLiteral("-m")}, TestEnv::programPath(),
+                           picturesFrom(server));
     QVERIFY2(program.waitForOutput(QStringLiteral("[main] start-up done"), 90000), qPrintable(program.output()));
     // Each cached picture was met, refused and removed, fetched anew,
     // refused again and removed, so that the next start does not meet it.
