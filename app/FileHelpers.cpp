@@ -64,6 +64,21 @@ bool isOwnSafeFolder(const struct stat &info)
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 022) == 0;
 }
 
+// Takes group's and others' rights from what fd holds, whose mode is
+// mode: true when none are left.
+bool narrowOpened(int fd, mode_t mode)
+{
+    return (mode & 077) == 0 || ::fchmod(fd, mode & 0700) == 0;
+}
+
+// The same for name in the folder open at dirFd (AT_FDCWD: a path), with
+// no link followed.
+void narrowEntry(int dirFd, const char *name, mode_t mode)
+{
+    if ((mode & 077) != 0)
+        ::fchmodat(dirFd, name, mode & 0700, AT_SYMLINK_NOFOLLOW);
+}
+
 // Deep enough for any tree the program, the browser or the engine makes;
 // each level holds a descriptor open.
 constexpr int kMaxTreeDepth = 64;
@@ -94,8 +109,7 @@ void narrowEntries(int dirFd, dev_t device, int depth, const QStringList &skippe
             || info.st_uid != user || info.st_dev != device)
             continue;
         if (!S_ISDIR(info.st_mode)) {
-            if ((info.st_mode & 077) != 0)
-                ::fchmodat(dirFd, name, info.st_mode & 0700, AT_SYMLINK_NOFOLLOW);
+            narrowEntry(dirFd, name, info.st_mode);
             continue;
         }
         const int sub = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -104,8 +118,7 @@ void narrowEntries(int dirFd, dev_t device, int depth, const QStringList &skippe
         struct stat opened;
         if (::fstat(sub, &opened) == 0 && opened.st_ino == info.st_ino && opened.st_dev == device
             && opened.st_uid == user) {
-            if ((opened.st_mode & 077) != 0)
-                ::fchmod(sub, opened.st_mode & 0700);
+            narrowOpened(sub, opened.st_mode);
             if (depth < kMaxTreeDepth && !skipped.contains(QFile::decodeName(name)))
                 narrowEntries(sub, device, depth + 1, {}, stop, visited);
         }
@@ -163,7 +176,7 @@ QString claimPrivateFolder(const QString &path)
         refusal = QStringLiteral("it belongs to another account");
     else if ((info.st_mode & 022) != 0)
         refusal = QStringLiteral("other accounts may change it");
-    else if ((info.st_mode & 077) != 0 && ::fchmod(fd, info.st_mode & 0700) != 0)
+    else if (!narrowOpened(fd, info.st_mode))
         refusal = QString::fromLocal8Bit(std::strerror(errno));
     ::close(fd);
     return refusal;
@@ -187,10 +200,8 @@ bool createPrivateFile(const QString &path)
     if (fd < 0)
         return false;
     struct stat info;
-    bool own = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
-               && info.st_nlink == 1;
-    if (own && (info.st_mode & 077) != 0)
-        own = ::fchmod(fd, info.st_mode & 0700) == 0;
+    const bool own = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+                     && info.st_nlink == 1 && narrowOpened(fd, info.st_mode);
     ::close(fd);
     return own;
 }
@@ -201,8 +212,7 @@ void restrictToOwner(const QString &path)
     struct stat info;
     if (::lstat(native.constData(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
         return;
-    if ((info.st_mode & 077) != 0)
-        ::fchmodat(AT_FDCWD, native.constData(), info.st_mode & 0700, AT_SYMLINK_NOFOLLOW);
+    narrowEntry(AT_FDCWD, native.constData(), info.st_mode);
 }
 
 int restrictTreeToOwner(const QString &folder, const QStringList &skipped, const std::atomic_bool *stop)
@@ -215,8 +225,7 @@ int restrictTreeToOwner(const QString &folder, const QStringList &skipped, const
     int visited = 0;
     struct stat info;
     if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid()) {
-        if ((info.st_mode & 077) != 0)
-            ::fchmod(fd, info.st_mode & 0700);
+        narrowOpened(fd, info.st_mode);
         narrowEntries(fd, info.st_dev, 0, skipped, stop, &visited);
     }
     ::close(fd);
