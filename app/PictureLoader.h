@@ -31,22 +31,22 @@ public:
     enum Verdict { Loaded, Missing, TooLarge, NotAPicture };
     // Far above any real thumbnail, icon or cover: a bound on the memory
     // and time a single picture may take.
-    static const int kMaxSide = 8192;
-    static const qint64 kMaxPixels = 16LL * 1024 * 1024;
+    static constexpr int kMaxSide = 8192;
+    static constexpr qint64 kMaxPixels = 16LL * 1024 * 1024;
     // A file past this many bytes is not read: twice what a picture
     // transfer brings, for the user's own pictures.
-    static const qint64 kMaxBytes = 32LL * 1024 * 1024;
+    static constexpr qint64 kMaxBytes = 32LL * 1024 * 1024;
     // Frames or icon entries of one file, and their pixels added up: an
     // animation is bounded as a whole, not only frame by frame.
-    static const int kMaxImages = 2048;
-    static const qint64 kMaxAllPixels = 4 * kMaxPixels;
+    static constexpr int kMaxImages = 2048;
+    static constexpr qint64 kMaxAllPixels = 4 * kMaxPixels;
     // A JPEG's scans: each is a pass over the whole picture. A real
     // progressive JPEG has about ten.
-    static const int kMaxScans = 32;
+    static constexpr int kMaxScans = 32;
     // Requests waiting for a decode: past this many, and again past twice
     // as many as were left, those whose receiver is gone are swept out, so
     // that what waits stays in step with the receivers still there.
-    static const int kMaxQueued = 256;
+    static constexpr int kMaxQueued = 256;
 
     using Done = std::function<void(int id, const QImage &image, Verdict verdict)>;
     // What load() does with a file refused or found to be no picture.

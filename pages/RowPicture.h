@@ -45,7 +45,7 @@ public:
     // Pause before a failed transfer is asked again (tests shorten it); an
     // address is asked for at most kRetries more times.
     static void setRetryDelayMs(int ms);
-    static const int kRetries = 2;
+    static constexpr int kRetries = 2;
 
 signals:
     // The picture decoded for the address; a null pixmap: the placeholder.

@@ -39,7 +39,7 @@ public:
     static void setInvalidFilePauseMs(int ms);
     static int invalidFilePauseMs();
     // Rows a page whose first fill is deferred builds per event-loop pass.
-    static const int kDeferredRowsPerPass = 1;
+    static constexpr int kDeferredRowsPerPass = 1;
 
     // The first fill. With deferRows the window is built a few rows per
     // event-loop pass (the pages not shown while the library arrives).

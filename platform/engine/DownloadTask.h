@@ -51,7 +51,7 @@ public:
     // The files the task saves, each with its intermediates beside it.
     std::vector<std::string> savePaths() const;
 
-    static const int64_t kMinPart = 1 << 20;
+    static constexpr int64_t kMinPart = 1 << 20;
 
 private:
     enum class Halt { None, Pause, Cancel, Stop, Terminate };
