@@ -1,6 +1,7 @@
 #include "app/PictureLoader.h"
 #include "app/PictureTransfers.h"
 #include "tests/support/PictureBomb.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/TimerTurns.h"
 
 #include <QApplication>
@@ -8,9 +9,17 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <ctime>
 #include <sys/stat.h>
 
 namespace {
+
+qint64 threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 QByteArray encoded(const QSize &size, const char *format, const QColor &colour = Qt::darkCyan)
 {
@@ -47,7 +56,8 @@ private slots:
     void cachedFileRefusedIsRemoved();
     void loadAnswersOnTheGuiThreadById();
     void loadForAGoneReceiverAnswersNothing();
-    void moreRequestsThanTheQueueHolds();
+    void queueStaysBounded();
+    void newestRequestIsServedFirst();
     void fileBeingWrittenIsLeftAlone_data();
     void fileBeingWrittenIsLeftAlone();
     void transferEndedBeforeItsIdWasKnown();
@@ -243,11 +253,14 @@ void TestPictureLoader::hostilePictures()
     const QString path = write(QStringLiteral("hostile.png"), bytes);
     QVERIFY(!path.isEmpty());
 
-    // The largest answer allowed takes 4096 x 4096 pixels of four bytes
-    // and a copy: a decode of any refused one takes 400 MiB or more.
-    const qint64 peakBefore = PictureBomb::peakResidentKb();
-    QElapsedTimer clock;
-    clock.start();
+    // The decode runs in the decoder process: what this process spends on
+    // a picture is its bytes, the checks of them and the answer at the
+    // size shown, whatever the picture would take to decode. The peak is
+    // taken from what is resident now, so that a row is not measured
+    // against an earlier row's peak.
+    QVERIFY(ProcessMemory::resetPeak());
+    const qint64 before = ProcessMemory::residentKb();
+    const qint64 cpuBefore = threadCpuMs();
     PictureLoader::Verdict why = PictureLoader::Missing;
     const QImage fromFile = PictureLoader::read(path, QSize(124, 70), Qt::KeepAspectRatioByExpanding, &why);
     QCOMPARE(int(why), verdict);
@@ -257,9 +270,13 @@ void TestPictureLoader::hostilePictures()
     QCOMPARE(int(why), verdict);
     QCOMPARE(fromData.size(), size);
     QCOMPARE(int(PictureLoader::check(path)), judged);
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    const qint64 grownKb = PictureBomb::peakResidentKb() - peakBefore;
-    QVERIFY2(grownKb < 300 * 1024, qPrintable(QString::number(grownKb)));
+    // This thread's own work (reading, checking, taking the answer), not
+    // the time a loaded machine lets pass: the decoder's time is bounded
+    // where it runs.
+    const qint64 cpuMs = threadCpuMs() - cpuBefore;
+    QVERIFY2(cpuMs < 1000, qPrintable(QString::number(cpuMs)));
+    const qint64 grownKb = PictureBomb::peakResidentKb() - before;
+    QVERIFY2(grownKb < 64 * 1024, qPrintable(QString::number(grownKb)));
 
     // On the pool, as the rows ask: a refused picture answers a null image,
     // and the row keeps its placeholder.
@@ -273,7 +290,8 @@ void TestPictureLoader::hostilePictures()
                                         pooled = image;
                                         pooledVerdict = v;
                                     });
-    QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+    // The answer's arrival: well inside this bound at any load.
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
     QCOMPARE(pooledVerdict, verdict);
     QCOMPARE(pooled.size(), size);
 }
@@ -403,17 +421,20 @@ void TestPictureLoader::loadForAGoneReceiverAnswersNothing()
     QCOMPARE(calls, 0);
 }
 
-void TestPictureLoader::moreRequestsThanTheQueueHolds()
+void TestPictureLoader::queueStaysBounded()
 {
     const QString path = write(QStringLiteral("many.png"), encoded(QSize(800, 800), "PNG", Qt::darkRed));
     PictureLoader *loader = PictureLoader::instance();
+    QTRY_COMPARE(loader->waiting(), 0);
     const int begun = loader->decodesBegun();
-    // Live rows ask more than the queue holds; rows built and dropped at
-    // once (a list scrolled fast) ask as many again, in between.
-    const int asked = PictureLoader::kMaxQueued + 40;
+    // Three live rows ask for their picture again and again (a list laid
+    // out anew, scrolled back and forth); rows built and dropped at once
+    // ask as often, in between.
+    const int asked = 3000;
     QObject receivers[3];
     QHash<int, QColor> answers;
     int gone = 0;
+    int mostQueued = 0;
     for (int i = 0; i < asked; ++i) {
         const int id = loader->load(path, QSize(8, 8), Qt::KeepAspectRatio, &receivers[i % 3],
                                     [&answers](int id, const QImage &image, PictureLoader::Verdict verdict) {
@@ -425,22 +446,56 @@ void TestPictureLoader::moreRequestsThanTheQueueHolds()
         loader->load(path, QSize(8, 8), Qt::KeepAspectRatio, dropped,
                      [&gone](int, const QImage &, PictureLoader::Verdict) { ++gone; });
         delete dropped;
+        mostQueued = qMax(mostQueued, loader->queued());
     }
+    // What waits is one entry for each live row and picture, and what the
+    // sweeps have yet to pass over: never the thousands asked.
+    QVERIFY2(mostQueued <= 2 * PictureLoader::kMaxQueued, qPrintable(QString::number(mostQueued)));
     // A row that goes while its requests still wait: they cost nothing.
     auto *later = new QObject;
     for (int i = 0; i < 20; ++i) {
         loader->load(path, QSize(8, 8), Qt::KeepAspectRatio, later,
                      [&gone](int, const QImage &, PictureLoader::Verdict) { ++gone; });
     }
-    QTRY_VERIFY(!answers.isEmpty());
     delete later;
-    // Every live request gets its picture, at once or after a wait.
+    // Every live request gets its picture; the requests of one row for one
+    // picture share a decode.
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), asked, 60000);
     for (const QColor &colour : qAsConst(answers))
         QCOMPARE(colour, QColor(Qt::darkRed));
     QCOMPARE(gone, 0);
-    QCOMPARE(loader->decodesBegun() - begun, asked);
+    QCOMPARE(loader->decodesBegun() - begun, 3);
     QCOMPARE(loader->waiting(), 0);
+    QCOMPARE(loader->queued(), 0);
+}
+
+void TestPictureLoader::newestRequestIsServedFirst()
+{
+    // A list asks for many pictures, then a row scrolled into view asks
+    // for its own: that one does not wait behind the rest.
+    PictureLoader *loader = PictureLoader::instance();
+    QTRY_COMPARE(loader->waiting(), 0);
+    const QString filler = write(QStringLiteral("filler.png"), encoded(QSize(1500, 1500), "PNG", Qt::gray));
+    const QString shown = write(QStringLiteral("shown.png"), encoded(QSize(600, 600), "PNG", Qt::darkYellow));
+    QObject list;
+    QObject row;
+    QList<int> order;
+    int firstId = -1;
+    for (int i = 0; i < 40; ++i) {
+        // Each a picture of its own size: no two share a decode.
+        const int id = loader->load(filler, QSize(8 + i, 8 + i), Qt::KeepAspectRatio, &list,
+                                    [&order](int id, const QImage &, PictureLoader::Verdict) { order << id; });
+        if (firstId < 0)
+            firstId = id;
+    }
+    const int rowId = loader->load(shown, QSize(8, 8), Qt::KeepAspectRatio, &row,
+                                   [&order](int id, const QImage &, PictureLoader::Verdict) { order << id; });
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 41, 60000);
+    // Two decodes run at a time, and the row's is among the first two
+    // begun; the other may answer a few before it (while the row's
+    // process starts). The first asked is among the last begun.
+    QVERIFY2(order.indexOf(rowId) < 10, qPrintable(QString::number(order.indexOf(rowId))));
+    QVERIFY2(order.indexOf(firstId) >= 30, qPrintable(QString::number(order.indexOf(firstId))));
 }
 
 void TestPictureLoader::fileBeingWrittenIsLeftAlone_data()
@@ -521,8 +576,9 @@ int runExitChild(const QString &mode, const QString &path)
         char *argv[] = {name, nullptr};
         QCoreApplication app(argc, argv);
         QObject receiver;
+        // Each at a size of its own: no two share a decode.
         for (int i = 0; i < 40; ++i) {
-            PictureLoader::instance()->load(path, QSize(16, 16), Qt::KeepAspectRatio, &receiver,
+            PictureLoader::instance()->load(path, QSize(16 + i, 16 + i), Qt::KeepAspectRatio, &receiver,
                                             [&answered](int, const QImage &, PictureLoader::Verdict) {
                                                 if (++answered == 1)
                                                     QCoreApplication::quit();
