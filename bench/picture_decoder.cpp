@@ -14,6 +14,8 @@
 #include "app/PictureDecoder.h"
 #include "app/PictureFacts.h"
 #include "app/PictureLoader.h"
+#include "bench/BenchMachine.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -58,27 +60,6 @@ qint64 decoderCpuNs()
             total += (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000000000 / ticks;
     }
     return total;
-}
-
-qint64 residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-QString loadText()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    if (!load.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    const QList<QByteArray> fields = load.readAll().split(' ');
-    return fields.size() >= 3 ? QString::fromLatin1(fields.mid(0, 3).join(' ')) : QStringLiteral("unknown");
 }
 
 // A picture with some detail (a gradient and shapes), as thumbnails have:
@@ -177,8 +158,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
 
-    out << "load " << loadText() << ", " << QThread::idealThreadCount() << " cores\n";
-    const qint64 idleKb = residentKb();
+    out << "machine: " << BenchMachine::processorText() << "; load average " << BenchMachine::loadText() << "\n";
+    const qint64 idleKb = ProcessMemory::residentKb();
     out << "before any picture: " << PictureDecoder::processIds().size() << " decoder processes, "
         << PictureDecoder::processesStarted() << " started, " << idleKb << " KiB resident\n";
     if (!PictureDecoder::processIds().isEmpty())
@@ -219,6 +200,6 @@ int main(int argc, char **argv)
                .arg(ratio, 0, 'f', 2)
                .arg(median(wallRatios), 0, 'f', 2)
                .arg(kMaxRatio, 0, 'f', 1);
-    out << "load " << loadText() << "\n";
+    out << "load average after: " << BenchMachine::loadText() << "\n";
     return ratio <= kMaxRatio ? 0 : 1;
 }

@@ -38,11 +38,13 @@ constexpr int kSocket = 0;
 // readers keep beside them, with room to spare.
 constexpr rlim_t kDataBytes = 512ull * 1024 * 1024;
 
-bool readAll(void *into, size_t size)
+// Moves size bytes through the socket with read() or write(), however many
+// calls it takes; false when the other end has gone.
+template <typename Move, typename Bytes>
+bool whole(Move move, Bytes *at, size_t size)
 {
-    auto *at = static_cast<char *>(into);
     while (size > 0) {
-        const ssize_t n = ::read(kSocket, at, size);
+        const ssize_t n = move(kSocket, at, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -53,19 +55,14 @@ bool readAll(void *into, size_t size)
     return true;
 }
 
+bool readAll(void *into, size_t size)
+{
+    return whole(::read, static_cast<char *>(into), size);
+}
+
 bool writeAll(const void *from, size_t size)
 {
-    const auto *at = static_cast<const char *>(from);
-    while (size > 0) {
-        const ssize_t n = ::write(kSocket, at, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n;
-        size -= size_t(n);
-    }
-    return true;
+    return whole(::write, static_cast<const char *>(from), size);
 }
 
 void limit(int resource, rlim_t value)

@@ -3,6 +3,7 @@
 #include "tests/support/PictureBomb.h"
 #include "tests/support/ProcessMemory.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TestPictures.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -19,22 +20,8 @@ namespace {
 // The tests' decoder meets each fault on a request shown at its width.
 const char kFaults[] = "abort:71,hang:72,spin:73,grow:74,oversize:75";
 
-QByteArray encoded(const QSize &size, const char *format, const QColor &colour = Qt::darkCyan)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using TestPictures::encoded;
+using TestPictures::writeAll;
 
 // Gone, or a zombie its new parent has yet to reap: no longer running.
 bool running(qint64 pid)

@@ -2,6 +2,7 @@
 #include "app/PictureTransfers.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/ProcessMemory.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/TimerTurns.h"
 
 #include <QApplication>
@@ -21,22 +22,8 @@ qint64 threadCpuMs()
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-QByteArray encoded(const QSize &size, const char *format, const QColor &colour = Qt::darkCyan)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using TestPictures::encoded;
+using TestPictures::writeAll;
 
 } // namespace
 
