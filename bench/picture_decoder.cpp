@@ -38,10 +38,12 @@ const double kMaxRatio = 1.3;
 const int kPictures = 500;
 const QSize kShownAt(124, 70);
 
-qint64 threadCpuNs()
+// The whole process's: Qt scales and converts large pictures on its
+// thread pool.
+qint64 processCpuNs()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
@@ -102,14 +104,14 @@ Round throughProcess(const QVector<QByteArray> &pictures)
     Round round;
     QElapsedTimer wall;
     wall.start();
-    const qint64 cpu = threadCpuNs();
+    const qint64 cpu = processCpuNs();
     const qint64 decoder = decoderCpuNs();
     for (const QByteArray &bytes : pictures) {
         PictureLoader::Verdict verdict = PictureLoader::Missing;
         if (!PictureLoader::readData(bytes, kShownAt, Qt::KeepAspectRatioByExpanding, &verdict).isNull())
             ++round.decoded;
     }
-    round.ownCpuNs = threadCpuNs() - cpu;
+    round.ownCpuNs = processCpuNs() - cpu;
     round.cpuNs = round.ownCpuNs + decoderCpuNs() - decoder;
     round.wallNs = wall.nsecsElapsed();
     return round;
@@ -121,7 +123,7 @@ Round inProcess(const QVector<QByteArray> &pictures)
     Round round;
     QElapsedTimer wall;
     wall.start();
-    const qint64 cpu = threadCpuNs();
+    const qint64 cpu = processCpuNs();
     for (const QByteArray &bytes : pictures) {
         const PictureFacts facts = PictureFacts::of(bytes);
         PictureDecode::Ask ask;
@@ -139,7 +141,7 @@ Round inProcess(const QVector<QByteArray> &pictures)
         if (!PictureDecode::run(bytes, ask, &status).isNull())
             ++round.decoded;
     }
-    round.cpuNs = threadCpuNs() - cpu;
+    round.cpuNs = processCpuNs() - cpu;
     round.wallNs = wall.nsecsElapsed();
     return round;
 }
@@ -169,9 +171,11 @@ int main(int argc, char **argv)
     for (int i = 0; i < kPictures; ++i)
         pictures << picture(i);
 
-    // The process started and its readers loaded, as after the first row.
-    throughProcess(pictures.mid(0, 4));
-    inProcess(pictures.mid(0, 4));
+    // One pass of each first, untimed: the process started, its readers
+    // loaded, and both sides' memory touched once, as after the first
+    // screens of rows.
+    throughProcess(pictures);
+    inProcess(pictures);
 
     std::vector<double> cpuRatios;
     std::vector<double> wallRatios;
