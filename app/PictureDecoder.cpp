@@ -326,7 +326,11 @@ private:
         posix_spawn_file_actions_destroy(&actions);
         ::close(ends[1]);
         if (failed != 0) {
-            qWarning() << "[PictureDecoder] cannot start" << programPath() << ":" << strerror(failed);
+            // Once: every picture asks again.
+            static bool told = false;
+            if (!told)
+                qWarning() << "[PictureDecoder] cannot start" << programPath() << ":" << strerror(failed);
+            told = true;
             ::close(ends[0]);
             return nullptr;
         }

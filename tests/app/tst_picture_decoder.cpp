@@ -97,6 +97,11 @@ void TestPictureDecoder::misbehavingDecoderIsARefusedPicture()
 {
     QFETCH(int, width);
     QFETCH(int, verdict);
+    // The sanitizer's shadow memory takes no data limit, so its build of
+    // the decoder has none: it would grow until its processor time runs
+    // out, gigabytes later.
+    if (width == 74 && qEnvironmentVariableIsSet("VELKORA_TEST_SANITIZED"))
+        QSKIP("The sanitizer's build of the decoder has no memory limit.");
     const QString cached = m_dir.filePath(QStringLiteral("cached.png"));
     QVERIFY(writeAll(cached, encoded(QSize(300, 300), "PNG")));
     PictureLoader *loader = PictureLoader::instance();
