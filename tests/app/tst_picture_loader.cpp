@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -48,6 +49,7 @@ private slots:
     void fileBeingWrittenIsLeftAlone_data();
     void fileBeingWrittenIsLeftAlone();
     void transferEndedBeforeItsIdWasKnown();
+    void exceptionIsARefusedPicture();
     void exitWithRequestsPending_data();
     void exitWithRequestsPending();
 
@@ -583,7 +585,61 @@ int runExitChild(const QString &mode, const QString &path)
     return 0;
 }
 
+// The child: reads a picture file on the pool with too little address
+// space left for its bytes, and says what the loader answered.
+int runTightChild(const QString &path)
+{
+    int argc = 1;
+    char name[] = "tst_picture_loader";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QObject receiver;
+    int answered = -1;
+    // Room for the pool's thread, not for the file's 30 MB.
+    qint64 usedKb = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmSize:"))
+                usedKb = line.mid(7).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    const rlim_t bound = rlim_t(usedKb + 20 * 1024) * 1024;
+    const struct rlimit limit = {bound, bound};
+    if (usedKb <= 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        return 2;
+    PictureLoader::instance()->load(path, QSize(16, 16), Qt::KeepAspectRatio, &receiver,
+                                    [&answered](int, const QImage &, PictureLoader::Verdict verdict) {
+                                        answered = verdict;
+                                        QCoreApplication::quit();
+                                    });
+    app.exec();
+    printf("verdict=%d\n", answered);
+    fflush(stdout);
+    return 0;
+}
+
 } // namespace
+
+void TestPictureLoader::exceptionIsARefusedPicture()
+{
+    // Memory runs out for a picture's bytes on a pool thread: the picture
+    // is refused, and the program goes on.
+    QByteArray bytes = encoded(QSize(64, 64), "PNG");
+    bytes.append(QByteArray(30 * 1024 * 1024 - bytes.size(), '\0'));
+    const QString path = write(QStringLiteral("tight.png"), bytes);
+    QVERIFY(!path.isEmpty());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--tight-child"), path});
+    QVERIFY(child.waitForStarted());
+    QVERIFY2(child.waitForFinished(60000), "the program did not end");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString out = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
+    QCOMPARE(out, QStringLiteral("verdict=%1").arg(int(PictureLoader::TooLarge)));
+    QFile::remove(path);
+}
 
 void TestPictureLoader::exitWithRequestsPending_data()
 {
@@ -612,6 +668,8 @@ void TestPictureLoader::exitWithRequestsPending()
 
 int main(int argc, char **argv)
 {
+    if (argc > 2 && qstrcmp(argv[1], "--tight-child") == 0)
+        return runTightChild(QString::fromLocal8Bit(argv[2]));
     if (argc > 3 && qstrcmp(argv[1], "--exit-child") == 0)
         return runExitChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QApplication app(argc, argv);
