@@ -39,6 +39,8 @@ struct Process
     Clock::time_point idleSince;
     // Ended by the decoder itself (quit, a test), not by its picture.
     std::atomic<bool> endedByUs{false};
+    // It said it takes requests.
+    bool ready = false;
 };
 
 QString programPath()
@@ -466,6 +468,17 @@ QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask 
     head.maxPixels = ask.maxPixels;
 
     Exchange exchange(process);
+    if (!process->ready) {
+        // A process that cannot set itself up (a broken install) says
+        // nothing of the picture: no cache file is removed for it.
+        quint32 ready = 0;
+        if (exchange.receive(&ready, sizeof ready) != Exchange::Done || ready != kReadyMagic) {
+            Decoders::the().give(process, false);
+            *result = Unavailable;
+            return QImage();
+        }
+        process->ready = true;
+    }
     AnswerHead answer;
     Exchange::Outcome outcome = exchange.send(&head, sizeof head);
     if (outcome == Exchange::Done)

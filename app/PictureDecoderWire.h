@@ -11,6 +11,9 @@ namespace PictureDecoderWire {
 
 constexpr std::uint32_t kRequestMagic = 0x56504451; // "VPDQ"
 constexpr std::uint32_t kAnswerMagic = 0x56504441; // "VPDA"
+// Sent once, when the process has set itself up and takes requests: a
+// process that ends before it is broken, not met a hostile picture.
+constexpr std::uint32_t kReadyMagic = 0x56504452; // "VPDR"
 
 enum Status : std::int32_t { Decoded = 0, NotAPicture = 1, TooLarge = 2 };
 

@@ -171,6 +171,8 @@ int main(int argc, char **argv)
     limit(RLIMIT_DATA, kDataBytes);
 #endif
 
+    if (!writeAll(&kReadyMagic, sizeof kReadyMagic))
+        return 0;
     for (;;) {
         RequestHead head;
         if (!readAll(&head, sizeof head))

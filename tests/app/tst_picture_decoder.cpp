@@ -54,6 +54,8 @@ private slots:
     void misbehavingDecoderIsARefusedPicture_data();
     void misbehavingDecoderIsARefusedPicture();
     void answerLargerThanAskedIsRefused();
+    void brokenDecoderRemovesNoCacheFile_data();
+    void brokenDecoderRemovesNoCacheFile();
     void ownResourcesDecodeInProcess();
     void idleProcessEnds();
     void atMostTwoProcesses();
@@ -153,6 +155,29 @@ void TestPictureDecoder::answerLargerThanAskedIsRefused()
     const QImage fine = PictureLoader::read(m_good, QSize(76, 76), Qt::KeepAspectRatioByExpanding, &why);
     QCOMPARE(int(why), int(PictureLoader::Loaded));
     QCOMPARE(fine.size(), QSize(152, 76));
+}
+
+void TestPictureDecoder::brokenDecoderRemovesNoCacheFile_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("no-such-decoder"));
+    // Starts, and ends before it takes a request.
+    QTest::newRow("ends at once") << QStringLiteral("/bin/false");
+}
+
+void TestPictureDecoder::brokenDecoderRemovesNoCacheFile()
+{
+    // No picture shows, but none is judged by a decoder that never ran.
+    QFETCH(QString, program);
+    PictureDecoder::setProgramForTest(program);
+    const QString cached = m_dir.filePath(QStringLiteral("kept.png"));
+    QVERIFY(writeAll(cached, encoded(QSize(40, 40), "PNG")));
+    PictureLoader::Verdict why = PictureLoader::Loaded;
+    QVERIFY(PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).isNull());
+    QCOMPARE(int(why), int(PictureLoader::Missing));
+    QVERIFY(QFile::exists(cached));
+    PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
+    QVERIFY(!PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).isNull());
 }
 
 void TestPictureDecoder::ownResourcesDecodeInProcess()
