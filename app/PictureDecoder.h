@@ -11,9 +11,9 @@
 // program) and hands them pictures from outside. At most kProcesses run,
 // started at the first picture and ended after kIdleMs without one; a
 // process that dies, answers what was not asked, or takes more than
-// kCpuMs of processor time or kWaitMs of time off the processor on a
-// request is ended, its picture refused, and the next request starts a
-// fresh one. Each process is started from a thread of the decoder's own
+// kCpuMs of processor time or kWaitMs in all (not counting its waits for a
+// processor, which a busy machine stretches) on a request is ended, its
+// picture refused, and the next request starts a fresh one. Each process is started from a thread of the decoder's own
 // that lives as long as the program, so that the process's parent-death
 // signal follows the program and not a pool thread that expires.
 class PictureDecoder
