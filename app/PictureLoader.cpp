@@ -1,19 +1,20 @@
 #include "app/PictureLoader.h"
 
+#include "app/PictureDecode.h"
+#include "app/PictureDecoder.h"
 #include "app/PictureFacts.h"
 #include "app/PictureTransfers.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRunnable>
 #include <QThread>
 
 #include <cerrno>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,19 +83,9 @@ QByteArray readBounded(const QString &file, PictureLoader::Verdict *verdict)
     return bytes;
 }
 
-// Scaled down (never up) so that it covers shownAt (fill) or fits inside
-// it: what goes to the GUI thread is no larger than what is shown.
-QImage fitted(const QImage &image, const QSize &shownAt, Qt::AspectRatioMode mode)
-{
-    if (shownAt.isEmpty())
-        return image;
-    const QSize wanted = image.size().scaled(shownAt, mode).expandedTo(QSize(1, 1));
-    if (wanted.width() >= image.width() && wanted.height() >= image.height())
-        return image;
-    return image.scaled(wanted.boundedTo(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-QImage decode(const QByteArray &bytes, const QSize &shownAt, Qt::AspectRatioMode mode,
+// Decoded at the size it is shown at: our own resources in process,
+// every other picture in a decoder process.
+QImage decode(const QByteArray &bytes, const QSize &shownAt, Qt::AspectRatioMode mode, bool ownResource,
               PictureLoader::Verdict *verdict)
 {
     const PictureFacts facts = PictureFacts::of(bytes);
@@ -102,32 +93,60 @@ QImage decode(const QByteArray &bytes, const QSize &shownAt, Qt::AspectRatioMode
     tell(verdict, judged);
     if (judged != PictureLoader::Loaded)
         return QImage();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // The format read from the bytes, and no other reader tried on them.
-    QImageReader reader(&buffer, facts.format());
-    reader.setAutoDetectImageFormat(false);
+    PictureDecode::Ask ask;
+    ask.format = facts.format();
+    ask.shownAt = shownAt;
+    ask.mode = mode;
+    ask.maxSide = qMin(PictureLoader::kMaxSide, facts.largestSide());
+    ask.maxPixels = qMin(PictureLoader::kMaxPixels, facts.largestPixels());
     if (facts.format() == "jpeg" && !shownAt.isEmpty()) {
         // The decoder scales while it decodes: a fraction of the memory.
         const QSize scaled = facts.size().scaled(shownAt, mode);
         if (scaled.width() < facts.size().width() && scaled.height() < facts.size().height())
-            reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
+            ask.readSize = scaled.expandedTo(QSize(1, 1));
     }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        tell(verdict, PictureLoader::NotAPicture);
-        return QImage();
+    if (ownResource) {
+        PictureDecoderWire::Status status = PictureDecoderWire::NotAPicture;
+        const QImage image = PictureDecode::run(bytes, ask, &status);
+        tell(verdict, status == PictureDecoderWire::Decoded ? PictureLoader::Loaded
+                      : status == PictureDecoderWire::TooLarge ? PictureLoader::TooLarge
+                                                                : PictureLoader::NotAPicture);
+        return image;
     }
-    // What the decoder made, against the bound and against what the bytes
-    // said: a picture larger than either goes no further.
-    const qint64 pixels = qint64(image.width()) * image.height();
-    if (qMax(image.width(), image.height()) > qMin(PictureLoader::kMaxSide, facts.largestSide())
-        || pixels > qMin(PictureLoader::kMaxPixels, facts.largestPixels())) {
+    PictureDecoder::Result result = PictureDecoder::NotAPicture;
+    const QImage image = PictureDecoder::decode(bytes, ask, &result);
+    switch (result) {
+    case PictureDecoder::Decoded:
+        tell(verdict, PictureLoader::Loaded);
+        break;
+    case PictureDecoder::TooLarge:
         tell(verdict, PictureLoader::TooLarge);
-        return QImage();
+        break;
+    case PictureDecoder::NotAPicture:
+        tell(verdict, PictureLoader::NotAPicture);
+        break;
+    case PictureDecoder::Unavailable:
+        // No decoder took it: nothing is known of the picture, and a
+        // cache file of it is kept.
+        tell(verdict, PictureLoader::Missing);
+        break;
     }
-    return fitted(image, shownAt, mode);
+    return image;
+}
+
+// An exception from a read (memory the file's bytes or the answer need)
+// never leaves the thread: the picture is refused.
+template <typename Read>
+QImage guarded(PictureLoader::Verdict *verdict, Read read)
+{
+    try {
+        return read();
+    } catch (const std::bad_alloc &) {
+        tell(verdict, PictureLoader::TooLarge);
+    } catch (...) {
+        tell(verdict, PictureLoader::NotAPicture);
+    }
+    return QImage();
 }
 
 } // namespace
@@ -142,47 +161,59 @@ PictureLoader::PictureLoader()
 {
     // Two decodes at a time: rows get their pictures soon enough, and a
     // burst of pictures cannot take every core or much memory.
-    m_pool.setMaxThreadCount(2);
+    m_pool.setMaxThreadCount(PictureDecoder::kProcesses);
     m_pool.setExpiryTimeout(5000);
     if (QCoreApplication *app = QCoreApplication::instance()) {
         if (thread() != app->thread())
             moveToThread(app->thread());
     }
-    // The application goes: requests still waiting are dropped unanswered
-    // and the running decodes (bounded in size, so short) end before the
-    // image plugins unload.
+    // The application goes: requests still waiting are dropped unanswered,
+    // the decoder processes end (a decode under way answers at once) and
+    // the pool's threads end before the image plugins unload.
     qAddPostRoutine([] {
         PictureLoader *loader = instance();
-        loader->m_waiting.clear();
+        loader->m_order.clear();
+        loader->m_pending.clear();
+        loader->m_waitingCount = 0;
         loader->m_pool.clear();
+        PictureDecoder::shutdown();
         loader->m_pool.waitForDone(5000);
     });
 }
 
 QImage PictureLoader::read(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, Verdict *verdict)
 {
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        tell(verdict, Missing);
-        return QImage();
-    }
-    // The content decides the format, not the name: cache files are all
-    // named .png whatever they hold.
-    Verdict why = Missing;
-    const QByteArray bytes = readBounded(file, &why);
-    if (why != Loaded) {
-        tell(verdict, why);
-        return QImage();
-    }
-    return decode(bytes, shownAt, mode, verdict);
+    return guarded(verdict, [&] {
+        if (file.isEmpty() || !QFileInfo::exists(file)) {
+            tell(verdict, Missing);
+            return QImage();
+        }
+        // The content decides the format, not the name: cache files are all
+        // named .png whatever they hold.
+        Verdict why = Missing;
+        const QByteArray bytes = readBounded(file, &why);
+        if (why != Loaded) {
+            tell(verdict, why);
+            return QImage();
+        }
+        return decode(bytes, shownAt, mode, file.startsWith(QLatin1Char(':')), verdict);
+    });
 }
 
 PictureLoader::Verdict PictureLoader::check(const QString &file)
 {
-    if (file.isEmpty() || !QFileInfo::exists(file))
-        return Missing;
-    Verdict why = Missing;
-    const QByteArray bytes = readBounded(file, &why);
-    return why == Loaded ? judge(PictureFacts::of(bytes)) : why;
+    Verdict verdict = Missing;
+    guarded(&verdict, [&] {
+        if (file.isEmpty() || !QFileInfo::exists(file)) {
+            verdict = Missing;
+            return QImage();
+        }
+        const QByteArray bytes = readBounded(file, &verdict);
+        if (verdict == Loaded)
+            verdict = judge(PictureFacts::of(bytes));
+        return QImage();
+    });
+    return verdict;
 }
 
 QImage PictureLoader::readData(const QByteArray &data, const QSize &shownAt, Qt::AspectRatioMode mode,
@@ -192,7 +223,7 @@ QImage PictureLoader::readData(const QByteArray &data, const QSize &shownAt, Qt:
         tell(verdict, TooLarge);
         return QImage();
     }
-    return decode(data, shownAt, mode, verdict);
+    return guarded(verdict, [&] { return decode(data, shownAt, mode, false, verdict); });
 }
 
 QImage PictureLoader::readCached(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode,
@@ -200,51 +231,92 @@ QImage PictureLoader::readCached(const QString &file, const QSize &shownAt, Qt::
 {
     // Half a picture is no verdict on it: the transfer's end decides.
     if (PictureTransfers::isWriting(file)) {
-        if (verdict)
-            *verdict = Missing;
+        tell(verdict, Missing);
         return QImage();
     }
     Verdict why = Missing;
     const QImage image = read(file, shownAt, mode, &why);
     if ((why == TooLarge || why == NotAPicture) && !PictureTransfers::isWriting(file))
         QFile::remove(file);
-    if (verdict)
-        *verdict = why;
+    tell(verdict, why);
     return image;
 }
 
 int PictureLoader::load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
                         Done done, BadFile bad)
 {
-    return enqueue(Request{0, file, shownAt, mode, QPointer<QObject>(receiver), std::move(done), bad, false});
+    return enqueue(file, shownAt, mode, receiver, std::move(done), bad, false);
 }
 
 int PictureLoader::checkLater(const QString &file, QObject *receiver, Done done)
 {
-    return enqueue(Request{0, file, QSize(), Qt::KeepAspectRatio, QPointer<QObject>(receiver), std::move(done),
-                           KeepBadFile, true});
+    return enqueue(file, QSize(), Qt::KeepAspectRatio, receiver, std::move(done), KeepBadFile, true);
 }
 
-int PictureLoader::enqueue(Request request)
+int PictureLoader::enqueue(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
+                           Done done, BadFile bad, bool checkOnly)
 {
     Q_ASSERT(QThread::currentThread() == thread());
-    request.id = m_nextId++;
-    if (m_waiting.size() >= m_sweepAt) {
-        // Rows scrolled away or closed leave requests nobody wants.
-        QQueue<Request> kept;
-        for (const Request &waiting : qAsConst(m_waiting)) {
-            if (waiting.target)
-                kept.enqueue(waiting);
-        }
-        m_waiting.swap(kept);
-        m_sweepAt = qMax(kMaxQueued, 2 * m_waiting.size());
+    const int id = m_nextId++;
+    const QString key = QStringLiteral("%1|%2x%3|%4|%5|%6|")
+                            .arg(quintptr(receiver))
+                            .arg(shownAt.width())
+                            .arg(shownAt.height())
+                            .arg(int(mode))
+                            .arg(int(bad))
+                            .arg(int(checkOnly))
+        + file;
+    std::shared_ptr<Request> request = m_pending.value(key);
+    if (!request || !request->target) {
+        // (A request of a receiver gone is passed over where it waits.)
+        request = std::make_shared<Request>();
+        request->key = key;
+        request->file = file;
+        request->shownAt = shownAt;
+        request->mode = mode;
+        request->target = receiver;
+        request->bad = bad;
+        request->checkOnly = checkOnly;
+        m_pending.insert(key, request);
     }
-    const int id = request.id;
-    m_waiting.enqueue(std::move(request));
+    // The same picture asked again by the same receiver: one decode
+    // answers both, at the newer one's turn.
+    request->answers.append(qMakePair(id, std::move(done)));
+    request->turn = ++m_turns;
+    m_order.emplace_back(request->turn, request);
+    ++m_waitingCount;
+    if (int(m_order.size()) > m_sweepAt)
+        sweep();
     // Not at once: a receiver that goes before the loop turns (a row built
     // and dropped in one pass) costs no decode.
     schedulePump();
     return id;
+}
+
+void PictureLoader::sweep()
+{
+    // Rows scrolled away or closed leave requests nobody wants, and a
+    // request asked again leaves its older place behind.
+    std::deque<std::pair<quint64, std::shared_ptr<Request>>> kept;
+    for (auto &entry : m_order) {
+        if (entry.first != entry.second->turn)
+            continue;
+        if (entry.second->target) {
+            kept.push_back(std::move(entry));
+        } else {
+            drop(*entry.second);
+        }
+    }
+    m_order.swap(kept);
+    m_sweepAt = qMax(kMaxQueued, 2 * int(m_order.size()));
+}
+
+void PictureLoader::drop(const Request &request)
+{
+    m_waitingCount -= request.answers.size();
+    const auto it = m_pending.constFind(request.key);
+    if (it != m_pending.constEnd() && it->get() == &request)
+        m_pending.erase(it);
 }
 
 void PictureLoader::schedulePump()
@@ -264,38 +336,47 @@ void PictureLoader::schedulePump()
 void PictureLoader::pump()
 {
     // One request per pool thread: the rest wait here, where a gone
-    // receiver is seen on the thread that owns it.
-    while (m_running < m_pool.maxThreadCount() && !m_waiting.isEmpty()) {
-        const Request request = m_waiting.dequeue();
-        if (!request.target)
+    // receiver is seen on the thread that owns it. The newest first: what
+    // was asked last is what the user looks at now.
+    while (m_running < m_pool.maxThreadCount() && !m_order.empty()) {
+        const auto entry = std::move(m_order.back());
+        m_order.pop_back();
+        const std::shared_ptr<Request> request = entry.second;
+        if (entry.first != request->turn)
+            continue;
+        drop(*request);
+        if (!request->target)
             continue;
         ++m_running;
         m_pool.start(QRunnable::create([this, request] {
             Verdict verdict = Missing;
             QImage image;
-            if (request.checkOnly) {
-                verdict = check(request.file);
-            } else if (!PictureTransfers::isWriting(request.file)) {
+            if (request->checkOnly) {
+                verdict = check(request->file);
+            } else if (!PictureTransfers::isWriting(request->file)) {
                 // A file still being written is left alone; its transfer's
                 // end brings it back to whoever waits for it.
                 m_decodesBegun.fetchAndAddOrdered(1);
-                image = request.bad == DropBadFile ? readCached(request.file, request.shownAt, request.mode, &verdict)
-                                                   : read(request.file, request.shownAt, request.mode, &verdict);
+                image = request->bad == DropBadFile
+                    ? readCached(request->file, request->shownAt, request->mode, &verdict)
+                    : read(request->file, request->shownAt, request->mode, &verdict);
             }
             QMetaObject::invokeMethod(
-                this, [this, request, image, verdict] { finished(request, image, verdict); }, Qt::QueuedConnection);
+                this, [this, request, image, verdict] { finished(*request, image, verdict); },
+                Qt::QueuedConnection);
         }));
     }
-    if (m_waiting.size() < m_sweepAt / 2)
-        m_sweepAt = qMax(kMaxQueued, m_sweepAt / 2);
 }
 
 void PictureLoader::finished(const Request &request, const QImage &image, Verdict verdict)
 {
     --m_running;
     // Answers come back through the loader, which lives on the GUI thread
-    // for the whole run: the receiver is checked there, never across threads.
-    if (request.target)
-        request.done(request.id, image, verdict);
+    // for the whole run: the receiver is checked there, never across
+    // threads, and again before each answer (one may delete it).
+    for (const auto &answer : request.answers) {
+        if (request.target)
+            answer.second(answer.first, image, verdict);
+    }
     pump();
 }

@@ -3,25 +3,34 @@
 #include <QAtomicInt>
 #include <QByteArray>
 #include <QImage>
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
-#include <QQueue>
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
+#include <QVector>
 
+#include <deque>
 #include <functional>
+#include <memory>
+#include <utility>
 
 // Reads pictures that came from outside (pages, replies, media tags) with
 // bounds: only the formats such pictures come in are read (PNG, JPEG, GIF,
 // WebP, BMP, ICO, CUR; never SVG), and what a decode would allocate and how
 // long it would take are read from the picture's own bytes first
 // (PictureFacts): a picture above a bound is refused before a pixel is
-// decoded. What is decoded is checked again and scaled down to the size it
-// is shown at before it is handed on. read() works on the calling thread
-// (for code already on a worker thread); load() decodes on a small pool
-// and hands the result back on the GUI thread. Pictures of our own
-// resources (":/") do not need it. A cache file that a transfer is still
+// decoded. What passes is decoded and scaled down to the size it is shown
+// at in a decoder process (PictureDecoder), which the system bounds in
+// memory and the loader in time: a decode that dies there or takes too long
+// is a refused picture. What comes back is checked again before it is
+// handed on. read() works on the calling thread, waiting for the decoder
+// (for code already on a worker thread, never the GUI thread); load()
+// decodes on a small pool and hands the result back on the GUI thread, the
+// newest request first. Pictures of our own resources (":/") decode in
+// process. A cache file that a transfer is still
 // writing (PictureTransfers) is neither read nor removed by readCached()
 // and load(): it answers Missing.
 class PictureLoader : public QObject
@@ -43,9 +52,11 @@ public:
     // A JPEG's scans: each is a pass over the whole picture. A real
     // progressive JPEG has about ten.
     static constexpr int kMaxScans = 32;
-    // Requests waiting for a decode: past this many, and again past twice
-    // as many as were left, those whose receiver is gone are swept out, so
-    // that what waits stays in step with the receivers still there.
+    // Requests waiting for a decode: past this many entries, and again past
+    // twice as many as were left, those whose receiver is gone and the
+    // places a request asked again left are swept out, so that the queue
+    // holds no more than one entry for each receiver and picture still
+    // wanted (and twice that between sweeps).
     static constexpr int kMaxQueued = 256;
 
     using Done = std::function<void(int id, const QImage &image, Verdict verdict)>;
@@ -83,32 +94,49 @@ public:
     // Decodes begun since the start (tests, to see what was spared).
     int decodesBegun() const { return m_decodesBegun.loadAcquire(); }
     // Requests waiting for their turn.
-    int waiting() const { return m_waiting.size(); }
+    int waiting() const { return m_waitingCount; }
+    // Entries of the queue, passed-over ones included (tests, to see it
+    // bounded).
+    int queued() const { return int(m_order.size()); }
     // Decodes under way on the pool.
     int decodesRunning() const { return m_pool.activeThreadCount(); }
 
 private:
+    // One decode, and the requests of one receiver for one picture it
+    // answers (oldest first).
     struct Request
     {
-        int id = 0;
+        QString key;
         QString file;
         QSize shownAt;
         Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
         QPointer<QObject> target;
-        Done done;
         BadFile bad = KeepBadFile;
         bool checkOnly = false;
+        QVector<QPair<int, Done>> answers;
+        // Its place in the queue: an entry of an older turn is passed over.
+        quint64 turn = 0;
     };
 
     PictureLoader();
-    // Hands waiting requests to the pool while a thread is free. GUI thread.
+    // Hands waiting requests to the pool while a thread is free, newest
+    // first. GUI thread.
     void pump();
     void schedulePump();
-    int enqueue(Request request);
+    int enqueue(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver, Done done,
+                BadFile bad, bool checkOnly);
+    void sweep();
+    // Request leaves the queue (taken or passed over).
+    void drop(const Request &request);
     void finished(const Request &request, const QImage &image, Verdict verdict);
 
     QThreadPool m_pool;
-    QQueue<Request> m_waiting;
+    // Turns of the requests waiting, the newest last; a request asked
+    // again moves to the end and its older entry is passed over.
+    std::deque<std::pair<quint64, std::shared_ptr<Request>>> m_order;
+    QHash<QString, std::shared_ptr<Request>> m_pending;
+    quint64 m_turns = 0;
+    int m_waitingCount = 0;
     int m_running = 0;
     int m_sweepAt = kMaxQueued;
     bool m_pumpScheduled = false;

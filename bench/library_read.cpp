@@ -18,6 +18,7 @@
 #include "app/CryptoConstants.h"
 #include "app/StoragePath.h"
 #include "app/UrlCrypto.h"
+#include "bench/BenchMachine.h"
 #include "store/Database.h"
 #include "store/LibraryData.h"
 #include "store/LibraryRowReader.h"
@@ -72,33 +73,6 @@ long minorFaults()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
-}
-
-// "AMD EPYC, 8 cores"
-QString processorText()
-{
-    QFile info(QStringLiteral("/proc/cpuinfo"));
-    QString model = QStringLiteral("unknown processor");
-    // Reported with a size of 0: read whole, not line by line to atEnd().
-    if (info.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : info.readAll().split('\n')) {
-            if (line.startsWith("model name")) {
-                model = QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
-                break;
-            }
-        }
-    }
-    return model + QStringLiteral(", %1 cores").arg(QThread::idealThreadCount());
-}
-
-// The load averages over 1, 5 and 15 minutes.
-QString loadText()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    if (!load.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    const QList<QByteArray> fields = load.readAll().split(' ');
-    return fields.size() >= 3 ? QString::fromLatin1(fields.mid(0, 3).join(' ')) : QStringLiteral("unknown");
 }
 
 // In the child: the first read of the store the parent made, on a thread of
@@ -243,7 +217,7 @@ int main(int argc, char **argv)
         return 2;
     }
     fillStore(rows);
-    const QString loadBefore = loadText();
+    const QString loadBefore = BenchMachine::loadText();
 
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<qint64> ours;
@@ -268,7 +242,7 @@ int main(int argc, char **argv)
     const qint64 oursMedian = median(ours);
     const qint64 shellMedian = median(shell);
     const double ratio = median(ratios);
-    out << "machine: " << processorText() << "; load average " << loadBefore << " before, " << loadText()
+    out << "machine: " << BenchMachine::processorText() << "; load average " << loadBefore << " before, " << BenchMachine::loadText()
         << " after\n"
         << "rows: " << rows << " (CPU time, median of " << kRuns << " fresh processes each)\n"
         << "LibraryData: " << oursMedian / 1e6 << " ms (" << *std::min_element(ours.begin(), ours.end()) / 1e6

@@ -22,4 +22,10 @@ QString debugModeRoot() __attribute__((weak));
 // Another update helper than the program's own; empty for its own.
 QString updateHelperPath() __attribute__((weak));
 
+// Another picture decoder program than the program's own; empty for its
+// own. The time after which an idle decoder process ends; 0 for the
+// program's own.
+QString pictureDecoderPath() __attribute__((weak));
+int pictureDecoderIdleMs() __attribute__((weak));
+
 } // namespace TestHooks

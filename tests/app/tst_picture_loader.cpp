@@ -1,6 +1,8 @@
 #include "app/PictureLoader.h"
 #include "app/PictureTransfers.h"
 #include "tests/support/PictureBomb.h"
+#include "tests/support/ProcessMemory.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/TimerTurns.h"
 
 #include <QApplication>
@@ -8,26 +10,21 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <ctime>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
 
-QByteArray encoded(const QSize &size, const char *format, const QColor &colour = Qt::darkCyan)
+qint64 threadCpuMs()
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using TestPictures::encoded;
+using TestPictures::writeAll;
 
 } // namespace
 
@@ -47,10 +44,12 @@ private slots:
     void cachedFileRefusedIsRemoved();
     void loadAnswersOnTheGuiThreadById();
     void loadForAGoneReceiverAnswersNothing();
-    void moreRequestsThanTheQueueHolds();
+    void queueStaysBounded();
+    void newestRequestIsServedFirst();
     void fileBeingWrittenIsLeftAlone_data();
     void fileBeingWrittenIsLeftAlone();
     void transferEndedBeforeItsIdWasKnown();
+    void exceptionIsARefusedPicture();
     void exitWithRequestsPending_data();
     void exitWithRequestsPending();
 
@@ -243,11 +242,14 @@ void TestPictureLoader::hostilePictures()
     const QString path = write(QStringLiteral("hostile.png"), bytes);
     QVERIFY(!path.isEmpty());
 
-    // The largest answer allowed takes 4096 x 4096 pixels of four bytes
-    // and a copy: a decode of any refused one takes 400 MiB or more.
-    const qint64 peakBefore = PictureBomb::peakResidentKb();
-    QElapsedTimer clock;
-    clock.start();
+    // The decode runs in the decoder process: what this process spends on
+    // a picture is its bytes, the checks of them and the answer at the
+    // size shown, whatever the picture would take to decode. The peak is
+    // taken from what is resident now, so that a row is not measured
+    // against an earlier row's peak.
+    QVERIFY(ProcessMemory::resetPeak());
+    const qint64 before = ProcessMemory::residentKb();
+    const qint64 cpuBefore = threadCpuMs();
     PictureLoader::Verdict why = PictureLoader::Missing;
     const QImage fromFile = PictureLoader::read(path, QSize(124, 70), Qt::KeepAspectRatioByExpanding, &why);
     QCOMPARE(int(why), verdict);
@@ -257,9 +259,13 @@ void TestPictureLoader::hostilePictures()
     QCOMPARE(int(why), verdict);
     QCOMPARE(fromData.size(), size);
     QCOMPARE(int(PictureLoader::check(path)), judged);
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    const qint64 grownKb = PictureBomb::peakResidentKb() - peakBefore;
-    QVERIFY2(grownKb < 300 * 1024, qPrintable(QString::number(grownKb)));
+    // This thread's own work (reading, checking, taking the answer), not
+    // the time a loaded machine lets pass: the decoder's time is bounded
+    // where it runs.
+    const qint64 cpuMs = threadCpuMs() - cpuBefore;
+    QVERIFY2(cpuMs < 1000, qPrintable(QString::number(cpuMs)));
+    const qint64 grownKb = PictureBomb::peakResidentKb() - before;
+    QVERIFY2(grownKb < 64 * 1024, qPrintable(QString::number(grownKb)));
 
     // On the pool, as the rows ask: a refused picture answers a null image,
     // and the row keeps its placeholder.
@@ -273,7 +279,8 @@ void TestPictureLoader::hostilePictures()
                                         pooled = image;
                                         pooledVerdict = v;
                                     });
-    QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+    // The answer's arrival: well inside this bound at any load.
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
     QCOMPARE(pooledVerdict, verdict);
     QCOMPARE(pooled.size(), size);
 }
@@ -403,17 +410,20 @@ void TestPictureLoader::loadForAGoneReceiverAnswersNothing()
     QCOMPARE(calls, 0);
 }
 
-void TestPictureLoader::moreRequestsThanTheQueueHolds()
+void TestPictureLoader::queueStaysBounded()
 {
     const QString path = write(QStringLiteral("many.png"), encoded(QSize(800, 800), "PNG", Qt::darkRed));
     PictureLoader *loader = PictureLoader::instance();
+    QTRY_COMPARE(loader->waiting(), 0);
     const int begun = loader->decodesBegun();
-    // Live rows ask more than the queue holds; rows built and dropped at
-    // once (a list scrolled fast) ask as many again, in between.
-    const int asked = PictureLoader::kMaxQueued + 40;
+    // Three live rows ask for their picture again and again (a list laid
+    // out anew, scrolled back and forth); rows built and dropped at once
+    // ask as often, in between.
+    const int asked = 3000;
     QObject receivers[3];
     QHash<int, QColor> answers;
     int gone = 0;
+    int mostQueued = 0;
     for (int i = 0; i < asked; ++i) {
         const int id = loader->load(path, QSize(8, 8), Qt::KeepAspectRatio, &receivers[i % 3],
                                     [&answers](int id, const QImage &image, PictureLoader::Verdict verdict) {
@@ -425,22 +435,56 @@ void TestPictureLoader::moreRequestsThanTheQueueHolds()
         loader->load(path, QSize(8, 8), Qt::KeepAspectRatio, dropped,
                      [&gone](int, const QImage &, PictureLoader::Verdict) { ++gone; });
         delete dropped;
+        mostQueued = qMax(mostQueued, loader->queued());
     }
+    // What waits is one entry for each live row and picture, and what the
+    // sweeps have yet to pass over: never the thousands asked.
+    QVERIFY2(mostQueued <= 2 * PictureLoader::kMaxQueued, qPrintable(QString::number(mostQueued)));
     // A row that goes while its requests still wait: they cost nothing.
     auto *later = new QObject;
     for (int i = 0; i < 20; ++i) {
         loader->load(path, QSize(8, 8), Qt::KeepAspectRatio, later,
                      [&gone](int, const QImage &, PictureLoader::Verdict) { ++gone; });
     }
-    QTRY_VERIFY(!answers.isEmpty());
     delete later;
-    // Every live request gets its picture, at once or after a wait.
+    // Every live request gets its picture; the requests of one row for one
+    // picture share a decode.
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), asked, 60000);
     for (const QColor &colour : qAsConst(answers))
         QCOMPARE(colour, QColor(Qt::darkRed));
     QCOMPARE(gone, 0);
-    QCOMPARE(loader->decodesBegun() - begun, asked);
+    QCOMPARE(loader->decodesBegun() - begun, 3);
     QCOMPARE(loader->waiting(), 0);
+    QCOMPARE(loader->queued(), 0);
+}
+
+void TestPictureLoader::newestRequestIsServedFirst()
+{
+    // A list asks for many pictures, then a row scrolled into view asks
+    // for its own: that one does not wait behind the rest.
+    PictureLoader *loader = PictureLoader::instance();
+    QTRY_COMPARE(loader->waiting(), 0);
+    const QString filler = write(QStringLiteral("filler.png"), encoded(QSize(1500, 1500), "PNG", Qt::gray));
+    const QString shown = write(QStringLiteral("shown.png"), encoded(QSize(600, 600), "PNG", Qt::darkYellow));
+    QObject list;
+    QObject row;
+    QList<int> order;
+    int firstId = -1;
+    for (int i = 0; i < 40; ++i) {
+        // Each a picture of its own size: no two share a decode.
+        const int id = loader->load(filler, QSize(8 + i, 8 + i), Qt::KeepAspectRatio, &list,
+                                    [&order](int id, const QImage &, PictureLoader::Verdict) { order << id; });
+        if (firstId < 0)
+            firstId = id;
+    }
+    const int rowId = loader->load(shown, QSize(8, 8), Qt::KeepAspectRatio, &row,
+                                   [&order](int id, const QImage &, PictureLoader::Verdict) { order << id; });
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 41, 60000);
+    // Two decodes run at a time, and the row's is among the first two
+    // begun; the other may answer a few before it (while the row's
+    // process starts). The first asked is among the last begun.
+    QVERIFY2(order.indexOf(rowId) < 10, qPrintable(QString::number(order.indexOf(rowId))));
+    QVERIFY2(order.indexOf(firstId) >= 30, qPrintable(QString::number(order.indexOf(firstId))));
 }
 
 void TestPictureLoader::fileBeingWrittenIsLeftAlone_data()
@@ -521,8 +565,9 @@ int runExitChild(const QString &mode, const QString &path)
         char *argv[] = {name, nullptr};
         QCoreApplication app(argc, argv);
         QObject receiver;
+        // Each at a size of its own: no two share a decode.
         for (int i = 0; i < 40; ++i) {
-            PictureLoader::instance()->load(path, QSize(16, 16), Qt::KeepAspectRatio, &receiver,
+            PictureLoader::instance()->load(path, QSize(16 + i, 16 + i), Qt::KeepAspectRatio, &receiver,
                                             [&answered](int, const QImage &, PictureLoader::Verdict) {
                                                 if (++answered == 1)
                                                     QCoreApplication::quit();
@@ -540,7 +585,61 @@ int runExitChild(const QString &mode, const QString &path)
     return 0;
 }
 
+// The child: reads a picture file on the pool with too little address
+// space left for its bytes, and says what the loader answered.
+int runTightChild(const QString &path)
+{
+    int argc = 1;
+    char name[] = "tst_picture_loader";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QObject receiver;
+    int answered = -1;
+    // Room for the pool's thread, not for the file's 30 MB.
+    qint64 usedKb = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmSize:"))
+                usedKb = line.mid(7).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    const rlim_t bound = rlim_t(usedKb + 20 * 1024) * 1024;
+    const struct rlimit limit = {bound, bound};
+    if (usedKb <= 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        return 2;
+    PictureLoader::instance()->load(path, QSize(16, 16), Qt::KeepAspectRatio, &receiver,
+                                    [&answered](int, const QImage &, PictureLoader::Verdict verdict) {
+                                        answered = verdict;
+                                        QCoreApplication::quit();
+                                    });
+    app.exec();
+    printf("verdict=%d\n", answered);
+    fflush(stdout);
+    return 0;
+}
+
 } // namespace
+
+void TestPictureLoader::exceptionIsARefusedPicture()
+{
+    // Memory runs out for a picture's bytes on a pool thread: the picture
+    // is refused, and the program goes on.
+    QByteArray bytes = encoded(QSize(64, 64), "PNG");
+    bytes.append(QByteArray(30 * 1024 * 1024 - bytes.size(), '\0'));
+    const QString path = write(QStringLiteral("tight.png"), bytes);
+    QVERIFY(!path.isEmpty());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--tight-child"), path});
+    QVERIFY(child.waitForStarted());
+    QVERIFY2(child.waitForFinished(60000), "the program did not end");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString out = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
+    QCOMPARE(out, QStringLiteral("verdict=%1").arg(int(PictureLoader::TooLarge)));
+    QFile::remove(path);
+}
 
 void TestPictureLoader::exitWithRequestsPending_data()
 {
@@ -569,6 +668,8 @@ void TestPictureLoader::exitWithRequestsPending()
 
 int main(int argc, char **argv)
 {
+    if (argc > 2 && qstrcmp(argv[1], "--tight-child") == 0)
+        return runTightChild(QString::fromLocal8Bit(argv[2]));
     if (argc > 3 && qstrcmp(argv[1], "--exit-child") == 0)
         return runExitChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QApplication app(argc, argv);

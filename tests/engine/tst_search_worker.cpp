@@ -477,36 +477,43 @@ void TestSearchWorker::answersReachTheirReceiverById()
 
 void TestSearchWorker::fileAnotherTransferWritesIsLeftAlone()
 {
-    // Another transfer has written the head of the picture so far (half a
-    // JPEG decodes, its lower half grey); the picture is held back until
-    // that one has ended.
+    // Another transfer is writing the cache file, and has written the head
+    // of the picture so far (half a JPEG decodes, its lower half grey). The
+    // worker neither reads it nor writes into it: its own transfer starts
+    // once that one has ended, and what it shows is the whole picture.
     QImage picture(200, 200, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPEG");
-    const auto release = QSharedPointer<QSemaphore>::create();
-    m_server.setHandler(QStringLiteral("/written.png"), [release, jpeg](const TestServer::Request &) {
-        release->tryAcquire(1, 10000);
-        return TestServer::Route::text(jpeg, "image/jpeg");
-    });
+    const QByteArray half = jpeg.left(jpeg.size() / 2);
     const QString url = m_server.url(QStringLiteral("/written.png"));
     const QString cache = StoragePath::snapshotPath(url);
-    QFile half(cache);
-    QVERIFY(half.open(QIODevice::WriteOnly));
-    half.write(jpeg.left(jpeg.size() / 2));
-    half.close();
-    const int other = PictureTransfers::starting(cache);
-    PictureTransfers::started(other, 900100);
+    QFile head(cache);
+    QVERIFY(head.open(QIODevice::WriteOnly));
+    head.write(half);
+    head.close();
+    // The other transfer, held open until the test lets it end.
+    const auto release = QSharedPointer<QSemaphore>::create();
+    m_server.setHandler(QStringLiteral("/other.png"), [release, half](const TestServer::Request &) {
+        release->tryAcquire(1, 20000);
+        return TestServer::Route::text(half, "image/jpeg");
+    });
+    m_server.setRoute(QStringLiteral("/written.png"), TestServer::Route::text(jpeg, "image/jpeg"));
+    const int other = Zarovudoridera::instance()->downloadPicture(m_server.url(QStringLiteral("/other.png")), cache);
+    QVERIFY(other >= 0);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/other.png"), 1, 10000));
+    QVERIFY(PictureTransfers::isWriting(cache));
 
     QueuedSpy images(s(), &Search::sUpdateImage);
     const int id = s()->requestImage(url);
-    // Not read: asked of the site, once the other transfer has ended.
-    QVERIFY(m_server.waitForRequests(QStringLiteral("/written.png"), 1, 10000));
+    // While the other transfer runs, the site is not asked and nothing is
+    // shown.
+    QVERIFY(!m_server.waitForRequests(QStringLiteral("/written.png"), 1, 1000));
     QCOMPARE(images.size(), 0);
-    PictureTransfers::ended(900100);
     release->release();
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/written.png"), 1, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(images.size(), 1, 10000);
     QCOMPARE(images.first().at(0).toInt(), id);
     const QImage shown = images.first().at(1).value<QImage>();

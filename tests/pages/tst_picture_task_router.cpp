@@ -42,7 +42,7 @@ private slots:
     void bothListsShareOneSiteIcon();
     void rowGoneBeforeItsPictureHearsNothing();
     void iconAndThumbnailOfOneAddressBothShow();
-    void fullDecodeQueueIsNoBrokenPicture();
+    void rowDoesNotWaitBehindAFullDecodeQueue();
 
 private:
     TestServer m_server;
@@ -157,10 +157,11 @@ void TestPictureTaskRouter::iconAndThumbnailOfOneAddressBothShow()
     delete downloading;
 }
 
-void TestPictureTaskRouter::fullDecodeQueueIsNoBrokenPicture()
+void TestPictureTaskRouter::rowDoesNotWaitBehindAFullDecodeQueue()
 {
-    // Other lists keep the loader's queue full when the row asks: its
-    // cached picture is neither removed nor fetched again, and shows.
+    // Other lists have filled the loader's queue when a row comes into
+    // view: its cached picture shows before theirs (newest first), and is
+    // neither removed nor fetched again.
     const QString url = m_server.url(QStringLiteral("/busy.png"));
     m_server.setRoute(QStringLiteral("/busy.png"), TestServer::Route::text(pngOf(Qt::red, QSize(64, 36)), "image/png"));
     QVERIFY(writeFile(StoragePath::snapshotPath(url), pngOf(Qt::cyan, QSize(64, 36))));
@@ -170,7 +171,8 @@ void TestPictureTaskRouter::fullDecodeQueueIsNoBrokenPicture()
     int answered = 0;
     const int asked = PictureLoader::kMaxQueued + 20;
     for (int i = 0; i < asked; ++i) {
-        PictureLoader::instance()->load(filler, QSize(8, 8), Qt::KeepAspectRatio, &others,
+        // Each at a size of its own: no two share a decode.
+        PictureLoader::instance()->load(filler, QSize(8 + i, 8 + i), Qt::KeepAspectRatio, &others,
                                         [&](int, const QImage &, PictureLoader::Verdict) { ++answered; });
     }
     auto *row = new DownloadedOperateWd(40, nullptr, &m_page);
@@ -178,6 +180,7 @@ void TestPictureTaskRouter::fullDecodeQueueIsNoBrokenPicture()
     QTRY_COMPARE_WITH_TIMEOUT(
         row->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35),
         QColor(Qt::cyan), 60000);
+    QVERIFY2(answered < asked / 2, qPrintable(QStringLiteral("%1 of %2 answered first").arg(answered).arg(asked)));
     QTRY_COMPARE_WITH_TIMEOUT(answered, asked, 60000);
     QCOMPARE(m_server.requestCount(QStringLiteral("/busy.png")), 0);
     QVERIFY(QFile::exists(StoragePath::snapshotPath(url)));

@@ -12,7 +12,10 @@
 
 #include <algorithm>
 
+#include <cstring>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -51,6 +54,43 @@ QVector<QPair<quintptr, quintptr>> hugePageAdvisedRanges()
         }
     }
     return ranges;
+}
+
+// Whether the system gives huge pages where they are asked for now: a
+// probe of one, advised and touched.
+bool systemGivesHugePages()
+{
+    const std::size_t hugePage = std::size_t(2) << 20;
+    void *area = mmap(nullptr, 2 * hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED)
+        return false;
+    const quintptr start = (reinterpret_cast<quintptr>(area) + hugePage - 1) & ~quintptr(hugePage - 1);
+    bool given = false;
+    if (madvise(reinterpret_cast<void *>(start), hugePage, MADV_HUGEPAGE) == 0) {
+        std::memset(reinterpret_cast<void *>(start), 1, hugePage);
+        QFile smaps(QStringLiteral("/proc/self/smaps"));
+        if (smaps.open(QIODevice::ReadOnly)) {
+            bool inProbe = false;
+            for (const QByteArray &line : smaps.readAll().split('\n')) {
+                const int dash = line.indexOf('-');
+                bool read = false;
+                const quintptr from = dash > 0 ? line.left(dash).toULongLong(&read, 16) : 0;
+                if (read && line.indexOf(' ') > dash)
+                    inProbe = from == start;
+                else if (inProbe && line.startsWith("AnonHugePages:"))
+                    given = line.mid(14).trimmed().split(' ').value(0).toLongLong() > 0;
+            }
+        }
+    }
+    munmap(area, 2 * hugePage);
+    return given;
+}
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 const QString kSignedUrl = QStringLiteral("https://media.example/b.mp4?token=SIGNED-SECRET");
@@ -391,8 +431,9 @@ void TestLibraryReader::addressesOfManyRows()
 
 // Most of a long read's records land on heap pages touched for the first
 // time, a fault each at 4 KB; the reader has the heap it fills advised for
-// huge pages. Whether the system then gives them is its own affair; the
-// advice is what is checked.
+// huge pages, a fault each at 2 MB. Whether the system then gives them is
+// its own affair: where it gives them, the read takes fewer faults than the
+// pages its records lie on; where not, the records lie in advised memory.
 void TestLibraryReader::recordsOfALongReadInHugePages()
 {
 #if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
@@ -416,16 +457,20 @@ void TestLibraryReader::recordsOfALongReadInHugePages()
 
     // On a thread of its own, as the program reads: a thread's blocks come
     // from a heap of its own.
+    const long faultsBefore = minorFaults();
     const QVector<LibraryItemPtr> items =
         loadThroughLibraryData(LibraryRowReader::selection() + QStringLiteral("AND lib.locationId = %1").arg(location));
+    const long faults = minorFaults() - faultsBefore;
     const QVector<QPair<quintptr, quintptr>> advised = hugePageAdvisedRanges();
     QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE locationId = ?"), {location}));
     QCOMPARE(items.size(), rows);
 
     int inAdvised = 0;
+    QSet<quintptr> smallPages;
     for (const LibraryItemPtr &item : items) {
         const auto record = reinterpret_cast<quintptr>(item.data());
         const auto title = reinterpret_cast<quintptr>(item->title.constData());
+        smallPages << record / 4096 << title / 4096;
         const auto holds = [](const QPair<quintptr, quintptr> &range, quintptr at) {
             return at >= range.first && at < range.second;
         };
@@ -437,6 +482,12 @@ void TestLibraryReader::recordsOfALongReadInHugePages()
     // next 2 MB boundary fill small pages, and some blocks reuse space freed
     // earlier in the heap.
     QVERIFY2(inAdvised >= rows / 2, qPrintable(QStringLiteral("%1 of %2 records").arg(inAdvised).arg(rows)));
+    // The whole read (the store's pages, the thread, the records) took
+    // fewer faults than the records' pages alone would at 4 KB.
+    if (systemGivesHugePages()) {
+        QVERIFY2(faults < smallPages.size(),
+                 qPrintable(QStringLiteral("%1 faults, records on %2 pages").arg(faults).arg(smallPages.size())));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLibraryReader)

@@ -39,6 +39,11 @@ QString testHelperPath()
     return QDir::cleanPath(binDir() + QStringLiteral("/../tests/bin/velkora-update-helper-testkey"));
 }
 
+QString faultyPictureDecoderPath()
+{
+    return QDir::cleanPath(binDir() + QStringLiteral("/../tests/bin/velkora-picture-decoder-faults"));
+}
+
 bool copyProgramTo(const QString &dir, bool withBundle, bool withConfigJson)
 {
     QDir().mkpath(dir);

@@ -20,6 +20,9 @@ QString shippedProgramPath();
 QString programPath();
 // The tests' build of the update helper, in the tests' own folder.
 QString testHelperPath();
+// The tests' build of the picture decoder, which misbehaves on request
+// (VELKORA_TEST_DECODER_FAULTS), in the tests' own folder.
+QString faultyPictureDecoderPath();
 
 // Why no helper can be elevated here (empty when one can): the tests do
 // not run as root, so they cannot lay one out that root alone can change

@@ -2,6 +2,7 @@
 // through the classes' ...ForTest functions, which exist in the tests'
 // builds only.
 #include "app/GlobalApplication.h"
+#include "app/PictureDecoder.h"
 #include "platform/os/ElevatedLaunch.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TestHooks.h"
@@ -13,6 +14,8 @@ namespace {
 QString g_singleInstanceRoot;
 QString g_debugModeRoot;
 QString g_updateHelperPath;
+QString g_pictureDecoderPath;
+int g_pictureDecoderIdleMs = 0;
 
 } // namespace
 
@@ -44,4 +47,26 @@ void ElevatedLaunch::setHelperPathForTest(const QString &path)
 void GlobalApplication::setDebugRootForTest(const QString &root)
 {
     g_debugModeRoot = root.isEmpty() ? QString() : QDir::cleanPath(root);
+}
+
+QString TestHooks::pictureDecoderPath()
+{
+    return g_pictureDecoderPath;
+}
+
+int TestHooks::pictureDecoderIdleMs()
+{
+    return g_pictureDecoderIdleMs;
+}
+
+void PictureDecoder::setProgramForTest(const QString &path)
+{
+    g_pictureDecoderPath = path;
+    // The processes running are of the other program.
+    endProcesses();
+}
+
+void PictureDecoder::setIdleMsForTest(int ms)
+{
+    g_pictureDecoderIdleMs = ms;
 }

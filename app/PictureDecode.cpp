@@ -1,0 +1,57 @@
+#include "app/PictureDecode.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+QImage PictureDecode::run(const QByteArray &bytes, const Ask &ask, PictureDecoderWire::Status *status)
+{
+    *status = PictureDecoderWire::NotAPicture;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, ask.format);
+    reader.setAutoDetectImageFormat(false);
+    if (!ask.readSize.isEmpty())
+        reader.setScaledSize(ask.readSize);
+    QImage image = reader.read();
+    if (image.isNull())
+        return QImage();
+    // What the decoder made, against the bound and against what the bytes
+    // said: a picture larger than either goes no further.
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (qMax(image.width(), image.height()) > ask.maxSide || pixels > ask.maxPixels) {
+        *status = PictureDecoderWire::TooLarge;
+        return QImage();
+    }
+    image = fitted(image, ask.shownAt, ask.mode);
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() != format)
+        image = image.convertToFormat(format);
+    if (image.isNull())
+        return QImage();
+    *status = PictureDecoderWire::Decoded;
+    return image;
+}
+
+QImage PictureDecode::fitted(const QImage &image, const QSize &shownAt, Qt::AspectRatioMode mode)
+{
+    if (shownAt.isEmpty())
+        return image;
+    const QSize wanted = image.size().scaled(shownAt, mode).expandedTo(QSize(1, 1));
+    if (wanted.width() >= image.width() && wanted.height() >= image.height())
+        return image;
+    return image.scaled(wanted.boundedTo(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool PictureDecode::fitsShown(const QSize &size, const QSize &shownAt, Qt::AspectRatioMode mode)
+{
+    if (shownAt.isEmpty())
+        return true;
+    // One pixel of room for the rounding of the other side.
+    const bool widthFits = size.width() <= shownAt.width() + 1;
+    const bool heightFits = size.height() <= shownAt.height() + 1;
+    if (mode == Qt::KeepAspectRatioByExpanding)
+        return widthFits || heightFits;
+    return widthFits && heightFits;
+}

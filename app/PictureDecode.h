@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/PictureDecoderWire.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+// The decode of a picture whose bytes have passed their checks, and its
+// scaling to the size it is shown at. It runs in the picture decoder
+// process for every picture from outside, and in the program itself for
+// its own resources only.
+class PictureDecode
+{
+public:
+    struct Ask
+    {
+        QByteArray format;
+        // Scaled while decoding (JPEG); empty for none.
+        QSize readSize;
+        QSize shownAt;
+        Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+        // What the decoded picture may measure before it is scaled.
+        int maxSide = 0;
+        qint64 maxPixels = 0;
+    };
+
+    // The picture scaled to ask.shownAt, in one of the two formats the
+    // answer carries (see PictureDecoderWire::AnswerHead); null with
+    // *status saying why.
+    static QImage run(const QByteArray &bytes, const Ask &ask, PictureDecoderWire::Status *status);
+
+    // Scaled down (never up) so that it covers shownAt (fill) or fits
+    // inside it: what goes to the GUI thread is no larger than what is shown.
+    static QImage fitted(const QImage &image, const QSize &shownAt, Qt::AspectRatioMode mode);
+    // Whether size is no larger than what fitted() makes for shownAt: a
+    // side that covers it, and the other no longer than that asks.
+    static bool fitsShown(const QSize &size, const QSize &shownAt, Qt::AspectRatioMode mode);
+};

@@ -1,0 +1,553 @@
+#include "app/PictureDecoder.h"
+
+#include "app/PictureDecoderWire.h"
+#include "platform/os/TestHooks.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using namespace PictureDecoderWire;
+using Clock = std::chrono::steady_clock;
+
+struct Process
+{
+    pid_t pid = -1;
+    int socket = -1;
+    Clock::time_point idleSince;
+    // Ended by the decoder itself (quit, a test), not by its picture.
+    std::atomic<bool> endedByUs{false};
+    // It said it takes requests.
+    bool ready = false;
+};
+
+QString programPath()
+{
+    if (TestHooks::pictureDecoderPath) {
+        const QString path = TestHooks::pictureDecoderPath();
+        if (!path.isEmpty())
+            return path;
+    }
+    // Beside the program, by absolute path: never found through the
+    // working folder or PATH.
+    const QString folder = QCoreApplication::instance()
+        ? QCoreApplication::applicationDirPath()
+        : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return folder + QStringLiteral("/velkora-picture-decoder");
+}
+
+std::chrono::milliseconds idleTime()
+{
+    if (TestHooks::pictureDecoderIdleMs) {
+        const int ms = TestHooks::pictureDecoderIdleMs();
+        if (ms > 0)
+            return std::chrono::milliseconds(ms);
+    }
+    return std::chrono::milliseconds(PictureDecoder::kIdleMs);
+}
+
+// Ended and reaped: a process of ours is never left a zombie.
+void end(Process *process)
+{
+    ::kill(process->pid, SIGKILL);
+    ::close(process->socket);
+    while (::waitpid(process->pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    delete process;
+}
+
+// What the kernel counts for the process: processor time, and time spent
+// waiting for a processor (which a busy machine stretches and a hung
+// decoder does not), both in milliseconds.
+struct Usage
+{
+    qint64 cpuMs = 0;
+    qint64 queuedMs = 0;
+};
+
+Usage usageOf(pid_t pid)
+{
+    Usage usage;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const QByteArray line = stat.read(1024);
+        // The name may hold spaces and parentheses: fields follow the last ')'.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        // utime and stime: the 14th and 15th fields, 12th and 13th after the name.
+        if (fields.size() > 12) {
+            static const long ticks = ::sysconf(_SC_CLK_TCK);
+            usage.cpuMs = (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / qMax(1L, ticks);
+        }
+    }
+    QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (schedstat.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const QList<QByteArray> fields = schedstat.read(256).trimmed().split(' ');
+        if (fields.size() > 1)
+            usage.queuedMs = fields.at(1).toLongLong() / 1000000;
+    }
+    return usage;
+}
+
+class Decoders
+{
+public:
+    static Decoders &the()
+    {
+        // Never destroyed: a pool thread may still ask while statics go.
+        static Decoders *decoders = new Decoders;
+        return *decoders;
+    }
+
+    // A process for one request, started when none is free; null when the
+    // decoder is closed or cannot start.
+    Process *take()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            if (m_closed)
+                return nullptr;
+            if (!m_idle.isEmpty()) {
+                Process *process = m_idle.takeLast();
+                // One that died while idle (killed from outside) is replaced.
+                if (::waitpid(process->pid, nullptr, WNOHANG) == 0) {
+                    m_busy.append(process);
+                    return process;
+                }
+                process->pid = -1;
+                ::close(process->socket);
+                delete process;
+                --m_count;
+                continue;
+            }
+            if (m_count < PictureDecoder::kProcesses) {
+                if (!m_shutdownAtQuit) {
+                    // The processes end with the application, before the
+                    // pool threads that wait on them are waited for.
+                    m_shutdownAtQuit = true;
+                    qAddPostRoutine(PictureDecoder::shutdown);
+                }
+                ++m_count;
+                auto ticket = std::make_shared<Ticket>();
+                m_tickets.append(ticket);
+                startManager();
+                m_managerWake.notify_all();
+                m_changed.wait(lock, [&] { return ticket->done; });
+                if (!ticket->process) {
+                    --m_count;
+                    m_changed.notify_all();
+                    return nullptr;
+                }
+                m_busy.append(ticket->process);
+                return ticket->process;
+            }
+            m_changed.wait(lock);
+        }
+    }
+
+    // Back after a request: kept for the next one when it answered as
+    // asked, ended otherwise.
+    void give(Process *process, bool healthy)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_busy.removeOne(process);
+        if (healthy && !m_closed && !process->endedByUs) {
+            process->idleSince = Clock::now();
+            m_idle.append(process);
+            m_managerWake.notify_all();
+        } else {
+            --m_count;
+            lock.unlock();
+            end(process);
+            lock.lock();
+        }
+        m_changed.notify_all();
+    }
+
+    void endAll(bool final)
+    {
+        QList<Process *> idle;
+        std::thread manager;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (final)
+                m_closed = true;
+            idle.swap(m_idle);
+            m_count -= idle.size();
+            // Those under way answer as their process ends.
+            for (Process *process : qAsConst(m_busy)) {
+                process->endedByUs = true;
+                ::kill(process->pid, SIGKILL);
+            }
+            if (final) {
+                m_stopping = true;
+                manager.swap(m_manager);
+            }
+            m_managerWake.notify_all();
+            m_changed.notify_all();
+        }
+        for (Process *process : qAsConst(idle))
+            end(process);
+        if (manager.joinable())
+            manager.join();
+    }
+
+    QList<qint64> pids()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        QList<qint64> all;
+        for (Process *process : qAsConst(m_idle))
+            all << process->pid;
+        for (Process *process : qAsConst(m_busy))
+            all << process->pid;
+        return all;
+    }
+
+    int started()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_started;
+    }
+
+private:
+    struct Ticket
+    {
+        Process *process = nullptr;
+        bool done = false;
+    };
+
+    // Under m_mutex.
+    void startManager()
+    {
+        if (!m_manager.joinable() && !m_stopping)
+            m_manager = std::thread([this] { manage(); });
+    }
+
+    // Starts processes as requests ask and ends those idle too long.
+    void manage()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stopping) {
+            while (!m_tickets.isEmpty()) {
+                const std::shared_ptr<Ticket> ticket = m_tickets.takeFirst();
+                lock.unlock();
+                Process *process = spawn();
+                lock.lock();
+                if (process)
+                    ++m_started;
+                ticket->process = process;
+                ticket->done = true;
+                m_changed.notify_all();
+            }
+            const auto now = Clock::now();
+            const auto idleFor = idleTime();
+            QList<Process *> expired;
+            for (int i = m_idle.size() - 1; i >= 0; --i) {
+                if (now - m_idle.at(i)->idleSince >= idleFor)
+                    expired << m_idle.takeAt(i);
+            }
+            if (!expired.isEmpty()) {
+                m_count -= expired.size();
+                m_changed.notify_all();
+                lock.unlock();
+                for (Process *process : qAsConst(expired))
+                    end(process);
+                lock.lock();
+                continue;
+            }
+            if (m_idle.isEmpty()) {
+                m_managerWake.wait(lock, [this] { return m_stopping || !m_tickets.isEmpty() || !m_idle.isEmpty(); });
+            } else {
+                auto next = m_idle.first()->idleSince;
+                for (Process *process : qAsConst(m_idle))
+                    next = std::min(next, process->idleSince);
+                m_managerWake.wait_until(lock, next + idleFor);
+            }
+        }
+        // Requests that came in as the decoder closed.
+        for (const std::shared_ptr<Ticket> &ticket : qAsConst(m_tickets))
+            ticket->done = true;
+        m_tickets.clear();
+        m_changed.notify_all();
+    }
+
+    Process *spawn()
+    {
+        const QByteArray program = QFile::encodeName(programPath());
+        const QByteArray parent = QByteArray::number(qint64(::getpid()));
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return nullptr;
+        // Room for a row picture's answer in one go.
+        const int buffer = 1024 * 1024;
+        ::setsockopt(ends[0], SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        ::setsockopt(ends[1], SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
+
+        // The socket as descriptor 0, the null device as 1 and 2, and no
+        // other descriptor of the program's.
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t none;
+        sigemptyset(&none);
+        sigset_t all;
+        sigfillset(&all);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &all);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>(parent.constData()), nullptr};
+        pid_t pid = -1;
+        const int failed = ::posix_spawn(&pid, program.constData(), &actions, &attributes, argv, environ);
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        if (failed != 0) {
+            // Once: every picture asks again.
+            static bool told = false;
+            if (!told)
+                qWarning() << "[PictureDecoder] cannot start" << programPath() << ":" << strerror(failed);
+            told = true;
+            ::close(ends[0]);
+            return nullptr;
+        }
+        ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+        auto *process = new Process;
+        process->pid = pid;
+        process->socket = ends[0];
+        return process;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::condition_variable m_managerWake;
+    QList<Process *> m_idle;
+    QList<Process *> m_busy;
+    QList<std::shared_ptr<Ticket>> m_tickets;
+    int m_count = 0;
+    int m_started = 0;
+    bool m_closed = false;
+    bool m_stopping = false;
+    bool m_shutdownAtQuit = false;
+    std::thread m_manager;
+};
+
+// One request on one process, watched: the process is ended when it takes
+// too long, and what it answers is checked before it is trusted.
+class Exchange
+{
+public:
+    enum Outcome { Done, Died, TimedOut };
+
+    explicit Exchange(Process *process) : m_process(process) { m_clock.start(); }
+
+    Outcome send(const void *from, qint64 size)
+    {
+        const auto *at = static_cast<const char *>(from);
+        while (size > 0) {
+            const ssize_t n = ::send(m_process->socket, at, size_t(size), MSG_NOSIGNAL);
+            if (n > 0) {
+                at += n;
+                size -= n;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && errno != EAGAIN)
+                return Died;
+            const Outcome waited = wait(POLLOUT);
+            if (waited != Done)
+                return waited;
+        }
+        return Done;
+    }
+
+    Outcome receive(void *into, qint64 size)
+    {
+        auto *at = static_cast<char *>(into);
+        while (size > 0) {
+            const ssize_t n = ::recv(m_process->socket, at, size_t(size), 0);
+            if (n > 0) {
+                at += n;
+                size -= n;
+                continue;
+            }
+            if (n == 0)
+                return Died;
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN)
+                return Died;
+            const Outcome waited = wait(POLLIN);
+            if (waited != Done)
+                return waited;
+        }
+        return Done;
+    }
+
+private:
+    Outcome wait(short events)
+    {
+        for (;;) {
+            pollfd watched = {m_process->socket, events, 0};
+            const int ready = ::poll(&watched, 1, 100);
+            if (ready > 0)
+                return Done;
+            if (ready < 0 && errno != EINTR)
+                return Died;
+            // Counted from the first wait that is not answered at once (most
+            // requests are, and need no look at the process's counters);
+            // the time before it counts as processor time, the most it can
+            // have been.
+            const Usage now = usageOf(m_process->pid);
+            if (!m_started) {
+                m_started = true;
+                m_start = now;
+                m_start.cpuMs -= m_clock.elapsed();
+            }
+            const qint64 cpuMs = now.cpuMs - m_start.cpuMs;
+            // Time it held no processor for want of one is not its own.
+            const qint64 ownMs = m_clock.elapsed() - (now.queuedMs - m_start.queuedMs);
+            if (cpuMs > PictureDecoder::kCpuMs || ownMs > PictureDecoder::kWaitMs)
+                return TimedOut;
+        }
+    }
+
+    Process *m_process;
+    bool m_started = false;
+    Usage m_start;
+    QElapsedTimer m_clock;
+};
+
+} // namespace
+
+QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask &ask, Result *result)
+{
+    *result = NotAPicture;
+    if (bytes.size() > int(kMaxRequestBytes) || ask.format.size() >= int(sizeof(RequestHead::format)))
+        return QImage();
+    Process *process = Decoders::the().take();
+    if (!process) {
+        *result = Unavailable;
+        return QImage();
+    }
+    RequestHead head;
+    head.bytes = quint32(bytes.size());
+    qstrncpy(head.format, ask.format.constData(), sizeof head.format);
+    head.readWidth = qMax(0, ask.readSize.width());
+    head.readHeight = qMax(0, ask.readSize.height());
+    head.shownWidth = qMax(0, ask.shownAt.width());
+    head.shownHeight = qMax(0, ask.shownAt.height());
+    head.mode = int(ask.mode);
+    head.maxSide = ask.maxSide;
+    head.maxPixels = ask.maxPixels;
+
+    Exchange exchange(process);
+    if (!process->ready) {
+        // A process that cannot set itself up (a broken install) says
+        // nothing of the picture: no cache file is removed for it.
+        quint32 ready = 0;
+        if (exchange.receive(&ready, sizeof ready) != Exchange::Done || ready != kReadyMagic) {
+            Decoders::the().give(process, false);
+            *result = Unavailable;
+            return QImage();
+        }
+        process->ready = true;
+    }
+    AnswerHead answer;
+    Exchange::Outcome outcome = exchange.send(&head, sizeof head);
+    if (outcome == Exchange::Done)
+        outcome = exchange.send(bytes.constData(), bytes.size());
+    if (outcome == Exchange::Done)
+        outcome = exchange.receive(&answer, sizeof answer);
+    QImage image;
+    bool healthy = false;
+    if (outcome == Exchange::Done) {
+        const QSize size(answer.width, answer.height);
+        const bool known = answer.magic == kAnswerMagic
+            && (answer.status == PictureDecoderWire::Decoded || answer.status == PictureDecoderWire::NotAPicture
+                || answer.status == PictureDecoderWire::TooLarge);
+        if (!known) {
+            *result = NotAPicture;
+        } else if (answer.status != PictureDecoderWire::Decoded) {
+            *result = answer.status == PictureDecoderWire::TooLarge ? TooLarge : NotAPicture;
+            healthy = answer.width == 0 && answer.height == 0 && !answer.ends;
+        } else if (answer.format != QImage::Format_RGB32 && answer.format != QImage::Format_ARGB32_Premultiplied) {
+            *result = NotAPicture;
+        } else if (size.isEmpty() || qMax(size.width(), size.height()) > ask.maxSide
+                   || qint64(size.width()) * size.height() > ask.maxPixels
+                   || !PictureDecode::fitsShown(size, ask.shownAt, ask.mode)) {
+            // More than was asked: the process is not to be trusted again.
+            *result = TooLarge;
+        } else {
+            image = QImage(size, QImage::Format(answer.format));
+            if (image.isNull()) {
+                *result = TooLarge;
+            } else {
+                outcome = exchange.receive(image.bits(), image.sizeInBytes());
+                if (outcome == Exchange::Done) {
+                    *result = Decoded;
+                    healthy = true;
+                } else {
+                    image = QImage();
+                }
+            }
+        }
+    }
+    if (outcome == Exchange::TimedOut)
+        *result = TooLarge;
+    else if (outcome == Exchange::Died)
+        *result = NotAPicture;
+    // A process ended under it by the decoder itself says nothing of the
+    // picture.
+    const bool endedByUs = !healthy && process->endedByUs;
+    Decoders::the().give(process, healthy);
+    if (endedByUs)
+        *result = Unavailable;
+    return image;
+}
+
+void PictureDecoder::shutdown()
+{
+    Decoders::the().endAll(true);
+}
+
+void PictureDecoder::endProcesses()
+{
+    Decoders::the().endAll(false);
+}
+
+QList<qint64> PictureDecoder::processIds()
+{
+    return Decoders::the().pids();
+}
+
+int PictureDecoder::processesStarted()
+{
+    return Decoders::the().started();
+}

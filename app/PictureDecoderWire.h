@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+// The frames the program and its picture decoder process exchange over
+// their socket: a request head followed by the picture's bytes, and an
+// answer head followed by the rows of the decoded picture. Both ends are
+// the same build on the same machine, so the heads travel as they lie in
+// memory.
+namespace PictureDecoderWire {
+
+constexpr std::uint32_t kRequestMagic = 0x56504451; // "VPDQ"
+constexpr std::uint32_t kAnswerMagic = 0x56504441; // "VPDA"
+// Sent once, when the process has set itself up and takes requests: a
+// process that ends before it is broken, not met a hostile picture.
+constexpr std::uint32_t kReadyMagic = 0x56504452; // "VPDR"
+
+enum Status : std::int32_t { Decoded = 0, NotAPicture = 1, TooLarge = 2 };
+
+struct RequestHead
+{
+    std::uint32_t magic = kRequestMagic;
+    std::uint32_t bytes = 0;
+    // The reader's format name, NUL-terminated: the one read from the
+    // bytes, and no other reader tried on them.
+    char format[8] = {};
+    // The size the decoder scales to while it decodes (JPEG); 0 for none.
+    std::int32_t readWidth = 0;
+    std::int32_t readHeight = 0;
+    // The size the picture is shown at (0 for none) and Qt::AspectRatioMode.
+    std::int32_t shownWidth = 0;
+    std::int32_t shownHeight = 0;
+    std::int32_t mode = 0;
+    // What the decoded picture may measure before it is scaled down: the
+    // bounds, and what the bytes said.
+    std::int32_t maxSide = 0;
+    std::int64_t maxPixels = 0;
+};
+
+struct AnswerHead
+{
+    std::uint32_t magic = kAnswerMagic;
+    std::int32_t status = NotAPicture;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    // QImage::Format_RGB32 or Format_ARGB32_Premultiplied, four bytes a
+    // pixel and no padding: height * width * 4 bytes follow.
+    std::int32_t format = 0;
+    // The process ends after this answer (its memory ran out: what the
+    // readers left behind is not to be trusted with another picture).
+    std::int32_t ends = 0;
+};
+
+// The picture's bytes a request may carry (the loader's file bound).
+constexpr std::uint32_t kMaxRequestBytes = 32u * 1024 * 1024;
+
+} // namespace PictureDecoderWire
