@@ -22,6 +22,7 @@
 #include "ui_MainTitleWd.h"
 #include "web/CefBridge.h"
 #include "widgets/BaseDialog.h"
+#include "widgets/OwnPrompt.h"
 
 #include <QAction>
 #include <QDebug>
@@ -382,6 +383,11 @@ void MainTitleWd::checkClipboard()
         return;
     setRedPointVisible(true);
     if (Config::instance()->isPasteurlNoAutoClipboard())
+        return;
+    // Not over, or under, a card the user is answering: a later tick opens
+    // the dialog once it is gone, if the clipboard still holds the address
+    // then.
+    if (!OwnPrompt::mayOpen(OwnPrompt::Need::NothingInTheWay, nullptr))
         return;
 
     QPointer<MainTitleWd> self(this);
