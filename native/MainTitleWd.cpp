@@ -375,6 +375,13 @@ void MainTitleWd::checkClipboard()
         setRedPointVisible(false);
         return;
     }
+    // The program's own copy (a row's Copy Link) offers nothing: it counts
+    // as handled, as if it had gone through the dialog.
+    if (ClipboardWatch::instance()->isOwnCopy()) {
+        m_lastClipboardUrls = joined;
+        setRedPointVisible(false);
+        return;
+    }
 
     Zarovudoridera *engine = Zarovudoridera::instance();
     const bool supported

@@ -112,6 +112,7 @@ private slots:
     void clipboardWatch();
     void pasteDialogWaitsForACard_data();
     void pasteDialogWaitsForACard();
+    void ownCopyIsNotOffered();
     void pasteButton_data();
     void pasteButton();
     void returnStartsSearch_data();
@@ -315,6 +316,29 @@ void TestNativeTitlebar::pasteDialogWaitsForACard()
     h.bar->checkClipboard();
     QCOMPARE(texts, QStringList{kFirst});
     QVERIFY(!h.dotVisible());
+}
+
+// A row's Copy Link puts the program's own copy on the clipboard: it opens
+// no paste dialog and shows no dot; the user's next copy is offered.
+void TestNativeTitlebar::ownCopyIsNotOffered()
+{
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    PasteDialogs dialogs(h);
+    ClipboardWatch *watch = ClipboardWatch::instance();
+    setClipboardText(kFirst);
+    QTRY_VERIFY(watch->isCurrent() && watch->text() == kFirst);
+    QVERIFY(watch->isOwnCopy());
+    h.bar->checkClipboard();
+    h.bar->checkClipboard();
+    QVERIFY(dialogs.texts.isEmpty());
+    QVERIFY(!h.dotVisible());
+
+    setClipboard(kSecond);
+    QVERIFY(!watch->isOwnCopy());
+    h.bar->checkClipboard();
+    QCOMPARE(dialogs.texts, QStringList{kSecond});
 }
 
 void TestNativeTitlebar::pasteButton_data()
