@@ -58,10 +58,20 @@ void ClipboardWatch::setReadTimeoutMs(int ms)
     m_timeoutMs = ms;
 }
 
+void ClipboardWatch::copyOwnText(const QString &text)
+{
+    m_ownText = text;
+    m_copying = true;
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    m_copying = false;
+}
+
 void ClipboardWatch::refresh()
 {
     ++m_serial;
     m_current = false;
+    m_ownChange = m_copying;
+    m_ownCopy = false;
     if (!m_threaded) {
         onRead(m_serial, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
         return;
@@ -80,6 +90,7 @@ void ClipboardWatch::onRead(quint64 serial, const QString &text)
         return;
     m_text = text;
     m_current = true;
+    m_ownCopy = m_ownChange && text == m_ownText;
     emit textRead(m_text);
 }
 

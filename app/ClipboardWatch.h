@@ -29,6 +29,14 @@ public:
     // Counts the clipboard's changes seen so far.
     quint64 changeCount() const { return m_serial; }
 
+    // Puts text on the clipboard as the program's own copy (a row's Copy
+    // Link). The watch reads it as any other change; isOwnCopy() then tells
+    // its readers that nobody needs to be offered it. GUI thread only.
+    void copyOwnText(const QString &text);
+    // Whether the last answer is the program's own copy, still on the
+    // clipboard: any later change of the clipboard clears it.
+    bool isOwnCopy() const { return m_ownCopy; }
+
     // How long a read waits for the owner (tests shorten it).
     static constexpr int kReadTimeoutMs = 3000;
     void setReadTimeoutMs(int ms);
@@ -50,6 +58,13 @@ private:
 
     QString m_text;
     bool m_current = false;
+    // Set while copyOwnText puts its text on the clipboard: the change it
+    // makes is reported from inside that call.
+    bool m_copying = false;
+    // The latest change, and the answer to it, are the program's own copy.
+    bool m_ownChange = false;
+    bool m_ownCopy = false;
+    QString m_ownText;
     bool m_threaded = false;
     quint64 m_serial = 0;
 

@@ -1,5 +1,6 @@
 #include "app/FileHelpers.h"
 
+#include "app/ClipboardWatch.h"
 #include "app/PictureLoader.h"
 #include "app/UrlHelpers.h"
 #include "platform/os/DesktopActions.h"
@@ -377,5 +378,6 @@ void setClipboardText(QString text)
 {
     static QMutex mutex;
     QMutexLocker locker(&mutex);
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    // The clipboard watch must not offer the program its own copy.
+    ClipboardWatch::instance()->copyOwnText(text);
 }

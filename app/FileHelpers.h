@@ -83,5 +83,6 @@ void openFolderInExplorer(QString folder);
 void showFileInFolder(QString filePath);
 
 QString clipboardText();
-// Callers from any code path are serialised by one process-wide lock.
+// The program's own copy: the clipboard watch offers it to nobody. Callers
+// are serialised by one process-wide lock.
 void setClipboardText(QString text);

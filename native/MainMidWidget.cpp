@@ -17,6 +17,7 @@
 #include "widgets/AutoCloseFloatTip.h"
 #include "widgets/BallWd.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/OwnPrompt.h"
 
 #include "ui_MainMidWidget.h"
 
@@ -57,6 +58,8 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     CefCookiesManage::instance()->loadAllCookies();
 
     ui->setupUi(this);
+    m_sitesGuide = new OwnPrompt(OwnPrompt::Need::NothingInTheWay, this);
+    m_sitesTip = new OwnPrompt(OwnPrompt::Need::NothingInTheWay, this);
     // The navigation icons are placed by the buttons' size at the time they
     // are set: let the column lay its buttons out first.
     ui->verticalLayout->activate();
@@ -256,12 +259,22 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
     ui->mid_home_page->setVisible(pageId & kHomePage);
 
     if (pageId & kSitesPage) {
-        Config *config = Config::instance();
-        if (config->isShowSitesDownloadTip()) {
-            config->setShowSitesDownloadTip(false);
-            onHelpBtnClicked();
+        // Each shows only if the browser pane is still the page shown when
+        // its moment comes.
+        if (Config::instance()->isShowSitesDownloadTip()) {
+            m_sitesGuide->request(window(), [this] {
+                Config *config = Config::instance();
+                if (ui->mid_siteswd->isHidden() || !config->isShowSitesDownloadTip())
+                    return;
+                config->setShowSitesDownloadTip(false);
+                onHelpBtnClicked();
+            });
         }
-        AutoCloseFloatTip::showBrowserDownloadTip(mapToGlobal(QPoint(width() - 8, 0)));
+        // Requested after the guide: it waits for the guide to close.
+        m_sitesTip->request(window(), [this] {
+            if (!ui->mid_siteswd->isHidden())
+                AutoCloseFloatTip::showBrowserDownloadTip(mapToGlobal(QPoint(width() - 8, 0)));
+        });
     }
 
     if (insertQueue) {

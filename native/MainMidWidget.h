@@ -19,6 +19,7 @@ class BallWd;
 class CefViewWidget;
 class DataManage;
 class OpenFrameWebview;
+class OwnPrompt;
 class QCefSetting;
 class Ui_MainMidWidget;
 
@@ -171,4 +172,8 @@ private:
     int m_searchMode = 0;
     CefViewWidget *m_toPageView = nullptr;
     CefViewWidget *m_productsView = nullptr;
+    // The in-app browser's first-use guide and its tip open by themselves
+    // on the way to the browser pane: after whatever card is up.
+    OwnPrompt *m_sitesGuide = nullptr;
+    OwnPrompt *m_sitesTip = nullptr;
 };

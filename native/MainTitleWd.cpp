@@ -22,6 +22,7 @@
 #include "ui_MainTitleWd.h"
 #include "web/CefBridge.h"
 #include "widgets/BaseDialog.h"
+#include "widgets/OwnPrompt.h"
 
 #include <QAction>
 #include <QDebug>
@@ -374,6 +375,13 @@ void MainTitleWd::checkClipboard()
         setRedPointVisible(false);
         return;
     }
+    // The program's own copy (a row's Copy Link) offers nothing: it counts
+    // as handled, as if it had gone through the dialog.
+    if (ClipboardWatch::instance()->isOwnCopy()) {
+        m_lastClipboardUrls = joined;
+        setRedPointVisible(false);
+        return;
+    }
 
     Zarovudoridera *engine = Zarovudoridera::instance();
     const bool supported
@@ -382,6 +390,11 @@ void MainTitleWd::checkClipboard()
         return;
     setRedPointVisible(true);
     if (Config::instance()->isPasteurlNoAutoClipboard())
+        return;
+    // Not over, or under, a card the user is answering: a later tick opens
+    // the dialog once it is gone, if the clipboard still holds the address
+    // then.
+    if (!OwnPrompt::mayOpen(OwnPrompt::Need::NothingInTheWay, nullptr))
         return;
 
     QPointer<MainTitleWd> self(this);

@@ -75,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     setResizable(true);
     setTitleVisible(false);
+    setEscapeCloses(false);
     setDoubleClickMaximize(true);
     setMovable(true);
     setTitleHeight(59);

@@ -120,6 +120,15 @@ bool LPlayerList::playByFileId(int fileId)
     return true;
 }
 
+bool LPlayerList::cue(int index)
+{
+    if (!validIndex(index))
+        return false;
+    m_currentIndex = index;
+    emit sUpdatePlayerThumbnail(m_musics.at(index)->fileId);
+    return true;
+}
+
 void LPlayerList::appendMusic(PlaylistRecordPtr music)
 {
     if (music)
@@ -143,6 +152,12 @@ void LPlayerList::removeAt(int index)
     if (!validIndex(index))
         return;
     m_musics.removeAt(index);
+    // Nothing left is current: tracks queued later must not find a stale
+    // index that names one of them without its having been loaded.
+    if (m_musics.isEmpty()) {
+        m_currentIndex = -1;
+        return;
+    }
     // The index keeps naming the record that plays; only removing that
     // record moves on.
     if (index < m_currentIndex) {

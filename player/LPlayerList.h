@@ -30,6 +30,10 @@ public:
     // index >= 0 plays that record; index < 0 restores the saved state.
     void play(int index);
     bool playByFileId(int fileId);
+    // Makes the record at index current without starting it: the bar loads
+    // it stopped, and its play button starts it. Out-of-range indexes
+    // change nothing.
+    bool cue(int index);
     void appendMusic(PlaylistRecordPtr music);
     void appendIfAbsent(int fileId, QString title, QString path);
     void removeAt(int index);

@@ -20,6 +20,7 @@
 #include <QStyleOption>
 #include <QTime>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 constexpr int kDefaultVolume = 50;
@@ -85,6 +86,7 @@ void PlayerWidget::init()
     connect(m_progressTimer, SIGNAL(timeout()), this, SLOT(onTimeout()));
     m_list->setMusics(playlist->getMusics(1));
     m_list->play(-1);
+    cueFirstTrack();
 
     m_ui->playwd_musictime->clear();
     updateControls();
@@ -233,8 +235,22 @@ void PlayerWidget::onAddMusic(int fileId, int playlistId)
 {
     Q_UNUSED(fileId)
     const PlaylistRecordPtr record = Playlist::instance()->getMusicByPlaylistId(playlistId);
-    if (record)
-        m_list->appendMusic(record);
+    if (!record)
+        return;
+    m_list->appendMusic(record);
+    cueFirstTrack();
+}
+
+void PlayerWidget::cueFirstTrack()
+{
+    if (m_list->currentIndex() >= 0 || !m_list->cue(0))
+        return;
+    const PlaylistRecordPtr music = m_list->currentMusic();
+    m_player->setMedia(QMediaContent(QUrl::fromLocalFile(music->path)));
+    m_duration = 0;
+    m_title = music->title;
+    updateTitleText();
+    updateControls();
 }
 
 void PlayerWidget::onMediaError(QMediaPlayer::Error error)

@@ -101,6 +101,10 @@ private:
     // Asks the search worker for the cover at url; the answer comes by id.
     int requestCover(const QString &url);
     void emptyPlayer();
+    // Tracks queued while none is current (queued into an empty queue, or
+    // a saved track that is queued no more): the first one becomes current,
+    // loaded and stopped, so that the bar names it and Play starts it.
+    void cueFirstTrack();
     int sliderValueFor(qint64 position) const;
 
     Ui::PlayerWidget *m_ui;

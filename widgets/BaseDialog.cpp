@@ -619,12 +619,36 @@ void BaseDialog::mouseDoubleClickEvent(QMouseEvent *event)
         maximizedOrNormalWindow();
 }
 
+QAbstractButton *BaseDialog::escapeButton() const
+{
+    for (const QLatin1String name : {QLatin1String("closeBtn"), QLatin1String("cancelBtn")}) {
+        for (QAbstractButton *button : findChildren<QAbstractButton *>(name)) {
+            // A window of its own among the children (a tip, a question
+            // opened over this dialog) has its own way out.
+            if (button->window() == this && button->isVisibleTo(this) && button->isEnabled())
+                return button;
+        }
+    }
+    if (m_bTitleVisible && mainCaptionCloseBtn->isVisibleTo(this) && mainCaptionCloseBtn->isEnabled())
+        return mainCaptionCloseBtn;
+    return nullptr;
+}
+
 void BaseDialog::keyPressEvent(QKeyEvent *event)
 {
+    // As the button would: the dialog's own closing (what it stores, what
+    // it tells its owner) runs as for a click.
+    if (event->key() == Qt::Key_Escape && m_bEscapeCloses) {
+        if (QAbstractButton *way = escapeButton()) {
+            way->click();
+            return;
+        }
+    }
     if (!m_bDefaultKeysEnabled) {
         const int key = event->key();
-        // Dropped and left accepted: Escape must not reject the dialog and
-        // Return must not press a default button through it.
+        // Dropped and left accepted: Escape must not reject a dialog that
+        // offers no way out and Return must not press a default button
+        // through it.
         if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
             return;
     }

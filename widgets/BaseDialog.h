@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QAbstractButton;
 class QFrame;
 class QLabel;
 class QMouseEvent;
@@ -39,6 +40,13 @@ public:
     // Off (the default), Escape, Return and Enter never reach QDialog and no
     // button of the dialog acts as a default button.
     void setDefaultKeysEnabled(bool on);
+    // On (the default), Escape presses the dialog's way out: its close
+    // button, else its cancel button (named "closeBtn" and "cancelBtn" by
+    // the forms), else the caption's close button, whichever shows first.
+    // A dialog that shows none keeps Escape from closing it. Off for
+    // windows that Escape must never close (the main window, whose pages
+    // hold close buttons of their own).
+    void setEscapeCloses(bool on) { m_bEscapeCloses = on; }
     void setVisible(bool visible) override;
 
     static void setShadowEffect(QWidget *widget, qreal opacity);
@@ -80,6 +88,8 @@ private:
     friend class EdgeZones;
 
     void releaseDefaultButtons();
+    // The button Escape presses; null when the dialog shows none.
+    QAbstractButton *escapeButton() const;
     void updateCursorForPosition(const QPoint &globalPos);
     // The edges (bits: 1 right, 2 bottom, 4 left, 8 top) whose press zone
     // holds the point; 0 outside them.
@@ -108,6 +118,7 @@ private:
     QPushButton *mainCaptionCloseBtn = nullptr;
     bool m_bTitleVisible = true;
     bool m_bDefaultKeysEnabled = false;
+    bool m_bEscapeCloses = true;
     bool m_bShadow = true;
     QWidget *m_maskLayer = nullptr;
     int m_borderRadius = 0;

@@ -20,6 +20,7 @@
 #include "web/CefCookiesManage.h"
 #include "widgets/Button.h"
 #include "widgets/DownloadBaseListWidget.h"
+#include "widgets/OwnPrompt.h"
 #include "widgets/StdIconDropdownGray.h"
 
 #include <QDebug>
@@ -109,8 +110,7 @@ DownloadingWd::DownloadingWd(QWidget *parent)
             &DownloadingWd::onSpeedUpStateChanged);
     connect(m_openFileBtn, &QPushButton::clicked, this, &DownloadingWd::onOpenfolderClicked);
     connect(this, &DownloadingWd::sTipChangeSavePath, this, &DownloadingWd::onChangeSavePath);
-    m_pathTipRetry.setSingleShot(true);
-    connect(&m_pathTipRetry, &QTimer::timeout, this, &DownloadingWd::onChangeSavePath);
+    m_pathTip = new OwnPrompt(OwnPrompt::Need::UserAtTheWindow, this);
     fillMaxTasksCombo();
     onSpeedUpStateChanged();
     registerLanguageNotify();

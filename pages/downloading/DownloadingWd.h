@@ -16,6 +16,7 @@ class Button;
 class DeleteMessageBox;
 class DownloadBaseListWidget;
 class NoFilesYet;
+class OwnPrompt;
 class ParseUrlGuid;
 class QAbstractButton;
 class QFrame;
@@ -88,7 +89,6 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using RecordPtr = QSharedPointer<DownloadingRowRecord>;
@@ -119,9 +119,8 @@ private:
     void fillRow(DownloadingOperateWd *row, const LibraryItemPtr &item);
     // The quality badge: the quality's name, hidden when none is known.
     static void showQuality(DownloadingOperateWd *row, const LibraryItemPtr &item);
-    // Whether the download-folder tip may open now, over the window.
-    static bool pathTipMayOpen(QWidget *window);
-    void waitForPathTipMoment(QWidget *window);
+    // The download-folder tip itself, once its moment has come.
+    void askChangeSavePath();
 
     QMap<int, RecordPtr> m_rows;
     QMutex m_mapMutex;
@@ -131,10 +130,8 @@ private:
     int m_clearDelayMs = 200;
     int m_pathTipDelayMs = 5000;
     // The download-folder tip, due, waits for a moment when it is in the
-    // user's way nowhere: m_pathTipWindow is the window it watches for it.
-    static constexpr int kPathTipRetryMs = 250;
-    QPointer<QWidget> m_pathTipWindow;
-    QTimer m_pathTipRetry;
+    // user's way nowhere.
+    OwnPrompt *m_pathTip = nullptr;
     QPointer<DeleteMessageBox> m_deleteBox;
     bool m_deleteAnswered = true;
 

@@ -22,6 +22,7 @@
 #include "widgets/DownloadBaseListWidget.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/OwnPrompt.h"
 #include "widgets/StdIconDropdownGray.h"
 
 #include <QApplication>
@@ -346,50 +347,14 @@ void DownloadingWd::onChangeFolder()
     GAnalytics::instance()->sendEvent(QStringLiteral("set_chage_location_Library"));
 }
 
-bool DownloadingWd::pathTipMayOpen(QWidget *window)
-{
-    if (!window)
-        return true;
-    // Minimised or in the tray, the question would stand alone on the
-    // desktop, and the click that brings the window back would go to it.
-    if (!window->isVisible() || window->isMinimized())
-        return false;
-    // Behind another program's window, over a question the user is
-    // answering, a menu or a click under way, the tip would open above what
-    // the user looks at and take the next click.
-    if (QApplication::activeWindow() != window || QApplication::activeModalWidget()
-        || QApplication::activePopupWidget())
-        return false;
-    return QGuiApplication::mouseButtons() == Qt::NoButton;
-}
-
-void DownloadingWd::waitForPathTipMoment(QWidget *window)
-{
-    if (m_pathTipWindow != window) {
-        if (m_pathTipWindow)
-            m_pathTipWindow->removeEventFilter(this);
-        m_pathTipWindow = window;
-        window->installEventFilter(this);
-    }
-    // The window's return and activation arrive as its events; a closing
-    // menu or a released button tells nobody, so while the window is on
-    // the screen the tip looks again now and then.
-    if (window->isVisible() && !window->isMinimized())
-        m_pathTipRetry.start(kPathTipRetryMs);
-}
-
 void DownloadingWd::onChangeSavePath()
 {
     QWidget *window = g_mainWindow ? g_mainWindow->window() : nullptr;
-    if (!pathTipMayOpen(window)) {
-        waitForPathTipMoment(window);
-        return;
-    }
-    m_pathTipRetry.stop();
-    if (m_pathTipWindow) {
-        m_pathTipWindow->removeEventFilter(this);
-        m_pathTipWindow = nullptr;
-    }
+    m_pathTip->request(window, [this] { askChangeSavePath(); });
+}
+
+void DownloadingWd::askChangeSavePath()
+{
     const QString style = QStringLiteral("font-size: 16px; font-weight: 400; line-height: 26px; text-align: center; "
                                          "color: #101417");
     const QString folderStyle = QStringLiteral("font-size: 16px; font-weight: 400; line-height: 26px; "
@@ -409,16 +374,4 @@ void DownloadingWd::onChangeSavePath()
     if (MessageDialog::question(text, tr("Change"), g_mainWindow, 0, QStringLiteral("firstChangePathDlg"),
                                 QCoreApplication::translate("MessageDialog", "Cancel"), false))
         onChangeFolder();
-}
-
-bool DownloadingWd::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_pathTipWindow
-        && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange
-            || event->type() == QEvent::ActivationChange)) {
-        // Looked at once the event is done with: the window is then back
-        // on the screen, or active, for good.
-        m_pathTipRetry.start(0);
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -429,8 +429,8 @@ void TestAppDialogs::questionWindows()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     QTRY_COMPARE(closeBtn->pos(), QPoint(closeX - 16, 15));
 
-    // Neither the keys nor a click elsewhere end the question.
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+    // Neither Return nor a click elsewhere ends the question.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(dialog.get(), key);
     QTest::mousePress(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
     QTest::mouseRelease(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
@@ -449,6 +449,11 @@ void TestAppDialogs::questionWindows()
     sendMouse(dialog.get(), QEvent::MouseMove, start + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
     sendMouse(dialog.get(), QEvent::MouseButtonRelease, start + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(dialog->pos(), before + QPoint(30, 20));
+
+    // Escape ends it as its close button does.
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
 }
 
 void TestAppDialogs::closeTipOk_data()
@@ -731,10 +736,10 @@ void TestAppDialogs::passwordHandedOver()
     auto *message = child<QLabel>(&dialog, "msgLabel");
     auto *spinner = child<StdLoading>(&dialog, "spinner");
 
-    // The keys neither close the dialog nor press OK, Return in the field
-    // included.
+    // Return and Enter neither close the dialog nor press OK, in the field
+    // included (Escape closes it, as its close button).
     QTest::keyClicks(edit, QStringLiteral(" a b "));
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(edit, key);
     QVERIFY(dialog.isVisible());
     QVERIFY(entered.isEmpty());

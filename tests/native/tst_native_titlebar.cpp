@@ -15,14 +15,17 @@
 #include "app/AppInfo.h"
 #include "app/ClipboardWatch.h"
 #include "app/FileHelpers.h"
+#include "pages/HowToDownload10.h"
 #include "paste/PasteUrlDialog.h"
 #include "store/Config.h"
+#include "widgets/MessageDialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextEdit>
 #include <QSet>
@@ -107,6 +110,9 @@ private slots:
     void init();
     void clipboardWatch_data();
     void clipboardWatch();
+    void pasteDialogWaitsForACard_data();
+    void pasteDialogWaitsForACard();
+    void ownCopyIsNotOffered();
     void pasteButton_data();
     void pasteButton();
     void returnStartsSearch_data();
@@ -235,6 +241,104 @@ void TestNativeTitlebar::clipboardWatch()
     QCOMPARE(dialogs.texts, dialogTexts);
     QCOMPARE(h.dotVisible(), dot);
     QVERIFY(!PasteUrlDialog::isShowing());
+}
+
+enum class Card { Guide, Question, QuietDialog, Menu };
+Q_DECLARE_METATYPE(Card)
+
+void TestNativeTitlebar::pasteDialogWaitsForACard_data()
+{
+    QTest::addColumn<Card>("card");
+    QTest::newRow("guide") << Card::Guide;
+    QTest::newRow("question") << Card::Question;
+    QTest::newRow("modal dialog that took no focus") << Card::QuietDialog;
+    QTest::newRow("menu") << Card::Menu;
+}
+
+// A card is up when a supported address is copied: no paste dialog opens
+// over it or under it; the dot says the address waits. Once the card is
+// gone, the next look opens the dialog, once.
+void TestNativeTitlebar::pasteDialogWaitsForACard()
+{
+    QFETCH(Card, card);
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QStringList texts;
+    ModalAutoAnswer answer([&texts](QWidget *modal) {
+        if (auto *dialog = qobject_cast<PasteUrlDialog *>(modal)) {
+            texts << dialog->findChild<QTextEdit *>(QStringLiteral("parseUrlTextEdit"))->toPlainText();
+            dialog->close();
+        }
+    });
+
+    QPointer<QWidget> up;
+    switch (card) {
+    case Card::Guide:
+        up = new HowToDownload10(&h.window);
+        up->show();
+        break;
+    case Card::Question:
+        up = new MessageDialog(QStringLiteral("Quit while downloading?"), &h.window, 0, false);
+        up->show();
+        break;
+    case Card::QuietDialog: {
+        auto *dialog = new QDialog(&h.window);
+        dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->resize(300, 200);
+        up = dialog;
+        up->show();
+        break;
+    }
+    case Card::Menu: {
+        auto *menu = new QMenu(&h.window);
+        menu->addAction(QStringLiteral("Copy Link"));
+        up = menu;
+        menu->popup(h.window.mapToGlobal(QPoint(200, 200)));
+        break;
+    }
+    }
+    const auto gone = qScopeGuard([&up] { delete up; });
+    QVERIFY(QTest::qWaitForWindowExposed(up));
+
+    setClipboard(kFirst);
+    // Several looks, as the window's poll makes them while the card is up.
+    for (int i = 0; i < 3; ++i)
+        h.bar->checkClipboard();
+    QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char(' '))));
+    QVERIFY(h.dotVisible());
+
+    up->close();
+    delete up;
+    QTRY_VERIFY(!QApplication::activeModalWidget() && !QApplication::activePopupWidget());
+    h.bar->checkClipboard();
+    h.bar->checkClipboard();
+    QCOMPARE(texts, QStringList{kFirst});
+    QVERIFY(!h.dotVisible());
+}
+
+// A row's Copy Link puts the program's own copy on the clipboard: it opens
+// no paste dialog and shows no dot; the user's next copy is offered.
+void TestNativeTitlebar::ownCopyIsNotOffered()
+{
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    PasteDialogs dialogs(h);
+    ClipboardWatch *watch = ClipboardWatch::instance();
+    setClipboardText(kFirst);
+    QTRY_VERIFY(watch->isCurrent() && watch->text() == kFirst);
+    QVERIFY(watch->isOwnCopy());
+    h.bar->checkClipboard();
+    h.bar->checkClipboard();
+    QVERIFY(dialogs.texts.isEmpty());
+    QVERIFY(!h.dotVisible());
+
+    setClipboard(kSecond);
+    QVERIFY(!watch->isOwnCopy());
+    h.bar->checkClipboard();
+    QCOMPARE(dialogs.texts, QStringList{kSecond});
 }
 
 void TestNativeTitlebar::pasteButton_data()

@@ -73,6 +73,8 @@ private slots:
     void remoteReplies();
     void addressesReachTheBrowser();
     void sitesGuideOnTheFirstVisitOnly();
+    void sitesTipWaitsForTheGuide_data();
+    void sitesTipWaitsForTheGuide();
     void backAndForwardMoveTheCurrentTab();
     void newWindowsOfTheProgramsPages();
     void loginTextAndFinishedTip();
@@ -544,6 +546,40 @@ void TestPageHost::newWindowsOfTheProgramsPages()
     QCOMPARE(shownPages(), QStringList{"mid_home_page"});
     QTRY_COMPARE(shownPages(), QStringList{"mid_siteswd"});
     QCOMPARE(m_host->pageHistory(), QVector<int>{0x4});
+}
+
+void TestPageHost::sitesTipWaitsForTheGuide_data()
+{
+    QTest::addColumn<bool>("leaveFirst");
+    QTest::newRow("still on the browser pane") << false;
+    QTest::newRow("left it meanwhile") << true;
+}
+
+// The first visit's guide is a modal card: the tip that comes with the visit
+// does not open beneath it; it opens once the guide is gone, and only if
+// the browser pane still shows.
+void TestPageHost::sitesTipWaitsForTheGuide()
+{
+    QFETCH(bool, leaveFirst);
+    Config *config = Config::instance();
+    config->setShowSitesDownloadTip(true);
+    config->setFirstTimeShowHowToDownloadTooltip(0);
+    Pages::instance()->browseUrl(m_server.url(QStringLiteral("/frame")), true);
+    QPointer<HowToDownloadForSites10> guide = m_host->findChild<HowToDownloadForSites10 *>();
+    QVERIFY(guide);
+    QVERIFY(guide->isVisible());
+    // A good while later, with the tip looking again now and then.
+    QVERIFY(runTimersDueWithin(600));
+    QCOMPARE(config->getFirstTimeShowHowToDownloadTooltip(), 0);
+    if (leaveFirst)
+        m_host->onSwitchToPage(0x1, true);
+    delete guide;
+    if (leaveFirst) {
+        QVERIFY(runTimersDueWithin(600));
+        QCOMPARE(config->getFirstTimeShowHowToDownloadTooltip(), 0);
+    } else {
+        QTRY_COMPARE(config->getFirstTimeShowHowToDownloadTooltip(), 1);
+    }
 }
 
 void TestPageHost::loginTextAndFinishedTip()

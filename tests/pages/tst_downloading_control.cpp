@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <QDialog>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -67,6 +68,7 @@ private slots:
     void folderTipWaitsForTheWindow_data();
     void folderTipWaitsForTheWindow();
     void folderTipWaitsForAQuestion();
+    void folderTipWaitsForAModalThatTookNoFocus();
     void folderTipNotAboveAnotherProgram();
     void loadersAskToClear();
 
@@ -684,6 +686,48 @@ void TestDownloadingControl::folderTipWaitsForAQuestion()
     // Answered, the question gives the window back, and the tip opens.
     QVERIFY(activateForTest(&m_mainWindow));
     QTRY_COMPARE(opened, (QStringList{QStringLiteral("closeQuestion"), QStringLiteral("firstChangePathDlg")}));
+}
+
+// A modal window that is no pop-up and left the main window active (a
+// dialog shown without activation): the tip still waits until it is gone.
+void TestDownloadingControl::folderTipWaitsForAModalThatTookNoFocus()
+{
+    QVERIFY(activateForTest(&m_mainWindow));
+    Config::instance()->setPathTip(false);
+    m_page->setPathTipDelay(10);
+    auto *card = new QDialog(&m_mainWindow);
+    card->setObjectName(QStringLiteral("quietCard"));
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    card->setWindowFlags(card->windowFlags() | Qt::WindowDoesNotAcceptFocus);
+    card->setAttribute(Qt::WA_ShowWithoutActivating);
+    card->setWindowModality(Qt::ApplicationModal);
+    card->resize(300, 200);
+    QPointer<QDialog> up(card);
+    const auto gone = qScopeGuard([&up] { delete up; });
+    card->show();
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    // As a window manager that keeps the focus where the user works does.
+    QVERIFY(activateForTest(&m_mainWindow, 3000));
+    // The case this covers: neither a pop-up nor the active window.
+    QCOMPARE(card->windowType(), Qt::Dialog);
+    QCOMPARE(QApplication::activeWindow(), &m_mainWindow);
+    QStringList opened;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != card) {
+            opened << modal->objectName();
+            modal->close();
+        }
+    });
+    watch.start(10);
+    emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("Quiet")).first());
+    QVERIFY(Config::instance()->isPathTip());
+    // The tip's time comes and goes, with the poll for it running.
+    QVERIFY(runTimersDueWithin(600));
+    QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char(' '))));
+    card->close();
+    QTRY_COMPARE(opened, QStringList{QStringLiteral("firstChangePathDlg")});
 }
 
 // Due while another program's window is in front, the tip waits until the

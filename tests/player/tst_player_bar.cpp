@@ -38,6 +38,8 @@ private slots:
     void playStatesReachTheModel();
     void queueRequestsFromThePanel();
     void removingTheLastTrackEmptiesThePlayer();
+    void queuedTracksWithNoneCurrent_data();
+    void queuedTracksWithNoneCurrent();
     void modeButtonCycles();
     void longTitleIsElided();
     void coverFollowsEveryMove_data();
@@ -406,6 +408,60 @@ void TestPlayerBar::removingTheLastTrackEmptiesThePlayer()
     QCOMPARE(states.last().at(1).toInt(), int(Playlist::Stopped));
 }
 
+void TestPlayerBar::queuedTracksWithNoneCurrent_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("added to an empty queue") << "empty";
+    QTest::newRow("queued at start, nothing saved") << "unsaved";
+    QTest::newRow("saved track queued no more") << "gone";
+    QTest::newRow("added after the last track went") << "emptied";
+}
+
+// Tracks in the queue and none of them current: the bar names the first,
+// loaded and stopped, and Play starts it; it never says "No music" then.
+void TestPlayerBar::queuedTracksWithNoneCurrent()
+{
+    QFETCH(QString, before);
+    const QString music = QDir::homePath() + QStringLiteral("/Music/");
+    if (before == QLatin1String("unsaved") || before == QLatin1String("gone")) {
+        addTrack(QStringLiteral("First"));
+        addTrack(QStringLiteral("Second"));
+        if (before == QLatin1String("gone")) {
+            QFile file(StoragePath::currentMusicPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QDataStream out(&file);
+            out << qint32(99999) << qint32(61000) << qint32(200000) << qint32(1) << qint32(30);
+        }
+        makeBar();
+    } else {
+        int only = -1;
+        if (before == QLatin1String("emptied"))
+            only = addTrack(QStringLiteral("Only"));
+        makeBar();
+        if (only >= 0) {
+            Playlist::instance()->playMusic(only, 1);
+            Playlist::instance()->removeMusic(only);
+            QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("No music"));
+        }
+        QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("No music"));
+        addTrack(QStringLiteral("First"));
+        addTrack(QStringLiteral("Second"));
+    }
+    QCOMPARE(m_bar->playerList()->count(), 2);
+    QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("First"));
+    QCOMPARE(m_player->state(), QMediaPlayer::StoppedState);
+    QCOMPARE(m_player->file(), music + QStringLiteral("First.mp3"));
+    QVERIFY(child<QPushButton>("playwd_nextbtn")->isEnabled());
+
+    QTest::mouseClick(child<QPushButton>("playwd_playbtn"), Qt::LeftButton);
+    QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
+    QCOMPARE(m_player->file(), music + QStringLiteral("First.mp3"));
+    QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("First"));
+    QTest::mouseClick(child<QPushButton>("playwd_nextbtn"), Qt::LeftButton);
+    QCOMPARE(m_player->file(), music + QStringLiteral("Second.mp3"));
+    QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("Second"));
+}
+
 void TestPlayerBar::modeButtonCycles()
 {
     makeBar();
@@ -483,8 +539,10 @@ void TestPlayerBar::lateCoverOfAnEarlierTrack()
     picture.save(&buffer, "PNG");
     const TestServer::Route route = fetchFails ? TestServer::Route::text("<html>gone</html>", "text/html")
                                                : TestServer::Route::text(png, "image/png");
-    const int first = addTrackWithRemoteCover(QStringLiteral("Fetched"), route);
+    // Queued first, the cached track is the one the bar names at start: the
+    // fetch begins with the play below.
     const int second = addTrackWithCover(QStringLiteral("Cached"), Qt::red);
+    const int first = addTrackWithRemoteCover(QStringLiteral("Fetched"), route);
     QVERIFY(first > 0 && second > 0);
     makeBar();
     QSignalSpy answers(Search::instance(), &Search::sUpdateImage);

@@ -75,7 +75,7 @@ private slots:
     void openerPaths_data();
     void openerPaths();
     void accountPageWithHiddenButton();
-    void keysLeaveDialogOpen();
+    void returnKeepsItEscapeClosesIt();
     void dragsByEmptySpot();
     void closeButtonStoresDownloadPage_data();
     void closeButtonStoresDownloadPage();
@@ -236,20 +236,25 @@ void TestSettingsDialog::accountPageWithHiddenButton()
     QVERIFY(!button(dialog, "settingsNavGeneralBtn")->isChecked());
 }
 
-void TestSettingsDialog::keysLeaveDialogOpen()
+void TestSettingsDialog::returnKeepsItEscapeClosesIt()
 {
     SettingDialog dialog(nullptr);
     dialog.showGeneralPage();
-    bool openAfterKeys = false;
+    bool openAfterReturn = false;
+    bool openAfterEscape = true;
     const bool closed = execWith(dialog, [&] {
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(&dialog, key);
         QVERIFY(runTimersDueWithin(100));
-        openAfterKeys = dialog.isVisible();
-        button(dialog, "closeBtn")->click();
+        openAfterReturn = dialog.isVisible();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        openAfterEscape = dialog.isVisible();
+        if (openAfterEscape)
+            button(dialog, "closeBtn")->click();
     });
     QVERIFY(closed);
-    QVERIFY(openAfterKeys);
+    QVERIFY(openAfterReturn);
+    QVERIFY(!openAfterEscape);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 

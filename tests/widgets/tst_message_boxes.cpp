@@ -79,7 +79,7 @@ private slots:
     void cleanup();
     void answers_data();
     void answers();
-    void stdBoxIgnoresEscape();
+    void stdBoxEscapeCancels();
     void stdBoxPlacement();
     void deleteBoxCoversMainWindow();
     void deleteBoxSignal();
@@ -161,18 +161,25 @@ void TestMessageBoxes::answers()
     QVERIFY(!activeBox());
 }
 
-void TestMessageBoxes::stdBoxIgnoresEscape()
+// Escape answers the box as its cancel button would; Return presses
+// nothing.
+void TestMessageBoxes::stdBoxEscapeCancels()
 {
     QObject guard;
-    bool stillOpen = false;
+    bool openAfterReturn = false;
+    bool openAfterEscape = true;
     whenBoxOpens(&guard, [&](QWidget *open) {
+        QTest::keyClick(open, Qt::Key_Return);
+        openAfterReturn = open->isVisible() && activeBox() == open;
         QTest::keyClick(open, Qt::Key_Escape);
-        stillOpen = open->isVisible() && activeBox() == open;
-        clickButton(open, "cancelBtn");
+        openAfterEscape = open->isVisible();
+        if (openAfterEscape)
+            clickButton(open, "cancelBtn");
     });
     QVERIFY(!StdMessageBox::question(QStringLiteral("<html><p>One<br/>Two</p></html>"), QStringLiteral("Yes"),
                                      QStringLiteral("No")));
-    QVERIFY(stillOpen);
+    QVERIFY(openAfterReturn);
+    QVERIFY(!openAfterEscape);
 }
 
 void TestMessageBoxes::stdBoxPlacement()

@@ -1,10 +1,12 @@
-// The music player in the gallery: the player bar empty and playing over a
-// stand-in media player, the play queue with rows and the volume pop-up.
+// The music player in the gallery: the player bar empty, with tracks queued
+// and none played yet, and playing, over a stand-in media player; the play
+// queue with rows and the volume pop-up.
 
 #include "Gallery.h"
 
 #include "tests/player/FakeMediaPlayer.h"
 
+#include "app/StoragePath.h"
 #include "player/PlayerWidget.h"
 #include "player/PlaylistWd.h"
 #include "player/VolumeWd.h"
@@ -12,6 +14,7 @@
 #include "store/Playlist.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -72,6 +75,22 @@ GALLERY_SHOT("player/PlayerWidget-empty", Grab)
     emptyQueue();
     auto *bar = new PlayerWidget(new FakeMediaPlayer, nullptr);
     bar->resize(1000, bar->height());
+    return bar;
+}
+
+// Tracks queued and none played yet: the bar names the first, stopped.
+GALLERY_SHOT_IN("player/PlayerWidget-queued", Grab, "de ja")
+{
+    const int track = queueTracks();
+    QFile::remove(StoragePath::currentMusicPath());
+    auto *bar = new PlayerWidget(new FakeMediaPlayer, nullptr);
+    bar->resize(1000, bar->height());
+    emptyQueueAfter(bar);
+    stage.check([bar, track] {
+        QVERIFY(track > 0);
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(),
+                 QStringLiteral("Harbour lights (acoustic)"));
+    });
     return bar;
 }
 

@@ -1,0 +1,105 @@
+#include "widgets/OwnPrompt.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+bool OwnPrompt::mayOpen(Need need, QWidget *window)
+{
+    // A menu, a combo's list or a pop-up card (the message boxes, the
+    // account panel) is up.
+    if (QApplication::activePopupWidget())
+        return false;
+    // Any modal window: a question, a dialog, a guide over the window, a
+    // file chooser, whether it took the focus or not.
+    if (QWindow *modal = QGuiApplication::modalWindow()) {
+        if (!window || modal != window->windowHandle())
+            return false;
+    }
+    if (need == Need::NothingInTheWay || !window)
+        return true;
+    // Minimised or in the tray, the question would stand alone on the
+    // desktop, and the click that brings the window back would go to it.
+    if (!window->isVisible() || window->isMinimized())
+        return false;
+    // Behind another program's window, or under a click or drag under way,
+    // it would open above what the user looks at and take the next click.
+    if (QApplication::activeWindow() != window)
+        return false;
+    return QGuiApplication::mouseButtons() == Qt::NoButton;
+}
+
+OwnPrompt::OwnPrompt(Need need, QObject *parent)
+    : QObject(parent)
+    , m_need(need)
+{
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &OwnPrompt::tryOpen);
+}
+
+OwnPrompt::~OwnPrompt()
+{
+    watchWindow(nullptr);
+}
+
+void OwnPrompt::request(QWidget *window, std::function<void()> open)
+{
+    m_open = std::move(open);
+    watchWindow(window);
+    tryOpen();
+}
+
+void OwnPrompt::cancel()
+{
+    m_open = nullptr;
+    m_retry.stop();
+    watchWindow(nullptr);
+}
+
+void OwnPrompt::tryOpen()
+{
+    if (!m_open)
+        return;
+    if (!mayOpen(m_need, m_window)) {
+        // The window's return and activation arrive as its events (see the
+        // filter); a card closing, a menu closing or a released button
+        // tells nobody, so the prompt looks again now and then, except
+        // while the window it waits for is away.
+        const bool away = m_need == Need::UserAtTheWindow && m_window
+                          && (!m_window->isVisible() || m_window->isMinimized());
+        if (!away)
+            m_retry.start(m_retryMs);
+        return;
+    }
+    m_retry.stop();
+    watchWindow(nullptr);
+    // Taken first: open may run a modal loop, during which a new request
+    // may come.
+    const std::function<void()> open = std::move(m_open);
+    m_open = nullptr;
+    open();
+}
+
+void OwnPrompt::watchWindow(QWidget *window)
+{
+    if (m_window == window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+bool OwnPrompt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window
+        && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange
+            || event->type() == QEvent::ActivationChange)) {
+        // Looked at once the event is done with: the window is then back
+        // on the screen, or active, for good.
+        m_retry.start(0);
+    }
+    return QObject::eventFilter(watched, event);
+}

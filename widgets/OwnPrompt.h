@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+// A window the program puts up of its own accord, not at the user's click:
+// the paste dialog the clipboard watch opens, the download-folder tip, the
+// guides and the first-use tips. Each asks here whether it may open now.
+// None opens while another modal window, question, menu or pop-up is up
+// (it would open under that card, or over it, and take the click meant for
+// it); the questions that belong over the main window also wait for the
+// user to be at the window.
+//
+// One OwnPrompt object stands for one such window: request() opens it now
+// when the moment is right, else at the first moment that is.
+class OwnPrompt : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Need {
+        // No modal window, question, menu or pop-up is up.
+        NothingInTheWay,
+        // That, and the window is on the screen (not minimised or in the
+        // tray), active (not behind another program's window) and under
+        // no press or drag of the user.
+        UserAtTheWindow,
+    };
+
+    // The one decision: whether a window of the program's own accord may
+    // open now over window (for NothingInTheWay, window may be null).
+    static bool mayOpen(Need need, QWidget *window);
+
+    OwnPrompt(Need need, QObject *parent);
+    ~OwnPrompt() override;
+
+    // Runs open once, at the first moment mayOpen(need, window) holds: at
+    // once when it holds now. A request still waiting is replaced. open
+    // decides itself whether it still has a reason to show anything.
+    void request(QWidget *window, std::function<void()> open);
+    void cancel();
+    bool isWaiting() const { return bool(m_open); }
+
+    // How often a waiting prompt looks again (tests shorten it).
+    static constexpr int kRetryMs = 250;
+    void setRetryMs(int ms) { m_retryMs = ms; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void tryOpen();
+    void watchWindow(QWidget *window);
+
+    Need m_need;
+    int m_retryMs = kRetryMs;
+    QPointer<QWidget> m_window;
+    std::function<void()> m_open;
+    QTimer m_retry;
+};
