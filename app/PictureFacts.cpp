@@ -68,7 +68,6 @@ QSize pngSize(const Bytes &b, qint64 at)
     return QSize(clampedSide(width), clampedSide(height));
 }
 
-
 using Range = QPair<qint64, qint64>;
 
 // The bytes at [from, to) without the ranges dropped (apart, within it).
@@ -90,7 +89,8 @@ QByteArray without(const uchar *data, qint64 from, qint64 to, QVector<Range> dro
 }
 
 // A colour profile larger than this is left out: the picture shows, in
-// colours a little off. Real ones take a few kilobytes.
+// colours a little off. Most take a few kilobytes, the largest some
+// hundreds.
 constexpr qint64 kMaxProfileBytes = 1024 * 1024;
 
 bool isChunkType(const uchar *type)

@@ -189,6 +189,8 @@ void TestPictureLoader::hostilePictures_data()
         << PictureBomb::pngWithText(dot, "zTXt", 48, 7000000, true) << loaded << loaded << QSize(1, 1);
     QTest::newRow("png: iTXt before the pixels")
         << PictureBomb::pngWithText(dot, "iTXt", 48, 7000000) << loaded << loaded << QSize(1, 1);
+    QTest::newRow("png: iTXt after the pixels")
+        << PictureBomb::pngWithText(dot, "iTXt", 48, 7000000, true) << loaded << loaded << QSize(1, 1);
     QTest::newRow("ico: png entry with zTXt")
         << PictureBomb::icon(PictureBomb::pngWithText(dot, "zTXt", 48, 7000000)) << loaded << loaded << QSize(1, 1);
     QTest::newRow("png: a few small text chunks")

@@ -192,6 +192,18 @@ QByteArray packedCodes(const QVector<int> &codes, int minimumCodeSize)
     return out;
 }
 
+// A GIF frame's header: at the screen's corner, of size, with no palette
+// of its own.
+void appendFrameHeader(QByteArray &gif, const QSize &size)
+{
+    gif.append(char(0x2C));
+    appendLe16(gif, 0);
+    appendLe16(gif, 0);
+    appendLe16(gif, size.width());
+    appendLe16(gif, size.height());
+    gif.append(char(0));
+}
+
 // A GIF of one frame of size, its palette of 2^minimumCodeSize greys.
 QByteArray gifFrame(const QSize &size, int minimumCodeSize, const QByteArray &data)
 {
@@ -204,12 +216,7 @@ QByteArray gifFrame(const QSize &size, int minimumCodeSize, const QByteArray &da
     const int colours = 1 << minimumCodeSize;
     for (int i = 0; i < colours; ++i)
         gif.append(QByteArray(3, char(i * 255 / (colours - 1))));
-    gif.append(char(0x2C));
-    appendLe16(gif, 0);
-    appendLe16(gif, 0);
-    appendLe16(gif, size.width());
-    appendLe16(gif, size.height());
-    gif.append(char(0));
+    appendFrameHeader(gif, size);
     gif.append(char(minimumCodeSize));
     for (int at = 0; at < data.size(); at += 255) {
         const QByteArray block = data.mid(at, 255);
@@ -435,12 +442,7 @@ QByteArray gif(const QSize &screen, int frames, const QList<QSize> &later)
     // One pixel: clear, colour 0, end, in codes of three bits.
     const QByteArray pixel("\x02\x02\x44\x01\x00", 5);
     const auto frame = [&gif, &pixel](const QSize &size) {
-        gif.append(char(0x2C));
-        appendLe16(gif, 0);
-        appendLe16(gif, 0);
-        appendLe16(gif, size.width());
-        appendLe16(gif, size.height());
-        gif.append(char(0));
+        appendFrameHeader(gif, size);
         gif.append(pixel);
     };
     for (int i = 0; i < frames; ++i)
