@@ -2,6 +2,7 @@
 #include "tests/support/PictureBomb.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -96,6 +97,7 @@ private slots:
     void costlyPicturesHaveNoFormat();
     void decoderGetsNoTextNorMetadata_data();
     void decoderGetsNoTextNorMetadata();
+    void iconRebuiltAroundCleanedEntries();
     void realGifsDecodeAsCoded();
     void anyBytesAreRead_data();
     void anyBytesAreRead();
@@ -273,6 +275,54 @@ void TestPictureFacts::decoderGetsNoTextNorMetadata()
     QCOMPARE(decoded(handed, format.constData()), before);
     if (format == "png")
         QCOMPARE(PictureBomb::pngChunkTypes(handed).last(), QByteArray("IEND"));
+}
+
+void TestPictureFacts::iconRebuiltAroundCleanedEntries()
+{
+    // A bitmap entry (as Qt's writer makes it), a PNG entry with text, and
+    // a second entry naming the same PNG: each still shows.
+    const QByteArray written = encoded(icon(16), "ICO");
+    const QByteArray png = PictureBomb::pngWithText(encoded(icon(32), "PNG"), "zTXt", 2, 500);
+    QVERIFY(written.size() > 22 && !png.isEmpty());
+    const quint32 bitmapBytes = qFromLittleEndian<quint32>(written.constData() + 14);
+    const QByteArray bitmap = written.mid(int(qFromLittleEndian<quint32>(written.constData() + 18)), int(bitmapBytes));
+    QByteArray ico("\0\0\x01\0\x03\0", 6);
+    const auto entry = [&ico](const QByteArray &listed, quint32 bytes, quint32 offset) {
+        ico.append(listed);
+        char field[4];
+        qToLittleEndian<quint32>(bytes, field);
+        ico.append(field, 4);
+        qToLittleEndian<quint32>(offset, field);
+        ico.append(field, 4);
+    };
+    // The bytes in another order than the entries.
+    const quint32 data = 6 + 3 * 16;
+    entry(written.mid(6, 8), bitmapBytes, data + quint32(png.size()));
+    entry(QByteArray("\x20\x20\0\0\x01\0\x20\0", 8), quint32(png.size()), data);
+    entry(QByteArray("\x20\x20\0\0\x01\0\x20\0", 8), quint32(png.size()), data);
+    ico.append(png);
+    ico.append(bitmap);
+
+    const PictureFacts facts = PictureFacts::of(ico);
+    QCOMPARE(facts.format(), QByteArray("ico"));
+    QCOMPARE(facts.images(), 3);
+    const QByteArray handed = facts.decoderBytes();
+    QVERIFY(!handed.contains("zTXt"));
+    // The entries naming the same bytes still share them.
+    QCOMPARE(handed.count("\x89PNG"), 1);
+    QVERIFY(handed.size() < ico.size());
+    QBuffer before(&ico);
+    QBuffer after(const_cast<QByteArray *>(&handed));
+    QImageReader original(&before, "ico");
+    QImageReader cleaned(&after, "ico");
+    QCOMPARE(cleaned.imageCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(original.jumpToImage(i) && cleaned.jumpToImage(i));
+        const QImage shown = cleaned.read();
+        QCOMPARE(shown.size(), i == 0 ? QSize(16, 16) : QSize(32, 32));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 original.read().convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void TestPictureFacts::realGifsDecodeAsCoded()
