@@ -1,6 +1,7 @@
 #include "tests/support/PictureBomb.h"
 
 #include "app/StoragePath.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/TestServer.h"
 
 #include <QBuffer>
@@ -228,17 +229,6 @@ QByteArray gifFrame(const QSize &size, int minimumCodeSize, const QByteArray &da
     return gif;
 }
 
-QByteArray qtJpeg(const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
-
 } // namespace
 
 namespace PictureBomb {
@@ -393,7 +383,7 @@ QByteArray jpegWithSegment(const QSize &size, int marker, const QByteArray &data
     segment.append(char((data.size() + 2) >> 8));
     segment.append(char((data.size() + 2) & 0xFF));
     segment.append(data);
-    QByteArray jpeg = qtJpeg(size);
+    QByteArray jpeg = TestPictures::encoded(size, "JPEG");
     QByteArray segments;
     for (int i = 0; i < count; ++i)
         segments.append(segment);
