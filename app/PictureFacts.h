@@ -8,15 +8,27 @@
 // size is not enough: an icon's directory, a GIF's first frame or a WebP's
 // first chunk may name a size far below the one decoded. Only the formats
 // pictures from outside come in are known here (PNG, JPEG, GIF, WebP, BMP,
-// ICO and CUR); any other, SVG above all, has no format.
+// ICO and CUR); any other, SVG above all, has no format. What a decoder
+// reads but needs not to show the picture (text, metadata) is left out of
+// the bytes it gets.
 class PictureFacts
 {
 public:
     static PictureFacts of(const QByteArray &bytes);
 
     // The reader's format name; empty when the bytes are none of the
-    // formats above, or too broken to tell any size.
+    // formats above, too broken to tell any size, or made to cost a decoder
+    // far more than the picture they show: a GIF frame's data expanding past
+    // its pixels, a lossless WebP's entropy tables past any real picture's,
+    // an icon entry stating more bytes than the file holds, an arithmetic-
+    // coded JPEG.
     QByteArray format() const { return m_format; }
+    // The bytes to hand to the decoder: the picture's own less what no
+    // decoder needs to show it (a PNG's text, private and oversized chunks,
+    // also in an icon's entries; a JPEG's comments and metadata but for its
+    // orientation, colour profile and colour transform). The given bytes,
+    // shared, where nothing is left out.
+    QByteArray decoderBytes() const { return m_decoderBytes; }
     // The size of the image a read of it gives (an icon's first entry, a
     // GIF's screen).
     QSize size() const { return m_size; }
@@ -41,6 +53,9 @@ private:
     void webp(const QByteArray &bytes);
     void bmp(const QByteArray &bytes);
     void ico(const QByteArray &bytes);
+    // A lossless WebP stream (a VP8L chunk's, or an ALPH chunk's) of width x
+    // height at [from, to): refused when its entropy tables are too large.
+    void lossless(const QByteArray &bytes, qint64 from, qint64 to, qint64 width, qint64 height);
 
     QByteArray m_format;
     QSize m_size;
@@ -49,4 +64,9 @@ private:
     int m_images = 0;
     qint64 m_allPixels = 0;
     int m_scans = 0;
+    QByteArray m_decoderBytes;
+    bool m_refused = false;
+    // Pixels of a lossless WebP's entropy images and transforms read so far:
+    // bounds the work of reading many frames.
+    qint64 m_losslessRead = 0;
 };

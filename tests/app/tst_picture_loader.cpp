@@ -170,6 +170,32 @@ void TestPictureLoader::hostilePictures_data()
     const QByteArray inside = PictureBomb::png(QSize(4096, 4096));
     const QSize big(4096, 4096);
 
+    // The decoder takes an entry's stated bytes in one piece.
+    const QByteArray icon = encoded(QSize(48, 48), "PNG");
+    QTest::newRow("ico: entry stating 0xFFFFFFFF bytes")
+        << PictureBomb::iconStating(icon, 0xFFFFFFFF) << none << none << nothing;
+    QTest::newRow("ico: entry stating a byte more than the file holds")
+        << PictureBomb::iconStating(icon, quint32(icon.size() + 1)) << none << none << nothing;
+    QTest::newRow("ico: entry stating its bytes")
+        << PictureBomb::iconStating(icon, quint32(icon.size())) << loaded << loaded << QSize(48, 48);
+
+    // Compressed text the decoder would inflate (7 MB a chunk) and keep,
+    // before or after the pixels, alone or in an icon: left out, the
+    // picture shows. A few small text chunks are what real favicons hold.
+    const QByteArray dot = encoded(QSize(1, 1), "PNG");
+    QTest::newRow("png: zTXt before the pixels")
+        << PictureBomb::pngWithText(dot, "zTXt", 48, 7000000) << loaded << loaded << QSize(1, 1);
+    QTest::newRow("png: zTXt after the pixels")
+        << PictureBomb::pngWithText(dot, "zTXt", 48, 7000000, true) << loaded << loaded << QSize(1, 1);
+    QTest::newRow("png: iTXt before the pixels")
+        << PictureBomb::pngWithText(dot, "iTXt", 48, 7000000) << loaded << loaded << QSize(1, 1);
+    QTest::newRow("png: iTXt after the pixels")
+        << PictureBomb::pngWithText(dot, "iTXt", 48, 7000000, true) << loaded << loaded << QSize(1, 1);
+    QTest::newRow("ico: png entry with zTXt")
+        << PictureBomb::icon(PictureBomb::pngWithText(dot, "zTXt", 48, 7000000)) << loaded << loaded << QSize(1, 1);
+    QTest::newRow("png: a few small text chunks")
+        << PictureBomb::pngWithText(encoded(QSize(300, 300), "PNG"), "tEXt", 3, 40) << loaded << loaded << square;
+
     QTest::newRow("ico: 20000 px png entry listed as 16x16")
         << PictureBomb::icon(m_bomb) << tooLarge << tooLarge << nothing;
     QTest::newRow("ico: 4096 px png entry listed as 16x16")
@@ -179,6 +205,18 @@ void TestPictureLoader::hostilePictures_data()
     QTest::newRow("cur: 4096 px png entry listed as 16x16")
         << PictureBomb::icon(inside, true) << loaded << loaded << square;
 
+    // Ever longer strings: codes the decoder goes on expanding past the
+    // frame's last pixel. 6000 codes make 16 million pixels, 700 a quarter
+    // million.
+    QTest::newRow("gif: 1x1 frame, 9 KiB of codes")
+        << PictureBomb::expandingGif(QSize(1, 1), 6000) << none << none << nothing;
+    QTest::newRow("gif: 256x256 frame, codes making 4 times its pixels")
+        << PictureBomb::expandingGif(QSize(256, 256), 700) << none << none << nothing;
+    QByteArray noise(256 * 256, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + (i >> 5) * 104729) % 251);
+    QTest::newRow("gif: 256x256 noise") << PictureBomb::lzwGif(QSize(256, 256), noise) << loaded << loaded
+                                        << square;
     QTest::newRow("gif: 16000 px screen, one 1x1 frame")
         << PictureBomb::gif(QSize(16000, 16000)) << tooLarge << tooLarge << nothing;
     QTest::newRow("gif: 4096 px screen, one 1x1 frame") << PictureBomb::gif(big) << loaded << loaded << square;
@@ -201,10 +239,39 @@ void TestPictureLoader::hostilePictures_data()
     QTest::newRow("webp: 64 px frame on a 64 px canvas")
         << PictureBomb::webp(QSize(64, 64), QSize(64, 64), QSize(64, 64)) << none << loaded << nothing;
 
+    // A real progressive JPEG has about ten scans.
+    // 65,536 entropy groups, each with tables of 12 KiB; 1024 of them take
+    // 12 MiB. The pictures are transparent.
+    QTest::newRow("webp: lossless, 65,536 entropy groups")
+        << PictureBomb::groupedWebp(QSize(1024, 1024), 65536) << none << none << nothing;
+    QTest::newRow("webp: lossless, 1024 entropy groups")
+        << PictureBomb::groupedWebp(QSize(1024, 1024), 1024) << loaded << loaded << square;
+    QTest::newRow("webp: alpha of 65,536 entropy groups")
+        << PictureBomb::groupedAlphaWebp(QSize(1024, 1024), 65536) << none << none << nothing;
+    QTest::newRow("webp: alpha of 16 entropy groups")
+        << PictureBomb::groupedAlphaWebp(QSize(1024, 1024), 16) << loaded << loaded << square;
+    QTest::newRow("webp: lossless, from the system's encoder") << encoded(QSize(600, 300), "WEBP", Qt::darkCyan, 100)
+                                                            << loaded << loaded << QSize(140, 70);
+
     QTest::newRow("jpeg: progressive, many scans")
         << PictureBomb::progressiveJpeg(QSize(2048, 512), 2000) << tooLarge << tooLarge << nothing;
-    QTest::newRow("jpeg: progressive, scans up to the bound")
-        << PictureBomb::progressiveJpeg(QSize(2048, 512), PictureLoader::kMaxScans) << loaded << loaded << wide;
+    QTest::newRow("jpeg: progressive, 33 scans")
+        << PictureBomb::progressiveJpeg(QSize(2048, 512), 33) << tooLarge << tooLarge << nothing;
+    QTest::newRow("jpeg: progressive, 32 scans")
+        << PictureBomb::progressiveJpeg(QSize(2048, 512), 32) << loaded << loaded << wide;
+    // Decoded slowly, and sent by no site.
+    QTest::newRow("jpeg: arithmetic, progressive")
+        << PictureBomb::jpegFramed(PictureBomb::progressiveJpeg(QSize(2048, 512), 12), 0xCA) << none << none
+        << nothing;
+    QTest::newRow("jpeg: arithmetic") << PictureBomb::jpegFramed(encoded(QSize(2048, 512), "JPEG"), 0xC9) << none
+                                      << none << nothing;
+    // Text the decoder would keep, left out: the picture shows.
+    QTest::newRow("jpeg: 40 comments of 64 KiB")
+        << PictureBomb::jpegWithSegment(QSize(2048, 512), 0xFE, QByteArray(65000, 'c'), 40) << loaded << loaded
+        << wide;
+    QTest::newRow("jpeg: 40 APP1 segments of 64 KiB")
+        << PictureBomb::jpegWithSegment(QSize(2048, 512), 0xE1, QByteArray(65000, 'x'), 40) << loaded << loaded
+        << wide;
 
     // Within 8192 a side, but four times the pixels of the largest square
     // allowed.

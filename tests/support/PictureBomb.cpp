@@ -1,10 +1,12 @@
 #include "tests/support/PictureBomb.h"
 
 #include "app/StoragePath.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/TestServer.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QTest>
@@ -57,9 +59,348 @@ QByteArray riffChunk(const char *type, const QByteArray &data)
     return chunk;
 }
 
+// The chunks of a PNG as (offset, whole chunk length) pairs.
+QList<QPair<int, int>> pngChunks(const QByteArray &png)
+{
+    QList<QPair<int, int>> chunks;
+    for (int pos = 8; pos + 12 <= png.size();) {
+        const int length = int(qFromBigEndian<quint32>(png.constData() + pos));
+        if (length < 0 || length > png.size() - pos - 12)
+            break;
+        chunks.append({pos, length + 12});
+        pos += length + 12;
+    }
+    return chunks;
+}
+
+QByteArray zlibbed(const QByteArray &bytes)
+{
+    uLongf size = compressBound(uLong(bytes.size()));
+    QByteArray out(int(size), '\0');
+    compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(bytes.constData()),
+              uLong(bytes.size()), Z_BEST_COMPRESSION);
+    out.truncate(int(size));
+    return out;
+}
+
+// Writes the bits of a lossless WebP stream, lowest first.
+class BitWriter
+{
+public:
+    void put(quint32 value, int bits)
+    {
+        for (int i = 0; i < bits; ++i) {
+            if (m_used == 0)
+                m_bytes.append('\0');
+            if (value >> i & 1)
+                m_bytes[m_bytes.size() - 1] = char(uchar(m_bytes.at(m_bytes.size() - 1)) | 1 << m_used);
+            m_used = (m_used + 1) % 8;
+        }
+    }
+    // A prefix code's bits: its first bit is its highest.
+    void code(quint32 value, int bits)
+    {
+        for (int i = bits - 1; i >= 0; --i)
+            put(value >> i & 1, 1);
+    }
+    // A code of one symbol: it takes no bits in the data.
+    void oneSymbol() { put(0x1, 4); }
+    // A code giving each of the first 256 symbols of alphabet eight bits.
+    void eightBitLiterals(int alphabet)
+    {
+        put(0, 1);
+        put(12 - 4, 4);
+        // Code length codes in their order (17, 18, 0, 1, 2, 3, 4, 5, 16,
+        // 6, 7, 8): one bit each for lengths 0 and 8.
+        for (int length : {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1})
+            put(quint32(length), 3);
+        put(0, 1);
+        for (int symbol = 0; symbol < alphabet; ++symbol)
+            put(symbol < 256 ? 1 : 0, 1);
+    }
+    QByteArray bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+    int m_used = 0;
+};
+
+// A lossless image stream (no header) of size whose entropy image names
+// groups groups; every code of the picture itself has one symbol.
+QByteArray groupedStream(const QSize &size, int groups)
+{
+    BitWriter bits;
+    bits.put(0, 1); // no transform
+    bits.put(0, 1); // no colour cache
+    bits.put(1, 1); // an entropy image
+    const int precision = 2;
+    bits.put(precision - 2, 3);
+    const int blocks = ((size.width() + 3) >> precision) * ((size.height() + 3) >> precision);
+    bits.put(0, 1);
+    bits.eightBitLiterals(256 + 24);
+    bits.eightBitLiterals(256);
+    bits.oneSymbol();
+    bits.oneSymbol();
+    bits.oneSymbol();
+    for (int i = 0; i < blocks; ++i) {
+        const int group = i % groups;
+        bits.code(quint32(group & 0xFF), 8);
+        bits.code(quint32(group >> 8), 8);
+    }
+    for (int i = 0; i < groups * 5; ++i)
+        bits.oneSymbol();
+    return bits.bytes() + QByteArray(64, '\0');
+}
+
+QByteArray riff(const QByteArray &chunks)
+{
+    QByteArray out("RIFF");
+    appendLe32(out, quint32(chunks.size() + 4));
+    return out + "WEBP" + chunks;
+}
+
+// LZW codes as a GIF decoder reads them: each in the code size the
+// decoder's table has reached.
+QByteArray packedCodes(const QVector<int> &codes, int minimumCodeSize)
+{
+    const int clear = 1 << minimumCodeSize;
+    int size = minimumCodeSize + 1;
+    int next = clear + 2;
+    bool first = true;
+    QByteArray out;
+    quint32 accumulator = 0;
+    int bits = 0;
+    for (int code : codes) {
+        accumulator |= quint32(code) << bits;
+        bits += size;
+        while (bits >= 8) {
+            out.append(char(accumulator & 0xFF));
+            accumulator >>= 8;
+            bits -= 8;
+        }
+        if (code == clear) {
+            size = minimumCodeSize + 1;
+            next = clear + 2;
+            first = true;
+        } else if (code != clear + 1) {
+            if (!first && next < 4096 && ++next >= 1 << size && size < 12)
+                ++size;
+            first = false;
+        }
+    }
+    if (bits > 0)
+        out.append(char(accumulator & 0xFF));
+    return out;
+}
+
+// A GIF frame's header: at the screen's corner, of size, with no palette
+// of its own.
+void appendFrameHeader(QByteArray &gif, const QSize &size)
+{
+    gif.append(char(0x2C));
+    appendLe16(gif, 0);
+    appendLe16(gif, 0);
+    appendLe16(gif, size.width());
+    appendLe16(gif, size.height());
+    gif.append(char(0));
+}
+
+// A GIF of one frame of size, its palette of 2^minimumCodeSize greys.
+QByteArray gifFrame(const QSize &size, int minimumCodeSize, const QByteArray &data)
+{
+    QByteArray gif("GIF89a");
+    appendLe16(gif, size.width());
+    appendLe16(gif, size.height());
+    gif.append(char(0x80 | (minimumCodeSize - 1)));
+    gif.append(char(0));
+    gif.append(char(0));
+    const int colours = 1 << minimumCodeSize;
+    for (int i = 0; i < colours; ++i)
+        gif.append(QByteArray(3, char(i * 255 / (colours - 1))));
+    appendFrameHeader(gif, size);
+    gif.append(char(minimumCodeSize));
+    for (int at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        gif.append(char(block.size()));
+        gif.append(block);
+    }
+    gif.append(char(0));
+    gif.append(char(0x3B));
+    return gif;
+}
+
 } // namespace
 
 namespace PictureBomb {
+
+QByteArray pngWithText(const QByteArray &png, const char *type, int chunks, int text, bool afterImage)
+{
+    const QByteArray words(text, 'a');
+    QByteArray data("Comment");
+    data.append('\0');
+    if (qstrcmp(type, "zTXt") == 0) {
+        data.append('\0');
+        data.append(zlibbed(words));
+    } else if (qstrcmp(type, "iTXt") == 0) {
+        data.append("\x01\x00\x00\x00", 4); // compressed, no language, no translation
+        data.append(zlibbed(words));
+    } else {
+        data.append(words);
+    }
+    QByteArray inserted;
+    for (int i = 0; i < chunks; ++i)
+        appendChunk(inserted, type, data);
+    const QList<QPair<int, int>> list = pngChunks(png);
+    if (list.size() < 2)
+        return QByteArray();
+    const int at = afterImage ? list.last().first : list.first().first + list.first().second;
+    return png.left(at) + inserted + png.mid(at);
+}
+
+QByteArray pngWithChunk(const QByteArray &png, const char *type, const QByteArray &data)
+{
+    const QList<QPair<int, int>> list = pngChunks(png);
+    if (list.isEmpty())
+        return QByteArray();
+    QByteArray chunk;
+    appendChunk(chunk, type, data);
+    const int at = list.first().first + list.first().second;
+    return png.left(at) + chunk + png.mid(at);
+}
+
+QList<QByteArray> pngChunkTypes(const QByteArray &png)
+{
+    QList<QByteArray> types;
+    for (const auto &chunk : pngChunks(png))
+        types.append(png.mid(chunk.first + 4, 4));
+    return types;
+}
+
+QByteArray iconStating(const QByteArray &png, quint32 stated)
+{
+    QByteArray ico = icon(png);
+    qToLittleEndian<quint32>(stated, ico.data() + 14);
+    return ico;
+}
+
+QByteArray lzwGif(const QSize &size, const QByteArray &pixels)
+{
+    const int clear = 256;
+    QVector<int> codes{clear};
+    QHash<quint32, int> table;
+    int next = clear + 2;
+    int prefix = uchar(pixels.at(0));
+    for (int i = 1; i < pixels.size(); ++i) {
+        const int pixel = uchar(pixels.at(i));
+        const quint32 key = quint32(prefix) << 8 | quint32(pixel);
+        const auto found = table.constFind(key);
+        if (found != table.constEnd()) {
+            prefix = found.value();
+            continue;
+        }
+        codes.append(prefix);
+        if (next < 4095) {
+            table.insert(key, next++);
+        } else {
+            codes.append(clear);
+            table.clear();
+            next = clear + 2;
+        }
+        prefix = pixel;
+    }
+    codes.append(prefix);
+    codes.append(clear + 1);
+    return codedGif(size, 8, codes);
+}
+
+QByteArray codedGif(const QSize &size, int minimumCodeSize, const QVector<int> &codes)
+{
+    return gifFrame(size, minimumCodeSize, packedCodes(codes, minimumCodeSize));
+}
+
+QByteArray expandingGif(const QSize &size, int codes)
+{
+    // Colour 0, then each time the code the decoder is about to add: the
+    // previous string and its first pixel again, one longer each time.
+    // Once the table is full, its longest string again and again.
+    const int clear = 4;
+    QVector<int> list{clear, 0};
+    int next = clear + 2;
+    while (list.size() < codes) {
+        list.append(next < 4096 ? next : 4095);
+        if (next < 4096)
+            ++next;
+    }
+    list.append(clear + 1);
+    return codedGif(size, 2, list);
+}
+
+QByteArray groupedWebp(const QSize &size, int groups)
+{
+    BitWriter header;
+    header.put(0x2F, 8);
+    header.put(quint32(size.width() - 1), 14);
+    header.put(quint32(size.height() - 1), 14);
+    header.put(0, 1);
+    header.put(0, 3);
+    return riff(riffChunk("VP8L", header.bytes() + groupedStream(size, groups)));
+}
+
+QByteArray groupedAlphaWebp(const QSize &size, int groups)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(QColor(0, 128, 128, 100));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "webp");
+    writer.setQuality(80);
+    if (!writer.write(image))
+        return QByteArray();
+    QByteArray chunks;
+    bool replaced = false;
+    for (int pos = 12; pos + 8 <= bytes.size();) {
+        const int length = int(qFromLittleEndian<quint32>(bytes.constData() + pos + 4));
+        const QByteArray type = bytes.mid(pos, 4);
+        if (type == "ALPH" && groups > 0) {
+            chunks.append(riffChunk("ALPH", QByteArray(1, '\x01') + groupedStream(size, groups)));
+            replaced = true;
+        } else {
+            chunks.append(bytes.mid(pos, 8 + length + (length & 1)));
+        }
+        pos += 8 + length + (length & 1);
+    }
+    if (!replaced && groups > 0)
+        return QByteArray();
+    return riff(chunks);
+}
+
+QByteArray jpegWithSegment(const QSize &size, int marker, const QByteArray &data, int count)
+{
+    QByteArray segment;
+    segment.append(char(0xFF));
+    segment.append(char(marker));
+    segment.append(char((data.size() + 2) >> 8));
+    segment.append(char((data.size() + 2) & 0xFF));
+    segment.append(data);
+    QByteArray jpeg = TestPictures::encoded(size, "JPEG");
+    QByteArray segments;
+    for (int i = 0; i < count; ++i)
+        segments.append(segment);
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+QByteArray jpegFramed(const QByteArray &jpeg, int marker)
+{
+    QByteArray out = jpeg;
+    for (int i = 2; i + 1 < out.size(); ++i) {
+        if (uchar(out.at(i)) == 0xFF && (uchar(out.at(i + 1)) == 0xC0 || uchar(out.at(i + 1)) == 0xC2)) {
+            out[i + 1] = char(marker);
+            return out;
+        }
+    }
+    return QByteArray();
+}
 
 QByteArray icon(const QByteArray &png, bool cursor)
 {
@@ -91,12 +432,7 @@ QByteArray gif(const QSize &screen, int frames, const QList<QSize> &later)
     // One pixel: clear, colour 0, end, in codes of three bits.
     const QByteArray pixel("\x02\x02\x44\x01\x00", 5);
     const auto frame = [&gif, &pixel](const QSize &size) {
-        gif.append(char(0x2C));
-        appendLe16(gif, 0);
-        appendLe16(gif, 0);
-        appendLe16(gif, size.width());
-        appendLe16(gif, size.height());
-        gif.append(char(0));
+        appendFrameHeader(gif, size);
         gif.append(pixel);
     };
     for (int i = 0; i < frames; ++i)

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
+#include <QVector>
 
 class TestServer;
 
@@ -27,6 +28,37 @@ QByteArray gif(const QSize &screen, int frames = 1, const QList<QSize> &later = 
 QByteArray webp(const QSize &canvas, const QSize &coded, const QSize &frame = QSize());
 // A progressive JPEG of size with scans scans in all.
 QByteArray progressiveJpeg(const QSize &size, int scans);
+// png with chunks more chunks of type (tEXt, zTXt or iTXt) whose text
+// takes text bytes once inflated, placed after the header or, afterImage,
+// after the image data.
+QByteArray pngWithText(const QByteArray &png, const char *type, int chunks, int text, bool afterImage = false);
+// png with a chunk of type and data placed after the header.
+QByteArray pngWithChunk(const QByteArray &png, const char *type, const QByteArray &data);
+// The chunk types of png, in order.
+QList<QByteArray> pngChunkTypes(const QByteArray &png);
+// An icon whose only entry states stated bytes, whatever it holds.
+QByteArray iconStating(const QByteArray &png, quint32 stated);
+// A GIF of one frame of size, its pixels (indices into a palette of 256
+// greys, a row after another) coded by a real LZW encoder.
+QByteArray lzwGif(const QSize &size, const QByteArray &pixels);
+// A GIF of one frame of size made of the LZW codes given, with a palette
+// of 2^minimumCodeSize greys.
+QByteArray codedGif(const QSize &size, int minimumCodeSize, const QVector<int> &codes);
+// A GIF of one frame of size whose codes build ever longer strings, codes
+// of them: the first few thousand make millions of pixels.
+QByteArray expandingGif(const QSize &size, int codes);
+// A lossless WebP of size whose entropy image names groups groups (each of
+// one-symbol codes): a decoder builds tables for each before any pixel.
+// Its pixels are all transparent black.
+QByteArray groupedWebp(const QSize &size, int groups);
+// A lossy WebP of size with an alpha channel compressed losslessly, that
+// alpha's stream replaced by one of groups groups (as groupedWebp()).
+QByteArray groupedAlphaWebp(const QSize &size, int groups);
+// A JPEG of size from Qt's writer with a segment of marker (0xFE for a
+// comment, 0xE0 + n for APPn) holding data before its frame, count times.
+QByteArray jpegWithSegment(const QSize &size, int marker, const QByteArray &data, int count = 1);
+// jpeg with its first frame marker (0xC0 or 0xC2) made into marker.
+QByteArray jpegFramed(const QByteArray &jpeg, int marker);
 // An SVG showing png as an embedded data: picture, or naming a file.
 QByteArray svgWithPicture(const QByteArray &png);
 QByteArray svgNaming(const QString &file);
