@@ -4,6 +4,30 @@
 #include <QPainter>
 #include <QtMath>
 
+namespace {
+
+// The smallest rectangle round the picture's pixels that cover what lies
+// under them (no clear or shadowed pixel); invalid when none does.
+QRect coveringPart(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
 PictureBackground::PictureBackground(const QString &file, QWidget *parent, const QString &highResolution)
     : QWidget(parent)
     , m_picture(file)
@@ -26,25 +50,13 @@ QRect PictureBackground::opaqueArea(const QSize &at) const
     const QImage image = m_picture.toImage();
     if (image.isNull() || !image.hasAlphaChannel())
         return QRect(QPoint(0, 0), at);
-    int left = image.width();
-    int top = image.height();
-    int right = -1;
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 255)
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
-        }
-    }
-    if (right < 0)
+    const QRect card = coveringPart(image);
+    if (!card.isValid())
         return QRect();
     const qreal sx = qreal(at.width()) / image.width();
     const qreal sy = qreal(at.height()) / image.height();
-    return QRect(QPoint(qCeil(left * sx), qCeil(top * sy)), QPoint(qFloor((right + 1) * sx) - 1, qFloor((bottom + 1) * sy) - 1));
+    return QRect(QPoint(qCeil(card.left() * sx), qCeil(card.top() * sy)),
+                 QPoint(qFloor((card.right() + 1) * sx) - 1, qFloor((card.bottom() + 1) * sy) - 1));
 }
 
 void PictureBackground::paintEvent(QPaintEvent *event)
@@ -68,20 +80,10 @@ QPixmap squared(const QPixmap &picture)
     if (source.isNull() || !source.hasAlphaChannel())
         return picture;
     const auto row = [&source](int y) { return reinterpret_cast<const QRgb *>(source.constScanLine(y)); };
-    int left = source.width(), top = source.height(), right = -1, bottom = -1;
-    for (int y = 0; y < source.height(); ++y) {
-        const QRgb *line = row(y);
-        for (int x = 0; x < source.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
-        }
-    }
-    if (right < 0)
+    const QRect card = coveringPart(source);
+    if (!card.isValid())
         return picture;
+    const int left = card.left(), top = card.top(), right = card.right(), bottom = card.bottom();
     QImage image(source.size(), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         // Rows above and below the card repeat its first and last row, so
