@@ -8,6 +8,7 @@
 #include "widgets/StdIconHoverButton.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
@@ -94,12 +95,12 @@ bool requireEmail(const QString &email, QLabel *tip)
 
 QString emailMissingText()
 {
-    return QStringLiteral("Please enter your email.");
+    return QCoreApplication::translate("AccountDialogSupport", "Please enter your email.");
 }
 
 QString networkErrorText()
 {
-    return QStringLiteral("Network error. Please try again.");
+    return QCoreApplication::translate("AccountDialogSupport", "Network error. Please try again.");
 }
 
 int postRemote(const QString &url, const QJsonObject &body)

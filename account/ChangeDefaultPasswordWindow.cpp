@@ -141,7 +141,7 @@ void ChangeDefaultPasswordWindow::onSubmitBtnClicked()
     if (!checkPassword() || !checkConfirmPassword())
         return;
     if (confirm != pwd) {
-        m_ui->changePwd2Label->setText(QStringLiteral("The password does not match the previous one."));
+        m_ui->changePwd2Label->setText(tr("The password does not match the previous one."));
         return;
     }
     showLoading();

@@ -30,7 +30,6 @@ using namespace AccountDialogSupport;
 
 namespace {
 
-const char kLengthRule[] = "Password must be 6-18 characters.";
 // The login button's room below it, as the form gives it.
 constexpr int kButtonBottomMargin = 16;
 
@@ -369,5 +368,5 @@ void LoginWindow::retranslate()
     m_ui->loginForgetBtn->setText(tr("Forgot password >"));
     m_ui->loginBtn->setText(tr("Login"));
     m_ui->loginSignupBtn->setText(tr("New here? Sign up  >"));
-    m_ui->loginPwdLabel->setText(QLatin1String(kLengthRule));
+    m_ui->loginPwdLabel->setText(PasswordRules::tr("Password must be 6-18 characters."));
 }

@@ -7,9 +7,9 @@
 QString PasswordRules::lengthError(const QString &pwd)
 {
     if (pwd.isEmpty())
-        return QStringLiteral("Please enter your password.");
+        return tr("Please enter your password.");
     if (pwd.length() < kMinLength || pwd.length() > kMaxLength)
-        return QStringLiteral("Password must be 6-18 characters.");
+        return tr("Password must be 6-18 characters.");
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QLabel;
@@ -9,6 +10,8 @@ class QLabel;
 // password change remembers.
 class PasswordRules
 {
+    Q_DECLARE_TR_FUNCTIONS(PasswordRules)
+
 public:
     static constexpr int kMinLength = 6;
     static constexpr int kMaxLength = 18;

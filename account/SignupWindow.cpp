@@ -107,7 +107,7 @@ bool SignupWindow::checkEmail(bool send)
     if (!requireEmail(email, m_ui->signupEmailLabel))
         return false;
     if (!isValidEmail(email)) {
-        m_ui->signupEmailLabel->setText(QStringLiteral("Please enter a valid email address."));
+        m_ui->signupEmailLabel->setText(tr("Please enter a valid email address."));
         return false;
     }
     if (send)
@@ -123,7 +123,7 @@ bool SignupWindow::checkPassword()
 bool SignupWindow::checkName()
 {
     if (m_ui->signupNameEdit->text().isEmpty()) {
-        m_ui->signupNameLabel->setText(QStringLiteral("Please enter your name."));
+        m_ui->signupNameLabel->setText(tr("Please enter your name."));
         return false;
     }
     return true;

@@ -374,6 +374,17 @@ QString guardCjkLineBreaks(const QString &text)
         else if (kana)
             joinAfter[i] = joinsJapanesePhrase(text, i);
     }
+    if (kana) {
+        // Adverbs of kana that lead into a kanji word read as one: the rule
+        // for a particle before a word would split them.
+        static const QString kKeptPhrases[] = {QStringLiteral("もう一度"), QStringLiteral("もう少し")};
+        for (const QString &phrase : kKeptPhrases) {
+            for (int at = text.indexOf(phrase); at >= 0; at = text.indexOf(phrase, at + phrase.size())) {
+                for (int k = at; k + 1 < at + phrase.size(); ++k)
+                    joinAfter[k] = true;
+            }
+        }
+    }
     for (int end = 0; end <= text.size(); ++end) {
         if (end < text.size() && text.at(end) != QLatin1Char('\n'))
             continue;

@@ -13,8 +13,7 @@ SearchNoFoundUrl::SearchNoFoundUrl(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SearchNoFoundUrl"));
     m_ui.setupUi(this, 40);
-    // Untranslated until the first title choice or language change.
-    m_ui.title->setText(QStringLiteral("No results found"));
+    m_ui.title->setText(tr("No results found"));
     updateContactText();
     connect(m_ui.contact, SIGNAL(sClicked()), this, SLOT(onContactUsClicked()));
     registerLanguageNotify();

@@ -30,6 +30,7 @@
 #include "web/CefBridge.h"
 #include "widgets/DownloadBaseListWidget.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/NetworkError.h"
 #include "widgets/StdLabel.h"
 #include "widgets/StdLoading.h"
 
@@ -61,8 +62,7 @@ SearchPage::SearchPage(QWidget *parent)
     : QFrame(parent)
 {
     setupUi();
-    m_ui.searchNoFound->hide();
-    m_ui.searchNoFoundUrl->hide();
+    hideNoResultPanels();
 
     m_loadingWd = new SearchLoadingWd(this);
     m_loadingWd->hide();
@@ -241,6 +241,9 @@ void SearchPage::setupUi()
     m_ui.searchNoFoundUrl = new SearchNoFoundUrl(this);
     m_ui.searchNoFoundUrl->setObjectName(QStringLiteral("searchNoFoundUrl"));
     layout->addWidget(m_ui.searchNoFoundUrl);
+    m_ui.searchNetworkError = new NetworkError(this);
+    m_ui.searchNetworkError->setObjectName(QStringLiteral("searchNetworkError"));
+    layout->addWidget(m_ui.searchNetworkError, 1);
     retranslateUi();
 }
 
@@ -277,6 +280,7 @@ void SearchPage::connectSignals()
     connect(search, &Search::sClearAllList, this, &SearchPage::onClearAllList);
     connect(search, &Search::sSearchResult, this, &SearchPage::onSearchResult);
     connect(m_ui.nextSearchWd, &SearchListNextWd::sRetry, this, &SearchPage::onNextPage);
+    connect(m_ui.searchNetworkError, &NetworkError::sRetry, this, &SearchPage::onRetrySearch);
     // The page as context: a destroyed page is never called.
     connect(search, &Search::sChangeSearchType, this,
             [this](int searchSiteType, const QString &searchType) { switchList(searchSiteType, searchType); });
@@ -409,8 +413,7 @@ void SearchPage::switchList(int siteType, const QString &searchType)
     search->setSearchType(searchType);
     m_ui.nextSearchWd->showRetry();
     m_ui.nextSearchWd->hide();
-    m_ui.searchNoFound->hide();
-    m_ui.searchNoFoundUrl->hide();
+    hideNoResultPanels();
     updateHeaderDownloadButton(searchType);
     static const QStringList listTypes = {
         QStringLiteral("playlist"), QStringLiteral("channel"), QStringLiteral("yt_channel_videos"),
@@ -448,8 +451,7 @@ void SearchPage::onChannelSearchTypeChange(const QString &searchType, const QStr
     showCurrentListOnly();
     m_ui.nextSearchWd->showRetry();
     m_ui.nextSearchWd->hide();
-    m_ui.searchNoFound->hide();
-    m_ui.searchNoFoundUrl->hide();
+    hideNoResultPanels();
     updateHeaderDownloadButton(searchType);
     m_ui.searchTitleWd2->setBatchDownEnabled(3, true);
     m_ui.requestLoginWd->hide();
@@ -504,13 +506,26 @@ void SearchPage::onToSource(SiteType sourceSite, bool isClear, bool isSearchKeyw
         setVideoData(QString());
     m_ui.searchTitleWd->setFilterBtnVisible(m_siteType == SiteYouTube && isSearchKeyword);
     m_ui.searchTitleWd->setSourceBtnVisible(m_siteType != SiteInstagram && !m_isPhotoList && isSearchKeyword);
-    m_ui.searchNoFound->hide();
-    m_ui.searchNoFoundUrl->hide();
+    hideNoResultPanels();
     if (m_currentListWidget && m_currentListWidget->count() == 0) {
         onBeginSearch();
         setMode(0);
         m_ui.nextSearchWd->setFinished(false);
     }
+}
+
+void SearchPage::hideNoResultPanels()
+{
+    m_ui.searchNoFound->hide();
+    m_ui.searchNoFoundUrl->hide();
+    m_ui.searchNetworkError->hide();
+}
+
+void SearchPage::onRetrySearch()
+{
+    hideNoResultPanels();
+    onBeginSearch();
+    Search::instance()->searchAgain(m_siteType);
 }
 
 void SearchPage::onBeginSearch()

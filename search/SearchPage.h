@@ -25,6 +25,7 @@ class SearchListNextWd;
 class SearchLoadingWd;
 class SearchNoFound;
 class SearchNoFoundUrl;
+class NetworkError;
 class SearchResultList;
 class SearchTitleWd;
 class SearchTitlesWd;
@@ -65,6 +66,9 @@ public:
         SearchListNextWd *nextSearchWd = nullptr;
         SearchNoFound *searchNoFound = nullptr;
         SearchNoFoundUrl *searchNoFoundUrl = nullptr;
+        // The search got no answer or the service failed: no word on the
+        // results, and a retry.
+        NetworkError *searchNetworkError = nullptr;
     };
 
     explicit SearchPage(QWidget *parent = nullptr);
@@ -132,6 +136,8 @@ public:
     void showFailure(bool isSearchKeyword, int datetime, int siteType, const QString &searchType,
                      const QString &searchUrl, int httpcode, const QString &response);
     void reportSearchFailure(int siteType, const QString &searchType, bool isSearchKeyword);
+    // Hides the panels that stand in for a result list.
+    void hideNoResultPanels();
     static QString channelTypeFromUrl(const QString &url);
     static QString accountTypeFromUrl(const QString &url);
     static bool isPlaylistOrChannelType(const QString &type);
@@ -189,6 +195,8 @@ public slots:
 
 private slots:
     void resetFilter();
+    // The network panel's retry: the failed search again.
+    void onRetrySearch();
     void onShowFilterWd();
     void onFilterLeave();
     void onShowSettings();

@@ -91,8 +91,7 @@ void SearchPage::updateHeaderDownloadButton(const QString &searchType)
 
 void SearchPage::onShowBatchList(bool bAutoLoad)
 {
-    m_ui.searchNoFoundUrl->hide();
-    m_ui.searchNoFound->hide();
+    hideNoResultPanels();
     m_ui.requestLoginWd->hide();
     setMode(setBatchState(true));
     m_isLoading = false;

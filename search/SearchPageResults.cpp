@@ -27,6 +27,7 @@
 #include "store/Config.h"
 #include "web/CefCookiesManage.h"
 #include "widgets/DownloadBaseListWidget.h"
+#include "widgets/NetworkError.h"
 #include "widgets/StdLabel.h"
 
 #include <QCoreApplication>
@@ -161,8 +162,7 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
             setMode(1);
         if (m_currentList)
             m_currentList->setNextPageToken(data.value(QStringLiteral("next_page")).toString());
-        m_ui.searchNoFound->hide();
-        m_ui.searchNoFoundUrl->hide();
+        hideNoResultPanels();
         if (!data.value(QStringLiteral("is_next_page")).toBool()) {
             m_ui.loadingErrorWd->hide();
             m_ui.showAll->hide();
@@ -574,8 +574,7 @@ bool SearchPage::handleLoginCodes(int datetime, int siteType, int requestId, con
         m_ui.listWidgetContainer->hide();
         m_isLoading = false;
         m_loadingWd->hide();
-        m_ui.searchNoFound->hide();
-        m_ui.searchNoFoundUrl->hide();
+        hideNoResultPanels();
         m_ui.requestLoginWd->setPage(true);
         m_ui.requestLoginWd->show();
         if (AppInfo::instance()->appName() == QLatin1String("Wexalo")) {
@@ -633,7 +632,12 @@ void SearchPage::showFailure(bool isSearchKeyword, int datetime, int siteType, c
     const QString error = parseJsonObject(response, reply) == 0 ? errorOf(reply) : QString();
     if (datetime <= 0) {
         reportSearchFailure(siteType, searchType, isSearchKeyword);
-        if (isSearchKeyword) {
+        hideNoResultPanels();
+        if (httpcode != 200) {
+            // No answer (the engine's transfer error) or the service failed:
+            // nothing is known about the results, and trying again may help.
+            m_ui.searchNetworkError->show();
+        } else if (isSearchKeyword) {
             if (searchType != QLatin1String("Music")) {
                 m_ui.searchNoFound->show();
                 m_ui.searchNoFoundUrl->hide();

@@ -95,7 +95,7 @@ void ChangePasswordWindow::onSubmitBtnClicked()
         return;
     const QString newPassword = m_ui->changeNewPwdEdit->text();
     if (newPassword != m_ui->changeNewPwd2Edit->text()) {
-        m_ui->changeNewPwd2Label->setText(QStringLiteral("The password does not match the previous one."));
+        m_ui->changeNewPwd2Label->setText(tr("The password does not match the previous one."));
         return;
     }
     showLoading();
@@ -198,10 +198,11 @@ void ChangePasswordWindow::onChangeNewPwd2EditEnter()
 void ChangePasswordWindow::retranslate()
 {
     m_ui->retranslateUi(baseMainFrame);
-    // The message lines take the form's untranslated texts again.
-    m_ui->changePwdLabel->setText(QStringLiteral("Password must be 6-18 characters."));
-    m_ui->changeNewPwdLabel->setText(QStringLiteral("Password must be 6-18 characters.."));
-    m_ui->changeNewPwd2Label->setText(QStringLiteral("Password must be 6-18 characters."));
+    // The message lines take the form's texts again, in the new language.
+    const QString rule = PasswordRules::tr("Password must be 6-18 characters.");
+    m_ui->changePwdLabel->setText(rule);
+    m_ui->changeNewPwdLabel->setText(rule);
+    m_ui->changeNewPwd2Label->setText(rule);
 }
 
 void ChangePasswordWindow::resizeEvent(QResizeEvent *event)

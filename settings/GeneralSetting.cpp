@@ -54,7 +54,9 @@ const char kCacheLineTemplate[] = "\n"
                                   "#6B6B6B;\">\n"
                                   "        %1\n"
                                   "    </span>\n";
-const char kLinkUnderlined[] = "<u><span style=\"color: %1;font-size:14px;\"> %2</span></u>";
+// The line's translation carries the blank before the link (Japanese and
+// Chinese put none after their comma): the link itself starts with its text.
+const char kLinkUnderlined[] = "<u><span style=\"color: %1;font-size:14px;\">%2</span></u>";
 const char kLinkPlain[] = "<span style=\"color: %1; font-size:14px;\">%2</span>";
 
 // Only these sibling brands offer the switch; the comparison is exact.

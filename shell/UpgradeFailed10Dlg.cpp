@@ -4,6 +4,7 @@
 #include "shell/Upgrade.h"
 #include "shell/UpgradeActions.h"
 #include "shell/UpgradeForms.h"
+#include "widgets/PictureBackground.h"
 #include "widgets/StdLabel.h"
 #include "widgets/WindowLook.h"
 
@@ -18,10 +19,14 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
     setObjectName(QStringLiteral("UpgradeFailed10Dlg"));
     resize(459, 510);
     setWindowTitle(tr("Update"));
-    setStyleSheet(UpgradeForms::backgroundSheet(QStringLiteral(":/image/upgrade_dialog_bg.png")));
-    auto *widget = new QWidget(this);
+    // The card picture as the other update windows paint it, at its own
+    // size from the top-left corner: where the window cannot be see-through
+    // it is shaped to the card, whose corners stay the card's colours.
+    auto *widget = new PictureBackground(QLatin1String(UpgradeForms::kDialogBackground), this,
+                                         QLatin1String(UpgradeForms::kDialogBackground2x));
     widget->setObjectName(QStringLiteral("widget"));
     widget->setGeometry(0, 0, 454, 500);
+    WindowLook::setPanel(this, widget->opaqueArea(widget->pictureSize()));
 
     UpgradeForms::addHeading(widget, QRect(32, 173, 390, 34), tr("Update check failed"));
     QTextBrowser *text = UpgradeForms::addTextBrowser(

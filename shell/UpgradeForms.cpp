@@ -26,11 +26,6 @@ namespace UpgradeForms {
 const char *const kDialogBackground = ":/image/upgrade_dialog_bg.png";
 const char *const kDialogBackground2x = ":/image/upgrade_dialog_bg@2x.png";
 
-QString backgroundSheet(const QString &image)
-{
-    return QStringLiteral("QWidget#widget\n{\n\tbackground-image: url(%1);\n}").arg(image);
-}
-
 QString accentLabelSheet()
 {
     // Open Sans keeps "Run in Background" on one line in the 212-pixel button.

@@ -18,8 +18,6 @@ class StdLabel;
 namespace UpgradeForms {
 
 
-// "QWidget#widget" with the given background picture.
-QString backgroundSheet(const QString &image);
 // The accent label button of the offer and installer windows.
 QString accentLabelSheet();
 // The progress bar sheet on colour.

@@ -1,5 +1,7 @@
 #include "store/LanguageTable.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace {
@@ -200,6 +202,9 @@ const Row kLanguages[] = {
     {"Zulu", "zu", "140"},
 };
 
+const char kOriginalAudio[] = QT_TRANSLATE_NOOP("LanguageTable", "Original Audio");
+const char kNone[] = QT_TRANSLATE_NOOP("LanguageTable", "None");
+
 } // namespace
 
 const LanguageTable audioTrackLanguages(LanguageTable::AudioTrack);
@@ -209,9 +214,9 @@ LanguageTable::LanguageTable(Kind kind)
 {
     m_rows.reserve(int(std::size(kLanguages)) + 1);
     if (kind == AudioTrack)
-        m_rows.append({QStringLiteral("Original Audio"), QStringLiteral("Original Audio"), QStringLiteral("0")});
+        m_rows.append({QLatin1String(kOriginalAudio), QStringLiteral("Original Audio"), QStringLiteral("0")});
     else
-        m_rows.append({QStringLiteral("None"), QStringLiteral("none"), QStringLiteral("0")});
+        m_rows.append({QLatin1String(kNone), QStringLiteral("none"), QStringLiteral("0")});
     for (const Row &row : kLanguages)
         m_rows.append({QString::fromLatin1(row.name), QString::fromLatin1(row.code), QString::fromLatin1(row.number)});
     if (kind == Subtitle)
@@ -229,6 +234,10 @@ QStringList LanguageTable::displayNames() const
     names.reserve(m_rows.size());
     for (const LanguageEntry &row : m_rows)
         names.append(row.name);
+    // The first row is no language but a choice, which reads in the
+    // interface language; the stored name stays as it is.
+    if (!names.isEmpty())
+        names[0] = QCoreApplication::translate("LanguageTable", names.at(0).toLatin1().constData());
     return names;
 }
 

@@ -27,6 +27,7 @@ public:
     int size() const { return m_rows.size(); }
     // The row at index; an index outside the table gives an empty entry.
     LanguageEntry at(int index) const;
+    // The names the lists show, the first row's in the interface language.
     QStringList displayNames() const;
 
     // First row whose code equals code exactly; -1 when none.

@@ -36,12 +36,13 @@ TabHeaderBtnWd::~TabHeaderBtnWd()
 void TabHeaderBtnWd::languageChanged()
 {
     m_ui->retranslateUi(this);
-    setTitle(m_title);
+    setTitle(m_allSites ? QStringLiteral("Title") : m_title);
 }
 
 void TabHeaderBtnWd::setTitle(const QString &title)
 {
-    m_title = title == QLatin1String("Title") ? QStringLiteral("All Sites") : title;
+    m_allSites = title == QLatin1String("Title");
+    m_title = m_allSites ? QStringLiteral("All Sites") : title;
     if (title.isEmpty()) {
         const QString allSites = tr("All Sites");
         m_ui->tabtitleLab->setText(elideTextRight(allSites, m_ui->tabtitleLab->font(), kEmptyTitleWidth));
@@ -49,7 +50,7 @@ void TabHeaderBtnWd::setTitle(const QString &title)
     } else {
         showTitleText();
         // Page titles are the page's text: never markup in the tool tip.
-        setToolTip(smallLabelHtml(m_title.toHtmlEscaped()));
+        setToolTip(smallLabelHtml((m_allSites ? tr("All Sites") : m_title).toHtmlEscaped()));
     }
     m_ui->tabCloseBtn->setToolTip(smallLabelHtml(tr("Close")));
 }
@@ -106,13 +107,14 @@ void TabHeaderBtnWd::showTitleText()
     // being cut through a letter; the tool tip keeps the whole title.
     QLabel *label = m_ui->tabtitleLab;
     label->ensurePolished();
-    label->setText(elideTextRight(m_title, label->font(), label->contentsRect().width()));
+    const QString shown = m_allSites ? tr("All Sites") : m_title;
+    label->setText(elideTextRight(shown, label->font(), label->contentsRect().width()));
 }
 
 void TabHeaderBtnWd::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        setTitle(m_title);
+        setTitle(m_allSites ? QStringLiteral("Title") : m_title);
         return;
     }
     QWidget::changeEvent(event);

@@ -50,4 +50,7 @@ private:
     Ui::TabHeaderBtnWd *m_ui;
     bool m_pressed = false;
     QString m_title;
+    // The page was titled "Title": the head reads "All Sites" in the
+    // interface language.
+    bool m_allSites = false;
 };

@@ -22,6 +22,8 @@ public:
 
     // The picture painted at the widget's current scale.
     const QPixmap &picture() const;
+    // The size of the picture as it is painted at 100 %.
+    QSize pictureSize() const { return m_picture.size(); }
     // The part of the picture that covers what lies under it (no clear or
     // shadowed pixel), as it is painted over an area of the given size.
     QRect opaqueArea(const QSize &at) const;
@@ -30,13 +32,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Under the clear pixels of the card's round corners, the colour of
-    // the card next to them: where the window is opaque its own ground
-    // would show there, a light wedge on a coloured card.
-    void fillCardCorners(QPainter &painter);
+    // The picture for a window that cannot show what lies under it: its
+    // card square and whole, each clear or shadowed pixel in the card's
+    // corners (and round it) taking the colour of the card beside it in
+    // the same row. The window's own ground would show there instead, a
+    // light wedge on a coloured card; the window is shaped to the card.
+    const QPixmap &squarePicture() const;
 
     QPixmap m_picture;
-    QVector<QPair<QRect, QColor>> m_cornerFills;
-    bool m_cornersFound = false;
     QPixmap m_highResolution;
+    mutable QPixmap m_square;
+    mutable QPixmap m_squareHighResolution;
 };

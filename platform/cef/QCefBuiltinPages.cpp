@@ -16,11 +16,6 @@ const QString kSettingsHost = QStringLiteral("settings");
 const QString kClearDataPath = QStringLiteral("/clearBrowserData");
 const QString kActionKey = QStringLiteral("action");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QCefBuiltinPages", text);
-}
-
 QString htmlEscaped(const QString &text)
 {
     return text.toHtmlEscaped();
@@ -28,21 +23,26 @@ QString htmlEscaped(const QString &text)
 
 QByteArray clearDataHtml(bool done)
 {
+    const QString cleared = QCoreApplication::translate("QCefBuiltinPages", "Browsing data cleared.");
+    const QString question = QCoreApplication::translate(
+        "QCefBuiltinPages", "Clear the cache, cookies and browsing history of the built-in browser? "
+                            "You will be signed out of the sites you use in it.");
+    const QString clear = QCoreApplication::translate("QCefBuiltinPages", "Clear");
+    const QString title = QCoreApplication::translate("QCefBuiltinPages", "Clear browsing data");
     const QString body = done
-        ? QStringLiteral("<p id=\"state\">%1</p>").arg(htmlEscaped(tr("Browsing data cleared.")))
+        ? QStringLiteral("<p id=\"state\">%1</p>").arg(htmlEscaped(cleared))
         : QStringLiteral("<p>%1</p><p><a id=\"clear\" href=\"%2\">%3</a></p>")
-              .arg(htmlEscaped(tr("Clear the cache, cookies and browsing history of the built-in browser? "
-                                  "You will be signed out of the sites you use in it.")),
+              .arg(htmlEscaped(question),
                    htmlEscaped(QCefBuiltinPages::clearDataPage().toString() + QStringLiteral("?action=clear")),
-                   htmlEscaped(tr("Clear")));
+                   htmlEscaped(clear));
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
                           "<style>body{font-family:sans-serif;margin:40px;color:#333333;}"
                           "a{display:inline-block;padding:8px 24px;border-radius:4px;"
                           "background:%3;color:%4;text-decoration:none;}"
                           "a:hover{background:%5;}</style></head>"
                           "<body><h2>%1</h2>%2</body></html>")
-        .arg(htmlEscaped(tr("Clear browsing data")), body, AppColor::accent(),
-             AppColor::instance()->appButtonText(), AppColor::accentHover())
+        .arg(htmlEscaped(title), body, AppColor::accent(), AppColor::instance()->appButtonText(),
+             AppColor::accentHover())
         .toUtf8();
 }
 

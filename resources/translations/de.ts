@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Netzwerkfehler. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>Erfolgreich geändert.</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Das Passwort stimmt nicht mit dem ersten überein.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ Monat ändern. Zur Bestätigung ist das Passwort nötig.</translation>
     <message>
         <source>Your password has been changed.</source>
         <translation>Ihr Passwort wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Das Passwort stimmt nicht mit dem ersten überein.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ Sie Ihr Passwort zurücksetzen können.</translation>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>%1 kann das Update nicht mit Administratorrechten starten, weil sein Update-Hilfsprogramm fehlt oder beschädigt ist. Das geprüfte Installationsprogramm wurde hier gespeichert:</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalton</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Das Passwort muss 6–18 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Bitte geben Sie Ihr Passwort ein.</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2209,6 +2250,32 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
             <numerusform>%n Song in der Playlist</numerusform>
             <numerusform>%n Songs in der Playlist</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>Browserdaten gelöscht.</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>Cache, Cookies und Verlauf des integrierten Browsers löschen? Sie werden von den Websites abgemeldet, die Sie darin verwenden.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>Browserdaten löschen</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2804,14 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
     <message>
         <source>Sign up successfully.</source>
         <translation>Erfolgreich registriert.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Introduzca su correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Error de red. Vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>Cambio realizado.</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La contraseña no coincide con la anterior.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ mes. Se necesita la contraseña para verificarlo.</translation>
     <message>
         <source>Your password has been changed.</source>
         <translation>Tu contraseña se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La contraseña no coincide con la anterior.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ para que restablezcas tu contraseña.</translation>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>%1 no puede iniciar la actualización con permisos de administrador, porque su asistente de actualización falta o está dañado. El instalador verificado se ha guardado aquí:</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio original</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>La contraseña debe tener entre 6 y 18 caracteres.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Introduzca su contraseña.</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2209,6 +2250,32 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
             <numerusform>Canciones en la lista: %n</numerusform>
             <numerusform>Canciones en la lista: %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>Datos de navegación borrados.</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>¿Borrar la caché, las cookies y el historial del navegador integrado? Se cerrará la sesión en los sitios que usa en él.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>Borrar datos de navegación</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2804,14 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Registro completado.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Introduce un correo electrónico válido.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Introduzca su nombre.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Veuillez saisir votre adresse e-mail.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Erreur réseau. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>Modification effectuée.</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Le mot de passe ne correspond pas au précédent.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     <message>
         <source>Your password has been changed.</source>
         <translation>Votre mot de passe a été modifié.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Le mot de passe ne correspond pas au précédent.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ pour réinitialiser votre mot de passe.</translation>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>%1 ne peut pas lancer la mise à jour avec les droits d&apos;administrateur, car son assistant de mise à jour est absent ou endommagé. Le programme d&apos;installation vérifié a été enregistré ici :</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio d&apos;origine</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Le mot de passe doit comporter 6 à 18 caractères.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Veuillez saisir votre mot de passe.</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2209,6 +2250,32 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
             <numerusform>Titres dans la playlist&#xa0;: %n</numerusform>
             <numerusform>Titres dans la playlist&#xa0;: %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>Données de navigation effacées.</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>Effacer le cache, les cookies et l&apos;historique du navigateur intégré ? Vous serez déconnecté des sites que vous y utilisez.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>Effacer les données de navigation</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2804,14 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
     <message>
         <source>Sign up successfully.</source>
         <translation>Inscription réussie.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Veuillez saisir votre nom.</translation>
     </message>
 </context>
 <context>

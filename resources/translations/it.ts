@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Inserisci il tuo indirizzo email.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Errore di rete. Riprova.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>Modifica completata.</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La password non corrisponde a quella precedente.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ mese. Per la verifica è richiesta la password.</translation>
     <message>
         <source>Your password has been changed.</source>
         <translation>La password è stata cambiata.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La password non corrisponde a quella precedente.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ per reimpostare la password.</translation>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>%1 non può avviare l&apos;aggiornamento con i diritti di amministratore, perché il suo programma di aggiornamento manca o è danneggiato. Il programma di installazione verificato è stato salvato qui:</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio originale</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>La password deve contenere da 6 a 18 caratteri.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Inserisci la tua password.</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2209,6 +2250,32 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
             <numerusform>Brani nella playlist: %n</numerusform>
             <numerusform>Brani nella playlist: %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>Dati di navigazione cancellati.</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>Cancellare la cache, i cookie e la cronologia del browser integrato? Verrai disconnesso dai siti che usi al suo interno.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>Cancella dati di navigazione</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2804,14 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
     <message>
         <source>Sign up successfully.</source>
         <translation>Registrazione completata.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Inserisci un indirizzo email valido.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Inserisci il tuo nome.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>メールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>ネットワークエラーです。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>変更しました。</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>パスワードが一致しません。</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Your password has been changed.</source>
         <translation>パスワードを変更しました。</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>パスワードが一致しません。</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ you reset your password.</source>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>アップデート用ヘルパーが見つからないか破損しているため、%1 は管理者権限でアップデートを開始できません。検証済みのインストーラーは次の場所に保存されています:</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>元の音声</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>パスワードは 6～18 文字で入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>パスワードを入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2208,6 +2249,32 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>
             <numerusform>プレイリストの曲数: %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>閲覧データを削除しました。</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>内蔵ブラウザーのキャッシュ、Cookie、閲覧履歴を削除しますか？内蔵ブラウザーで使っているサイトからログアウトされます。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>閲覧データの削除</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
     </message>
 </context>
 <context>
@@ -2736,6 +2803,14 @@ was not found. It may have been moved, renamed or deleted.</source>
     <message>
         <source>Sign up successfully.</source>
         <translation>登録が完了しました。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>有効なメールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>名前を入力してください。</translation>
     </message>
 </context>
 <context>

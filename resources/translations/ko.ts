@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>이메일을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>네트워크 오류입니다. 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>변경되었습니다.</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>비밀번호가 일치하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Your password has been changed.</source>
         <translation>비밀번호가 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>비밀번호가 일치하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ you reset your password.</source>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>업데이트 도우미가 없거나 손상되었으므로 %1은(는) 관리자 권한으로 업데이트를 시작할 수 없습니다. 확인된 설치 프로그램이 다음 위치에 저장되었습니다:</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>원본 오디오</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>비밀번호는 6~18자여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>비밀번호를 입력하세요.</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2208,6 +2249,32 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>
             <numerusform>재생 목록의 노래: %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>인터넷 사용 기록을 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>내장 브라우저의 캐시, 쿠키 및 방문 기록을 삭제하시겠습니까? 내장 브라우저에서 사용하는 사이트에서 로그아웃됩니다.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>인터넷 사용 기록 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
     </message>
 </context>
 <context>
@@ -2736,6 +2803,14 @@ was not found. It may have been moved, renamed or deleted.</source>
     <message>
         <source>Sign up successfully.</source>
         <translation>회원가입이 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>올바른 이메일 주소를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>이름을 입력하세요.</translation>
     </message>
 </context>
 <context>

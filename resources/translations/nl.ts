@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Voer uw e-mailadres in.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Netwerkfout. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>Gewijzigd.</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Het wachtwoord komt niet overeen met het vorige.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
     <message>
         <source>Your password has been changed.</source>
         <translation>Je wachtwoord is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Het wachtwoord komt niet overeen met het vorige.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ je je wachtwoord kunt resetten.</translation>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>%1 kan de update niet met beheerdersrechten starten, omdat het updatehulpprogramma ontbreekt of beschadigd is. Het gecontroleerde installatieprogramma is hier opgeslagen:</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originele audio</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Wachtwoord moet 6-18 tekens lang zijn.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Voer uw wachtwoord in.</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2209,6 +2250,32 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
             <numerusform>Nummers in afspeellijst: %n</numerusform>
             <numerusform>Nummers in afspeellijst: %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>Browsegegevens gewist.</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>Cache, cookies en geschiedenis van de ingebouwde browser wissen? U wordt afgemeld bij de sites die u erin gebruikt.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>Browsegegevens wissen</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2804,14 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
     <message>
         <source>Sign up successfully.</source>
         <translation>Registratie gelukt.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Voer een geldig e-mailadres in.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Voer uw naam in.</translation>
     </message>
 </context>
 <context>

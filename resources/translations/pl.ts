@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Wpisz swój adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Błąd sieci. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>Zmieniono.</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Hasło nie jest zgodne z poprzednim.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
     <message>
         <source>Your password has been changed.</source>
         <translation>Hasło zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Hasło nie jest zgodne z poprzednim.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ zresetować hasło.</translation>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>%1 nie może uruchomić aktualizacji z uprawnieniami administratora, ponieważ brakuje jego programu pomocniczego aktualizacji lub jest on uszkodzony. Zweryfikowany instalator został zapisany tutaj:</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Oryginalny dźwięk</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Hasło musi mieć od 6 do 18 znaków.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Wpisz swoje hasło.</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2210,6 +2251,32 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
             <numerusform>Utwory na playliście: %n</numerusform>
             <numerusform>Utwory na playliście: %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>Dane przeglądania zostały wyczyszczone.</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>Wyczyścić pamięć podręczną, pliki cookie i historię wbudowanej przeglądarki? Zostaniesz wylogowany z witryn, których w niej używasz.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>Wyczyść dane przeglądania</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
     </message>
 </context>
 <context>
@@ -2738,6 +2805,14 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
     <message>
         <source>Sign up successfully.</source>
         <translation>Zarejestrowano.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Wpisz prawidłowy adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Wpisz swoje imię.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Introduza o seu e-mail.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Erro de rede. Tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>Alteração concluída.</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>A palavra-passe não corresponde à anterior.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ mês. É necessária a palavra-passe para verificação.</translation>
     <message>
         <source>Your password has been changed.</source>
         <translation>A sua palavra-passe foi alterada.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>A palavra-passe não corresponde à anterior.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ para repor a sua palavra-passe.</translation>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>O %1 não pode iniciar a atualização com direitos de administrador, porque o seu auxiliar de atualização está em falta ou danificado. O instalador verificado foi guardado aqui:</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Áudio original</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>A palavra-passe deve ter entre 6 e 18 carateres.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Introduza a sua palavra-passe.</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2209,6 +2250,32 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
             <numerusform>Músicas na lista: %n</numerusform>
             <numerusform>Músicas na lista: %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>Dados de navegação limpos.</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>Limpar a cache, os cookies e o histórico do navegador integrado? Terá de voltar a iniciar sessão nos sites que usa nele.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>Limpar dados de navegação</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2804,14 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Registo concluído.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Introduza um endereço de e-mail válido.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Introduza o seu nome.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Ange din e-postadress.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Nätverksfel. Försök igen.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>Ändringen har sparats.</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Lösenordet matchar inte det föregående.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ månaden. Lösenordet krävs för verifiering.</translation>
     <message>
         <source>Your password has been changed.</source>
         <translation>Ditt lösenord har ändrats.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Lösenordet matchar inte det föregående.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ du kan återställa ditt lösenord.</translation>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>%1 kan inte starta uppdateringen med administratörsbehörighet, eftersom dess uppdateringshjälpare saknas eller är skadad. Det verifierade installationsprogrammet har sparats här:</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalljud</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Lösenordet måste vara 6–18 tecken.</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Ange ditt lösenord.</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2209,6 +2250,32 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
             <numerusform>Låtar i spellistan: %n</numerusform>
             <numerusform>Låtar i spellistan: %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>Webbdata rensade.</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>Rensa cacheminne, cookies och historik i den inbyggda webbläsaren? Du loggas ut från de webbplatser du använder i den.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>Rensa webbdata</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>Spara som</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2804,14 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Registreringen är klar.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Ange en giltig e-postadress.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Ange ditt namn.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>請輸入您的電子郵件。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>網路錯誤，請重試。</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>變更成功。</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>兩次輸入的密碼不一致。</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Your password has been changed.</source>
         <translation>您的密碼已變更。</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>兩次輸入的密碼不一致。</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ you reset your password.</source>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>由於 %1 的更新小幫手遺失或已損毀，它無法以系統管理員權限啟動更新。已驗證的安裝程式已儲存在此處：</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音訊</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>密碼長度須為 6-18 個字元。</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>請輸入您的密碼。</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2208,6 +2249,32 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>
             <numerusform>播放清單中的歌曲：%n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>已清除瀏覽資料。</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>要清除內建瀏覽器的快取、Cookie 和瀏覽記錄嗎？您將登出在其中登入的網站。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>清除瀏覽資料</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
     </message>
 </context>
 <context>
@@ -2736,6 +2803,14 @@ was not found. It may have been moved, renamed or deleted.</source>
     <message>
         <source>Sign up successfully.</source>
         <translation>註冊成功。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>請輸入有效的電子郵件地址。</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>請輸入您的姓名。</translation>
     </message>
 </context>
 <context>

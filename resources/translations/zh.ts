@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AccountDialogSupport</name>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>请输入您的电子邮箱。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>网络错误，请重试。</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -232,6 +243,10 @@
         <source>Changed successfully.</source>
         <translation>修改成功。</translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
@@ -315,6 +330,10 @@ month. Password is required for verification.</source>
     <message>
         <source>Your password has been changed.</source>
         <translation>您的密码已修改。</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>两次输入的密码不一致。</translation>
     </message>
 </context>
 <context>
@@ -950,6 +969,17 @@ you reset your password.</source>
     <message>
         <source>%1 cannot start the update with administrator rights, because its update helper is missing or damaged. The verified installer has been saved here:</source>
         <translation>由于 %1 的更新助手缺失或已损坏，它无法以管理员权限启动更新。已验证的安装程序已保存在此处：</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTable</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音频</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2046,17 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>密码长度须为 6-18 个字符。</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>请输入您的密码。</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2208,6 +2249,32 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>
             <numerusform>播放列表中的歌曲：%n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QCefBuiltinPages</name>
+    <message>
+        <source>Browsing data cleared.</source>
+        <translation>已清除浏览数据。</translation>
+    </message>
+    <message>
+        <source>Clear the cache, cookies and browsing history of the built-in browser? You will be signed out of the sites you use in it.</source>
+        <translation>要清除内置浏览器的缓存、Cookie 和浏览记录吗？您将退出在其中登录的网站。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation>清除浏览数据</translation>
+    </message>
+</context>
+<context>
+    <name>QCefDownloadItem</name>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
     </message>
 </context>
 <context>
@@ -2736,6 +2803,14 @@ was not found. It may have been moved, renamed or deleted.</source>
     <message>
         <source>Sign up successfully.</source>
         <translation>注册成功。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>请输入有效的邮箱地址。</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>请输入您的姓名。</translation>
     </message>
 </context>
 <context>

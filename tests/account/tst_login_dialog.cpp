@@ -423,7 +423,7 @@ void TestLoginDialog::retranslates()
         QCOMPARE(pwdEdit(dialog)->placeholderText(), QStringLiteral("[Password]"));
         QCOMPARE(emailBox(dialog)->lineEdit()->placeholderText(), QStringLiteral("[Email]"));
         QCOMPARE(label(dialog, "loginEmailLabel")->text(), QStringLiteral("Please enter your email."));
-        QCOMPARE(label(dialog, "loginPwdLabel")->text(), QStringLiteral("Password must be 6-18 characters."));
+        QCOMPARE(label(dialog, "loginPwdLabel")->text(), QStringLiteral("[Password must be 6-18 characters.]"));
         qApp->removeTranslator(&translator);
         dialog.reject();
     }));

@@ -414,11 +414,12 @@ void TestPasswordDialogs::retranslates()
         change.findChild<StdLineedit *>(QStringLiteral("changePwdEdit"))->setText(QStringLiteral("abc"));
         qApp->installTranslator(&translator);
         QTRY_COMPARE(change.findChild<QPushButton *>(QStringLiteral("submitBtn"))->text(), QStringLiteral("[Submit]"));
-        // Fields that fail their rule show it again after the change.
+        // Fields that fail their rule show it again after the change, in
+        // the new language.
         QCOMPARE(change.findChild<QLabel *>(QStringLiteral("changePwdLabel"))->text(),
-                 QStringLiteral("Password must be 6-18 characters."));
+                 QStringLiteral("[Password must be 6-18 characters.]"));
         QCOMPARE(change.findChild<QLabel *>(QStringLiteral("changePwd2Label"))->text(),
-                 QStringLiteral("Please enter your password."));
+                 QStringLiteral("[Please enter your password.]"));
         qApp->removeTranslator(&translator);
         change.reject();
     }));

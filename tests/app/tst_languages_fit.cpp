@@ -18,6 +18,7 @@
 #include "native/MainMidWidget.h"
 #include "pages/ReportAnIssue.h"
 #include "pages/downloading/DownloadingWd.h"
+#include "paste/PasteUrlDialog.h"
 #include "settings/SettingDialog.h"
 #include "shell/LanguageSwitch.h"
 #include "web/CefBridge.h"
@@ -49,6 +50,8 @@ private slots:
     void downloadCompleteTip();
     void networkErrorPanel_data();
     void networkErrorPanel();
+    void pasteDialog_data();
+    void pasteDialog();
     void wrappedTextsOnlyInWidgets();
 
 private:
@@ -270,6 +273,35 @@ void TestLanguagesFit::networkErrorPanel()
     QVERIFY2(check->contentsRect().height() >= needed,
              qPrintable(QStringLiteral("%1 lines need %2 px, have %3")
                             .arg(lines).arg(needed).arg(check->contentsRect().height())));
+}
+
+void TestLanguagesFit::pasteDialog_data()
+{
+    languages();
+}
+
+// The paste dialog as the clipboard watch opens it, with an address in it:
+// every text whole, the line of the clipboard choice beside the Download
+// button and clear of it.
+void TestLanguagesFit::pasteDialog()
+{
+    QFETCH(QString, code);
+    LanguageSwitch::load(code);
+    // At the size of its form: the clipboard watch does not fit it to its
+    // content as the paste button does.
+    PasteUrlDialog dialog(nullptr);
+    dialog.setUrlText(QStringLiteral("https://site.example/watch?v=harbour-walk-4k"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(TextFit::settleLayouts(&dialog));
+    const QStringList problems = TextFit::clippedTexts(TextFit::withDescendants(&dialog));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("parseAutoCheckLabel"));
+    auto *button = dialog.findChild<QPushButton *>(QStringLiteral("parseDownloadBtn"));
+    QVERIFY(label && button && button->isEnabled());
+    const QRect text(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+    const QRect download(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+    QVERIFY2(!text.intersects(download), qPrintable(QStringLiteral("%1 over the button").arg(label->text())));
 }
 
 // In Japanese a wrapping label gets the marks that keep its words whole,

@@ -186,6 +186,10 @@ void TestTextHelpers::cjkLineBreaksLeaveOtherTexts_data()
                                     + QStringLiteral("。");
     QTest::newRow("polite prefix") << QStringLiteral("一度お試しください")
                                    << joined({QStringLiteral("一度"), QStringLiteral("お試しください")}).join(QString());
+    QTest::newRow("adverb before a word") << QStringLiteral("、もう一度お試しください")
+                                          << QStringLiteral("、")
+                                                 + joined({QStringLiteral("もう一度"), QStringLiteral("お試しください")})
+                                                       .join(QString());
     QTest::newRow("bracket and particle") << QStringLiteral("「再試行」をクリック")
                                           << QStringLiteral("「") + joined({QStringLiteral("再試行")}).join(QString())
                                                  + QStringLiteral("」") + j

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -98,6 +99,7 @@ private slots:
     void translationsKeepMarkers();
     void everyFileLoads_data();
     void everyFileLoads();
+    void visibleTextsGoThroughTranslation();
 
 private:
     void languageTable();
@@ -254,6 +256,80 @@ void tst_Translations::everyFileLoads()
             break;
     }
     QVERIFY(checked > 0);
+}
+
+// A phrase of English written into the code as plain text shows in English
+// in every language: each text that reads as words, outside a log line,
+// must be one of the known texts that no user reads as the program's own
+// (names, stored keys, technical details, the maker's mail and reports).
+void tst_Translations::visibleTextsGoThroughTranslation()
+{
+    const QHash<QString, QString> known{
+        {QStringLiteral("Microsoft YaHei"), QStringLiteral("a font")},
+        {QStringLiteral("Windows Vista"), QStringLiteral("a system's name")},
+        {QStringLiteral("Windows XP"), QStringLiteral("a system's name")},
+        {QStringLiteral("Original Audio"), QStringLiteral("the stored key of a choice the lists show translated")},
+        {QStringLiteral("All Sites"), QStringLiteral("the stored title of a tab, shown translated")},
+        {QStringLiteral("Waiting in queue"), QStringLiteral("a state key; the row shows it translated")},
+        {QStringLiteral("duplicate column name"), QStringLiteral("SQLite's error text")},
+        {QStringLiteral("select id, path from location where id in "), QStringLiteral("a query")},
+        // The language lists name every language in English.
+        {QStringLiteral("Spanish, Castilian"), QStringLiteral("a language's name")},
+        {QStringLiteral("google analytics measurement id or api secret not set: "), QStringLiteral("a log line")},
+        {QStringLiteral("Message sent"), QStringLiteral("a log line")},
+        {QStringLiteral("Error posting message: %1"), QStringLiteral("a log line")},
+        {QStringLiteral("Help to translate "), QStringLiteral("a mail to the maker")},
+        {QStringLiteral("Os Version"), QStringLiteral("a field of a report to the maker")},
+        {QStringLiteral("Os Version: "), QStringLiteral("a field of a report to the maker")},
+        {QStringLiteral("Developer tools: %1"), QStringLiteral("the debug mode's tool window")},
+        {QStringLiteral("CefViewClient bridge"), QStringLiteral("a script's name")},
+        {QStringLiteral("exit code %1"), QStringLiteral("a technical detail")},
+        {QStringLiteral("too many libraries"), QStringLiteral("a technical detail")},
+        {QStringLiteral("no folder is named"), QStringLiteral("a technical detail")},
+        {QStringLiteral("it is a link or no folder"), QStringLiteral("a technical detail")},
+        {QStringLiteral("it belongs to another account"), QStringLiteral("a technical detail")},
+        {QStringLiteral("other accounts may change it"), QStringLiteral("a technical detail")},
+        // Without the resource bundle there is no translation to show.
+        {QStringLiteral("Something lost, please reinstall software."), QStringLiteral("the bundle is missing")},
+    };
+    // A text given as QStringLiteral("..."), QLatin1String("...") or
+    // QString::fromUtf8/fromLatin1("..."), and what reads as words.
+    static const QRegularExpression literal(
+        QStringLiteral("(?:QStringLiteral|QLatin1String|QString::fromUtf8|QString::fromLatin1)\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\""));
+    static const QRegularExpression words(
+        QStringLiteral("^[A-Za-z][A-Za-z'-]+(?:[,;]? +[A-Za-z%][A-Za-z0-9'%-]*)+[ .!?:,]*(?: *%\\d)?$"));
+    static const QRegularExpression logs(QStringLiteral("\\b(?:qDebug|qWarning|qInfo|qCritical|sendEvent)\\b"));
+    const QStringList folders{QStringLiteral("app"), QStringLiteral("store"), QStringLiteral("widgets"),
+                              QStringLiteral("web"), QStringLiteral("engine"), QStringLiteral("account"),
+                              QStringLiteral("dialogs"), QStringLiteral("settings"), QStringLiteral("shell"),
+                              QStringLiteral("native"), QStringLiteral("pages"), QStringLiteral("search"),
+                              QStringLiteral("paste"), QStringLiteral("player"), QStringLiteral("platform/cef"),
+                              QStringLiteral("platform/os")};
+    QStringList found;
+    int files = 0;
+    for (const QString &folder : folders) {
+        QDirIterator it(TestEnv::sourceDir() + QLatin1Char('/') + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            ++files;
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i) {
+                // A log call's text may run on to the next line.
+                if (logs.match(lines.at(i)).hasMatch() || (i > 0 && logs.match(lines.at(i - 1)).hasMatch()))
+                    continue;
+                auto match = literal.globalMatch(lines.at(i));
+                while (match.hasNext()) {
+                    const QString text = match.next().captured(1);
+                    if (words.match(text).hasMatch() && !known.contains(text))
+                        found << QStringLiteral("%1:%2: %3").arg(it.fileInfo().fileName()).arg(i + 1).arg(text);
+                }
+            }
+        }
+    }
+    QVERIFY(files > 100);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("texts shown untranslated: ") + found.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

@@ -7,9 +7,11 @@
 #include "search/SearchLoadingWd.h"
 #include "search/SearchListItemWd.h"
 #include "search/SearchNoFound.h"
+#include "search/SearchNoFoundUrl.h"
 #include "search/SearchResultList.h"
 #include "search/SearchTitlesWd.h"
 #include "widgets/DownloadBaseListWidget.h"
+#include "widgets/NetworkError.h"
 
 #include <QLabel>
 #include <QListWidgetItem>
@@ -29,6 +31,8 @@ private slots:
     void olderRequestChangesNothing();
     void failureEvenWithSuccessText_data();
     void failureEvenWithSuccessText();
+    void noAnswerOffersRetry_data();
+    void noAnswerOffersRetry();
     void fullWindowGrowsByOne();
     void topOfTheListDoesNothing();
     void photoRows_data();
@@ -116,7 +120,6 @@ void TestSearchReplies::failureEvenWithSuccessText_data()
 {
     QTest::addColumn<int>("httpcode");
     QTest::addColumn<QString>("response");
-    QTest::newRow("404 with 0000") << 404 << SearchReplies::reply(SearchReplies::items(3));
     QTest::newRow("not JSON") << 200 << "{items";
     QTest::newRow("error code") << 200 << SearchReplies::reply(SearchReplies::items(3), true, {}, "20001");
     QTest::newRow("no items") << 200 << SearchReplies::reply({});
@@ -132,6 +135,46 @@ void TestSearchReplies::failureEvenWithSuccessText()
     QVERIFY(!page->ui().searchNoFound->isHidden());
     QVERIFY(page->ui().listWidgetContainer->isHidden());
     QCOMPARE(page->mode(), 1);
+}
+
+void TestSearchReplies::noAnswerOffersRetry_data()
+{
+    QTest::addColumn<int>("httpcode");
+    QTest::addColumn<QString>("response");
+    // The engine reports a transfer that got no answer by its error code.
+    QTest::newRow("cannot connect") << 7 << QString();
+    QTest::newRow("timed out") << 28 << QString();
+    QTest::newRow("404 with 0000") << 404 << SearchReplies::reply(SearchReplies::items(3));
+    QTest::newRow("server error") << 502 << "<html>Bad Gateway</html>";
+}
+
+// A search that got no answer, or whose service failed, says so and offers
+// to try again, never that nothing was found; the retry asks the same
+// search again and the panel gives way to the wait for it.
+void TestSearchReplies::noAnswerOffersRetry()
+{
+    QFETCH(int, httpcode);
+    QFETCH(QString, response);
+    QScopedPointer<SearchPage> page(SearchReplies::makePage(1, 7));
+    const SearchPage::Ui &ui = page->ui();
+    QSignalSpy results(Search::instance(), &Search::sSearchResult);
+    QSignalSpy requests(Search::instance(), &Search::sToSource);
+    Search::instance()->search(QStringLiteral("cats"), 1, QStringLiteral("Videos"));
+    QCOMPARE(requests.count(), 1);
+    QTRY_COMPARE(results.count(), 1);
+    // That search's answer as the engine gives it when the service failed.
+    deliver(page.data(), response, 0, page->requestId(), httpcode);
+    QVERIFY(!ui.searchNetworkError->isHidden());
+    QVERIFY(ui.searchNoFound->isHidden());
+    QVERIFY(ui.searchNoFoundUrl->isHidden());
+    QVERIFY(ui.listWidgetContainer->isHidden());
+
+    ui.searchNetworkError->onRetryButtonClicked();
+    QCOMPARE(requests.count(), 2);
+    QCOMPARE(requests.at(1).at(4).toString(), QStringLiteral("Videos"));
+    QCOMPARE(Search::instance()->getKeyword(), QStringLiteral("cats"));
+    QCOMPARE(page->requestId(), requests.at(1).at(5).toInt());
+    QVERIFY(ui.searchNetworkError->isHidden());
 }
 
 void TestSearchReplies::fullWindowGrowsByOne()

@@ -1,5 +1,6 @@
 #include "tests/account/AccountTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
+#include "tests/support/TextFit.h"
 
 #include "account/User.h"
 #include "app/StoragePath.h"
@@ -88,6 +89,7 @@ private slots:
     void passwordChanged();
     void emailChanged();
     void dialogsRetranslate();
+    void passwordFormHasRoom();
     void accountPage();
     void accountPageSlots();
 
@@ -501,9 +503,10 @@ void TestAccountSettings::dialogsRetranslate()
         edit(email, "changePwdEdit")->setText(QStringLiteral("abc"));
         qApp->installTranslator(&translator);
         QTRY_COMPARE(button(email, "submitBtn")->text(), QStringLiteral("[Submit]"));
-        // The form's own error texts give way to the fields' verdicts.
+        // The form's own error texts give way to the fields' verdicts, in
+        // the new language.
         QCOMPARE(label(email, "changeNewEmailLabel")->text(), QString());
-        QCOMPARE(label(email, "changePwdLabel")->text(), kLengthRule);
+        QCOMPARE(label(email, "changePwdLabel")->text(), QLatin1Char('[') + kLengthRule + QLatin1Char(']'));
         QVERIFY(m_server.waitForRequests(checkEmailPath(), 1));
         qApp->removeTranslator(&translator);
         email.reject();
@@ -514,11 +517,49 @@ void TestAccountSettings::dialogsRetranslate()
         qApp->installTranslator(&translator);
         QTRY_COMPARE(label(pwd, "parseTipsLabel")->text(), QStringLiteral("[Change password]"));
         QCOMPARE(edit(pwd, "changeNewPwdEdit")->placeholderText(), QStringLiteral("[Use 6 or more characters]"));
-        // The message lines show the form's texts, untranslated.
-        QCOMPARE(label(pwd, "changeNewPwdLabel")->text(), QStringLiteral("Password must be 6-18 characters.."));
+        // The message lines show the form's texts, in the new language.
+        QCOMPARE(label(pwd, "changeNewPwdLabel")->text(), QStringLiteral("[Password must be 6-18 characters.]"));
         qApp->removeTranslator(&translator);
         pwd.reject();
     }));
+}
+
+// The Change password form keeps room between its lines as the other
+// account forms do: the heading clear of the first field's name, and each
+// message clear of the field above it and of what follows.
+void TestAccountSettings::passwordFormHasRoom()
+{
+    ChangePasswordWindow dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const char *const fields[][3] = {{"changePwdEdit", "changePwdLabel", "signupEmailLabel_4"},
+                                     {"changeNewPwdEdit", "changeNewPwdLabel", "signupEmailLabel_5"},
+                                     {"changeNewPwd2Edit", "changeNewPwd2Label", "submitBtn"}};
+    for (const auto &field : fields)
+        label(dialog, field[1])->setText(QStringLiteral("Password must be 6-18 characters."));
+    QVERIFY(TextFit::settleLayouts(&dialog));
+    // Where a widget, or the text of a label, lies in the dialog.
+    const auto place = [&dialog](QWidget *w, bool text) {
+        const QRect r = text ? TextFit::textArea(w) : w->rect();
+        return QRect(w->mapTo(&dialog, r.topLeft()), r.size());
+    };
+    // A message sits close under its field and well above the next line.
+    const auto apart = [](const QRect &above, const QRect &below, int room) { return below.top() - above.bottom() >= room; };
+    auto *heading = label(dialog, "parseTipsLabel");
+    auto *first = label(dialog, "signupEmailLabel_3");
+    QVERIFY2(apart(place(heading, true), place(first, true), 12),
+             qPrintable(QStringLiteral("heading ends at %1, the first field's name starts at %2")
+                            .arg(place(heading, true).bottom()).arg(place(first, true).top())));
+    for (const auto &field : fields) {
+        const QRect edit = place(dialog.findChild<QWidget *>(QLatin1String(field[0])), false);
+        const QRect message = place(label(dialog, field[1]), true);
+        QWidget *next = dialog.findChild<QWidget *>(QLatin1String(field[2]));
+        const QRect after = place(next, qobject_cast<QLabel *>(next) != nullptr);
+        QVERIFY2(apart(edit, message, 4) && apart(message, after, 12),
+                 qPrintable(QStringLiteral("%1: field ends at %2, message %3-%4, next starts at %5")
+                                .arg(QLatin1String(field[1])).arg(edit.bottom()).arg(message.top())
+                                .arg(message.bottom()).arg(after.top())));
+    }
 }
 
 void TestAccountSettings::accountPage()

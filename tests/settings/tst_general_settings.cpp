@@ -395,6 +395,13 @@ void TestGeneralSettings::cacheLineAndCleanedToast()
     QVERIFY(line->text().contains(QStringLiteral("12.50 MB of cache, ")));
     // Underlined at rest, plain under the pointer.
     QVERIFY(line->text().contains(QStringLiteral("<u>")));
+    // The underline starts at the link's text: no underlined blank stands
+    // after the comma, where Japanese and Chinese have none of their own.
+    static const QRegularExpression link(QStringLiteral("<u>(?:<[^>]*>)*([^<]*)"));
+    const QRegularExpressionMatch underlined = link.match(line->text());
+    QVERIFY(underlined.hasMatch());
+    QVERIFY2(!underlined.captured(1).isEmpty() && !underlined.captured(1).at(0).isSpace(),
+             qPrintable(line->text()));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(line, &enter);
     QVERIFY(!line->text().contains(QStringLiteral("<u>")));

@@ -1,5 +1,6 @@
 // The product window over the maker stand-in: its frame, the product page
 // and its messages, popups the page opens, and the automatic update check.
+#include "tests/support/CardCorners.h"
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
@@ -23,6 +24,7 @@
 #include "web/PageType.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/NetworkError.h"
+#include "widgets/StdMessageBox.h"
 #include "widgets/WindowLook.h"
 
 #include <QDialog>
@@ -43,6 +45,7 @@ private slots:
     void frame();
     void edgeOnDarkAndWhiteDesktop_data();
     void edgeOnDarkAndWhiteDesktop();
+    void edgeWholeAndDimmedToTheLastRow();
     void productPageTalksToBridge();
     void pageIsToldTheSavedLanguageWhenItLoads_data();
     void pageIsToldTheSavedLanguageWhenItLoads();
@@ -145,6 +148,35 @@ void TestProductWindow::edgeOnDarkAndWhiteDesktop()
                          && apart(onScreen(side), QColor(0x16, 0x15, 0x17)),
                      qPrintable(QStringLiteral("%1 at %2,%3").arg(onScreen(side).name()).arg(side.x()).arg(side.y())));
     }
+}
+
+// Without a compositor the edge runs whole round the window, its last row
+// and columns too, over the page; under a modal question all of the window
+// dims, that edge and the page's last row with the rest.
+void TestProductWindow::edgeWholeAndDimmedToTheLastRow()
+{
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    const auto restore = qScopeGuard([] { WindowLook::overrideCompositing(WindowLook::Compositing::Auto); });
+    VelkoraMainWindow window;
+    window.move(60, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The page has drawn once its product page loaded.
+    QVERIFY(m_server.waitForRequests(QString::fromLatin1(MakerStandIn::kProductPagePath), 1, 20000));
+    QStringList wrong;
+    QTRY_VERIFY2_WITH_TIMEOUT((wrong = CardCorners::wedges(window.frameGeometry(), 8)).isEmpty(),
+                              qPrintable(wrong.join(QLatin1String("; "))), 10000);
+
+    StdMessageBox box(&window);
+    box.setText(QStringLiteral("Delete the file?"));
+    box.setWindowModality(Qt::WindowModal);
+    box.move(window.mapToGlobal(QPoint(300, 200)));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // The edge's grey under the half-black cover.
+    const QColor dimmed((0x8F + 16) / 2, (0x8F + 20) / 2, (0x8F + 23) / 2);
+    QTRY_VERIFY2((wrong = CardCorners::wedges(window.frameGeometry(), 8, dimmed)).isEmpty(),
+                 qPrintable(wrong.join(QLatin1String("; "))));
 }
 
 void TestProductWindow::productPageTalksToBridge()

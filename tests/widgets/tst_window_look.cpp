@@ -1,3 +1,5 @@
+#include "tests/support/CardCorners.h"
+
 #include "app/AppConfig.h"
 #include "dialogs/DownloadCompleteTips.h"
 #include "pages/HowToDownloadForSites10.h"
@@ -5,6 +7,7 @@
 #include "platform/os/Compositing.h"
 #include "shell/Upgrade.h"
 #include "shell/Upgrade10Dlg.h"
+#include "shell/UpgradeFailed10Dlg.h"
 #include "shell/UpgradeForce10Dlg.h"
 #include "shell/WindowShell.h"
 #include "widgets/AutoCloseFloatTip.h"
@@ -554,26 +557,32 @@ void TestWindowLook::cardCornersShowNoWedge_data()
     QTest::addColumn<QString>("kind");
     // The card's panel, by name; none: the part of the window's shape.
     QTest::addColumn<QString>("card");
-    // How far down its left side the card shows the colour it has at
-    // its top-left corner.
-    QTest::addColumn<int>("along");
-    QTest::newRow("forced update") << QStringLiteral("forced update") << QString() << 24;
-    QTest::newRow("float tip") << QStringLiteral("float tip") << QStringLiteral("widget_2") << 12;
+    // How far the card's round outline runs along its sides from a corner.
+    QTest::addColumn<int>("reach");
+    QTest::newRow("forced update") << QStringLiteral("forced update") << QString() << 14;
+    QTest::newRow("update offer") << QStringLiteral("update offer") << QString() << 14;
+    QTest::newRow("update failed") << QStringLiteral("update failed") << QString() << 14;
+    QTest::newRow("float tip") << QStringLiteral("float tip") << QStringLiteral("widget_2") << 6;
 }
 
 // A card with round corners in a window that cannot show what lies under
-// it: no wedge of the window's own white ground stands in its corners.
+// it: in none of its four corners does a wedge of the window's own ground,
+// of the picture's shadow or a second edge line stand, and its edge runs
+// whole round it. The tests run this at the scales of 1 and 1.25.
 void TestWindowLook::cardCornersShowNoWedge()
 {
     QFETCH(QString, kind);
     QFETCH(QString, card);
-    QFETCH(int, along);
+    QFETCH(int, reach);
     WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
     QWidget *below = host(QColor(0x10, 0x14, 0x17));
     QScopedPointer<QWidget> own;
     Shown shown;
-    if (kind == QLatin1String("forced update")) {
-        own.reset(new UpgradeForce10Dlg(below));
+    if (kind == QLatin1String("forced update") || kind == QLatin1String("update failed")) {
+        if (kind == QLatin1String("forced update"))
+            own.reset(new UpgradeForce10Dlg(below));
+        else
+            own.reset(new UpgradeFailed10Dlg(below));
         own->move(below->mapToGlobal(QPoint(40, 40)));
         own->show();
         shown.window = own.data();
@@ -591,15 +600,8 @@ void TestWindowLook::cardCornersShowNoWedge()
         QVERIFY(!shown.window->mask().isEmpty());
         g = shown.window->mask().boundingRect().translated(shown.window->geometry().topLeft());
     }
-    // Just inside the edge that frames the card.
-    const QPoint corner = g.topLeft() + QPoint(1, 1);
-    const QPoint side = g.topLeft() + QPoint(1, along);
-    QTRY_VERIFY2(!standsOut(onScreen(corner), onScreen(side)),
-                 qPrintable(onScreen(corner).name() + QLatin1String(" against ") + onScreen(side).name()));
-    const QPoint rightCorner = g.topRight() + QPoint(-1, 1);
-    const QPoint rightSide = g.topRight() + QPoint(-1, along);
-    QVERIFY2(!standsOut(onScreen(rightCorner), onScreen(rightSide)),
-             qPrintable(onScreen(rightCorner).name() + QLatin1String(" against ") + onScreen(rightSide).name()));
+    QStringList wrong;
+    QTRY_VERIFY2((wrong = CardCorners::wedges(g, reach)).isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
     if (own)
         own->hide();
     else

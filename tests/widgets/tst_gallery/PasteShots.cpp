@@ -1,5 +1,5 @@
-// The paste-URL dialog as the title bar's paste button opens it: empty,
-// and with an address taken from the clipboard.
+// The paste-URL dialog as the title bar's paste button opens it, empty, and
+// as the clipboard watch opens it with an address.
 
 #include "Gallery.h"
 
@@ -13,9 +13,12 @@ PasteUrlDialog *pasteDialog(const QString &text)
 {
     Gallery::keepServicesLocal();
     auto *dialog = new PasteUrlDialog(nullptr);
+    // With an address it opens as the clipboard watch opens it, at the size
+    // of its form; the paste button fits it to its content.
     if (!text.isEmpty())
         dialog->setUrlText(text);
-    dialog->adjustSize();
+    else
+        dialog->adjustSize();
     return dialog;
 }
 
@@ -27,7 +30,7 @@ GALLERY_SHOT_IN("paste/PasteUrlDialog-empty", Screen, "de ja")
     return pasteDialog(QString());
 }
 
-GALLERY_SHOT("paste/PasteUrlDialog-address", Screen)
+GALLERY_SHOT_IN("paste/PasteUrlDialog-address", Screen, "de ja")
 {
     Q_UNUSED(stage);
     return pasteDialog(QStringLiteral("https://site.example/watch?v=harbour-walk-4k"));

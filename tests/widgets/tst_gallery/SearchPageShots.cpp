@@ -78,6 +78,18 @@ GALLERY_SHOT_IN("search/SearchPage-results", Grab, "de")
     return page;
 }
 
+// A search the maker's service did not answer: the network panel with its
+// retry in place of a list, never "No results found".
+GALLERY_SHOT_IN("search/SearchPage-no-answer", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    Gallery::keepServicesLocal();
+    SearchPage *page = SearchReplies::makePage(kYoutube, kRequest);
+    // The engine's code for a connection that was refused.
+    page->onSearchResult(true, 0, kYoutube, 7, QString(), QStringLiteral("Videos"), QString(), kRequest);
+    return page;
+}
+
 GALLERY_SHOT_IN("pages/MusicHomePage", Grab, "de ja")
 {
     // The sites come from the local server only while this page shows.

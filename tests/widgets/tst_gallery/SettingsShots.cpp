@@ -11,6 +11,7 @@
 #include "settings/SettingDialog.h"
 #include "store/Config.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,7 +170,7 @@ GALLERY_SHOT("settings/ChangeEmailWindow-error", Screen)
     return dialog;
 }
 
-GALLERY_SHOT("settings/ChangePasswordWindow-empty", Screen)
+GALLERY_SHOT_IN("settings/ChangePasswordWindow-empty", Screen, "de ja")
 {
     keepServicesLocal();
     logIn();
@@ -182,7 +183,7 @@ GALLERY_SHOT("settings/ChangePasswordWindow-empty", Screen)
     return dialog;
 }
 
-GALLERY_SHOT("settings/ChangePasswordWindow-error", Screen)
+GALLERY_SHOT_IN("settings/ChangePasswordWindow-error", Screen, "de ja")
 {
     keepServicesLocal();
     logIn();
@@ -195,8 +196,9 @@ GALLERY_SHOT("settings/ChangePasswordWindow-error", Screen)
         dialog->onSubmitBtnClicked();
     });
     stage.check([dialog] {
-        QCOMPARE(label(dialog, "changeNewPwd2Label")->text(),
-                 QStringLiteral("The password does not match the previous one."));
+        // As read: a wrapping label keeps Japanese words whole with joiners.
+        QCOMPARE(QString(label(dialog, "changeNewPwd2Label")->text()).remove(QChar(0x2060)),
+                 QCoreApplication::translate("ChangePasswordWindow", "The password does not match the previous one."));
         QVERIFY(label(dialog, "changeNewPwd2Label")->isVisible());
     });
     return dialog;

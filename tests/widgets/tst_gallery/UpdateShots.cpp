@@ -78,7 +78,7 @@ GALLERY_SHOT_IN("shell/UpgradeLatestVersion", Screen, "de ja")
     return dialog;
 }
 
-GALLERY_SHOT_IN("shell/UpgradeFailed10Dlg", Screen, "de")
+GALLERY_SHOT_IN("shell/UpgradeFailed10Dlg", Screen, "de ja")
 {
     Q_UNUSED(stage);
     Gallery::keepServicesLocal();
