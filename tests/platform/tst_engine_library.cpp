@@ -1707,6 +1707,7 @@ void TestEngineLibrary::picturesIntoOneFileKeepEachOthersWork()
 
     const int first = downloadPicture(m_server.url(firstRoute), path);
     QVERIFY(m_server.waitForRequests(firstRoute, 1, 10000));
+    const qint64 secondStarted = g_clock.elapsed();
     const int second = downloadPicture(m_server.url(secondRoute), path);
     QVERIFY(first >= 1 && second >= 1 && second != first);
     if (cancelled)
@@ -1715,7 +1716,7 @@ void TestEngineLibrary::picturesIntoOneFileKeepEachOthersWork()
 
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent(first, QStringLiteral("done"), -1), 10000);
     if (!cancelled)
-        QVERIFY2(waitForEnd(second, g_clock.elapsed()) >= 0 && hasEvent(second, QStringLiteral("operate"), 64),
+        QVERIFY2(waitForEnd(second, secondStarted) >= 0 && hasEvent(second, QStringLiteral("operate"), 64),
                  "the second transfer did not fail");
     else {
         // A transfer started after the first one's end has ended too: the
