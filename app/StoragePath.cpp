@@ -145,7 +145,8 @@ QString StoragePath::savedLanguage()
     QByteArray head;
     if (!readRegularFile(languageFilePath(), 64, &head))
         return QString();
-    QString text = QString::fromUtf8(head.left(head.indexOf('\n')));
+    const int lineEnd = head.indexOf('\n');
+    QString text = QString::fromUtf8(lineEnd < 0 ? head : head.left(lineEnd));
     if (text.endsWith(QLatin1Char('\r')))
         text.chop(1);
     // A name an older build wrote; English stays the empty code, as the
