@@ -478,19 +478,16 @@ void TestSearchWorker::answersReachTheirReceiverById()
 void TestSearchWorker::fileAnotherTransferWritesIsLeftAlone()
 {
     // Another transfer has written the head of the picture so far (half a
-    // JPEG decodes, its lower half grey); the picture is held back until
-    // that one has ended.
+    // JPEG decodes, its lower half grey): the request joins that transfer
+    // rather than start a second one into the same file, and the picture
+    // is read once that one has ended.
     QImage picture(200, 200, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPEG");
-    const auto release = QSharedPointer<QSemaphore>::create();
-    m_server.setHandler(QStringLiteral("/written.png"), [release, jpeg](const TestServer::Request &) {
-        release->tryAcquire(1, 10000);
-        return TestServer::Route::text(jpeg, "image/jpeg");
-    });
+    m_server.setRoute(QStringLiteral("/written.png"), TestServer::Route::text(jpeg, "image/jpeg"));
     const QString url = m_server.url(QStringLiteral("/written.png"));
     const QString cache = StoragePath::snapshotPath(url);
     QFile half(cache);
@@ -500,19 +497,32 @@ void TestSearchWorker::fileAnotherTransferWritesIsLeftAlone()
     const int other = PictureTransfers::starting(cache);
     PictureTransfers::started(other, 900100);
 
+    // A picture in the cache already, asked for next: its answer tells
+    // that the worker has dealt with the first request.
+    const QString besideUrl = m_server.url(QStringLiteral("/cached-beside.png"));
+    QFile beside(StoragePath::snapshotPath(besideUrl));
+    QVERIFY(beside.open(QIODevice::WriteOnly));
+    beside.write(jpeg);
+    beside.close();
+
     QueuedSpy images(s(), &Search::sUpdateImage);
     const int id = s()->requestImage(url);
-    // Not read: asked of the site, once the other transfer has ended.
-    QVERIFY(m_server.waitForRequests(QStringLiteral("/written.png"), 1, 10000));
-    QCOMPARE(images.size(), 0);
+    const int besideId = s()->requestImage(besideUrl);
+    QTRY_COMPARE_WITH_TIMEOUT(images.size(), 1, 10000);
+    QCOMPARE(images.takeFirst().at(0).toInt(), besideId);
+    // The other transfer ends with the whole picture in place.
+    QFile whole(cache);
+    QVERIFY(whole.open(QIODevice::WriteOnly));
+    whole.write(jpeg);
+    whole.close();
     PictureTransfers::ended(900100);
-    release->release();
+    emit Zarovudoridera::instance()->sDownloadDone(900100, -1);
     QTRY_COMPARE_WITH_TIMEOUT(images.size(), 1, 10000);
     QCOMPARE(images.first().at(0).toInt(), id);
     const QImage shown = images.first().at(1).value<QImage>();
     QCOMPARE(shown.size(), QSize(200, 200));
     QVERIFY(qAbs(shown.pixelColor(100, 190).blue() - QColor(Qt::darkBlue).blue()) < 16);
-    QCOMPARE(m_server.requestCount(QStringLiteral("/written.png")), 1);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/written.png")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSearchWorker)
