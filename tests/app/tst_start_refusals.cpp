@@ -2,6 +2,7 @@
 // in the system's language, what the user can do about it, and that a
 // refused start writes nothing.
 #include "tests/support/ProgramProcess.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/TestEnv.h"
 
 #include "platform/os/SingleInstance.h"
@@ -9,8 +10,6 @@
 
 #include <QDirIterator>
 #include <QScopeGuard>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -84,19 +83,8 @@ bool makeStoreWithRow(const QString &path, const QString &title)
 QStringList libraryTitles(const QString &path)
 {
     QStringList titles;
-    const QString name = QStringLiteral("refusals_reader");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.exec(QStringLiteral("SELECT title FROM library"));
-            while (query.next())
-                titles << query.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    for (const QVariantList &row : storeRows(path, QStringLiteral("SELECT title FROM library")))
+        titles << row.value(0).toString();
     return titles;
 }
 
