@@ -316,7 +316,7 @@ void Ad::fetchPicture(const std::shared_ptr<AdItem> &item)
         return;
     item->downloadId = id;
     QMutexLocker locker(&m_mutex);
-    m_pendingPictures[id] = item;
+    m_pendingPictures.emplace(id, item);
 }
 
 QString Ad::picturePathOf(const AdItem &item)
@@ -357,8 +357,7 @@ void Ad::pictureFailed(int callbackId)
 {
     // The entry goes with the first report of a failure, so the engine's
     // later reports about the same download count nothing.
-    const std::shared_ptr<AdItem> item = takePending(callbackId);
-    if (item)
+    while (const std::shared_ptr<AdItem> item = takePending(callbackId))
         retryPicture(item);
 }
 
@@ -400,13 +399,12 @@ void Ad::onDownloadDone(int callbackId, int threadIdx)
 {
     if (threadIdx != -1)
         return;
-    const std::shared_ptr<AdItem> item = takePending(callbackId);
-    if (!item)
-        return;
-    checkPicture(item, picturePathOf(*item), [this](const std::shared_ptr<AdItem> &checked, bool usable) {
-        if (usable)
-            publish(checked);
-        else
-            retryPicture(checked);
-    });
+    while (const std::shared_ptr<AdItem> item = takePending(callbackId)) {
+        checkPicture(item, picturePathOf(*item), [this](const std::shared_ptr<AdItem> &checked, bool usable) {
+            if (usable)
+                publish(checked);
+            else
+                retryPicture(checked);
+        });
+    }
 }

@@ -89,7 +89,8 @@ private:
     bool m_serverDataLoaded = false;
     bool m_listRejected = false;
     std::map<QString, std::shared_ptr<AdItem>> m_parsedItems;
-    std::map<int, std::shared_ptr<AdItem>> m_pendingPictures;
+    // By transfer: places that show one picture share its transfer.
+    std::multimap<int, std::shared_ptr<AdItem>> m_pendingPictures;
     std::map<QString, std::shared_ptr<AdItem>> m_items;
     QMutex m_mutex;
     int m_retryDelayMs = 3000;

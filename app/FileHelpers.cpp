@@ -18,11 +18,15 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,35 +156,160 @@ QString makePrivatePath(QString path)
     return path;
 }
 
-QString claimPrivateFolder(const QString &path)
+namespace {
+
+// The user's own private group: it bears the user's name, is their
+// primary group and has no other member. A group write right through it
+// reaches nobody else (the usual group of systems whose umask is 002).
+bool isUsersPrivateGroup(gid_t gid)
 {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> userBuffer(size_t(size > 0 ? std::max(size, 16384L) : 16384L));
+    struct passwd user;
+    struct passwd *userFound = nullptr;
+    if (::getpwuid_r(::geteuid(), &user, userBuffer.data(), userBuffer.size(), &userFound) != 0 || !userFound
+        || user.pw_gid != gid)
+        return false;
+    size = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    std::vector<char> groupBuffer(size_t(size > 0 ? std::max(size, 16384L) : 16384L));
+    struct group group;
+    struct group *groupFound = nullptr;
+    if (::getgrgid_r(gid, &group, groupBuffer.data(), groupBuffer.size(), &groupFound) != 0 || !groupFound
+        || qstrcmp(group.gr_name, user.pw_name) != 0)
+        return false;
+    for (char **member = group.gr_mem; member && *member; ++member) {
+        if (qstrcmp(*member, user.pw_name) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Why another account may rename or replace the entries of the folder that
+// info describes, whose entry on the way to the path is next (null: not
+// made yet, so it will be the user's); empty text when none may. Root may
+// do anything anyway: a folder of root's is as safe as one of the user's.
+QString ancestorOpenness(const struct stat &info, const struct stat *next)
+{
+    const uid_t user = ::geteuid();
+    if (info.st_uid != user && info.st_uid != 0)
+        return QStringLiteral("it belongs to another account");
+    const bool others = (info.st_mode & S_IWOTH) != 0;
+    const bool group = (info.st_mode & S_IWGRP) != 0 && !isUsersPrivateGroup(info.st_gid);
+    if (!others && !group)
+        return QString();
+    // In a sticky folder only an entry's owner may rename or remove it.
+    if ((info.st_mode & S_ISVTX) != 0 && (!next || next->st_uid == user))
+        return QString();
+    return others ? QStringLiteral("every account may rename what it holds")
+                  : QStringLiteral("its group may rename what it holds");
+}
+
+// openAncestor along one clean absolute path.
+QString openAncestorAlong(const QString &path, const QString &home, QString *why)
+{
+    const bool inHome = !home.isEmpty() && home != QLatin1String("/") && path.startsWith(home + QLatin1Char('/'));
+    QString child = path;
+    while (child != QLatin1String("/") && !child.isEmpty()) {
+        const int slash = child.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash <= 0 ? QStringLiteral("/") : child.left(slash);
+        struct stat info;
+        if (::stat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            struct stat next;
+            const bool made = ::lstat(QFile::encodeName(child).constData(), &next) == 0;
+            const QString reason = ancestorOpenness(info, made ? &next : nullptr);
+            if (!reason.isEmpty()) {
+                *why = reason;
+                return folder;
+            }
+        }
+        if (inHome && folder == home)
+            break;
+        child = folder;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString openAncestor(const QString &path, const QString &home, QString *why)
+{
+    QString reason;
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    const QString cleanHome = home.isEmpty() ? QString() : QDir::cleanPath(QDir(home).absolutePath());
+    QString found = openAncestorAlong(clean, cleanHome, &reason);
+    if (found.isEmpty()) {
+        // Where the path's links lead, which may be another tree.
+        const QString real = canonicalOrCleanPath(clean);
+        const QString realHome = cleanHome.isEmpty() ? QString() : canonicalOrCleanPath(cleanHome);
+        if (!real.isEmpty() && (real != clean || realHome != cleanHome))
+            found = openAncestorAlong(real, realHome, &reason);
+    }
+    if (why)
+        *why = reason;
+    return found;
+}
+
+QString claimPrivateFolder(const QString &path, FolderRefusal *refusal, const QString &home, bool narrowOpen)
+{
+    FolderRefusal found;
+    const auto refuse = [&found, refusal](FolderRefusal::Kind kind, const QString &folder, const QString &why) {
+        found.kind = kind;
+        found.folder = folder;
+        if (refusal)
+            *refusal = found;
+        return why;
+    };
+    if (refusal)
+        *refusal = found;
     if (path.isEmpty())
-        return QStringLiteral("no folder is named");
+        return refuse(FolderRefusal::Unusable, path, QStringLiteral("no folder is named"));
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());
     const QByteArray native = QFile::encodeName(clean);
-    makePrivatePath(clean);
+    const QString homeFolder = home.isEmpty() ? QDir::homePath() : home;
+    // Checked before anything is made, and again once the folders exist:
+    // another account that may rename entries above the folder may swap it
+    // for its own at any time, whatever is checked below.
+    QString why;
+    QString ancestor = openAncestor(clean, homeFolder, &why);
+    if (ancestor.isEmpty()) {
+        makePrivatePath(clean);
+        ancestor = openAncestor(clean, homeFolder, &why);
+    }
+    if (!ancestor.isEmpty())
+        return refuse(FolderRefusal::OpenAncestor, ancestor,
+                      QStringLiteral("the folder %1 above it: %2").arg(ancestor, why));
     // The folder itself is opened without following a link in its place,
     // and checked and narrowed through that descriptor: what is checked is
     // what is narrowed.
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
+        struct stat entry;
+        if (::lstat(native.constData(), &entry) == 0 && S_ISLNK(entry.st_mode))
+            return refuse(FolderRefusal::Link, clean, QStringLiteral("it is a link"));
         if (error == ELOOP || error == ENOTDIR)
-            return QStringLiteral("it is a link or no folder");
-        return QString::fromLocal8Bit(std::strerror(error));
+            return refuse(FolderRefusal::NotOwn, clean, QStringLiteral("it is no folder"));
+        return refuse(FolderRefusal::Unusable, clean, QString::fromLocal8Bit(std::strerror(error)));
     }
     struct stat info;
-    QString refusal;
-    if (::fstat(fd, &info) != 0)
-        refusal = QString::fromLocal8Bit(std::strerror(errno));
-    else if (info.st_uid != ::geteuid())
-        refusal = QStringLiteral("it belongs to another account");
-    else if ((info.st_mode & 022) != 0)
-        refusal = QStringLiteral("other accounts may change it");
-    else if (!narrowOpened(fd, info.st_mode))
-        refusal = QString::fromLocal8Bit(std::strerror(errno));
+    FolderRefusal::Kind kind = FolderRefusal::None;
+    if (::fstat(fd, &info) != 0) {
+        kind = FolderRefusal::Unusable;
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (info.st_uid != ::geteuid()) {
+        kind = FolderRefusal::NotOwn;
+        why = QStringLiteral("it belongs to another account");
+    } else if ((info.st_mode & 022) != 0 && !narrowOpen) {
+        kind = FolderRefusal::OpenToOthers;
+        why = QStringLiteral("other accounts may change it");
+    } else if (!narrowOpened(fd, info.st_mode)) {
+        kind = FolderRefusal::Unusable;
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    }
     ::close(fd);
-    return refusal;
+    if (kind != FolderRefusal::None)
+        return refuse(kind, clean, why);
+    return QString();
 }
 
 bool createPrivateFile(const QString &path)

@@ -53,4 +53,20 @@ QLocale locale(const QString &code)
     return wanted;
 }
 
+QString systemCode()
+{
+    for (const QString &language : QLocale::system().uiLanguages()) {
+        const QString name = language.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+        const QString base = name.section(QLatin1Char('-'), 0, 0);
+        if (base == QLatin1String("zh")) {
+            const bool traditional = name.contains(QLatin1String("hant")) || name.endsWith(QLatin1String("-tw"))
+                                     || name.endsWith(QLatin1String("-hk")) || name.endsWith(QLatin1String("-mo"));
+            return traditional ? QStringLiteral("zh-tw") : QStringLiteral("zh-cn");
+        }
+        if (byCode(base))
+            return base;
+    }
+    return QStringLiteral("en");
+}
+
 } // namespace InterfaceLanguages

@@ -34,4 +34,9 @@ const InterfaceLanguage *byStoredName(const QString &name);
 // code.
 QLocale locale(const QString &code);
 
+// The interface language of the system's locale (its user-interface
+// languages in order, as LANGUAGE, LC_MESSAGES or LANG give them); "en"
+// where it speaks none of them.
+QString systemCode();
+
 } // namespace InterfaceLanguages

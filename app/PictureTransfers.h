@@ -20,6 +20,15 @@ public:
     // those that write no picture are ignored.
     static void ended(int taskId);
 
+    // A caller that wants file joins the task that writes it now, rather
+    // than start a second transfer into the same file: its id, counted as
+    // wanted by one more caller, or -1 when none writes it.
+    static int join(const QString &file);
+    // A caller that started or joined taskId no longer wants it: true when
+    // no other caller does, so that it may be cancelled. True for a task
+    // that writes no picture.
+    static bool release(int taskId);
+
     // The task that writes file, or -1 (also while the task's id is not
     // yet known).
     static int taskWriting(const QString &file);

@@ -2,6 +2,10 @@
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
+#include "app/FileHelpers.h"
+#include "app/InterfaceLanguage.h"
+#include "app/LinkTranslatorManage.h"
+#include "app/StoragePath.h"
 #include "widgets/MessageDialog.h"
 
 #include <QApplication>
@@ -9,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <memory>
 
@@ -114,21 +120,118 @@ void tellInstanceNotAnswering()
     box->exec();
 }
 
-MessageDialog *dataFolderUnusableBox(const QString &folder)
+namespace {
+
+// A path as the refusals show it: whole on a line of its own, with its
+// middle left out where it is wider than the box; a path wrapped after
+// its first folder reads as two.
+QString pathLine(const QString &path)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(14);
+    const QString shown = QFontMetrics(font).elidedText(QDir::toNativeSeparators(QDir::cleanPath(path)),
+                                                        Qt::ElideMiddle, kRefusalTextWidth);
+    return QStringLiteral("<nobr>%1</nobr>").arg(shown.toHtmlEscaped());
+}
+
+// What is refused, the path it is about, and what to do.
+QString refusalText(const QString &what, const QString &path, const QString &todo)
+{
+    return QStringLiteral("<qt>%1<br>%2<br><br>%3</qt>")
+        .arg(what.toHtmlEscaped(), pathLine(path), todo.toHtmlEscaped());
+}
+
+} // namespace
+
+void loadSystemLanguage()
+{
+    LinkTranslatorManage::instance()->load(InterfaceLanguages::systemCode());
+}
+
+MessageDialog *dataFolderUnusableBox(const FolderRefusal &refusal)
 {
     const QString name = AppInfo::instance()->appName();
-    const QString text = QCoreApplication::translate("StartupHelpers",
-                                                     "%1 cannot start: its data folder %2 must be a folder of "
-                                                     "your own that no other account can change. Move away what "
-                                                     "is there and start %1 again.")
-                             .arg(name, QDir::toNativeSeparators(QDir::cleanPath(folder)));
-    auto *box = new MessageDialog(text, nullptr, 1, true);
+    QString what;
+    QString todo;
+    switch (refusal.kind) {
+    case FolderRefusal::Link:
+        what = QCoreApplication::translate("StartupHelpers",
+                                           "%1 cannot start: its data folder is a link to another place.");
+        todo = QCoreApplication::translate(
+            "StartupHelpers",
+            "Move the folder the link leads to into its place (or delete the link to start with an empty library) "
+            "and start %1 again.");
+        break;
+    case FolderRefusal::NotOwn:
+        what = QCoreApplication::translate(
+            "StartupHelpers",
+            "%1 cannot start: its data folder belongs to another account or is no folder.");
+        todo = QCoreApplication::translate("StartupHelpers", "Move it away (an administrator can) and start %1 again.");
+        break;
+    case FolderRefusal::OpenToOthers:
+        what = QCoreApplication::translate(
+            "StartupHelpers",
+            "%1 cannot start: its data folder is open to other accounts, who could change your library there.");
+        todo = QCoreApplication::translate(
+            "StartupHelpers",
+            "%1 can make the folder yours alone (no other account may open it) and start now.");
+        break;
+    case FolderRefusal::OpenAncestor:
+        what = QCoreApplication::translate(
+            "StartupHelpers",
+            "%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs "
+            "in its place:");
+        todo = QCoreApplication::translate(
+            "StartupHelpers",
+            "Let only yourself change that folder (for example with \"chmod go-w\") and start %1 again.");
+        break;
+    case FolderRefusal::None:
+    case FolderRefusal::Unusable:
+        what = QCoreApplication::translate("StartupHelpers",
+                                           "%1 cannot start: its data folder cannot be made or opened.");
+        todo = QCoreApplication::translate("StartupHelpers",
+                                           "Check that the disk is writable and has room, and start %1 again.");
+        break;
+    }
+    const QString folder = refusal.folder.isEmpty() ? StoragePath::dataPath() : refusal.folder;
+    const bool offer = refusal.kind == FolderRefusal::OpenToOthers;
+    auto *box = new MessageDialog(refusalText(what.arg(name), folder, todo.arg(name)), nullptr, offer ? 0 : 1, true);
     box->setObjectName(QStringLiteral("dataFolderUnusable"));
+    if (offer) {
+        box->tryButton()->setText(QCoreApplication::translate("StartupHelpers", "Make private and start"));
+        box->setCancelText(QCoreApplication::translate("StartupHelpers", "Quit"));
+    }
     return box;
 }
 
-void tellDataFolderUnusable(const QString &folder)
+bool tellDataFolderUnusable(const FolderRefusal &refusal)
 {
-    const std::unique_ptr<MessageDialog> box(dataFolderUnusableBox(folder));
+    const std::unique_ptr<MessageDialog> box(dataFolderUnusableBox(refusal));
+    return box->exec() == QDialog::Accepted && refusal.kind == FolderRefusal::OpenToOthers;
+}
+
+MessageDialog *storeUnusableBox(const QString &file, bool notPrivate)
+{
+    const QString name = AppInfo::instance()->appName();
+    const QString what =
+        notPrivate ? QCoreApplication::translate(
+                         "StartupHelpers",
+                         "%1 cannot start: its library file is not a file of yours alone (a link, another account's "
+                         "file, or a file with a second name such as a hard-link backup makes).")
+                   : QCoreApplication::translate("StartupHelpers", "%1 cannot start: it cannot open its library file.");
+    const QString todo =
+        notPrivate ? QCoreApplication::translate("StartupHelpers",
+                                                 "Put a copy of the file in its place (or move it away to start with "
+                                                 "an empty library) and start %1 again.")
+                   : QCoreApplication::translate("StartupHelpers",
+                                                 "Check that the disk is writable and has room, and start %1 again.");
+    auto *box = new MessageDialog(refusalText(what.arg(name), file, todo.arg(name)), nullptr, 1, true);
+    box->setObjectName(QStringLiteral("storeUnusable"));
+    return box;
+}
+
+void tellStoreUnusable(const QString &file, bool notPrivate)
+{
+    const std::unique_ptr<MessageDialog> box(storeUnusableBox(file, notPrivate));
     box->exec();
 }

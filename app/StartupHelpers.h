@@ -5,6 +5,7 @@
 
 class QApplication;
 class MessageDialog;
+struct FolderRefusal;
 
 // Small pieces of the start-up sequence, kept apart so they can be tested.
 QString qssResourcePath(const QString &name);
@@ -46,8 +47,23 @@ void tellInstanceNotAnswering();
 // The box it shows, not yet shown; the caller owns it.
 MessageDialog *instanceNotAnsweringBox();
 
-// Tells the user that the start is refused because the data folder is not a
-// folder of theirs that no other account can change (a link in its place,
-// another account's folder), and what to do about it. Modal.
-void tellDataFolderUnusable(const QString &folder);
-MessageDialog *dataFolderUnusableBox(const QString &folder);
+// The refusals' texts: what is refused, the path whole on a line of its
+// own (its middle left out where it is wider than this), and what to do.
+// They are shown before the data folder may be read, so in the system's
+// language (loadSystemLanguage), not the one saved there.
+constexpr int kRefusalTextWidth = 320;
+void loadSystemLanguage();
+
+// Tells the user that the start is refused because the data folder, or a
+// folder above it, is not one that only they can change, and what to do
+// about it. For a folder of their own that is only too open it offers to
+// narrow it and start: true when the user took that offer. Modal.
+bool tellDataFolderUnusable(const FolderRefusal &refusal);
+MessageDialog *dataFolderUnusableBox(const FolderRefusal &refusal);
+
+// Tells the user that the start is refused because the store cannot be
+// opened: notPrivate when it is no file of theirs alone (a link, another
+// account's file, a second name), else because it cannot be opened at
+// all. Modal.
+void tellStoreUnusable(const QString &file, bool notPrivate);
+MessageDialog *storeUnusableBox(const QString &file, bool notPrivate);

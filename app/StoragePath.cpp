@@ -3,6 +3,7 @@
 #include "app/FileHelpers.h"
 #include "app/InterfaceLanguage.h"
 #include "app/TextHelpers.h"
+#include "platform/os/RegularFile.h"
 #include "store/Database.h"
 
 #include <QCoreApplication>
@@ -47,20 +48,23 @@ QString StoragePath::dataPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
 }
 
-QString StoragePath::makeDataPrivate(QString *refusal)
+QString StoragePath::makeDataPrivate(FolderRefusal *refusal, bool narrowOpen)
 {
-    if (refusal)
-        refusal->clear();
+    FolderRefusal found;
     // Without the application's name the path would be the parent of every
     // program's data folder.
-    if (QCoreApplication::applicationName().isEmpty())
+    if (QCoreApplication::applicationName().isEmpty()) {
+        found.kind = FolderRefusal::Unusable;
+        if (refusal)
+            *refusal = found;
         return QString();
+    }
     const QString root = dataPath();
-    const QString why = claimPrivateFolder(root);
+    const QString why = claimPrivateFolder(root, &found, QString(), narrowOpen);
+    if (refusal)
+        *refusal = found;
     if (!why.isEmpty()) {
         qWarning().noquote() << "[StoragePath] the data folder" << root << "cannot be used:" << why;
-        if (refusal)
-            *refusal = why;
         return QString();
     }
     return root;
@@ -130,18 +134,20 @@ QString StoragePath::playerPageUrl()
 
 QString StoragePath::languageFilePath()
 {
-    return storagePath() + QStringLiteral(".lan");
+    // Reading makes nothing: a start that is refused reads it too, from a
+    // data folder not known to be the user's.
+    return dataPath() + QStringLiteral("storage/.lan");
 }
 
 QString StoragePath::savedLanguage()
 {
-    QFile file(languageFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    // Without waiting on a pipe in the file's place.
+    QByteArray head;
+    if (!readRegularFile(languageFilePath(), 64, &head))
         return QString();
-    QString text = QString::fromUtf8(file.readLine());
-    file.close();
-    text.remove(QStringLiteral("\r\n"));
-    if (text.endsWith(QLatin1Char('\n')))
+    const int lineEnd = head.indexOf('\n');
+    QString text = QString::fromUtf8(lineEnd < 0 ? head : head.left(lineEnd));
+    if (text.endsWith(QLatin1Char('\r')))
         text.chop(1);
     // A name an older build wrote; English stays the empty code, as the
     // empty file gives it.
@@ -159,16 +165,14 @@ bool StoragePath::isInterfaceLanguage(const QString &code)
 QString StoragePath::language(const QString &lang)
 {
     if (lang.isEmpty()) {
-        if (!QFile::exists(languageFilePath()))
+        QByteArray head;
+        if (!readRegularFile(languageFilePath(), 1, &head))
             return QStringLiteral("en");
-        QFile probe(languageFilePath());
-        if (!probe.open(QIODevice::ReadOnly))
-            return QStringLiteral("en");
-        probe.close();
         return savedLanguage();
     }
     if (!isInterfaceLanguage(lang))
         return QString();
+    storagePath();
     QFile file(languageFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return QString();

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+struct FolderRefusal;
+
 // Names every file and folder the program keeps, and holds the current
 // download folder with its id in the location table. The path accessors are
 // text work plus folder creation and may run on any thread; the current
@@ -20,10 +22,12 @@ public:
     // 0700 when an older version left it open. It must be a folder, no
     // link, of the user's own that no other account may change: another
     // account could otherwise lead the program's files, the store with the
-    // log-in e-mails among them, into a folder of its choosing. The folder;
-    // empty text when it is not known or cannot be used, and then why, for
-    // the log, in refusal.
-    static QString makeDataPrivate(QString *refusal = nullptr);
+    // log-in e-mails among them, into a folder of its choosing; so must
+    // every folder above it up to the home folder (claimPrivateFolder). The
+    // folder; empty text when it is not known or cannot be used, and then
+    // what is refused in refusal. With narrowOpen (the user agreed), a
+    // folder of the user's that others may change is narrowed and used.
+    static QString makeDataPrivate(FolderRefusal *refusal = nullptr, bool narrowOpen = false);
     static QString storagePath();
     static QString databaseDir();
     static QString databasePath();

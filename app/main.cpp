@@ -24,6 +24,7 @@
 #include "shell/VelkoraMainWindow.h"
 #include "shell/WindowShell.h"
 #include "store/Config.h"
+#include "store/Database.h"
 #include "web/CefBridge.h"
 
 #include <QAction>
@@ -33,6 +34,8 @@
 #include <QDebug>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QUuid>
 
@@ -55,7 +58,8 @@ void dismissModalsForTestsIfAsked()
         return;
     QTimer::singleShot(ms, [] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
-            // The test reads what the user would have been told.
+            // The test reads what the user would have been told, as plain
+            // text on one line.
             QStringList told;
             if (auto *box = qobject_cast<QMessageBox *>(modal))
                 told << box->text() << box->informativeText();
@@ -63,8 +67,19 @@ void dismissModalsForTestsIfAsked()
                 for (const QLabel *label : modal->findChildren<QLabel *>())
                     if (label->isVisibleTo(modal) && !label->text().isEmpty())
                         told << label->text();
+            for (QString &text : told) {
+                if (Qt::mightBeRichText(text))
+                    text = QTextDocumentFragment::fromHtml(text).toPlainText();
+                text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                text.replace(QChar(QChar::LineSeparator), QLatin1Char(' '));
+            }
             qDebug().noquote() << "[main] dismissing:" << told.join(QLatin1Char(' '));
-            modal->close();
+            // A test may take the box's offer, as a click on its button.
+            auto *dialog = qobject_cast<QDialog *>(modal);
+            if (dialog && qEnvironmentVariable("VELKORA_TEST_ACCEPT_MODAL") == QLatin1String("1"))
+                dialog->accept();
+            else
+                modal->close();
         }
     });
 }
@@ -221,12 +236,34 @@ int main(int argc, char **argv)
     // Before anything of this run is written there. A folder that another
     // account could have put in its place is not used: nothing of this run
     // is written to it, and what lies in it is left as it is.
-    QString refusal;
-    const QString dataFolder = StoragePath::makeDataPrivate(&refusal);
-    if (!refusal.isEmpty()) {
+    FolderRefusal refusal;
+    QString dataFolder = StoragePath::makeDataPrivate(&refusal);
+    if (dataFolder.isEmpty()) {
+        // The language saved in the folder is not read: the folder is not
+        // known to be the user's.
+        loadSystemLanguage();
+        applyBrandLook(app.get());
+        // A folder of the user's own that is only too open is narrowed
+        // when the user agrees, and the start goes on.
+        while (dataFolder.isEmpty()) {
+            dismissModalsForTestsIfAsked();
+            if (!tellDataFolderUnusable(refusal))
+                break;
+            dataFolder = StoragePath::makeDataPrivate(&refusal, true);
+        }
+        if (dataFolder.isEmpty()) {
+            instance.reset();
+            app.reset();
+            return -1;
+        }
+    }
+    // A store the program will not open refuses the start: without it the
+    // library and settings would show empty and nothing of the run be kept.
+    if (!Database::instance()->isOpen()) {
+        loadSystemLanguage();
         applyBrandLook(app.get());
         dismissModalsForTestsIfAsked();
-        tellDataFolderUnusable(StoragePath::dataPath());
+        tellStoreUnusable(StoragePath::databasePath(), Database::instance()->storeIsNotPrivate());
         instance.reset();
         app.reset();
         return -1;

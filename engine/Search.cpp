@@ -424,8 +424,7 @@ void Search::run()
         }
         record->localPath = StoragePath::snapshotPath(record->url);
         // A file another transfer still writes is not read: this request
-        // runs a transfer of its own, which the engine starts once that one
-        // has ended.
+        // joins that transfer.
         if (!PictureTransfers::isWriting(record->localPath) && isPngOrJpegFile(record->localPath)) {
             // On this thread, within the loader's bounds: the cached file
             // passed them just now.
@@ -461,14 +460,16 @@ void Search::startThumbnail(const QSharedPointer<ThumbnailRecord> &record)
     m_startedCondition.wakeAll();
 }
 
-QSharedPointer<ThumbnailRecord> Search::takeThumbnailTask(int callbackId)
+QList<QSharedPointer<ThumbnailRecord>> Search::takeThumbnailTasks(int callbackId)
 {
     QMutexLocker locker(&m_thumbMutex);
     // The engine may answer before the thread has filed the task it just
     // started; such an answer waits for the filing instead of being lost.
     while (!m_thumbTasks.contains(callbackId) && m_startingDownloads > 0)
         m_startedCondition.wait(&m_thumbMutex);
-    return m_thumbTasks.take(callbackId);
+    const QList<QSharedPointer<ThumbnailRecord>> records = m_thumbTasks.values(callbackId);
+    m_thumbTasks.remove(callbackId);
+    return records;
 }
 
 void Search::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive)
@@ -477,15 +478,16 @@ void Search::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize,
     Q_UNUSED(isHttpLive)
     if (httpCode == 200)
         return;
-    const QSharedPointer<ThumbnailRecord> record = takeThumbnailTask(callbackId);
-    if (!record)
+    const QList<QSharedPointer<ThumbnailRecord>> records = takeThumbnailTasks(callbackId);
+    if (records.isEmpty())
         return;
     QMutexLocker locker(&m_thumbMutex);
-    if (record->attempts >= kThumbnailAttempts) {
-        m_imageReceivers.remove(record->id);
-        return;
+    for (const QSharedPointer<ThumbnailRecord> &record : records) {
+        if (record->attempts >= kThumbnailAttempts)
+            m_imageReceivers.remove(record->id);
+        else
+            m_thumbQueue.append(record);
     }
-    m_thumbQueue.append(record);
     m_thumbCondition.wakeAll();
 }
 
@@ -495,18 +497,18 @@ void Search::onDownloadDone(int callbackId, int threadIdx)
     // single connection's end does not.
     if (threadIdx != -1)
         return;
-    const QSharedPointer<ThumbnailRecord> record = takeThumbnailTask(callbackId);
-    if (!record)
-        return;
+    const QList<QSharedPointer<ThumbnailRecord>> records = takeThumbnailTasks(callbackId);
     // Decoded off the GUI thread; a picture refused or broken leaves the
     // cache and answers a null image.
-    QTimer::singleShot(kThumbnailPublishDelayMs, this, [this, record] {
-        PictureLoader::instance()->load(record->localPath, thumbnailBound(), Qt::KeepAspectRatio, this,
-                                        [this, record](int, const QImage &image, PictureLoader::Verdict) {
-                                            emit sUpdateImage(record->id, image);
-                                            emit sUpdateImageV2(record->id, record->localPath);
-                                            answerImage(record->id, image, record->localPath);
-                                        },
-                                        PictureLoader::DropBadFile);
-    });
+    for (const QSharedPointer<ThumbnailRecord> &record : records) {
+        QTimer::singleShot(kThumbnailPublishDelayMs, this, [this, record] {
+            PictureLoader::instance()->load(record->localPath, thumbnailBound(), Qt::KeepAspectRatio, this,
+                                            [this, record](int, const QImage &image, PictureLoader::Verdict) {
+                                                emit sUpdateImage(record->id, image);
+                                                emit sUpdateImageV2(record->id, record->localPath);
+                                                answerImage(record->id, image, record->localPath);
+                                            },
+                                            PictureLoader::DropBadFile);
+        });
+    }
 }

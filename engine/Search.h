@@ -97,7 +97,7 @@ private:
     void reportOnlineSearch(const QString &address);
     void clearPendingSearches();
     void startThumbnail(const QSharedPointer<ThumbnailRecord> &record);
-    QSharedPointer<ThumbnailRecord> takeThumbnailTask(int callbackId);
+    QList<QSharedPointer<ThumbnailRecord>> takeThumbnailTasks(int callbackId);
     // GUI thread: hands a picture to the receiver of its request, if any.
     void answerImage(int id, const QImage &image, const QString &filePath);
     // From any thread: the request ends without a picture.
@@ -128,7 +128,8 @@ private:
     QWaitCondition m_thumbCondition;
     QWaitCondition m_startedCondition;
     QList<QSharedPointer<ThumbnailRecord>> m_thumbQueue;
-    QMap<int, QSharedPointer<ThumbnailRecord>> m_thumbTasks; // by engine task id
+    // By engine task id: requests for one picture share its transfer.
+    QMultiMap<int, QSharedPointer<ThumbnailRecord>> m_thumbTasks;
     int m_thumbId = -1;
     bool m_running = false;
     bool m_threadActive = false; // the body has not yet decided to leave

@@ -322,6 +322,11 @@ int Zarovudoridera::downloadPicture(const QString &url, const QString &savePath,
     if (!origins.contains(proxy))
         origins.append(proxy);
     const QJsonObject extra{{QStringLiteral("picture"), QJsonObject{{QStringLiteral("origins"), origins}}}};
+    // One transfer per cache file: a caller that wants a file another
+    // transfer writes now hears that transfer's end, which both wait for.
+    const int running = PictureTransfers::join(savePath);
+    if (running >= 0)
+        return running;
     // The file counts as being written before the engine may touch it.
     const int token = PictureTransfers::starting(savePath);
     const int id = downloadFile(url, savePath, QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)),
@@ -348,6 +353,9 @@ void Zarovudoridera::goonDownload(int id)
 
 void Zarovudoridera::cancelDownoad(int id)
 {
+    // A picture transfer another caller joined still serves that caller.
+    if (!PictureTransfers::release(id))
+        return;
     if (m_cancelDownoad)
         m_cancelDownoad(id);
     PictureTransfers::ended(id);

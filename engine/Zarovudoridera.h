@@ -47,12 +47,14 @@ public:
     // on every redirect too, never with user information or to a port that
     // browsers refuse; a refused picture fails with kPictureRefusedCode
     // before anything is sent and leaves no file. quality as for
-    // downloadFile (-2 shares the task of an address).
+    // downloadFile (-2 shares the task of an address). Where a transfer
+    // into savePath runs already, its id: the caller joins it.
     int downloadPicture(const QString &url, const QString &savePath, int quality = 0);
     // libcurl's "access denied to remote resource".
     static constexpr int kPictureRefusedCode = 9;
     void pauseDownload(int id);
     void goonDownload(int id);
+    // A picture transfer that another caller joined goes on for it.
     void cancelDownoad(int id);
     int stopDownload(int id);
     void setHightSpeedDownload(int id, bool on);

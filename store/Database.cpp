@@ -173,6 +173,14 @@ QSqlDatabase Database::getConnection()
     const QString name = QStringLiteral("velkora_db_%1_%2")
                              .arg(m_objectId)
                              .arg(g_nextConnectionNumber.fetchAndAddOrdered(1) + 1);
+    // Every connection opens a file made here, 0600: SQLite would create a
+    // missing one (removed while the program runs) with the umask's mode,
+    // and its journal and WAL files take the mode of the store. So the file
+    // is made first, or found to be a private one.
+    if (m_path != QLatin1String(":memory:") && !createPrivateFile(m_path)) {
+        qWarning() << "Error: connection with database failed: the store is no private file of the user's" << m_path;
+        return QSqlDatabase();
+    }
     bool opened = false;
     QString error;
     {
@@ -446,6 +454,7 @@ bool Database::init(const QString &path)
         && (entry.exists() || entry.isSymLink())) {
         qWarning() << "[Database::init] the store is no private file of the user's:" << path;
         m_path.clear();
+        m_notPrivate = true;
         return false;
     }
     QSqlDatabase db = getConnection();
@@ -453,6 +462,7 @@ bool Database::init(const QString &path)
         qWarning() << "[Database::init] cannot open the store" << path;
         return false;
     }
+    m_opened = true;
 
     bool ok = true;
     if (isNewStore()) {

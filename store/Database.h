@@ -45,6 +45,12 @@ public:
     bool init(const QString &path);
 
     QString path() const { return m_path; }
+    // Whether init opened the store. The program does not start without
+    // it: a run with no store would show an empty library and keep
+    // nothing. storeIsNotPrivate: the file was refused as no file of the
+    // user's alone (a link, another account's file, a second name).
+    bool isOpen() const { return m_opened; }
+    bool storeIsNotPrivate() const { return m_notPrivate; }
 
     // The calling thread's open connection to the store; invalid when it
     // cannot be opened (a later call tries again).
@@ -214,6 +220,8 @@ private:
 
     const int m_objectId;
     QString m_path;
+    bool m_opened = false;
+    bool m_notPrivate = false;
     // Declared last: destroyed first, so its worker drains while the
     // object's path is still there.
     LibraryInsertQueue m_libraryWrites{*this};

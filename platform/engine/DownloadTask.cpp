@@ -417,7 +417,11 @@ void DownloadTask::cancel()
         return; // the task thread removes the files when it ends
     }
     m_finished = true;
-    removeFiles();
+    // A picture task that never ran has written nothing: what lies at its
+    // paths is the work of another transfer into the same cache file (the
+    // one running now, or one that ended), and stays.
+    if (!m_picture)
+        removeFiles();
 }
 
 bool DownloadTask::stop()
@@ -841,15 +845,45 @@ void DownloadTask::setFailure(int code)
     m_failure.compare_exchange_strong(none, code);
 }
 
+int DownloadTask::openTransferFile(const std::string &path, bool fresh)
+{
+    // Never through a link in the file's place, nor waiting on a pipe.
+    const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    if (fresh) {
+        // A stale file, or whatever else was put in its place, goes: the
+        // file written is one this task made.
+        ::unlink(path.c_str());
+        return ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644);
+    }
+    const int fd = ::open(path.c_str(), flags);
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
 int DownloadTask::transfer(FileJob &job)
 {
-    const bool fresh = job.parts.empty();
-    m_fd = ::open(job.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (fresh ? O_TRUNC : 0), 0644);
+    bool fresh = job.parts.empty();
+    m_fd = fresh ? -1 : openTransferFile(job.path, false);
+    if (m_fd < 0 && !fresh) {
+        // What stands where the paused data was is no file of the user's
+        // to continue: the transfer starts over.
+        std::lock_guard<std::mutex> lock(m_partsMutex);
+        job.parts.clear();
+        job.ranged = false;
+        fresh = true;
+    }
+    if (fresh)
+        m_fd = openTransferFile(job.path, true);
     if (m_fd < 0)
         return kSaveFileError;
     if (fresh) {
         std::lock_guard<std::mutex> lock(m_partsMutex);
-        job.parts.push_back(std::make_unique<Part>());
+        if (job.parts.empty())
+            job.parts.push_back(std::make_unique<Part>());
     }
     // One time for a picture's whole transfer: every hop, every new
     // attempt after a dropped connection and every start over below.
@@ -1249,6 +1283,14 @@ std::vector<std::string> DownloadTask::intermediatePaths() const
 
 void DownloadTask::removeFiles()
 {
+    // A picture is written beside its cache file and moved there whole:
+    // the cache file is a finished picture, maybe of an earlier transfer
+    // into the same file, and only the task's own part goes.
+    if (m_picture) {
+        for (const FileJob &job : m_jobs)
+            std::remove(job.path.c_str());
+        return;
+    }
     for (const std::string &p : intermediatePaths())
         std::remove(p.c_str());
 }

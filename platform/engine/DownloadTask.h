@@ -102,6 +102,10 @@ private:
     void writeRecord();
     bool readRecord();
     void removeFiles();
+    // The file a transfer writes, open for reading and writing: made anew
+    // when fresh, else the paused data, which must be a regular file of
+    // the user's. -1 when it cannot be had.
+    static int openTransferFile(const std::string &path, bool fresh);
     bool halted() const { return m_halt.load() != Halt::None; }
     int connectionCount() const;
     std::vector<std::string> intermediatePaths() const;

@@ -1,5 +1,6 @@
 #include "platform/os/SingleInstance.h"
 
+#include "platform/os/RegularFile.h"
 #include "platform/os/TestHooks.h"
 
 #include <QDebug>
@@ -94,31 +95,48 @@ bool socketAddress(const QString &folder, const QString &name, sockaddr_un *addr
     return true;
 }
 
+// The machine id the file holds: 32 hexadecimal digits and, at most, a
+// line end; empty text for anything else.
+QString machineIdIn(const QString &path)
+{
+    QByteArray id;
+    if (!readRegularFile(path, 34, &id))
+        return QString();
+    if (id.endsWith('\n'))
+        id.chop(1);
+    bool hex = id.size() == 32;
+    for (const char c : id)
+        hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+    return hex ? QString::fromLatin1(id) : QString();
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &key, const QString &machine, QObject *parent)
     : QObject(parent)
     , m_key(key)
-    , m_machine(machine.isEmpty() ? machineName() : machine)
     , m_folder(runtimeFolder())
 {
+    if (machine.isEmpty()) {
+        m_otherNames = machineNames();
+        m_machine = m_otherNames.takeFirst();
+    } else {
+        m_machine = machine;
+    }
 }
 
-QString SingleInstance::machineName()
+QStringList SingleInstance::machineNames()
 {
     // The machine id stays while the machine runs, where the host name
     // changes with DHCP or hostnamectl: a start after such a change must
     // still meet the running instance's lock.
+    QStringList names;
+    // Read without waiting, from a plain file only: a pipe in its place
+    // would hold the start in its open.
     for (const char *idFile : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-        QFile file(systemRoot() + QLatin1String(idFile));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray id = file.read(64).trimmed();
-        bool hex = id.size() == 32;
-        for (const char c : id)
-            hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
-        if (hex)
-            return QString::fromLatin1(id);
+        const QString id = machineIdIn(systemRoot() + QLatin1String(idFile));
+        if (!id.isEmpty() && !names.contains(id))
+            names << id;
     }
     char host[256] = {};
     QString name;
@@ -130,7 +148,15 @@ QString SingleInstance::machineName()
         if (!plain)
             c = QLatin1Char('_');
     }
-    return name.isEmpty() || name.startsWith(QLatin1Char('.')) ? QStringLiteral("localhost") : name;
+    name = name.isEmpty() || name.startsWith(QLatin1Char('.')) ? QStringLiteral("localhost") : name;
+    if (!names.contains(name))
+        names << name;
+    return names;
+}
+
+QString SingleInstance::machineName()
+{
+    return machineNames().constFirst();
 }
 
 SingleInstance::~SingleInstance()
@@ -167,9 +193,9 @@ QString SingleInstance::runtimeFolder()
     return isPrivateFolder(folder) ? folder : QString();
 }
 
-QString SingleInstance::socketFileName() const
+QString SingleInstance::socketFileName(const QString &machine) const
 {
-    return m_key + QLatin1Char('@') + m_machine + QStringLiteral(".socket");
+    return m_key + QLatin1Char('@') + (machine.isEmpty() ? m_machine : machine) + QStringLiteral(".socket");
 }
 
 QString SingleInstance::serverName() const
@@ -202,8 +228,40 @@ SingleInstance::Claim SingleInstance::claim()
     case Lock::Taken:
         break;
     }
+    // A first instance of this machine that took its lock under another of
+    // the machine's names: its machine id was written after it started (a
+    // first boot of an image shipped without one). It is raised, rather
+    // than a second first instance run on the same data.
+    for (const QString &other : qAsConst(m_otherNames)) {
+        if (raiseUnder(other)) {
+            ::close(m_lockFd);
+            m_lockFd = -1;
+            return Claim::Raised;
+        }
+    }
     listen();
     return Claim::First;
+}
+
+bool SingleInstance::raiseUnder(const QString &machine)
+{
+    const QByteArray path =
+        QFile::encodeName(m_folder + QLatin1Char('/') + m_key + QLatin1Char('@') + machine + QStringLiteral(".lock"));
+    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool held = false;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::flock(fd, LOCK_UN);
+        else
+            held = errno == EWOULDBLOCK;
+    }
+    ::close(fd);
+    // Once only: a lock held by another machine sharing the home folder
+    // has no socket this machine can reach.
+    return held && sendRaiseOnce(QDeadlineTimer(m_raiseTimeoutMs), machine) == Send::Answered;
 }
 
 SingleInstance::Lock SingleInstance::takeLock()
@@ -254,11 +312,11 @@ bool SingleInstance::sendRaise()
     return false;
 }
 
-SingleInstance::Send SingleInstance::sendRaiseOnce(const QDeadlineTimer &deadline)
+SingleInstance::Send SingleInstance::sendRaiseOnce(const QDeadlineTimer &deadline, const QString &machine)
 {
     sockaddr_un address;
     int folderFd = -1;
-    if (!socketAddress(m_folder, socketFileName(), &address, &folderFd))
+    if (!socketAddress(m_folder, socketFileName(machine), &address, &folderFd))
         return Send::Unreachable;
     // Non-blocking: a first instance that no longer accepts cannot hold
     // this start; a full queue is tried again.
@@ -328,10 +386,15 @@ void SingleInstance::listen()
                 while (socket->canReadLine()) {
                     if (socket->readLine() == kRaiseMessage) {
                         qDebug() << "[SingleInstance] raise requested";
-                        m_pending.append(socket);
+                        // Answered at once: this instance lives and takes
+                        // the request, even where its window is still to
+                        // come (a start that waits for the keyring).
+                        socket->write(kRaisedAnswer);
+                        socket->flush();
+                        m_raisePending = true;
                     }
                 }
-                answerPending();
+                raiseIfPending();
             });
         }
     });
@@ -339,27 +402,18 @@ void SingleInstance::listen()
 
 void SingleInstance::connectNotify(const QMetaMethod &signal)
 {
-    // A request that came while no window was there to raise is answered
+    // A request that came while no window was there to raise is acted on
     // now, from the event loop: the receiver may still be on its way to
     // showing its window.
     if (signal == QMetaMethod::fromSignal(&SingleInstance::raiseRequested))
-        QMetaObject::invokeMethod(this, &SingleInstance::answerPending, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &SingleInstance::raiseIfPending, Qt::QueuedConnection);
 }
 
-void SingleInstance::answerPending()
+void SingleInstance::raiseIfPending()
 {
-    // "raised" is the answer only once someone raises: a start in the span
-    // before the window is connected waits for it.
-    if (m_pending.isEmpty() || !isSignalConnected(QMetaMethod::fromSignal(&SingleInstance::raiseRequested)))
+    if (!m_raisePending || !isSignalConnected(QMetaMethod::fromSignal(&SingleInstance::raiseRequested)))
         return;
-    const QList<QPointer<QLocalSocket>> pending = m_pending;
-    m_pending.clear();
     // Requests that came together raise the window once.
+    m_raisePending = false;
     emit raiseRequested();
-    for (const QPointer<QLocalSocket> &socket : pending) {
-        if (!socket)
-            continue;
-        socket->write(kRaisedAnswer);
-        socket->flush();
-    }
 }

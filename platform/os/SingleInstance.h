@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
+#include <QStringList>
 
 class QDeadlineTimer;
 class QLocalServer;
@@ -24,9 +23,10 @@ class QLocalSocket;
 // socket reaches only processes of the machine that made it. Each machine
 // keeps its own instance.
 //
-// A later start is told "raised" only once something receives
-// raiseRequested: a request that comes before the window is connected
-// waits, and is acted on when it is.
+// A later start is told "raised" as soon as the first instance's event
+// loop takes its request, and ends as a hand-over does; a request that
+// comes before the window is connected to raiseRequested (the first start
+// may wait for the keyring) is kept, and acted on once it is.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -63,6 +63,9 @@ public:
     // or where there is none the host name, with every character that has
     // no place in a file name replaced.
     static QString machineName();
+    // Every name this machine goes by, machineName() first: the other
+    // machine id file's id, the host name.
+    static QStringList machineNames();
 
     // Found from the user alone: .cache/velkora-runtime in the user's home
     // folder as the password database names it (HOME may name another
@@ -84,25 +87,31 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 private:
-    void answerPending();
+    void raiseIfPending();
 
     enum class Lock { Taken, HeldByOther, Unavailable };
     enum class Send { Answered, Unreachable, Silent };
     Lock takeLock();
     bool sendRaise();
-    Send sendRaiseOnce(const QDeadlineTimer &deadline);
+    // machine: whose socket; empty for this instance's.
+    Send sendRaiseOnce(const QDeadlineTimer &deadline, const QString &machine = QString());
+    // Raises a first instance that holds its lock under another name of
+    // this machine; true when it answered.
+    bool raiseUnder(const QString &machine);
     void listen();
-    QString socketFileName() const;
+    QString socketFileName(const QString &machine = QString()) const;
 
     QString m_key;
     QString m_machine;
+    // The machine's other names, when it was not given one.
+    QStringList m_otherNames;
     QString m_folder;
     int m_lockFd = -1;
     // Open while the socket is bound through it (a path too long for a
     // socket's address).
     int m_folderFd = -1;
     QLocalServer *m_server = nullptr;
-    // Connections whose raise request waits for a receiver.
-    QList<QPointer<QLocalSocket>> m_pending;
+    // A raise request came that no receiver has acted on yet.
+    bool m_raisePending = false;
     int m_raiseTimeoutMs = 8000;
 };

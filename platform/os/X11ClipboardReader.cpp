@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,6 +12,8 @@
 #include <poll.h>
 
 #include <xcb/xcb.h>
+// Last: its macros (None, Bool, Status) would clash with the headers above.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -27,6 +31,18 @@ xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
     const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
+}
+
+// The display the program's windows are on: the one "-display" named, or
+// $DISPLAY as it was when the program connected; $DISPLAY may name
+// another by now. Empty where Qt is on no X11 display.
+QByteArray qtDisplayName()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QByteArray();
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    void *display = native ? native->nativeResourceForIntegration(QByteArrayLiteral("display")) : nullptr;
+    return display ? QByteArray(DisplayString(static_cast<Display *>(display))) : QByteArray();
 }
 
 } // namespace
@@ -145,7 +161,8 @@ X11ClipboardReader::X11ClipboardReader()
 {
     int screenNumber = 0;
     auto connection = std::make_unique<Connection>();
-    connection->c = xcb_connect(nullptr, &screenNumber);
+    const QByteArray display = qtDisplayName();
+    connection->c = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
     if (!connection->c || xcb_connection_has_error(connection->c))
         return;
     xcb_connection_t *c = connection->c;

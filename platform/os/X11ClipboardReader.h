@@ -21,7 +21,8 @@ public:
         Failed      // no display connection, or it broke
     };
 
-    // Opens a connection to the display the program runs on ($DISPLAY).
+    // Opens a connection to the display the program's windows are on (the
+    // one Qt connected to: "-display", else $DISPLAY as it was then).
     X11ClipboardReader();
     ~X11ClipboardReader();
     X11ClipboardReader(const X11ClipboardReader &) = delete;

@@ -2848,8 +2848,64 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
         <translation>Warten Sie einen Moment und starten Sie %1 erneut. Wenn es sich weiterhin nicht öffnet, beenden Sie das laufende %1 (zum Beispiel in der Systemüberwachung) und starten Sie es neu.</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>%1 kann nicht starten: sein Datenordner %2 muss ein eigener Ordner sein, den kein anderes Konto ändern kann. Verschieben Sie, was dort liegt, und starten Sie %1 erneut.</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>%1 kann nicht starten: Sein Datenordner ist eine Verknüpfung zu einem anderen Ort.</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>Verschieben Sie den Ordner, auf den die Verknüpfung zeigt, an ihre Stelle (oder löschen Sie die Verknüpfung, um mit einer leeren Bibliothek zu beginnen) und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>%1 kann nicht starten: Sein Datenordner gehört einem anderen Konto oder ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>Verschieben Sie ihn (ein Administrator kann das) und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>%1 kann nicht starten: Sein Datenordner ist für andere Konten offen, die dort Ihre Bibliothek ändern könnten.</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1 kann den Ordner allein Ihnen vorbehalten (kein anderes Konto darf ihn öffnen) und jetzt starten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>%1 kann nicht starten: Andere Konten dürfen diesen Ordner über seinem Datenordner ändern und einen eigenen Ordner an dessen Stelle setzen:</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>Erlauben Sie nur sich selbst, diesen Ordner zu ändern (zum Beispiel mit „chmod go-w“), und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>%1 kann nicht starten: Sein Datenordner kann nicht angelegt oder geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>Prüfen Sie, ob der Datenträger beschreibbar ist und genug Platz hat, und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>Privat machen und starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>%1 kann nicht starten: Seine Bibliotheksdatei gehört nicht allein Ihnen (eine Verknüpfung, die Datei eines anderen Kontos oder eine Datei mit einem zweiten Namen, wie ihn eine Hardlink-Sicherung anlegt).</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>%1 kann nicht starten: Seine Bibliotheksdatei lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>Legen Sie eine Kopie der Datei an ihre Stelle (oder verschieben Sie sie, um mit einer leeren Bibliothek zu beginnen) und starten Sie %1 erneut.</translation>
     </message>
 </context>
 <context>

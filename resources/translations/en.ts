@@ -2834,7 +2834,63 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2848,8 +2848,64 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
         <translation>Espere un momento y vuelva a iniciar %1. Si sigue sin abrirse, cierre el %1 en ejecución (por ejemplo, en el monitor del sistema) y vuelva a iniciarlo.</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>%1 no puede iniciarse: su carpeta de datos %2 debe ser una carpeta propia que ninguna otra cuenta pueda modificar. Mueva lo que haya allí e inicie %1 de nuevo.</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>%1 no puede iniciarse: su carpeta de datos es un enlace a otro lugar.</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>Mueva la carpeta a la que apunta el enlace a su lugar (o elimine el enlace para empezar con una biblioteca vacía) e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>%1 no puede iniciarse: su carpeta de datos pertenece a otra cuenta o no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>Muévala a otro lugar (un administrador puede hacerlo) e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>%1 no puede iniciarse: su carpeta de datos está abierta a otras cuentas, que podrían cambiar su biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1 puede hacer que la carpeta sea solo suya (ninguna otra cuenta podrá abrirla) e iniciarse ahora.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>%1 no puede iniciarse: otras cuentas pueden cambiar esta carpeta situada sobre su carpeta de datos y poner una suya en su lugar:</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>Permita que solo usted pueda cambiar esa carpeta (por ejemplo, con «chmod go-w») e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>%1 no puede iniciarse: no se puede crear ni abrir su carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>Compruebe que el disco admite escritura y tiene espacio, e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>Hacer privada e iniciar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>%1 no puede iniciarse: su archivo de biblioteca no es solo suyo (un enlace, un archivo de otra cuenta o un archivo con un segundo nombre, como el que crea una copia de seguridad con enlaces duros).</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>%1 no puede iniciarse: no puede abrir su archivo de biblioteca.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>Ponga una copia del archivo en su lugar (o muévalo para empezar con una biblioteca vacía) e inicie %1 de nuevo.</translation>
     </message>
 </context>
 <context>

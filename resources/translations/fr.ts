@@ -2848,8 +2848,64 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
         <translation>Patientez un instant, puis relancez %1. S&apos;il ne s&apos;ouvre toujours pas, arrêtez le %1 en cours (par exemple dans le moniteur système) et relancez-le.</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>%1 ne peut pas démarrer : son dossier de données %2 doit être un dossier à vous qu’aucun autre compte ne peut modifier. Déplacez ce qui s’y trouve et relancez %1.</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>%1 ne peut pas démarrer : son dossier de données est un lien vers un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>Déplacez le dossier vers lequel pointe le lien à sa place (ou supprimez le lien pour commencer avec une bibliothèque vide) et relancez %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>%1 ne peut pas démarrer : son dossier de données appartient à un autre compte ou n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>Déplacez-le ailleurs (un administrateur peut le faire) et relancez %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>%1 ne peut pas démarrer : son dossier de données est ouvert à d&apos;autres comptes, qui pourraient y modifier votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1 peut réserver le dossier à vous seul (aucun autre compte ne pourra l&apos;ouvrir) et démarrer maintenant.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>%1 ne peut pas démarrer : d&apos;autres comptes peuvent modifier ce dossier au-dessus de son dossier de données et mettre un des leurs à sa place :</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>Faites en sorte que vous seul puissiez modifier ce dossier (par exemple avec « chmod go-w ») et relancez %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>%1 ne peut pas démarrer : son dossier de données ne peut être ni créé ni ouvert.</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>Vérifiez que le disque est accessible en écriture et dispose d&apos;espace, puis relancez %1.</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>Rendre privé et démarrer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>%1 ne peut pas démarrer : son fichier de bibliothèque n&apos;est pas à vous seul (un lien, le fichier d&apos;un autre compte, ou un fichier doté d&apos;un second nom, comme en crée une sauvegarde par liens physiques).</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>%1 ne peut pas démarrer : il ne peut pas ouvrir son fichier de bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>Mettez une copie du fichier à sa place (ou déplacez-le pour commencer avec une bibliothèque vide) et relancez %1.</translation>
     </message>
 </context>
 <context>

@@ -2848,8 +2848,64 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
         <translation>Attendi un momento e avvia di nuovo %1. Se ancora non si apre, chiudi il %1 in esecuzione (ad esempio dal monitor di sistema) e avvialo di nuovo.</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>%1 non può avviarsi: la sua cartella dei dati %2 deve essere una cartella tua che nessun altro account può modificare. Sposta ciò che contiene e avvia di nuovo %1.</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>%1 non può avviarsi: la sua cartella dati è un collegamento a un altro percorso.</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>Sposta la cartella a cui punta il collegamento al suo posto (o elimina il collegamento per iniziare con una libreria vuota) e avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>%1 non può avviarsi: la sua cartella dati appartiene a un altro account o non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>Spostala altrove (un amministratore può farlo) e avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>%1 non può avviarsi: la sua cartella dati è aperta ad altri account, che potrebbero modificare la tua libreria.</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1 può rendere la cartella solo tua (nessun altro account potrà aprirla) e avviarsi ora.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>%1 non può avviarsi: altri account possono modificare questa cartella sopra la sua cartella dati e mettere una loro cartella al suo posto:</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>Fai in modo che solo tu possa modificare quella cartella (ad esempio con «chmod go-w») e avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>%1 non può avviarsi: non è possibile creare o aprire la sua cartella dati.</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>Verifica che il disco sia scrivibile e abbia spazio, poi avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>Rendi privata e avvia</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>%1 non può avviarsi: il suo file della libreria non è solo tuo (un collegamento, il file di un altro account o un file con un secondo nome, come quello creato da un backup con hard link).</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>%1 non può avviarsi: non riesce ad aprire il suo file della libreria.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>Metti una copia del file al suo posto (o spostalo per iniziare con una libreria vuota) e avvia di nuovo %1.</translation>
     </message>
 </context>
 <context>

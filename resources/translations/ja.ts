@@ -2847,8 +2847,64 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>しばらく待ってから %1 をもう一度起動してください。それでも開かない場合は、実行中の %1 を（システムモニターなどで）終了してから、もう一度起動してください。</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>%1 を起動できません。データフォルダー %2 は、ほかのアカウントが変更できない、あなた自身のフォルダーである必要があります。そこにあるものを移動してから、もう一度 %1 を起動してください。</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>%1 を起動できません：データフォルダーが別の場所へのリンクになっています。</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>リンク先のフォルダーをリンクの場所に移動して（空のライブラリで始める場合はリンクを削除して）、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>%1 を起動できません：データフォルダーが別のアカウントのものか、フォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>それを別の場所へ移動して（管理者が行えます）、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>%1 を起動できません：データフォルダーが他のアカウントに開かれていて、ライブラリを変更されるおそれがあります。</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1 はこのフォルダーをあなた専用にして（他のアカウントは開けなくなります）、今すぐ起動できます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>%1 を起動できません：データフォルダーの上位にあるこのフォルダーは他のアカウントが変更でき、データフォルダーを別のものに置き換えられます：</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>そのフォルダーを自分だけが変更できるようにして（例：「chmod go-w」）、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>%1 を起動できません：データフォルダーを作成することも開くこともできません。</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>ディスクが書き込み可能で空き容量があることを確認してから、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>非公開にして起動</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>%1 を起動できません：ライブラリファイルがあなた専用のファイルではありません（リンク、別のアカウントのファイル、またはハードリンクによるバックアップなどで 2 つ目の名前を持つファイル）。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>%1 を起動できません：ライブラリファイルを開けません。</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>ファイルのコピーを元の場所に置いて（空のライブラリで始める場合はファイルを移動して）、%1 をもう一度起動してください。</translation>
     </message>
 </context>
 <context>

@@ -2847,8 +2847,64 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>잠시 기다린 후 %1을(를) 다시 시작하세요. 그래도 열리지 않으면 실행 중인 %1을(를) (예: 시스템 모니터에서) 종료한 후 다시 시작하세요.</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>%1을(를) 시작할 수 없습니다. 데이터 폴더 %2은(는) 다른 계정이 변경할 수 없는 본인의 폴더여야 합니다. 그곳에 있는 것을 옮긴 후 %1을(를) 다시 시작하세요.</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>%1을(를) 시작할 수 없습니다: 데이터 폴더가 다른 위치로 연결되는 링크입니다.</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>링크가 가리키는 폴더를 링크 위치로 옮긴 다음(빈 라이브러리로 시작하려면 링크를 삭제한 다음) %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>%1을(를) 시작할 수 없습니다: 데이터 폴더가 다른 계정의 것이거나 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>그것을 다른 곳으로 옮긴 다음(관리자가 할 수 있습니다) %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>%1을(를) 시작할 수 없습니다: 데이터 폴더가 다른 계정에 열려 있어 라이브러리가 변경될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1이(가) 폴더를 사용자 전용으로 만들고(다른 계정은 열 수 없음) 지금 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>%1을(를) 시작할 수 없습니다: 데이터 폴더 상위의 이 폴더를 다른 계정이 변경하여 자신의 폴더로 바꿔 놓을 수 있습니다:</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>그 폴더를 본인만 변경할 수 있게 한 다음(예: &quot;chmod go-w&quot;) %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>%1을(를) 시작할 수 없습니다: 데이터 폴더를 만들거나 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>디스크에 쓸 수 있고 공간이 있는지 확인한 다음 %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>비공개로 만들고 시작</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>%1을(를) 시작할 수 없습니다: 라이브러리 파일이 사용자만의 파일이 아닙니다(링크, 다른 계정의 파일, 또는 하드 링크 백업처럼 두 번째 이름이 있는 파일).</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>%1을(를) 시작할 수 없습니다: 라이브러리 파일을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>파일의 복사본을 그 자리에 두거나(빈 라이브러리로 시작하려면 파일을 옮기고) %1을(를) 다시 시작하세요.</translation>
     </message>
 </context>
 <context>

@@ -2848,8 +2848,64 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
         <translation>Wacht even en start %1 opnieuw. Opent het nog steeds niet, sluit dan de actieve %1 af (bijvoorbeeld in systeembewaking) en start het opnieuw.</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>%1 kan niet starten: de gegevensmap %2 moet een eigen map zijn die geen ander account kan wijzigen. Verplaats wat daar staat en start %1 opnieuw.</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>%1 kan niet starten: de gegevensmap is een koppeling naar een andere plek.</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>Verplaats de map waarnaar de koppeling verwijst naar haar plaats (of verwijder de koppeling om met een lege bibliotheek te beginnen) en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>%1 kan niet starten: de gegevensmap is van een ander account of is geen map.</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>Verplaats hem (een beheerder kan dat) en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>%1 kan niet starten: de gegevensmap staat open voor andere accounts, die uw bibliotheek daar kunnen wijzigen.</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1 kan de map alleen van u maken (geen ander account kan hem openen) en nu starten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>%1 kan niet starten: andere accounts kunnen deze map boven de gegevensmap wijzigen en er een eigen map voor in de plaats zetten:</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>Zorg dat alleen u die map kunt wijzigen (bijvoorbeeld met &quot;chmod go-w&quot;) en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>%1 kan niet starten: de gegevensmap kan niet worden gemaakt of geopend.</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>Controleer of de schijf beschrijfbaar is en ruimte heeft, en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>Privé maken en starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>%1 kan niet starten: het bibliotheekbestand is niet alleen van u (een koppeling, het bestand van een ander account, of een bestand met een tweede naam zoals een back-up met harde koppelingen die maakt).</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>%1 kan niet starten: het bibliotheekbestand kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>Zet een kopie van het bestand op zijn plaats (of verplaats het om met een lege bibliotheek te beginnen) en start %1 opnieuw.</translation>
     </message>
 </context>
 <context>

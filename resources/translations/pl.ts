@@ -2849,8 +2849,64 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
         <translation>Poczekaj chwilę i uruchom %1 ponownie. Jeśli nadal się nie otwiera, zakończ działający %1 (na przykład w monitorze systemu) i uruchom go ponownie.</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>Nie można uruchomić %1: jego folder danych %2 musi być Twoim własnym folderem, którego żadne inne konto nie może zmienić. Przenieś to, co się tam znajduje, i uruchom %1 ponownie.</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>Nie można uruchomić %1: jego folder danych jest dowiązaniem do innego miejsca.</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>Przenieś folder, do którego prowadzi dowiązanie, na jego miejsce (lub usuń dowiązanie, aby zacząć z pustą biblioteką) i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>Nie można uruchomić %1: jego folder danych należy do innego konta lub nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>Przenieś go w inne miejsce (może to zrobić administrator) i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>Nie można uruchomić %1: jego folder danych jest otwarty dla innych kont, które mogłyby tam zmienić Twoją bibliotekę.</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1 może uczynić folder dostępnym tylko dla Ciebie (żadne inne konto go nie otworzy) i uruchomić się teraz.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>Nie można uruchomić %1: inne konta mogą zmieniać ten folder nad jego folderem danych i podstawić w jego miejsce własny folder:</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>Pozwól tylko sobie zmieniać ten folder (na przykład poleceniem „chmod go-w”) i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>Nie można uruchomić %1: nie można utworzyć ani otworzyć jego folderu danych.</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>Sprawdź, czy dysk jest zapisywalny i ma wolne miejsce, i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>Ustaw jako prywatny i uruchom</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>Nie można uruchomić %1: jego plik biblioteki nie należy wyłącznie do Ciebie (dowiązanie, plik innego konta lub plik z drugą nazwą, jaką tworzy kopia zapasowa z dowiązaniami twardymi).</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>Nie można uruchomić %1: nie można otworzyć jego pliku biblioteki.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>Umieść kopię pliku na jego miejscu (lub przenieś go, aby zacząć z pustą biblioteką) i uruchom %1 ponownie.</translation>
     </message>
 </context>
 <context>

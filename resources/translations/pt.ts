@@ -2848,8 +2848,64 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
         <translation>Aguarde um momento e inicie o %1 novamente. Se ainda não abrir, encerre o %1 em execução (por exemplo, no monitor do sistema) e inicie-o novamente.</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>O %1 não pode iniciar: a pasta de dados %2 deve ser uma pasta sua que nenhuma outra conta possa alterar. Mova o que estiver lá e inicie o %1 novamente.</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>O %1 não pode iniciar: a pasta de dados é um link para outro local.</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>Mova a pasta para a qual o link aponta para o lugar dele (ou apague o link para começar com uma biblioteca vazia) e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>O %1 não pode iniciar: a pasta de dados pertence a outra conta ou não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>Mova-a para outro lugar (um administrador pode fazê-lo) e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>O %1 não pode iniciar: a pasta de dados está aberta a outras contas, que poderiam alterar a sua biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>O %1 pode tornar a pasta só sua (nenhuma outra conta poderá abri-la) e iniciar agora.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>O %1 não pode iniciar: outras contas podem alterar esta pasta acima da pasta de dados e colocar uma pasta delas no lugar:</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>Permita que apenas você altere essa pasta (por exemplo, com &quot;chmod go-w&quot;) e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>O %1 não pode iniciar: não é possível criar nem abrir a pasta de dados.</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>Verifique se o disco permite gravação e tem espaço, e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>Tornar privada e iniciar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>O %1 não pode iniciar: o ficheiro da biblioteca não é só seu (um link, o ficheiro de outra conta, ou um ficheiro com um segundo nome, como o que uma cópia de segurança com hard links cria).</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>O %1 não pode iniciar: não consegue abrir o ficheiro da biblioteca.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>Coloque uma cópia do ficheiro no lugar dele (ou mova-o para começar com uma biblioteca vazia) e inicie o %1 novamente.</translation>
     </message>
 </context>
 <context>

@@ -2848,8 +2848,64 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
         <translation>Vänta en stund och starta %1 igen. Om det fortfarande inte öppnas, avsluta det körande %1 (till exempel i systemövervakaren) och starta det igen.</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>%1 kan inte starta: datamappen %2 måste vara en egen mapp som inget annat konto kan ändra. Flytta det som ligger där och starta %1 igen.</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>%1 kan inte starta: dess datamapp är en länk till en annan plats.</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>Flytta mappen som länken leder till till dess plats (eller ta bort länken för att börja med ett tomt bibliotek) och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>%1 kan inte starta: dess datamapp tillhör ett annat konto eller är ingen mapp.</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>Flytta undan den (en administratör kan göra det) och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>%1 kan inte starta: dess datamapp är öppen för andra konton, som kan ändra ditt bibliotek där.</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1 kan göra mappen till din ensam (inget annat konto kan öppna den) och starta nu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>%1 kan inte starta: andra konton kan ändra den här mappen ovanför dess datamapp och sätta en egen mapp i dess ställe:</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>Låt bara dig själv ändra den mappen (till exempel med &quot;chmod go-w&quot;) och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>%1 kan inte starta: dess datamapp kan inte skapas eller öppnas.</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>Kontrollera att disken är skrivbar och har utrymme, och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>Gör privat och starta</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>%1 kan inte starta: dess biblioteksfil är inte din ensam (en länk, ett annat kontos fil eller en fil med ett andra namn, som en säkerhetskopia med hårda länkar skapar).</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>%1 kan inte starta: det kan inte öppna sin biblioteksfil.</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>Lägg en kopia av filen på dess plats (eller flytta undan den för att börja med ett tomt bibliotek) och starta %1 igen.</translation>
     </message>
 </context>
 <context>

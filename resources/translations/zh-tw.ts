@@ -2847,8 +2847,64 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>請稍候片刻後再次啟動 %1。如果仍然無法開啟，請結束正在執行的 %1（例如在系統監視器中），然後重新啟動。</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>%1 無法啟動：其資料夾 %2 必須是您自己的、其他帳戶無法變更的資料夾。請移走該處的內容，然後再次啟動 %1。</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>%1 無法啟動：其資料夾是指向其他位置的連結。</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>請將連結指向的資料夾移到連結所在位置（或刪除連結，以空的媒體庫開始），然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>%1 無法啟動：其資料夾屬於其他帳戶，或不是資料夾。</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>請將其移走（管理員可以操作），然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>%1 無法啟動：其資料夾對其他帳戶開放，他們可能會變更您的媒體庫。</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1 可以將該資料夾設為僅您可用（其他帳戶無法開啟），並立即啟動。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>%1 無法啟動：其他帳戶可以變更其資料夾上層的此資料夾，並用自己的資料夾取代它：</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>請設定為只有您自己可以變更該資料夾（例如使用「chmod go-w」），然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>%1 無法啟動：無法建立或開啟其資料夾。</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>請檢查磁碟是否可寫入且有剩餘空間，然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>設為私有並啟動</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>%1 無法啟動：其媒體庫檔案不是僅屬於您的檔案（連結、其他帳戶的檔案，或有第二個名稱的檔案，例如硬連結備份所產生的）。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>%1 無法啟動：無法開啟其媒體庫檔案。</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>請在原位置放一份該檔案的副本（或將其移走，以空的媒體庫開始），然後重新啟動 %1。</translation>
     </message>
 </context>
 <context>

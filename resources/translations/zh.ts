@@ -2847,8 +2847,64 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>请稍等片刻后再次启动 %1。如果仍然无法打开，请结束正在运行的 %1（例如在系统监视器中），然后重新启动。</translation>
     </message>
     <message>
-        <source>%1 cannot start: its data folder %2 must be a folder of your own that no other account can change. Move away what is there and start %1 again.</source>
-        <translation>%1 无法启动：其数据文件夹 %2 必须是您自己的、其他帐户无法更改的文件夹。请移走该处的内容，然后再次启动 %1。</translation>
+        <source>%1 cannot start: its data folder is a link to another place.</source>
+        <translation>%1 无法启动：其数据文件夹是指向其他位置的链接。</translation>
+    </message>
+    <message>
+        <source>Move the folder the link leads to into its place (or delete the link to start with an empty library) and start %1 again.</source>
+        <translation>请将链接指向的文件夹移到链接所在位置（或删除链接，以空的媒体库开始），然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder belongs to another account or is no folder.</source>
+        <translation>%1 无法启动：其数据文件夹属于其他帐户，或不是文件夹。</translation>
+    </message>
+    <message>
+        <source>Move it away (an administrator can) and start %1 again.</source>
+        <translation>请将其移走（管理员可以操作），然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder is open to other accounts, who could change your library there.</source>
+        <translation>%1 无法启动：其数据文件夹对其他帐户开放，他们可能会更改您的媒体库。</translation>
+    </message>
+    <message>
+        <source>%1 can make the folder yours alone (no other account may open it) and start now.</source>
+        <translation>%1 可以将该文件夹设为仅您可用（其他帐户无法打开），并立即启动。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs in its place:</source>
+        <translation>%1 无法启动：其他帐户可以更改其数据文件夹上层的此文件夹，并用自己的文件夹替换它：</translation>
+    </message>
+    <message>
+        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
+        <translation>请设置为只有您自己可以更改该文件夹（例如使用“chmod go-w”），然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its data folder cannot be made or opened.</source>
+        <translation>%1 无法启动：无法创建或打开其数据文件夹。</translation>
+    </message>
+    <message>
+        <source>Check that the disk is writable and has room, and start %1 again.</source>
+        <translation>请检查磁盘是否可写且有剩余空间，然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>Make private and start</source>
+        <translation>设为私有并启动</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its library file is not a file of yours alone (a link, another account&apos;s file, or a file with a second name such as a hard-link backup makes).</source>
+        <translation>%1 无法启动：其媒体库文件不是仅属于您的文件（链接、其他帐户的文件，或有第二个名称的文件，例如硬链接备份所产生的）。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot open its library file.</source>
+        <translation>%1 无法启动：无法打开其媒体库文件。</translation>
+    </message>
+    <message>
+        <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
+        <translation>请在原位置放一份该文件的副本（或将其移走，以空的媒体库开始），然后重新启动 %1。</translation>
     </message>
 </context>
 <context>

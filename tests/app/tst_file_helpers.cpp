@@ -74,6 +74,9 @@ private slots:
     void privateTreeLeavesWhatIsNotItsOwn();
     void privateFolderClaim_data();
     void privateFolderClaim();
+    void dataFolderAncestors_data();
+    void dataFolderAncestors();
+    void openFolderNarrowedWhenAgreed();
     void privateFileInPlaceOfAnother_data();
     void privateFileInPlaceOfAnother();
     void leftoversNarrowedOnceCacheNeverWalked();
@@ -264,6 +267,129 @@ void TestFileHelpers::privateFolderClaim()
     } else {
         QCOMPARE(modeOf(folder), mode_t(mode));
     }
+}
+
+void TestFileHelpers::dataFolderAncestors_data()
+{
+    // home/parent/velkora, the parent with the mode given, its owner and
+    // group "own" or "other" (another account's, root only). "made": the
+    // data folder exists (of the owner given) or is still to be made.
+    // Layouts: "plain"; "open above home": the home folder lies in a
+    // folder every account may change; "open above, outside home": the
+    // same with the home folder elsewhere; "link": the parent is a link
+    // into a folder every account may change. Expected: the folder named.
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("parentMode");
+    QTest::addColumn<QString>("parentOwner");
+    QTest::addColumn<QString>("parentGroup");
+    QTest::addColumn<QString>("dataOwner"); // "own", "other", or "none" (not made yet)
+    QTest::addColumn<QString>("named");     // "", "parent" or "open"
+
+    QTest::newRow("the user's own parent") << "plain" << 0755 << "own" << "own" << "own" << "";
+    QTest::newRow("every account may change the parent") << "plain" << 0777 << "own" << "own" << "own" << "parent";
+    QTest::newRow("every account may change it, nothing made yet") << "plain" << 0777 << "own" << "own" << "none"
+                                                                    << "parent";
+    QTest::newRow("sticky like /tmp, the user's own entry") << "plain" << 01777 << "own" << "own" << "own" << "";
+    QTest::newRow("sticky like /tmp, the entry still to be made") << "plain" << 01777 << "own" << "own" << "none" << "";
+    QTest::newRow("sticky like /tmp, another account's entry") << "plain" << 01777 << "own" << "own" << "other"
+                                                               << "parent";
+    QTest::newRow("another account's group may change it") << "plain" << 0775 << "own" << "other" << "own" << "parent";
+    QTest::newRow("another account's parent") << "plain" << 0755 << "other" << "other" << "own" << "parent";
+    QTest::newRow("an open folder above the home folder") << "open above home" << 0755 << "own" << "own" << "own" << "";
+    QTest::newRow("an open folder above, outside the home folder") << "open above, outside home" << 0755 << "own"
+                                                                   << "own" << "own" << "open";
+    QTest::newRow("a link into an open folder") << "link" << 0755 << "own" << "own" << "own" << "open";
+}
+
+void TestFileHelpers::dataFolderAncestors()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, parentMode);
+    QFETCH(QString, parentOwner);
+    QFETCH(QString, parentGroup);
+    QFETCH(QString, dataOwner);
+    QFETCH(QString, named);
+    const bool other = parentOwner == QLatin1String("other") || parentGroup == QLatin1String("other")
+                       || dataOwner == QLatin1String("other");
+    if (other && ::geteuid() != 0)
+        QSKIP("another account's folder can be made by root only");
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString open = tmp.filePath(QStringLiteral("open"));
+    QVERIFY(QDir().mkpath(open));
+    QCOMPARE(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+    const QString home = layout.startsWith(QLatin1String("open above")) ? open + QStringLiteral("/home")
+                                                                         : tmp.filePath(QStringLiteral("home"));
+    const QString parent = home + QStringLiteral("/parent");
+    QString realParent = parent;
+    if (layout == QLatin1String("link")) {
+        realParent = open + QStringLiteral("/real");
+        QVERIFY(QDir().mkpath(realParent));
+        QVERIFY(QDir().mkpath(home));
+        QVERIFY(QFile::link(realParent, parent));
+    }
+    QVERIFY(QDir().mkpath(realParent));
+    for (const QString &folder : {home, realParent})
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), folder == realParent ? mode_t(parentMode) : 0700), 0);
+    const QString data = parent + QStringLiteral("/velkora");
+    if (dataOwner != QLatin1String("none")) {
+        QVERIFY(QDir().mkpath(data));
+        QCOMPARE(::chmod(QFile::encodeName(data).constData(), 0700), 0);
+        if (dataOwner == QLatin1String("other"))
+            QCOMPARE(::chown(QFile::encodeName(data).constData(), kOtherAccount, kOtherAccount), 0);
+    }
+    const QByteArray nativeParent = QFile::encodeName(realParent);
+    if (parentOwner == QLatin1String("other"))
+        QCOMPARE(::chown(nativeParent.constData(), kOtherAccount, uid_t(-1)), 0);
+    if (parentGroup == QLatin1String("other"))
+        QCOMPARE(::chown(nativeParent.constData(), uid_t(-1), kOtherAccount), 0);
+    // chown takes the sticky bit away.
+    QCOMPARE(::chmod(nativeParent.constData(), mode_t(parentMode)), 0);
+    const QString homeGiven = layout == QLatin1String("open above, outside home") ? tmp.filePath(QStringLiteral("elsewhere"))
+                                                                                  : home;
+    const QString expected = named == QLatin1String("parent") ? parent
+                             : named == QLatin1String("open") ? open
+                                                              : QString();
+
+    QString why;
+    QCOMPARE(openAncestor(data, homeGiven, &why), expected);
+    QCOMPARE(why.isEmpty(), expected.isEmpty());
+
+    // The claim refuses such a folder by the ancestor, and makes nothing.
+    FolderRefusal refusal;
+    const QString claimed = claimPrivateFolder(data, &refusal, homeGiven);
+    if (expected.isEmpty()) {
+        QVERIFY2(claimed.isEmpty(), qPrintable(claimed));
+        QCOMPARE(refusal.kind, FolderRefusal::None);
+        QCOMPARE(modeOf(data), mode_t(0700));
+    } else {
+        QCOMPARE(refusal.kind, FolderRefusal::OpenAncestor);
+        QCOMPARE(refusal.folder, expected);
+        QCOMPARE(QFileInfo::exists(data), dataOwner != QLatin1String("none"));
+    }
+}
+
+void TestFileHelpers::openFolderNarrowedWhenAgreed()
+{
+    // A folder of the user's that others may change is refused as such;
+    // once the user agrees, it is narrowed and claimed, what it holds kept.
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString folder = tmp.filePath(QStringLiteral("velkora"));
+    QVERIFY(makeFile(folder + QStringLiteral("/kept.db"), 0600));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0775), 0);
+
+    FolderRefusal refusal;
+    QVERIFY(!claimPrivateFolder(folder, &refusal).isEmpty());
+    QCOMPARE(refusal.kind, FolderRefusal::OpenToOthers);
+    QCOMPARE(refusal.folder, folder);
+    QCOMPARE(modeOf(folder), mode_t(0775));
+
+    QCOMPARE(claimPrivateFolder(folder, &refusal, QString(), true), QString());
+    QCOMPARE(refusal.kind, FolderRefusal::None);
+    QCOMPARE(modeOf(folder), mode_t(0700));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/kept.db")));
 }
 
 void TestFileHelpers::privateFileInPlaceOfAnother_data()

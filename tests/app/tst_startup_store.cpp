@@ -1,6 +1,7 @@
 // The program's first starts as real processes: the store it leaves behind.
 #include "tests/support/PictureBomb.h"
 #include "tests/support/ProgramProcess.h"
+#include "tests/support/StoreRows.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 
@@ -56,19 +57,8 @@ QString storePath()
 QMap<QString, QString> configRows(const QString &path)
 {
     QMap<QString, QString> rows;
-    const QString name = QStringLiteral("startup_store_reader");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.exec(QStringLiteral("SELECT param, value FROM config"));
-            while (query.next())
-                rows.insert(query.value(0).toString(), query.value(1).toString());
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    for (const QVariantList &row : storeRows(path, QStringLiteral("SELECT param, value FROM config")))
+        rows.insert(row.value(0).toString(), row.value(1).toString());
     return rows;
 }
 

@@ -479,8 +479,8 @@ void TestSearchWorker::fileAnotherTransferWritesIsLeftAlone()
 {
     // Another transfer is writing the cache file, and has written the head
     // of the picture so far (half a JPEG decodes, its lower half grey). The
-    // worker neither reads it nor writes into it: its own transfer starts
-    // once that one has ended, and what it shows is the whole picture.
+    // request joins that transfer rather than start a second one into the
+    // same file, and the picture is read once that one has ended.
     QImage picture(200, 200, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     QByteArray jpeg;
@@ -494,11 +494,12 @@ void TestSearchWorker::fileAnotherTransferWritesIsLeftAlone()
     QVERIFY(head.open(QIODevice::WriteOnly));
     head.write(half);
     head.close();
-    // The other transfer, held open until the test lets it end.
+    // The other transfer, held open until the test lets it end; it brings
+    // the whole picture.
     const auto release = QSharedPointer<QSemaphore>::create();
-    m_server.setHandler(QStringLiteral("/other.png"), [release, half](const TestServer::Request &) {
+    m_server.setHandler(QStringLiteral("/other.png"), [release, jpeg](const TestServer::Request &) {
         release->tryAcquire(1, 20000);
-        return TestServer::Route::text(half, "image/jpeg");
+        return TestServer::Route::text(jpeg, "image/jpeg");
     });
     m_server.setRoute(QStringLiteral("/written.png"), TestServer::Route::text(jpeg, "image/jpeg"));
     const int other = Zarovudoridera::instance()->downloadPicture(m_server.url(QStringLiteral("/other.png")), cache);
@@ -506,20 +507,28 @@ void TestSearchWorker::fileAnotherTransferWritesIsLeftAlone()
     QVERIFY(m_server.waitForRequests(QStringLiteral("/other.png"), 1, 10000));
     QVERIFY(PictureTransfers::isWriting(cache));
 
+    // A picture in the cache already, asked for next: its answer tells
+    // that the worker has dealt with the first request.
+    const QString besideUrl = m_server.url(QStringLiteral("/cached-beside.png"));
+    QFile beside(StoragePath::snapshotPath(besideUrl));
+    QVERIFY(beside.open(QIODevice::WriteOnly));
+    beside.write(jpeg);
+    beside.close();
+
     QueuedSpy images(s(), &Search::sUpdateImage);
     const int id = s()->requestImage(url);
-    // While the other transfer runs, the site is not asked and nothing is
-    // shown.
-    QVERIFY(!m_server.waitForRequests(QStringLiteral("/written.png"), 1, 1000));
+    const int besideId = s()->requestImage(besideUrl);
+    QTRY_COMPARE_WITH_TIMEOUT(images.size(), 1, 10000);
+    QCOMPARE(images.takeFirst().at(0).toInt(), besideId);
+    // While the other transfer runs, nothing of the half file is shown.
     QCOMPARE(images.size(), 0);
     release->release();
-    QVERIFY(m_server.waitForRequests(QStringLiteral("/written.png"), 1, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(images.size(), 1, 10000);
     QCOMPARE(images.first().at(0).toInt(), id);
     const QImage shown = images.first().at(1).value<QImage>();
     QCOMPARE(shown.size(), QSize(200, 200));
     QVERIFY(qAbs(shown.pixelColor(100, 190).blue() - QColor(Qt::darkBlue).blue()) < 16);
-    QCOMPARE(m_server.requestCount(QStringLiteral("/written.png")), 1);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/written.png")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSearchWorker)

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <limits>
 
+#include <sys/stat.h>
+
 // Drives the engine library through its C interface, as the wrapper does,
 // and checks files and callbacks against a local server.
 namespace {
@@ -157,6 +159,10 @@ private slots:
     void pictureTimeCountsFromTheStart();
     void pictureReachesItsNameOnlyWhole_data();
     void pictureReachesItsNameOnlyWhole();
+    void picturesIntoOneFileKeepEachOthersWork_data();
+    void picturesIntoOneFileKeepEachOthersWork();
+    void partFileNeverFollowed_data();
+    void partFileNeverFollowed();
     void proxiedPicturesJudgedAsSent_data();
     void proxiedPicturesJudgedAsSent();
 
@@ -1656,17 +1662,142 @@ void TestEngineLibrary::pictureReachesItsNameOnlyWhole()
         QVERIFY(hasEvent(id, QStringLiteral("operate"), 64));
         QCOMPARE(m_server.requestCount(route), 4); // the first answer and three new attempts
     }
-    // Nothing but a whole picture is left, under its own name: a stop
-    // keeps what the file held, a failure or a cancel removes it.
+    // Nothing but a whole picture is left, under its own name: a stop, a
+    // failure or a cancel removes only the transfer's own part, and the
+    // cache file keeps what it held (another transfer's picture, maybe).
     const bool whole = end == QLatin1String("whole");
-    const bool kept = whole || end == QLatin1String("stopped");
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(part) && QFile::exists(path) == kept, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(part) && QFile::exists(path), 10000);
     QVERIFY(!QFile::exists(path + QStringLiteral(".rec")));
     QCOMPARE(hasEvent(id, QStringLiteral("done"), -1), whole);
-    if (end == QLatin1String("stopped")) {
+    if (!whole) {
         QVERIFY(current.open(QIODevice::ReadOnly));
         QCOMPARE(current.readAll(), earlier);
     }
+}
+
+void TestEngineLibrary::picturesIntoOneFileKeepEachOthersWork_data()
+{
+    // What becomes of the second transfer into the file, which waits for
+    // the first: it fails (its server answers 503), or it is cancelled
+    // while it waits.
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("second fails") << false;
+    QTest::newRow("waiting one cancelled") << true;
+}
+
+void TestEngineLibrary::picturesIntoOneFileKeepEachOthersWork()
+{
+    QFETCH(bool, cancelled);
+    const QByteArray picture = "\x89PNG\r\n\x1a\n" + TestServer::patternData(0, 30000);
+    const QString path = m_dir.filePath(QStringLiteral("shared-%1.png").arg(cancelled));
+    const QString firstRoute = QStringLiteral("/pic/shared-first-%1").arg(cancelled);
+    const QString secondRoute = QStringLiteral("/pic/shared-second-%1").arg(cancelled);
+    const auto release = QSharedPointer<QSemaphore>::create();
+    m_server.setHandler(firstRoute, [release, picture](const TestServer::Request &) {
+        release->tryAcquire(1, 10000);
+        return TestServer::Route::text(picture, "image/png");
+    });
+    TestServer::Route unavailable = TestServer::Route::text("busy", "text/plain");
+    unavailable.status = 503;
+    m_server.setRoute(secondRoute, unavailable);
+    const auto dropRoutes = qScopeGuard([this, firstRoute, secondRoute] {
+        m_server.removeRoute(firstRoute);
+        m_server.removeRoute(secondRoute);
+    });
+
+    const int first = downloadPicture(m_server.url(firstRoute), path);
+    QVERIFY(m_server.waitForRequests(firstRoute, 1, 10000));
+    const qint64 secondStarted = g_clock.elapsed();
+    const int second = downloadPicture(m_server.url(secondRoute), path);
+    QVERIFY(first >= 1 && second >= 1 && second != first);
+    if (cancelled)
+        m_cancel(second);
+    release->release();
+
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(first, QStringLiteral("done"), -1), 10000);
+    if (!cancelled)
+        QVERIFY2(waitForEnd(second, secondStarted) >= 0 && hasEvent(second, QStringLiteral("operate"), 64),
+                 "the second transfer did not fail");
+    else {
+        // A transfer started after the first one's end has ended too: the
+        // engine would have started the cancelled one by then.
+        m_server.setRoute(QStringLiteral("/shared-later.bin"), TestServer::Route::text("later"));
+        QVERIFY(laterTransferDone(m_server.url(QStringLiteral("/shared-later.bin"))));
+    }
+    // The first one's picture is there, whole, and nothing beside it.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == picture);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+    QCOMPARE(m_server.requestCount(secondRoute), cancelled ? 0 : 1);
+}
+
+void TestEngineLibrary::partFileNeverFollowed_data()
+{
+    // What stands where the transfer writes: a link to a file of the
+    // user's, or a pipe nobody reads; for a picture (its part file) and
+    // for a paused download that a new task continues.
+    QTest::addColumn<QString>("standIn");
+    QTest::addColumn<bool>("resumed");
+    QTest::newRow("link at a picture's part") << "link" << false;
+    QTest::newRow("pipe at a picture's part") << "pipe" << false;
+    QTest::newRow("link at a paused download") << "link" << true;
+    QTest::newRow("pipe at a paused download") << "pipe" << true;
+}
+
+void TestEngineLibrary::partFileNeverFollowed()
+{
+    QFETCH(QString, standIn);
+    QFETCH(bool, resumed);
+    const QString name = QStringLiteral("planted-%1-%2").arg(standIn).arg(resumed);
+    // For a paused download as large as what was paused, so that the
+    // record of the pause matches it and the task would continue in it.
+    const QByteArray own = resumed ? QByteArray(2 * 1024 * 1024, 'u') : QByteArray("the user's own");
+    const QString victim = m_dir.filePath(name + QStringLiteral(".victim"));
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(own);
+    }
+    const QByteArray picture = "\x89PNG\r\n\x1a\n" + TestServer::patternData(0, 30000);
+    const qint64 size = 1500 * 1024;
+    const QString route = QStringLiteral("/pic/") + name;
+    if (resumed)
+        m_server.setRoute(route, TestServer::Route::generated(size, 600 * 1024));
+    else
+        m_server.setRoute(route, TestServer::Route::text(picture, "image/png"));
+    const auto dropRoute = qScopeGuard([this, route] { m_server.removeRoute(route); });
+    const QString path = m_dir.filePath(name + (resumed ? QStringLiteral(".bin") : QStringLiteral(".png")));
+    const QString written = resumed ? path : path + QStringLiteral(".part");
+
+    if (resumed) {
+        // A download an earlier run paused: its record names the file.
+        const int paused = download(m_server.url(route), path);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 200 * 1024, 5000);
+        m_pause(paused);
+        QTRY_VERIFY_WITH_TIMEOUT(hasEvent(paused, QStringLiteral("operate"), 2), 5000);
+        QVERIFY(QFile::exists(path + QStringLiteral(".rec")));
+        QVERIFY(QFile::remove(path));
+    }
+    if (standIn == QLatin1String("link"))
+        QVERIFY(QFile::link(victim, written));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(written).constData(), 0600), 0);
+
+    const int id = resumed ? download(m_server.url(route), path) : downloadPicture(m_server.url(route), path);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 15000);
+    // The user's file is as it was; the download is a plain file of its
+    // own, whole.
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == own);
+    const QFileInfo result(path);
+    QVERIFY2(result.isFile() && !result.isSymLink(), qPrintable(path));
+    QFile got(path);
+    QVERIFY(got.open(QIODevice::ReadOnly));
+    QVERIFY(got.readAll() == (resumed ? TestServer::patternData(0, size) : picture));
+    if (!resumed)
+        QVERIFY(!QFileInfo::exists(written) && !QFileInfo(written).isSymLink());
 }
 
 void TestEngineLibrary::proxiedPicturesJudgedAsSent_data()

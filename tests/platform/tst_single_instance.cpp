@@ -14,8 +14,6 @@
 #include <QtConcurrent>
 #include <QtTest>
 
-#include <atomic>
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -38,17 +36,6 @@ QString passwdHome()
 }
 
 using Claim = SingleInstance::Claim;
-
-// Set once the first instance of this process has taken a raise request.
-std::atomic_bool g_raiseTaken{false};
-QtMessageHandler g_previousHandler = nullptr;
-
-void noteRaiseTaken(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("[SingleInstance] raise requested")))
-        g_raiseTaken = true;
-    g_previousHandler(type, context, message);
-}
 
 // A later start's claim, made on a thread of its own while this one keeps
 // its event loop turning, as a first instance's does: the first answers.
@@ -85,7 +72,8 @@ private slots:
     void deepHomeFolder();
     void machineIdNamesTheLock_data();
     void machineIdNamesTheLock();
-    void raiseWaitsForAReceiver();
+    void raiseBeforeAReceiverIsAnswered();
+    void firstUnderAnEarlierMachineIdIsRaised();
 
 private:
     QString privateFolder() const;
@@ -350,6 +338,9 @@ void TestSingleInstance::machineIdNamesTheLock_data()
     QTest::newRow("no machine id") << QByteArray("-") << false;
     QTest::newRow("empty file") << QByteArray() << false;
     QTest::newRow("not an id") << QByteArray("../../etc/passwd\n") << false;
+    QTest::newRow("an id and more") << QByteArray("0123456789abcdef0123456789abcdef0\n") << false;
+    // A pipe no one writes to: read, it would hold the start for good.
+    QTest::newRow("a pipe") << QByteArray("|") << false;
 }
 
 void TestSingleInstance::machineIdNamesTheLock()
@@ -359,7 +350,10 @@ void TestSingleInstance::machineIdNamesTheLock()
 
     const QString path = m_root + QStringLiteral("/etc/machine-id");
     const auto removeId = qScopeGuard([path] { QFile::remove(path); });
-    if (idFile != "-") {
+    if (idFile == "|") {
+        QVERIFY(QDir().mkpath(m_root + QStringLiteral("/etc")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (idFile != "-") {
         QVERIFY(QDir().mkpath(m_root + QStringLiteral("/etc")));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -372,41 +366,71 @@ void TestSingleInstance::machineIdNamesTheLock()
         // The host name, as a file name can carry it.
         QVERIFY(!name.isEmpty());
         QVERIFY(!name.contains(QLatin1Char('/')));
-        QVERIFY(!idFile.isEmpty() || name == QSysInfo::machineHostName().left(64) || name == QLatin1String("localhost"));
+        QVERIFY(idFile.size() > 1 || name == QSysInfo::machineHostName().left(64) || name == QLatin1String("localhost"));
     }
     QVERIFY(SingleInstance(QStringLiteral("Named")).lockName().endsWith(QStringLiteral("Named@") + name + QStringLiteral(".lock")));
 }
 
-void TestSingleInstance::raiseWaitsForAReceiver()
+void TestSingleInstance::raiseBeforeAReceiverIsAnswered()
 {
     // The first instance listens before its window is connected (the
-    // keychain's local event loop comes between): a later start in that
-    // span is told "raised" only once the window is there to be raised.
+    // keychain's local event loop comes between, as long as the user takes
+    // to unlock the keyring): a later start in that span is answered at
+    // once and ends as a hand-over does; the raise waits for the window.
     const QString key = QStringLiteral("Pending");
     SingleInstance first(key);
     QCOMPARE(first.claim(), Claim::First);
 
-    g_raiseTaken = false;
-    g_previousHandler = qInstallMessageHandler(noteRaiseTaken);
-    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(g_previousHandler); });
-    std::atomic_bool connected{false};
-    QFuture<bool> later = QtConcurrent::run([key, &connected] {
+    // Far shorter than the span before the receiver comes: the later start
+    // does not wait for it.
+    QFuture<Claim> later = QtConcurrent::run([key] {
         SingleInstance instance(key);
-        instance.setRaiseTimeout(30000);
-        const Claim claim = instance.claim();
-        return claim == Claim::Raised && connected;
+        instance.setRaiseTimeout(3000);
+        return instance.claim();
     });
     const auto waitForLater = qScopeGuard([&later] { later.waitForFinished(); });
-    QTRY_VERIFY_WITH_TIMEOUT(g_raiseTaken, 20000);
-    // Nothing receives the request yet: no answer goes out.
-    QVERIFY2(!QTest::qWaitFor([&later] { return later.isFinished(); }, 300), "answered with nothing to raise");
+    QTRY_VERIFY_WITH_TIMEOUT(later.isFinished(), 20000);
+    QCOMPARE(later.result(), Claim::Raised);
 
+    // The window comes long after the later start has ended: it is raised
+    // then, once for however many requests came meanwhile.
+    QCOMPARE(claimFromElsewhere(key), Claim::Raised);
     int raised = 0;
-    connected = true;
     connect(&first, &SingleInstance::raiseRequested, this, [&raised] { ++raised; });
-    QTRY_VERIFY_WITH_TIMEOUT(later.isFinished(), 30000);
-    QVERIFY2(later.result(), "not told that the window was raised, or told before");
+    QTRY_COMPARE(raised, 1);
+    QTest::qWait(100);
     QCOMPARE(raised, 1);
+    // Later requests raise it at once.
+    QCOMPARE(claimFromElsewhere(key), Claim::Raised);
+    QTRY_COMPARE(raised, 2);
+}
+
+void TestSingleInstance::firstUnderAnEarlierMachineIdIsRaised()
+{
+    // An image shipped without /etc/machine-id: the first instance named
+    // its lock after the D-Bus id; the id written since names a later
+    // start's lock. The later start still finds the first.
+    const QString etcId = m_root + QStringLiteral("/etc/machine-id");
+    const QString dbusId = m_root + QStringLiteral("/var/lib/dbus/machine-id");
+    const auto removeIds = qScopeGuard([etcId, dbusId] {
+        QFile::remove(etcId);
+        QFile::remove(dbusId);
+    });
+    const auto write = [](const QString &path, const QByteArray &id) {
+        QFile file(path);
+        return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(id) == id.size();
+    };
+    QVERIFY(write(dbusId, "dbdbdbdbdbdbdbdbdbdbdbdbdbdbdbdb\n"));
+    const QString key = QStringLiteral("Renamed");
+    SingleInstance first(key);
+    QCOMPARE(first.claim(), Claim::First);
+    QVERIFY(first.lockName().endsWith(QStringLiteral("@dbdbdbdbdbdbdbdbdbdbdbdbdbdbdbdb.lock")));
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+
+    QVERIFY(write(etcId, "e7c0e7c0e7c0e7c0e7c0e7c0e7c0e7c0\n"));
+    QCOMPARE(SingleInstance::machineName(), QStringLiteral("e7c0e7c0e7c0e7c0e7c0e7c0e7c0e7c0"));
+    QCOMPARE(claimFromElsewhere(key), Claim::Raised);
+    QTRY_COMPARE(raised.size(), 1);
 }
 
 QTEST_MAIN(TestSingleInstance)

@@ -11,6 +11,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Qt warns when a connection is used on a thread that did not make it;
@@ -69,6 +71,7 @@ private slots:
     void oneRowPerKeyUnderContention();
     void failedOpenIsNotKept();
     void storeThroughALinkIsNotOpened();
+    void removedStoreComesBackPrivate();
 
 private:
     QTemporaryDir m_dir;
@@ -195,6 +198,33 @@ void tst_DbConnections::storeThroughALinkIsNotOpened()
     QVERIFY(!db.init(path));
     QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QString());
     QCOMPARE(QFileInfo(target).size(), qint64(0));
+}
+
+void tst_DbConnections::removedStoreComesBackPrivate()
+{
+    // The store removed while the program runs (by the user, a cleaner):
+    // the next thread's connection must not let SQLite make it anew with
+    // the umask's mode, readable by every account.
+    const QString path = m_dir.filePath(QStringLiteral("removed.db"));
+    Database db;
+    QVERIFY(db.init(path));
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
+    QVERIFY(!QFileInfo::exists(path));
+
+    const mode_t umaskBefore = ::umask(022);
+    bool opened = false;
+    QThread *thread = QThread::create([&] { opened = db.getConnection().isOpen(); });
+    thread->start();
+    const bool ended = thread->wait(20000);
+    delete thread;
+    ::umask(umaskBefore);
+    QVERIFY(ended);
+    QVERIFY(opened);
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY(S_ISREG(info.st_mode));
+    QCOMPARE(info.st_mode & 07777, mode_t(0600));
 }
 
 QTEST_GUILESS_MAIN(tst_DbConnections)

@@ -5,6 +5,7 @@
 #include "Gallery.h"
 
 #include "app/AppConfig.h"
+#include "app/FileHelpers.h"
 #include "app/StartupHelpers.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CloseTipDialog.h"
@@ -154,4 +155,47 @@ GALLERY_SHOT_IN("dialogs/InstanceNotAnswering", Grab, "de ja")
 {
     Q_UNUSED(stage);
     return instanceNotAnsweringBox();
+}
+
+// Refused starts. A data folder of the user's that others may change,
+// with the offer to narrow it; a link; a folder above it open to others,
+// its long path shortened in the middle; a store with a second name.
+namespace {
+
+MessageDialog *folderRefusalBox(FolderRefusal::Kind kind, const QString &folder)
+{
+    FolderRefusal refusal;
+    refusal.kind = kind;
+    refusal.folder = folder;
+    return dataFolderUnusableBox(refusal);
+}
+
+const QString kDataFolder = QStringLiteral("/home/maria/.local/share/velkora");
+
+} // namespace
+
+GALLERY_SHOT_IN("dialogs/DataFolderOpenToOthers", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return folderRefusalBox(FolderRefusal::OpenToOthers, kDataFolder);
+}
+
+GALLERY_SHOT_IN("dialogs/DataFolderLink", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return folderRefusalBox(FolderRefusal::Link, kDataFolder);
+}
+
+GALLERY_SHOT_IN("dialogs/DataFolderOpenAncestor", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return folderRefusalBox(FolderRefusal::OpenAncestor,
+                            QStringLiteral("/srv/shared/departments/marketing/media-archive/workstations/"
+                                           "maria-schneider/profiles"));
+}
+
+GALLERY_SHOT_IN("dialogs/StoreNotPrivate", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return storeUnusableBox(kDataFolder + QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db"), true);
 }

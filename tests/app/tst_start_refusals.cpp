@@ -1,0 +1,297 @@
+// Starts the program refuses, as real processes: what the user is told,
+// in the system's language, what the user can do about it, and that a
+// refused start writes nothing.
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/StoreRows.h"
+#include "tests/support/TestEnv.h"
+
+#include "platform/os/SingleInstance.h"
+#include "store/Database.h"
+
+#include <QDirIterator>
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Program = ProgramProcess;
+
+const char kAppName[] = "Velkora";
+const QString kStore = QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db");
+
+QString dataFolder()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/velkora");
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
+}
+
+// Everything below folder, with its mode, owner and size.
+QStringList contentsOf(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat info;
+        if (::lstat(QFile::encodeName(path).constData(), &info) == 0)
+            entries << QStringLiteral("%1 %2 %3 %4").arg(path).arg(info.st_mode, 0, 8).arg(info.st_uid).arg(info.st_size);
+    }
+    entries.sort();
+    return entries;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The program's environment with the system's language lang ("en", "de").
+QProcessEnvironment environmentIn(const QString &lang)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang == QLatin1String("de") ? QStringLiteral("de_DE.UTF-8")
+                                                                  : QStringLiteral("en_US.UTF-8"));
+    env.insert(QStringLiteral("VELKORA_TEST_DISMISS_MODAL_MS"), QStringLiteral("300"));
+    return env;
+}
+
+// A store as a run of the program leaves it, with one library row.
+bool makeStoreWithRow(const QString &path, const QString &title)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    Database db;
+    const bool made = db.init(path)
+                      && db.exec(QStringLiteral("INSERT INTO library (title, insert_time) VALUES (?, ?)"),
+                                 {title, 1});
+    db.stopInsertWorker();
+    return made;
+}
+
+QStringList libraryTitles(const QString &path)
+{
+    QStringList titles;
+    for (const QVariantList &row : storeRows(path, QStringLiteral("SELECT title FROM library")))
+        titles << row.value(0).toString();
+    return titles;
+}
+
+} // namespace
+
+class TestStartRefusals : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void dataFolderRefusalTold_data();
+    void dataFolderRefusalTold();
+    void openFolderNarrowedAndStarted();
+    void storeThatIsNoPrivateFileRefused_data();
+    void storeThatIsNoPrivateFileRefused();
+    void unansweredStartWritesNothing();
+
+private:
+    QString m_systemRoot;
+};
+
+void TestStartRefusals::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
+    QVERIFY(QFileInfo::exists(TestEnv::programPath()));
+    m_systemRoot = qEnvironmentVariable("VELKORA_TEST_SYSTEM_ROOT");
+    QVERIFY2(!m_systemRoot.isEmpty(), "run through run_test.sh");
+    SingleInstance::setSystemRootForTest(m_systemRoot);
+}
+
+void TestStartRefusals::cleanup()
+{
+    const QString data = dataFolder();
+    QFile::remove(data);
+    QDir(data).removeRecursively();
+    QFile::setPermissions(QFileInfo(data).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestStartRefusals::dataFolderRefusalTold_data()
+{
+    // What stands in the data folder's place: "link" to a folder of the
+    // user's, "open" the user's own folder every account of the group may
+    // change, "ancestor" the user's folder in a folder every account may
+    // change, "other's" another account's folder (root only).
+    QTest::addColumn<QString>("standIn");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("todo");
+
+    QTest::newRow("link, en") << "link" << "en" << "Velkora cannot start: its data folder is a link to another place."
+                              << "Move the folder the link leads to into its place";
+    QTest::newRow("link, de") << "link" << "de"
+                              << "Velkora kann nicht starten: Sein Datenordner ist eine Verknüpfung zu einem anderen Ort."
+                              << "Verschieben Sie den Ordner, auf den die Verknüpfung zeigt, an ihre Stelle";
+    QTest::newRow("too open, en") << "open" << "en"
+                                  << "Velkora cannot start: its data folder is open to other accounts, who could "
+                                     "change your library there."
+                                  << "Velkora can make the folder yours alone (no other account may open it) and start now.";
+    QTest::newRow("too open, de") << "open" << "de"
+                                  << "Velkora kann nicht starten: Sein Datenordner ist für andere Konten offen, die "
+                                     "dort Ihre Bibliothek ändern könnten."
+                                  << "Velkora kann den Ordner allein Ihnen vorbehalten (kein anderes Konto darf ihn "
+                                     "öffnen) und jetzt starten.";
+    QTest::newRow("open folder above, en") << "ancestor" << "en"
+                                           << "Velkora cannot start: other accounts may change this folder above its "
+                                              "data folder and put a folder of theirs in its place:"
+                                           << "Let only yourself change that folder";
+    QTest::newRow("open folder above, de") << "ancestor" << "de"
+                                           << "Velkora kann nicht starten: Andere Konten dürfen diesen Ordner über "
+                                              "seinem Datenordner ändern und einen eigenen Ordner an dessen Stelle "
+                                              "setzen:"
+                                           << "Erlauben Sie nur sich selbst, diesen Ordner zu ändern";
+    QTest::newRow("another account's, en") << "other's" << "en"
+                                           << "Velkora cannot start: its data folder belongs to another account or is "
+                                              "no folder."
+                                           << "Move it away (an administrator can) and start Velkora again.";
+    QTest::newRow("another account's, de") << "other's" << "de"
+                                           << "Velkora kann nicht starten: Sein Datenordner gehört einem anderen Konto "
+                                              "oder ist kein Ordner."
+                                           << "Verschieben Sie ihn (ein Administrator kann das) und starten Sie "
+                                              "Velkora erneut.";
+}
+
+void TestStartRefusals::dataFolderRefusalTold()
+{
+    QFETCH(QString, standIn);
+    QFETCH(QString, lang);
+    QFETCH(QString, told);
+    QFETCH(QString, todo);
+    if (standIn == QLatin1String("other's") && ::geteuid() != 0)
+        QSKIP("another account's folder can be made by root only");
+
+    const QString data = dataFolder();
+    const QString parent = QFileInfo(data).path();
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    // The language saved in the folder is not the one the box speaks.
+    const QString where = standIn == QLatin1String("link") ? elsewhere.path() : data;
+    QVERIFY(writeFile(where + QStringLiteral("/storage/.lan"), "ja"));
+    QVERIFY(writeFile(where + QStringLiteral("/docs/letter.txt"), "kept"));
+    QCOMPARE(::chmod(QFile::encodeName(where).constData(), 0700), 0);
+    QString named = data;
+    if (standIn == QLatin1String("link")) {
+        QVERIFY(QFile::link(where, data));
+    } else if (standIn == QLatin1String("open")) {
+        QCOMPARE(::chmod(QFile::encodeName(data).constData(), 0775), 0);
+    } else if (standIn == QLatin1String("ancestor")) {
+        QCOMPARE(::chmod(QFile::encodeName(parent).constData(), 0777), 0);
+        named = parent;
+    } else if (standIn == QLatin1String("other's")) {
+        QCOMPARE(::chown(QFile::encodeName(data).constData(), 65534, 65534), 0);
+    }
+    const QStringList before = contentsOf(where);
+    const mode_t modeBefore = modeOf(where);
+
+    Program program({}, TestEnv::programPath(), environmentIn(lang));
+    QCOMPARE(program.finish(), 255);
+    const QString output = program.output();
+    // What is refused, the folder it is about, whole, and what to do.
+    QVERIFY2(output.contains(QStringLiteral("[main] dismissing: ") + told + QLatin1Char(' ') + named + QLatin1Char(' ')),
+             qPrintable(output));
+    QVERIFY2(output.contains(todo), qPrintable(output));
+    QVERIFY(!output.contains(QLatin1String("start-up done")));
+    // Nothing was made or changed there.
+    QCOMPARE(contentsOf(where), before);
+    QCOMPARE(modeOf(where), modeBefore);
+}
+
+void TestStartRefusals::openFolderNarrowedAndStarted()
+{
+    // The user's own data folder, open to the group: the user takes the
+    // offer, the folder becomes theirs alone and the program starts with
+    // the library it had.
+    const QString data = dataFolder();
+    QVERIFY(makeStoreWithRow(data + kStore, QStringLiteral("Kept song")));
+    QCOMPARE(::chmod(QFile::encodeName(data).constData(), 0775), 0);
+
+    QProcessEnvironment env = environmentIn(QStringLiteral("en"));
+    env.insert(QStringLiteral("VELKORA_TEST_ACCEPT_MODAL"), QStringLiteral("1"));
+    Program program({QStringLiteral("-m")}, TestEnv::programPath(), env);
+    QVERIFY2(program.waitForOutput(QStringLiteral("[main] start-up done")), qPrintable(program.output()));
+    QVERIFY2(program.output().contains(QLatin1String("[main] dismissing: Velkora cannot start: its data folder is open")),
+             qPrintable(program.output()));
+    QCOMPARE(modeOf(data), mode_t(0700));
+    program.terminate();
+    QCOMPARE(program.finish(), 0);
+    QCOMPARE(libraryTitles(data + kStore), QStringList{QStringLiteral("Kept song")});
+}
+
+void TestStartRefusals::storeThatIsNoPrivateFileRefused_data()
+{
+    // What the store is: "second name" a file with another name as well
+    // (a hard-link backup), "link" to a file of the user's.
+    QTest::addColumn<QString>("standIn");
+    QTest::newRow("a second name") << "second name";
+    QTest::newRow("a link") << "link";
+}
+
+void TestStartRefusals::storeThatIsNoPrivateFileRefused()
+{
+    QFETCH(QString, standIn);
+    const QString data = dataFolder();
+    const QString store = data + kStore;
+    QTemporaryDir backup;
+    QVERIFY(backup.isValid());
+    const QString other = backup.filePath(QStringLiteral("library.db"));
+    if (standIn == QLatin1String("second name")) {
+        QVERIFY(makeStoreWithRow(store, QStringLiteral("Backed-up song")));
+        QCOMPARE(::link(QFile::encodeName(store).constData(), QFile::encodeName(other).constData()), 0);
+    } else {
+        QVERIFY(makeStoreWithRow(other, QStringLiteral("Backed-up song")));
+        QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+        QVERIFY(QFile::link(other, store));
+    }
+    const QStringList before = contentsOf(backup.path());
+
+    Program program({}, TestEnv::programPath(), environmentIn(QStringLiteral("en")));
+    QCOMPARE(program.finish(), 255);
+    const QString output = program.output();
+    QVERIFY2(output.contains(QStringLiteral("[main] dismissing: Velkora cannot start: its library file is not a file "
+                                            "of yours alone")),
+             qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("Put a copy of the file in its place")), qPrintable(output));
+    QVERIFY(!output.contains(QLatin1String("start-up done")));
+    // The other name's file is as it was.
+    QCOMPARE(contentsOf(backup.path()), before);
+    QCOMPARE(libraryTitles(other), QStringList{QStringLiteral("Backed-up song")});
+}
+
+void TestStartRefusals::unansweredStartWritesNothing()
+{
+    // This process holds the lock but takes no request: a first instance
+    // that hangs. The second start tells the user and makes nothing in the
+    // data folder, which it has not checked.
+    SingleInstance first(QString::fromLatin1(kAppName));
+    QCOMPARE(first.claim(), SingleInstance::Claim::First);
+    const QString data = dataFolder();
+    QVERIFY(writeFile(data + QStringLiteral("/docs/letter.txt"), "kept"));
+    const QStringList before = contentsOf(data);
+
+    Program second({}, TestEnv::programPath(), environmentIn(QStringLiteral("en")));
+    QCOMPARE(second.finish(), 255);
+    QVERIFY2(second.output().contains(QStringLiteral("[main] dismissing: Velkora is already running")),
+             qPrintable(second.output()));
+    QCOMPARE(contentsOf(data), before);
+}
+
+QTEST_MAIN(TestStartRefusals)
+#include "tst_start_refusals.moc"
