@@ -117,6 +117,10 @@ public:
     void reportBatchDownloadRecord(QStringList qualities);
 
     // ---- Finished-file placement ----
+    // Files a finished download: its length is measured off this thread
+    // (ffprobe may take its time), then the file is moved and the item
+    // announced by sArchivesLibraryItem, or failed. Returns the item, or
+    // null when there is none to file; the filing itself ends later.
     LibraryItemPtr ArchiveLibrary(int fileId);
     // False when the file could not be placed; it then stays where it was.
     bool moveDownloadedFile(LibraryItemPtr item);
@@ -228,6 +232,9 @@ private:
     // The location row of folder, made when the folder is not registered
     // yet (DataManagePlacement.cpp).
     static int locationIdFor(const QString &folder);
+    // The rest of a filing once the file's length is known (seconds, or
+    // -1 when unknown; DataManagePlacement.cpp).
+    void fileMeasured(int fileId, LibraryItemPtr item, int seconds);
 
     QMutex m_itemMutex;
     QMap<int, LibraryItemPtr> m_taskMap;
