@@ -223,6 +223,8 @@ void TestFileHelpers::privateFolderClaim()
     QFETCH(QString, standIn);
     QFETCH(int, mode);
     QFETCH(bool, claimed);
+    if (standIn == QLatin1String("other's") && ::geteuid() != 0)
+        QSKIP("only root can hand a folder to another account");
 
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
@@ -286,6 +288,8 @@ void TestFileHelpers::privateFileInPlaceOfAnother()
     QFETCH(QString, standIn);
     QFETCH(int, mode);
     QFETCH(bool, usable);
+    if (standIn == QLatin1String("other's") && ::geteuid() != 0)
+        QSKIP("only root can hand a file to another account");
 
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
