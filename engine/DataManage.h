@@ -120,8 +120,10 @@ public:
     // Files a finished download: its length is measured off this thread
     // (ffprobe may take its time), then the file is moved and the item
     // announced by sArchivesLibraryItem, or failed. Returns the item, or
-    // null when there is none to file; the filing itself ends later.
-    LibraryItemPtr ArchiveLibrary(int fileId);
+    // null when there is none to file; the filing itself ends later. With
+    // announce, sUpdateLibraryItem follows once it has ended (at once when
+    // there is nothing to file).
+    LibraryItemPtr ArchiveLibrary(int fileId, bool announce = false);
     // False when the file could not be placed; it then stays where it was.
     bool moveDownloadedFile(LibraryItemPtr item);
     // Called by startDownload before anything else starts. False when the

@@ -80,28 +80,35 @@ void writeTags(const LibraryItemPtr &item)
 
 } // namespace
 
-LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
+LibraryItemPtr DataManage::ArchiveLibrary(int fileId, bool announce)
 {
     LibraryItemPtr item = getItem(fileId, true);
-    if (!item || item->medialocation == 0 || !(item->medialocation & MEDIA_DOWNLOADING))
+    const auto nothingToFile = [this, announce, &item] {
+        if (announce && item)
+            emit sUpdateLibraryItem(item);
         return item;
+    };
+    if (!item || item->medialocation == 0 || !(item->medialocation & MEDIA_DOWNLOADING))
+        return nothingToFile();
     const int kind = item->medialocation & ~MEDIA_PLAYLIST_PLACEHOLDER;
     if (kind != MEDIA_AUDIO && kind != MEDIA_VIDEO && kind != MEDIA_SUBTITLE && kind != MEDIA_IMAGE)
-        return item;
+        return nothingToFile();
 
     {
         QMutexLocker locker(&m_itemMutex);
         if (m_filing.contains(fileId))
-            return item;
+            return nothingToFile();
         m_filing.insert(fileId);
     }
     // Measured in the work folder, before tags change the file, on a
     // pool thread: ffprobe may take its time over a big or odd file, and
     // the GUI thread waits neither on it nor in a nested event loop.
     auto *watcher = new QFutureWatcher<int>(this);
-    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, fileId, item] {
+    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, fileId, item, announce] {
         watcher->deleteLater();
         fileMeasured(fileId, item, watcher->result());
+        if (announce)
+            emit sUpdateLibraryItem(item);
     });
     const QString path = item->path;
     watcher->setFuture(QtConcurrent::run([path] { return Zarovudoridera::instance()->getMediaDuration(path); }));
@@ -210,8 +217,7 @@ bool DataManage::prepareStart(LibraryItemPtr item)
     }
     // The engine's task has ended with the whole file in the work folder:
     // resuming it would do nothing.
-    ArchiveLibrary(item->insert_time);
-    emit sUpdateLibraryItem(item);
+    ArchiveLibrary(item->insert_time, true);
     return false;
 }
 
