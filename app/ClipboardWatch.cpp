@@ -142,12 +142,18 @@ void ClipboardWatch::workerLoop()
             QMutexLocker locker(&m_mutex);
             while (!m_stop && m_requested == m_answered)
                 m_wake.wait(&m_mutex);
+            // Emptied before the request is read, and under the lock: a
+            // change or stop writes its byte after setting its request
+            // under the lock, so a byte drained here belongs to a request
+            // read just below, and one written later stays for the read to
+            // see. Drained after the unlock, a wake for a newer change could
+            // be lost and the read run its whole time.
+            drain(m_wakePipe[0]);
             if (m_stop)
                 return;
             serial = m_requested;
             timeoutMs = m_timeoutMs;
         }
-        drain(m_wakePipe[0]);
         QString text;
         const X11ClipboardReader::Result result = reader.read(&text, timeoutMs, m_wakePipe[0]);
         // A newer change or the stop: the loop looks again.

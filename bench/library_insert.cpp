@@ -2,7 +2,8 @@
 // between them, and times them until all are committed; then has the
 // sqlite3 command line insert the same rows into a fresh store in one
 // transaction. Passes when the time ratio is at most 3.0 and no store call
-// held the GUI thread for more than 16 ms.
+// held the GUI thread for more than 16 ms. The machine's load is printed
+// with the figures: on a busy machine the longest call stretches with it.
 
 #include "app/CryptoConstants.h"
 #include "app/UrlCrypto.h"
@@ -15,9 +16,20 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <QThread>
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+void printLoad(const char *when)
+{
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3)
+        std::printf("load %s: %.1f %.1f %.1f (1, 5, 15 min) on %d cores\n", when, load[0], load[1], load[2],
+                    QThread::idealThreadCount());
+}
 
 constexpr int kRows = 10000;
 constexpr double kMaxRatio = 3.0;
@@ -83,6 +95,7 @@ bool runSqlite(const QString &dbPath, const QString &scriptPath, qint64 *elapsed
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    printLoad("at the start");
     QTemporaryDir dir;
     if (!dir.isValid())
         return 2;
@@ -173,6 +186,7 @@ int main(int argc, char **argv)
         return 2;
 
     const double ratio = double(programNs) / double(sqliteNs);
+    printLoad("at the end");
     std::printf("rows: %d\n", kRows);
     std::printf("program: %.1f ms until committed (%.1f ms to queue)\n", programNs / 1e6, queuedNs / 1e6);
     std::printf("sqlite3: %.1f ms in one transaction\n", sqliteNs / 1e6);

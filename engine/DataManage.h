@@ -117,7 +117,13 @@ public:
     void reportBatchDownloadRecord(QStringList qualities);
 
     // ---- Finished-file placement ----
-    LibraryItemPtr ArchiveLibrary(int fileId);
+    // Files a finished download: its length is measured off this thread
+    // (ffprobe may take its time), then the file is moved and the item
+    // announced by sArchivesLibraryItem, or failed. Returns the item, or
+    // null when there is none to file; the filing itself ends later. With
+    // announce, sUpdateLibraryItem follows once it has ended (at once when
+    // there is nothing to file).
+    LibraryItemPtr ArchiveLibrary(int fileId, bool announce = false);
     // False when the file could not be placed; it then stays where it was.
     bool moveDownloadedFile(LibraryItemPtr item);
     // Called by startDownload before anything else starts. False when the
@@ -228,6 +234,9 @@ private:
     // The location row of folder, made when the folder is not registered
     // yet (DataManagePlacement.cpp).
     static int locationIdFor(const QString &folder);
+    // The rest of a filing once the file's length is known (seconds, or
+    // -1 when unknown; DataManagePlacement.cpp).
+    void fileMeasured(int fileId, LibraryItemPtr item, int seconds);
 
     QMutex m_itemMutex;
     QMap<int, LibraryItemPtr> m_taskMap;

@@ -84,8 +84,7 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
         emit sUpdateLibraryItem(item);
         return;
     }
-    ArchiveLibrary(item->insert_time);
-    emit sUpdateLibraryItem(item);
+    ArchiveLibrary(item->insert_time, true);
 }
 
 void DataManage::onSDownloadDoneByImgae(int callbackId, int threadIdx)

@@ -20,7 +20,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QJsonObject>
@@ -79,46 +78,53 @@ void writeTags(const LibraryItemPtr &item)
                    meta.value(QStringLiteral("track")).toString());
 }
 
-// ffprobe may take its time over a big or odd file: the calling thread
-// (the GUI thread, as a rule) turns its event loop meanwhile instead of
-// waiting on the child.
-int mediaDurationSeconds(const QString &path)
-{
-    QEventLoop loop;
-    QFutureWatcher<int> watcher;
-    QObject::connect(&watcher, &QFutureWatcher<int>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([path] { return Zarovudoridera::instance()->getMediaDuration(path); }));
-    if (!watcher.isFinished())
-        loop.exec();
-    return watcher.result();
-}
-
 } // namespace
 
-LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
+LibraryItemPtr DataManage::ArchiveLibrary(int fileId, bool announce)
 {
     LibraryItemPtr item = getItem(fileId, true);
-    if (!item || item->medialocation == 0 || !(item->medialocation & MEDIA_DOWNLOADING))
+    const auto nothingToFile = [this, announce, &item] {
+        if (announce && item)
+            emit sUpdateLibraryItem(item);
         return item;
+    };
+    if (!item || item->medialocation == 0 || !(item->medialocation & MEDIA_DOWNLOADING))
+        return nothingToFile();
     const int kind = item->medialocation & ~MEDIA_PLAYLIST_PLACEHOLDER;
     if (kind != MEDIA_AUDIO && kind != MEDIA_VIDEO && kind != MEDIA_SUBTITLE && kind != MEDIA_IMAGE)
-        return item;
+        return nothingToFile();
 
     {
         QMutexLocker locker(&m_itemMutex);
         if (m_filing.contains(fileId))
-            return item;
+            return nothingToFile();
         m_filing.insert(fileId);
     }
-    // Measured in the work folder, before tags change the file.
-    const int seconds = mediaDurationSeconds(item->path);
+    // Measured in the work folder, before tags change the file, on a
+    // pool thread: ffprobe may take its time over a big or odd file, and
+    // the GUI thread waits neither on it nor in a nested event loop.
+    auto *watcher = new QFutureWatcher<int>(this);
+    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, fileId, item, announce] {
+        watcher->deleteLater();
+        fileMeasured(fileId, item, watcher->result());
+        if (announce)
+            emit sUpdateLibraryItem(item);
+    });
+    const QString path = item->path;
+    watcher->setFuture(QtConcurrent::run([path] { return Zarovudoridera::instance()->getMediaDuration(path); }));
+    return item;
+}
+
+void DataManage::fileMeasured(int fileId, LibraryItemPtr item, int seconds)
+{
     {
         QMutexLocker locker(&m_itemMutex);
         m_filing.remove(fileId);
         // Removed while it was measured: nothing is left to file.
         if (m_itemMap.value(fileId) != item)
-            return item;
+            return;
     }
+    const int kind = item->medialocation & ~MEDIA_PLAYLIST_PLACEHOLDER;
 
     // Kept for a failed move, which leaves the item as it was.
     const int workMedialocation = item->medialocation;
@@ -149,7 +155,7 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
             item->errorText = folder;
             markItemFailed(item, SaveFolder::kFolderNotWritableCode);
         }
-        return item;
+        return;
     }
 
     Database::instance()->updateLibraryFile(fileId, item->filesize, item->medialocation, item->relativepath,
@@ -176,7 +182,6 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     emit sArchivesLibraryItem(item);
     emit sDownloadComplete(item);
     GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));
-    return item;
 }
 
 int DataManage::locationIdFor(const QString &folder)
@@ -212,8 +217,7 @@ bool DataManage::prepareStart(LibraryItemPtr item)
     }
     // The engine's task has ended with the whole file in the work folder:
     // resuming it would do nothing.
-    ArchiveLibrary(item->insert_time);
-    emit sUpdateLibraryItem(item);
+    ArchiveLibrary(item->insert_time, true);
     return false;
 }
 

@@ -151,7 +151,11 @@ int mp3BitRateKbps(const QString &path)
         audioBytes -= first.length;
         const double seconds = double(frames) * first.samples / first.sampleRate;
         const double rate = double(audioBytes) * 8 / seconds / 1000;
-        return rate >= 1 && rate < 1000 ? int(std::lround(rate)) : 0;
+        // Rounded first: a rate of 999.5 is 1000, past the bound.
+        if (!std::isfinite(rate) || rate < 0 || rate >= 1000)
+            return 0;
+        const long kbps = std::lround(rate);
+        return kbps >= 1 && kbps < 1000 ? int(kbps) : 0;
     }
     if (counted) {
         // The header frame's own rate says nothing; the next frame's does.

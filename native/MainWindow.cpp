@@ -104,6 +104,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     makeConnections();
 
+    m_pollTimer.setObjectName(QStringLiteral("clipboardPollTimer"));
     m_pollTimer.start(kPollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &MainWindow::on500Timeout);
 

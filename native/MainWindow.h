@@ -148,7 +148,9 @@ private:
     VolumeWd *m_volumeWd = nullptr;
     SearchMusicHistoryList *m_historyList = nullptr;
     bool m_bAskedQuit = false;
-    QTimer m_pollTimer;
+    // A child, named "clipboardPollTimer", so that tests can count its
+    // ticks.
+    QTimer m_pollTimer{this};
     bool m_bResetPwdOpen = false;
     bool m_bChangePwdOpen = false;
     bool m_bUpdateChecked = false;

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -566,7 +567,12 @@ void DownloadedOperateWd::leaveEvent(QEvent *event)
 
 bool DownloadedOperateWd::event(QEvent *event)
 {
+    // The base deletes the row on a deferred deletion (deleteLater), and a
+    // handler it runs may delete it too: no member is read once it is gone.
+    const QPointer<QWidget> alive(this);
     const bool handled = QWidget::event(event);
+    if (!alive)
+        return handled;
     if (const std::optional<bool> hovered = RowHover::hoveredAfter(this, event, m_hoverShown))
         showHovered(*hovered);
     return handled;

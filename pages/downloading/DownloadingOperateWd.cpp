@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -605,7 +606,12 @@ void DownloadingOperateWd::leaveEvent(QEvent *event)
 
 bool DownloadingOperateWd::event(QEvent *event)
 {
+    // The base deletes the row on a deferred deletion (deleteLater), and a
+    // handler it runs may delete it too: no member is read once it is gone.
+    const QPointer<QWidget> alive(this);
     const bool handled = QWidget::event(event);
+    if (!alive)
+        return handled;
     if (const std::optional<bool> hovered = RowHover::hoveredAfter(this, event, m_hoverShown))
         showHovered(*hovered);
     return handled;

@@ -295,6 +295,7 @@ void Engine::workerLoop()
 
 void Engine::terminateAll()
 {
+    ++m_terminations;
     std::vector<std::shared_ptr<DownloadTask>> tasks;
     {
         std::lock_guard<std::mutex> lock(m_taskMutex);

@@ -74,6 +74,9 @@ public:
     void terminateAll();
     // True while terminateAll runs; jobs pass it to their requests.
     const std::atomic<bool> *terminating() const { return &m_terminating; }
+    // Counts the calls of terminateAll: work that outlasts one (a probe of
+    // a file's duration) learns of it by a change.
+    unsigned terminations() const { return m_terminations.load(); }
 
 private:
     Engine();
@@ -99,6 +102,7 @@ private:
     int m_maxRunning = 3;
     bool m_tasksStopping = false;
     std::atomic<bool> m_terminating{false};
+    std::atomic<unsigned> m_terminations{0};
 
     struct Job
     {

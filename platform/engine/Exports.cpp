@@ -79,6 +79,12 @@ void answerRemote(int id, const Json &request, unsigned generation)
         cb(id, 200, request.dump().c_str());
 }
 
+// Whether clearBatchParse has dropped the batch of that generation.
+std::function<bool()> droppedSince(unsigned generation)
+{
+    return [generation] { return Engine::instance().batchGeneration() != generation; };
+}
+
 } // namespace
 
 extern "C" {
@@ -165,7 +171,8 @@ int requestFromRemoteWwebServer(const char *textIn, const char *cookies)
             const CompositeRequest r = splitComposite(request);
             const std::string fileId = r.tag.substr(0, r.tag.find('#'));
             const bool audio = r.type == "music";
-            const PageParser::Outcome out = PageParser::parse(r.url, c, e.settings(), e.sites(), e.terminating());
+            const PageParser::Outcome out =
+                PageParser::parse(r.url, c, e.settings(), e.sites(), e.terminating(), droppedSince(generation));
             answerRemote(id,
                          PageParser::downloadRequest(out.reply, r.url, fileId, r.type.empty() ? "video" : r.type,
                                                      qualityOf(r.quality, audio), r.subtitleLanguage, std::string()),
@@ -261,7 +268,8 @@ int parseUrl(int mediaKind, const char *url, int quality, const char *subtitleFo
         [id, mediaKind, u, quality, lang, folder, c, tag, generation] {
             Engine &e = Engine::instance();
             const std::string fileId = tag.substr(0, tag.find('#'));
-            const PageParser::Outcome out = PageParser::parse(u, c, e.settings(), e.sites(), e.terminating());
+            const PageParser::Outcome out =
+                PageParser::parse(u, c, e.settings(), e.sites(), e.terminating(), droppedSince(generation));
             answerRemote(id,
                          PageParser::downloadRequest(out.reply, u, fileId, mediaKind == 1 ? "music" : "video", quality,
                                                      lang, folder),
@@ -299,7 +307,11 @@ int performRemoteUrl(const char *url, const char *body, bool post)
 
 int getMediaDuration(const char *path)
 {
-    return zv::MediaTools::duration(text(path), Engine::instance().settings().ffmpegDir);
+    Engine &engine = Engine::instance();
+    // Quitting (terminationAll) kills a probe under way.
+    const unsigned since = engine.terminations();
+    return zv::MediaTools::duration(text(path), engine.settings().ffmpegDir,
+                                    [since] { return Engine::instance().terminations() != since; });
 }
 
 bool isSearchlistUrl(const char *url)

@@ -6,11 +6,15 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,9 +41,16 @@ std::string libraryDir()
     return std::string();
 }
 
+// How often a silent child is looked at for a cancel.
+constexpr int kCancelPollMs = 100;
+
 // Runs a program without a shell; its standard output goes to onLine.
+// The program and whatever it starts are killed once stopped() answers
+// true or, when deadlineMs > 0, once that time has passed; the answer is
+// then -1.
 int runProcess(const std::string &program, const std::vector<std::string> &args,
-               const std::function<void(const std::string &)> &onLine, const std::atomic<bool> *cancel)
+               const std::function<void(const std::string &)> &onLine, const std::function<bool()> &stopped,
+               int deadlineMs = 0)
 {
     // Everything the child needs is built before fork: between fork and
     // exec only async-signal-safe calls are allowed in a threaded process.
@@ -58,6 +69,9 @@ int runProcess(const std::string &program, const std::vector<std::string> &args,
         return -1;
     }
     if (pid == 0) {
+        // A group of its own, so that a kill reaches what it starts too: a
+        // grandchild would otherwise keep the pipe open.
+        ::setpgid(0, 0);
         ::dup2(fds[1], 1);
         const int devnull = ::open("/dev/null", O_RDWR);
         if (devnull >= 0) {
@@ -68,12 +82,37 @@ int runProcess(const std::string &program, const std::vector<std::string> &args,
         ::_exit(127);
     }
     ::close(fds[1]);
+    // Set here too: the kill below may come before the child has run.
+    ::setpgid(pid, pid);
     std::string pending;
     char buf[4096];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+    bool killed = false;
     for (;;) {
-        if (cancel && cancel->load())
-            ::kill(pid, SIGKILL);
-        const ssize_t n = ::read(fds[0], buf, sizeof buf);
+        int waitMs = stopped ? kCancelPollMs : -1;
+        if (deadlineMs > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now())
+                                  .count();
+            waitMs = static_cast<int>(std::max<long long>(0, std::min<long long>(left, kCancelPollMs)));
+            if (left <= 0)
+                killed = true;
+        }
+        if (!killed && stopped && stopped())
+            killed = true;
+        if (killed) {
+            ::kill(-pid, SIGKILL);
+            break;
+        }
+        pollfd ready{fds[0], POLLIN, 0};
+        const int polled = ::poll(&ready, 1, waitMs);
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled == 0)
+            continue;
+        const ssize_t n = polled < 0 ? -1 : ::read(fds[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             break;
         pending.append(buf, static_cast<size_t>(n));
@@ -84,12 +123,13 @@ int runProcess(const std::string &program, const std::vector<std::string> &args,
             pending.erase(0, nl + 1);
         }
     }
-    if (!pending.empty() && onLine)
+    if (!pending.empty() && onLine && !killed)
         onLine(pending);
     ::close(fds[0]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // "-i path" for a file that came from the network, behind the options that
@@ -107,11 +147,11 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 
 std::string lrcStamp(double seconds)
 {
-    if (seconds < 0)
-        seconds = 0;
-    const int total = static_cast<int>(seconds * 100 + 0.5);
+    if (!MediaTools::isPlausibleDuration(seconds))
+        seconds = seconds > 0 ? MediaTools::kMaxDurationSeconds : 0;
+    const long long total = static_cast<long long>(seconds * 100 + 0.5);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "[%02d:%02d.%02d]", total / 6000, (total / 100) % 60, total % 100);
+    std::snprintf(buf, sizeof buf, "[%02lld:%02lld.%02lld]", total / 6000, (total / 100) % 60, total % 100);
     return buf;
 }
 
@@ -174,7 +214,14 @@ std::string MediaTools::findTool(const std::string &name, const std::string &con
     return std::string();
 }
 
-double MediaTools::durationSeconds(const std::string &path, const std::string &toolDir)
+bool MediaTools::isPlausibleDuration(double seconds)
+{
+    // NaN fails both comparisons.
+    return seconds >= 0 && seconds <= kMaxDurationSeconds;
+}
+
+double MediaTools::durationSeconds(const std::string &path, const std::string &toolDir,
+                                  const std::function<bool()> &stopped, int deadlineMs)
 {
     const std::string probe = findTool("ffprobe", toolDir);
     if (probe.empty() || path.empty())
@@ -187,17 +234,19 @@ double MediaTools::durationSeconds(const std::string &path, const std::string &t
                                   if (out.empty())
                                       out = line;
                               },
-                              nullptr);
+                              stopped, deadlineMs > 0 ? deadlineMs : kProbeDeadlineMs);
     if (rc != 0 || out.empty())
         return -1;
     char *end = nullptr;
     const double d = std::strtod(out.c_str(), &end);
-    return end == out.c_str() ? -1 : d;
+    // ffprobe answers "N/A", or "inf" for an endless stream.
+    return end == out.c_str() || !isPlausibleDuration(d) ? -1 : d;
 }
 
-int MediaTools::duration(const std::string &path, const std::string &toolDir)
+int MediaTools::duration(const std::string &path, const std::string &toolDir, const std::function<bool()> &stopped,
+                         int deadlineMs)
 {
-    const double d = durationSeconds(path, toolDir);
+    const double d = durationSeconds(path, toolDir, stopped, deadlineMs);
     return d < 0 ? -1 : static_cast<int>(d + 0.5);
 }
 
@@ -216,8 +265,10 @@ bool MediaTools::runFfmpeg(const std::vector<std::string> &args, double duration
                                       return;
                                   if (line.rfind("out_time_us=", 0) == 0 && durationS > 0) {
                                       const double us = std::atof(line.c_str() + 12);
-                                      int pct = static_cast<int>(us / 1e6 / durationS * 100);
-                                      pct = pct < 0 ? 0 : (pct > 99 ? 99 : pct);
+                                      // Clamped before the cast: a tiny
+                                      // duration makes it huge.
+                                      const double share = us / 1e6 / durationS * 100;
+                                      const int pct = share >= 0 ? static_cast<int>(std::min(share, 99.0)) : 0;
                                       if (pct != last) {
                                           last = pct;
                                           progress(pct);
@@ -226,14 +277,14 @@ bool MediaTools::runFfmpeg(const std::vector<std::string> &args, double duration
                                       progress(100);
                                   }
                               },
-                              cancel);
+                              [cancel] { return cancel && cancel->load(); });
     return rc == 0 && !(cancel && cancel->load());
 }
 
 bool MediaTools::toMp3(const std::string &in, const std::string &out, const std::string &toolDir,
                        const std::function<void(int)> &progress, const std::atomic<bool> *cancel)
 {
-    const double d = durationSeconds(in, toolDir);
+    const double d = durationSeconds(in, toolDir, [cancel] { return cancel && cancel->load(); });
     const std::vector<std::string> encode = {"-vn", "-codec:a", "libmp3lame", "-q:a", "2", "-f", "mp3", out};
     return runFfmpeg(downloadedInput(in) + encode, d, toolDir, progress, cancel);
 }
@@ -242,7 +293,7 @@ bool MediaTools::merge(const std::string &video, const std::string &audio, const
                        const std::string &toolDir, const std::function<void(int)> &progress,
                        const std::atomic<bool> *cancel)
 {
-    const double d = durationSeconds(video, toolDir);
+    const double d = durationSeconds(video, toolDir, [cancel] { return cancel && cancel->load(); });
     // Copy both streams when the container takes them; otherwise the
     // audio is re-encoded, which every container accepts.
     const std::vector<std::string> inputs = downloadedInput(video) + downloadedInput(audio);

@@ -14,9 +14,23 @@ class MediaTools
 public:
     static std::string findTool(const std::string &name, const std::string &configuredDir);
 
-    // Duration in whole seconds; -1 when ffprobe is missing or fails.
-    static int duration(const std::string &path, const std::string &toolDir);
-    static double durationSeconds(const std::string &path, const std::string &toolDir);
+    // Longer than any media file; a whole number of seconds this large
+    // still fits an int.
+    static constexpr double kMaxDurationSeconds = 1e8;
+    // A duration read from outside (a page, ffprobe) that can be taken:
+    // finite, not negative, not past kMaxDurationSeconds.
+    static bool isPlausibleDuration(double seconds);
+
+    // ffprobe is killed past this; its answer is then "unknown".
+    static constexpr int kProbeDeadlineMs = 20000;
+
+    // Duration in whole seconds; -1 when ffprobe is missing, fails, answers
+    // no plausible duration, misses its deadline (deadlineMs, or
+    // kProbeDeadlineMs when 0) or is stopped (stopped answers true).
+    static int duration(const std::string &path, const std::string &toolDir,
+                        const std::function<bool()> &stopped = {}, int deadlineMs = 0);
+    static double durationSeconds(const std::string &path, const std::string &toolDir,
+                                  const std::function<bool()> &stopped = {}, int deadlineMs = 0);
 
     // Runs ffmpeg with args (output path last); progress gets 0..100.
     // Returns true when ffmpeg exited with 0. cancel ends it early.

@@ -1,12 +1,14 @@
 #include "PageParser.h"
 
 #include "HttpClient.h"
+#include "MediaTools.h"
 #include "SiteData.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 namespace zv {
@@ -54,11 +56,28 @@ std::string trim(const std::string &s)
     return s.substr(a, b - a);
 }
 
-// Every start tag of the page, with lower-case names and attribute keys.
-std::vector<Tag> scanTags(const std::string &html)
+// The start and end tags of a page one by one, with lower-case names and
+// attribute keys: a page of millions of tags is never held as a list.
+class TagScanner
 {
-    std::vector<Tag> tags;
-    size_t i = 0;
+public:
+    explicit TagScanner(const std::string &html)
+        : m_html(html)
+    {
+    }
+
+    // The next tag; false at the end of the page.
+    bool next(Tag &out);
+
+private:
+    const std::string &m_html;
+    size_t m_at = 0;
+};
+
+bool TagScanner::next(Tag &out)
+{
+    const std::string &html = m_html;
+    size_t &i = m_at;
     while ((i = html.find('<', i)) != std::string::npos) {
         if (html.compare(i, 4, "<!--") == 0) {
             const size_t e = html.find("-->", i + 4);
@@ -75,8 +94,8 @@ std::vector<Tag> scanTags(const std::string &html)
             const size_t e = html.find('>', j);
             close.end = e == std::string::npos ? html.size() : e + 1;
             i = close.end;
-            tags.push_back(std::move(close));
-            continue;
+            out = std::move(close);
+            return true;
         }
         if (j >= html.size() || !std::isalpha(static_cast<unsigned char>(html[j]))) {
             ++i;
@@ -116,9 +135,11 @@ std::vector<Tag> scanTags(const std::string &html)
         }
         tag.end = j < html.size() ? j + 1 : html.size();
         i = tag.end;
-        tags.push_back(std::move(tag));
+        out = std::move(tag);
+        return true;
     }
-    return tags;
+    i = html.size();
+    return false;
 }
 
 std::string attr(const Tag &t, const std::string &key)
@@ -200,18 +221,21 @@ struct Format
     int height = 0;
 };
 
-void addFormat(std::vector<Format> &formats, Format f)
+// The formats of a page, each address once.
+struct Formats
 {
-    if (!HttpClient::isWebUrl(f.url))
-        return;
-    for (const Format &g : formats) {
-        if (g.url == f.url)
+    std::vector<Format> list;
+    std::unordered_set<std::string> seen;
+
+    void add(Format f)
+    {
+        if (list.size() >= PageParser::kMaxFormats || !HttpClient::isWebUrl(f.url) || !seen.insert(f.url).second)
             return;
+        if (f.ext.empty())
+            f.ext = f.audio ? "mp3" : "mp4";
+        list.push_back(std::move(f));
     }
-    if (f.ext.empty())
-        f.ext = f.audio ? "mp3" : "mp4";
-    formats.push_back(std::move(f));
-}
+};
 
 Json videoEntry(const Format &f)
 {
@@ -316,19 +340,33 @@ Json PageParser::errorReply(const std::string &code, const std::string &message)
     return reply;
 }
 
-Json PageParser::parseHtml(const std::string &html, const std::string &pageUrl)
+Json PageParser::parseHtml(const std::string &html, const std::string &pageUrl, const std::function<bool()> &cancelled)
 {
-    const std::vector<Tag> tags = scanTags(html);
-    std::vector<Format> formats;
+    TagScanner scanner(html);
+    Tag t;
+    size_t tagsRead = 0;
+    Formats formats;
+    // Video formats without a height, until an og:video:height tells it.
+    std::vector<size_t> unsized;
     Json images = Json::array();
     Json subtitles = Json::array();
+    size_t imageCount = 0, subtitleCount = 0;
     std::string title, ogTitle, thumbnail, published, artist, album;
     double durationS = 0;
     int ogHeight = 0;
     std::string mediaParent; // "video" or "audio" while inside one
     int parentHeight = 0;
-    for (size_t i = 0; i < tags.size(); ++i) {
-        const Tag &t = tags[i];
+    const auto addFormat = [&formats, &unsized](Format f) {
+        const size_t before = formats.list.size();
+        formats.add(std::move(f));
+        if (formats.list.size() > before && !formats.list.back().audio && formats.list.back().height == 0)
+            unsized.push_back(before);
+    };
+    while (scanner.next(t)) {
+        if (++tagsRead > kMaxTags)
+            break;
+        if (tagsRead % kTagsBetweenCancelChecks == 0 && cancelled && cancelled())
+            return errorReply("3008", "parse cancelled");
         if (t.name == "title" && title.empty()) {
             const size_t close = html.find('<', t.end);
             title = trim(decodeEntities(html.substr(t.end, close == std::string::npos ? 0 : close - t.end)));
@@ -343,32 +381,39 @@ Json PageParser::parseHtml(const std::string &html, const std::string &pageUrl)
                 f.url = resolved;
                 f.ext = extensionOf(resolved);
                 f.height = ogHeight;
-                addFormat(formats, f);
-            } else if (key == "og:video:type" && !formats.empty() && extFromType(content).size()) {
-                if (!formats.back().audio && extensionOf(formats.back().url).empty())
-                    formats.back().ext = extFromType(content);
+                addFormat(f);
+            } else if (key == "og:video:type" && !formats.list.empty() && extFromType(content).size()) {
+                if (!formats.list.back().audio && extensionOf(formats.list.back().url).empty())
+                    formats.list.back().ext = extFromType(content);
             } else if (key == "og:video:height") {
                 ogHeight = std::atoi(content.c_str());
-                for (Format &f : formats) {
-                    if (!f.audio && f.height == 0)
-                        f.height = ogHeight;
+                for (const size_t index : unsized) {
+                    if (formats.list[index].height == 0)
+                        formats.list[index].height = ogHeight;
                 }
+                if (ogHeight != 0)
+                    unsized.clear();
             } else if (key == "og:audio" || key == "og:audio:url" || key == "og:audio:secure_url") {
                 Format f;
                 f.url = resolved;
                 f.ext = extensionOf(resolved);
                 f.audio = true;
-                addFormat(formats, f);
+                addFormat(f);
             } else if (key == "og:title") {
                 ogTitle = content;
             } else if (key == "og:image" || key == "og:image:url") {
-                if (HttpClient::isWebUrl(resolved)) {
+                if (HttpClient::isWebUrl(resolved) && imageCount < kMaxListed) {
                     if (thumbnail.empty())
                         thumbnail = resolved;
                     images.push(resolved);
+                    ++imageCount;
                 }
             } else if (key == "video:duration" || key == "og:video:duration" || key == "music:duration") {
-                durationS = std::atof(content.c_str());
+                // Whatever the page writes ("inf", "nan", "1e300"): only a
+                // duration a media file can have is taken.
+                const double seconds = std::strtod(content.c_str(), nullptr);
+                if (MediaTools::isPlausibleDuration(seconds))
+                    durationS = seconds;
             } else if (key == "article:published_time" || key == "video:release_date") {
                 published = content;
             } else if (key == "music:musician" || key == "og:audio:artist") {
@@ -386,7 +431,7 @@ Json PageParser::parseHtml(const std::string &html, const std::string &pageUrl)
                 f.ext = extensionOf(f.url);
                 f.audio = t.name == "audio";
                 f.height = parentHeight;
-                addFormat(formats, f);
+                addFormat(f);
             }
             const std::string poster = attr(t, "poster");
             if (!poster.empty() && thumbnail.empty() && HttpClient::isWebUrl(HttpClient::resolveUrl(pageUrl, poster)))
@@ -402,11 +447,13 @@ Json PageParser::parseHtml(const std::string &html, const std::string &pageUrl)
                 f.ext = extFromType(attr(t, "type"));
             f.audio = mediaParent == "audio";
             f.height = heightFrom(t) ? heightFrom(t) : parentHeight;
-            addFormat(formats, f);
+            addFormat(f);
         } else if (t.name == "track" && !mediaParent.empty()) {
             const std::string kind = HttpClient::lower(attr(t, "kind"));
             const std::string src = HttpClient::resolveUrl(pageUrl, attr(t, "src"));
-            if ((kind.empty() || kind == "subtitles" || kind == "captions") && HttpClient::isWebUrl(src)) {
+            if ((kind.empty() || kind == "subtitles" || kind == "captions") && HttpClient::isWebUrl(src)
+                && subtitleCount < kMaxListed) {
+                ++subtitleCount;
                 Json sub = Json::object();
                 sub.set("abbr", attr(t, "srclang"));
                 sub.set("showname", attr(t, "label").empty() ? attr(t, "srclang") : attr(t, "label"));
@@ -426,12 +473,12 @@ Json PageParser::parseHtml(const std::string &html, const std::string &pageUrl)
     Json meta = emptyMeta(title);
     meta.set("artist", artist);
     meta.set("album", album);
-    return buildReply(formats, info, images, subtitles, meta);
+    return buildReply(formats.list, info, images, subtitles, meta);
 }
 
 PageParser::Outcome PageParser::parse(const std::string &url, const std::string &cookies,
                                       const EngineSettings &settings, const SiteData &sites,
-                                      const std::atomic<bool> *cancel)
+                                      const std::atomic<bool> *cancel, const std::function<bool()> &dropped)
 {
     Outcome out;
     std::string loginUrl;
@@ -476,7 +523,8 @@ PageParser::Outcome PageParser::parse(const std::string &url, const std::string 
         out.reply = errorReply("3008", "page not available");
         return out;
     }
-    out.reply = parseHtml(page.body, page.effectiveUrl);
+    out.reply = parseHtml(page.body, page.effectiveUrl,
+                          [cancel, &dropped] { return (cancel && cancel->load()) || (dropped && dropped()); });
     return out;
 }
 

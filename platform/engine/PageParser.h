@@ -4,6 +4,8 @@
 #include "Json.h"
 
 #include <atomic>
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace zv {
@@ -22,11 +24,26 @@ public:
         Json reply;
     };
 
-    static Outcome parse(const std::string &url, const std::string &cookies, const EngineSettings &settings,
-                         const SiteData &sites, const std::atomic<bool> *cancel);
+    // A page names its media in a few dozen elements; one with many more
+    // is built to keep the parser busy, and a reply listing them all would
+    // stall the program that shows it. Past these bounds the rest of the
+    // page is left unread, or its further media unlisted.
+    static constexpr size_t kMaxTags = 1000000;
+    static constexpr size_t kMaxFormats = 500;
+    static constexpr size_t kMaxListed = 200; // images, subtitles
+    // A cancel is looked at after this many tags.
+    static constexpr size_t kTagsBetweenCancelChecks = 1024;
 
-    // Parses HTML already fetched from pageUrl.
-    static Json parseHtml(const std::string &html, const std::string &pageUrl);
+    // cancel (the engine's quit) ends the fetch and the parse; dropped (a
+    // batch cleared meanwhile) ends the parse. Either answers an error.
+    static Outcome parse(const std::string &url, const std::string &cookies, const EngineSettings &settings,
+                         const SiteData &sites, const std::atomic<bool> *cancel,
+                         const std::function<bool()> &dropped = {});
+
+    // Parses HTML already fetched from pageUrl; ends early with an error
+    // reply once cancelled answers true.
+    static Json parseHtml(const std::string &html, const std::string &pageUrl,
+                          const std::function<bool()> &cancelled = {});
 
     // A download request for one item of a batch or a re-parse: the format
     // nearest quality of the wanted kind ("music", "video" or "image").

@@ -226,6 +226,8 @@ void TestFileHelpers::privateFolderClaim()
     QFETCH(QString, standIn);
     QFETCH(int, mode);
     QFETCH(bool, claimed);
+    if (standIn == QLatin1String("other's") && ::geteuid() != 0)
+        QSKIP("only root can hand a folder to another account");
 
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
@@ -412,6 +414,8 @@ void TestFileHelpers::privateFileInPlaceOfAnother()
     QFETCH(QString, standIn);
     QFETCH(int, mode);
     QFETCH(bool, usable);
+    if (standIn == QLatin1String("other's") && ::geteuid() != 0)
+        QSKIP("only root can hand a file to another account");
 
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());

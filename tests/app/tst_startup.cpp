@@ -1,67 +1,21 @@
-// Start-up as real processes: refusal, start hidden, single instance,
-// recovery from a crashed first instance, and the clean quit.
-#include "tests/support/ProgramProcess.h"
-#include "tests/support/TestEnv.h"
+// Start-up as real processes: refusals, start hidden, the data folder
+// kept to its user, and the clean quit. The single instance has its own
+// program (tst_startup_instances): each starts the program many times, and
+// apart they end well inside their time-out on a busy machine.
+#include "tests/app/StartupTestSupport.h"
 
 #include "app/GlobalApplication.h"
-#include "platform/os/SingleInstance.h"
 
-#include <QCryptographicHash>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QDirIterator>
 #include <QScopeGuard>
 #include <QtTest>
 
-#include <cerrno>
-#include <thread>
-#include <vector>
-
-#include <sys/ipc.h>
-#include <sys/sem.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace StartupTestSupport;
+
 namespace {
-
-using Program = ProgramProcess;
-
-const char kAppName[] = "Velkora";
-
-// Window ids of top-level windows titled like the product, visible ones only
-// when asked.
-QStringList productWindows(bool onlyVisible)
-{
-    QStringList args{QStringLiteral("search")};
-    if (onlyVisible)
-        args << QStringLiteral("--onlyvisible");
-    args << QStringLiteral("--name") << QStringLiteral("^%1$").arg(QLatin1String(kAppName));
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), args);
-    xdotool.waitForFinished(5000);
-    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-bool waitForVisibleWindow(int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (!productWindows(true).isEmpty())
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
-}
-
-QString dataFolder()
-{
-    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/velkora");
-}
-
-QString lockFile()
-{
-    return SingleInstance(QString::fromLatin1(kAppName)).lockName();
-}
 
 // The folder of the program's data; its "storage/.lan" names the interface
 // language.
@@ -70,76 +24,6 @@ bool saveLanguage(const QString &code)
     const QString storage = dataFolder() + QStringLiteral("/storage");
     QFile file(storage + QStringLiteral("/.lan"));
     return QDir().mkpath(storage) && file.open(QIODevice::WriteOnly) && file.write(code.toUtf8()) == code.size();
-}
-
-// System V shared segments a process created at a key, from the kernel's
-// table. Private ones (key 0: the display's and the graphics driver's) are
-// nobody else's to find.
-int keyedSegmentsCreatedBy(qint64 pid)
-{
-    QFile table(QStringLiteral("/proc/sysvipc/shm"));
-    if (!table.open(QIODevice::ReadOnly))
-        return 0;
-    int count = 0;
-    table.readLine(); // the header
-    while (!table.atEnd()) {
-        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
-        // key shmid perms size cpid ...
-        if (fields.size() > 4 && fields.at(0).toLongLong() != 0 && fields.at(4).toLongLong() == pid)
-            ++count;
-    }
-    return count;
-}
-
-// Semaphore sets open to everyone at the given keys, each one taken as soon
-// as anyone raises it: what another account does to hang a program that
-// adopts a set at such a key.
-class SemaphoreSquatter
-{
-public:
-    SemaphoreSquatter() = default;
-    SemaphoreSquatter(const SemaphoreSquatter &) = delete;
-    SemaphoreSquatter &operator=(const SemaphoreSquatter &) = delete;
-    ~SemaphoreSquatter()
-    {
-        // Removing a set wakes its waiter (EIDRM).
-        for (int id : m_ids)
-            ::semctl(id, 0, IPC_RMID);
-        for (std::thread &waiter : m_waiters)
-            waiter.join();
-    }
-
-    // False when the key is taken already (by nobody of this test).
-    bool hold(key_t key)
-    {
-        const int id = ::semget(key, 1, IPC_CREAT | IPC_EXCL | 0666);
-        if (id < 0)
-            return false;
-        m_ids.push_back(id);
-        m_waiters.emplace_back([id] {
-            sembuf take{0, -1, 0};
-            while (::semop(id, &take, 1) == 0 || errno == EINTR) {
-            }
-        });
-        return true;
-    }
-
-private:
-    std::vector<int> m_ids;
-    std::vector<std::thread> m_waiters;
-};
-
-// The key files Qt 5's shared segment and its semaphore would use for key
-// in folder: a prefix, the key's letters and the SHA-1 of the key.
-QStringList qtKeyFiles(const QString &folder, const QString &key)
-{
-    QString letters;
-    for (const QChar c : key)
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            letters += c;
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
-    return {folder + QStringLiteral("/qipc_systemsem_") + letters + hash,
-            folder + QStringLiteral("/qipc_sharedmemory_") + letters + hash};
 }
 
 mode_t modeOf(const QString &path)
@@ -165,16 +49,6 @@ QStringList openToOthers(const QString &folder, bool filesToo)
     return open;
 }
 
-QProcessEnvironment environmentWithRuntime(const QString &runtime)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (runtime.isEmpty())
-        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    else
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    return env;
-}
-
 } // namespace
 
 class TestStartup : public QObject
@@ -190,17 +64,11 @@ private slots:
     void refusedWithBrokenBrandFile();
     void minimizedArgument_data();
     void minimizedArgument();
-    void secondInstanceRaisesFirst_data();
-    void secondInstanceRaisesFirst();
     void dataIsItsUsersAlone_data();
     void dataIsItsUsersAlone();
     void unansweringFirstInstanceIsReported();
     void dataFolderNotTheUsersIsRefused_data();
     void dataFolderNotTheUsersIsRefused();
-    void changedHostNameMeetsTheFirst();
-    void anotherMachinesInstanceDoesNotBlock();
-    void startsBesideSemaphoreSquatter();
-    void crashedFirstInstanceDoesNotBlock();
 
 private:
     QString m_systemRoot;
@@ -346,81 +214,6 @@ void TestStartup::minimizedArgument()
     QCOMPARE(program.output().contains(shown), !hidden);
 }
 
-void TestStartup::secondInstanceRaisesFirst_data()
-{
-    QTest::addColumn<QStringList>("firstArgs");
-    // XDG_RUNTIME_DIR of each start: "runner" as the test runner set it,
-    // "none" unset, "other" another private folder.
-    QTest::addColumn<QString>("firstRuntime");
-    QTest::addColumn<QString>("secondRuntime");
-    QTest::addColumn<bool>("deepHome"); // a home folder whose socket path
-                                        // passes a socket address's 107 bytes
-
-    const QStringList none;
-    const QString runner = QStringLiteral("runner");
-    QTest::newRow("shown") << none << runner << runner << false;
-    // Every start of one user meets the one lock, whatever its environment
-    // (su, sudo -u, cron and ssh starts lack the variable).
-    QTest::newRow("second without XDG_RUNTIME_DIR") << none << runner << QStringLiteral("none") << false;
-    QTest::newRow("first without XDG_RUNTIME_DIR, second with another")
-        << none << QStringLiteral("none") << QStringLiteral("other") << false;
-    QTest::newRow("deep home folder") << none << runner << runner << true;
-    QTest::newRow("first in the tray") << QStringList{QStringLiteral("-m")} << runner << runner << false;
-    QTest::newRow("native window in the tray")
-        << QStringList{QStringLiteral("--native-window"), QStringLiteral("-m")} << runner << runner << false;
-}
-
-void TestStartup::secondInstanceRaisesFirst()
-{
-    QFETCH(QStringList, firstArgs);
-    QFETCH(QString, firstRuntime);
-    QFETCH(QString, secondRuntime);
-    QFETCH(bool, deepHome);
-
-    const QString root = deepHome ? m_systemRoot + QLatin1Char('/') + QString(100, QLatin1Char('d')) : m_systemRoot;
-    SingleInstance::setSystemRootForTest(root);
-
-    QTemporaryDir other;
-    QVERIFY(QFile::setPermissions(other.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const auto environmentOf = [&other, &root](const QString &which) {
-        QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (which == QLatin1String("none"))
-            runtime.clear();
-        else if (which == QLatin1String("other"))
-            runtime = other.path();
-        QProcessEnvironment env = environmentWithRuntime(runtime);
-        env.insert(QStringLiteral("VELKORA_TEST_SYSTEM_ROOT"), root);
-        return env;
-    };
-
-    const bool hidden = firstArgs.contains(QStringLiteral("-m"));
-    Program first(firstArgs, TestEnv::programPath(), environmentOf(firstRuntime));
-    if (hidden)
-        QVERIFY2(first.waitForOutput(QStringLiteral("[main] started hidden in the tray")), qPrintable(first.output()));
-    else
-        QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
-    QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
-
-    QElapsedTimer timer;
-    timer.start();
-    Program second({}, TestEnv::programPath(), environmentOf(secondRuntime));
-    QCOMPARE(second.finish(), 255);
-    // At once: before any browser, window or configuration request.
-    QVERIFY2(timer.elapsed() < 15000, "a second start exits at once");
-    QVERIFY2(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000),
-             qPrintable(first.output() + second.output()));
-    // A window in the tray comes back.
-    QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
-    QCOMPARE(productWindows(true).size(), 1);
-
-    // No System V key anywhere: no shared segment, no key file.
-    QCOMPARE(keyedSegmentsCreatedBy(first.process().processId()), 0);
-    QCOMPARE(QDir(SingleInstance::runtimeFolder()).entryList({QStringLiteral("qipc_*")}, QDir::Files).size(), 0);
-
-    first.terminate();
-    QCOMPARE(first.finish(), 0);
-}
-
 void TestStartup::dataIsItsUsersAlone_data()
 {
     QTest::addColumn<bool>("leftovers"); // files and folders an older version left open to all
@@ -510,6 +303,9 @@ void TestStartup::dataFolderNotTheUsersIsRefused_data()
 void TestStartup::dataFolderNotTheUsersIsRefused()
 {
     QFETCH(QString, standIn);
+    const bool othersFolder = standIn == QLatin1String("link to other's") || standIn == QLatin1String("other's");
+    if (othersFolder && ::geteuid() != 0)
+        QSKIP("only root can hand a folder to another account");
 
     // The suite runs as root, whose rights pass every mode: the program
     // must tell another account's folder by its owner.
@@ -545,7 +341,7 @@ void TestStartup::dataFolderNotTheUsersIsRefused()
     for (const QString &path : qAsConst(all)) {
         if (QFileInfo(path).isDir())
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), standIn == QLatin1String("open") ? 0777 : 0755), 0);
-        if (standIn == QLatin1String("link to other's") || standIn == QLatin1String("other's"))
+        if (othersFolder)
             QCOMPARE(::chown(QFile::encodeName(path).constData(), otherAccount, otherAccount), 0);
     }
     if (where != data) {
@@ -579,120 +375,6 @@ void TestStartup::dataFolderNotTheUsersIsRefused()
     QCOMPARE(QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), contentBefore);
     if (where != data)
         QVERIFY(QFileInfo(data).isSymLink());
-}
-
-void TestStartup::changedHostNameMeetsTheFirst()
-{
-    // Two starts in one home on one machine whose host name changed between
-    // them (DHCP, hostnamectl): each in a host-name namespace of its own.
-    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-    if (unshare.isEmpty() || ::geteuid() != 0)
-        QSKIP("a host-name namespace needs unshare and root");
-    const QString idFile = m_systemRoot + QStringLiteral("/etc/machine-id");
-    QVERIFY(QDir().mkpath(QFileInfo(idFile).path()));
-    {
-        QFile file(idFile);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("5c0ffee5c0ffee5c0ffee5c0ffee5c0f\n");
-    }
-    const auto removeId = qScopeGuard([idFile] { QFile::remove(idFile); });
-    const auto underHostName = [&unshare](const QString &host) {
-        return QStringList{QStringLiteral("--uts"), QStringLiteral("sh"), QStringLiteral("-c"),
-                           QStringLiteral("hostname %1 && exec \"$0\"").arg(host), TestEnv::programPath()};
-    };
-
-    Program first(underHostName(QStringLiteral("before-the-change")), unshare);
-    QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
-    QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
-
-    Program second(underHostName(QStringLiteral("after-the-change")), unshare);
-    QCOMPARE(second.finish(30000), 255);
-    QVERIFY2(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000),
-             qPrintable(first.output() + second.output()));
-    QCOMPARE(productWindows(true).size(), 1);
-
-    first.terminate();
-    QCOMPARE(first.finish(), 0);
-}
-
-void TestStartup::anotherMachinesInstanceDoesNotBlock()
-{
-    // A home folder shared with another machine, whose instance holds its
-    // lock there: its socket is out of this machine's reach, and this
-    // machine's start runs on its own.
-    SingleInstance elsewhere(QString::fromLatin1(kAppName), QStringLiteral("elsewhere"));
-    QCOMPARE(elsewhere.claim(), SingleInstance::Claim::First);
-
-    Program program;
-    QVERIFY2(waitForVisibleWindow(), qPrintable(program.output()));
-    QVERIFY(QFileInfo::exists(lockFile()));
-    QVERIFY(QFileInfo::exists(elsewhere.serverName()));
-    program.terminate();
-    QCOMPARE(program.finish(), 0);
-}
-
-void TestStartup::startsBesideSemaphoreSquatter()
-{
-    // Today's guard takes no System V key at all; this start stands guard
-    // against one coming back. Another account cannot see into the private
-    // folder, so it covers every inode number of the folder's device; the
-    // test, which can see, holds the keys of the very files a Qt 5 guard
-    // would key its segment and semaphore on, the part of that range that
-    // matters. A guard that adopted such a set would hang before any window.
-    SemaphoreSquatter squatter;
-    const QStringList keyFiles = qtKeyFiles(SingleInstance::runtimeFolder(), QString::fromLatin1(kAppName));
-    const auto removeKeyFiles = qScopeGuard([&keyFiles] {
-        for (const QString &path : keyFiles)
-            QFile::remove(path);
-    });
-    for (const QString &path : keyFiles) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        const key_t key = ::ftok(QFile::encodeName(path).constData(), 'Q');
-        QVERIFY(key != -1);
-        QVERIFY2(squatter.hold(key), "a semaphore set is there already");
-    }
-
-    Program program;
-    QVERIFY2(waitForVisibleWindow(), qPrintable(program.output()));
-    QCOMPARE(keyedSegmentsCreatedBy(program.process().processId()), 0);
-    program.terminate();
-    QCOMPARE(program.finish(), 0);
-}
-
-void TestStartup::crashedFirstInstanceDoesNotBlock()
-{
-    {
-        Program crashed;
-        QVERIFY(waitForVisibleWindow());
-        crashed.killHard();
-        crashed.process().waitForFinished(5000);
-    }
-    // An empty file that held a photo's name when the crash came, recorded
-    // in the side list, beside a user's empty file of a like name.
-    const QString photos = QDir::homePath() + QStringLiteral("/crash-photos/");
-    QVERIFY(QDir().mkpath(photos));
-    const QString held = photos + QStringLiteral("photo.jpg");
-    const QString users = photos + QStringLiteral("photo(1).jpg");
-    for (const QString &path : {held, users}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    {
-        QFile list(dataFolder() + QStringLiteral("/photo-placeholders.json"));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write(QJsonDocument(QJsonArray{held}).toJson());
-    }
-
-    // Lock file and socket of the dead instance are still there.
-    Program next;
-    QVERIFY2(waitForVisibleWindow(), qPrintable(next.output()));
-    QVERIFY(!QFileInfo::exists(held));
-    QVERIFY(QFileInfo::exists(users));
-    QVERIFY(!QFileInfo::exists(dataFolder() + QStringLiteral("/photo-placeholders.json")));
-    next.terminate();
-    QCOMPARE(next.finish(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -1,6 +1,7 @@
 #include "app/SaveFolder.h"
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
+#include "engine/Zarovudoridera.h"
 #include "store/Database.h"
 #include "tests/support/TestServer.h"
 
@@ -26,8 +27,18 @@ private slots:
     void finishedTransferIsFiled();
     void unwritableFolderFailsAtStart();
     void unfiledTransferIsFiledOnRetry();
+    void quitKillsTheProbe();
 
 private:
+    // Files the item and lets its filing end, as the program's event loop
+    // carries it on once the file is measured.
+    LibraryItemPtr file(const LibraryItemPtr &item);
+    void waitForFilings();
+    // Puts an ffprobe stand-in with that script first on PATH; restorePath
+    // puts PATH back.
+    bool standInProbe(QTemporaryDir &tools, const QByteArray &script);
+    void restorePath();
+
     LibraryItemPtr makeWorkItem(const QString &title, const QString &format, int medialocation,
                                 const QString &playlistHead, int locationId);
     DataManage *dm() { return DataManage::instance(); }
@@ -36,6 +47,7 @@ private:
     QTemporaryDir m_dir;
     QString m_location;
     int m_locationId = 0;
+    QByteArray m_path;
 };
 
 namespace {
@@ -70,6 +82,37 @@ LibraryItemPtr TestFilePlacement::makeWorkItem(const QString &title, const QStri
     item->progressState = PROGRESS_DOWNLOADING;
     dm()->cacheItem(item);
     return item;
+}
+
+LibraryItemPtr TestFilePlacement::file(const LibraryItemPtr &item)
+{
+    const LibraryItemPtr answer = dm()->ArchiveLibrary(item->insert_time);
+    waitForFilings();
+    return answer;
+}
+
+void TestFilePlacement::waitForFilings()
+{
+    // The measure runs on the global pool and reports through an event.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+bool TestFilePlacement::standInProbe(QTemporaryDir &tools, const QByteArray &script)
+{
+    const QString probe = tools.filePath(QStringLiteral("ffprobe"));
+    if (!tools.isValid() || !writeFile(probe, script)
+        || !QFile::setPermissions(probe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
+    m_path = qgetenv("PATH");
+    qputenv("PATH", tools.path().toLocal8Bit() + ':' + m_path);
+    return true;
+}
+
+void TestFilePlacement::restorePath()
+{
+    qputenv("PATH", m_path);
 }
 
 void TestFilePlacement::initTestCase()
@@ -140,7 +183,10 @@ void TestFilePlacement::destinations()
     auto c1 = connect(dm(), &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr) { order << "archived"; });
     auto c2 = connect(dm(), &DataManage::sDownloadComplete, this, [&](LibraryItemPtr) { order << "complete"; });
     const LibraryItemPtr filed = dm()->ArchiveLibrary(item->insert_time);
-    // Called again for the same entry: nothing left to file.
+    // Called again while the first one measures: filed once.
+    dm()->ArchiveLibrary(item->insert_time);
+    waitForFilings();
+    // And once filed: nothing left to file.
     const LibraryItemPtr again = dm()->ArchiveLibrary(item->insert_time);
     disconnect(c1);
     disconnect(c2);
@@ -177,7 +223,7 @@ void TestFilePlacement::subtitlesFollowTheirFile()
     QVERIFY(writeFile(subtitle, "WEBVTT"));
     Database::instance()->addDownloadedSubtitle(item->insert_time, subtitle);
 
-    QVERIFY(dm()->ArchiveLibrary(item->insert_time));
+    QVERIFY(file(item));
     const QString moved = m_location + QStringLiteral("video/Talk.vtt");
     QVERIFY(QFileInfo::exists(moved));
     QVERIFY(!QFileInfo::exists(subtitle));
@@ -215,7 +261,7 @@ void TestFilePlacement::audioDurationAndTags()
     work.close();
     item->meta = QStringLiteral(R"({"title":"Tagged title","artist":"Someone"})");
 
-    QVERIFY(dm()->ArchiveLibrary(item->insert_time));
+    QVERIFY(file(item));
     QCOMPARE(item->duration, QStringLiteral("00:02"));
     QCOMPARE(item->filesize, qint64(original.size())); // measured before tagging
     QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->duration, QStringLiteral("00:02"));
@@ -239,32 +285,25 @@ void TestFilePlacement::slowProbe_data()
 void TestFilePlacement::slowProbe()
 {
     QFETCH(bool, removedMeanwhile);
-    // An ffprobe that takes a second: the thread that files keeps turning.
+    // An ffprobe that takes a second: the filing goes on once it answers,
+    // and the thread that files waits neither for it nor in a loop of its
+    // own.
     QTemporaryDir tools;
-    QVERIFY(tools.isValid());
-    const QString probe = tools.filePath(QStringLiteral("ffprobe"));
-    QVERIFY(writeFile(probe, "#!/bin/sh\nsleep 1\necho 7.0\n"));
-    QVERIFY(QFile::setPermissions(probe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", tools.path().toLocal8Bit() + ':' + path);
+    QVERIFY(standInProbe(tools, "#!/bin/sh\nsleep 1\necho 7.0\n"));
 
     const LibraryItemPtr item = makeWorkItem(QStringLiteral("Slow probe"), QStringLiteral("mp4"), 0x12, QString(),
                                              m_locationId);
     QVERIFY(item);
     const QString workPath = item->path;
-    int ticks = 0;
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, this, [&] {
-        if (++ticks == 3 && removedMeanwhile)
-            dm()->releaseItemTasks(item);
-    });
-    tick.start(20);
     QSignalSpy filed(dm(), &DataManage::sArchivesLibraryItem);
     QCOMPARE(dm()->ArchiveLibrary(item->insert_time), item);
-    tick.stop();
-    qputenv("PATH", path);
+    QCOMPARE(filed.size(), 0);
+    QCOMPARE(item->path, workPath);
+    if (removedMeanwhile)
+        dm()->releaseItemTasks(item);
+    waitForFilings();
+    restorePath();
 
-    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
     if (removedMeanwhile) {
         QCOMPARE(filed.size(), 0);
         QCOMPARE(item->path, workPath); // left where it was
@@ -289,7 +328,7 @@ void TestFilePlacement::lostLocationFolder()
     QVERIFY(item);
     QSignalSpy changed(StoragePath::instance(), &StoragePath::sGlobalLocationChange);
 
-    QVERIFY(dm()->ArchiveLibrary(item->insert_time));
+    QVERIFY(file(item));
     const QString fallback = StoragePath::defaultSavePath();
     QCOMPARE(item->path, fallback + QStringLiteral("video/Moved.mp4"));
     QVERIFY(QFileInfo::exists(item->path));
@@ -342,7 +381,7 @@ void TestFilePlacement::unwritableDestination()
     QSignalSpy archived(dm(), &DataManage::sArchivesLibraryItem);
     QSignalSpy complete(dm(), &DataManage::sDownloadComplete);
     QSignalSpy updated(dm(), &DataManage::sUpdateLibraryItem);
-    QCOMPARE(dm()->ArchiveLibrary(item->insert_time), item);
+    QCOMPARE(file(item), item);
 
     QCOMPARE(archived.size(), 0);
     QCOMPARE(complete.size(), 0);
@@ -448,7 +487,7 @@ void TestFilePlacement::unfiledTransferIsFiledOnRetry()
     QVERIFY(item);
     item->setDownloadCallbackId(987654);
     QSignalSpy archived(dm(), &DataManage::sArchivesLibraryItem);
-    dm()->ArchiveLibrary(item->insert_time);
+    file(item);
     QCOMPARE(item->getHttpCode(), 98);
     QCOMPARE(archived.size(), 0);
 
@@ -456,11 +495,37 @@ void TestFilePlacement::unfiledTransferIsFiledOnRetry()
     // ended task has nothing left to resume.
     QVERIFY(QFile::remove(location + QStringLiteral("video")));
     dm()->startDownload(item);
-    QCOMPARE(archived.size(), 1);
+    QTRY_COMPARE(archived.size(), 1);
     QCOMPARE(item->path, location + QStringLiteral("video/Kept.mp4"));
     QFile placed(item->path);
     QVERIFY(placed.open(QIODevice::ReadOnly));
     QCOMPARE(placed.readAll(), kContent);
+}
+
+// Quitting stops the engine: an ffprobe still measuring is killed, the
+// file is filed with its length unknown, and nothing waits for the probe
+// (the program's end waits for the pool that runs it).
+void TestFilePlacement::quitKillsTheProbe()
+{
+    QTemporaryDir tools;
+    const QString started = tools.filePath(QStringLiteral("started"));
+    QVERIFY(standInProbe(tools, "#!/bin/sh\ntouch '" + started.toLocal8Bit() + "'\nsleep 600\necho 7.0\n"));
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Quit while measured"), QStringLiteral("mp4"), 0x12,
+                                             QString(), m_locationId);
+    QVERIFY(item);
+    QSignalSpy filed(dm(), &DataManage::sArchivesLibraryItem);
+    QCOMPARE(dm()->ArchiveLibrary(item->insert_time), item);
+    // The probe has started before the engine stops.
+    QTRY_VERIFY(QFileInfo::exists(started));
+    Zarovudoridera::instance()->terminationAll();
+    // Far below the probe's own deadline.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    restorePath();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(filed.size(), 1);
+    QCOMPARE(item->duration, QStringLiteral("01:02")); // unknown: the text stays
+    QCOMPARE(item->path, m_location + QStringLiteral("video/Quit while measured.mp4"));
 }
 
 QTEST_GUILESS_MAIN(TestFilePlacement)

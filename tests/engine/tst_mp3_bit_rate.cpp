@@ -14,6 +14,8 @@ private slots:
     void rates();
     void noMp3_data();
     void noMp3();
+    void countedRateBounds_data();
+    void countedRateBounds();
 
 private:
     // The file ffmpeg makes with these output options from 2 s of noise at
@@ -141,6 +143,46 @@ void TestMp3BitRate::noMp3()
     file.close();
     QCOMPARE(mp3BitRateKbps(path), 0);
     QCOMPARE(mp3BitRateKbps(m_dir.filePath(QStringLiteral("missing.mp3"))), 0);
+}
+
+void TestMp3BitRate::countedRateBounds_data()
+{
+    QTest::addColumn<double>("kbps"); // the average the counts give
+    QTest::addColumn<int>("rate");
+    QTest::newRow("999.4 rounds down") << 999.4 << 999;
+    QTest::newRow("999.6 rounds past the bound") << 999.6 << 0;
+    QTest::newRow("0.6 rounds to one") << 0.6 << 1;
+    QTest::newRow("0.4 rounds to nothing") << 0.4 << 0;
+}
+
+// A Xing header whose frame and byte counts give a rate near the bounds:
+// the rate is rounded before it is held against them.
+void TestMp3BitRate::countedRateBounds()
+{
+    QFETCH(double, kbps);
+    QFETCH(int, rate);
+    // MPEG-1 layer III, 128 kbit/s, 44.1 kHz, stereo: 417-byte frames of
+    // 1152 samples; the Xing header follows 32 bytes of side information.
+    const QByteArray header("\xff\xfb\x90\x00", 4);
+    const int frameLength = 417;
+    const quint32 frames = 1000;
+    const double seconds = frames * 1152.0 / 44100;
+    const auto audioBytes = quint32(std::llround(kbps * 1000 / 8 * seconds) + frameLength);
+    QByteArray first = header + QByteArray(32, '\0') + "Xing";
+    const quint32 fields[] = {3, frames, audioBytes};
+    for (const quint32 field : fields) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            first.append(char((field >> shift) & 0xff));
+    }
+    first.append(QByteArray(frameLength - first.size(), '\0'));
+    const QByteArray bytes = first + header + QByteArray(frameLength - 4, '\0');
+
+    const QString path = m_dir.filePath(QStringLiteral("counted.mp3"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    QCOMPARE(mp3BitRateKbps(path), rate);
 }
 
 QTEST_GUILESS_MAIN(TestMp3BitRate)

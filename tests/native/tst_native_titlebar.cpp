@@ -113,6 +113,8 @@ private slots:
     void pasteDialogWaitsForACard_data();
     void pasteDialogWaitsForACard();
     void ownCopyIsNotOffered();
+    void clipboardTextBound_data();
+    void clipboardTextBound();
     void pasteButton_data();
     void pasteButton();
     void returnStartsSearch_data();
@@ -339,6 +341,32 @@ void TestNativeTitlebar::ownCopyIsNotOffered()
     QVERIFY(!watch->isOwnCopy());
     h.bar->checkClipboard();
     QCOMPARE(dialogs.texts, QStringList{kSecond});
+void TestNativeTitlebar::clipboardTextBound_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("read");
+    // The bound is written out: the test holds the reader to it.
+    QTest::newRow("at the bound") << (1 << 20) << true;
+    QTest::newRow("a byte over") << (1 << 20) + 1 << false;
+}
+
+// Text that addresses are pasted from is small: the watch reads a
+// clipboard of up to 1 MiB of text, and a larger one as empty.
+void TestNativeTitlebar::clipboardTextBound()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the bound is the X11 reader's");
+    QFETCH(int, bytes);
+    QFETCH(bool, read);
+    const QString address = kFirst + QLatin1Char(' ');
+    const QString text = address + QString(bytes - address.size(), QLatin1Char('x'));
+    ClipboardWatch *watch = ClipboardWatch::instance();
+    const quint64 before = watch->changeCount();
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    // The answer to this change, whatever it holds.
+    QTRY_VERIFY_WITH_TIMEOUT(watch->changeCount() > before && watch->isCurrent(), 10000);
+    QCOMPARE(watch->text().size(), read ? bytes : 0);
+    QCOMPARE(watch->text() == text, read);
 }
 
 void TestNativeTitlebar::pasteButton_data()

@@ -258,13 +258,16 @@ void TestNativeWindow::clipboardPollOpensThePasteDialog()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QElapsedTimer clock;
-    clock.start();
+    // Counted in ticks of the window's poll, which a busy machine delays
+    // along with everything else.
+    auto *poll = window.findChild<QTimer *>(QStringLiteral("clipboardPollTimer"));
+    QVERIFY(poll);
+    QSignalSpy ticks(poll, &QTimer::timeout);
     QStringList texts;
-    QList<qint64> openedAt;
+    QList<int> openedAtTick;
     ModalAutoAnswer answer([&](QWidget *modal) {
         if (auto *dialog = qobject_cast<PasteUrlDialog *>(modal)) {
-            openedAt << clock.elapsed();
+            openedAtTick << ticks.size();
             texts << dialog->findChild<QTextEdit *>(QStringLiteral("parseUrlTextEdit"))->toPlainText();
         }
         modal->close();
@@ -273,17 +276,18 @@ void TestNativeWindow::clipboardPollOpensThePasteDialog()
     const QString second = QStringLiteral("https://sample.example/watch?v=poll2");
     QTRY_VERIFY(copy(first));
     QTRY_COMPARE_WITH_TIMEOUT(texts.size(), 1, 10000);
-    // Answered at a tick of the poll; the next copy comes soon after it, so
-    // the next tick is a whole interval away, whatever the timer's phase.
     QTRY_VERIFY(!PasteUrlDialog::isShowing());
-    const qint64 copiedAt = clock.elapsed();
+    // Once the watch has read the copy, the poll's next tick shows it (the
+    // tick under way as the read came may have looked just before; the
+    // spy hears of a tick after the window, whose dialog opens inside it).
     QTRY_VERIFY(copy(second));
+    ClipboardWatch *watch = ClipboardWatch::instance();
+    QTRY_VERIFY(watch->isCurrent() && watch->text() == second);
+    const int readAtTick = ticks.size();
     QTRY_COMPARE_WITH_TIMEOUT(texts.size(), 2, 10000);
     QCOMPARE(texts, (QStringList{first, second}));
-    // The poll runs every half second: the dialog is there about half a
-    // second after the copy; the bound leaves a busy machine a second more.
-    const qint64 took = openedAt.at(1) - copiedAt;
-    QVERIFY2(took < 1500, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    const int took = openedAtTick.at(1) - readAtTick;
+    QVERIFY2(took <= 1, qPrintable(QStringLiteral("%1 ticks after the read").arg(took)));
 }
 
 // Another program owns the clipboard and never answers: the window keeps

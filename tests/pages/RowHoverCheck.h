@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QEvent>
+#include <QPointer>
 #include <QRect>
 #include <QtTest>
 
@@ -50,6 +51,22 @@ inline void endsWithoutALeaveEvent(QWidget *window, QWidget *row, const std::fun
     QTRY_VERIFY(!hoverShown());
     QCursor::setPos(row->mapToGlobal(row->rect().center()));
     QTRY_VERIFY(hoverShown());
+}
+
+// The row, showing its hover look, deleted the way the lists delete rows
+// (deleteLater): the deletion runs inside the row's own event(), which must
+// read nothing of the row after it. Made inside a FreedMemoryFence armed
+// for its size, the row's memory is closed once freed, and such a read
+// ends the test (under the sanitizers, they report it).
+inline void deferredDeletion(QWidget *row, const std::function<bool()> &hoverShown)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(row, &enter);
+    QVERIFY(hoverShown());
+    const QPointer<QWidget> alive(row);
+    row->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
 }
 
 } // namespace RowHoverCheck

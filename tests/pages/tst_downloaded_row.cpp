@@ -16,6 +16,7 @@
 #include "tests/support/QueuedSpy.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/TimerTurns.h"
+#include "tests/support/fence/FreedMemoryFence.h"
 #include "widgets/MainWindowPointer.h"
 
 #include <QBuffer>
@@ -125,6 +126,7 @@ private slots:
     void handOffWithoutListener();
     void hoverEndsWithoutALeaveEvent_data();
     void hoverEndsWithoutALeaveEvent();
+    void deferredDeletion();
 
 private:
     TestServer m_server;
@@ -767,6 +769,19 @@ void TestDownloadedRow::hoverEndsWithoutALeaveEvent()
     QVERIFY(more);
     RowHoverCheck::endsWithoutALeaveEvent(
         &page.widget, row, [more] { return !more->isHidden(); }, viaDialog, QRect(300, 700, 300, 200));
+}
+
+void TestDownloadedRow::deferredDeletion()
+{
+    Page page;
+    const int fenced = FreedMemoryFence::fencedCount();
+    FreedMemoryFence::arm(sizeof(DownloadedOperateWd));
+    DownloadedOperateWd *row = page.addRow({}, 1);
+    FreedMemoryFence::disarm();
+    QVERIFY(FreedMemoryFence::fencedCount() > fenced || !FreedMemoryFence::available());
+    auto *more = part<QPushButton>(row, "downloadedMoreBtn");
+    QVERIFY(more);
+    RowHoverCheck::deferredDeletion(row, [more] { return !more->isHidden(); });
 }
 
 QTEST_MAIN(TestDownloadedRow)

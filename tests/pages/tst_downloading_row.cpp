@@ -13,6 +13,7 @@
 #include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
+#include "tests/support/fence/FreedMemoryFence.h"
 #include "web/CefCookiesManage.h"
 #include "widgets/StdLabel.h"
 
@@ -53,6 +54,7 @@ private slots:
     void reportClickOpensDialog();
     void hoverEndsWithoutALeaveEvent_data();
     void hoverEndsWithoutALeaveEvent();
+    void deferredDeletion();
     void live_data();
     void live();
     void endDownloadStopsBothTasks();
@@ -368,6 +370,23 @@ void TestDownloadingRow::hoverEndsWithoutALeaveEvent()
     RowHoverCheck::endsWithoutALeaveEvent(
         &window, row, [percent, other] { return !percent->isHidden() && other->isHidden(); }, viaDialog,
         QRect(300, 600, 300, 200));
+}
+
+void TestDownloadingRow::deferredDeletion()
+{
+    QWidget window;
+    window.setGeometry(100, 100, 1000, 300);
+    const int fenced = FreedMemoryFence::fencedCount();
+    FreedMemoryFence::arm(sizeof(DownloadingOperateWd));
+    DownloadingOperateWd *row = makeRow(++m_nextId, 0x40);
+    FreedMemoryFence::disarm();
+    QVERIFY(FreedMemoryFence::fencedCount() > fenced || !FreedMemoryFence::available());
+    row->setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *percent = row->findChild<QLabel *>(QStringLiteral("link_progesstxt"));
+    QVERIFY(percent);
+    RowHoverCheck::deferredDeletion(row, [percent] { return !percent->isHidden(); });
 }
 
 void TestDownloadingRow::reportClickOpensDialog()

@@ -53,6 +53,7 @@ void ProgramProcess::waitForActivity(int ms)
 
 bool ProgramProcess::waitForOutput(const QString &text, int timeoutMs)
 {
+    timeoutMs *= TestEnv::timeScale();
     QElapsedTimer timer;
     timer.start();
     while (!output().contains(text)) {
@@ -65,7 +66,7 @@ bool ProgramProcess::waitForOutput(const QString &text, int timeoutMs)
 
 int ProgramProcess::finish(int timeoutMs)
 {
-    if (!m_process.waitForFinished(timeoutMs))
+    if (!m_process.waitForFinished(timeoutMs * TestEnv::timeScale()))
         return -1000;
     output();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1000;

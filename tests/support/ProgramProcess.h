@@ -9,7 +9,7 @@
 
 // The program run as a process for a test, its standard output and error
 // read together. Still running at the end, it is asked to quit and, failing
-// that, killed.
+// that, killed. Its waits are stretched by TestEnv::timeScale().
 class ProgramProcess
 {
 public:

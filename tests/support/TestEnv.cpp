@@ -8,6 +8,11 @@
 
 namespace TestEnv {
 
+int timeScale()
+{
+    return qEnvironmentVariableIsEmpty("VELKORA_TEST_SANITIZED") ? 1 : 3;
+}
+
 QString binDir()
 {
     return QStringLiteral(VELKORA_TEST_BIN_DIR);

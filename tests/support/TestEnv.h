@@ -29,6 +29,11 @@ QString faultyPictureDecoderPath();
 // (ElevatableHelpers does, wherever the build lies).
 QString elevationUnavailable();
 
+// How many times longer a started program takes than in a normal build:
+// 3 under the sanitizers (the runner sets VELKORA_TEST_SANITIZED), else 1.
+// Waits for a started program are stretched by it.
+int timeScale();
+
 // Copies the tests' executable (and, when asked, the resource bundle and
 // config.json) into dir, so a test can run it without its files.
 bool copyProgramTo(const QString &dir, bool withBundle, bool withConfigJson);

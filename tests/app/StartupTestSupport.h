@@ -1,0 +1,60 @@
+#pragma once
+
+// What the start-up tests share: the program run as a process, its windows
+// on the test's display, and its data folder and single-instance lock.
+
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/TestEnv.h"
+
+#include "platform/os/SingleInstance.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+namespace StartupTestSupport {
+
+using Program = ProgramProcess;
+
+inline constexpr char kAppName[] = "Velkora";
+
+// Window ids of top-level windows titled like the product, visible ones only
+// when asked.
+inline QStringList productWindows(bool onlyVisible)
+{
+    QStringList args{QStringLiteral("search")};
+    if (onlyVisible)
+        args << QStringLiteral("--onlyvisible");
+    args << QStringLiteral("--name") << QStringLiteral("^%1$").arg(QLatin1String(kAppName));
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), args);
+    xdotool.waitForFinished(5000);
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A start under the sanitizers takes several times as long.
+inline bool waitForVisibleWindow(int timeoutMs = 60000)
+{
+    timeoutMs *= TestEnv::timeScale();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (!productWindows(true).isEmpty())
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+inline QString dataFolder()
+{
+    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/velkora");
+}
+
+inline QString lockFile()
+{
+    return SingleInstance(QString::fromLatin1(kAppName)).lockName();
+}
+
+} // namespace StartupTestSupport

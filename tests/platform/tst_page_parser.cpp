@@ -1,0 +1,235 @@
+#include "platform/engine/MediaTools.h"
+#include "platform/engine/PageParser.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include <signal.h>
+
+// The engine's page parser and media tools on their own, with what pages
+// and files from outside throw at them: pages built to keep the parser
+// busy, a parse cancelled under way, durations no media has, and an
+// ffprobe that never answers.
+using zv::Json;
+using zv::MediaTools;
+using zv::PageParser;
+
+namespace {
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// One <video> with sources distinct addresses, each named twice in a row.
+std::string pageOfSources(int sources)
+{
+    std::string html = "<html><head><title>Many</title></head><body><video>";
+    html.reserve(size_t(sources) * 90);
+    for (int i = 0; i < sources; ++i) {
+        const std::string source = "<source src=\"https://media.example/v/" + std::to_string(i) + ".mp4\">";
+        html += source;
+        html += source;
+    }
+    return html + "</video></body></html>";
+}
+
+std::string pageWithDuration(const std::string &duration)
+{
+    return "<html><head><meta property=\"og:video\" content=\"https://media.example/a.mp4\">"
+           "<meta property=\"video:duration\" content=\""
+        + duration + "\"></head></html>";
+}
+
+// An executable named ffprobe in dir that runs script.
+bool writeProbe(const QString &dir, const QByteArray &script)
+{
+    QFile file(dir + QStringLiteral("/ffprobe"));
+    return file.open(QIODevice::WriteOnly) && file.write(script) == script.size()
+        && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Gone, or dead and waiting for its parent to collect it.
+bool processEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    const int close = fields.lastIndexOf(')');
+    return close < 0 || fields.mid(close + 2, 1) == "Z";
+}
+
+} // namespace
+
+class TestPageParser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void manySourcesParseInLinearTime();
+    void cancelEndsTheParse();
+    void pageDurations_data();
+    void pageDurations();
+    void probedDurations_data();
+    void probedDurations();
+    void probeKilledAtItsDeadline();
+    void lyricsOfAnEndlessCue();
+};
+
+// 200,000 sources (about 12 MB) read once each: the parse takes a few
+// hundred milliseconds of its thread's time, where comparing each address
+// with all earlier ones took minutes. The reply lists the first sources up
+// to the bound, each once.
+void TestPageParser::manySourcesParseInLinearTime()
+{
+    const int sources = 200000;
+    const std::string html = pageOfSources(sources);
+    // Far above a linear parse even under the sanitizers; a slower one is
+    // stopped at the bound instead of running on.
+    const double boundSeconds = 20;
+    const double start = threadCpuSeconds();
+    const Json reply = PageParser::parseHtml(html, "https://page.example/", [start, boundSeconds] {
+        return threadCpuSeconds() - start > boundSeconds;
+    });
+    const double took = threadCpuSeconds() - start;
+    QVERIFY2(took < boundSeconds, qPrintable(QStringLiteral("%1 s of CPU time").arg(took)));
+    QCOMPARE(QString::fromStdString(reply["code"]["error"].str()), QStringLiteral("0000"));
+    const std::vector<Json> &videos = reply["data"]["videos"].items();
+    QCOMPARE(videos.size(), PageParser::kMaxFormats);
+    QCOMPARE(QString::fromStdString(videos.front()["url"].str()), QStringLiteral("https://media.example/v/0.mp4"));
+    QCOMPARE(QString::fromStdString(videos.back()["url"].str()),
+             QStringLiteral("https://media.example/v/%1.mp4").arg(PageParser::kMaxFormats - 1));
+    QCOMPARE(QString::fromStdString(reply["data"]["info"]["title"].str()), QStringLiteral("Many"));
+}
+
+// The parse looks at its cancel while it reads the page, not only before
+// or after: once the cancel answers yes it ends with an error, asking no
+// more.
+void TestPageParser::cancelEndsTheParse()
+{
+    const std::string html = pageOfSources(50000);
+    int asked = 0;
+    const Json reply = PageParser::parseHtml(html, "https://page.example/", [&asked] { return ++asked == 3; });
+    QCOMPARE(asked, 3);
+    QCOMPARE(QString::fromStdString(reply["code"]["error"].str()), QStringLiteral("3008"));
+    QVERIFY(reply["data"]["videos"].items().empty());
+
+    // Never cancelled: asked now and then, to the end.
+    asked = 0;
+    const Json whole = PageParser::parseHtml(html, "https://page.example/", [&asked] {
+        ++asked;
+        return false;
+    });
+    QCOMPARE(QString::fromStdString(whole["code"]["error"].str()), QStringLiteral("0000"));
+    QVERIFY2(asked >= int(100000 / PageParser::kTagsBetweenCancelChecks), qPrintable(QString::number(asked)));
+}
+
+void TestPageParser::pageDurations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("shown"); // in the download request
+    QTest::newRow("whole") << "90" << qint64(90) << "01:30";
+    QTest::newRow("fraction") << "3725.9" << qint64(3725) << "01:02:05";
+    QTest::newRow("inf") << "inf" << qint64(0) << "";
+    QTest::newRow("nan") << "nan" << qint64(0) << "";
+    QTest::newRow("1e300") << "1e300" << qint64(0) << "";
+    QTest::newRow("negative") << "-20" << qint64(0) << "";
+    QTest::newRow("past the bound") << "100000001" << qint64(0) << "";
+    QTest::newRow("at the bound") << "100000000" << qint64(100000000) << "27777:46:40";
+}
+
+// A page's duration is taken only when a media file can have it: whatever
+// else the page writes leaves it unknown, never a float turned into an
+// integer it does not fit.
+void TestPageParser::pageDurations()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, shown);
+    const Json reply = PageParser::parseHtml(pageWithDuration(text.toStdString()), "https://page.example/");
+    QCOMPARE(qint64(reply["data"]["info"]["duration"].num(-1)), seconds);
+    const Json request = PageParser::downloadRequest(reply, "https://page.example/", "7", "video", 720, "", "/tmp");
+    QCOMPARE(QString::fromStdString(request["duration"].str()), shown);
+}
+
+void TestPageParser::probedDurations_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("plain") << QByteArray("12.4") << 12;
+    QTest::newRow("rounded") << QByteArray("12.5") << 13;
+    QTest::newRow("unknown") << QByteArray("N/A") << -1;
+    QTest::newRow("inf") << QByteArray("inf") << -1;
+    QTest::newRow("nan") << QByteArray("nan") << -1;
+    QTest::newRow("1e300") << QByteArray("1e300") << -1;
+    QTest::newRow("negative") << QByteArray("-3") << -1;
+}
+
+// What ffprobe answers is taken only when a media file can last that long.
+void TestPageParser::probedDurations()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, seconds);
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    QVERIFY(writeProbe(tools.path(), "#!/bin/sh\necho '" + answer + "'\n"));
+    QCOMPARE(MediaTools::duration("/nonexistent/clip.mp4", tools.path().toStdString()), seconds);
+}
+
+// An ffprobe that never answers is killed at its deadline, and so is what
+// it started: nothing of it is left waiting.
+void TestPageParser::probeKilledAtItsDeadline()
+{
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    const QString childFile = tools.filePath(QStringLiteral("child"));
+    QVERIFY(writeProbe(tools.path(), "#!/bin/sh\nsleep 600 &\necho $! > '" + childFile.toLocal8Bit()
+                                         + "'\nwait\necho 7.0\n"));
+    const int seconds = MediaTools::duration("/nonexistent/clip.mp4", tools.path().toStdString(), {}, 300);
+    QCOMPARE(seconds, -1);
+    QFile child(childFile);
+    QVERIFY(child.open(QIODevice::ReadOnly));
+    const qint64 pid = child.readAll().trimmed().toLongLong();
+    QVERIFY(pid > 0);
+    const auto cleanUp = qScopeGuard([pid] { ::kill(pid_t(pid), SIGKILL); });
+    QTRY_VERIFY(processEnded(pid));
+
+    // Stopped from outside (the engine's quit) before its deadline.
+    std::atomic<bool> stop{false};
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop = true;
+    });
+    QCOMPARE(MediaTools::duration("/nonexistent/clip.mp4", tools.path().toStdString(),
+                                  [&stop] { return stop.load(); }, 600000),
+             -1);
+    stopper.join();
+    child.close();
+    QVERIFY(child.open(QIODevice::ReadOnly));
+    const qint64 second = child.readAll().trimmed().toLongLong();
+    const auto cleanUpSecond = qScopeGuard([second] { ::kill(pid_t(second), SIGKILL); });
+    QTRY_VERIFY(processEnded(second));
+}
+
+// A subtitle cue at a time no media reaches gets a stamp at the bound, not
+// one made of an overflowed integer.
+void TestPageParser::lyricsOfAnEndlessCue()
+{
+    const std::string lyrics = MediaTools::subtitleToLyrics(
+        "WEBVTT\n\n99999999999999999999:00:00.000 --> 99999999999999999999:00:01.000\nToo late\n\n"
+        "00:00:01.500 --> 00:00:02.000\nIn time\n");
+    const QString text = QString::fromStdString(lyrics);
+    QVERIFY2(text.contains(QStringLiteral("]Too late\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("[00:01.50]In time\n")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1Char('-')), qPrintable(text));
+}
+
+QTEST_APPLESS_MAIN(TestPageParser)
+#include "tst_page_parser.moc"
