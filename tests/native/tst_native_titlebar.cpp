@@ -341,6 +341,8 @@ void TestNativeTitlebar::ownCopyIsNotOffered()
     QVERIFY(!watch->isOwnCopy());
     h.bar->checkClipboard();
     QCOMPARE(dialogs.texts, QStringList{kSecond});
+}
+
 void TestNativeTitlebar::clipboardTextBound_data()
 {
     QTest::addColumn<int>("bytes");
