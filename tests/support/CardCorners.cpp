@@ -77,6 +77,20 @@ QStringList wedges(const QRect &card, int reach, const QColor &edge)
                     first = QStringLiteral("%1 is %2 beside the card's %3").arg(where(i, j), seen.name(), card.name());
             }
         }
+        // Beyond the round outline, the line just inside the edge is the
+        // card: a second line of the edge's grey along a side makes the
+        // edge two pixels thick there.
+        for (const bool alongTop : {true, false}) {
+            bool line = true;
+            const int end = qMin(2 * r + 1, (alongTop ? width : height) / 2);
+            for (int k = r + 1; k <= end && line; ++k)
+                line = !apart(alongTop ? at(k, 1) : at(1, k), edge);
+            if (line && wrong++ == 0)
+                first = QStringLiteral("%1 starts a second edge line along the %2")
+                            .arg(where(alongTop ? r + 1 : 1, alongTop ? 1 : r + 1),
+                                 QLatin1String(alongTop ? (corner.bottom ? "bottom" : "top")
+                                                        : (corner.right ? "right side" : "left side")));
+        }
         if (wrong > 0)
             found << QStringLiteral("%1 (%2 pixels)").arg(first).arg(wrong);
     }
