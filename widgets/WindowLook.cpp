@@ -113,15 +113,15 @@ protected:
     {
         // One pixel of the display thick on every side at any scale: the
         // outermost pixels of the shape the window system gives the window
-        // (its card's position and size each scaled and rounded). A line one
-        // unit of Qt's wide would cover one pixel on some sides and two on
-        // others at a scale like 1.25.
+        // (each side of its card scaled and rounded, as Qt hands a shape
+        // on). A line one unit of Qt's wide would cover one pixel on some
+        // sides and two on others at a scale like 1.25.
         const qreal scale = devicePixelRatioF();
         const QPoint at = pos();
         const int left = qRound(at.x() * scale);
         const int top = qRound(at.y() * scale);
-        const int right = left + qRound(width() * scale);
-        const int bottom = top + qRound(height() * scale);
+        const int right = qRound((at.x() + width()) * scale);
+        const int bottom = qRound((at.y() + height()) * scale);
         // From display pixels [x0, x1) x [y0, y1) of the window to this
         // widget's own units.
         const auto local = [&](int x0, int y0, int x1, int y1) {

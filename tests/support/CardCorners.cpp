@@ -24,9 +24,18 @@ bool apart(const QColor &a, const QColor &b)
 QStringList wedges(const QRect &card, int reach, const QColor &edge)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
-    const QImage picture = screen->grabWindow(0, card.x(), card.y(), card.width(), card.height()).toImage();
-    if (picture.isNull())
+    // The card's sides each scaled and rounded, as the window system gets
+    // the shape of a window; a grab of the card's rectangle would round its
+    // size instead and could leave out its last row.
+    const QRect around = card.adjusted(-1, -1, 1, 1);
+    const QImage wide = screen->grabWindow(0, around.x(), around.y(), around.width(), around.height()).toImage();
+    if (wide.isNull())
         return {QStringLiteral("no picture of the screen")};
+    const qreal scale = wide.devicePixelRatio();
+    const auto device = [scale](int v) { return qRound(v * scale); };
+    const QImage picture = wide.copy(device(card.x()) - device(around.x()), device(card.y()) - device(around.y()),
+                                     device(card.x() + card.width()) - device(card.x()),
+                                     device(card.y() + card.height()) - device(card.y()));
     const int width = picture.width();
     const int height = picture.height();
     // In the display's pixels: a scaled screen has more of them.
