@@ -39,6 +39,8 @@ public:
     bool isNewerThan(const QString &version) const;
 
     bool isForceUpdate() const { return m_bForceUpdate; }
+    // Whether a check asked to show its dialog (the user's own check).
+    bool isShowDialog() const { return m_bShowDialog; }
     QString version() const { return m_version; }
     QString remark() const { return m_remark; }
     QString date() const { return m_date; }

@@ -11,12 +11,53 @@
 #include "shell/UpgradeForms.h"
 #include "shell/UpgradeProgress10Dlg.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/OwnPrompt.h"
 
+#include <QApplication>
 #include <QDebug>
-#include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace UpgradeActions {
+
+namespace {
+
+// The user's own check runs in its dialog until the dialog's run ends,
+// which is after the found update is offered.
+bool userCheckRunning()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](const QWidget *window) { return qobject_cast<const UpgradeChecking *>(window); });
+}
+
+void showOffer()
+{
+    Upgrade *upgrade = Upgrade::instance();
+    if (upgrade->isOsVersionSupported() && upgrade->isForceUpdate()) {
+        UpgradeForce10Dlg dialog(nullptr);
+        dialog.setVersion(upgrade->version());
+        dialog.setRemark(upgrade->remark());
+        // Without a parent the window system would place it anywhere (on a
+        // scaled desktop, over the tray): it opens over the product window,
+        // or in the middle of the screen while that is in the tray.
+        const QWidget *product = g_mainWindow ? g_mainWindow->window() : nullptr;
+        if (product && product->isVisible() && !product->isMinimized())
+            UpgradeForms::placeOver(&dialog, product->frameGeometry());
+        else if (const QScreen *screen = QGuiApplication::primaryScreen())
+            UpgradeForms::placeOver(&dialog, screen->availableGeometry());
+        dialog.exec();
+        return;
+    }
+    Upgrade10Dlg dialog(g_mainWindow);
+    dialog.setVersion(upgrade->version());
+    dialog.setRemark(upgrade->remark());
+    dialog.exec();
+}
+
+} // namespace
 
 bool bringInstallerWindowForward()
 {
@@ -63,25 +104,23 @@ void runAutomaticCheck()
 void offerUpdate()
 {
     Upgrade *upgrade = Upgrade::instance();
-    if (upgrade->isOsVersionSupported() && upgrade->isForceUpdate()) {
-        UpgradeForce10Dlg dialog(nullptr);
-        dialog.setVersion(upgrade->version());
-        dialog.setRemark(upgrade->remark());
-        // Without a parent the window system would place it anywhere (on a
-        // scaled desktop, over the tray): it opens over the product window,
-        // or in the middle of the screen while that is in the tray.
-        const QWidget *product = g_mainWindow ? g_mainWindow->window() : nullptr;
-        if (product && product->isVisible() && !product->isMinimized())
-            UpgradeForms::placeOver(&dialog, product->frameGeometry());
-        else if (const QScreen *screen = QGuiApplication::primaryScreen())
-            UpgradeForms::placeOver(&dialog, screen->availableGeometry());
-        dialog.exec();
+    // The answer to the user's own check comes at once.
+    if (upgrade->isShowDialog() || userCheckRunning()) {
+        showOffer();
         return;
     }
-    Upgrade10Dlg dialog(g_mainWindow);
-    dialog.setVersion(upgrade->version());
-    dialog.setRemark(upgrade->remark());
-    dialog.exec();
+    // Found by the automatic check: not over, or under, a card, question or
+    // menu the user is answering; it opens once that is gone. A forced
+    // update waits the same way.
+    static QPointer<OwnPrompt> prompt;
+    if (!prompt)
+        prompt = new OwnPrompt(OwnPrompt::Need::NothingInTheWay, upgrade);
+    prompt->request(nullptr, [] {
+        // An installer or another update window opened meanwhile has taken
+        // the offer's place.
+        if (!isUpgradeWindowOpen())
+            showOffer();
+    });
 }
 
 void openDownloadPage()

@@ -10,6 +10,7 @@
 #include "web/FullFrameWebview.h"
 #include "web/PageType.h"
 #include "widgets/BaseDialog.h"
+#include "widgets/DeviceSizeFit.h"
 #include "widgets/StdMessageBox.h"
 
 #include <QAction>
@@ -40,6 +41,9 @@ WindowShell::WindowShell(QWidget *window)
     // Only the quit routine ends the program, not a hidden or closed window.
     QApplication::setQuitOnLastWindowClosed(false);
     m_window->installEventFilter(this);
+    // A window the window manager sizes: its last row and column drawn at
+    // every scale.
+    new DeviceSizeFit(m_window);
     registerLanguageNotify();
 }
 

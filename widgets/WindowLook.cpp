@@ -45,8 +45,9 @@ public:
         setFocusPolicy(Qt::NoFocus);
         // Painted rather than filled from the palette: a style sheet over
         // the window (a dark ground for every widget in it) would fill the
-        // ring with that ground instead.
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        // ring with that ground instead. No ground of its own: inside its
+        // line what lies below it shows.
+        setAttribute(Qt::WA_NoSystemBackground);
         fit();
         window->installEventFilter(this);
         show();
@@ -98,7 +99,9 @@ public:
         else if (card.isValid())
             area = card;
         setGeometry(area);
-        setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(1, 1, -1, -1))));
+        // Wide enough to hold the outermost pixel of the display at any
+        // scale, however the ring's sides round; paintEvent draws only that.
+        setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(kRing, kRing, -kRing, -kRing))));
         // Only the card is the window: round it the display shows what lies
         // below, as a blending desktop would show the clear margin.
         if (panel || card.isValid())
@@ -108,11 +111,31 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // One pixel of the display thick on every side at any scale: the
+        // outermost pixels of the shape the window system gives the window
+        // (each side of its card scaled and rounded, as Qt hands a shape
+        // on). A line one unit of Qt's wide would cover one pixel on some
+        // sides and two on others at a scale like 1.25.
+        const qreal scale = devicePixelRatioF();
+        const QPoint at = pos();
+        const int left = qRound(at.x() * scale);
+        const int top = qRound(at.y() * scale);
+        const int right = qRound((at.x() + width()) * scale);
+        const int bottom = qRound((at.y() + height()) * scale);
+        // From display pixels [x0, x1) x [y0, y1) of the window to this
+        // widget's own units.
+        const auto local = [&](int x0, int y0, int x1, int y1) {
+            return QRectF(x0 / scale - at.x(), y0 / scale - at.y(), (x1 - x0) / scale, (y1 - y0) / scale);
+        };
         QPainter painter(this);
-        painter.fillRect(rect(), kEdgeColour);
+        painter.fillRect(local(left, top, right, top + 1), kEdgeColour);
+        painter.fillRect(local(left, bottom - 1, right, bottom), kEdgeColour);
+        painter.fillRect(local(left, top, left + 1, bottom), kEdgeColour);
+        painter.fillRect(local(right - 1, top, right, bottom), kEdgeColour);
     }
 
 private:
+    static constexpr int kRing = 3;
     QPointer<QWidget> m_watched;
 };
 

@@ -13,6 +13,7 @@
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
 #include "shell/Upgrade.h"
+#include "shell/UpgradeActions.h"
 #include "shell/Upgrade10Dlg.h"
 #include "shell/UpgradeChecking.h"
 #include "shell/UpgradeFailed10Dlg.h"
@@ -21,6 +22,8 @@
 #include "shell/UpgradeProgress10Dlg.h"
 #include "store/Config.h"
 #include "widgets/StdLabel.h"
+#include "widgets/OwnPrompt.h"
+#include "widgets/StdMessageBox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +37,7 @@ class TestUpgradeDialogs : public QObject
 private slots:
     void initTestCase();
     void init();
+    void automaticOfferWaitsForQuestion();
     void checkEndsInResult_data();
     void checkEndsInResult();
     void failedDialogLinkOpensDownloadPage();
@@ -129,6 +133,44 @@ void TestUpgradeDialogs::checkEndsInResult()
         QVERIFY(flagWhileFailed);
     QVERIFY(!isUpgradeWindowOpen());
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kUpdatePath)), 1);
+}
+
+// The update the automatic check finds is offered neither over nor under
+// a question the user is answering: once it is closed, and once only.
+void TestUpgradeDialogs::automaticOfferWaitsForQuestion()
+{
+    m_standIn->setUpdateDescription(MakerStandIn::description(QStringLiteral("99.0.0")));
+    StdMessageBox question(nullptr);
+    question.setText(QStringLiteral("Delete the file?"));
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question));
+
+    int offers = 0;
+    bool questionUpAtOffer = false;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        if (!qobject_cast<Upgrade10Dlg *>(modal))
+            return;
+        ++offers;
+        questionUpAtOffer = question.isVisible();
+        modal->close();
+    });
+    // As both windows take it.
+    QObject offerer;
+    connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, &offerer, &UpgradeActions::offerUpdate);
+    QSignalSpy needed(Upgrade::instance(), &Upgrade::sNeedUpgrade);
+    UpgradeActions::runAutomaticCheck();
+    QTRY_COMPARE_WITH_TIMEOUT(needed.count(), 1, 10000);
+    // Several looks of the waiting offer go by.
+    QTest::qWait(3 * OwnPrompt::kRetryMs);
+    QCOMPARE(offers, 0);
+
+    question.close();
+    QTRY_COMPARE(offers, 1);
+    QVERIFY(!questionUpAtOffer);
+    QTest::qWait(3 * OwnPrompt::kRetryMs);
+    QCOMPARE(offers, 1);
+    QVERIFY(!isUpgradeWindowOpen());
 }
 
 void TestUpgradeDialogs::failedDialogLinkOpensDownloadPage()

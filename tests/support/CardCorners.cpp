@@ -24,9 +24,18 @@ bool apart(const QColor &a, const QColor &b)
 QStringList wedges(const QRect &card, int reach, const QColor &edge)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
-    const QImage picture = screen->grabWindow(0, card.x(), card.y(), card.width(), card.height()).toImage();
-    if (picture.isNull())
+    // The card's sides each scaled and rounded, as the window system gets
+    // the shape of a window; a grab of the card's rectangle would round its
+    // size instead and could leave out its last row.
+    const QRect around = card.adjusted(-1, -1, 1, 1);
+    const QImage wide = screen->grabWindow(0, around.x(), around.y(), around.width(), around.height()).toImage();
+    if (wide.isNull())
         return {QStringLiteral("no picture of the screen")};
+    const qreal scale = wide.devicePixelRatio();
+    const auto device = [scale](int v) { return qRound(v * scale); };
+    const QImage picture = wide.copy(device(card.x()) - device(around.x()), device(card.y()) - device(around.y()),
+                                     device(card.x() + card.width()) - device(card.x()),
+                                     device(card.y() + card.height()) - device(card.y()));
     const int width = picture.width();
     const int height = picture.height();
     // In the display's pixels: a scaled screen has more of them.
@@ -76,6 +85,20 @@ QStringList wedges(const QRect &card, int reach, const QColor &edge)
                 if (wrong++ == 0)
                     first = QStringLiteral("%1 is %2 beside the card's %3").arg(where(i, j), seen.name(), card.name());
             }
+        }
+        // Beyond the round outline, the line just inside the edge is the
+        // card: a second line of the edge's grey along a side makes the
+        // edge two pixels thick there.
+        for (const bool alongTop : {true, false}) {
+            bool line = true;
+            const int end = qMin(2 * r + 1, (alongTop ? width : height) / 2);
+            for (int k = r + 1; k <= end && line; ++k)
+                line = !apart(alongTop ? at(k, 1) : at(1, k), edge);
+            if (line && wrong++ == 0)
+                first = QStringLiteral("%1 starts a second edge line along the %2")
+                            .arg(where(alongTop ? r + 1 : 1, alongTop ? 1 : r + 1),
+                                 QLatin1String(alongTop ? (corner.bottom ? "bottom" : "top")
+                                                        : (corner.right ? "right side" : "left side")));
         }
         if (wrong > 0)
             found << QStringLiteral("%1 (%2 pixels)").arg(first).arg(wrong);

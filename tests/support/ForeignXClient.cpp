@@ -95,3 +95,13 @@ bool ForeignXClient::showFocusedWindow(const QRect &geometry)
     std::free(focus);
     return focused;
 }
+
+bool ForeignXClient::resizeWindow(unsigned long window, const QSize &size)
+{
+    if (!isOpen())
+        return false;
+    const uint32_t values[] = {static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height())};
+    xcb_configure_window(m_connection->c, static_cast<xcb_window_t>(window),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    return m_connection->sync();
+}

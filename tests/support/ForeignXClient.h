@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 #include <memory>
 
@@ -21,6 +22,9 @@ public:
     bool takeClipboard();
     // Maps a window over geometry and gives it the input focus.
     bool showFocusedWindow(const QRect &geometry);
+    // Gives another client's window a size in the display's pixels, as a
+    // window manager fitting it would.
+    bool resizeWindow(unsigned long window, const QSize &size);
 
 private:
     struct Connection;

@@ -1,4 +1,5 @@
 #include "tests/support/CardCorners.h"
+#include "tests/support/ForeignXClient.h"
 
 #include "app/AppConfig.h"
 #include "dialogs/DownloadCompleteTips.h"
@@ -203,6 +204,7 @@ private slots:
     void tipPointersShow();
     void cardCornersShowNoWedge_data();
     void cardCornersShowNoWedge();
+    void lastDevicePixelsDrawn();
 
 private:
     QWidget *host(const QColor &colour = QColor(0, 200, 0));
@@ -606,6 +608,53 @@ void TestWindowLook::cardCornersShowNoWedge()
         own->hide();
     else
         closeShown(shown);
+}
+
+// A window manager may give the product window a size in the display's
+// pixels that its size in Qt's units does not map to at the display's
+// scale: its last row and column still carry its edge, none of its bare
+// ground. The tests run this at scales of 1.04 (a display of about 100 dpi)
+// and 1.25 as well.
+void TestWindowLook::lastDevicePixelsDrawn()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the window manager's part is the X11 display's");
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    WindowLook::setEdge(&window);
+    new WindowShell(&window);
+    window.setGeometry(120, 120, 700, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The first size from the one Qt asked for that no size in Qt's units
+    // maps to (at the scale of 1 there is none: the next one).
+    const qreal scale = window.devicePixelRatioF();
+    const auto drawn = [scale](int device) { return qRound(qRound(device / scale) * scale); };
+    QSize device(qRound(700 * scale) + 1, qRound(500 * scale) + 1);
+    while (scale != 1 && drawn(device.width()) == device.width())
+        device.rwidth()++;
+    while (scale != 1 && drawn(device.height()) == device.height())
+        device.rheight()++;
+    ForeignXClient manager;
+    QVERIFY(manager.resizeWindow(window.winId(), device));
+
+    const auto lastPixels = [&window] {
+        const QImage picture = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+        const int w = picture.width();
+        const int h = picture.height();
+        QStringList wrong;
+        for (const QPoint &p : {QPoint(w / 2, h - 1), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(0, h / 2)})
+            if (picture.pixelColor(p) != CardCorners::kEdge)
+                wrong << QStringLiteral("%1,%2 of %3x%4 is %5").arg(p.x()).arg(p.y()).arg(w).arg(h).arg(picture.pixelColor(p).name());
+        for (const QPoint &p : {QPoint(w / 2, h - 2), QPoint(w - 2, h / 2)})
+            if (picture.pixelColor(p) != QColor(Qt::white))
+                wrong << QStringLiteral("%1,%2 inside is %3").arg(p.x()).arg(p.y()).arg(picture.pixelColor(p).name());
+        return wrong;
+    };
+    QStringList wrong;
+    QTRY_VERIFY2((wrong = lastPixels()).isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestWindowLook)
