@@ -727,6 +727,9 @@ void TestDownloadingControl::folderTipWaitsForAModalThatTookNoFocus()
     QVERIFY(runTimersDueWithin(600));
     QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char(' '))));
     card->close();
+    // Closed, the card gives the window back (other programs on the same
+    // display may have taken the focus meanwhile), and the tip opens.
+    QVERIFY(activateForTest(&m_mainWindow));
     QTRY_COMPARE(opened, QStringList{QStringLiteral("firstChangePathDlg")});
 }
 
