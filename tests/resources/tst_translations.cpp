@@ -289,6 +289,13 @@ void tst_Translations::visibleTextsGoThroughTranslation()
         {QStringLiteral("it is a link or no folder"), QStringLiteral("a technical detail")},
         {QStringLiteral("it belongs to another account"), QStringLiteral("a technical detail")},
         {QStringLiteral("other accounts may change it"), QStringLiteral("a technical detail")},
+        // The reasons a data folder is refused go to the log; the box
+        // says it in words of its own.
+        {QStringLiteral("every account may rename what it holds"), QStringLiteral("a technical detail")},
+        {QStringLiteral("its group may rename what it holds"), QStringLiteral("a technical detail")},
+        {QStringLiteral("the folder %1 above it: %2"), QStringLiteral("a technical detail")},
+        {QStringLiteral("it is a link"), QStringLiteral("a technical detail")},
+        {QStringLiteral("it is no folder"), QStringLiteral("a technical detail")},
         // Without the resource bundle there is no translation to show.
         {QStringLiteral("Something lost, please reinstall software."), QStringLiteral("the bundle is missing")},
     };
