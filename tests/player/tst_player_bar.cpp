@@ -59,6 +59,9 @@ private:
     // A track whose cover the test server sends: not in the cache yet.
     int addTrackWithRemoteCover(const QString &title, const TestServer::Route &route);
     QColor coverColour() const;
+    // The state a closed program left: its track, where it stood, the mode
+    // and the volume.
+    bool saveState(int fileId, int position, int length, int mode, int volume);
     void makeBar();
     // The queue moves to its next track: the user's Next, or the end of
     // the one playing.
@@ -147,6 +150,16 @@ QColor TestPlayerBar::coverColour() const
     return cover.toImage().pixelColor(cover.width() / 2, cover.height() / 2);
 }
 
+bool TestPlayerBar::saveState(int fileId, int position, int length, int mode, int volume)
+{
+    QFile file(StoragePath::currentMusicPath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out << qint32(fileId) << qint32(position) << qint32(length) << qint32(mode) << qint32(volume);
+    return out.status() == QDataStream::Ok;
+}
+
 void TestPlayerBar::makeBar()
 {
     m_player = new FakeMediaPlayer;
@@ -185,12 +198,7 @@ void TestPlayerBar::restoreThenPlayResumes()
 {
     addTrack(QStringLiteral("First"));
     const int second = addTrack(QStringLiteral("Second"));
-    {
-        QFile file(StoragePath::currentMusicPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QDataStream out(&file);
-        out << qint32(second) << qint32(61000) << qint32(200000) << qint32(3) << qint32(30);
-    }
+    QVERIFY(saveState(second, 61000, 200000, 3, 30));
     QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
     makeBar();
     QSignalSpy volume(m_bar.get(), &PlayerWidget::notifyHistoryVolume);
@@ -426,12 +434,8 @@ void TestPlayerBar::queuedTracksWithNoneCurrent()
     if (before == QLatin1String("unsaved") || before == QLatin1String("gone")) {
         addTrack(QStringLiteral("First"));
         addTrack(QStringLiteral("Second"));
-        if (before == QLatin1String("gone")) {
-            QFile file(StoragePath::currentMusicPath());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QDataStream out(&file);
-            out << qint32(99999) << qint32(61000) << qint32(200000) << qint32(1) << qint32(30);
-        }
+        if (before == QLatin1String("gone"))
+            QVERIFY(saveState(99999, 61000, 200000, 1, 30));
         makeBar();
     } else {
         int only = -1;
@@ -541,11 +545,7 @@ void TestPlayerBar::coverStaysWhileTracksAreAdded()
         QVERIFY(blue > 0);
         current = Qt::red;
         if (start == QLatin1String("saved")) {
-            QFile file(StoragePath::currentMusicPath());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QDataStream out(&file);
-            out << qint32(blue) << qint32(1000) << qint32(190000) << qint32(0) << qint32(40);
-            file.close();
+            QVERIFY(saveState(blue, 1000, 190000, 0, 40));
             current = Qt::blue;
         }
         makeBar();
