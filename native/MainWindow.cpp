@@ -367,8 +367,10 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::onShowPlayer(bool show)
 {
     m_bPlayerShown = show;
+    // The cover is the bar's own: it shows the current track's and goes
+    // when the queue empties. Showing the bar again for a track added
+    // behind the current one must not blank it.
     ui->mainPlayerWd->setVisible(show);
-    ui->playerwd->setThumbnail(QPixmap());
     placeLargeDownloadTip();
 }
 

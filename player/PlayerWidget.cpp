@@ -198,6 +198,16 @@ void PlayerWidget::emptyPlayer()
 {
     m_player->stop();
     m_player->setMedia(QMediaContent());
+    // No track, no cover: nor may an answer still on its way for the track
+    // that went bring one back.
+    forgetCover();
+}
+
+void PlayerWidget::forgetCover()
+{
+    m_imageRequestId = -1;
+    m_coverDecodeId = -1;
+    setThumbnail(QPixmap());
 }
 
 void PlayerWidget::onRemoveMusic(int fileId)
@@ -479,12 +489,10 @@ void PlayerWidget::loadThumbnail(int fileId)
 {
     // Whatever this track shows, an answer still on its way for an earlier
     // one is no longer wanted: it would put that track's picture, or the
-    // empty picture of a failed fetch, over this one's.
-    m_imageRequestId = -1;
-    m_coverDecodeId = -1;
-    // The earlier track's cover goes at once: a track without a cover, or
-    // whose cover is still being fetched, shows the empty place.
-    setThumbnail(QPixmap());
+    // empty picture of a failed fetch, over this one's. The earlier track's
+    // cover goes at once: a track without a cover, or whose cover is still
+    // being fetched, shows the empty place.
+    forgetCover();
     const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false);
     if (!item)
         return;

@@ -100,7 +100,10 @@ private:
     void loadThumbnail(int fileId);
     // Asks the search worker for the cover at url; the answer comes by id.
     int requestCover(const QString &url);
+    // Stops and unloads the player; the cover goes with the track.
     void emptyPlayer();
+    // Clears the cover and drops the answers still awaited for it.
+    void forgetCover();
     // Tracks queued while none is current (queued into an empty queue, or
     // a saved track that is queued no more): the first one becomes current,
     // loaded and stopped, so that the bar names it and Play starts it.

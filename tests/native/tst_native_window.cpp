@@ -215,8 +215,15 @@ void TestNativeWindow::formAndWiring()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.width() >= 1024 && window.height() >= 660);
         QVERIFY(!window.playerStrip()->isVisible());
+        // Showing the bar for a track queued behind the current one keeps
+        // the current track's cover.
+        QPixmap cover(64, 64);
+        cover.fill(Qt::red);
+        window.player()->setThumbnail(cover);
         window.onShowPlayer(true);
         QTRY_VERIFY(window.playerStrip()->isVisible());
+        const auto *coverPlace = window.player()->findChild<QLabel *>(QStringLiteral("thumbnailLab"));
+        QVERIFY(!coverPlace->pixmap(Qt::ReturnByValue).isNull());
         // The bar fits its strip whole, its margin below included.
         QCOMPARE(window.playerStrip()->height(), 76);
         QVERIFY(window.playerStrip()->rect().contains(window.player()->geometry()));

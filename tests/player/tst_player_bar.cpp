@@ -44,6 +44,8 @@ private slots:
     void longTitleIsElided();
     void coverFollowsEveryMove_data();
     void coverFollowsEveryMove();
+    void coverStaysWhileTracksAreAdded_data();
+    void coverStaysWhileTracksAreAdded();
     void lateCoverOfAnEarlierTrack_data();
     void lateCoverOfAnEarlierTrack();
     void bombCoverLeavesThePlaceEmpty();
@@ -51,12 +53,15 @@ private slots:
     void trackWithoutCoverShowsNoOtherCover();
 
 private:
-    int addTrack(const QString &title, const QString &ext = QStringLiteral("mp3"));
+    int addTrack(const QString &title, const QString &ext = QStringLiteral("mp3"), const QString &snapshot = {});
     // A track whose cover, of one colour, is in the picture cache already.
     int addTrackWithCover(const QString &title, const QColor &colour);
     // A track whose cover the test server sends: not in the cache yet.
     int addTrackWithRemoteCover(const QString &title, const TestServer::Route &route);
     QColor coverColour() const;
+    // The state a closed program left: its track, where it stood, the mode
+    // and the volume.
+    bool saveState(int fileId, int position, int length, int mode, int volume);
     void makeBar();
     // The queue moves to its next track: the user's Next, or the end of
     // the one playing.
@@ -104,13 +109,15 @@ void TestPlayerBar::cleanup()
     m_bar.reset();
 }
 
-int TestPlayerBar::addTrack(const QString &title, const QString &ext)
+int TestPlayerBar::addTrack(const QString &title, const QString &ext, const QString &snapshot)
 {
     const int insertTime = m_nextInsertTime++;
     const bool ok = m_db->exec(
         QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, duration, medialocation, "
-                       "state, locationId, relativepath, insert_time) VALUES(?, 10, '', '', ?, '03:10', 1, 3, ?, ?, ?)"),
-        {title, ext, m_location, title + QLatin1Char('.') + ext, insertTime});
+                       "state, locationId, relativepath, insert_time, snapshot) "
+                       "VALUES(?, 10, '', '', ?, '03:10', 1, 3, ?, ?, ?, ?)"),
+        {title, ext, m_location, title + QLatin1Char('.') + ext, insertTime,
+         snapshot.isNull() ? QStringLiteral("") : snapshot});
     if (!ok || !Playlist::instance()->addMusic(insertTime, 1))
         return -1;
     return insertTime;
@@ -118,25 +125,21 @@ int TestPlayerBar::addTrack(const QString &title, const QString &ext)
 
 int TestPlayerBar::addTrackWithCover(const QString &title, const QColor &colour)
 {
-    const int id = addTrack(title);
-    const QString address = QStringLiteral("http://127.0.0.1:9/covers/%1.png").arg(id);
+    // The cover is in place before the track is queued, as for a finished
+    // download: the bar may show it at once.
+    const QString address = QStringLiteral("http://127.0.0.1:9/covers/%1.png").arg(m_nextInsertTime);
     QImage picture(64, 64, QImage::Format_RGB32);
     picture.fill(colour);
-    if (id < 0 || !picture.save(StoragePath::snapshotPath(address), "PNG")
-        || !m_db->exec(QStringLiteral("UPDATE library SET snapshot = ? WHERE insert_time = ?"), {address, id}))
+    if (!picture.save(StoragePath::snapshotPath(address), "PNG"))
         return -1;
-    return id;
+    return addTrack(title, QStringLiteral("mp3"), address);
 }
 
 int TestPlayerBar::addTrackWithRemoteCover(const QString &title, const TestServer::Route &route)
 {
-    const int id = addTrack(title);
-    const QString path = QStringLiteral("/covers/%1.png").arg(id);
+    const QString path = QStringLiteral("/covers/%1.png").arg(m_nextInsertTime);
     m_server.setRoute(path, route);
-    if (id < 0
-        || !m_db->exec(QStringLiteral("UPDATE library SET snapshot = ? WHERE insert_time = ?"), {m_server.url(path), id}))
-        return -1;
-    return id;
+    return addTrack(title, QStringLiteral("mp3"), m_server.url(path));
 }
 
 QColor TestPlayerBar::coverColour() const
@@ -145,6 +148,16 @@ QColor TestPlayerBar::coverColour() const
     if (cover.isNull())
         return QColor();
     return cover.toImage().pixelColor(cover.width() / 2, cover.height() / 2);
+}
+
+bool TestPlayerBar::saveState(int fileId, int position, int length, int mode, int volume)
+{
+    QFile file(StoragePath::currentMusicPath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out << qint32(fileId) << qint32(position) << qint32(length) << qint32(mode) << qint32(volume);
+    return out.status() == QDataStream::Ok;
 }
 
 void TestPlayerBar::makeBar()
@@ -185,12 +198,7 @@ void TestPlayerBar::restoreThenPlayResumes()
 {
     addTrack(QStringLiteral("First"));
     const int second = addTrack(QStringLiteral("Second"));
-    {
-        QFile file(StoragePath::currentMusicPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QDataStream out(&file);
-        out << qint32(second) << qint32(61000) << qint32(200000) << qint32(3) << qint32(30);
-    }
+    QVERIFY(saveState(second, 61000, 200000, 3, 30));
     QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
     makeBar();
     QSignalSpy volume(m_bar.get(), &PlayerWidget::notifyHistoryVolume);
@@ -426,12 +434,8 @@ void TestPlayerBar::queuedTracksWithNoneCurrent()
     if (before == QLatin1String("unsaved") || before == QLatin1String("gone")) {
         addTrack(QStringLiteral("First"));
         addTrack(QStringLiteral("Second"));
-        if (before == QLatin1String("gone")) {
-            QFile file(StoragePath::currentMusicPath());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QDataStream out(&file);
-            out << qint32(99999) << qint32(61000) << qint32(200000) << qint32(1) << qint32(30);
-        }
+        if (before == QLatin1String("gone"))
+            QVERIFY(saveState(99999, 61000, 200000, 1, 30));
         makeBar();
     } else {
         int only = -1;
@@ -512,6 +516,64 @@ void TestPlayerBar::coverFollowsEveryMove()
     moveOn(byHand);
     QTRY_COMPARE(m_bar->playerList()->currentFileId(), second);
     QTRY_COMPARE(coverColour(), QColor(Qt::blue));
+}
+
+void TestPlayerBar::coverStaysWhileTracksAreAdded_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("clearAll");
+    QTest::newRow("empty queue, then cleared") << "empty" << true;
+    QTest::newRow("queue at start, nothing saved, last removed") << "unsaved" << false;
+    QTest::newRow("queue at start, saved track, then cleared") << "saved" << true;
+}
+
+// The current track's cover stays while more tracks are queued behind it,
+// whether it was cued into an empty queue or at start; once the queue is
+// empty the place is empty, until a track is queued again.
+void TestPlayerBar::coverStaysWhileTracksAreAdded()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, clearAll);
+    QColor current;
+    if (start == QLatin1String("empty")) {
+        makeBar();
+        QVERIFY(addTrackWithCover(QStringLiteral("Red"), Qt::red) > 0);
+        current = Qt::red;
+    } else {
+        QVERIFY(addTrackWithCover(QStringLiteral("Red"), Qt::red) > 0);
+        const int blue = addTrackWithCover(QStringLiteral("Blue"), Qt::blue);
+        QVERIFY(blue > 0);
+        current = Qt::red;
+        if (start == QLatin1String("saved")) {
+            QVERIFY(saveState(blue, 1000, 190000, 0, 40));
+            current = Qt::blue;
+        }
+        makeBar();
+    }
+    QTRY_COMPARE(coverColour(), current);
+    const int currentId = m_bar->playerList()->currentFileId();
+    for (const QString &title : {QStringLiteral("Green"), QStringLiteral("Yellow")}) {
+        QVERIFY(addTrackWithCover(title, QColor(title)) > 0);
+        QCOMPARE(m_bar->playerList()->currentFileId(), currentId);
+        QCOMPARE(coverColour(), current);
+    }
+
+    if (clearAll) {
+        Playlist::instance()->clearMusics(1);
+    } else {
+        // The others first: the last to go is the track whose cover shows.
+        const QVector<PlaylistRecordPtr> queued = Playlist::instance()->getMusics(1);
+        for (const PlaylistRecordPtr &music : queued) {
+            if (music->fileId != currentId)
+                Playlist::instance()->removeMusic(music->fileId);
+        }
+        QCOMPARE(coverColour(), current);
+        Playlist::instance()->removeMusic(currentId);
+    }
+    QCOMPARE(m_bar->playerList()->count(), 0);
+    QCOMPARE(coverColour(), QColor());
+    QVERIFY(addTrackWithCover(QStringLiteral("Cyan"), Qt::cyan) > 0);
+    QTRY_COMPARE(coverColour(), QColor(Qt::cyan));
 }
 
 void TestPlayerBar::lateCoverOfAnEarlierTrack_data()
