@@ -204,10 +204,16 @@ void TestEngineWrapper::staleSearchAnswerIsDropped()
     QCOMPARE(r.at(3).toInt(), 200);
     QVERIFY(r.at(4).toString().contains(QStringLiteral("new")));
 
-    // After the ids are cleared an answer finds no owner.
-    w()->search(m_server.url(QStringLiteral("/search-new")), 2, true);
+    // After the ids are cleared an answer finds no owner. The answer is
+    // held back so that it cannot arrive before the ids are cleared, and
+    // the search asked after it is answered later still.
+    TestServer::Route held = TestServer::Route::json(R"({"which":"cleared"})");
+    held.delayMs = 300;
+    m_server.setRoute(QStringLiteral("/search-cleared"), held);
+    w()->search(m_server.url(QStringLiteral("/search-cleared")), 2, true);
     w()->clearSearchIds();
-    QVERIFY(laterSearchAnswered(results, 0));
+    QVERIFY(laterSearchAnswered(results, 2 * held.delayMs));
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/search-cleared"), 1));
     QCOMPARE(results.size(), 1);
 }
 
