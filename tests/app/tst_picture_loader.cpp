@@ -692,6 +692,10 @@ void TestPictureLoader::exceptionIsARefusedPicture()
 {
     // Memory runs out for a picture's bytes on a pool thread: the picture
     // is refused, and the program goes on.
+    // (The sanitizer's allocator ends the program when its address space
+    // runs out instead of throwing, and needs that space for itself.)
+    if (qEnvironmentVariableIsSet("VELKORA_TEST_SANITIZED"))
+        QSKIP("The sanitizer's allocator does not throw when memory runs out.");
     QByteArray bytes = encoded(QSize(64, 64), "PNG");
     bytes.append(QByteArray(30 * 1024 * 1024 - bytes.size(), '\0'));
     const QString path = write(QStringLiteral("tight.png"), bytes);
