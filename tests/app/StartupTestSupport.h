@@ -9,9 +9,12 @@
 #include "platform/os/SingleInstance.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+
+#include <sys/stat.h>
 
 namespace StartupTestSupport {
 
@@ -50,6 +53,14 @@ inline bool waitForVisibleWindow(int timeoutMs = 60000)
 inline QString dataFolder()
 {
     return QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/velkora");
+}
+
+// A file's permission bits, without following a link; 07777 where there
+// is nothing.
+inline mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
 }
 
 inline QString lockFile()

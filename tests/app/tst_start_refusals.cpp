@@ -1,6 +1,7 @@
 // Starts the program refuses, as real processes: what the user is told,
 // in the system's language, what the user can do about it, and that a
 // refused start writes nothing.
+#include "tests/app/StartupTestSupport.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/StoreRows.h"
 #include "tests/support/TestEnv.h"
@@ -17,21 +18,11 @@
 
 namespace {
 
+using namespace StartupTestSupport;
+
 using Program = ProgramProcess;
 
-const char kAppName[] = "Velkora";
 const QString kStore = QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db");
-
-QString dataFolder()
-{
-    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/velkora");
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
-}
 
 // Everything below folder, with its mode, owner and size.
 QStringList contentsOf(const QString &folder)

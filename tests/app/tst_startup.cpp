@@ -26,12 +26,6 @@ bool saveLanguage(const QString &code)
     return QDir().mkpath(storage) && file.open(QIODevice::WriteOnly) && file.write(code.toUtf8()) == code.size();
 }
 
-mode_t modeOf(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
-}
-
 // Everything below folder that another account could enter or read: a
 // folder that is not 0700, a file with any right for group or others.
 QStringList openToOthers(const QString &folder, bool filesToo)
