@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QAtomicInt>
 #include <QObject>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -79,24 +81,37 @@ inline QByteArray pngOf(const QColor &colour, const QSize &size)
     return png;
 }
 
-// Runs act on the modal box that opens next; whatever is still open after
-// five seconds is closed, so a failing test never hangs.
+// Runs act on the modal box that opens next in the calling test (function
+// and data row). A box act leaves open is closed five seconds after act
+// returned, so a failing test never hangs; nothing else is ever closed, and
+// a request whose test has ended lapses, so no later test's window (a card
+// it keeps up on purpose, a question it is answering) is touched.
 inline void whenModalOpens(QObject *guard, std::function<void(QWidget *)> act)
 {
+    const QByteArray function(QTest::currentTestFunction());
+    const QByteArray row(QTest::currentDataTag());
+    const auto sameTest = [function, row] {
+        return function == QTest::currentTestFunction() && row == QTest::currentDataTag();
+    };
     auto *poll = new QTimer(guard);
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, guard, [poll, act] {
-        if (QWidget *box = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(box);
-        }
+    QObject::connect(poll, &QTimer::timeout, guard, [guard, poll, act, sameTest] {
+        QWidget *box = sameTest() ? QApplication::activeModalWidget() : nullptr;
+        if (sameTest() && !box)
+            return;
+        // act may turn an event loop that deletes the poll.
+        poll->stop();
+        poll->deleteLater();
+        if (!box)
+            return;
+        const QPointer<QWidget> handled(box);
+        act(box);
+        QTimer::singleShot(5000, guard, [handled, sameTest] {
+            if (handled && handled->isVisible() && sameTest())
+                handled->close();
+        });
     });
     poll->start();
-    QTimer::singleShot(5000, guard, [] {
-        while (QWidget *box = QApplication::activeModalWidget())
-            box->close();
-    });
 }
 
 // Counts the engine's progress reports of one task.
