@@ -246,13 +246,16 @@ bool Ad::parseAdData()
 
 bool Ad::parseAdData(const QJsonArray &list)
 {
-    m_parsedItems.clear();
+    // A broken list leaves the one in force, and what it still waits for,
+    // as it was.
+    std::map<QString, std::shared_ptr<AdItem>> parsed;
     for (const QJsonValue &value : list) {
         auto item = std::make_shared<AdItem>();
         if (!readElement(value, *item))
             return false;
-        m_parsedItems.emplace(item->bar, item); // the first element of a bar counts
+        parsed.emplace(item->bar, item); // the first element of a bar counts
     }
+    m_parsedItems = std::move(parsed);
     for (const auto &entry : m_parsedItems) {
         const std::shared_ptr<AdItem> &item = entry.second;
         if (item->bar == QLatin1String("Exit"))
@@ -274,8 +277,18 @@ std::shared_ptr<AdItem> Ad::getAdItem(const QString &key) const
     return it == m_items.end() ? std::shared_ptr<AdItem>() : it->second;
 }
 
+bool Ad::isCurrent(const std::shared_ptr<AdItem> &item) const
+{
+    const auto it = m_parsedItems.find(item->bar);
+    return it != m_parsedItems.end() && it->second == item;
+}
+
 void Ad::publish(const std::shared_ptr<AdItem> &item)
 {
+    // A picture judged or fetched for a list that a later one replaced (a
+    // new answer, a language change) no longer speaks for its place.
+    if (!isCurrent(item))
+        return;
     m_items[item->bar] = item;
     emit sAdInfoUpdate();
 }
@@ -368,7 +381,10 @@ void Ad::retryPicture(const std::shared_ptr<AdItem> &item)
         return;
     }
     ++item->pictureRetries;
-    QTimer::singleShot(m_pictureRetryDelayMs, this, [this, item] { downloadPicture(item); });
+    QTimer::singleShot(m_pictureRetryDelayMs, this, [this, item] {
+        if (isCurrent(item))
+            downloadPicture(item);
+    });
 }
 
 void Ad::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive)

@@ -77,6 +77,8 @@ private:
     void checkPicture(const std::shared_ptr<AdItem> &item, const QString &path,
                       const std::function<void(const std::shared_ptr<AdItem> &, bool)> &done);
     static QString picturePathOf(const AdItem &item);
+    // Whether item belongs to the list in force.
+    bool isCurrent(const std::shared_ptr<AdItem> &item) const;
     void publish(const std::shared_ptr<AdItem> &item);
     std::shared_ptr<AdItem> takePending(int callbackId);
     void pictureFailed(int callbackId);

@@ -94,6 +94,7 @@ private slots:
     void languageSent_data();
     void languageSent();
     void cachedPicturePublishedWithoutDownload();
+    void replacedListKeepsItsPlace();
     void pictureFetchedIntoCache();
     void missingPictureTriedThreeTimes();
     void pictureAnswersBounded_data();
@@ -329,6 +330,41 @@ void TestBroadcasts::cachedPicturePublishedWithoutDownload()
     QVERIFY(runTimersDueWithin(200));
     QVERIFY(laterDownloadDone(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/pic/cached.png")), 0);
+}
+
+// The list in force keeps its place: a broken list that came after it
+// leaves its picture to be published, and a list that replaced it is not
+// undone by the earlier list's picture, judged after the new list came.
+void TestBroadcasts::replacedListKeepsItsPlace()
+{
+    const QString picture = m_server.url(QStringLiteral("/pic/cached.png"));
+    QFile file(StoragePath::snapshotPath(picture));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(PictureAnswers::smallPng());
+    file.close();
+    PictureLoader *loader = PictureLoader::instance();
+    // Every verdict asked for so far has come back and been handled.
+    const auto judged = [loader] {
+        return QTest::qWaitFor([loader] { return loader->waiting() == 0 && loader->decodesRunning() == 0; })
+               && runTimersDueWithin(100);
+    };
+
+    Ad *ad = startAd();
+    QVERIFY(ad->parseAdData(QJsonArray{element("Video", picture, false)}));
+    QVERIFY(!ad->getAdItem("Video")); // its picture is being judged
+    QVERIFY(!ad->parseAdData(QJsonArray{element("Video", picture, false), QJsonValue(42)}));
+    QVERIFY(judged());
+    const std::shared_ptr<AdItem> first = ad->getAdItem("Video");
+    QVERIFY(first);
+    QCOMPARE(first->picturePath, StoragePath::snapshotPath(picture));
+
+    QVERIFY(ad->parseAdData(QJsonArray{element("Video", picture, false)}));
+    QVERIFY(ad->parseAdData(QJsonArray{element("Video", QStringLiteral("none"), true, QStringLiteral("later"))}));
+    const std::shared_ptr<AdItem> later = ad->getAdItem("Video");
+    QVERIFY(later != first);
+    QVERIFY(later->showBanner);
+    QVERIFY(judged());
+    QCOMPARE(ad->getAdItem("Video"), later);
 }
 
 void TestBroadcasts::pictureFetchedIntoCache()
