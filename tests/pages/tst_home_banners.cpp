@@ -112,6 +112,10 @@ void TestHomeBanners::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    // A picture of this test's broadcast list still being judged would be
+    // published (its list is still in force) onto the next test's page.
+    PictureLoader *loader = PictureLoader::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(loader->waiting() == 0 && loader->decodesRunning() == 0, 15000);
     QTest::qWait(50);
     m_server.clearLog();
 }
@@ -143,10 +147,12 @@ void TestHomeBanners::twoCachedPictures()
     auto *first = page->findChild<StdLabel *>("homeAdPic_2");
     auto *second = page->findChild<StdLabel *>("homeAdPic_3");
     auto *area = page->findChild<QWidget *>("homeAdWd");
+    // Both files are checked and decoded in the picture decoder, whose
+    // answers come when they come; the page is laid out on the last.
+    QTRY_VERIFY_WITH_TIMEOUT(!first->pixmap(Qt::ReturnByValue).isNull(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!second->pixmap(Qt::ReturnByValue).isNull(), 15000);
     QCOMPARE(first->geometry(), QRect(430, 10, 71, 21));
     QCOMPARE(second->geometry(), QRect(520, 12, 90, 30));
-    QVERIFY(!first->pixmap(Qt::ReturnByValue).isNull());
-    QVERIFY(!second->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(area->isVisible());
     QCOMPARE(area->minimumHeight(), 42);
     QCOMPARE(area->maximumHeight(), 42);
