@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -132,6 +134,7 @@ private slots:
     void videoAndAudioMerged();
     void pageFormats_data();
     void pageFormats();
+    void quitEndsAParseUnderWay();
     void remoteRequestAnswersDownloadRequest();
     void songRecordedAtTheRateAskedFor_data();
     void songRecordedAtTheRateAskedFor();
@@ -812,6 +815,31 @@ void TestEngineLibrary::pageFormats()
         QCOMPARE(subs.size(), 1);
         QCOMPARE(subs.first().toObject().value(QStringLiteral("abbr")).toString(), QStringLiteral("en"));
     }
+}
+
+// Quitting while a parse is under way (here its page never comes) ends it
+// at once: the quit does not wait for the page's own time-outs, which are
+// ten minutes here.
+void TestEngineLibrary::quitEndsAParseUnderWay()
+{
+    configureEngine(R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":600,"requestTimeoutMs":600000,
+                       "retries":0})");
+    const auto restore = qScopeGuard([this] { configureEngine(kEngineSettings); });
+    const QString path = QStringLiteral("/endless-page");
+    m_server.setRoute(path, TestServer::Route::stalled());
+    m_parse(m_server.url(path).toUtf8().constData(), "");
+    QVERIFY(m_server.waitForRequests(path, 1));
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    std::thread quit([terminate = m_terminate, ended] {
+        terminate();
+        *ended = true;
+    });
+    const bool prompt = QTest::qWaitFor([ended] { return ended->load(); }, 30000);
+    if (prompt)
+        quit.join();
+    else
+        quit.detach(); // still waiting on the page: the failure is the finding
+    QVERIFY2(prompt, "the quit waited for the parse");
 }
 
 void TestEngineLibrary::remoteRequestAnswersDownloadRequest()
