@@ -139,7 +139,9 @@ void TestUpgradeDialogs::checkEndsInResult()
 // a question the user is answering: once it is closed, and once only.
 void TestUpgradeDialogs::automaticOfferWaitsForQuestion()
 {
-    m_standIn->setUpdateDescription(MakerStandIn::description(QStringLiteral("99.0.0")));
+    // A description without "osVersion" keeps the minimum an earlier one
+    // named in this run (the system-too-old row's): this one names its own.
+    m_standIn->setUpdateDescription(MakerStandIn::description(QStringLiteral("99.0.0"), QStringLiteral("10")));
     StdMessageBox question(nullptr);
     question.setText(QStringLiteral("Delete the file?"));
     question.setWindowModality(Qt::ApplicationModal);
