@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -28,6 +29,30 @@ const int kDefaultFfmpegTimeoutMs = 300000;
 const int kThumbnailTimeoutMs = 10000;
 // The engine's operate code of a task that failed.
 const int kEngineTaskFailed = 64;
+
+// Raised by stopMediaTagging: a run that began before it ends.
+std::atomic<int> g_stopGeneration{0};
+// How often a run looks whether it is to stop.
+const int kStopPollMs = 100;
+
+// Ends loop once stopMediaTagging has been called since generation was
+// read, polling from a timer of the loop's own thread (the stop may come
+// from any thread).
+void quitOnStop(QEventLoop &loop, QObject &context, bool &stopped, int generation)
+{
+    if (g_stopGeneration.load() != generation) {
+        stopped = true;
+        return;
+    }
+    auto *poll = new QTimer(&context);
+    QObject::connect(poll, &QTimer::timeout, &loop, [&loop, &stopped, generation] {
+        if (g_stopGeneration.load() != generation) {
+            stopped = true;
+            loop.quit();
+        }
+    });
+    poll->start(kStopPollMs);
+}
 
 QMutex g_ffmpegMutex;
 QString g_ffmpegProgram;
@@ -85,7 +110,14 @@ void setEmbedMediaTagsTimeoutMs(int ms)
     g_ffmpegTimeoutMs = ms;
 }
 
-bool downloadThumbnail(const QString &url, QString &path)
+void stopMediaTagging()
+{
+    ++g_stopGeneration;
+}
+
+namespace {
+
+bool fetchThumbnail(const QString &url, QString &path, int generation)
 {
     // The address comes from a page or a reply: a file: or qrc: address
     // would copy a local file into the cache and on into a tagged file.
@@ -117,7 +149,10 @@ bool downloadThumbnail(const QString &url, QString &path)
     if (taskId < 0)
         return false;
     QTimer::singleShot(kThumbnailTimeoutMs, &receiver, [&loop] { loop.quit(); });
-    loop.exec();
+    bool stopped = false;
+    quitOnStop(loop, receiver, stopped, generation);
+    if (!stopped)
+        loop.exec();
     if (!done) {
         // Cancelling removes what the transfer wrote.
         engine->cancelDownoad(taskId);
@@ -132,9 +167,17 @@ bool downloadThumbnail(const QString &url, QString &path)
     return true;
 }
 
+} // namespace
+
+bool downloadThumbnail(const QString &url, QString &path)
+{
+    return fetchThumbnail(url, path, g_stopGeneration.load());
+}
+
 int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QString &title,
                    const QString &artist, const QString &album, const QString &track)
 {
+    const int generation = g_stopGeneration.load();
     const QFileInfo media(mediaPath);
     if (!media.exists()) {
         qDebug() << "Input file does not exist:" << mediaPath;
@@ -160,7 +203,7 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
     const QSize coverSize(300, 150);
     QImage image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio);
     if (!QFileInfo::exists(coverPath) || image.isNull()) {
-        downloadThumbnail(coverUrl, coverPath);
+        fetchThumbnail(coverUrl, coverPath, generation);
         image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio);
     }
     const bool coverUsable = QFileInfo::exists(coverPath) && !image.isNull();
@@ -217,9 +260,16 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
         timedOut = true;
         loop.quit();
     });
+    bool stopped = false;
+    QObject stopContext;
+    quitOnStop(loop, stopContext, stopped, generation);
+    if (stopped) {
+        qDebug() << "[embedMediaTags] stopped";
+        return -1;
+    }
     timer.start(embedMediaTagsTimeoutMs());
     process.start();
-    if (!ended && !failed)
+    if (!ended && !failed && !stopped)
         loop.exec();
     timer.stop();
     if (process.state() != QProcess::NotRunning) {
@@ -230,7 +280,9 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
     qDebug() << "ffmpeg error:" << process.readAllStandardError();
 
     int result = -1;
-    if (timedOut) {
+    if (stopped && !ended) {
+        qDebug() << "[embedMediaTags] stopped, ffmpeg killed";
+    } else if (timedOut) {
         qDebug() << "[embedMediaTags] ffmpeg did not finish in time, killed";
     } else if (failed) {
         qDebug() << "启动失败，错误原因：" << process.errorString();

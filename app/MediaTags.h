@@ -28,3 +28,6 @@ void setFfmpegProgram(const QString &path);
 // Bound of one ffmpeg run (300 s by default); the run is killed when it expires.
 int embedMediaTagsTimeoutMs();
 void setEmbedMediaTagsTimeoutMs(int ms);
+// Ends every tagging and cover fetch under way, on any thread, as a failure
+// (the program quits: nobody waits for them). Later calls work as before.
+void stopMediaTagging();

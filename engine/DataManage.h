@@ -236,7 +236,8 @@ private:
     static int locationIdFor(const QString &folder);
     // The rest of a filing once the file's length is known (seconds, or
     // -1 when unknown; DataManagePlacement.cpp).
-    void fileMeasured(int fileId, LibraryItemPtr item, int seconds);
+    // seconds and bytes as measured before the tags were written.
+    void fileMeasured(int fileId, LibraryItemPtr item, int seconds, qint64 bytes);
 
     QMutex m_itemMutex;
     QMap<int, LibraryItemPtr> m_taskMap;

@@ -61,19 +61,46 @@ QString destinationOf(const LibraryItemPtr &item, int kind)
     return folder + list + QLatin1Char('/') + title;
 }
 
-void writeTags(const LibraryItemPtr &item)
+// What tagging a finished file needs, copied on the GUI thread so the
+// pool thread that tags reads nothing the pages may change meanwhile.
+struct TagJob
 {
+    enum Kind { None, ByEngine, ByFfmpeg };
+    Kind kind = None;
+    QString path;
+    QString meta;
+    QString cover;
+};
+
+TagJob tagJobFor(const LibraryItemPtr &item)
+{
+    TagJob job;
     if (!(item->medialocation & MEDIA_AUDIO) || item->format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) != 0)
-        return;
-    if (AppInfo::instance()->appName() == QLatin1String("Nimbrel")) {
-        Zarovudoridera::instance()->setMediaMetadatas(item->path, item->meta);
+        return job;
+    if (AppInfo::instance()->appName() == QLatin1String("Nimbrel"))
+        job.kind = TagJob::ByEngine;
+    else if (!QSysInfo::prettyProductName().contains(QLatin1String("10.15")))
+        job.kind = TagJob::ByFfmpeg;
+    job.path = item->path;
+    job.meta = item->meta;
+    job.cover = item->snapshot;
+    return job;
+}
+
+// Runs on a pool thread, in the work folder, before the move: ffmpeg, the
+// cover's fetch and its decode take their time, and the GUI thread waits
+// on none of them.
+void writeTags(const TagJob &job)
+{
+    if (job.kind == TagJob::ByEngine) {
+        Zarovudoridera::instance()->setMediaMetadatas(job.path, job.meta);
         return;
     }
-    if (QSysInfo::prettyProductName().contains(QLatin1String("10.15")))
+    if (job.kind != TagJob::ByFfmpeg)
         return;
-    const QJsonObject meta = jsonObjectFromString(item->meta);
+    const QJsonObject meta = jsonObjectFromString(job.meta);
     // Without ffmpeg this does nothing; filing goes on either way.
-    embedMediaTags(item->path, item->snapshot, meta.value(QStringLiteral("title")).toString(),
+    embedMediaTags(job.path, job.cover, meta.value(QStringLiteral("title")).toString(),
                    meta.value(QStringLiteral("artist")).toString(), meta.value(QStringLiteral("album")).toString(),
                    meta.value(QStringLiteral("track")).toString());
 }
@@ -100,22 +127,30 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId, bool announce)
             return nothingToFile();
         m_filing.insert(fileId);
     }
-    // Measured in the work folder, before tags change the file, on a
-    // pool thread: ffprobe may take its time over a big or odd file, and
-    // the GUI thread waits neither on it nor in a nested event loop.
-    auto *watcher = new QFutureWatcher<int>(this);
-    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, fileId, item, announce] {
+    // Measured in the work folder, then tagged, before the move, on a pool
+    // thread: ffprobe and ffmpeg may take their time over a big or odd
+    // file, and the GUI thread waits neither on them nor in a nested event
+    // loop.
+    auto *watcher = new QFutureWatcher<QPair<int, qint64>>(this);
+    connect(watcher, &QFutureWatcher<QPair<int, qint64>>::finished, this, [this, watcher, fileId, item, announce] {
         watcher->deleteLater();
-        fileMeasured(fileId, item, watcher->result());
+        const QPair<int, qint64> measured = watcher->result();
+        fileMeasured(fileId, item, measured.first, measured.second);
         if (announce)
             emit sUpdateLibraryItem(item);
     });
     const QString path = item->path;
-    watcher->setFuture(QtConcurrent::run([path] { return Zarovudoridera::instance()->getMediaDuration(path); }));
+    const TagJob tags = tagJobFor(item);
+    watcher->setFuture(QtConcurrent::run([path, tags] {
+        const int seconds = Zarovudoridera::instance()->getMediaDuration(path);
+        const qint64 bytes = QFileInfo(path).size();
+        writeTags(tags);
+        return qMakePair(seconds, bytes);
+    }));
     return item;
 }
 
-void DataManage::fileMeasured(int fileId, LibraryItemPtr item, int seconds)
+void DataManage::fileMeasured(int fileId, LibraryItemPtr item, int seconds, qint64 bytes)
 {
     {
         QMutexLocker locker(&m_itemMutex);
@@ -136,9 +171,8 @@ void DataManage::fileMeasured(int fileId, LibraryItemPtr item, int seconds)
 
     if (seconds > 0)
         item->duration = formatDuration(seconds);
-    const qint64 size = QFileInfo(item->path).size();
-    if (size > 0)
-        item->filesize = size;
+    if (bytes > 0)
+        item->filesize = bytes;
     qDebug().noquote() << "[ArchiveLibrary] before arch,library: " + item->path;
 
     if (!moveDownloadedFile(item)) {
@@ -240,8 +274,6 @@ bool DataManage::moveDownloadedFile(LibraryItemPtr item)
         return false;
     }
     makePath(fileFolderPath(target));
-
-    writeTags(item);
 
     qDebug().noquote() << "QFile::rename:" + target;
     if (!QFile::rename(item->path, target)) {

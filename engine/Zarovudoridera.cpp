@@ -1,5 +1,7 @@
 #include "engine/Zarovudoridera.h"
 
+#include "app/MediaTags.h"
+
 #include "app/AppUrl.h"
 #include "app/PictureTransfers.h"
 #include "app/UrlHelpers.h"
@@ -377,6 +379,9 @@ void Zarovudoridera::setHightSpeedDownload(int id, bool on)
 
 void Zarovudoridera::terminationAll()
 {
+    // Tagging a finished file runs ffmpeg on a pool thread, which the quit
+    // would otherwise wait for.
+    stopMediaTagging();
     if (m_terminationAll)
         m_terminationAll();
 }

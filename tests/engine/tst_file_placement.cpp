@@ -1,3 +1,4 @@
+#include "app/MediaTags.h"
 #include "app/SaveFolder.h"
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
@@ -28,6 +29,7 @@ private slots:
     void unwritableFolderFailsAtStart();
     void unfiledTransferIsFiledOnRetry();
     void quitKillsTheProbe();
+    void taggingBesideTheGuiThread();
 
 private:
     // Files the item and lets its filing end, as the program's event loop
@@ -526,6 +528,47 @@ void TestFilePlacement::quitKillsTheProbe()
     QCOMPARE(filed.size(), 1);
     QCOMPARE(item->duration, QStringLiteral("01:02")); // unknown: the text stays
     QCOMPARE(item->path, m_location + QStringLiteral("video/Quit while measured.mp4"));
+}
+
+// A finished song is tagged beside the GUI thread: ffmpeg, the cover's
+// fetch and its decode take their time, and the thread that files turns
+// its own loop meanwhile, in no nested one. The engine's quit ends the
+// tagging; the song is filed as it came.
+void TestFilePlacement::taggingBesideTheGuiThread()
+{
+    QTemporaryDir tools;
+    QVERIFY(standInProbe(tools, "#!/bin/sh\necho 7.0\n"));
+    const QString started = tools.filePath(QStringLiteral("tagging"));
+    const QString ffmpeg = tools.filePath(QStringLiteral("ffmpeg"));
+    QVERIFY(writeFile(ffmpeg, "#!/bin/sh\ntouch '" + started.toLocal8Bit() + "'\nexec sleep 600\n"));
+    QVERIFY(QFile::setPermissions(ffmpeg, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    setFfmpegProgram(ffmpeg);
+    // A tagging held on this thread fails the test in 20 s, not 300.
+    const int bound = embedMediaTagsTimeoutMs();
+    setEmbedMediaTagsTimeoutMs(20000);
+    const auto restore = qScopeGuard([this, bound] {
+        setFfmpegProgram(QString());
+        setEmbedMediaTagsTimeoutMs(bound);
+        restorePath();
+    });
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Tagged"), QStringLiteral("mp3"), 0x11, QString(),
+                                             m_locationId);
+    QVERIFY(item);
+    QSignalSpy filed(dm(), &DataManage::sArchivesLibraryItem);
+    QCOMPARE(dm()->ArchiveLibrary(item->insert_time), item);
+    QTRY_VERIFY(QFileInfo::exists(started));
+    QCOMPARE(filed.size(), 0);
+
+    Zarovudoridera::instance()->terminationAll();
+    // Far below the tagging's own bound.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(filed.size(), 1);
+    QCOMPARE(item->path, m_location + QStringLiteral("music/Tagged.mp3"));
+    QFile song(item->path);
+    QVERIFY(song.open(QIODevice::ReadOnly));
+    QCOMPARE(song.readAll(), kContent);
 }
 
 QTEST_GUILESS_MAIN(TestFilePlacement)
