@@ -258,6 +258,10 @@ void Upgrade::parseUpgradeJson()
         if (isNewerThan(currentVersion())) {
             emit sCloseUpgradeCheck();
             emit sNeedUpgrade();
+            // The check the user asked for has had its answer (the offer
+            // opened at once): a later automatic check in this run is not
+            // one the user waits for.
+            m_bShowDialog = false;
             return;
         }
         emit sNotNeedUpgrade(false, QString());

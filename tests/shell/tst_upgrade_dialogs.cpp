@@ -37,6 +37,7 @@ class TestUpgradeDialogs : public QObject
 private slots:
     void initTestCase();
     void init();
+    void automaticOfferWaitsForQuestion_data();
     void automaticOfferWaitsForQuestion();
     void checkEndsInResult_data();
     void checkEndsInResult();
@@ -135,13 +136,38 @@ void TestUpgradeDialogs::checkEndsInResult()
     QCOMPARE(m_server.requestCount(QString::fromLatin1(MakerStandIn::kUpdatePath)), 1);
 }
 
+void TestUpgradeDialogs::automaticOfferWaitsForQuestion_data()
+{
+    QTest::addColumn<bool>("afterUserCheck");
+    QTest::newRow("first check of the run") << false;
+    // The user's check has had its answer: it does not make the later
+    // automatic one count as asked for.
+    QTest::newRow("after the user's check found one") << true;
+}
+
 // The update the automatic check finds is offered neither over nor under
 // a question the user is answering: once it is closed, and once only.
 void TestUpgradeDialogs::automaticOfferWaitsForQuestion()
 {
+    QFETCH(bool, afterUserCheck);
     // A description without "osVersion" keeps the minimum an earlier one
     // named in this run (the system-too-old row's): this one names its own.
     m_standIn->setUpdateDescription(MakerStandIn::description(QStringLiteral("99.0.0"), QStringLiteral("10")));
+    if (afterUserCheck) {
+        int offered = 0;
+        ModalAutoAnswer closeOffer([&offered](QWidget *modal) {
+            if (qobject_cast<Upgrade10Dlg *>(modal)) {
+                ++offered;
+                modal->close();
+            }
+        });
+        QObject offerer;
+        connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, &offerer, &UpgradeActions::offerUpdate);
+        // As the product window's "check for updates" asks.
+        Upgrade::instance()->checkUpdate(true);
+        QTRY_COMPARE(offered, 1);
+        QTRY_VERIFY(!isUpgradeWindowOpen());
+    }
     StdMessageBox question(nullptr);
     question.setText(QStringLiteral("Delete the file?"));
     question.setWindowModality(Qt::ApplicationModal);
