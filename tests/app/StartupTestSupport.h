@@ -36,8 +36,10 @@ inline QStringList productWindows(bool onlyVisible)
     return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// A start under the sanitizers takes several times as long.
-inline bool waitForVisibleWindow(int timeoutMs = 60000)
+// Whether program shows a product window within the time (several times as
+// long under the sanitizers). Its output is read all along, so the failure
+// message tells what it did, and the wait ends when it has ended.
+inline bool waitForVisibleWindow(Program &program, int timeoutMs = 60000)
 {
     timeoutMs *= TestEnv::timeScale();
     QElapsedTimer timer;
@@ -45,7 +47,13 @@ inline bool waitForVisibleWindow(int timeoutMs = 60000)
     while (timer.elapsed() < timeoutMs) {
         if (!productWindows(true).isEmpty())
             return true;
-        QThread::msleep(100);
+        QElapsedTimer turn;
+        turn.start();
+        while (turn.elapsed() < 100) {
+            if (program.process().state() == QProcess::NotRunning)
+                return false;
+            program.waitForActivity(int(100 - turn.elapsed()));
+        }
     }
     return false;
 }

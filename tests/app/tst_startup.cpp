@@ -195,7 +195,7 @@ void TestStartup::minimizedArgument()
         QVERIFY2(!program.output().contains(shown), qPrintable(program.output()));
         QVERIFY(productWindows(true).isEmpty());
     } else {
-        QVERIFY2(waitForVisibleWindow(), qPrintable(program.output()));
+        QVERIFY2(waitForVisibleWindow(program), qPrintable(program.output()));
     }
 
     // A termination request ends the program through its quit routine.

@@ -189,7 +189,7 @@ void TestStartupInstances::secondInstanceRaisesFirst()
     if (hidden)
         QVERIFY2(first.waitForOutput(QStringLiteral("[main] started hidden in the tray")), qPrintable(first.output()));
     else
-        QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
+        QVERIFY2(waitForVisibleWindow(first), qPrintable(first.output()));
     QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
 
     QElapsedTimer timer;
@@ -201,7 +201,7 @@ void TestStartupInstances::secondInstanceRaisesFirst()
     QVERIFY2(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000),
              qPrintable(first.output() + second.output()));
     // A window in the tray comes back.
-    QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
+    QVERIFY2(waitForVisibleWindow(first), qPrintable(first.output()));
     QCOMPARE(productWindows(true).size(), 1);
 
     // No System V key anywhere: no shared segment, no key file.
@@ -233,7 +233,7 @@ void TestStartupInstances::changedHostNameMeetsTheFirst()
     };
 
     Program first(underHostName(QStringLiteral("before-the-change")), unshare);
-    QVERIFY2(waitForVisibleWindow(), qPrintable(first.output()));
+    QVERIFY2(waitForVisibleWindow(first), qPrintable(first.output()));
     QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
 
     Program second(underHostName(QStringLiteral("after-the-change")), unshare);
@@ -255,7 +255,7 @@ void TestStartupInstances::anotherMachinesInstanceDoesNotBlock()
     QCOMPARE(elsewhere.claim(), SingleInstance::Claim::First);
 
     Program program;
-    QVERIFY2(waitForVisibleWindow(), qPrintable(program.output()));
+    QVERIFY2(waitForVisibleWindow(program), qPrintable(program.output()));
     QVERIFY(QFileInfo::exists(lockFile()));
     QVERIFY(QFileInfo::exists(elsewhere.serverName()));
     program.terminate();
@@ -286,7 +286,7 @@ void TestStartupInstances::startsBesideSemaphoreSquatter()
     }
 
     Program program;
-    QVERIFY2(waitForVisibleWindow(), qPrintable(program.output()));
+    QVERIFY2(waitForVisibleWindow(program), qPrintable(program.output()));
     QCOMPARE(keyedSegmentsCreatedBy(program.process().processId()), 0);
     program.terminate();
     QCOMPARE(program.finish(), 0);
@@ -296,7 +296,7 @@ void TestStartupInstances::crashedFirstInstanceDoesNotBlock()
 {
     {
         Program crashed;
-        QVERIFY(waitForVisibleWindow());
+        QVERIFY2(waitForVisibleWindow(crashed), qPrintable(crashed.output()));
         crashed.killHard();
         crashed.process().waitForFinished(5000);
     }
@@ -318,7 +318,7 @@ void TestStartupInstances::crashedFirstInstanceDoesNotBlock()
 
     // Lock file and socket of the dead instance are still there.
     Program next;
-    QVERIFY2(waitForVisibleWindow(), qPrintable(next.output()));
+    QVERIFY2(waitForVisibleWindow(next), qPrintable(next.output()));
     QVERIFY(!QFileInfo::exists(held));
     QVERIFY(QFileInfo::exists(users));
     QVERIFY(!QFileInfo::exists(dataFolder() + QStringLiteral("/photo-placeholders.json")));

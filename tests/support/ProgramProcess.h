@@ -28,9 +28,11 @@ public:
     int finish(int timeoutMs = 60000);
     void terminate();
     void killHard();
+    // Turns the test's event loop until the program writes or ends, or ms
+    // have passed; what it wrote is kept for output().
+    void waitForActivity(int ms);
 
 private:
-    void waitForActivity(int ms);
 
     QProcess m_process;
     QString m_output;
