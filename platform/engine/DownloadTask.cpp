@@ -1020,7 +1020,15 @@ int DownloadTask::runHls()
             }
         }
     }
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // As any transfer's file: never through a link or into a pipe. A
+    // resumed stream continues only in a plain file of the user's, else it
+    // starts over.
+    int fd = m_hlsBytes > 0 ? openTransferFile(path, false) : -1;
+    if (fd < 0) {
+        m_hlsBytes = 0;
+        m_hlsNextSequence = -1;
+        fd = openTransferFile(path, true);
+    }
     if (fd < 0)
         return kSaveFileError;
     // A resumed stream continues after the last whole segment.

@@ -129,6 +129,7 @@ private slots:
     void streamWithoutLengthIsLive();
     void droppedConnectionResumes();
     void hlsSegmentsJoinedAndDecrypted();
+    void hlsFileNeverFollowed();
     void liveHlsStopsWithDone();
     void speedUpAddsConnections();
     void videoAndAudioMerged();
@@ -670,6 +671,36 @@ void TestEngineLibrary::hlsSegmentsJoinedAndDecrypted()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll() == seg0 + seg1 + seg2);
     QCOMPARE(m_server.requestCount(QStringLiteral("/hls/low/index.m3u8")), 0);
+}
+
+// A stream's file is written as any transfer's: a link in its place is
+// replaced, never followed, and what it pointed at stays as it was.
+void TestEngineLibrary::hlsFileNeverFollowed()
+{
+    const QByteArray seg = TestServer::patternData(0, 4000);
+    m_server.setRoute(QStringLiteral("/hls/linked.m3u8"),
+                      TestServer::Route::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                                              "#EXTINF:2,\nlinked.ts\n#EXT-X-ENDLIST\n",
+                                              "application/vnd.apple.mpegurl"));
+    m_server.setRoute(QStringLiteral("/hls/linked.ts"), TestServer::Route::text(seg, "video/mp2t"));
+    const QByteArray own = "the user's own";
+    const QString victim = m_dir.filePath(QStringLiteral("stream-link.victim"));
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(own);
+    }
+    const QString path = m_dir.filePath(QStringLiteral("linked-stream.ts"));
+    QVERIFY(QFile::link(victim, path));
+    const int id = download(m_server.url(QStringLiteral("/hls/linked.m3u8")), path, 4 | 2, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 10000);
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), own);
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QFile got(path);
+    QVERIFY(got.open(QIODevice::ReadOnly));
+    QVERIFY(got.readAll() == seg);
 }
 
 void TestEngineLibrary::liveHlsStopsWithDone()
