@@ -115,6 +115,11 @@ void stopMediaTagging()
     ++g_stopGeneration;
 }
 
+int mediaTaggingGeneration()
+{
+    return g_stopGeneration.load();
+}
+
 namespace {
 
 bool fetchThumbnail(const QString &url, QString &path, int generation)
@@ -175,9 +180,9 @@ bool downloadThumbnail(const QString &url, QString &path)
 }
 
 int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QString &title,
-                   const QString &artist, const QString &album, const QString &track)
+                   const QString &artist, const QString &album, const QString &track, int stopGeneration)
 {
-    const int generation = g_stopGeneration.load();
+    const int generation = stopGeneration >= 0 ? stopGeneration : g_stopGeneration.load();
     const QFileInfo media(mediaPath);
     if (!media.exists()) {
         qDebug() << "Input file does not exist:" << mediaPath;

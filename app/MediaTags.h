@@ -7,8 +7,10 @@
 // Writes title, artist, album, track and, when the picture of coverUrl can
 // be had, a front cover into the media file through ffmpeg. 0 on success,
 // -1 on any failure; the media file is replaced only by a complete result.
+// stopGeneration: mediaTaggingGeneration() when the work was decided on, so
+// a stop that came in between ends it too; -1 for the moment of the call.
 int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QString &title,
-                   const QString &artist, const QString &album, const QString &track);
+                   const QString &artist, const QString &album, const QString &track, int stopGeneration = -1);
 
 // Fetches a picture into the thumbnail cache at StoragePath::snapshotPath of
 // its address (waiting at most 10 s); path is set to that file. Only http
@@ -31,3 +33,5 @@ void setEmbedMediaTagsTimeoutMs(int ms);
 // Ends every tagging and cover fetch under way, on any thread, as a failure
 // (the program quits: nobody waits for them). Later calls work as before.
 void stopMediaTagging();
+// Counts the stops so far.
+int mediaTaggingGeneration();

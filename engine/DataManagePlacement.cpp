@@ -70,6 +70,9 @@ struct TagJob
     QString path;
     QString meta;
     QString cover;
+    // A quit that comes while the file is still measured ends the tagging
+    // too.
+    int stopGeneration = 0;
 };
 
 TagJob tagJobFor(const LibraryItemPtr &item)
@@ -84,6 +87,7 @@ TagJob tagJobFor(const LibraryItemPtr &item)
     job.path = item->path;
     job.meta = item->meta;
     job.cover = item->snapshot;
+    job.stopGeneration = mediaTaggingGeneration();
     return job;
 }
 
@@ -102,7 +106,7 @@ void writeTags(const TagJob &job)
     // Without ffmpeg this does nothing; filing goes on either way.
     embedMediaTags(job.path, job.cover, meta.value(QStringLiteral("title")).toString(),
                    meta.value(QStringLiteral("artist")).toString(), meta.value(QStringLiteral("album")).toString(),
-                   meta.value(QStringLiteral("track")).toString());
+                   meta.value(QStringLiteral("track")).toString(), job.stopGeneration);
 }
 
 } // namespace

@@ -28,6 +28,7 @@ private slots:
     void finishedTransferIsFiled();
     void unwritableFolderFailsAtStart();
     void unfiledTransferIsFiledOnRetry();
+    void quitKillsTheProbe_data();
     void quitKillsTheProbe();
     void taggingBesideTheGuiThread();
 
@@ -507,13 +508,29 @@ void TestFilePlacement::unfiledTransferIsFiledOnRetry()
 // Quitting stops the engine: an ffprobe still measuring is killed, the
 // file is filed with its length unknown, and nothing waits for the probe
 // (the program's end waits for the pool that runs it).
+void TestFilePlacement::quitKillsTheProbe_data()
+{
+    QTest::addColumn<bool>("song");
+    QTest::newRow("video") << false;
+    // Its tagging, which would follow the measurement, is not begun.
+    QTest::newRow("song") << true;
+}
+
 void TestFilePlacement::quitKillsTheProbe()
 {
+    QFETCH(bool, song);
     QTemporaryDir tools;
     const QString started = tools.filePath(QStringLiteral("started"));
     QVERIFY(standInProbe(tools, "#!/bin/sh\ntouch '" + started.toLocal8Bit() + "'\nsleep 600\necho 7.0\n"));
-    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Quit while measured"), QStringLiteral("mp4"), 0x12,
-                                             QString(), m_locationId);
+    const QString tagging = tools.filePath(QStringLiteral("tagging"));
+    const QString ffmpeg = tools.filePath(QStringLiteral("ffmpeg"));
+    QVERIFY(writeFile(ffmpeg, "#!/bin/sh\ntouch '" + tagging.toLocal8Bit() + "'\n"));
+    QVERIFY(QFile::setPermissions(ffmpeg, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    setFfmpegProgram(ffmpeg);
+    const auto restore = qScopeGuard([] { setFfmpegProgram(QString()); });
+    const QString title = QStringLiteral("Quit while measured");
+    const LibraryItemPtr item = makeWorkItem(title, song ? QStringLiteral("mp3") : QStringLiteral("mp4"),
+                                             song ? 0x11 : 0x12, QString(), m_locationId);
     QVERIFY(item);
     QSignalSpy filed(dm(), &DataManage::sArchivesLibraryItem);
     QCOMPARE(dm()->ArchiveLibrary(item->insert_time), item);
@@ -527,7 +544,9 @@ void TestFilePlacement::quitKillsTheProbe()
     QCoreApplication::processEvents();
     QCOMPARE(filed.size(), 1);
     QCOMPARE(item->duration, QStringLiteral("01:02")); // unknown: the text stays
-    QCOMPARE(item->path, m_location + QStringLiteral("video/Quit while measured.mp4"));
+    QCOMPARE(item->path, m_location + (song ? QStringLiteral("music/") + title + QStringLiteral(".mp3")
+                                            : QStringLiteral("video/") + title + QStringLiteral(".mp4")));
+    QVERIFY(!QFileInfo::exists(tagging));
 }
 
 // A finished song is tagged beside the GUI thread: ffmpeg, the cover's
