@@ -205,8 +205,11 @@ public:
     explicit ResendWatch(const QString &path)
         : m_path(path)
     {
-        connect(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl, this, [this] {
-            if (count(true) > 0)
+        // Answers to other requests (the address check the form starts)
+        // may come while an answer of this path waits to be deleted: only
+        // this path's own answers count.
+        connect(Zarovudoridera::instance(), &Zarovudoridera::sPerformRemoteUrl, this, [this](int callbackId) {
+            if (answersThisPath(callbackId))
                 m_resentAtOnce << (count(false) > 0);
         });
     }
@@ -224,6 +227,16 @@ public:
     }
 
 private:
+    // The answer being reported is still a child of the engine's network
+    // access until it is deleted after the report.
+    bool answersThisPath(int callbackId) const
+    {
+        const auto replies = Zarovudoridera::instance()->findChildren<QNetworkReply *>();
+        return std::any_of(replies.cbegin(), replies.cend(), [this, callbackId](const QNetworkReply *reply) {
+            return reply->property("callbackId").toInt() == callbackId && reply->url().path() == m_path;
+        });
+    }
+
     int count(bool finished) const
     {
         const auto replies = Zarovudoridera::instance()->findChildren<QNetworkReply *>();
