@@ -103,6 +103,8 @@ private slots:
 
 private:
     Ad *startAd();
+    // Puts a small picture into the cache as an earlier run fetched it.
+    static bool cachePicture(const QString &address);
 
     TestServer m_server;
     QTemporaryDir m_dir;
@@ -144,6 +146,12 @@ Ad *TestBroadcasts::startAd()
     ad->setRetryDelay(50);
     ad->setPictureRetryDelay(100);
     return ad;
+}
+
+bool TestBroadcasts::cachePicture(const QString &address)
+{
+    QFile file(StoragePath::snapshotPath(address));
+    return file.open(QIODevice::WriteOnly) && file.write(PictureAnswers::smallPng()) == PictureAnswers::smallPng().size();
 }
 
 void TestBroadcasts::lists_data()
@@ -314,10 +322,7 @@ void TestBroadcasts::languageSent()
 void TestBroadcasts::cachedPicturePublishedWithoutDownload()
 {
     const QString picture = m_server.url(QStringLiteral("/pic/cached.png"));
-    QFile file(StoragePath::snapshotPath(picture));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(PictureAnswers::smallPng());
-    file.close();
+    QVERIFY(cachePicture(picture));
 
     Ad *ad = startAd();
     QSignalSpy updates(ad, &Ad::sAdInfoUpdate);
@@ -338,10 +343,7 @@ void TestBroadcasts::cachedPicturePublishedWithoutDownload()
 void TestBroadcasts::replacedListKeepsItsPlace()
 {
     const QString picture = m_server.url(QStringLiteral("/pic/cached.png"));
-    QFile file(StoragePath::snapshotPath(picture));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(PictureAnswers::smallPng());
-    file.close();
+    QVERIFY(cachePicture(picture));
     PictureLoader *loader = PictureLoader::instance();
     // Every verdict asked for so far has come back and been handled.
     const auto judged = [loader] {
