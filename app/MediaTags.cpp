@@ -274,7 +274,7 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
     }
     timer.start(embedMediaTagsTimeoutMs());
     process.start();
-    if (!ended && !failed && !stopped)
+    if (!ended && !failed)
         loop.exec();
     timer.stop();
     if (process.state() != QProcess::NotRunning) {

@@ -1,8 +1,7 @@
 #include "engine/Zarovudoridera.h"
 
-#include "app/MediaTags.h"
-
 #include "app/AppUrl.h"
+#include "app/MediaTags.h"
 #include "app/PictureTransfers.h"
 #include "app/UrlHelpers.h"
 #include "engine/HightSpeedManage.h"
