@@ -8,6 +8,7 @@
 #include "search/SearchListItemQualityWd.h"
 #include "engine/DataManage.h"
 #include "engine/Search.h"
+#include "engine/Zarovudoridera.h"
 #include "search/SearchRowHooks.h"
 #include "store/Config.h"
 #include "store/LibraryItem.h"
@@ -542,6 +543,9 @@ void TestSearchPhotoRow::placeholdersOfPhotosThatNeverArrive()
     filled.write("picture");
     filled.close();
     PhotoPlaceholders::add(filled.fileName());
+    // As the program quits: the engine stops first, so the slow photo's
+    // transfer, however late it began, writes nothing after the sweep.
+    Zarovudoridera::instance()->terminationAll();
     PhotoPlaceholders::removeLeftovers();
     QVERIFY(!QFileInfo::exists(held));
     QVERIFY(QFileInfo::exists(user.fileName()));
