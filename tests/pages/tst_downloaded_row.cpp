@@ -14,6 +14,7 @@
 #include "tests/support/EngineTurn.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/QueuedSpy.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/TimerTurns.h"
 #include "tests/support/fence/FreedMemoryFence.h"
@@ -607,8 +608,12 @@ void TestDownloadedRow::bombPictureLeavesThePlaceholders()
     QVERIFY(runTimersDueWithin(100));
     QVERIFY(bounds.held());
     // Refused from the cache and removed, fetched once more, refused again.
-    QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= 2, 20000);
-    QTRY_VERIFY(!QFile::exists(StoragePath::snapshotPath(thumb)) && !QFile::exists(StoragePath::snapshotPath(icon)));
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= 2, 20000 * TestEnv::timeScale());
+    // Each verdict comes from the decoder process, slower under the
+    // sanitizers.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !QFile::exists(StoragePath::snapshotPath(thumb)) && !QFile::exists(StoragePath::snapshotPath(icon)),
+        5000 * TestEnv::timeScale());
     // Past a turn of the row's show timer.
     QVERIFY(runTimersDueWithin(2100));
     QCOMPARE(snapshotOf(row), placeholder);

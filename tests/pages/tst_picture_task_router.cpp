@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QSemaphore>
+#include "tests/support/TestEnv.h"
+
 #include <QtTest>
 
 using DownloadingTestSupport::memoryItem;
@@ -179,9 +181,11 @@ void TestPictureTaskRouter::rowDoesNotWaitBehindAFullDecodeQueue()
     row->setThumbnail(url);
     QTRY_COMPARE_WITH_TIMEOUT(
         row->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35),
-        QColor(Qt::cyan), 60000);
+        QColor(Qt::cyan), 60000 * TestEnv::timeScale());
     QVERIFY2(answered < asked / 2, qPrintable(QStringLiteral("%1 of %2 answered first").arg(answered).arg(asked)));
-    QTRY_COMPARE_WITH_TIMEOUT(answered, asked, 60000);
+    // Every decode of the full queue in the decoder process: several times
+    // as long under the sanitizers.
+    QTRY_COMPARE_WITH_TIMEOUT(answered, asked, 60000 * TestEnv::timeScale());
     QCOMPARE(m_server.requestCount(QStringLiteral("/busy.png")), 0);
     QVERIFY(QFile::exists(StoragePath::snapshotPath(url)));
     QFile::remove(filler);
