@@ -19,6 +19,11 @@ export TMPDIR="$root/tmp"
 # root.
 export VELKORA_TEST_SYSTEM_ROOT="$root/system"
 export QTWEBENGINE_DISABLE_SANDBOX=1
+# No session bus: asked for one (a window's accessibility, the browser),
+# the bus library would launch a bus of its own through dbus-launch, which
+# now and then hangs the test on a busy machine and outlives it. An
+# address where nothing listens makes every ask fail at once.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$root/no-session-bus"
 # Read only by the sanitizer build (VELKORA_SANITIZE=1; a normal build
 # ignores them): the first report ends the test, and the suppression files
 # name what Qt's and the system's own libraries report.
