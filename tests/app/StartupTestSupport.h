@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -69,6 +70,29 @@ inline mode_t modeOf(const QString &path)
 {
     struct stat info;
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(07777);
+}
+
+// What every start-up test needs before it starts the program: a display,
+// the tests' build of the program, and the folder run_test.sh names, under
+// which the started programs look their lock up (the test then looks there
+// too). The folder, or why there is none.
+inline QString takeSystemRoot(QString *why)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        *why = QStringLiteral("run under xvfb-run");
+        return QString();
+    }
+    if (!QFileInfo::exists(TestEnv::programPath())) {
+        *why = QStringLiteral("no program at ") + TestEnv::programPath();
+        return QString();
+    }
+    const QString root = qEnvironmentVariable("VELKORA_TEST_SYSTEM_ROOT");
+    if (root.isEmpty()) {
+        *why = QStringLiteral("run through run_test.sh");
+        return QString();
+    }
+    SingleInstance::setSystemRootForTest(root);
+    return root;
 }
 
 inline QString lockFile()

@@ -100,11 +100,9 @@ private:
 
 void TestStartRefusals::initTestCase()
 {
-    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
-    QVERIFY(QFileInfo::exists(TestEnv::programPath()));
-    m_systemRoot = qEnvironmentVariable("VELKORA_TEST_SYSTEM_ROOT");
-    QVERIFY2(!m_systemRoot.isEmpty(), "run through run_test.sh");
-    SingleInstance::setSystemRootForTest(m_systemRoot);
+    QString why;
+    m_systemRoot = takeSystemRoot(&why);
+    QVERIFY2(!m_systemRoot.isEmpty(), qPrintable(why));
 }
 
 void TestStartRefusals::cleanup()

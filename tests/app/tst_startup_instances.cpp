@@ -123,13 +123,9 @@ private:
 
 void TestStartupInstances::initTestCase()
 {
-    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under xvfb-run");
-    QVERIFY(QFileInfo::exists(TestEnv::programPath()));
-    // The started programs look their lock up under this root; so does the
-    // test, to find it.
-    m_systemRoot = qEnvironmentVariable("VELKORA_TEST_SYSTEM_ROOT");
-    QVERIFY2(!m_systemRoot.isEmpty(), "run through run_test.sh");
-    SingleInstance::setSystemRootForTest(m_systemRoot);
+    QString why;
+    m_systemRoot = takeSystemRoot(&why);
+    QVERIFY2(!m_systemRoot.isEmpty(), qPrintable(why));
 }
 
 void TestStartupInstances::cleanup()
