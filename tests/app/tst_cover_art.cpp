@@ -2,6 +2,7 @@
 #include "app/MediaTags.h"
 #include "app/StoragePath.h"
 #include "platform/engine/MediaDemuxers.h"
+#include "tests/support/StandInTool.h"
 #include "tests/support/TestServer.h"
 
 #include <QtTest>
@@ -85,8 +86,7 @@ void TestCoverArt::initTestCase()
     m_server.setRoute(QStringLiteral("/missing.png"), TestServer::Route::text("", "image/png", 404));
     m_fake = m_dir.filePath(QStringLiteral("bin/ffmpeg"));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("bin"))));
-    QVERIFY(writeAll(m_fake, kFakeFfmpeg));
-    QVERIFY(QFile::setPermissions(m_fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeStandInTool(m_fake, kFakeFfmpeg));
     m_argsFile = m_dir.filePath(QStringLiteral("args.txt"));
     qputenv("FAKE_FFMPEG_ARGS", QFile::encodeName(m_argsFile));
 }

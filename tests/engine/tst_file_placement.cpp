@@ -4,6 +4,7 @@
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "store/Database.h"
+#include "tests/support/StandInTool.h"
 #include "tests/support/TestServer.h"
 
 #include <QtTest>
@@ -63,13 +64,6 @@ bool writeFile(const QString &path, const QByteArray &data)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
-
-// A shell script that stands in for a tool.
-bool writeScript(const QString &path, const QByteArray &script)
-{
-    return writeFile(path, script)
-        && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 } // namespace
 
 LibraryItemPtr TestFilePlacement::makeWorkItem(const QString &title, const QString &format, int medialocation,
@@ -112,7 +106,7 @@ void TestFilePlacement::waitForFilings()
 bool TestFilePlacement::standInProbe(QTemporaryDir &tools, const QByteArray &script)
 {
     const QString probe = tools.filePath(QStringLiteral("ffprobe"));
-    if (!tools.isValid() || !writeScript(probe, script))
+    if (!tools.isValid() || !writeStandInTool(probe, script))
         return false;
     m_path = qgetenv("PATH");
     qputenv("PATH", tools.path().toLocal8Bit() + ':' + m_path);
@@ -530,7 +524,7 @@ void TestFilePlacement::quitKillsTheProbe()
     QVERIFY(standInProbe(tools, "#!/bin/sh\ntouch '" + started.toLocal8Bit() + "'\nsleep 600\necho 7.0\n"));
     const QString tagging = tools.filePath(QStringLiteral("tagging"));
     const QString ffmpeg = tools.filePath(QStringLiteral("ffmpeg"));
-    QVERIFY(writeScript(ffmpeg, "#!/bin/sh\ntouch '" + tagging.toLocal8Bit() + "'\n"));
+    QVERIFY(writeStandInTool(ffmpeg, "#!/bin/sh\ntouch '" + tagging.toLocal8Bit() + "'\n"));
     setFfmpegProgram(ffmpeg);
     const auto restore = qScopeGuard([] { setFfmpegProgram(QString()); });
     const QString title = QStringLiteral("Quit while measured");
@@ -564,7 +558,7 @@ void TestFilePlacement::taggingBesideTheGuiThread()
     QVERIFY(standInProbe(tools, "#!/bin/sh\necho 7.0\n"));
     const QString started = tools.filePath(QStringLiteral("tagging"));
     const QString ffmpeg = tools.filePath(QStringLiteral("ffmpeg"));
-    QVERIFY(writeScript(ffmpeg, "#!/bin/sh\ntouch '" + started.toLocal8Bit() + "'\nexec sleep 600\n"));
+    QVERIFY(writeStandInTool(ffmpeg, "#!/bin/sh\ntouch '" + started.toLocal8Bit() + "'\nexec sleep 600\n"));
     setFfmpegProgram(ffmpeg);
     // A tagging held on this thread fails the test in 20 s, not 300.
     const int bound = embedMediaTagsTimeoutMs();

@@ -7,14 +7,13 @@
 #include "pages/downloading/DownloadingOperateWd.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QSemaphore>
-#include "tests/support/TestEnv.h"
-
 #include <QtTest>
 
 using DownloadingTestSupport::memoryItem;

@@ -1,5 +1,6 @@
 #include "platform/engine/MediaTools.h"
 #include "platform/engine/PageParser.h"
+#include "tests/support/StandInTool.h"
 
 #include <QtTest>
 
@@ -50,9 +51,7 @@ std::string pageWithDuration(const std::string &duration)
 // An executable named ffprobe in dir that runs script.
 bool writeProbe(const QString &dir, const QByteArray &script)
 {
-    QFile file(dir + QStringLiteral("/ffprobe"));
-    return file.open(QIODevice::WriteOnly) && file.write(script) == script.size()
-        && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return writeStandInTool(dir + QStringLiteral("/ffprobe"), script);
 }
 
 // Gone, or dead and waiting for its parent to collect it.
