@@ -1,13 +1,18 @@
 #include "app/PictureDecode.h"
 
+#include "app/PictureCleaning.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
 QImage PictureDecode::run(const QByteArray &bytes, const Ask &ask, PictureDecoderWire::Status *status)
 {
     *status = PictureDecoderWire::NotAPicture;
+    // What the reader needs not to show the picture is left out where it
+    // decodes: for a picture from outside, in the decoder process, under
+    // its bounds.
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(PictureCleaning::forDecoder(bytes, ask.format));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, ask.format);
     reader.setAutoDetectImageFormat(false);

@@ -25,9 +25,9 @@ public:
         qint64 maxPixels = 0;
     };
 
-    // The picture scaled to ask.shownAt, in one of the two formats the
-    // answer carries (see PictureDecoderWire::AnswerHead); null with
-    // *status saying why.
+    // The picture of bytes, cleaned (PictureCleaning), scaled to
+    // ask.shownAt, in one of the two formats the answer carries (see
+    // PictureDecoderWire::AnswerHead); null with *status saying why.
     static QImage run(const QByteArray &bytes, const Ask &ask, PictureDecoderWire::Status *status);
 
     // Scaled down (never up) so that it covers shownAt (fill) or fits

@@ -8,27 +8,50 @@
 // size is not enough: an icon's directory, a GIF's first frame or a WebP's
 // first chunk may name a size far below the one decoded. Only the formats
 // pictures from outside come in are known here (PNG, JPEG, GIF, WebP, BMP,
-// ICO and CUR); any other, SVG above all, has no format. What a decoder
-// reads but needs not to show the picture (text, metadata) is left out of
-// the bytes it gets.
+// ICO and CUR); any other, SVG above all, has no format.
+//
+// This runs in the program's own process on bytes from outside, so it only
+// reads them: in time linear in their size and in memory of a small part
+// of it, whatever they claim. Counts and sums are refused before anything
+// is looped over by them, and bytes several entries share are read once.
+// What the decoder is handed is cleaned where it decodes
+// (PictureCleaning). Each format is measured in a file of its own
+// (PictureFacts*.cpp).
 class PictureFacts
 {
 public:
+    // A GIF frame's coded data may take twice a byte per pixel and this
+    // many bytes more: an encoder that never compresses spends 12 bits a
+    // pixel at most. Its codes may make twice its pixels and this many
+    // more; an encoder makes exactly its pixels.
+    static constexpr qint64 kLzwSlackBytes = 1024;
+    static constexpr qint64 kLzwSlackPixels = 64 * 1024;
+    // The decoder gives each entropy group of a lossless WebP's five codes
+    // tables of their own, all built before it decodes a pixel: this many
+    // bytes of them in all, as much as the largest picture allowed takes,
+    // a real encoder's groups need a fraction of.
+    static constexpr qint64 kMaxEntropyTableBytes = 64LL * 1024 * 1024;
+    // What one group's tables take with a colour cache of cacheBits bits:
+    // entries of four bytes (the cache's symbols added) and a packed table.
+    static constexpr qint64 entropyGroupBytes(int cacheBits)
+    {
+        return 4 * (2954 + (cacheBits > 0 ? qint64(1) << cacheBits : 0)) + 512;
+    }
+    // Pixels of a lossless WebP's transform and entropy images read in one
+    // file: each is a sixteenth of its picture or less, so that no file
+    // within the pixel bounds comes near; past it, its pixels refuse it
+    // anyway.
+    static constexpr qint64 kMaxLosslessRead = 16LL * 1024 * 1024;
+
     static PictureFacts of(const QByteArray &bytes);
 
     // The reader's format name; empty when the bytes are none of the
     // formats above, too broken to tell any size, or made to cost a decoder
     // far more than the picture they show: a GIF frame's data expanding past
     // its pixels, a lossless WebP's entropy tables past any real picture's,
-    // an icon entry stating more bytes than the file holds, an arithmetic-
-    // coded JPEG.
+    // an icon of more entries than the loader takes or whose entries state
+    // more bytes than the file holds, an arithmetic-coded JPEG.
     QByteArray format() const { return m_format; }
-    // The bytes to hand to the decoder: the picture's own less what no
-    // decoder needs to show it (a PNG's text, private and oversized chunks,
-    // also in an icon's entries; a JPEG's comments and metadata but for its
-    // orientation, colour profile and colour transform). The given bytes,
-    // shared, where nothing is left out.
-    QByteArray decoderBytes() const { return m_decoderBytes; }
     // The size of the image a read of it gives (an icon's first entry, a
     // GIF's screen).
     QSize size() const { return m_size; }
@@ -47,6 +70,10 @@ private:
     // screen) without another image.
     void note(qint64 width, qint64 height);
     void fit(qint64 width, qint64 height);
+    static int clampedSide(qint64 side);
+    // A PNG's own size, from its header chunk at at; invalid when there is
+    // none.
+    static QSize pngSize(const QByteArray &bytes, qint64 at);
     void png(const QByteArray &bytes);
     void jpeg(const QByteArray &bytes);
     void gif(const QByteArray &bytes);
@@ -64,7 +91,6 @@ private:
     int m_images = 0;
     qint64 m_allPixels = 0;
     int m_scans = 0;
-    QByteArray m_decoderBytes;
     bool m_refused = false;
     // Pixels of a lossless WebP's entropy images and transforms read so far:
     // bounds the work of reading many frames.

@@ -107,14 +107,14 @@ QImage decode(const QByteArray &bytes, const QSize &shownAt, Qt::AspectRatioMode
     }
     if (ownResource) {
         PictureDecoderWire::Status status = PictureDecoderWire::NotAPicture;
-        const QImage image = PictureDecode::run(facts.decoderBytes(), ask, &status);
+        const QImage image = PictureDecode::run(bytes, ask, &status);
         tell(verdict, status == PictureDecoderWire::Decoded ? PictureLoader::Loaded
                       : status == PictureDecoderWire::TooLarge ? PictureLoader::TooLarge
                                                                 : PictureLoader::NotAPicture);
         return image;
     }
     PictureDecoder::Result result = PictureDecoder::NotAPicture;
-    const QImage image = PictureDecoder::decode(facts.decoderBytes(), ask, &result);
+    const QImage image = PictureDecoder::decode(bytes, ask, &result);
     switch (result) {
     case PictureDecoder::Decoded:
         tell(verdict, PictureLoader::Loaded);

@@ -1,11 +1,17 @@
+#include "app/PictureCleaning.h"
 #include "app/PictureFacts.h"
+#include "app/PictureLoader.h"
 #include "tests/support/PictureBomb.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <ctime>
+#include <functional>
 
 namespace {
 
@@ -87,6 +93,36 @@ QByteArray withSegments(const QByteArray &jpeg, const QList<QPair<int, QByteArra
     return out + jpeg.mid(2);
 }
 
+// What a piece of work cost this thread: processor time, and how far the
+// process's peak rose above what was resident when it began.
+struct Cost
+{
+    qint64 cpuMs = 0;
+    qint64 peakGrownKb = 0;
+};
+
+qint64 threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+Cost costOf(const std::function<void()> &work)
+{
+    Cost cost;
+    if (!ProcessMemory::resetPeak())
+        return {-1, -1};
+    const qint64 before = ProcessMemory::residentKb();
+    const qint64 cpu = threadCpuMs();
+    work();
+    cost.cpuMs = threadCpuMs() - cpu;
+    cost.peakGrownKb = PictureBomb::peakResidentKb() - before;
+    return cost;
+}
+
+using Ranges = QVector<QPair<quint32, quint32>>;
+
 } // namespace
 
 class TestPictureFacts : public QObject
@@ -98,6 +134,8 @@ private slots:
     void decoderGetsNoTextNorMetadata_data();
     void decoderGetsNoTextNorMetadata();
     void iconRebuiltAroundCleanedEntries();
+    void iconEntriesAreReadOnce_data();
+    void iconEntriesAreReadOnce();
     void realGifsDecodeAsCoded();
     void anyBytesAreRead_data();
     void anyBytesAreRead();
@@ -176,7 +214,7 @@ void TestPictureFacts::costlyPicturesHaveNoFormat()
     if (format.isEmpty())
         return;
     // Those inside the bounds are real pictures a decoder shows.
-    const QImage image = decoded(facts.decoderBytes(), format.constData());
+    const QImage image = decoded(PictureCleaning::forDecoder(bytes, format), format.constData());
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), facts.size());
 }
@@ -260,7 +298,7 @@ void TestPictureFacts::decoderGetsNoTextNorMetadata()
     QVERIFY(!bytes.isEmpty());
     const PictureFacts facts = PictureFacts::of(bytes);
     QCOMPARE(facts.format(), format);
-    const QByteArray handed = facts.decoderBytes();
+    const QByteArray handed = PictureCleaning::forDecoder(bytes, format);
     for (const QByteArray &text : gone) {
         QVERIFY2(bytes.contains(text), text.constData());
         QVERIFY2(!handed.contains(text), text.constData());
@@ -306,7 +344,7 @@ void TestPictureFacts::iconRebuiltAroundCleanedEntries()
     const PictureFacts facts = PictureFacts::of(ico);
     QCOMPARE(facts.format(), QByteArray("ico"));
     QCOMPARE(facts.images(), 3);
-    const QByteArray handed = facts.decoderBytes();
+    const QByteArray handed = PictureCleaning::forDecoder(ico, facts.format());
     QVERIFY(!handed.contains("zTXt"));
     // The entries naming the same bytes still share them.
     QCOMPARE(handed.count("\x89PNG"), 1);
@@ -323,6 +361,96 @@ void TestPictureFacts::iconRebuiltAroundCleanedEntries()
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
                  original.read().convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+void TestPictureFacts::iconEntriesAreReadOnce_data()
+{
+    // format and images: what the measure says; shown: the size the
+    // cleaned icon's first entry decodes to (none where it is refused).
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("images");
+    QTest::addColumn<QSize>("shown");
+    const QByteArray none;
+
+    // Many text chunks: a walk of them for each entry is millions of steps,
+    // and a cleaned copy for each, hundreds of megabytes.
+    const QByteArray chatty = PictureBomb::pngWithText(encoded(icon(48), "PNG"), "tEXt", 6000, 10);
+    const QByteArray small = PictureBomb::pngWithText(encoded(icon(16), "PNG"), "tEXt", 1, 40);
+    QTest::newRow("1,000 entries naming one png of many text chunks")
+        << PictureBomb::iconSharing(chatty, 1000) << QByteArray("ico") << 1000 << QSize(48, 48);
+    // Pixels and a little text: a cleaned copy for each entry, a hundred
+    // megabytes.
+    const QByteArray grainy = PictureBomb::pngWithText(encoded(photo(QSize(256, 256)), "PNG"), "tEXt", 1, 40);
+    QTest::newRow("1,000 entries naming one png with text")
+        << PictureBomb::iconSharing(grainy, 1000) << QByteArray("ico") << 1000 << QSize(256, 256);
+    QTest::newRow("as many entries as the bound") << PictureBomb::iconSharing(small, PictureLoader::kMaxImages)
+                                                  << QByteArray("ico") << PictureLoader::kMaxImages << QSize(16, 16);
+    QTest::newRow("an entry more than the bound")
+        << PictureBomb::iconSharing(small, PictureLoader::kMaxImages + 1) << none << 0 << QSize();
+    QTest::newRow("65,535 entries naming one png with text")
+        << PictureBomb::iconSharing(small, 65535) << none << 0 << QSize();
+
+    // Copies of a png one after another; entries naming windows of them
+    // that overlap, or that nest in one another from the first: their bytes
+    // add up to many times the file's.
+    const int copies = 300;
+    const QByteArray run = small.repeated(copies);
+    const quint32 one = quint32(small.size());
+    Ranges overlapping;
+    for (quint32 i = 0; i < 200; ++i)
+        overlapping.append({i * one, 100 * one});
+    QTest::newRow("overlapping entries") << PictureBomb::iconNaming(run, overlapping) << none << 0 << QSize();
+    Ranges nested;
+    for (quint32 i = 0; i < 200; ++i)
+        nested.append({0, (copies - i) * one});
+    QTest::newRow("nested entries") << PictureBomb::iconNaming(run, nested) << none << 0 << QSize();
+
+    // Two pngs, the second entry reaching back into the first by as many
+    // bytes as the directory takes: no more bytes named than the file
+    // holds. A byte further, more.
+    const QByteArray pair = small + chatty;
+    const quint32 directory = 6 + 2 * 16;
+    QTest::newRow("entries adding up to the file")
+        << PictureBomb::iconNaming(pair, {{0, one}, {one - directory, quint32(chatty.size()) + directory}})
+        << QByteArray("ico") << 2 << QSize();
+    QTest::newRow("entries adding up to a byte more")
+        << PictureBomb::iconNaming(pair, {{0, one}, {one - directory - 1, quint32(chatty.size()) + directory + 1}})
+        << none << 0 << QSize();
+}
+
+void TestPictureFacts::iconEntriesAreReadOnce()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, format);
+    QFETCH(int, images);
+    QFETCH(QSize, shown);
+    const qint64 fileKb = bytes.size() / 1024;
+
+    // Measured in the program's own process: the directory and each
+    // entry's header are read, not its data, and nothing is copied.
+    PictureFacts facts;
+    const Cost measured = costOf([&] { facts = PictureFacts::of(bytes); });
+    QVERIFY2(measured.cpuMs >= 0 && measured.cpuMs < 50, qPrintable(QString::number(measured.cpuMs)));
+    QVERIFY2(measured.peakGrownKb >= 0 && measured.peakGrownKb < fileKb + 1024,
+             qPrintable(QString::number(measured.peakGrownKb)));
+    QCOMPARE(facts.format(), format);
+    if (!format.isEmpty())
+        QCOMPARE(facts.images(), images);
+
+    // Cleaned where it decodes: bytes shared by entries once, no larger
+    // than the file; a refused icon is not cleaned.
+    QByteArray cleaned;
+    const Cost cleaning = costOf([&] { cleaned = PictureCleaning::forDecoder(bytes, "ico"); });
+    QVERIFY2(cleaning.cpuMs >= 0 && cleaning.cpuMs < 100, qPrintable(QString::number(cleaning.cpuMs)));
+    QVERIFY2(cleaning.peakGrownKb >= 0 && cleaning.peakGrownKb < 2 * fileKb + 1024,
+             qPrintable(QString::number(cleaning.peakGrownKb)));
+    QVERIFY(cleaned.size() <= bytes.size());
+    if (!shown.isValid())
+        return;
+    QVERIFY(!cleaned.contains("tEXt"));
+    QCOMPARE(cleaned.count("\x89PNG"), bytes.count("\x89PNG"));
+    QCOMPARE(QImage::fromData(cleaned, "ico").size(), shown);
 }
 
 void TestPictureFacts::realGifsDecodeAsCoded()
@@ -353,18 +481,25 @@ void TestPictureFacts::anyBytesAreRead_data()
 void TestPictureFacts::anyBytesAreRead()
 {
     // Cut short anywhere or with a byte changed, a picture is read to some
-    // verdict, and the decoder never gets more than was given.
+    // verdict, and the decoder never gets more than was given, whatever
+    // format it is told the bytes are in.
     QFETCH(QByteArray, bytes);
     QVERIFY(!bytes.isEmpty());
+    const auto cleanedNoLarger = [](const QByteArray &part) {
+        PictureFacts::of(part);
+        for (const char *format : {"png", "jpeg", "ico", "cur", "gif"}) {
+            if (PictureCleaning::forDecoder(part, format).size() > part.size())
+                return false;
+        }
+        return true;
+    };
     QRandomGenerator random(11);
-    for (int cut = 0; cut < bytes.size(); cut += 1 + cut / 16) {
-        const QByteArray part = bytes.left(cut);
-        QVERIFY(PictureFacts::of(part).decoderBytes().size() <= part.size());
-    }
+    for (int cut = 0; cut < bytes.size(); cut += 1 + cut / 16)
+        QVERIFY(cleanedNoLarger(bytes.left(cut)));
     for (int i = 0; i < 400; ++i) {
         QByteArray changed = bytes;
         changed[int(random.bounded(changed.size()))] = char(random.bounded(256));
-        QVERIFY(PictureFacts::of(changed).decoderBytes().size() <= changed.size());
+        QVERIFY(cleanedNoLarger(changed));
     }
 }
 

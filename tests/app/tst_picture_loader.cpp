@@ -196,6 +196,50 @@ void TestPictureLoader::hostilePictures_data()
     QTest::newRow("png: a few small text chunks")
         << PictureBomb::pngWithText(encoded(QSize(300, 300), "PNG"), "tEXt", 3, 40) << loaded << loaded << square;
 
+    // Entries naming one png, as icon makers share one between sizes, up
+    // to a thousand of them: read once, shown. Past the bound on entries,
+    // and entries overlapping or nesting so that their bytes add up to
+    // more than the file: refused before any entry is read.
+    const QByteArray chatty = PictureBomb::pngWithText(encoded(QSize(48, 48), "PNG"), "tEXt", 6000, 10);
+    const QByteArray small = PictureBomb::pngWithText(encoded(QSize(16, 16), "PNG"), "tEXt", 1, 40);
+    QTest::newRow("ico: 1,000 entries naming one png of many text chunks")
+        << PictureBomb::iconSharing(chatty, 1000) << loaded << loaded << QSize(48, 48);
+    QImage grain(256, 256, QImage::Format_Grayscale8);
+    for (int y = 0; y < grain.height(); ++y) {
+        for (int x = 0; x < grain.width(); ++x)
+            grain.scanLine(y)[x] = uchar((x * 7919 + y * 104729 + (x * y) % 251) % 253);
+    }
+    QByteArray grainy;
+    QBuffer grainyBuffer(&grainy);
+    QVERIFY(grainyBuffer.open(QIODevice::WriteOnly) && grain.save(&grainyBuffer, "PNG"));
+    QTest::newRow("ico: 1,000 entries naming one png with text")
+        << PictureBomb::iconSharing(PictureBomb::pngWithText(grainy, "tEXt", 1, 40), 1000) << loaded << loaded
+        << QSize(124, 124);
+    QTest::newRow("ico: as many entries as the bound")
+        << PictureBomb::iconSharing(small, PictureLoader::kMaxImages) << loaded << loaded << QSize(16, 16);
+    QTest::newRow("ico: an entry more than the bound")
+        << PictureBomb::iconSharing(small, PictureLoader::kMaxImages + 1) << none << none << nothing;
+    QTest::newRow("ico: 65,535 entries naming one png with text")
+        << PictureBomb::iconSharing(small, 65535) << none << none << nothing;
+    const quint32 one = quint32(small.size());
+    QVector<QPair<quint32, quint32>> overlapping;
+    QVector<QPair<quint32, quint32>> nested;
+    for (quint32 i = 0; i < 200; ++i) {
+        overlapping.append({i * one, 100 * one});
+        nested.append({0, (300 - i) * one});
+    }
+    QTest::newRow("ico: overlapping entries")
+        << PictureBomb::iconNaming(small.repeated(300), overlapping) << none << none << nothing;
+    QTest::newRow("ico: nested entries") << PictureBomb::iconNaming(small.repeated(300), nested) << none << none
+                                         << nothing;
+    // As real icons are made: three sizes, two of them one png.
+    const QByteArray large = PictureBomb::pngWithText(encoded(QSize(32, 32), "PNG"), "zTXt", 2, 500);
+    QTest::newRow("ico: entries sharing a png")
+        << PictureBomb::iconNaming(large + small, {{0, quint32(large.size())},
+                                                   {quint32(large.size()), one},
+                                                   {0, quint32(large.size())}})
+        << loaded << loaded << QSize(32, 32);
+
     QTest::newRow("ico: 20000 px png entry listed as 16x16")
         << PictureBomb::icon(m_bomb) << tooLarge << tooLarge << nothing;
     QTest::newRow("ico: 4096 px png entry listed as 16x16")
@@ -333,6 +377,13 @@ void TestPictureLoader::hostilePictures()
     QVERIFY2(cpuMs < 1000, qPrintable(QString::number(cpuMs)));
     const qint64 grownKb = PictureBomb::peakResidentKb() - before;
     QVERIFY2(grownKb < 64 * 1024, qPrintable(QString::number(grownKb)));
+    // Judging it, as check() does: the program holds the file's bytes and
+    // reads them, and builds nothing of them, whatever they claim.
+    QVERIFY(ProcessMemory::resetPeak());
+    const qint64 beforeJudging = ProcessMemory::residentKb();
+    QCOMPARE(int(PictureLoader::check(path)), judged);
+    const qint64 judgingKb = PictureBomb::peakResidentKb() - beforeJudging;
+    QVERIFY2(judgingKb < bytes.size() / 1024 + 1024, qPrintable(QString::number(judgingKb)));
 
     // On the pool, as the rows ask: a refused picture answers a null image,
     // and the row keeps its placeholder.

@@ -283,6 +283,31 @@ QByteArray iconStating(const QByteArray &png, quint32 stated)
     return ico;
 }
 
+QByteArray iconNaming(const QByteArray &data, const QVector<QPair<quint32, quint32>> &entries)
+{
+    QByteArray ico;
+    appendLe16(ico, 0);
+    appendLe16(ico, 1);
+    appendLe16(ico, entries.size());
+    const quint32 start = quint32(6 + 16 * entries.size());
+    for (const auto &entry : entries) {
+        ico.append(char(16));
+        ico.append(char(16));
+        ico.append(char(0));
+        ico.append(char(0));
+        appendLe16(ico, 1);
+        appendLe16(ico, 32);
+        appendLe32(ico, entry.second);
+        appendLe32(ico, start + entry.first);
+    }
+    return ico + data;
+}
+
+QByteArray iconSharing(const QByteArray &png, int count)
+{
+    return iconNaming(png, QVector<QPair<quint32, quint32>>(count, {0, quint32(png.size())}));
+}
+
 QByteArray lzwGif(const QSize &size, const QByteArray &pixels)
 {
     const int clear = 256;

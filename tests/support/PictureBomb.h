@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QPair>
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
@@ -38,6 +39,12 @@ QByteArray pngWithChunk(const QByteArray &png, const char *type, const QByteArra
 QList<QByteArray> pngChunkTypes(const QByteArray &png);
 // An icon whose only entry states stated bytes, whatever it holds.
 QByteArray iconStating(const QByteArray &png, quint32 stated);
+// An icon of data after its directory, whose entries (listed as 16x16)
+// each name a range of data: (where in data it begins, bytes).
+QByteArray iconNaming(const QByteArray &data, const QVector<QPair<quint32, quint32>> &entries);
+// An icon of count entries all naming png, as icon makers share a PNG
+// between sizes.
+QByteArray iconSharing(const QByteArray &png, int count);
 // A GIF of one frame of size, its pixels (indices into a palette of 256
 // greys, a row after another) coded by a real LZW encoder.
 QByteArray lzwGif(const QSize &size, const QByteArray &pixels);

@@ -1,0 +1,285 @@
+#include "app/PictureCleaning.h"
+
+#include "app/JpegSegments.h"
+#include "app/PictureBytes.h"
+
+#include <QHash>
+#include <QPair>
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+// The bytes of a picture at [from, end) but for ranges left out, which
+// come in order: each byte is copied once, and only once something is
+// left out.
+class Copy
+{
+public:
+    Copy(const PictureBytes &bytes, qint64 from, qint64 end)
+        : m_bytes(bytes)
+        , m_kept(from)
+        , m_end(end)
+    {
+    }
+    void leaveOut(qint64 from, qint64 to)
+    {
+        if (!m_any)
+            m_out.reserve(int(m_end - m_kept));
+        m_any = true;
+        keep(from);
+        m_kept = qMax(m_kept, to);
+    }
+    bool any() const { return m_any; }
+    QByteArray result()
+    {
+        keep(m_end);
+        return m_out;
+    }
+
+private:
+    void keep(qint64 to)
+    {
+        if (to > m_kept)
+            m_out.append(reinterpret_cast<const char *>(m_bytes.data()) + m_kept, int(to - m_kept));
+    }
+
+    const PictureBytes &m_bytes;
+    qint64 m_kept;
+    qint64 m_end;
+    bool m_any = false;
+    QByteArray m_out;
+};
+
+bool isChunkType(const uchar *type)
+{
+    for (int i = 0; i < 4; ++i) {
+        const uchar c = type[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+bool isChunk(const uchar *type, const char *name)
+{
+    return memcmp(type, name, 4) == 0;
+}
+
+// The ancillary chunks that change how the pixels look. Every other one
+// (text, compressed text above all, which the decoder inflates and keeps;
+// times, suggested palettes, animation, private chunks) only costs it.
+bool showsPixels(const uchar *type)
+{
+    for (const char *name : {"tRNS", "gAMA", "cHRM", "sRGB", "sBIT", "bKGD", "pHYs", "iCCP"}) {
+        if (isChunk(type, name))
+            return true;
+    }
+    return false;
+}
+
+// The PNG at [start, end) without the ancillary chunks no decoder needs to
+// show it, nor a colour profile past the bound or after the first; null
+// when nothing is left out. What stays goes on as it was, CRCs and all. A
+// chunk the decoder refuses (a bad type or length) goes on with whatever
+// follows it, so that the decoder refuses it as before; the decoder reads
+// nothing after the end chunk.
+QByteArray cleanedPng(const PictureBytes &b, qint64 start, qint64 end)
+{
+    if (end - start < 8)
+        return QByteArray();
+    Copy copy(b, start, end);
+    bool profile = false;
+    qint64 pos = start + 8;
+    while (pos < end) {
+        if (end - pos < 8)
+            break;
+        const qint64 length = b.be32(pos);
+        const uchar *type = b.data() + pos + 4;
+        if (length > 0x7FFFFFFF || !isChunkType(type))
+            break;
+        const qint64 next = qMin(end, pos + 12 + length);
+        bool kept = !(type[0] & 0x20) || showsPixels(type);
+        if (isChunk(type, "iCCP")) {
+            kept = !profile && length <= PictureCleaning::kMaxProfileBytes;
+            profile = true;
+        }
+        if (!kept)
+            copy.leaveOut(pos, next);
+        if (isChunk(type, "IEND"))
+            break;
+        pos = next;
+    }
+    return copy.any() ? copy.result() : QByteArray();
+}
+
+// What a JPEG's metadata segments are to its picture. The picture needs
+// none but its orientation (the first Exif segment), its colour profile
+// (ICC segments, within a bound) and what the first JFIF and Adobe
+// segments say of its colours.
+class JpegMetadata
+{
+public:
+    enum Kind { Needed, Profile, Unneeded };
+
+    Kind kind(const PictureBytes &b, const JpegSegments::Segment &segment)
+    {
+        const auto opens = [&b, &segment](const char *tag, qint64 count) {
+            return segment.next - (segment.at + 2) >= count && b.is(segment.at + 2, tag, count);
+        };
+        if (segment.length < 2)
+            return Unneeded;
+        bool *first = nullptr;
+        if (segment.marker == 0xE0 && opens("JFIF\0", 5))
+            first = &m_jfif;
+        else if (segment.marker == 0xE1 && opens("Exif\0\0", 6))
+            first = &m_exif;
+        else if (segment.marker == 0xEE && opens("Adobe", 5))
+            first = &m_adobe;
+        if (first && !*first) {
+            *first = true;
+            return Needed;
+        }
+        if (segment.marker == 0xE2 && opens("ICC_PROFILE\0", 12))
+            return Profile;
+        return Unneeded;
+    }
+
+private:
+    bool m_jfif = false;
+    bool m_exif = false;
+    bool m_adobe = false;
+};
+
+using Range = QPair<qint64, qint64>;
+
+} // namespace
+
+QByteArray PictureCleaning::forDecoder(const QByteArray &bytes, const QByteArray &format)
+{
+    QByteArray cleaned;
+    if (format == "png")
+        cleaned = png(bytes);
+    else if (format == "jpeg")
+        cleaned = jpeg(bytes);
+    else if (format == "ico" || format == "cur")
+        return icon(bytes);
+    return cleaned.isNull() ? bytes : cleaned;
+}
+
+QByteArray PictureCleaning::png(const QByteArray &bytes)
+{
+    const PictureBytes b(bytes);
+    return cleanedPng(b, 0, b.size());
+}
+
+QByteArray PictureCleaning::jpeg(const QByteArray &bytes)
+{
+    // The decoder keeps every comment, APP1 and APP2 segment in memory and
+    // reads them as text: megabytes of them cost seconds. Those the picture
+    // needs not, with the fill bytes before them, are left out, and so is
+    // what follows the end marker. Two passes: the first adds up the
+    // colour profile, which goes as a whole when past its bound.
+    const PictureBytes b(bytes);
+    if (b.byte(0) != 0xFF || b.byte(1) != 0xD8)
+        return QByteArray();
+    qint64 profileBytes = 0;
+    bool anyUnneeded = false;
+    qint64 end = b.size();
+    {
+        JpegSegments walk(bytes);
+        JpegMetadata metadata;
+        JpegSegments::Segment segment;
+        while (walk.next(&segment)) {
+            if (!segment.metadata)
+                continue;
+            const JpegMetadata::Kind kind = metadata.kind(b, segment);
+            if (kind == JpegMetadata::Profile)
+                profileBytes += segment.next - segment.fill;
+            anyUnneeded = anyUnneeded || kind == JpegMetadata::Unneeded;
+        }
+        end = walk.end();
+    }
+    const bool dropProfile = profileBytes > kMaxProfileBytes;
+    if (!anyUnneeded && !dropProfile)
+        return QByteArray();
+    JpegSegments walk(bytes);
+    JpegMetadata metadata;
+    JpegSegments::Segment segment;
+    Copy copy(b, 0, end);
+    while (walk.next(&segment)) {
+        if (!segment.metadata)
+            continue;
+        const JpegMetadata::Kind kind = metadata.kind(b, segment);
+        if (kind == JpegMetadata::Unneeded || (kind == JpegMetadata::Profile && dropProfile))
+            copy.leaveOut(segment.fill, segment.next);
+    }
+    return copy.result();
+}
+
+QByteArray PictureCleaning::icon(const QByteArray &bytes)
+{
+    // The icon again: its directory, then the bytes of each entry once in
+    // the order listed, a PNG entry's cleaned. Entries naming the same
+    // bytes (icon makers share a PNG between sizes) still share them, and
+    // are cleaned once; entries that overlap so as to name more bytes than
+    // the icon holds are no icon any maker writes, nor is one that would
+    // come out larger than it was.
+    const PictureBytes b(bytes);
+    const qint64 listed = b.le16(4);
+    qint64 count = 0;
+    while (count < listed && b.has(6 + 16 * count, 16))
+        ++count;
+    QVector<Range> ranges;
+    ranges.reserve(int(count));
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 entry = 6 + 16 * i;
+        const qint64 stated = b.le32(entry + 8);
+        const qint64 offset = b.le32(entry + 12);
+        if (!b.has(offset, stated))
+            return QByteArray("");
+        ranges.append({offset, stated});
+    }
+    QVector<Range> distinct = ranges;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    qint64 named = 0;
+    for (const Range &range : qAsConst(distinct))
+        named += range.second;
+    if (named > b.size())
+        return QByteArray("");
+
+    bool anyCleaned = false;
+    for (const Range &range : qAsConst(distinct)) {
+        if (b.isPng(range.first) && !cleanedPng(b, range.first, range.first + range.second).isNull()) {
+            anyCleaned = true;
+            break;
+        }
+    }
+    if (!anyCleaned)
+        return bytes;
+    QByteArray icon = bytes.left(int(6 + 16 * count));
+    icon.reserve(int(b.size()));
+    qToLittleEndian<quint16>(quint16(count), icon.data() + 4);
+    // Where in the new icon each entry's bytes went, and how many.
+    QHash<Range, Range> placed;
+    for (qint64 i = 0; i < count; ++i) {
+        const Range &stated = ranges.at(int(i));
+        auto at = placed.constFind(stated);
+        if (at == placed.constEnd()) {
+            QByteArray data;
+            if (b.isPng(stated.first))
+                data = cleanedPng(b, stated.first, stated.first + stated.second);
+            if (data.isNull())
+                data = QByteArray::fromRawData(bytes.constData() + stated.first, int(stated.second));
+            if (icon.size() + qint64(data.size()) > b.size())
+                return QByteArray("");
+            at = placed.insert(stated, {icon.size(), data.size()});
+            icon.append(data);
+        }
+        qToLittleEndian<quint32>(quint32(at->second), icon.data() + 6 + 16 * i + 8);
+        qToLittleEndian<quint32>(quint32(at->first), icon.data() + 6 + 16 * i + 12);
+    }
+    return icon;
+}

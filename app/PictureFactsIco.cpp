@@ -1,0 +1,81 @@
+#include "app/PictureFacts.h"
+
+#include "app/PictureBytes.h"
+#include "app/PictureLoader.h"
+
+#include <QPair>
+#include <QVector>
+
+#include <algorithm>
+
+void PictureFacts::ico(const QByteArray &bytes)
+{
+    // The directory's sizes are only a claim: an entry is a PNG of its own
+    // size, or a bitmap whose header the decoder also reads. Every entry
+    // counts, not only the one read first. Only the directory and each
+    // entry's header are read, never an entry's data.
+    const PictureBytes b(bytes);
+    const qint64 listed = b.le16(4);
+    // More entries than the loader takes: refused on the count alone.
+    if (listed > PictureLoader::kMaxImages) {
+        m_refused = true;
+        return;
+    }
+    qint64 count = 0;
+    while (count < listed && b.has(6 + 16 * count, 16))
+        ++count;
+    // The decoder takes an entry's stated bytes in one piece before it
+    // looks at them: they lie in the file. Entries naming the same bytes
+    // (icon makers share a PNG between sizes) name them once; apart from
+    // that, entries that overlap or nest so that their bytes add up to more
+    // than the file are no icon any maker writes, and would have the
+    // decoder's side clean the same bytes many times.
+    using Range = QPair<qint64, qint64>;
+    QVector<Range> named;
+    named.reserve(int(count));
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 entry = 6 + 16 * i;
+        const qint64 stated = b.le32(entry + 8);
+        const qint64 offset = b.le32(entry + 12);
+        if (!b.has(offset, stated)) {
+            m_refused = true;
+            return;
+        }
+        named.append({offset, stated});
+    }
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    qint64 namedBytes = 0;
+    for (const Range &range : qAsConst(named))
+        namedBytes += range.second;
+    if (namedBytes > b.size()) {
+        m_refused = true;
+        return;
+    }
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 entry = 6 + 16 * i;
+        const qint64 offset = b.le32(entry + 12);
+        qint64 width = -1;
+        qint64 height = -1;
+        if (b.isPng(offset)) {
+            const QSize size = pngSize(bytes, offset);
+            if (size.isValid()) {
+                width = size.width();
+                height = size.height();
+            }
+        } else if (b.has(offset, 12)) {
+            const qint64 listedWidth = b.byte(entry) == 0 ? 256 : b.byte(entry);
+            const qint64 listedHeight = b.byte(entry + 1) == 0 ? 256 : b.byte(entry + 1);
+            // A bitmap entry holds the picture and its mask: twice the height.
+            width = qMax(listedWidth, b.le32Magnitude(offset + 4));
+            height = qMax(listedHeight, b.le32Magnitude(offset + 8) / 2);
+        }
+        if (width < 0)
+            continue;
+        if (i == 0)
+            m_size = QSize(clampedSide(width), clampedSide(height));
+        note(width, height);
+    }
+    if (m_images > 0 && m_size.isValid())
+        m_format = b.le16(2) == 1 ? "ico" : "cur";
+}

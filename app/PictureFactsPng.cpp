@@ -1,0 +1,26 @@
+#include "app/PictureFacts.h"
+
+#include "app/PictureBytes.h"
+
+QSize PictureFacts::pngSize(const QByteArray &bytes, qint64 at)
+{
+    const PictureBytes b(bytes);
+    if (!b.isPng(at) || !b.is(at + 12, "IHDR", 4))
+        return QSize();
+    const qint64 width = b.be32(at + 16);
+    const qint64 height = b.be32(at + 20);
+    if (width < 0 || height < 0)
+        return QSize();
+    return QSize(clampedSide(width), clampedSide(height));
+}
+
+void PictureFacts::png(const QByteArray &bytes)
+{
+    // Its header says it all: one image, decoded once.
+    const QSize size = pngSize(bytes, 0);
+    if (!size.isValid())
+        return;
+    m_format = "png";
+    m_size = size;
+    note(size.width(), size.height());
+}
