@@ -173,6 +173,30 @@ void TestPictureFacts::costlyPicturesHaveNoFormat_data()
     QTest::newRow("gif: 600x400 flat") << PictureBomb::lzwGif(QSize(600, 400), QByteArray(600 * 400, '\x07'))
                                        << QByteArray("gif");
 
+    // The bounds themselves: a frame's coded bytes, and the pixels its
+    // codes make, at the bound and a byte or a pixel past it.
+    const qint64 tiny = 16 * 16;
+    QTest::newRow("gif: as many code bytes as the bound")
+        << PictureBomb::gifOfCodeBytes(QSize(16, 16), int(2 * tiny + PictureFacts::kLzwSlackBytes))
+        << QByteArray("gif");
+    QTest::newRow("gif: a code byte more than the bound")
+        << PictureBomb::gifOfCodeBytes(QSize(16, 16), int(2 * tiny + PictureFacts::kLzwSlackBytes + 1)) << none;
+    const qint64 frame = 256 * 256;
+    QTest::newRow("gif: codes making as many pixels as the bound")
+        << PictureBomb::gifMaking(QSize(256, 256), 2 * frame + PictureFacts::kLzwSlackPixels) << QByteArray("gif");
+    QTest::newRow("gif: codes making a pixel more than the bound")
+        << PictureBomb::gifMaking(QSize(256, 256), 2 * frame + PictureFacts::kLzwSlackPixels + 1) << none;
+
+    // Entropy tables of as many bytes as the bound, and a group's more.
+    const int groups = int(PictureFacts::kMaxEntropyTableBytes / PictureFacts::entropyGroupBytes(0));
+    QTest::newRow("webp: lossless, as many entropy groups as the bound")
+        << PictureBomb::groupedWebp(QSize(1024, 1024), groups) << QByteArray("webp");
+    QTest::newRow("webp: lossless, an entropy group more than the bound")
+        << PictureBomb::groupedWebp(QSize(1024, 1024), groups + 1) << none;
+    QTest::newRow("webp: alpha of as many entropy groups as the bound")
+        << PictureBomb::groupedAlphaWebp(QSize(1024, 1024), groups) << QByteArray("webp");
+    QTest::newRow("webp: alpha of an entropy group more than the bound")
+        << PictureBomb::groupedAlphaWebp(QSize(1024, 1024), groups + 1) << none;
     // 65,536 groups of tables of 12 KiB; 1024 of them take 12 MiB.
     QTest::newRow("webp: lossless, 65,536 entropy groups")
         << PictureBomb::groupedWebp(QSize(1024, 1024), 65536) << none;
@@ -250,8 +274,12 @@ void TestPictureFacts::decoderGetsNoTextNorMetadata_data()
         "iCCP", QByteArray("profile\0\0", 9) + noise(2000, 3));
     QTest::newRow("png: gamma and a small profile") << looks << QByteArray("png") << List({"zTXt"})
                                                     << List({"gAMA", "iCCP"});
-    QTest::newRow("png: a profile past the bound")
-        << PictureBomb::pngWithChunk(png, "iCCP", QByteArray("profile\0\0", 9) + noise(1100 * 1024, 4))
+    const int profileBytes = int(PictureCleaning::kMaxProfileBytes);
+    QTest::newRow("png: a profile as large as the bound")
+        << PictureBomb::pngWithChunk(png, "iCCP", QByteArray("profile\0\0", 9) + noise(profileBytes - 9, 4))
+        << QByteArray("png") << List() << List({"iCCP", "IDAT"});
+    QTest::newRow("png: a profile a byte past the bound")
+        << PictureBomb::pngWithChunk(png, "iCCP", QByteArray("profile\0\0", 9) + noise(profileBytes - 8, 4))
         << QByteArray("png") << List({"iCCP"}) << List({"IDAT"});
     // In an icon, around an entry of each kind.
     const QByteArray withText = PictureBomb::pngWithText(png, "zTXt", 3, 1000);
@@ -278,6 +306,16 @@ void TestPictureFacts::decoderGetsNoTextNorMetadata_data()
     QTest::newRow("jpeg: a small profile and a comment")
         << withSegments(jpeg, {{0xFE, "hi-there"}, {0xE2, profile}}) << QByteArray("jpeg") << List({"hi-there"})
         << List({profile});
+    // Sixteen segments of 64 KiB in all (marker, length and data) make a
+    // profile as large as the bound; a byte more in one, past it.
+    QList<QPair<int, QByteArray>> parts;
+    for (int i = 1; i <= 16; ++i)
+        parts.append({0xE2, QByteArray("ICC_PROFILE\0", 12) + char(i) + char(16) + noise(65532 - 14, 7)});
+    QTest::newRow("jpeg: a profile as large as the bound")
+        << withSegments(jpeg, parts) << QByteArray("jpeg") << List() << List({parts.last().second});
+    parts.last().second.append('\0');
+    QTest::newRow("jpeg: a profile a byte past the bound")
+        << withSegments(jpeg, parts) << QByteArray("jpeg") << List({"ICC_PROFILE"}) << List({"JFIF"});
     const QByteArray part = QByteArray("ICC_PROFILE\0\x01\x12", 14) + noise(60000, 6);
     QTest::newRow("jpeg: a profile past the bound")
         << PictureBomb::jpegWithSegment(QSize(320, 200), 0xE2, part, 18) << QByteArray("jpeg")

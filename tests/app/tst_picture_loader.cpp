@@ -1,3 +1,4 @@
+#include "app/PictureFacts.h"
 #include "app/PictureLoader.h"
 #include "app/PictureTransfers.h"
 #include "tests/support/PictureBomb.h"
@@ -288,6 +289,12 @@ void TestPictureLoader::hostilePictures_data()
     // 12 MiB. The pictures are transparent.
     QTest::newRow("webp: lossless, 65,536 entropy groups")
         << PictureBomb::groupedWebp(QSize(1024, 1024), 65536) << none << none << nothing;
+    // Tables of as many bytes as the bound, and a group's more.
+    const int groups = int(PictureFacts::kMaxEntropyTableBytes / PictureFacts::entropyGroupBytes(0));
+    QTest::newRow("webp: lossless, as many entropy groups as the bound")
+        << PictureBomb::groupedWebp(QSize(1024, 1024), groups) << loaded << loaded << square;
+    QTest::newRow("webp: lossless, an entropy group more than the bound")
+        << PictureBomb::groupedWebp(QSize(1024, 1024), groups + 1) << none << none << nothing;
     QTest::newRow("webp: lossless, 1024 entropy groups")
         << PictureBomb::groupedWebp(QSize(1024, 1024), 1024) << loaded << loaded << square;
     QTest::newRow("webp: alpha of 65,536 entropy groups")
@@ -299,10 +306,11 @@ void TestPictureLoader::hostilePictures_data()
 
     QTest::newRow("jpeg: progressive, many scans")
         << PictureBomb::progressiveJpeg(QSize(2048, 512), 2000) << tooLarge << tooLarge << nothing;
-    QTest::newRow("jpeg: progressive, 33 scans")
-        << PictureBomb::progressiveJpeg(QSize(2048, 512), 33) << tooLarge << tooLarge << nothing;
-    QTest::newRow("jpeg: progressive, 32 scans")
-        << PictureBomb::progressiveJpeg(QSize(2048, 512), 32) << loaded << loaded << wide;
+    QTest::newRow("jpeg: progressive, a scan more than the bound")
+        << PictureBomb::progressiveJpeg(QSize(2048, 512), PictureLoader::kMaxScans + 1) << tooLarge << tooLarge
+        << nothing;
+    QTest::newRow("jpeg: progressive, as many scans as the bound")
+        << PictureBomb::progressiveJpeg(QSize(2048, 512), PictureLoader::kMaxScans) << loaded << loaded << wide;
     // Decoded slowly, and sent by no site.
     QTest::newRow("jpeg: arithmetic, progressive")
         << PictureBomb::jpegFramed(PictureBomb::progressiveJpeg(QSize(2048, 512), 12), 0xCA) << none << none
@@ -319,8 +327,15 @@ void TestPictureLoader::hostilePictures_data()
 
     // Within 8192 a side, but four times the pixels of the largest square
     // allowed.
+    const int longest = PictureLoader::kMaxSide;
+    const int rows = int(PictureLoader::kMaxPixels / longest);
     QTest::newRow("png: 8192x4000") << PictureBomb::png(QSize(8192, 4000)) << tooLarge << tooLarge << nothing;
-    QTest::newRow("png: 8192x2048") << PictureBomb::png(QSize(8192, 2048)) << loaded << loaded << wide;
+    QTest::newRow("png: a row more than the pixel bound")
+        << PictureBomb::png(QSize(longest, rows + 1)) << tooLarge << tooLarge << nothing;
+    QTest::newRow("png: as many pixels as the bound, the longest side allowed")
+        << PictureBomb::png(QSize(longest, rows)) << loaded << loaded << wide;
+    QTest::newRow("png: a side a pixel longer than the bound")
+        << PictureBomb::png(QSize(longest + 1, 4)) << tooLarge << tooLarge << nothing;
 
     QByteArray bmp = encoded(QSize(2, 2), "BMP");
     QTest::newRow("bmp") << bmp << loaded << loaded << QSize(2, 2);

@@ -360,6 +360,31 @@ QByteArray expandingGif(const QSize &size, int codes)
     return codedGif(size, 2, list);
 }
 
+QByteArray gifMaking(const QSize &size, qint64 pixels)
+{
+    // Colour 0 (a pixel), then codes of strings of 2, 3, 4... pixels while
+    // they fit, then single pixels for what is left.
+    const int clear = 256;
+    QVector<int> codes{clear, 0};
+    qint64 made = 1;
+    int next = clear + 2;
+    while (next < 4095 && made + (next - clear) <= pixels) {
+        made += next - clear;
+        codes.append(next++);
+    }
+    for (; made < pixels; ++made)
+        codes.append(0);
+    codes.append(clear + 1);
+    return codedGif(size, 8, codes);
+}
+
+QByteArray gifOfCodeBytes(const QSize &size, int bytes)
+{
+    QByteArray data = packedCodes({256, 0, 257}, 8);
+    data.append(QByteArray(bytes - data.size(), '\0'));
+    return gifFrame(size, 8, data);
+}
+
 QByteArray groupedWebp(const QSize &size, int groups)
 {
     BitWriter header;

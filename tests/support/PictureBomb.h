@@ -54,6 +54,12 @@ QByteArray codedGif(const QSize &size, int minimumCodeSize, const QVector<int> &
 // A GIF of one frame of size whose codes build ever longer strings, codes
 // of them: the first few thousand make millions of pixels.
 QByteArray expandingGif(const QSize &size, int codes);
+// A GIF of one frame of size whose codes make exactly pixels pixels (ever
+// longer strings, then single ones).
+QByteArray gifMaking(const QSize &size, qint64 pixels);
+// A GIF of one frame of size whose coded data takes exactly bytes bytes:
+// one pixel and the end code, then bytes the decoder never reads.
+QByteArray gifOfCodeBytes(const QSize &size, int bytes);
 // A lossless WebP of size whose entropy image names groups groups (each of
 // one-symbol codes): a decoder builds tables for each before any pixel.
 // Its pixels are all transparent black.
