@@ -241,20 +241,24 @@ QByteArray PictureCleaning::icon(const QByteArray &bytes)
             return QByteArray("");
         ranges.append({offset, stated});
     }
-    QVector<Range> distinct = ranges;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    qint64 named = 0;
-    for (const Range &range : qAsConst(distinct))
-        named += range.second;
-    if (named > b.size())
-        return QByteArray("");
-
+    // Each distinct entry once: what they name adds up to no more than
+    // the icon, and nothing is rebuilt where no PNG entry leaves out
+    // anything.
     bool anyCleaned = false;
-    for (const Range &range : qAsConst(distinct)) {
-        if (b.isPng(range.first) && !cleanedPng(b, range.first, range.first + range.second).isNull()) {
-            anyCleaned = true;
-            break;
+    {
+        QVector<Range> distinct = ranges;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        qint64 named = 0;
+        for (const Range &range : qAsConst(distinct))
+            named += range.second;
+        if (named > b.size())
+            return QByteArray("");
+        for (const Range &range : qAsConst(distinct)) {
+            if (b.isPng(range.first) && !cleanedPng(b, range.first, range.first + range.second).isNull()) {
+                anyCleaned = true;
+                break;
+            }
         }
     }
     if (!anyCleaned)

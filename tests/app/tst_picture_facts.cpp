@@ -428,6 +428,13 @@ void TestPictureFacts::iconEntriesAreReadOnce_data()
         << PictureBomb::iconSharing(small, PictureLoader::kMaxImages + 1) << none << 0 << QSize();
     QTest::newRow("65,535 entries naming one png with text")
         << PictureBomb::iconSharing(small, 65535) << none << 0 << QSize();
+    // Chunks that stay: nothing to leave out, the icon goes on as it was.
+    const QByteArray plain = encoded(icon(16), "PNG");
+    const QByteArray gamma = PictureBomb::pngWithChunk(plain, "gAMA", QByteArray("\x00\x00\xb1\x8f", 4));
+    const int header = 8 + 25;
+    const QByteArray kept = plain.left(header) + gamma.mid(header, 16).repeated(6000) + plain.mid(header);
+    QTest::newRow("65,535 entries naming one png of chunks that stay")
+        << PictureBomb::iconSharing(kept, 65535) << none << 0 << QSize();
 
     // Copies of a png one after another; entries naming windows of them
     // that overlap, or that nest in one another from the first: their bytes

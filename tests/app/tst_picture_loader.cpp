@@ -393,12 +393,13 @@ void TestPictureLoader::hostilePictures()
     const qint64 grownKb = PictureBomb::peakResidentKb() - before;
     QVERIFY2(grownKb < 64 * 1024, qPrintable(QString::number(grownKb)));
     // Judging it, as check() does: the program holds the file's bytes and
-    // reads them, and builds nothing of them, whatever they claim.
+    // reads them, and builds nothing of them, whatever they claim (room
+    // for the sanitizers' accounting of the bytes read).
     QVERIFY(ProcessMemory::resetPeak());
     const qint64 beforeJudging = ProcessMemory::residentKb();
     QCOMPARE(int(PictureLoader::check(path)), judged);
     const qint64 judgingKb = PictureBomb::peakResidentKb() - beforeJudging;
-    QVERIFY2(judgingKb < bytes.size() / 1024 + 1024, qPrintable(QString::number(judgingKb)));
+    QVERIFY2(judgingKb < 2 * bytes.size() / 1024 + 2048, qPrintable(QString::number(judgingKb)));
 
     // On the pool, as the rows ask: a refused picture answers a null image,
     // and the row keeps its placeholder.
