@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +17,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -114,9 +117,46 @@ QString makePrivatePath(QString path)
 
 namespace {
 
+// Whether an account other than user (and root, which may do anything
+// anyway) has gid as its primary group; true too when the account
+// database cannot be walked whole within kMaxAccountsWalked entries.
+bool anotherAccountsPrimaryGroup(gid_t gid, uid_t user)
+{
+    // The database's position is the process's: one walk at a time.
+    static QMutex walking;
+    QMutexLocker locker(&walking);
+    std::vector<char> buffer(16384);
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    bool another = false;
+    int walked = 0;
+    ::setpwent();
+    for (;;) {
+        const int error = ::getpwent_r(&entry, buffer.data(), buffer.size(), &found);
+        if (error == ERANGE && buffer.size() < (size_t(1) << 20)) {
+            // The same entry again, with room for it.
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (error == ENOENT)
+            break;
+        if (error != 0 || !found || ++walked > kMaxAccountsWalked) {
+            another = true;
+            break;
+        }
+        if (found->pw_gid == gid && found->pw_uid != user && found->pw_uid != 0) {
+            another = true;
+            break;
+        }
+    }
+    ::endpwent();
+    return another;
+}
+
 // The user's own private group: it bears the user's name, is their
-// primary group and has no other member. A group write right through it
-// reaches nobody else (the usual group of systems whose umask is 002).
+// primary group, has no other member and is no other account's primary
+// group. A group write right through it reaches nobody else (the usual
+// group of systems whose umask is 002).
 bool isUsersPrivateGroup(gid_t gid)
 {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -137,27 +177,78 @@ bool isUsersPrivateGroup(gid_t gid)
         if (qstrcmp(*member, user.pw_name) != 0)
             return false;
     }
-    return true;
+    return !anotherAccountsPrimaryGroup(gid, user.pw_uid);
 }
 
-// Why another account may rename or replace the entries of the folder that
-// info describes, whose entry on the way to the path is next (null: not
-// made yet, so it will be the user's); empty text when none may. Root may
-// do anything anyway: a folder of root's is as safe as one of the user's.
-QString ancestorOpenness(const struct stat &info, const struct stat *next)
+// The access list (POSIX ACL) of a folder, as the kernel keeps it in the
+// system.posix_acl_access attribute: a version (2) of 32 bits, then
+// entries of a tag (16 bits), rights (16 bits) and an id (32 bits), all
+// little-endian. A folder whose list says no more than its mode has none.
+constexpr quint32 kAclVersion = 2;
+constexpr quint16 kAclUser = 0x02;     // a named account
+constexpr quint16 kAclGroupObj = 0x04; // the folder's group
+constexpr quint16 kAclGroup = 0x08;    // a named group
+constexpr quint16 kAclWrite = 0x02;
+// The attribute's largest size on Linux (XATTR_SIZE_MAX).
+constexpr int kMaxAclBytes = 65536;
+
+// Why the group class of the folder at native, whose stat is info, lets
+// another account rename what it holds; empty text when it does not. The
+// class is the folder's group and, with an access list, the accounts and
+// groups the list names. With a list the mode's group bits are the list's
+// mask, which bounds every entry of the class: without its write right
+// none of them may write.
+QString groupClassOpenness(const QByteArray &native, const struct stat &info)
+{
+    if ((info.st_mode & S_IWGRP) == 0)
+        return QString();
+    const QString groupOpen = QStringLiteral("its group may rename what it holds");
+    QByteArray list(kMaxAclBytes, Qt::Uninitialized);
+    const ssize_t size = ::getxattr(native.constData(), "system.posix_acl_access", list.data(), size_t(list.size()));
+    if (size < 0) {
+        if (errno == ENODATA || errno == ENOTSUP)
+            return isUsersPrivateGroup(info.st_gid) ? QString() : groupOpen;
+        return QStringLiteral("its access list cannot be read");
+    }
+    const auto *bytes = reinterpret_cast<const uchar *>(list.constData());
+    if (size < 4 || (size - 4) % 8 != 0 || qFromLittleEndian<quint32>(bytes) != kAclVersion)
+        return QStringLiteral("its access list cannot be read");
+    const uid_t user = ::geteuid();
+    for (ssize_t at = 4; at < size; at += 8) {
+        const quint16 tag = qFromLittleEndian<quint16>(bytes + at);
+        const quint16 rights = qFromLittleEndian<quint16>(bytes + at + 2);
+        const quint32 id = qFromLittleEndian<quint32>(bytes + at + 4);
+        if ((rights & kAclWrite) == 0)
+            continue;
+        if (tag == kAclGroupObj && !isUsersPrivateGroup(info.st_gid))
+            return groupOpen;
+        if (tag == kAclUser && id != user && id != 0)
+            return QStringLiteral("its access list lets another account rename what it holds");
+        if (tag == kAclGroup && !isUsersPrivateGroup(gid_t(id)))
+            return QStringLiteral("its access list lets a group rename what it holds");
+    }
+    return QString();
+}
+
+// Why another account may rename or replace the entries of the folder at
+// native, whose stat is info and whose entry on the way to the path is
+// next (null: not made yet, so it will be the user's); empty text when
+// none may. Root may do anything anyway: a folder of root's, or an entry
+// of root's in a sticky folder, is as safe as one of the user's.
+QString ancestorOpenness(const QByteArray &native, const struct stat &info, const struct stat *next)
 {
     const uid_t user = ::geteuid();
     if (info.st_uid != user && info.st_uid != 0)
         return QStringLiteral("it belongs to another account");
-    const bool others = (info.st_mode & S_IWOTH) != 0;
-    const bool group = (info.st_mode & S_IWGRP) != 0 && !isUsersPrivateGroup(info.st_gid);
-    if (!others && !group)
+    const QString reason = (info.st_mode & S_IWOTH) != 0 ? QStringLiteral("every account may rename what it holds")
+                                                         : groupClassOpenness(native, info);
+    if (reason.isEmpty())
         return QString();
-    // In a sticky folder only an entry's owner may rename or remove it.
-    if ((info.st_mode & S_ISVTX) != 0 && (!next || next->st_uid == user))
+    // In a sticky folder only an entry's owner (or root) may rename or
+    // remove it, whoever may write the folder.
+    if ((info.st_mode & S_ISVTX) != 0 && (!next || next->st_uid == user || next->st_uid == 0))
         return QString();
-    return others ? QStringLiteral("every account may rename what it holds")
-                  : QStringLiteral("its group may rename what it holds");
+    return reason;
 }
 
 // openAncestor along one clean absolute path.
@@ -169,10 +260,11 @@ QString openAncestorAlong(const QString &path, const QString &home, QString *why
         const int slash = child.lastIndexOf(QLatin1Char('/'));
         const QString folder = slash <= 0 ? QStringLiteral("/") : child.left(slash);
         struct stat info;
-        if (::stat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        const QByteArray native = QFile::encodeName(folder);
+        if (::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
             struct stat next;
             const bool made = ::lstat(QFile::encodeName(child).constData(), &next) == 0;
-            const QString reason = ancestorOpenness(info, made ? &next : nullptr);
+            const QString reason = ancestorOpenness(native, info, made ? &next : nullptr);
             if (!reason.isEmpty()) {
                 *why = reason;
                 return folder;

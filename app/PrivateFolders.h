@@ -33,13 +33,21 @@ struct FolderRefusal
 // "/" when it does not lie in home), in which another account may rename
 // or replace an entry and so put a folder of its own in the path's place;
 // empty text when there is none. An ancestor must belong to the user or
-// to root and be writable by nobody else, or be sticky (as /tmp is) with
-// the next entry the user's own. A group write right counts as nobody
-// else's only where the group is the user's own private group. Both the
-// path as written and where its links lead are checked; entries not made
-// yet count as the user's. why, when given, receives a few words for the
-// log.
+// to root and be writable by nobody else, its access list (POSIX ACL)
+// included, or be sticky (as /tmp is) with the next entry the user's own
+// or root's. A group write right counts as nobody else's only where the
+// group is the user's own private group: named after the user, with no
+// other member, and no other account's primary group. Both the path as
+// written and where its links lead are checked; entries not made yet
+// count as the user's. why, when given, receives a few words for the log.
+// Looks accounts up in the system's account database, which may be a
+// directory service: not for the GUI thread once a window is shown.
 QString openAncestor(const QString &path, const QString &home, QString *why = nullptr);
+// The most entries of the account database looked at to learn whether
+// another account has the user's private group as its primary one; past
+// it the group is not taken for the user's alone. A directory service may
+// list far more accounts than any machine has.
+constexpr int kMaxAccountsWalked = 100000;
 
 // Makes path the user's private folder: no ancestor up to home (empty
 // text: the home folder) may let another account swap it (openAncestor),

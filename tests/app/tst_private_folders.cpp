@@ -6,10 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <grp.h>
+#include <nss.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +41,65 @@ bool makeFile(const QString &path, mode_t mode)
 // mode, so ownership must be what the code checks).
 constexpr uid_t kOtherAccount = 65534;
 
+// Gives path the access-list entries given (setfacl -m); why it could
+// not, or empty text.
+QString setAccessList(const QString &path, const QString &entries)
+{
+    QProcess setfacl;
+    setfacl.start(QStringLiteral("setfacl"), {QStringLiteral("-m"), entries, path});
+    if (!setfacl.waitForFinished(30000))
+        return QStringLiteral("setfacl did not run (scripts/setup installs the acl package): ") + setfacl.errorString();
+    if (setfacl.exitStatus() != QProcess::NormalExit || setfacl.exitCode() != 0)
+        return QString::fromLocal8Bit(setfacl.readAllStandardError());
+    return QString();
+}
+
+// A stand-in user and system below a folder: accounts in its etc/passwd
+// and etc/group, and a claim made by one of them with that folder as the
+// file-system root, in a child process (root only: chroot and setuid).
+constexpr uid_t kAlice = 4242;
+
+// "<kind> <folder>" of the refusal of claimPrivateFolder(path, home), made
+// by the account uid (and its group gid) below root; why it could not be
+// made, prefixed "failed:".
+QString claimAs(const QString &root, uid_t uid, gid_t gid, const QString &path, const QString &home)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return QStringLiteral("failed: pipe");
+    const QByteArray nativeRoot = QFile::encodeName(root);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return QStringLiteral("failed: fork");
+    if (pid == 0) {
+        ::close(fds[0]);
+        // The accounts are the stand-in system's files alone.
+        __nss_configure_lookup("passwd", "files");
+        __nss_configure_lookup("group", "files");
+        if (::chroot(nativeRoot.constData()) != 0 || ::chdir("/") != 0 || ::setgroups(0, nullptr) != 0
+            || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(2);
+        FolderRefusal refusal;
+        claimPrivateFolder(path, &refusal, home);
+        const QByteArray answer = QByteArray::number(int(refusal.kind)) + ' ' + QFile::encodeName(refusal.folder);
+        const bool written = ::write(fds[1], answer.constData(), size_t(answer.size())) == answer.size();
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(fds[1]);
+    QByteArray answer;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        answer.append(buffer, int(std::max<ssize_t>(n, 0)));
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("failed: the claim's process ended with %1").arg(status);
+    return QString::fromLocal8Bit(answer);
+}
+
 } // namespace
 
 class TestPrivateFolders : public QObject
@@ -48,6 +111,10 @@ private slots:
     void privateFolderClaim();
     void dataFolderAncestors_data();
     void dataFolderAncestors();
+    void accessListsAbove_data();
+    void accessListsAbove();
+    void accountsOfThePrivateGroup_data();
+    void accountsOfThePrivateGroup();
     void openFolderNarrowedWhenAgreed();
     void privateFileInPlaceOfAnother_data();
     void privateFileInPlaceOfAnother();
@@ -277,6 +344,145 @@ void TestPrivateFolders::dataFolderAncestors()
         QCOMPARE(refusal.folder, expected);
         QCOMPARE(QFileInfo::exists(data), dataOwner != QLatin1String("none"));
     }
+}
+
+void TestPrivateFolders::accessListsAbove_data()
+{
+    // home/parent/velkora, the parent the user's own with the mode given
+    // and the access-list entries given ("<self>": the user's account).
+    QTest::addColumn<int>("parentMode");
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<bool>("made"); // the data folder exists already
+    QTest::addColumn<bool>("open");
+
+    QTest::newRow("another account may write through an entry") << 0755 << "u:65534:rwx" << true << true;
+    QTest::newRow("the same, the data folder still to be made") << 0755 << "u:65534:rwx" << false << true;
+    QTest::newRow("another group may write through an entry") << 0755 << "g:65534:rwx" << true << true;
+    QTest::newRow("the mask takes the entry's write away") << 0755 << "u:65534:rwx,m::r-x" << true << false;
+    QTest::newRow("another account may only read and enter") << 0755 << "u:65534:r-x" << true << false;
+    QTest::newRow("an entry for the user") << 0755 << "u:<self>:rwx" << true << false;
+    QTest::newRow("an entry for root") << 0755 << "u:0:rwx" << true << false;
+    QTest::newRow("sticky, the user's own entry below") << 01755 << "u:65534:rwx" << true << false;
+}
+
+// An access list can let another account change a folder whose mode lets
+// nobody else: such a folder above the data folder is as open as its mode
+// would be.
+void TestPrivateFolders::accessListsAbove()
+{
+    QFETCH(int, parentMode);
+    QFETCH(QString, entries);
+    QFETCH(bool, made);
+    QFETCH(bool, open);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString home = tmp.filePath(QStringLiteral("home"));
+    const QString parent = home + QStringLiteral("/parent");
+    const QString data = parent + QStringLiteral("/velkora");
+    QVERIFY(QDir().mkpath(made ? data : parent));
+    QCOMPARE(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+    if (made)
+        QCOMPARE(::chmod(QFile::encodeName(data).constData(), 0700), 0);
+    QCOMPARE(::chmod(QFile::encodeName(parent).constData(), mode_t(parentMode)), 0);
+    const QString why = setAccessList(parent, QString(entries).replace(QLatin1String("<self>"),
+                                                                       QString::number(::geteuid())));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    QString reason;
+    const QString named = openAncestor(data, home, &reason);
+    QVERIFY2(named == (open ? parent : QString()), qPrintable(named + QStringLiteral(": ") + reason));
+    FolderRefusal refusal;
+    const QString claimed = claimPrivateFolder(data, &refusal, home);
+    QCOMPARE(refusal.kind, open ? FolderRefusal::OpenAncestor : FolderRefusal::None);
+    QCOMPARE(claimed.isEmpty(), !open);
+    // Nothing is made below a folder another account may change.
+    QCOMPARE(QFileInfo::exists(data), made || !open);
+}
+
+void TestPrivateFolders::accountsOfThePrivateGroup_data()
+{
+    // A stand-in system: alice (4242) whose home folder is 0770 and her
+    // group's, and bob (4243). "group": alice's group's line in etc/group;
+    // "bobsGroup": bob's primary group; "accounts": the database's entries
+    // in all (filled with more accounts of groups of their own); "layout":
+    // "home" (the data folder in .local/share of the home folder) or
+    // "sticky root's" (in /tmp/x/alice, /tmp sticky, /tmp/x root's 0755).
+    // Expected: the folder named, empty when the claim is made.
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("bobsGroup");
+    QTest::addColumn<int>("accounts");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("alone in her private group") << "alice:x:4242:" << 4243 << 3 << "home" << "";
+    QTest::newRow("her group another account's primary group") << "alice:x:4242:" << 4242 << 3 << "home"
+                                                                 << "/home/alice";
+    QTest::newRow("another account among its members") << "alice:x:4242:bob" << 4243 << 3 << "home"
+                                                        << "/home/alice";
+    QTest::newRow("a group not named after her") << "staff:x:4242:" << 4243 << 3 << "home" << "/home/alice";
+    QTest::newRow("as many accounts as are looked at") << "alice:x:4242:" << 4243 << kMaxAccountsWalked << "home"
+                                                       << "";
+    QTest::newRow("one account more than are looked at") << "alice:x:4242:" << 4243 << kMaxAccountsWalked + 1
+                                                         << "home" << "/home/alice";
+    QTest::newRow("root's folder in a sticky folder") << "alice:x:4242:" << 4243 << 3 << "sticky root's" << "";
+}
+
+// A group write right above the data folder reaches only the user when
+// the group is theirs alone: no other account is its member or has it as
+// its primary group, whatever the account database holds.
+void TestPrivateFolders::accountsOfThePrivateGroup()
+{
+    QFETCH(QString, group);
+    QFETCH(int, bobsGroup);
+    QFETCH(int, accounts);
+    QFETCH(QString, layout);
+    QFETCH(QString, named);
+    if (::geteuid() != 0)
+        QSKIP("a stand-in account database needs root (chroot, setuid)");
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    QByteArray passwd = "root:x:0:0:root:/root:/bin/sh\nalice:x:4242:4242::/home/alice:/bin/sh\nbob:x:4243:"
+                        + QByteArray::number(bobsGroup) + ":::/bin/sh\n";
+    QByteArray groups = "root:x:0:\n" + group.toLatin1() + "\nbob:x:4243:\n";
+    for (int i = 3; i < accounts; ++i) {
+        const QByteArray id = QByteArray::number(100000 + i);
+        passwd += "user" + id + ":x:" + id + ':' + id + "::/nonexistent:/bin/sh\n";
+    }
+    const QString etc = root.filePath(QStringLiteral("etc"));
+    QVERIFY(QDir().mkpath(etc));
+    const std::pair<const char *, QByteArray> files[] = {
+        {"passwd", passwd}, {"group", groups}, {"nsswitch.conf", "passwd: files\ngroup: files\n"}};
+    for (const auto &[name, bytes] : files) {
+        QFile file(etc + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        QCOMPARE(::chmod(QFile::encodeName(file.fileName()).constData(), 0644), 0);
+    }
+    const QString home = root.filePath(QStringLiteral("home/alice"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/.local/share")));
+    QString data = QStringLiteral("/home/alice/.local/share/velkora");
+    QStringList alices{home, home + QStringLiteral("/.local"), home + QStringLiteral("/.local/share")};
+    if (layout == QLatin1String("sticky root's")) {
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("tmp/x/alice"))));
+        QCOMPARE(::chmod(QFile::encodeName(root.filePath(QStringLiteral("tmp"))).constData(), 01777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(root.filePath(QStringLiteral("tmp/x"))).constData(), 0755), 0);
+        alices << root.filePath(QStringLiteral("tmp/x/alice"));
+        data = QStringLiteral("/tmp/x/alice/velkora");
+    }
+    for (const QString &folder : alices) {
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), kAlice, kAlice), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), folder == home ? 0770 : 0700), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(root.filePath(QStringLiteral("home"))).constData(), 0755), 0);
+
+    const QString answer = claimAs(root.path(), kAlice, kAlice, data, QStringLiteral("/home/alice"));
+    const FolderRefusal::Kind kind = named.isEmpty() ? FolderRefusal::None : FolderRefusal::OpenAncestor;
+    QCOMPARE(answer, QStringLiteral("%1 %2").arg(int(kind)).arg(named));
+    // The claim makes the data folder only where it is the user's alone.
+    QCOMPARE(QFileInfo::exists(root.path() + data), named.isEmpty());
 }
 
 void TestPrivateFolders::openFolderNarrowedWhenAgreed()
