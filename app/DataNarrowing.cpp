@@ -1,6 +1,6 @@
 #include "app/DataNarrowing.h"
 
-#include "app/FileHelpers.h"
+#include "app/PrivateFolders.h"
 
 #include <QDebug>
 #include <QFile>

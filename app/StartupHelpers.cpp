@@ -2,9 +2,9 @@
 
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
-#include "app/FileHelpers.h"
 #include "app/InterfaceLanguage.h"
 #include "app/LinkTranslatorManage.h"
+#include "app/PrivateFolders.h"
 #include "app/StoragePath.h"
 #include "widgets/MessageDialog.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/FileHelpers.h"
 #include "app/InterfaceLanguage.h"
+#include "app/PrivateFolders.h"
 #include "app/TextHelpers.h"
 #include "platform/os/RegularFile.h"
 #include "store/Database.h"

@@ -131,10 +131,11 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId, bool announce)
             return nothingToFile();
         m_filing.insert(fileId);
     }
-    // Measured in the work folder, then tagged, before the move, on a pool
+    // Measured and tagged in the work folder, before the move, on a pool
     // thread: ffprobe and ffmpeg may take their time over a big or odd
     // file, and the GUI thread waits neither on them nor in a nested event
-    // loop.
+    // loop. The size is taken once the tags are in: the library shows what
+    // the filed file holds.
     auto *watcher = new QFutureWatcher<QPair<int, qint64>>(this);
     connect(watcher, &QFutureWatcher<QPair<int, qint64>>::finished, this, [this, watcher, fileId, item, announce] {
         watcher->deleteLater();
@@ -147,9 +148,8 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId, bool announce)
     const TagJob tags = tagJobFor(item);
     watcher->setFuture(QtConcurrent::run([path, tags] {
         const int seconds = Zarovudoridera::instance()->getMediaDuration(path);
-        const qint64 bytes = QFileInfo(path).size();
         writeTags(tags);
-        return qMakePair(seconds, bytes);
+        return qMakePair(seconds, QFileInfo(path).size());
     }));
     return item;
 }

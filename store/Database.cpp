@@ -1,6 +1,6 @@
 #include "store/Database.h"
 
-#include "app/FileHelpers.h"
+#include "app/PrivateFolders.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "platform/cef/QCefContext.h"
 
-#include "app/FileHelpers.h"
+#include "app/PrivateFolders.h"
 #include "platform/cef/QCefBuiltinPages.h"
 #include "platform/cef/QCefView.h"
 #include "platform/cef/QCefViewPage.h"

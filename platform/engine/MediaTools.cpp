@@ -4,11 +4,14 @@
 #include "MediaDemuxers.h"
 #include "SiteData.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <thread>
 
 namespace zv {
 
@@ -44,10 +48,130 @@ std::string libraryDir()
 // How often a silent child is looked at for a cancel.
 constexpr int kCancelPollMs = 100;
 
+// Bounds the walk of a tool's process tree: a tool that forks without end
+// is ended by the processes found within these, and by its group.
+constexpr size_t kMaxTreeProcesses = 4096;
+constexpr int kMaxTreeRounds = 8;
+
+// The children of pid, as the kernel lists them for each of its threads.
+void childrenOf(pid_t pid, std::vector<pid_t> *children)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *dir = ::opendir(tasks.c_str());
+    if (!dir)
+        return;
+    while (const dirent *task = ::readdir(dir)) {
+        if (task->d_name[0] < '0' || task->d_name[0] > '9')
+            continue;
+        const std::string file = tasks + "/" + task->d_name + "/children";
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        std::string list;
+        char buf[4096];
+        ssize_t n;
+        while (list.size() < kMaxTreeProcesses * 8 && (n = ::read(fd, buf, sizeof buf)) > 0)
+            list.append(buf, static_cast<size_t>(n));
+        ::close(fd);
+        std::istringstream in(list);
+        long child;
+        while (in >> child) {
+            if (child > 0)
+                children->push_back(static_cast<pid_t>(child));
+        }
+    }
+    ::closedir(dir);
+}
+
+// Kills the tool at pid and every process it started. Its group is not
+// enough: a descendant may have a session (and group) of its own. Each
+// process is stopped before its children are listed, so none forks past
+// the walk, and the walk is repeated until it finds nothing new. The
+// tool's orphans stay in the tree because the tool is made a subreaper
+// (runProcess); what left the tree before the walk (a descendant that
+// outlived the tool itself) is not reached.
+void killTree(pid_t pid)
+{
+    ::kill(-pid, SIGSTOP);
+    std::vector<pid_t> found{pid};
+    for (int round = 0; round < kMaxTreeRounds; ++round) {
+        const size_t before = found.size();
+        for (size_t i = 0; i < found.size() && found.size() < kMaxTreeProcesses; ++i) {
+            ::kill(found[i], SIGSTOP);
+            std::vector<pid_t> children;
+            childrenOf(found[i], &children);
+            for (const pid_t child : children) {
+                if (found.size() < kMaxTreeProcesses && std::find(found.begin(), found.end(), child) == found.end())
+                    found.push_back(child);
+            }
+        }
+        if (found.size() == before && round > 0)
+            break;
+    }
+    ::kill(-pid, SIGKILL);
+    for (const pid_t each : found)
+        ::kill(each, SIGKILL);
+}
+
+// Waits for pid to end, until the deadline (none when deadlineMs is 0) or
+// until stopped() answers true; then its tree is killed. Its exit status
+// in status; false when it was killed.
+bool reap(pid_t pid, int *status, const std::function<bool()> &stopped, int deadlineMs,
+          std::chrono::steady_clock::time_point deadline)
+{
+    // A descriptor that becomes readable when the process ends (Linux 5.3);
+    // without one, a short sleep between looks.
+#ifdef SYS_pidfd_open
+    const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    const int pidFd = -1;
+#endif
+    bool ended = false;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, status, WNOHANG);
+        if (done == pid) {
+            ended = true;
+            break;
+        }
+        if (done < 0 && errno != EINTR) {
+            // Not a child of this process any more: nothing is left to end.
+            if (pidFd >= 0)
+                ::close(pidFd);
+            return false;
+        }
+        long long waitMs = stopped ? kCancelPollMs : -1;
+        if (deadlineMs > 0) {
+            const long long left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       deadline - std::chrono::steady_clock::now())
+                                       .count();
+            if (left <= 0)
+                break;
+            waitMs = waitMs < 0 ? left : std::min(left, waitMs);
+        }
+        if (stopped && stopped())
+            break;
+        if (pidFd >= 0) {
+            pollfd ready{pidFd, POLLIN, 0};
+            ::poll(&ready, 1, static_cast<int>(std::min<long long>(waitMs, 1LL << 30)));
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(
+                waitMs < 0 ? 10 : std::min<long long>(waitMs, 10)));
+        }
+    }
+    if (pidFd >= 0)
+        ::close(pidFd);
+    if (ended)
+        return true;
+    killTree(pid);
+    while (::waitpid(pid, status, 0) < 0 && errno == EINTR) {
+    }
+    return false;
+}
+
 // Runs a program without a shell; its standard output goes to onLine.
-// The program and whatever it starts are killed once stopped() answers
-// true or, when deadlineMs > 0, once that time has passed; the answer is
-// then -1.
+// The program and whatever it starts (killTree) are killed once stopped()
+// answers true or, when deadlineMs > 0, once that time has passed, also
+// after it has closed its output; the answer is then -1.
 int runProcess(const std::string &program, const std::vector<std::string> &args,
                const std::function<void(const std::string &)> &onLine, const std::function<bool()> &stopped,
                int deadlineMs = 0)
@@ -70,8 +194,11 @@ int runProcess(const std::string &program, const std::vector<std::string> &args,
     }
     if (pid == 0) {
         // A group of its own, so that a kill reaches what it starts too: a
-        // grandchild would otherwise keep the pipe open.
+        // grandchild would otherwise keep the pipe open. A subreaper, so
+        // that what it starts stays below it when a parent in between
+        // ends: killTree finds it there.
         ::setpgid(0, 0);
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
         ::dup2(fds[1], 1);
         const int devnull = ::open("/dev/null", O_RDWR);
         if (devnull >= 0) {
@@ -101,7 +228,7 @@ int runProcess(const std::string &program, const std::vector<std::string> &args,
         if (!killed && stopped && stopped())
             killed = true;
         if (killed) {
-            ::kill(-pid, SIGKILL);
+            killTree(pid);
             break;
         }
         pollfd ready{fds[0], POLLIN, 0};
@@ -127,9 +254,16 @@ int runProcess(const std::string &program, const std::vector<std::string> &args,
         onLine(pending);
     ::close(fds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    if (killed) {
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return -1;
     }
-    return !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Its output closed, the program may still run: the same deadline and
+    // stop hold for its end.
+    if (!reap(pid, &status, stopped, deadlineMs, deadline))
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // "-i path" for a file that came from the network, behind the options that

@@ -79,6 +79,31 @@ QStringList libraryTitles(const QString &path)
     return titles;
 }
 
+// The path the refusal box shows between what it says is refused and what
+// to do; empty text when the box says neither.
+QString shownPath(const QString &output, const QString &told, const QString &todo)
+{
+    const QString head = QStringLiteral("[main] dismissing: ") + told + QLatin1Char(' ');
+    const int start = output.indexOf(head);
+    const int end = start < 0 ? -1 : output.indexOf(todo, start + head.size());
+    return end < 0 ? QString() : output.mid(start + head.size(), end - start - head.size()).trimmed();
+}
+
+// What the box promises of a path: the whole path, or, where it is wider
+// than the box, its first and last characters with an ellipsis for the
+// middle left out.
+bool showsPath(const QString &shown, const QString &path)
+{
+    if (shown == path)
+        return true;
+    const int ellipsis = shown.indexOf(QChar(0x2026));
+    if (ellipsis <= 0 || ellipsis == shown.size() - 1 || shown.indexOf(QChar(0x2026), ellipsis + 1) >= 0)
+        return false;
+    const QString first = shown.left(ellipsis);
+    const QString last = shown.mid(ellipsis + 1);
+    return first.size() + last.size() < path.size() && path.startsWith(first) && path.endsWith(last);
+}
+
 } // namespace
 
 class TestStartRefusals : public QObject
@@ -193,10 +218,9 @@ void TestStartRefusals::dataFolderRefusalTold()
     Program program({}, TestEnv::programPath(), environmentIn(lang));
     QCOMPARE(program.finish(), 255);
     const QString output = program.output();
-    // What is refused, the folder it is about, whole, and what to do.
-    QVERIFY2(output.contains(QStringLiteral("[main] dismissing: ") + told + QLatin1Char(' ') + named + QLatin1Char(' ')),
-             qPrintable(output));
-    QVERIFY2(output.contains(todo), qPrintable(output));
+    // What is refused, the folder it is about, and what to do.
+    const QString shown = shownPath(output, told, todo);
+    QVERIFY2(showsPath(shown, named), qPrintable(shown + QLatin1Char('\n') + output));
     QVERIFY(!output.contains(QLatin1String("start-up done")));
     // Nothing was made or changed there.
     QCOMPARE(contentsOf(where), before);

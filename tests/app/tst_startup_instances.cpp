@@ -3,6 +3,7 @@
 // a squatter on the old System V keys and a crashed first instance block
 // no start.
 #include "tests/app/StartupTestSupport.h"
+#include "tests/support/TestServer.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -188,12 +189,19 @@ void TestStartupInstances::secondInstanceRaisesFirst()
         QVERIFY2(waitForVisibleWindow(first), qPrintable(first.output()));
     QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
 
-    QElapsedTimer timer;
-    timer.start();
-    Program second({}, TestEnv::programPath(), environmentOf(secondRuntime));
+    // Every service the program asks, the configuration first of all
+    // (before the browser and the windows are made), is this server for
+    // the second start: a start that ended at once asked it nothing.
+    TestServer services;
+    QVERIFY(services.start());
+    QProcessEnvironment secondEnv = environmentOf(secondRuntime);
+    for (const char *origin : {"VELKORA_CONFIG_SERVICE", "VELKORA_BACKEND_BASE", "VELKORA_PAGE_SERVER",
+                               "VELKORA_SOFTWARE_DOWNLOAD", "VELKORA_IMAGE_PROXY"})
+        secondEnv.insert(QLatin1String(origin), services.baseUrl());
+    Program second({}, TestEnv::programPath(), secondEnv);
     QCOMPARE(second.finish(), 255);
-    // At once: before any browser, window or configuration request.
-    QVERIFY2(timer.elapsed() < 15000, "a second start exits at once");
+    QCOMPARE(services.requests().size(), 0);
+    QVERIFY2(!second.output().contains(QLatin1String("[main] window shown")), qPrintable(second.output()));
     QVERIFY2(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000),
              qPrintable(first.output() + second.output()));
     // A window in the tray comes back.

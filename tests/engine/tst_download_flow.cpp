@@ -1,5 +1,6 @@
 #include "account/GAnalytics.h"
 #include "app/FileHelpers.h"
+#include "app/PrivateFolders.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "store/Database.h"

@@ -266,11 +266,14 @@ void TestFilePlacement::audioDurationAndTags()
 
     QVERIFY(file(item));
     QCOMPARE(item->duration, QStringLiteral("00:02"));
-    QCOMPARE(item->filesize, qint64(original.size())); // measured before tagging
     QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->duration, QStringLiteral("00:02"));
     QFile placed(item->path);
     QVERIFY(placed.open(QIODevice::ReadOnly));
-    QCOMPARE(placed.readAll() != original, tagged);
+    const QByteArray filed = placed.readAll();
+    QCOMPARE(filed != original, tagged);
+    // The size the library shows is the filed file's, tags included.
+    QCOMPARE(item->filesize, qint64(filed.size()));
+    QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->filesize, qint64(filed.size()));
 
     QProcess probe;
     probe.start(ffprobe, {"-v", "error", "-show_entries", "format_tags=title", "-of", "default=nw=1:nk=1", item->path});

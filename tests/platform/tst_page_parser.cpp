@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <thread>
 
 #include <signal.h>
@@ -78,6 +79,10 @@ private slots:
     void probedDurations_data();
     void probedDurations();
     void probeKilledAtItsDeadline();
+    void probeThatClosesItsOutput_data();
+    void probeThatClosesItsOutput();
+    void probeTreeEnded_data();
+    void probeTreeEnded();
     void lyricsOfAnEndlessCue();
 };
 
@@ -215,6 +220,101 @@ void TestPageParser::probeKilledAtItsDeadline()
     const qint64 second = child.readAll().trimmed().toLongLong();
     const auto cleanUpSecond = qScopeGuard([second] { ::kill(pid_t(second), SIGKILL); });
     QTRY_VERIFY(processEnded(second));
+}
+
+void TestPageParser::probeThatClosesItsOutput_data()
+{
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("then ends with its answer") << QByteArray("exit 0") << 7;
+    QTest::newRow("then fails") << QByteArray("exit 3") << -1;
+}
+
+// An ffprobe may close its output before it ends: its answer counts once
+// it has ended, and only when it ends well.
+void TestPageParser::probeThatClosesItsOutput()
+{
+    QFETCH(QByteArray, ending);
+    QFETCH(int, seconds);
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    QVERIFY(writeProbe(tools.path(), "#!/bin/sh\necho 7.0\nexec >&-\nsleep 0.1\n" + ending + "\n"));
+    QCOMPARE(MediaTools::duration("/nonexistent/clip.mp4", tools.path().toStdString()), seconds);
+}
+
+void TestPageParser::probeTreeEnded_data()
+{
+    QTest::addColumn<bool>("outputClosed"); // the probe closes its output before it sleeps
+    QTest::addColumn<bool>("stoppedFromOutside"); // else its deadline passes
+    QTest::newRow("deadline, output open") << false << false;
+    QTest::newRow("deadline, output closed") << true << false;
+    QTest::newRow("stopped, output open") << false << true;
+    QTest::newRow("stopped, output closed") << true << true;
+}
+
+// An ffprobe that never answers, with a child in a session of its own and
+// an orphan of a child that has ended: at its deadline, or when stopped,
+// all of them end, whether or not it has closed its output.
+void TestPageParser::probeTreeEnded()
+{
+    QFETCH(bool, outputClosed);
+    QFETCH(bool, stoppedFromOutside);
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    const QByteArray dir = tools.path().toLocal8Bit();
+    QVERIFY(writeProbe(tools.path(), "#!/bin/sh\n"
+                                     "setsid sleep 600 </dev/null >/dev/null 2>&1 &\n"
+                                     "echo $! > '" + dir + "/session'\n"
+                                     "setsid sh -c 'sleep 600 </dev/null >/dev/null 2>&1 & echo $! > \"$0\"' '"
+                                     + dir + "/orphan'\n"
+                                     "echo $$ > '" + dir + "/probe'\n"
+                                     + (outputClosed ? "exec >&-\n" : "")
+                                     + "touch '" + dir + "/ready'\n"
+                                     "exec sleep 600\n"));
+    const QString ready = tools.filePath(QStringLiteral("ready"));
+    QList<qint64> started;
+    const auto cleanUp = qScopeGuard([&started] {
+        for (const qint64 pid : started)
+            ::kill(pid_t(pid), SIGKILL);
+    });
+    const auto readPids = [&tools, &started] {
+        for (const char *name : {"probe", "session", "orphan"}) {
+            QFile file(tools.filePath(QLatin1String(name)));
+            const qint64 pid = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+            if (pid > 0 && !started.contains(pid))
+                started << pid;
+        }
+    };
+    // Everything has started before the probe is stopped or its deadline
+    // is looked at: the first ask whether to stop waits for it (bounded, in
+    // case the probe never gets there). The stop comes at the next ask,
+    // after a closed output has been read.
+    std::atomic<bool> stop{false};
+    std::atomic<int> asks{0};
+    const auto stopped = [&ready, &stop, &asks, stoppedFromOutside] {
+        for (int i = 0; i < 6000 && !QFileInfo::exists(ready); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return (stoppedFromOutside && ++asks > 1) || stop.load();
+    };
+    std::future<int> seconds = std::async(std::launch::async, [&tools, &stopped, stoppedFromOutside] {
+        return MediaTools::duration("/nonexistent/clip.mp4", tools.path().toStdString(), stopped,
+                                    stoppedFromOutside ? 600000 : 300);
+    });
+    // The probe never ends by itself: the call's return is what shows the
+    // deadline or the stop held. The wait here only keeps a call that
+    // holds on from holding the suite.
+    const bool returned = seconds.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    readPids();
+    if (!returned) {
+        stop = true;
+        for (const qint64 pid : started)
+            ::kill(pid_t(pid), SIGKILL);
+    }
+    QCOMPARE(seconds.get(), -1);
+    QVERIFY2(returned, "the probe was waited for past its deadline or stop");
+    QCOMPARE(started.size(), 3);
+    for (const qint64 pid : started)
+        QTRY_VERIFY2(processEnded(pid), qPrintable(QString::number(pid)));
 }
 
 // A subtitle cue at a time no media reaches gets a stamp at the bound, not

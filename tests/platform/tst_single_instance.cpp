@@ -29,10 +29,21 @@ mode_t modeOf(const QString &path)
     return info.st_mode & 07777;
 }
 
+// The home folder of the password database; empty text for an account
+// without an entry there (some containers).
 QString passwdHome()
 {
     const struct passwd *entry = ::getpwuid(::geteuid());
-    return entry ? QFile::decodeName(entry->pw_dir) : QString();
+    return entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
+}
+
+// The home folder the guard's files lie below: the password database's,
+// which a start's environment cannot change, or HOME for an account that
+// has no entry there.
+QString guardHome()
+{
+    const QString home = passwdHome();
+    return QDir::cleanPath(home.isEmpty() ? QDir::homePath() : home);
 }
 
 using Claim = SingleInstance::Claim;
@@ -87,7 +98,7 @@ void TestSingleInstance::initTestCase()
     QVERIFY2(!m_root.isEmpty(), "run through run_test.sh");
     QVERIFY(QDir().mkpath(m_root));
     SingleInstance::setSystemRootForTest(m_root);
-    QVERIFY(!passwdHome().isEmpty());
+    QVERIFY2(guardHome() != QLatin1String("/"), "no home folder, neither in the password database nor in HOME");
     // The brand's name and the translations come with the resource bundle.
     QVERIFY(loadAppConfig());
 }
@@ -99,7 +110,7 @@ void TestSingleInstance::cleanup()
 
 QString TestSingleInstance::privateFolder() const
 {
-    return m_root + QDir::cleanPath(passwdHome()) + QStringLiteral("/.cache/velkora-runtime");
+    return m_root + guardHome() + QStringLiteral("/.cache/velkora-runtime");
 }
 
 void TestSingleInstance::laterClaimRaisesFirst()
@@ -223,6 +234,15 @@ void TestSingleInstance::oneLockWhateverTheEnvironment()
             qunsetenv(variable.constData());
         else
             qputenv(variable.constData(), QFile::encodeName(elsewhere.path()));
+    }
+    if (variable == "HOME" && passwdHome().isEmpty()) {
+        // An account without an entry has only HOME: a start given another
+        // one is a start in another home, with a guard of its own.
+        QCOMPARE(SingleInstance::runtimeFolder(),
+                 m_root + QDir::cleanPath(elsewhere.path()) + QStringLiteral("/.cache/velkora-runtime"));
+        QCOMPARE(claimFromElsewhere(key), Claim::First);
+        QCOMPARE(raised.size(), 0);
+        return;
     }
     if (widened)
         QCOMPARE(::chmod(QFile::encodeName(privateFolder()).constData(), 0755), 0);

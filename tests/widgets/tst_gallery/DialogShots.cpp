@@ -5,7 +5,7 @@
 #include "Gallery.h"
 
 #include "app/AppConfig.h"
-#include "app/FileHelpers.h"
+#include "app/PrivateFolders.h"
 #include "app/StartupHelpers.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CloseTipDialog.h"
