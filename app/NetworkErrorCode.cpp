@@ -153,6 +153,8 @@ const ErrorSentence kErrorSentences[] = {
     {{78, 404, 410}, QT_TRANSLATE_NOOP("NetworkErrorCode", "The file is no longer on the server.")},
     {{500, 501, 502, 503},
      QT_TRANSLATE_NOOP("NetworkErrorCode", "The server has a problem. Please try again later.")},
+    // The engine's answer for an address that leads to a picture.
+    {{3009}, QT_TRANSLATE_NOOP("NetworkErrorCode", "This address is a picture, not a page with video or music.")},
 };
 
 } // namespace

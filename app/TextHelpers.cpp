@@ -263,6 +263,12 @@ bool breaksAnywhere(QChar c)
            || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF66 && u <= 0xFF9F);
 }
 
+// The last character of a word in Latin letters or digits.
+bool isLatinWordEnd(QChar c)
+{
+    return c.isLetterOrNumber() && !breaksAnywhere(c);
+}
+
 // Closing punctuation a line never starts with anyway.
 bool isClosing(QChar c)
 {
@@ -300,7 +306,23 @@ bool joinsJapanesePhrase(const QString &text, int i)
     // A closing bracket keeps the particle after it: 「インストール」を.
     if (isHiragana(b) && (a.category() == QChar::Punctuation_Close || a == QChar(0x300D) || a == QChar(0x300F)))
         return true;
+    // So does a word in Latin letters or digits, the program's name or a
+    // number put into the text ("MP3を"): the change of script would
+    // otherwise let a line start with the particle. (With a space between
+    // them, see particleSpace.)
+    if (isHiragana(b) && isLatinWordEnd(a))
+        return true;
     return false;
+}
+
+// Whether the space at i stands between a word in Latin letters or digits
+// and the particle that belongs to it ("%1 をもう一度"). A line may always
+// break at a plain space, whatever marks stand round it: such a space
+// becomes one that does not break.
+bool particleSpace(const QString &text, int i)
+{
+    return text.at(i) == QLatin1Char(' ') && i > 0 && i + 1 < text.size() && isLatinWordEnd(text.at(i - 1))
+           && isHiragana(text.at(i + 1));
 }
 
 // How many characters end a paragraph together: a Japanese verb ending
@@ -400,7 +422,7 @@ QString guardCjkLineBreaks(const QString &text)
     QString out;
     out.reserve(text.size() + 16);
     for (int i = 0; i < text.size(); ++i) {
-        out += text.at(i);
+        out += kana && particleSpace(text, i) ? QChar(QChar::Nbsp) : text.at(i);
         if (joinAfter.at(i) && text.at(i + 1).unicode() != kWordJoiner)
             out += QChar(kWordJoiner);
     }

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -222,6 +223,14 @@ bool MultiCefBrowser::isPageServerAddress(const QString &url)
     return !host.isEmpty() && url.contains(host);
 }
 
+bool MultiCefBrowser::offersDownload(const QString &url)
+{
+    const QString scheme = QUrl(url).scheme();
+    const bool web = scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
+                     || scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    return web && !isPageServerAddress(url);
+}
+
 bool MultiCefBrowser::companionsAllowed() const
 {
     return !isHidden();
@@ -248,7 +257,7 @@ int MultiCefBrowser::loadUrl(const QString &url, bool newTab)
             setVisible(true);
         }
         if (m_parseButton)
-            m_parseButton->setVisible(!isPageServerAddress(url) && companionsAllowed());
+            m_parseButton->setVisible(offersDownload(url) && companionsAllowed());
         if (bridge)
             bridge->loadUrl(m_view, m_pageId, url);
     }
@@ -372,6 +381,13 @@ void MultiCefBrowser::onUrlChanged(int page, const QUrl &url)
         m_currentUrl = text;
         m_ui->llink_input->setText(text);
     }
+    // An address typed as chrome://… shows the browser's own page only now.
+    if (m_parseButton && !offersDownload(m_currentUrl)) {
+        m_parseButton->hide();
+        setParseButtonState(false);
+        if (m_parsePanel)
+            m_parsePanel->hide();
+    }
 }
 
 void MultiCefBrowser::scheduleSignInHint()
@@ -415,11 +431,11 @@ void MultiCefBrowser::onShakeWindow()
     if (!m_tip || !m_parseButton)
         return;
     m_tip->setTipEnabled(Config::instance()->canShowDownloadTip());
-    const bool inApp = isPageServerAddress(m_currentUrl);
+    const bool offers = offersDownload(m_currentUrl);
     const bool visible = companionsAllowed();
-    if (!inApp && visible)
+    if (offers && visible)
         m_tip->setVisible(true);
-    if (!m_blank && m_pageId != -1 && !inApp && visible)
+    if (!m_blank && m_pageId != -1 && offers && visible)
         m_parseButton->setVisible(true);
 
     // A shake still running from an earlier load would hand this one a
@@ -499,7 +515,7 @@ void MultiCefBrowser::setParseButtonHidden(bool hidden)
 {
     if (isBlank() || hidden == m_parseButtonHidden || !m_parseButton)
         return;
-    m_parseButton->setVisible(!hidden);
+    m_parseButton->setVisible(!hidden && offersDownload(m_currentUrl));
     m_parseButtonHidden = hidden;
     placeParsePanel();
 }
@@ -514,7 +530,7 @@ void MultiCefBrowser::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
     if (m_parseButton)
-        m_parseButton->setVisible(visible && !isBlank() && !isPageServerAddress(m_currentUrl));
+        m_parseButton->setVisible(visible && !isBlank() && offersDownload(m_currentUrl));
     if (m_view)
         m_view->setVisible(visible);
     showParsePanel(visible && m_parseOpen);

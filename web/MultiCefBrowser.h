@@ -57,6 +57,11 @@ public:
 
     // Whether the address lies on the program's own page server.
     static bool isPageServerAddress(const QString &url);
+    // Whether a page at the address gets the download button and its tip:
+    // a web page of a site, not one of the program's own pages nor a page
+    // the browser serves itself (the clear-data page), which the engine
+    // cannot parse.
+    static bool offersDownload(const QString &url);
     // Time from a load to the parse button's shake, and from a finished
     // load to the sign-in hint.
     static void setShakeDelay(int ms);

@@ -6,6 +6,7 @@
 #include "store/Config.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/NoticeWindow.h"
+#include "widgets/OwnPrompt.h"
 #include "widgets/WindowLook.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,9 @@ AutoCloseFloatTip::AutoCloseFloatTip(QWidget *parent)
     }
     updateShape();
     setAttribute(Qt::WA_DeleteOnClose);
+    // Neither modal nor a pop-up, yet a window the program opens by itself
+    // over it (the paste dialog) would cover what the tip points at.
+    OwnPrompt::holdWhileShown(this);
     QTimer::singleShot(s_closeDelayMs, this, &QWidget::close);
 }
 

@@ -2,14 +2,71 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+
+// The cards held by holdWhileShown; guarded, since tips delete themselves.
+QList<QPointer<QWidget>> &heldCards()
+{
+    static QList<QPointer<QWidget>> cards;
+    return cards;
+}
+
+// The prompts waiting, in the order of their requests. GUI thread only.
+QList<OwnPrompt *> &waitingPrompts()
+{
+    static QList<OwnPrompt *> prompts;
+    return prompts;
+}
+
+bool aHeldCardShows()
+{
+    QList<QPointer<QWidget>> &cards = heldCards();
+    cards.removeAll(QPointer<QWidget>());
+    for (const QPointer<QWidget> &card : cards) {
+        if (card->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void OwnPrompt::holdWhileShown(QWidget *card)
+{
+    if (card && !heldCards().contains(card))
+        heldCards().append(card);
+}
+
 bool OwnPrompt::mayOpen(Need need, QWidget *window)
+{
+    return inTurn(need, window, nullptr);
+}
+
+bool OwnPrompt::inTurn(Need need, QWidget *window, const OwnPrompt *self)
+{
+    if (!wayClear(need, window))
+        return false;
+    for (const OwnPrompt *prompt : waitingPrompts()) {
+        if (prompt == self)
+            break;
+        if (prompt->m_open && wayClear(prompt->m_need, prompt->m_window))
+            return false;
+    }
+    return true;
+}
+
+bool OwnPrompt::wayClear(Need need, QWidget *window)
 {
     // A menu, a combo's list or a pop-up card (the message boxes, the
     // account panel) is up.
     if (QApplication::activePopupWidget())
+        return false;
+    // A tip that points at something: it goes by itself in a moment.
+    if (aHeldCardShows())
         return false;
     // Any modal window: a question, a dialog, a guide over the window, a
     // file chooser, whether it took the focus or not.
@@ -40,12 +97,16 @@ OwnPrompt::OwnPrompt(Need need, QObject *parent)
 
 OwnPrompt::~OwnPrompt()
 {
+    leaveQueue();
     watchWindow(nullptr);
 }
 
 void OwnPrompt::request(QWidget *window, std::function<void()> open)
 {
     m_open = std::move(open);
+    // A new request takes its turn after the prompts already waiting.
+    leaveQueue();
+    waitingPrompts().append(this);
     watchWindow(window);
     tryOpen();
 }
@@ -53,15 +114,21 @@ void OwnPrompt::request(QWidget *window, std::function<void()> open)
 void OwnPrompt::cancel()
 {
     m_open = nullptr;
+    leaveQueue();
     m_retry.stop();
     watchWindow(nullptr);
+}
+
+void OwnPrompt::leaveQueue()
+{
+    waitingPrompts().removeAll(this);
 }
 
 void OwnPrompt::tryOpen()
 {
     if (!m_open)
         return;
-    if (!mayOpen(m_need, m_window)) {
+    if (!inTurn(m_need, m_window, this)) {
         // The window's return and activation arrive as its events (see the
         // filter); a card closing, a menu closing or a released button
         // tells nobody, so the prompt looks again now and then, except
@@ -74,6 +141,7 @@ void OwnPrompt::tryOpen()
     }
     m_retry.stop();
     watchWindow(nullptr);
+    leaveQueue();
     // Taken first: open may run a modal loop, during which a new request
     // may come.
     const std::function<void()> open = std::move(m_open);

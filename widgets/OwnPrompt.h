@@ -13,8 +13,14 @@ class QWidget;
 // guides and the first-use tips. Each asks here whether it may open now.
 // None opens while another modal window, question, menu or pop-up is up
 // (it would open under that card, or over it, and take the click meant for
-// it); the questions that belong over the main window also wait for the
-// user to be at the window.
+// it), nor while a tip that points at something is up (it would cover it);
+// the questions that belong over the main window also wait for the user to
+// be at the window.
+//
+// One card at a time, in a fixed order: when a card goes and several wait,
+// the prompts that wait open first, in the order they were requested, and
+// a window that only asks mayOpen (the clipboard's paste dialog, which looks
+// again at its next tick) comes after them.
 //
 // One OwnPrompt object stands for one such window: request() opens it now
 // when the moment is right, else at the first moment that is.
@@ -32,8 +38,14 @@ public:
     };
 
     // The one decision: whether a window of the program's own accord may
-    // open now over window (for NothingInTheWay, window may be null).
+    // open now over window (for NothingInTheWay, window may be null). No,
+    // too, while a prompt waits that may open now: it goes first.
     static bool mayOpen(Need need, QWidget *window);
+
+    // A card that is neither modal nor a pop-up but is not to be covered
+    // while it shows (a tip pointing at a control): no other window of the
+    // program's own accord opens until it is hidden or gone.
+    static void holdWhileShown(QWidget *card);
 
     OwnPrompt(Need need, QObject *parent);
     ~OwnPrompt() override;
@@ -53,8 +65,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether nothing is in the way of a window with this need; the order
+    // of the waiting prompts aside.
+    static bool wayClear(Need need, QWidget *window);
+    // wayClear, and no prompt that waits before self (before all of them
+    // for null) may open now.
+    static bool inTurn(Need need, QWidget *window, const OwnPrompt *self);
     void tryOpen();
     void watchWindow(QWidget *window);
+    void leaveQueue();
 
     Need m_need;
     int m_retryMs = kRetryMs;

@@ -197,6 +197,11 @@ std::string extFromType(const std::string &type)
     return std::string();
 }
 
+bool isPictureType(const std::string &type)
+{
+    return HttpClient::lower(type).rfind("image/", 0) == 0;
+}
+
 int heightFrom(const Tag &t)
 {
     for (const char *key : {"size", "res", "data-res", "data-quality", "label", "height", "title"}) {
@@ -517,6 +522,12 @@ PageParser::Outcome PageParser::parse(const std::string &url, const std::string 
         f.audio = isAudioExt(typeExt) || page.contentType.rfind("audio/", 0) == 0;
         out.httpCode = page.httpCode;
         out.reply = buildReply({f}, emptyInfo(titleFromUrl(url)), Json::array(), Json::array(), emptyMeta(titleFromUrl(url)));
+        return out;
+    }
+    // A picture is no page: nothing in it names video or music. One past
+    // the read's bound ends the read (23) and is a picture all the same.
+    if (isPictureType(page.contentType) && (page.curlCode == 0 || page.curlCode == 23) && page.httpCode < 400) {
+        out.reply = errorReply(kPictureAddress, "picture address");
         return out;
     }
     if (page.curlCode != 0 || page.httpCode >= 400) {

@@ -52,6 +52,10 @@ public:
                                 const std::string &saveFolder);
 
     static Json errorReply(const std::string &code, const std::string &message);
+
+    // The answer for an address that leads to a picture: the program tells
+    // the user what the address is rather than that the parse failed.
+    static constexpr const char *kPictureAddress = "3009";
 };
 
 } // namespace zv

@@ -1931,6 +1931,10 @@ Bitte später erneut versuchen.</translation>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1 (Code %2)</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>Diese Adresse ist ein Bild, keine Seite mit Video oder Musik.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1927,6 +1927,10 @@ Please try again later.</source>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1931,6 +1931,10 @@ Veuillez réessayer plus tard.</translation>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1 (code %2)</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>Cette adresse est une image, pas une page avec une vidéo ou de la musique.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

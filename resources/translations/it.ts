@@ -1931,6 +1931,10 @@ Riprova più tardi.</translation>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1 (codice %2)</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>Questo indirizzo è un&apos;immagine, non una pagina con video o musica.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

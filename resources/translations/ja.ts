@@ -1931,6 +1931,10 @@ Please try again later.</source>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1（コード %2）</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>このアドレスは画像です。動画や音楽のあるページではありません。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1931,6 +1931,10 @@ Please try again later.</source>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1 (코드 %2)</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>이 주소는 이미지이며, 동영상이나 음악이 있는 페이지가 아닙니다.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

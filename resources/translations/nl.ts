@@ -1931,6 +1931,10 @@ Probeer het later opnieuw.</translation>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1 (code %2)</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>Dit adres is een afbeelding, geen pagina met video of muziek.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

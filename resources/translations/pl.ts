@@ -1931,6 +1931,10 @@ Spróbuj ponownie później.</translation>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1 (kod %2)</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>Ten adres to obraz, a nie strona z filmem lub muzyką.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

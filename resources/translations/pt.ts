@@ -1931,6 +1931,10 @@ Tente novamente mais tarde.</translation>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1 (código %2)</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>Este endereço é uma imagem, não uma página com vídeo ou música.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1931,6 +1931,10 @@ Försök igen senare.</translation>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1 (kod %2)</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>Den här adressen är en bild, inte en sida med video eller musik.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

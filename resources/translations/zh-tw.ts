@@ -1931,6 +1931,10 @@ Please try again later.</source>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1（代碼 %2）</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>此網址是一張圖片，而不是包含影片或音樂的頁面。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

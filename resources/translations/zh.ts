@@ -1931,6 +1931,10 @@ Please try again later.</source>
         <extracomment>%1 is a sentence on a failed download, %2 its error code.</extracomment>
         <translation>%1（代码 %2）</translation>
     </message>
+    <message>
+        <source>This address is a picture, not a page with video or music.</source>
+        <translation>此地址是一张图片，而不是包含视频或音乐的页面。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

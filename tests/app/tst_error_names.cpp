@@ -131,6 +131,8 @@ void TestErrorNames::userMessages_data()
     QTest::newRow("404") << 404 << "The file is no longer on the server. (code 404)";
     QTest::newRow("503") << 503 << "The server has a problem. Please try again later. (code 503)";
     QTest::newRow("3007") << 3007 << "The download failed. (code 3007)";
+    QTest::newRow("3008") << 3008 << "The download failed. (code 3008)";
+    QTest::newRow("3009 picture") << 3009 << "This address is a picture, not a page with video or music. (code 3009)";
     QTest::newRow("-1") << -1 << "The download failed. (code -1)";
 }
 

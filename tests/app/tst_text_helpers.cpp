@@ -65,7 +65,10 @@ QStringList wrapped(const QString &text, const QFont &font, int width)
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).remove(QChar(kJoiner)).trimmed();
+        lines << text.mid(line.textStart(), line.textLength())
+                     .remove(QChar(kJoiner))
+                     .replace(QChar(QChar::Nbsp), QLatin1Char(' '))
+                     .trimmed();
     }
     layout.endLayout();
     return lines;
@@ -124,14 +127,18 @@ void TestTextHelpers::cjkLineBreaks()
     QFETCH(QStringList, whole);
     QVERIFY(loadAppConfig());
     LinkTranslatorManage::instance()->load(language);
-    const QString translated = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+    QString translated = QCoreApplication::translate(qPrintable(context), qPrintable(source));
     LinkTranslatorManage::instance()->load(QStringLiteral("en"));
     QVERIFY2(translated != source, qPrintable(translated));
+    // As the program shows it: with its name where the text names it.
+    if (translated.contains(QLatin1String("%1")))
+        translated = translated.arg(QStringLiteral("Velkora"));
     const QString shown = guardCjkLineBreaks(translated);
 
     QFont font;
     font.setPixelSize(14);
-    const QString read = QString(shown).remove(QChar(kJoiner));
+    // Joiners aside, and spaces that keep a particle with its word.
+    const QString read = QString(shown).remove(QChar(kJoiner)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     QCOMPARE(read, translated);
     const int full = QFontMetrics(font).horizontalAdvance(read);
     for (int width = 5 * 14; width < full + 14; width += 7) {
@@ -140,6 +147,12 @@ void TestTextHelpers::cjkLineBreaks()
         QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')), QString(read).remove(QLatin1Char(' ')));
         for (int i = 1; i < lines.size(); ++i) {
             QVERIFY2(!(katakana(lines.at(i - 1).back()) && katakana(lines.at(i).front())), qPrintable(where));
+            // A particle stays with the name or number before it.
+            const QChar before = lines.at(i - 1).back();
+            const QChar first = lines.at(i).front();
+            QVERIFY2(!(first.unicode() >= 0x3041 && first.unicode() <= 0x309F && before.unicode() < 0x3000
+                       && before.isLetterOrNumber()),
+                     qPrintable(QStringLiteral("a particle starts a line at ") + where));
         }
         const QString joined = lines.join(QLatin1Char('|'));
         for (const QString &word : whole) {
@@ -201,6 +214,13 @@ void TestTextHelpers::cjkLineBreaksLeaveOtherTexts_data()
     QTest::newRow("a short ending in Latin") << QStringLiteral("ファイル: %1")
                                              << joined({QStringLiteral("ファイル")}).join(QString())
                                                     + QStringLiteral(": %1");
+    // A space that a line may break at becomes one that it may not.
+    QTest::newRow("particle after a name") << QStringLiteral("Velkora をもう一度")
+                                           << QStringLiteral("Velkora") + QChar(QChar::Nbsp)
+                                                  + joined({QStringLiteral("をもう一度")}).join(QString());
+    QTest::newRow("particle after a number") << QStringLiteral("MP3を選択")
+                                             << QStringLiteral("MP3") + j
+                                                    + joined({QStringLiteral("を選択")}).join(QString());
     QTest::newRow("already guarded") << QStringLiteral("ダ") + j + QStringLiteral("ウ")
                                      << QStringLiteral("ダ") + j + QStringLiteral("ウ");
 }

@@ -18,7 +18,9 @@
 #include "pages/HowToDownload10.h"
 #include "paste/PasteUrlDialog.h"
 #include "store/Config.h"
+#include "widgets/AutoCloseFloatTip.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/OwnPrompt.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -112,6 +114,7 @@ private slots:
     void clipboardWatch();
     void pasteDialogWaitsForACard_data();
     void pasteDialogWaitsForACard();
+    void waitingPromptGoesBeforeThePasteDialog();
     void ownCopyIsNotOffered();
     void clipboardTextBound_data();
     void clipboardTextBound();
@@ -245,7 +248,7 @@ void TestNativeTitlebar::clipboardWatch()
     QVERIFY(!PasteUrlDialog::isShowing());
 }
 
-enum class Card { Guide, Question, QuietDialog, Menu };
+enum class Card { Guide, Question, QuietDialog, Menu, Tip };
 Q_DECLARE_METATYPE(Card)
 
 void TestNativeTitlebar::pasteDialogWaitsForACard_data()
@@ -255,6 +258,7 @@ void TestNativeTitlebar::pasteDialogWaitsForACard_data()
     QTest::newRow("question") << Card::Question;
     QTest::newRow("modal dialog that took no focus") << Card::QuietDialog;
     QTest::newRow("menu") << Card::Menu;
+    QTest::newRow("tip pointing at a control") << Card::Tip;
 }
 
 // A card is up when a supported address is copied: no paste dialog opens
@@ -263,6 +267,10 @@ void TestNativeTitlebar::pasteDialogWaitsForACard_data()
 void TestNativeTitlebar::pasteDialogWaitsForACard()
 {
     QFETCH(Card, card);
+    // The tip stays until the test closes it, however slow the machine.
+    const int tipDelay = AutoCloseFloatTip::closeDelay();
+    const auto restoreTipDelay = qScopeGuard([tipDelay] { AutoCloseFloatTip::setCloseDelay(tipDelay); });
+    AutoCloseFloatTip::setCloseDelay(600000);
     Harness h;
     h.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.window));
@@ -300,6 +308,15 @@ void TestNativeTitlebar::pasteDialogWaitsForACard()
         menu->popup(h.window.mapToGlobal(QPoint(200, 200)));
         break;
     }
+    case Card::Tip: {
+        // Neither modal nor a pop-up: the tip the browser pane shows.
+        auto *tip = new AutoCloseFloatTip;
+        tip->setText(QStringLiteral("Learn how to download directly with the web browser."));
+        tip->move(h.window.mapToGlobal(QPoint(600, 300)));
+        up = tip;
+        up->show();
+        break;
+    }
     }
     const auto gone = qScopeGuard([&up] { delete up; });
     QVERIFY(QTest::qWaitForWindowExposed(up));
@@ -318,6 +335,66 @@ void TestNativeTitlebar::pasteDialogWaitsForACard()
     h.bar->checkClipboard();
     QCOMPARE(texts, QStringList{kFirst});
     QVERIFY(!h.dotVisible());
+}
+
+// A guide closes while a tip of the program's own accord waits for it and
+// a copied address waits for the paste dialog: one card at a time, the
+// waiting tip first, whichever looks first; the dialog once the tip is gone.
+void TestNativeTitlebar::waitingPromptGoesBeforeThePasteDialog()
+{
+    const int tipDelay = AutoCloseFloatTip::closeDelay();
+    const auto restoreTipDelay = qScopeGuard([tipDelay] { AutoCloseFloatTip::setCloseDelay(tipDelay); });
+    AutoCloseFloatTip::setCloseDelay(600000);
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QStringList opened;
+    ModalAutoAnswer answer([&opened](QWidget *modal) {
+        if (qobject_cast<PasteUrlDialog *>(modal)) {
+            opened << QStringLiteral("paste dialog");
+            modal->close();
+        }
+    });
+    QPointer<QWidget> guide = new HowToDownload10(&h.window);
+    const auto gone = qScopeGuard([&guide] { delete guide; });
+    guide->show();
+    QVERIFY(QTest::qWaitForWindowExposed(guide));
+
+    QPointer<AutoCloseFloatTip> tip;
+    const auto tipGone = qScopeGuard([&tip] { delete tip; });
+    OwnPrompt prompt(OwnPrompt::Need::NothingInTheWay, nullptr);
+    prompt.request(&h.window, [&opened, &tip, &h] {
+        opened << QStringLiteral("tip");
+        tip = new AutoCloseFloatTip;
+        tip->setText(QStringLiteral("Learn how to download directly with the web browser."));
+        tip->move(h.window.mapToGlobal(QPoint(600, 300)));
+        tip->show();
+    });
+    setClipboard(kFirst);
+    h.bar->checkClipboard();
+    QVERIFY(opened.isEmpty());
+    QVERIFY(prompt.isWaiting());
+
+    // The poll's tick comes before the prompt looks again: it leaves the
+    // turn to the prompt.
+    delete guide;
+    QVERIFY(!QGuiApplication::modalWindow());
+    h.bar->checkClipboard();
+    QCOMPARE(opened, QStringList());
+    QTRY_COMPARE(opened, QStringList{QStringLiteral("tip")});
+    QVERIFY(QTest::qWaitForWindowExposed(tip.data()));
+    // Not over the tip while it shows.
+    for (int i = 0; i < 3; ++i) {
+        h.bar->checkClipboard();
+        QTest::qWait(2 * OwnPrompt::kRetryMs / 3);
+    }
+    QCOMPARE(opened, QStringList{QStringLiteral("tip")});
+    QVERIFY(h.dotVisible());
+
+    tip->close();
+    QTRY_VERIFY(tip.isNull());
+    h.bar->checkClipboard();
+    QCOMPARE(opened, (QStringList{QStringLiteral("tip"), QStringLiteral("paste dialog")}));
 }
 
 // A row's Copy Link puts the program's own copy on the clipboard: it opens

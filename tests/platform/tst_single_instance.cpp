@@ -317,8 +317,9 @@ void TestSingleInstance::unansweredClaimTellsTheUser()
         for (const QLabel *label : modal->findChildren<QLabel *>())
             if (label->isVisibleTo(modal))
                 // Read as shown: wrapping labels carry word joiners in
-                // Japanese.
-                text += label->text().remove(QChar(0x2060)) + QLatin1Char('\n');
+                // Japanese, and no-break spaces before a particle.
+                text += label->text().remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '))
+                        + QLatin1Char('\n');
         modal->close();
     });
     tellInstanceNotAnswering();

@@ -390,9 +390,10 @@ void TestSearchChrome::hintLayout()
     MainTitleWd title;
     const QString button = title.findChild<QPushButton *>(QStringLiteral("title_pasteBtn"))->text();
     QVERIFY(!button.isEmpty());
-    // The wrapping label keeps Japanese words whole with joiners the button
-    // does not need.
-    const QString tip = QString(panel.tip2()->text()).remove(QChar(0x2060));
+    // The wrapping label keeps Japanese words whole with joiners (and a
+    // particle with the word before it) the button does not need.
+    const QString tip =
+        QString(panel.tip2()->text()).remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
     QVERIFY2(tip.contains(button), qPrintable(tip));
     QVERIFY2(!panel.tip2()->text().contains(QStringLiteral("+ ")), qPrintable(panel.tip2()->text()));
 }

@@ -302,25 +302,37 @@ void TstBrowserTab::fullScreenHidesParseButton()
 
 void TstBrowserTab::companionsAfterShake_data()
 {
-    QTest::addColumn<bool>("pageHost");
-    QTest::newRow("page host") << true;
-    QTest::newRow("third-party site") << false;
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("page host") << m_server.url(QStringLiteral("/client/some/page")) << false;
+    QTest::newRow("third-party site") << site(QStringLiteral("sites.test"), QStringLiteral("/clip?v=1")) << true;
+    // The browser's own page, typed into the address field: nothing on it
+    // to download.
+    QTest::newRow("clear-data page") << QStringLiteral("chrome://settings/clearBrowserData") << false;
 }
 
 void TstBrowserTab::companionsAfterShake()
 {
-    QFETCH(bool, pageHost);
-    const QString address = pageHost ? m_server.url(QStringLiteral("/client/some/page"))
-                                     : site(QStringLiteral("sites.test"), QStringLiteral("/clip?v=1"));
+    QFETCH(QString, address);
+    QFETCH(bool, offered);
     QPushButton *button = parseBtn();
     const int restingY = button->y();
     tab()->loadUrl(address, false);
     // The shake moves the button, hidden or not.
     QTRY_VERIFY_WITH_TIMEOUT(button->y() != restingY, 5000);
-    QCOMPARE(button->isVisible(), !pageHost);
-    if (pageHost)
+    QCOMPARE(button->isVisible(), offered);
+    if (!offered)
         QVERIFY(!tip()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(button->y(), restingY, 5000);
+    if (offered)
+        return;
+    // Once the page is there, and after a full-screen video's end would
+    // bring the button back.
+    QTRY_VERIFY_WITH_TIMEOUT(!tab()->view()->currentUrl().isEmpty() && tab()->view()->isLoadFinished(), 20000);
+    QVERIFY(!button->isVisible());
+    m_pane->setParseButtonHidden(true);
+    m_pane->setParseButtonHidden(false);
+    QVERIFY(!button->isVisible());
 }
 
 void TstBrowserTab::backToBlankThenLoad()

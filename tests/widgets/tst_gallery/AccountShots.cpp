@@ -6,6 +6,7 @@
 #include "tests/support/WcagContrast.h"
 
 
+#include "account/AccountDialogSupport.h"
 #include "account/ActivateAccountWindow.h"
 #include "account/ChangeDefaultPasswordWindow.h"
 #include "account/ForgetpwdWindow.h"
@@ -169,6 +170,25 @@ GALLERY_SHOT("account/SignupWindow-empty", Screen)
 {
     keepServicesLocal();
     return withLightHints<SignupWindow>(stage);
+}
+
+// The service could not be reached: the tip under the last field, clear
+// of the button below it.
+GALLERY_SHOT_IN("account/SignupWindow-network-error", Screen, "de ja")
+{
+    keepServicesLocal();
+    auto *dialog = new SignupWindow(nullptr);
+    auto *tip = dialog->findChild<QLabel *>(QStringLiteral("signupNameLabel"));
+    tip->setText(AccountDialogSupport::networkErrorText());
+    stage.check([dialog, tip] {
+        // The tip's line stands in the middle of its label.
+        const QRect label = globalRect(tip);
+        const int textBottom = label.center().y() + QFontMetrics(tip->font()).height() / 2;
+        const int buttonTop = globalRect(dialog->findChild<QWidget *>(QStringLiteral("signupBtn"))).top();
+        QVERIFY2(buttonTop - textBottom >= 8,
+                 qPrintable(QStringLiteral("tip ends at %1, button starts at %2").arg(textBottom).arg(buttonTop)));
+    });
+    return dialog;
 }
 
 GALLERY_SHOT("account/SignupWindow-loading", Screen)

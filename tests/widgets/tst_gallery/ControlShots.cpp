@@ -396,7 +396,7 @@ GALLERY_SHOT("controls/LoadingWd-over-panel", Grab)
     return host;
 }
 
-GALLERY_SHOT("controls/NetworkError-shown", Grab)
+GALLERY_SHOT_IN("controls/NetworkError-shown", Grab, "de ja")
 {
     auto *error = new NetworkError;
     error->resize(264, 355);
@@ -537,6 +537,15 @@ GALLERY_SHOT_IN("dialogs/AutoCloseFailedBox-failure", Screen, "de")
 {
     auto *toast = new AutoCloseFailedBox(nullptr);
     toast->setText(QCoreApplication::translate("LoginWindow", "Failed to login."));
+    return toast;
+}
+
+// The toast a search row shows when the network failed.
+GALLERY_SHOT_IN("dialogs/AutoCloseFailedBox-network", Screen, "de ja")
+{
+    Q_UNUSED(stage);
+    auto *toast = new AutoCloseFailedBox(nullptr);
+    toast->setText(QCoreApplication::translate("SearchInsListItemWd", "Please check your network connection"));
     return toast;
 }
 

@@ -104,6 +104,12 @@ GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-report", Grab, "d
     return failedRow(stage, 404);
 }
 
+// A pasted address that leads to a picture, not to a page.
+GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-picture", Grab, "de ja")
+{
+    return failedRow(stage, 3009);
+}
+
 GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-refused", Grab, "de ja")
 {
     DownloadingOperateWd *r = failedRow(stage, 7);

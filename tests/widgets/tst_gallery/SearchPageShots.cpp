@@ -127,7 +127,10 @@ GALLERY_SHOT_IN("search/SearchHome", Grab, "de ja")
         QVERIFY(home->tip1()->geometry().top() > home->picture()->geometry().bottom());
         QVERIFY(home->tip2()->geometry().top() > home->tip1()->geometry().bottom());
         // As read: the wrapping label keeps Japanese words whole with joiners.
-        QVERIFY(QString(home->tip2()->text()).remove(QChar(0x2060)).contains(SearchHome::pasteButtonText()));
+        QVERIFY(QString(home->tip2()->text())
+                    .remove(QChar(0x2060))
+                    .replace(QChar(QChar::Nbsp), QLatin1Char(' '))
+                    .contains(SearchHome::pasteButtonText()));
     });
     return home;
 }
