@@ -331,7 +331,7 @@ void TestPictureLoader::hostilePictures()
     // where it runs.
     const qint64 cpuMs = threadCpuMs() - cpuBefore;
     QVERIFY2(cpuMs < 1000, qPrintable(QString::number(cpuMs)));
-    const qint64 grownKb = PictureBomb::peakResidentKb() - before;
+    const qint64 grownKb = ProcessMemory::peakResidentKb() - before;
     QVERIFY2(grownKb < 64 * 1024, qPrintable(QString::number(grownKb)));
 
     // On the pool, as the rows ask: a refused picture answers a null image,
