@@ -320,14 +320,15 @@ LibraryRowReader::LibraryRowReader(sqlite3_stmt *statement, Mode mode)
 QString LibraryRowReader::joinPath(const QString &location, const QString &relativepath)
 {
     const bool slash = !location.isEmpty() && !location.endsWith(QLatin1Char('/'));
-    // One allocation of the exact size: every record of a library load
-    // keeps its path.
-    QString path;
-    path.reserve(location.size() + (slash ? 1 : 0) + relativepath.size());
-    path += location;
+    // One allocation of the exact size, filled by copying: every record of
+    // a library load keeps its path.
+    QString path(location.size() + (slash ? 1 : 0) + relativepath.size(), Qt::Uninitialized);
+    QChar *to = path.data();
+    std::memcpy(to, location.constData(), sizeof(QChar) * size_t(location.size()));
+    to += location.size();
     if (slash)
-        path += QLatin1Char('/');
-    path += relativepath;
+        *to++ = QLatin1Char('/');
+    std::memcpy(to, relativepath.constData(), sizeof(QChar) * size_t(relativepath.size()));
     return path;
 }
 
