@@ -1,6 +1,7 @@
 // Reads 10,000 library rows with encrypted addresses through LibraryData and
 // compares its CPU time with the sqlite3 shell selecting the same rows.
-// Run on its own: bench_library_read [rows]. Exit 1 when the ratio is above
+// Run on its own: bench_library_read [rows [runs]] (10,000 rows, 11 runs by
+// default; under valgrind a single run is enough). Exit 1 when the ratio is above
 // 1.2, 2 when the benchmark itself fails.
 //
 // The user meets the library's first read in a fresh process, with a heap
@@ -46,7 +47,7 @@
 namespace {
 
 const double kMaxRatio = 1.2;
-const int kRuns = 11;
+const int kDefaultRuns = 11;
 const char kReadArgument[] = "--first-read";
 
 // One timed read: its CPU time and the page faults it caused.
@@ -210,6 +211,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int rows = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : kDefaultRuns;
 
     const QString sqlite3 = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (sqlite3.isEmpty()) {
@@ -225,11 +227,11 @@ int main(int argc, char **argv)
     std::vector<double> ratios;
     std::vector<long> ourFaults;
     std::vector<long> shellFaults;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const Cost read = timeOurs(self, rows);
         const Cost selected = timeShell(sqlite3);
         if (read.cpuNs < 0 || selected.cpuNs <= 0) {
-            out << "benchmark failed in run " << i + 1 << " of " << kRuns << "\n";
+            out << "benchmark failed in run " << i + 1 << " of " << runs << "\n";
             return 2;
         }
         ours.push_back(read.cpuNs);
@@ -244,13 +246,15 @@ int main(int argc, char **argv)
     const double ratio = median(ratios);
     out << "machine: " << BenchMachine::processorText() << "; load average " << loadBefore << " before, " << BenchMachine::loadText()
         << " after\n"
-        << "rows: " << rows << " (CPU time, median of " << kRuns << " fresh processes each)\n"
+        << "rows: " << rows << " (CPU time, median of " << runs << " fresh processes each)\n"
         << "LibraryData: " << oursMedian / 1e6 << " ms (" << *std::min_element(ours.begin(), ours.end()) / 1e6
         << " to " << *std::max_element(ours.begin(), ours.end()) / 1e6 << "), " << median(ourFaults)
         << " page faults in the read\n"
         << "sqlite3:     " << shellMedian / 1e6 << " ms (" << *std::min_element(shell.begin(), shell.end()) / 1e6
         << " to " << *std::max_element(shell.begin(), shell.end()) / 1e6 << "), " << median(shellFaults)
         << " page faults in its whole run\n"
-        << "ratio:       " << ratio << " (median of the runs' ratios; at most " << kMaxRatio << ")\n";
+        << "ratio:       " << ratio << " (median of the runs' ratios; at most " << kMaxRatio << "), runs from "
+        << *std::min_element(ratios.begin(), ratios.end()) << " to " << *std::max_element(ratios.begin(), ratios.end())
+        << "\n";
     return ratio <= kMaxRatio ? 0 : 1;
 }

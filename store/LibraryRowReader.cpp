@@ -3,6 +3,7 @@
 #include "app/CryptoConstants.h"
 #include "app/StoragePath.h"
 #include "app/UrlCrypto.h"
+#include "app/Utf8Text.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -173,7 +174,7 @@ struct StatementRow
             return QString();
         const int size = sqlite3_value_bytes(value);
         // Empty, as the driver gives it, without allocating.
-        return size == 0 ? QString(QLatin1String("")) : QString::fromUtf8(bytes, size);
+        return size == 0 ? QString(QLatin1String("")) : utf8Text(bytes, size);
     }
     static QString text(sqlite3_value *value)
     {
@@ -219,7 +220,7 @@ struct StatementRow
         if (!rawText(stored, &bytes, &size) || size == 0)
             return text(stored);
         if (!last.matches(bytes, size))
-            last.keep(bytes, size, QString::fromUtf8(bytes, size));
+            last.keep(bytes, size, utf8Text(bytes, size));
         return last.text;
     }
     // The creation time in its shown form, made once for a run of rows that
@@ -319,14 +320,15 @@ LibraryRowReader::LibraryRowReader(sqlite3_stmt *statement, Mode mode)
 QString LibraryRowReader::joinPath(const QString &location, const QString &relativepath)
 {
     const bool slash = !location.isEmpty() && !location.endsWith(QLatin1Char('/'));
-    // One allocation of the exact size: every record of a library load
-    // keeps its path.
-    QString path;
-    path.reserve(location.size() + (slash ? 1 : 0) + relativepath.size());
-    path += location;
+    // One allocation of the exact size, filled by copying: every record of
+    // a library load keeps its path.
+    QString path(location.size() + (slash ? 1 : 0) + relativepath.size(), Qt::Uninitialized);
+    QChar *to = path.data();
+    std::memcpy(to, location.constData(), sizeof(QChar) * size_t(location.size()));
+    to += location.size();
     if (slash)
-        path += QLatin1Char('/');
-    path += relativepath;
+        *to++ = QLatin1Char('/');
+    std::memcpy(to, relativepath.constData(), sizeof(QChar) * size_t(relativepath.size()));
     return path;
 }
 
@@ -348,7 +350,7 @@ QString LibraryRowReader::decryptStoredUrl(const QString &stored)
 QString LibraryRowReader::decryptStoredUtf8(const char *stored, int size)
 {
     if (startsWithHttp(stored, size))
-        return QString::fromUtf8(stored, size);
+        return utf8Text(stored, size);
     QByteArray cipher;
     appendStoredCipher(stored, size, &cipher);
     return addressOfCipher(cipher, true);

@@ -15,7 +15,8 @@ class QWidget;
 // question; or the picture's last row, its edge, falls outside the window.
 // Watches a top-level window and asks the window system again for the size
 // its size in Qt's units maps to. A window system that insists on its size
-// is asked once per size it gives, never in a loop.
+// is asked once per size it gives, never in a loop. Built on Qt's private
+// headers (QHighDpi, QPlatformWindow): bound to Qt 5.15.
 class DeviceSizeFit : public QObject
 {
 public:

@@ -131,7 +131,7 @@ void TestPictureDecoder::misbehavingDecoderIsARefusedPicture()
     QVERIFY(image.isNull());
     // Not met again at the next start.
     QVERIFY(!QFile::exists(cached));
-    const qint64 grownKb = PictureBomb::peakResidentKb() - before;
+    const qint64 grownKb = ProcessMemory::peakResidentKb() - before;
     QVERIFY2(grownKb < 32 * 1024, qPrintable(QString::number(grownKb)));
 
     // The next picture decodes, in a new process.

@@ -390,7 +390,7 @@ void TestPictureLoader::hostilePictures()
     // where it runs.
     const qint64 cpuMs = threadCpuMs() - cpuBefore;
     QVERIFY2(cpuMs < 1000, qPrintable(QString::number(cpuMs)));
-    const qint64 grownKb = PictureBomb::peakResidentKb() - before;
+    const qint64 grownKb = ProcessMemory::peakResidentKb() - before;
     QVERIFY2(grownKb < 64 * 1024, qPrintable(QString::number(grownKb)));
     // Judging it, as check() does: the program holds the file's bytes and
     // reads them, and builds nothing of them, whatever they claim (room

@@ -1,5 +1,6 @@
 // The program's first starts as real processes: the store it leaves behind.
 #include "tests/support/PictureBomb.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/StoreRows.h"
 #include "tests/support/TestEnv.h"
@@ -231,7 +232,7 @@ void tst_StartupStore::startsWithABombPictureInItsCache()
     QVERIFY(server.waitForRequests(QStringLiteral("/pic/bomb.png"), 1, 60000));
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache), 30000);
     // A decode of the picture alone takes 400 MiB or more.
-    const qint64 peakKb = PictureBomb::peakResidentKb(program.process().processId());
+    const qint64 peakKb = ProcessMemory::peakResidentKb(program.process().processId());
     QVERIFY2(peakKb > 0 && peakKb < 600 * 1024, qPrintable(QString::number(peakKb)));
     program.terminate();
     QCOMPARE(program.finish(), 0);
@@ -319,7 +320,7 @@ void tst_StartupStore::startsWithHostileRowPicturesInItsCache()
     for (const QString &cache : qAsConst(caches))
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache), 30000);
     QCOMPARE(program.process().state(), QProcess::Running);
-    const qint64 peakKb = PictureBomb::peakResidentKb(program.process().processId());
+    const qint64 peakKb = ProcessMemory::peakResidentKb(program.process().processId());
     QVERIFY2(peakKb > 0 && peakKb < 600 * 1024, qPrintable(QString::number(peakKb)));
     program.terminate();
     QCOMPARE(program.finish(), 0);

@@ -127,6 +127,13 @@ void TestStoredUrlCrypto::damagedTextAsQtDecodes_data()
     QTest::newRow("one letter short") << stored.left(stored.size() - 3);
     QTest::newRow("one letter over") << stored + QLatin1Char('Q');
     QTest::newRow("only junk") << QStringLiteral("!!! ***");
+    // Letters are decoded sixteen, eight or four at a time where a run
+    // allows it: a stray character at each place of such a run.
+    const QString longer = aesEncryptString(QStringLiteral("https://media.example/").append(QString(90, 'v')), key);
+    for (int at = 0; at < 40; ++at) {
+        QTest::addRow("stray at %d", at) << longer.left(at) + QLatin1Char('\n') + longer.mid(at);
+        QTest::addRow("padding at %d", at) << longer.left(at) + QLatin1Char('=') + longer.mid(at);
+    }
 }
 
 // The decoder skips what is not Base64 exactly as QByteArray::fromBase64

@@ -66,13 +66,22 @@ bool processEnded(qint64 pid)
     return close < 0 || fields.mid(close + 2, 1) == "Z";
 }
 
+// What a page lists in a reply, each kind up to a bound of its own.
+enum class Listed { Formats, Images, Subtitles };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Listed)
 
 class TestPageParser : public QObject
 {
     Q_OBJECT
 private slots:
     void manySourcesParseInLinearTime();
+    void listedBounds_data();
+    void listedBounds();
+    void tagBound_data();
+    void tagBound();
     void cancelEndsTheParse();
     void pageDurations_data();
     void pageDurations();
@@ -110,6 +119,107 @@ void TestPageParser::manySourcesParseInLinearTime()
     QCOMPARE(QString::fromStdString(videos.back()["url"].str()),
              QStringLiteral("https://media.example/v/%1.mp4").arg(PageParser::kMaxFormats - 1));
     QCOMPARE(QString::fromStdString(reply["data"]["info"]["title"].str()), QStringLiteral("Many"));
+}
+
+void TestPageParser::listedBounds_data()
+{
+    QTest::addColumn<Listed>("listed");
+    // The figure the engine promises the program that shows the reply,
+    // written here apart from the code: a bound made looser fails here.
+    QTest::addColumn<int>("promised");
+    QTest::addColumn<bool>("past");
+    const struct
+    {
+        const char *name;
+        Listed listed;
+        int promised;
+    } bounds[] = {
+        {"formats", Listed::Formats, 500},
+        {"images", Listed::Images, 200},
+        {"subtitles", Listed::Subtitles, 200},
+    };
+    for (const auto &bound : bounds) {
+        QTest::addRow("%s at the bound", bound.name) << bound.listed << bound.promised << false;
+        QTest::addRow("%s past the bound", bound.name) << bound.listed << bound.promised << true;
+    }
+}
+
+// A page that names as many media, pictures or subtitles as the reply may
+// list has them all listed; one more and the last is left out.
+void TestPageParser::listedBounds()
+{
+    QFETCH(Listed, listed);
+    QFETCH(int, promised);
+    QFETCH(bool, past);
+    const char *pattern = nullptr;
+    int bound = 0;
+    switch (listed) {
+    case Listed::Formats:
+        pattern = "<source src=\"https://media.example/v/%d.mp4\">";
+        bound = int(PageParser::kMaxFormats);
+        break;
+    case Listed::Images:
+        pattern = "<meta property=\"og:image\" content=\"https://img.example/%d.jpg\">";
+        bound = int(PageParser::kMaxListed);
+        break;
+    case Listed::Subtitles:
+        pattern = "<track kind=\"subtitles\" srclang=\"en\" src=\"https://sub.example/%d.vtt\">";
+        bound = int(PageParser::kMaxListed);
+        break;
+    }
+    QCOMPARE(bound, promised);
+    const int named = bound + (past ? 1 : 0);
+    // The formats in a <video> of their own; the pictures and subtitles
+    // beside one format, so that the reply is a success.
+    std::string html = listed == Listed::Formats ? "<html><body><video>"
+                                                 : "<html><body><video src=\"https://media.example/a.mp4\">";
+    for (int i = 0; i < named; ++i)
+        html += QString::asprintf(pattern, i).toStdString();
+    html += "</video></body></html>";
+    const Json reply = PageParser::parseHtml(html, "https://page.example/");
+    QCOMPARE(QString::fromStdString(reply["code"]["error"].str()), QStringLiteral("0000"));
+
+    QStringList addresses;
+    if (listed == Listed::Formats) {
+        for (const Json &video : reply["data"]["videos"].items())
+            addresses << QString::fromStdString(video["url"].str());
+    } else if (listed == Listed::Images) {
+        for (const Json &image : reply["data"]["images"].items())
+            addresses << QString::fromStdString(image.str());
+    } else {
+        for (const Json &subtitle : reply["data"]["subtitles"].items())
+            addresses << QString::fromStdString(subtitle["url"].str());
+    }
+    QCOMPARE(addresses.size(), bound);
+    // The first ones, in the page's order.
+    const QString last = QString::asprintf(pattern, bound - 1);
+    QVERIFY2(last.contains(addresses.last()), qPrintable(addresses.last()));
+}
+
+void TestPageParser::tagBound_data()
+{
+    QTest::addColumn<int>("promised");
+    QTest::addColumn<bool>("past");
+    QTest::newRow("media as the last tag read") << 1000000 << false;
+    QTest::newRow("media as the first tag past the bound") << 1000000 << true;
+}
+
+// A page of more tags than the parser reads is read up to its bound: a
+// media element as the last tag read is listed, one a tag later is not.
+void TestPageParser::tagBound()
+{
+    QFETCH(int, promised);
+    QFETCH(bool, past);
+    QCOMPARE(PageParser::kMaxTags, size_t(promised));
+    // <html> is the first tag, the <video> the last of the page.
+    const size_t fillers = PageParser::kMaxTags - 2 + (past ? 1 : 0);
+    std::string html = "<html>";
+    html.reserve(fillers * 3 + 100);
+    for (size_t i = 0; i < fillers; ++i)
+        html += "<b>";
+    html += "<video src=\"https://media.example/last.mp4\"></video></html>";
+    const Json reply = PageParser::parseHtml(html, "https://page.example/");
+    QCOMPARE(reply["data"]["videos"].items().size(), size_t(past ? 0 : 1));
 }
 
 // The parse looks at its cancel while it reads the page, not only before

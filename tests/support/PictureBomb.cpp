@@ -1,6 +1,7 @@
 #include "tests/support/PictureBomb.h"
 
 #include "app/StoragePath.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/TestServer.h"
 
@@ -616,18 +617,6 @@ QByteArray png(const QSize &size)
     return png;
 }
 
-qint64 peakResidentKb(qint64 pid)
-{
-    QFile status(pid > 0 ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
 GuiLateness::GuiLateness()
 {
     m_clock.start();
@@ -651,13 +640,13 @@ bool seedCache(const QStringList &addresses, const QByteArray &bytes)
 }
 
 Bounds::Bounds()
-    : m_peakBeforeKb(peakResidentKb())
+    : m_peakBeforeKb(ProcessMemory::peakResidentKb())
 {
 }
 
 bool Bounds::held() const
 {
-    const qint64 grownKb = peakResidentKb() - m_peakBeforeKb;
+    const qint64 grownKb = ProcessMemory::peakResidentKb() - m_peakBeforeKb;
     const bool within = m_lateness.worstMs() < 1500 && grownKb < 200 * 1024;
     if (!within)
         qWarning("GUI thread late by %lld ms, memory grown by %lld KiB", m_lateness.worstMs(), grownKb);

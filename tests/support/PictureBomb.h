@@ -87,10 +87,6 @@ void addRowBombRows();
 // them.
 bool serveRowBomb(TestServer &server, const QByteArray &bomb, QString *thumb, QString *icon);
 
-// The highest resident memory so far of this process (or of the process
-// pid), in KiB (VmHWM); -1 when unknown.
-qint64 peakResidentKb(qint64 pid = 0);
-
 // How late the GUI thread answers: a short repeating timer notes the
 // longest gap between two of its turns while the probe lives.
 class GuiLateness
