@@ -117,7 +117,7 @@ Cost costOf(const std::function<void()> &work)
     const qint64 cpu = threadCpuMs();
     work();
     cost.cpuMs = threadCpuMs() - cpu;
-    cost.peakGrownKb = PictureBomb::peakResidentKb() - before;
+    cost.peakGrownKb = ProcessMemory::peakResidentKb() - before;
     return cost;
 }
 

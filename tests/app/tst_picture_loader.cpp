@@ -398,7 +398,7 @@ void TestPictureLoader::hostilePictures()
     QVERIFY(ProcessMemory::resetPeak());
     const qint64 beforeJudging = ProcessMemory::residentKb();
     QCOMPARE(int(PictureLoader::check(path)), judged);
-    const qint64 judgingKb = PictureBomb::peakResidentKb() - beforeJudging;
+    const qint64 judgingKb = ProcessMemory::peakResidentKb() - beforeJudging;
     QVERIFY2(judgingKb < 2 * bytes.size() / 1024 + 2048, qPrintable(QString::number(judgingKb)));
 
     // On the pool, as the rows ask: a refused picture answers a null image,
