@@ -357,6 +357,10 @@ void TestDownloadFlow::failedTransfers()
     QCOMPARE(item->medialocation & MEDIA_DOWNLOADING, int(MEDIA_DOWNLOADING));
     QCOMPARE(eventCount(QStringLiteral("dl_downloads_success")), successes);
     QVERIFY(DataManage::instance()->getItem(item->insert_time, true));
+    // The store keeps the failure for the next start.
+    const LibraryItemPtr stored = Database::instance()->getLibraryItem(item->insert_time);
+    QVERIFY(stored);
+    QCOMPARE(stored->getHttpCode(), code);
 }
 
 void TestDownloadFlow::sizeBeyondTheDiskFails()
