@@ -44,6 +44,11 @@ CloseTipDialog::CloseTipDialog(QWidget *parent)
     connect(m_ui->neverShowThisBtn, &QCheckBox::toggled, this, &CloseTipDialog::onNeverShowThisBtnToggled);
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &CloseTipDialog::onCloseClicked);
     connect(m_ui->okBtn, &QPushButton::clicked, this, &CloseTipDialog::onOkBtnClicked);
+
+    // OK is drawn as the main button: Return and Enter press it unless the
+    // user has moved the focus to another button.
+    setDefaultKeysEnabled(true);
+    m_ui->okBtn->setDefault(true);
 }
 
 CloseTipDialog::~CloseTipDialog()

@@ -206,5 +206,22 @@ void DataManage::markItemFailed(LibraryItemPtr item, int code)
     item->setParseCallbackId(-1);
     item->setHttpCode(code);
     item->progressState = PROGRESS_FAILED;
+    keepFailure(item);
     emit sUpdateLibraryItem(item);
+}
+
+void DataManage::keepFailure(const LibraryItemPtr &item)
+{
+    if (!item || item->isHttpOk())
+        return;
+    Database::instance()->updateLibraryError(item->insert_time, item->getHttpCode(), item->errorText);
+    item->failureKept = true;
+}
+
+void DataManage::forgetFailure(const LibraryItemPtr &item)
+{
+    if (!item || !item->failureKept)
+        return;
+    Database::instance()->updateLibraryError(item->insert_time, 0, QString());
+    item->failureKept = false;
 }

@@ -102,6 +102,10 @@ public:
     static int formatKind(const QString &ext);
     // A failed item: 0x40 with the code, announced by sUpdateLibraryItem.
     void markItemFailed(LibraryItemPtr item, int code);
+    // The store keeps why the item failed, so a restart can show it; a
+    // transfer that begins again clears it there.
+    void keepFailure(const LibraryItemPtr &item);
+    void forgetFailure(const LibraryItemPtr &item);
     // The code an item fails with when one of its links is no web address:
     // libcurl's "unsupported protocol", which the rows name as they name
     // the engine's own transfer errors. Items already failed hold it.

@@ -31,6 +31,10 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
     const bool ok = httpCode == 200 || httpCode == 206;
     if (!item->isPaused())
         item->progressState = ok ? PROGRESS_DOWNLOADING : PROGRESS_FAILED;
+    if (ok)
+        forgetFailure(item);
+    else
+        keepFailure(item);
     if (ok && totoalSize > 0)
         item->filesize = totoalSize;
     emit sUpdateLibraryItem(item);
@@ -81,6 +85,7 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
         if (item->isHttpOk())
             item->setHttpCode(kNoFileError);
         item->progressState = PROGRESS_FAILED;
+        keepFailure(item);
         emit sUpdateLibraryItem(item);
         return;
     }

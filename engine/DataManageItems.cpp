@@ -17,12 +17,13 @@
 
 namespace {
 
-// The visible library rows, newest first.
+// The visible library rows, newest first: in the order they joined the
+// Downloaded list (the filing order), rows of equal order newest first.
 const char kAllLibrarySql[] =
     "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
     "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
-    "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
-    "WHERE (lib.state = 1 OR lib.state = 3) ORDER BY fileId DESC";
+    "is_batch, spec_quality, meta ,playlist_head, error_code, error_text FROM library lib INNER JOIN location lt "
+    "ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3) ORDER BY filed_order DESC, fileId DESC";
 
 // A parse state that does not keep the program from closing.
 constexpr int kIdleParseState = 0x4104;

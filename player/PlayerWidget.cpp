@@ -88,7 +88,6 @@ void PlayerWidget::init()
     m_list->play(-1);
     cueFirstTrack();
 
-    m_ui->playwd_musictime->clear();
     updateControls();
     languageChanged();
     m_ui->widget_3->setStyleSheet(
@@ -188,16 +187,19 @@ void PlayerWidget::onPlaylistCurrentMediaChanged(int fileId, QString title, QStr
 void PlayerWidget::onCurrentMediaStateChanged(int fileId, Playlist::PlaylistState state)
 {
     DataManage::instance()->setFileState(fileId, FILE_SEEN);
-    if (state == Playlist::Playing)
+    if (state == Playlist::Playing) {
         m_list->playByFileId(fileId);
-    else if (m_list->isCurrent(fileId))
+    } else if (m_list->isCurrent(fileId)) {
+        m_playWanted = false;
         m_player->pause();
+    }
 }
 
 void PlayerWidget::emptyPlayer()
 {
+    m_playWanted = false;
     m_player->stop();
-    m_player->setMedia(QMediaContent());
+    loadMedia(QMediaContent(), false);
     // No track, no cover: nor may an answer still on its way for the track
     // that went bring one back.
     forgetCover();
@@ -256,11 +258,22 @@ void PlayerWidget::cueFirstTrack()
     if (m_list->currentIndex() >= 0 || !m_list->cue(0))
         return;
     const PlaylistRecordPtr music = m_list->currentMusic();
-    m_player->setMedia(QMediaContent(QUrl::fromLocalFile(music->path)));
     m_duration = 0;
+    loadMedia(QMediaContent(QUrl::fromLocalFile(music->path)), false);
     m_title = music->title;
     updateTitleText();
     updateControls();
+}
+
+void PlayerWidget::loadMedia(const QMediaContent &media, bool play)
+{
+    // Set first: a player may report a bad file while it loads it.
+    m_playWanted = play;
+    m_fault = TrackFault::None;
+    m_player->setMedia(media);
+    if (play && !media.isNull())
+        m_player->play();
+    showTime();
 }
 
 void PlayerWidget::onMediaError(QMediaPlayer::Error error)
@@ -269,13 +282,22 @@ void PlayerWidget::onMediaError(QMediaPlayer::Error error)
         return;
     qDebug() << "[PlayerWidget] media error" << error;
     const PlaylistRecordPtr music = m_list->currentMusic();
-    if (music) {
-        music->playable = false;
-        if (music->path.toLower().endsWith(QLatin1String(".m4a"))) {
-            const QPoint corner = mapToGlobal(geometry().topLeft()) - QPoint(0, 300);
-            AutoCloseFailedBox::showMessage(tr("M4A audio is not supported on %1").arg(AppInfo::instance()->appName()),
-                                            QRect(corner, size()), this, true);
-        }
+    // One answer per load: a player may report the same bad file again
+    // when it is asked to play it.
+    if (!music || m_fault != TrackFault::None)
+        return;
+    music->playable = false;
+    m_fault = QFile::exists(music->path) ? TrackFault::Unplayable : TrackFault::Missing;
+    showTime();
+    // A track that was only loaded (cued at start, or the one the last run
+    // left) stays, saying why; the queue moves on only from one the user
+    // or the queue started.
+    if (!m_playWanted)
+        return;
+    if (music->path.toLower().endsWith(QLatin1String(".m4a"))) {
+        const QPoint corner = mapToGlobal(geometry().topLeft()) - QPoint(0, 300);
+        AutoCloseFailedBox::showMessage(tr("M4A audio is not supported on %1").arg(AppInfo::instance()->appName()),
+                                        QRect(corner, size()), this, true);
     }
     m_list->mediaEnded();
 }
@@ -328,8 +350,7 @@ void PlayerWidget::onCurrentMediaChanged(int fileId, QMediaContent mdeia, QStrin
     DataManage::instance()->setFileState(fileId, FILE_SEEN);
     if (mdeia.isNull())
         return;
-    m_player->setMedia(mdeia);
-    m_player->play();
+    loadMedia(mdeia, true);
     m_duration = m_player->duration();
     m_title = title;
     updateTitleText();
@@ -350,7 +371,7 @@ void PlayerWidget::onCurrentMediaShow(QMediaContent mdeia, QString title, int du
         return;
     m_title = title;
     updateTitleText();
-    m_player->setMedia(mdeia);
+    loadMedia(mdeia, false);
     m_duration = allDuration;
     m_restoredPosition = duration;
     m_ui->playwd_progessbar->setValue(sliderValueFor(m_restoredPosition));
@@ -417,12 +438,22 @@ void PlayerWidget::onStateChanged(QMediaPlayer::State state)
 
 void PlayerWidget::onPlayBtnClicked()
 {
-    if (m_list->currentIndex() < 0)
+    if (m_list->currentIndex() < 0) {
         m_list->play(0);
-    else if (m_player->state() == QMediaPlayer::PlayingState)
+    } else if (m_player->state() == QMediaPlayer::PlayingState) {
+        m_playWanted = false;
         m_player->pause();
-    else
+    } else if (m_fault != TrackFault::None) {
+        // The loaded track failed: it is loaded again (its file may be
+        // back); failing again, the queue moves on as from a played track.
+        if (const PlaylistRecordPtr music = m_list->currentMusic()) {
+            music->playable = true;
+            loadMedia(QMediaContent(QUrl::fromLocalFile(music->path)), true);
+        }
+    } else {
+        m_playWanted = true;
         m_player->play();
+    }
 }
 
 void PlayerWidget::onRecycleBtnClicked()
@@ -537,7 +568,11 @@ void PlayerWidget::updateControls()
 
 void PlayerWidget::updateTitleText()
 {
-    const int available = m_ui->play_pregress_container->width() - 95;
+    // The time needs about 95 pixels; a fault's text in its place may need
+    // more.
+    m_ui->playwd_musictime->ensurePolished();
+    const int timeRoom = qMax(95, m_ui->playwd_musictime->sizeHint().width() + 18);
+    const int available = m_ui->play_pregress_container->width() - timeRoom;
     const QString text = m_title.isEmpty() ? tr("No music") : m_title;
     const QFont font = m_ui->playwd_musictitle->font();
     if (textPixelWidth(m_title, font) > available) {
@@ -559,9 +594,21 @@ QString PlayerWidget::formatTime(qint64 ms)
 
 void PlayerWidget::updateTimeText(qint64 position)
 {
-    const QString text = formatTime(position) + QLatin1Char('/') + formatTime(m_duration);
-    qDebug().noquote() << "[PlayerWidget] time" << text;
-    m_ui->playwd_musictime->setText(text + QLatin1Char(' '));
+    m_timeText = formatTime(position) + QLatin1Char('/') + formatTime(m_duration) + QLatin1Char(' ');
+    qDebug().noquote() << "[PlayerWidget] time" << m_timeText;
+    showTime();
+}
+
+void PlayerWidget::showTime()
+{
+    QString text = m_timeText;
+    if (m_fault == TrackFault::Missing)
+        text = tr("File not found") + QLatin1Char(' ');
+    else if (m_fault == TrackFault::Unplayable)
+        text = tr("Cannot play this file") + QLatin1Char(' ');
+    m_ui->playwd_musictime->setText(text);
+    // The title keeps the room that the time leaves it.
+    updateTitleText();
 }
 
 void PlayerWidget::languageChanged()
@@ -574,5 +621,7 @@ void PlayerWidget::languageChanged()
     m_ui->playwd_voicebtn->setToolTip(smallLabelHtml(tr("Volume")));
     m_ui->playwd_playlistbtn->setToolTip(smallLabelHtml(tr("Playlist")));
     onPlaybackModeChanged(m_list->playbackMode());
-    m_ui->playwd_musictitle->setText(m_title.isEmpty() ? tr("No music") : m_title);
+    // The form's time label is empty in the form: the time of a loaded
+    // track, played or not, comes back, with the title elided as before.
+    showTime();
 }

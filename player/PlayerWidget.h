@@ -93,6 +93,11 @@ private:
     void updateControls();
     void updateTitleText();
     void updateTimeText(qint64 position);
+    // The time, or in its place why the current track cannot play.
+    void showTime();
+    // Loads media into the player; play starts it, else it stays stopped
+    // (cued or restored). Forgets the last track's fault.
+    void loadMedia(const QMediaContent &media, bool play);
     void seekToSlider(int value);
     void setPlayButtonStyle(const QString &image, const QString &hoverImage);
     void setModeButtonStyle(QPushButton *button, const QString &image, const QString &disabledImage,
@@ -120,4 +125,11 @@ private:
     QString m_title;
     int m_imageRequestId = -1;
     int m_coverDecodeId = -1;
+    // Whether the bar asked the player to play: a track that fails while
+    // the bar only loaded it must not start the next one by itself.
+    bool m_playWanted = false;
+    // Why the current track failed, shown where the time goes.
+    enum class TrackFault { None, Missing, Unplayable };
+    TrackFault m_fault = TrackFault::None;
+    QString m_timeText;
 };

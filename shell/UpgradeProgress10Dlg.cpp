@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -254,4 +255,15 @@ void UpgradeProgress10Dlg::showEvent(QShowEvent *event)
 {
     m_bBackground = false;
     QMainWindow::showEvent(event);
+}
+
+void UpgradeProgress10Dlg::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is the close button's: the window always shows it, and a
+    // press does what a click does (the download stops, the window goes).
+    if (event->key() == Qt::Key_Escape && m_form.closeBtn->isVisible() && m_form.closeBtn->isEnabled()) {
+        m_form.closeBtn->click();
+        return;
+    }
+    UpgradeDraggable<QMainWindow>::keyPressEvent(event);
 }

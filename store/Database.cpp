@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 #include <QThreadStorage>
 
@@ -123,6 +124,15 @@ const QString kAddIsBatch = addColumn("is_batch INTEGER DEFAULT 0 NOT NULL");
 const QString kAddSpecQuality = addColumn("spec_quality INTEGER DEFAULT 0 NOT NULL");
 const QString kAddMeta = addColumn("meta TEXT DEFAULT '' NOT NULL");
 const QString kAddPlaylistHead = addColumn("playlist_head TEXT DEFAULT '' NOT NULL");
+// Why an unfinished download last failed (0 and '' while it has not), so a
+// restart shows the reason and not a bare stop.
+const QString kAddErrorCode = addColumn("error_code INTEGER DEFAULT 0 NOT NULL");
+const QString kAddErrorText = addColumn("error_text TEXT DEFAULT '' NOT NULL");
+// The Downloaded list's order: a key taken when the row joined the list
+// (when its file was filed, or when it was written finished), so a restart
+// shows the rows in the order they arrived, not in the order their
+// downloads began.
+const QString kAddFiledOrder = addColumn("filed_order INTEGER DEFAULT 0 NOT NULL");
 
 } // namespace
 
@@ -479,6 +489,7 @@ bool Database::init(const QString &path)
             setConfigValue(QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
         if (version != 0)
             runMigrations(version);
+        ensureTaskStateColumns();
     }
 
     exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
@@ -498,7 +509,7 @@ bool Database::createSchema()
     const QStringList statements = {
         kCreateLibrary, kCreatePlaylistCategory, kCreatePlaylist, kCreateLocation, kCreateConfig, kCreateLoginEmails,
         kAddSnapshot, kAddFavicon, kAddQuality, kAddHasCc, kAddShowSnapshot, kAddIsBatch, kAddSpecQuality,
-        kAddPlaylistHead, kAddInsertTime, kCreateDownloadedSubtitles,
+        kAddPlaylistHead, kAddInsertTime, kCreateDownloadedSubtitles, kAddErrorCode, kAddErrorText, kAddFiledOrder,
     };
     const QList<QPair<QString, QString>> settings = {
         {QStringLiteral("dbversion"), QString::number(CurrentVersion)},
@@ -552,6 +563,24 @@ void Database::restoreCurrentLocation()
         insertDefaultLocation();
 }
 
+QStringList Database::taskStateColumns()
+{
+    return {kAddErrorCode, kAddErrorText, kAddFiledOrder,
+            QStringLiteral("UPDATE library SET filed_order=insert_time WHERE filed_order=0;")};
+}
+
+void Database::ensureTaskStateColumns()
+{
+    // A store without a version runs no steps, yet every library read names
+    // these columns.
+    const QSqlRecord columns = getConnection().record(QStringLiteral("library"));
+    if (columns.contains(QStringLiteral("error_code")) && columns.contains(QStringLiteral("error_text"))
+        && columns.contains(QStringLiteral("filed_order")))
+        return;
+    if (!runStep({0, taskStateColumns(), {}}))
+        qWarning() << "[Database::init] could not add the task state columns";
+}
+
 void Database::runMigrations(int version)
 {
     const QString dbversion = QStringLiteral("dbversion");
@@ -573,6 +602,7 @@ void Database::runMigrations(int version)
          {kAddInsertTime, QStringLiteral("UPDATE library SET insert_time=fileId WHERE insert_time=0;")},
          {{dbversion, QStringLiteral("11")}}},
         {15, {}, {{dbversion, QStringLiteral("15")}}},
+        {17, taskStateColumns(), {{dbversion, QStringLiteral("17")}}},
     };
     for (const MigrationStep &step : ladder) {
         if (version >= step.bound)

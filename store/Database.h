@@ -88,7 +88,7 @@ public:
     int getLastInsertTime();
     int addPlaylistCategory(const QString &title);
 
-    static constexpr int CurrentVersion = 16;
+    static constexpr int CurrentVersion = 17;
 
     // ---- Library writes and the insert queue (store/DatabaseLibrary.cpp) ----
     // Queues a new library row and returns its insert_time at once; the
@@ -131,6 +131,9 @@ public:
     // asked for stays in spec_quality.
     void updateLibraryQuality(int insertTime, int quality);
     void updateLibraryLocationId(int insertTime, int locationId);
+    // Why the row's download failed; code 0 and an empty text once it runs
+    // again.
+    void updateLibraryError(int insertTime, int code, const QString &text);
     void deleteLibraryItem(int insertTime);
     void deleteLibraryItems(QVector<int> insertTimes);
     void deleteLibraryByMediaLocation();
@@ -211,6 +214,10 @@ private:
     bool createSchema();
     void restoreCurrentLocation();
     void runMigrations(int version);
+    // The columns that keep a task's failure and the Downloaded list's
+    // order, with the order of rows stored before them.
+    static QStringList taskStateColumns();
+    void ensureTaskStateColumns();
     bool runStep(const MigrationStep &step);
     bool execStep(const QString &sql);
     // Last step of init: seeds the insert-time keys and starts the insert

@@ -53,7 +53,9 @@ int Database::maxInsertTime()
         return 0;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT MAX(insert_time) FROM library")) || !query.next())
+    // The list-order keys come from the same counter.
+    if (!query.exec(QStringLiteral("SELECT MAX(IFNULL(MAX(insert_time), 0), IFNULL(MAX(filed_order), 0)) FROM library"))
+        || !query.next())
         return 0;
     return query.value(0).toInt();
 }
@@ -219,9 +221,13 @@ void Database::updateLibraryFile(int insertTime, qint64 filesize, int medialocat
                                  QString duration)
 {
     m_libraryWrites.waitUntilWritten({insertTime});
+    // Filed now: the row goes to the top of the Downloaded list, there and
+    // after a restart. A failure kept for the unfinished row goes.
+    const int filedOrder = m_libraryWrites.takeKey();
     exec(QStringLiteral("UPDATE library SET filesize=?, medialocation=?, relativepath=?, "
-                        "createtm=datetime('now', 'localtime'), duration=? WHERE insert_time=?"),
-         {filesize, medialocation, relativepath, duration, insertTime});
+                        "createtm=datetime('now', 'localtime'), duration=?, filed_order=?, error_code=0, "
+                        "error_text='' WHERE insert_time=?"),
+         {filesize, medialocation, relativepath, duration, filedOrder, insertTime});
 }
 
 void Database::updateLibraryFileSize(int insertTime, qint64 filesize)
@@ -240,6 +246,13 @@ void Database::updateLibraryLocationId(int insertTime, int locationId)
 {
     m_libraryWrites.waitUntilWritten({insertTime});
     exec(QStringLiteral("UPDATE library SET locationId=? WHERE insert_time=?"), {locationId, insertTime});
+}
+
+void Database::updateLibraryError(int insertTime, int code, const QString &text)
+{
+    m_libraryWrites.waitUntilWritten({insertTime});
+    exec(QStringLiteral("UPDATE library SET error_code=?, error_text=? WHERE insert_time=?"),
+         {code, text, insertTime});
 }
 
 void Database::deleteLibraryItem(int insertTime)

@@ -16,9 +16,9 @@ namespace {
 const QString kInsertSql = QStringLiteral(
     "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, medialocation, "
     "locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, state, "
-    "meta,playlist_head,insert_time) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, :title, "
-    ":filesize, :format, :medialocation, :locationId, :relativepath, :duration, :show_snapshot, :downloadUrl, "
-    ":sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time)");
+    "meta,playlist_head,insert_time,filed_order) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, "
+    ":title, :filesize, :format, :medialocation, :locationId, :relativepath, :duration, :show_snapshot, "
+    ":downloadUrl, :sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time,:filed_order)");
 
 // A null text binds as NULL, which the NOT NULL text columns refuse; the
 // record means the empty text by it.
@@ -300,6 +300,9 @@ bool LibraryInsertQueue::writeRecords(QSqlDatabase &db, const QVector<LibraryIns
         query.bindValue(QStringLiteral(":meta"), text(r.meta));
         query.bindValue(QStringLiteral(":playlist_head"), text(r.playlist_head));
         query.bindValue(QStringLiteral(":insert_time"), r.insert_time);
+        // A row written finished joins the Downloaded list as its key is
+        // taken; an unfinished one gets a later key when it is filed.
+        query.bindValue(QStringLiteral(":filed_order"), r.insert_time);
         if (!query.exec()) {
             qWarning() << query.lastQuery();
             qWarning() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();

@@ -137,6 +137,8 @@ public:
     // from its getter isHttpLive(), which C++ cannot share a name with.
     bool httpLive = false;
     bool retriedAfter403 = false;
+    // The store holds a failure for this unfinished item (error_code).
+    bool failureKept = false;
     int quality = 0;
     int spec_quality = 0;
     int has_cc = 0;

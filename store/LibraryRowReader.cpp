@@ -263,8 +263,8 @@ QString LibraryRowReader::selection()
     return QStringLiteral(
         "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, "
         "duration, createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, "
-        "show_snapshot, is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt "
-        "ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3) ");
+        "show_snapshot, is_batch, spec_quality, meta ,playlist_head, error_code, error_text FROM library lib "
+        "INNER JOIN location lt ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3) ");
 }
 
 template<typename IndexOf>
@@ -292,6 +292,8 @@ void LibraryRowReader::locate(IndexOf indexOf)
     m_specQuality = indexOf(QStringLiteral("spec_quality"));
     m_meta = indexOf(QStringLiteral("meta"));
     m_playlistHead = indexOf(QStringLiteral("playlist_head"));
+    m_errorCode = indexOf(QStringLiteral("error_code"));
+    m_errorText = indexOf(QStringLiteral("error_text"));
 }
 
 LibraryRowReader::LibraryRowReader(const QSqlRecord &record, Mode mode)
@@ -482,6 +484,13 @@ LibraryItemPtr LibraryRowReader::fill(const Row &row, LibraryItemPtr item, bool 
     item->meta = row.sharedText(m_meta, m_metaRepeat);
     if (m_mode == Mode::Decrypted)
         item->playlist_head = row.text(m_playlistHead);
+    // An unfinished download that failed: the record says so as it did
+    // when it failed.
+    if (const int errorCode = row.integer(m_errorCode)) {
+        item->setHttpCode(errorCode);
+        item->errorText = row.text(m_errorText);
+        item->failureKept = true;
+    }
     item->path = filePath(row.sharedText(m_location, m_locationRepeat), item->relativepath,
                           item->medialocation);
     return item;

@@ -105,4 +105,6 @@ private:
     int m_specQuality;
     int m_meta;
     int m_playlistHead;
+    int m_errorCode;
+    int m_errorText;
 };

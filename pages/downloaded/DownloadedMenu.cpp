@@ -2,6 +2,8 @@
 
 #include "ui_DownloadedMenu.h"
 
+#include <QKeyEvent>
+
 DownloadedMenu::DownloadedMenu(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::DownloadedMenu)
@@ -111,6 +113,20 @@ void DownloadedMenu::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
     // Hiding after an item takes the focus away as well; that is no
     // second ending.
+    dismiss();
+}
+
+void DownloadedMenu::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        return;
+    }
+    BaseDialog::keyPressEvent(event);
+}
+
+void DownloadedMenu::dismiss()
+{
     if (m_finished)
         return;
     finish();

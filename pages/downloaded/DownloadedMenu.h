@@ -44,8 +44,12 @@ private slots:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    // Escape closes the menu as a click elsewhere does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Ends the menu with no item chosen: sClose, then the menu closes.
+    void dismiss();
     void finish() { m_finished = true; }
 
     Ui::DownloadedMenu *m_ui;

@@ -75,6 +75,10 @@ void showMenuAtCursor(QDialog *menu)
         p.setY(0);
     menu->move(keepMenuInWorkArea(p, menu->size()));
     menu->show();
+    // Keys go to the active window: without this, Escape would reach the
+    // main window under the menu, and the menu would stay.
+    menu->raise();
+    menu->activateWindow();
 }
 
 void openRecordFolder(int fileId)

@@ -2,6 +2,8 @@
 
 #include "ui_OlvetraMenu.h"
 
+#include <QKeyEvent>
+
 OlvetraMenu::OlvetraMenu(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::olvetra_menuClass)
@@ -63,6 +65,20 @@ void OlvetraMenu::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
     // Hiding after an item takes the focus away as well; that is no
     // second ending.
+    dismiss();
+}
+
+void OlvetraMenu::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        return;
+    }
+    BaseDialog::keyPressEvent(event);
+}
+
+void OlvetraMenu::dismiss()
+{
     if (m_finished)
         return;
     m_finished = true;

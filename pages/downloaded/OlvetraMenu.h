@@ -31,8 +31,12 @@ private slots:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    // Escape closes the menu as a click elsewhere does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Ends the menu with no item chosen: sClose, then the menu closes.
+    void dismiss();
     void choose(int tool);
 
     Ui::olvetra_menuClass *m_ui;

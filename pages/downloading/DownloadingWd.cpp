@@ -533,7 +533,14 @@ void DownloadingWd::loadAllDbLibraryItemVec(QList<LibraryItemPtr> items)
     for (const LibraryItemPtr &item : qAsConst(items)) {
         if (!item)
             continue;
-        item->progressState = PROGRESS_STOPPED;
+        // A download that had failed shows why, as before the restart; the
+        // failure was counted then.
+        if (item->isHttpOk()) {
+            item->progressState = PROGRESS_STOPPED;
+        } else {
+            item->progressState = PROGRESS_FAILED;
+            reportedFailures().insert(item->insert_time);
+        }
         QMutexLocker locker(&m_mapMutex);
         m_rows.insert(item->insert_time, RecordPtr(new DownloadingRowRecord{nullptr, nullptr, item}));
         qDebug() << "loadAllDbLibraryItemVec" << m_rows.size();

@@ -2192,6 +2192,14 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>Datei nicht abspielbar</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

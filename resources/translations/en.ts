@@ -2178,6 +2178,14 @@ was not found. It may have been moved, renamed or deleted.</source>
         <source>Playlist</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

@@ -2192,6 +2192,14 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
         <source>Playlist</source>
         <translation>Lista de reproducción</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>No se puede reproducir</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

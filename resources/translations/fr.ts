@@ -2192,6 +2192,14 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>Lecture impossible</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

@@ -2192,6 +2192,14 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>Impossibile riprodurre</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

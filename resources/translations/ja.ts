@@ -2192,6 +2192,14 @@ was not found. It may have been moved, renamed or deleted.</source>
         <source>Playlist</source>
         <translation>プレイリスト</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>再生できません</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

@@ -2192,6 +2192,14 @@ was not found. It may have been moved, renamed or deleted.</source>
         <source>Playlist</source>
         <translation>재생 목록</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>파일을 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>재생할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

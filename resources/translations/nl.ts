@@ -2192,6 +2192,14 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
         <source>Playlist</source>
         <translation>Afspeellijst</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>Kan niet afspelen</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

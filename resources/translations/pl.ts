@@ -2192,6 +2192,14 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
         <source>Playlist</source>
         <translation>Playlista</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>Nie można odtworzyć</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

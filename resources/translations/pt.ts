@@ -2192,6 +2192,14 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
         <source>Playlist</source>
         <translation>Lista de reprodução</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>Não é possível reproduzir</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

@@ -2192,6 +2192,14 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
         <source>Playlist</source>
         <translation>Spellista</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Filen hittades inte</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>Kan inte spelas upp</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

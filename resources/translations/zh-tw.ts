@@ -2192,6 +2192,14 @@ was not found. It may have been moved, renamed or deleted.</source>
         <source>Playlist</source>
         <translation>播放清單</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到檔案</translation>
+    </message>
+    <message>
+        <source>Cannot play this file</source>
+        <translation>無法播放</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

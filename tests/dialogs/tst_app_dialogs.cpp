@@ -429,9 +429,13 @@ void TestAppDialogs::questionWindows()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     QTRY_COMPARE(closeBtn->pos(), QPoint(closeX - 16, 15));
 
-    // Neither Return nor a click elsewhere ends the question.
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
-        QTest::keyClick(dialog.get(), key);
+    // A click elsewhere ends neither question, nor does Return end the one
+    // without a main button (the close tip's OK takes Return: see the
+    // Escape and Return test).
+    if (kind != QLatin1String("close tip")) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(dialog.get(), key);
+    }
     QTest::mousePress(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
     QTest::mouseRelease(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
     QVERIFY(runTimersDueWithin(50));

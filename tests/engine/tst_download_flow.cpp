@@ -32,6 +32,7 @@ private slots:
     void requestFields();
     void failedTransfers_data();
     void failedTransfers();
+    void retryClearsTheKeptFailure();
     void forbiddenTwiceFails();
     void sizeBeyondTheDiskFails();
     void refusedTaskFails();
@@ -358,6 +359,50 @@ void TestDownloadFlow::failedTransfers()
     QCOMPARE(item->medialocation & MEDIA_DOWNLOADING, int(MEDIA_DOWNLOADING));
     QCOMPARE(eventCount(QStringLiteral("dl_downloads_success")), successes);
     QVERIFY(DataManage::instance()->getItem(item->insert_time, true));
+    // The store keeps the failure for the next start.
+    const LibraryItemPtr stored = Database::instance()->getLibraryItem(item->insert_time);
+    QVERIFY(stored);
+    QCOMPARE(stored->getHttpCode(), code);
+}
+
+// A download that failed before a restart and that the user starts again
+// after it: once the transfer begins, the store no longer holds the
+// failure for the next start.
+void TestDownloadFlow::retryClearsTheKeptFailure()
+{
+    const QString path = QStringLiteral("/media/later.mp4");
+    LibraryItemPtr item = addDownload(videoRequest(QStringLiteral("Later"), m_server.url(QStringLiteral("/watch/later")),
+                                                   m_server.url(path), 720));
+    QVERIFY(item);
+    QTRY_COMPARE_WITH_TIMEOUT(item->getProgressState(), int(PROGRESS_FAILED), 10000);
+    QVERIFY(laterDownloadDone(m_server));
+    Zarovudoridera::instance()->cancelDownoad(item->getDownloadCallbackId());
+    DataManage::instance()->releaseItemTasks(item);
+
+    // The next start reads the task back as the program does.
+    QVector<LibraryItemPtr> read;
+    QObject listener;
+    connect(DataManage::instance(), &DataManage::sAllLibraryData, &listener,
+            [&read](QVector<LibraryItemPtr> items) { read = items; });
+    DataManage::instance()->requestAllLibrary();
+    QTRY_VERIFY(!read.isEmpty());
+    LibraryItemPtr restored;
+    for (const LibraryItemPtr &candidate : qAsConst(read)) {
+        if (candidate->insert_time == item->insert_time)
+            restored = candidate;
+    }
+    QVERIFY(restored);
+    QCOMPARE(restored->getHttpCode(), 404);
+    DataManage::instance()->cacheItem(restored);
+    restored->progressState = PROGRESS_FAILED;
+
+    m_server.setRoute(path, TestServer::Route::generated(4000000, 200000));
+    DataManage::instance()->startDownload(restored);
+    QTRY_VERIFY_WITH_TIMEOUT(restored->getDownloadedSize() > 0, 10000);
+    QVERIFY(restored->medialocation & MEDIA_DOWNLOADING);
+    QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->getHttpCode(), 200);
+    Zarovudoridera::instance()->cancelDownoad(restored->getDownloadCallbackId());
+    DataManage::instance()->releaseItemTasks(restored);
 }
 
 void TestDownloadFlow::sizeBeyondTheDiskFails()

@@ -32,6 +32,7 @@ private slots:
     void quitKillsTheProbe_data();
     void quitKillsTheProbe();
     void taggingBesideTheGuiThread();
+    void listOrderOutlivesARestart();
 
 private:
     // Files the item and lets its filing end, as the program's event loop
@@ -589,6 +590,53 @@ void TestFilePlacement::taggingBesideTheGuiThread()
     QFile song(item->path);
     QVERIFY(song.open(QIODevice::ReadOnly));
     QCOMPARE(song.readAll(), kContent);
+}
+
+// Downloads that end in another order than they began, and a picture saved
+// finished between them: the Downloaded list puts each on top as it
+// arrives, and the start-up read hands them back in that order.
+void TestFilePlacement::listOrderOutlivesARestart()
+{
+    const int downloading = MEDIA_DOWNLOADING;
+    const LibraryItemPtr first = makeWorkItem(QStringLiteral("Song (Live)"), QStringLiteral("mp3"),
+                                              MEDIA_AUDIO | downloading, QString(), m_locationId);
+    const LibraryItemPtr second = makeWorkItem(QStringLiteral("Song (Remix) [2]"), QStringLiteral("mp3"),
+                                               MEDIA_AUDIO | downloading, QString(), m_locationId);
+    const LibraryItemPtr third = makeWorkItem(QStringLiteral("Clip (Official Video)"), QStringLiteral("mp4"),
+                                              MEDIA_VIDEO | downloading, QString(), m_locationId);
+    const LibraryItemPtr fourth = makeWorkItem(QStringLiteral("(Intro)"), QStringLiteral("mp3"),
+                                               MEDIA_AUDIO | downloading, QString(), m_locationId);
+    QVERIFY(first && second && third && fourth);
+    // As the pages take them: each arrival goes on top.
+    QList<int> seen;
+    QObject listener;
+    connect(dm(), &DataManage::sArchivesLibraryItem, &listener,
+            [&seen](LibraryItemPtr item) { seen.prepend(item->insert_time); });
+    file(second);
+    file(third);
+    file(first);
+    const QString picture = m_location + QStringLiteral("photo (1).jpg");
+    QVERIFY(writeFile(picture, kContent));
+    const LibraryItemPtr photo = dm()->insertLocalFile(picture, QString(), QStringLiteral("photo (1)"), QString(),
+                                                       QStringLiteral("https://page.test/p"), QStringLiteral("JPG"),
+                                                       m_location, QStringLiteral("photo (1).jpg"));
+    QVERIFY(photo);
+    emit dm()->sArchivesLibraryItem(photo);
+    file(fourth);
+    const QList<int> expected{fourth->insert_time, photo->insert_time, first->insert_time, third->insert_time,
+                              second->insert_time};
+    QCOMPARE(seen, expected);
+
+    QVector<LibraryItemPtr> read;
+    connect(dm(), &DataManage::sAllLibraryData, &listener, [&read](QVector<LibraryItemPtr> items) { read = items; });
+    dm()->requestAllLibrary();
+    QTRY_VERIFY(!read.isEmpty());
+    QList<int> order;
+    for (const LibraryItemPtr &item : qAsConst(read)) {
+        if (expected.contains(item->insert_time))
+            order << item->insert_time;
+    }
+    QCOMPARE(order, expected);
 }
 
 QTEST_GUILESS_MAIN(TestFilePlacement)

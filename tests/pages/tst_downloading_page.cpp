@@ -41,6 +41,8 @@ private slots:
     void statusLine_data();
     void statusLine();
     void failureReportedOnce();
+    void failureOutlivesARestart_data();
+    void failureOutlivesARestart();
     void qualityBadgeNamesTheCode_data();
     void qualityBadgeNamesTheCode();
     void realTransferToArchive();
@@ -239,6 +241,53 @@ void TestDownloadingPage::failureReportedOnce()
     // Both updates were handled as they were emitted, and the count waits
     // for the sender's queue to drain: a second report would be in.
     QCOMPARE(eventCount(m_server, QStringLiteral("dl_downloads_failed")), before + 1);
+}
+
+void TestDownloadingPage::failureOutlivesARestart_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("404") << 404 << "Report";
+    QTest::newRow("refused connection") << 7
+                                        << "Could not connect to the server. Check your network connection. (code 7)";
+    QTest::newRow("never failed") << 0 << "Stop";
+}
+
+// A task that failed shows why after a restart, read back by the start-up
+// read as the program reads it, and its failure is not reported again.
+void TestDownloadingPage::failureOutlivesARestart()
+{
+    QFETCH(int, code);
+    QFETCH(QString, status);
+    const LibraryItemPtr task = storedItem(QStringLiteral("Restart"),
+                                           QStringLiteral("https://site.example/restart/%1").arg(code));
+    if (code != 0)
+        DataManage::instance()->markItemFailed(task, code);
+    const int reported = eventCount(m_server, QStringLiteral("dl_downloads_failed"));
+
+    QVector<LibraryItemPtr> read;
+    QObject listener;
+    connect(DataManage::instance(), &DataManage::sAllLibraryData, &listener,
+            [&read](QVector<LibraryItemPtr> items) { read = items; });
+    DataManage::instance()->requestAllLibrary();
+    QTRY_VERIFY(!read.isEmpty());
+    LibraryItemPtr restored;
+    for (const LibraryItemPtr &item : qAsConst(read)) {
+        if (item->insert_time == task->insert_time)
+            restored = item;
+    }
+    QVERIFY(restored);
+    QVERIFY(restored != task);
+    m_page->loadAllDbLibraryItemVec({restored});
+    DownloadingOperateWd *row = m_page->rows().first();
+    auto *label = row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
+    QVERIFY(!label->isHidden());
+    QVERIFY2(label->text().contains(status), qPrintable(label->text()));
+    QCOMPARE(restored->getProgressState(), int(code != 0 ? PROGRESS_FAILED : PROGRESS_STOPPED));
+    if (code != 0)
+        QVERIFY(label->styleSheet().contains(QLatin1String("#DC0000")));
+    emit DataManage::instance()->sUpdateLibraryItem(restored);
+    QCOMPARE(eventCount(m_server, QStringLiteral("dl_downloads_failed")), reported);
 }
 
 void TestDownloadingPage::qualityBadgeNamesTheCode_data()

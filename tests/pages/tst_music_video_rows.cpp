@@ -9,10 +9,12 @@
 #include "pages/downloaded/VideoOperateWd.h"
 #include "store/Playlist.h"
 #include "tests/pages/DownloadedTestSupport.h"
+#include "tests/support/WindowActivation.h"
 
 #include <QCursor>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPointer>
 #include <QScreen>
 
 using namespace DownloadedTest;
@@ -79,8 +81,12 @@ private slots:
     void menuPlacement();
     void videoPlaysWithoutQueue();
     void videoMenuActions();
+    void menuClosesOnEscape_data();
+    void menuClosesOnEscape();
 
 private:
+    template<typename Row, typename Menu>
+    void escapeClosesMenu(const char *moreButton, int medialocation);
     LibraryItemPtr entry(const QString &name, int medialocation, const QString &title = QString());
     int m_locationId = 0;
 };
@@ -400,6 +406,47 @@ void TestMusicVideoRows::videoMenuActions()
     QCOMPARE(removed.first().at(0).toInt(), id);
     QCOMPARE(removed.first().at(1).toInt(), 1);
     QCOMPARE(unqueued.count(), 0);
+}
+
+void TestMusicVideoRows::menuClosesOnEscape_data()
+{
+    QTest::addColumn<bool>("music");
+    QTest::newRow("music row") << true;
+    QTest::newRow("video row") << false;
+}
+
+// The "..." menu opened from a row of the active window takes the keys:
+// Escape closes it.
+void TestMusicVideoRows::menuClosesOnEscape()
+{
+    QFETCH(bool, music);
+    if (music)
+        escapeClosesMenu<MusicOperateWd, MusicMoreWd>("music_more_btn", MEDIA_AUDIO);
+    else
+        escapeClosesMenu<VideoOperateWd, VideoMoreWd>("video_more_btn", MEDIA_VIDEO);
+}
+
+template<typename Row, typename Menu>
+void TestMusicVideoRows::escapeClosesMenu(const char *moreButton, int medialocation)
+{
+    const LibraryItemPtr item = entry(QStringLiteral("escape%1.mp4").arg(medialocation), medialocation);
+    QVERIFY(item);
+    Host<Row> host(item->insert_time);
+    QVERIFY(activateForTest(&host.list));
+    auto *more = part<QPushButton>(host.row, moreButton);
+    QVERIFY(more);
+    QTest::mouseClick(more, Qt::LeftButton);
+    const QList<Menu *> menus = host.row->template findChildren<Menu *>();
+    QCOMPARE(menus.size(), 1);
+    QPointer<Menu> menu = menus.first();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTRY_VERIFY(menu->isActiveWindow());
+    // As from the keyboard: to the focus widget of the active window.
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_Escape);
+    QTRY_VERIFY(!menu || !menu->isVisible());
+    delete menu;
 }
 
 QTEST_MAIN(TestMusicVideoRows)

@@ -2,8 +2,13 @@
 
 #include "player/MediaPlayerControl.h"
 
+#include <QSet>
+#include <QTimer>
+
 // A media player that the test drives: it keeps what the bar sets and
-// reports only what the test tells it to (loading, end, errors).
+// reports only what the test tells it to (loading, end, errors). A file the
+// test calls missing fails as Qt's player fails it: a resource error, a
+// moment after it is loaded or played, whether the player plays or not.
 class FakeMediaPlayer : public MediaPlayerControl
 {
 public:
@@ -14,11 +19,14 @@ public:
         m_media = media;
         m_position = 0;
         m_duration = 0;
+        reportIfMissing();
     }
     QMediaContent media() const override { return m_media; }
     void play() override
     {
-        if (!m_media.isNull())
+        if (isMissing())
+            reportIfMissing();
+        else if (!m_media.isNull())
             setState(QMediaPlayer::PlayingState);
     }
     void pause() override
@@ -53,9 +61,21 @@ public:
     }
     void reachEnd() { emit mediaStatusChanged(QMediaPlayer::EndOfMedia); }
     void fail() { emit error(QMediaPlayer::FormatError); }
+    void setMissing(const QString &file) { m_missing.insert(file); }
     QString file() const { return m_media.request().url().toLocalFile(); }
 
 private:
+    bool isMissing() const { return !m_media.isNull() && m_missing.contains(file()); }
+    void reportIfMissing()
+    {
+        if (!isMissing())
+            return;
+        const QString missing = file();
+        QTimer::singleShot(0, this, [this, missing] {
+            if (file() == missing)
+                emit error(QMediaPlayer::ResourceError);
+        });
+    }
     void setState(QMediaPlayer::State state)
     {
         m_state = state;
@@ -67,4 +87,5 @@ private:
     qint64 m_duration = 0;
     qint64 m_position = 0;
     int m_volume = 100;
+    QSet<QString> m_missing;
 };

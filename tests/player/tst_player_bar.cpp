@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
+#include "app/LinkTranslatorManage.h"
 #include "app/StoragePath.h"
 #include "engine/Search.h"
 #include "player/PlayerWidget.h"
@@ -40,6 +41,10 @@ private slots:
     void removingTheLastTrackEmptiesThePlayer();
     void queuedTracksWithNoneCurrent_data();
     void queuedTracksWithNoneCurrent();
+    void loadedTrackThatIsMissing_data();
+    void loadedTrackThatIsMissing();
+    void timeAfterLanguageSwitch_data();
+    void timeAfterLanguageSwitch();
     void modeButtonCycles();
     void longTitleIsElided();
     void coverFollowsEveryMove_data();
@@ -62,7 +67,8 @@ private:
     // The state a closed program left: its track, where it stood, the mode
     // and the volume.
     bool saveState(int fileId, int position, int length, int mode, int volume);
-    void makeBar();
+    // Files named missing fail in the player as a gone file does.
+    void makeBar(const QStringList &missing = {});
     // The queue moves to its next track: the user's Next, or the end of
     // the one playing.
     void moveOn(bool byHand);
@@ -160,9 +166,11 @@ bool TestPlayerBar::saveState(int fileId, int position, int length, int mode, in
     return out.status() == QDataStream::Ok;
 }
 
-void TestPlayerBar::makeBar()
+void TestPlayerBar::makeBar(const QStringList &missing)
 {
     m_player = new FakeMediaPlayer;
+    for (const QString &file : missing)
+        m_player->setMissing(file);
     m_bar.reset(new PlayerWidget(m_player, nullptr));
     m_bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_bar.get()));
@@ -464,6 +472,89 @@ void TestPlayerBar::queuedTracksWithNoneCurrent()
     QTest::mouseClick(child<QPushButton>("playwd_nextbtn"), Qt::LeftButton);
     QCOMPARE(m_player->file(), music + QStringLiteral("Second.mp3"));
     QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("Second"));
+}
+
+void TestPlayerBar::loadedTrackThatIsMissing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("first queued, at start") << "start";
+    QTest::newRow("left by the last run") << "saved";
+    QTest::newRow("added to an empty queue") << "added";
+}
+
+// A track that the bar loads without playing it, whose file has gone: the
+// player reports that while stopped. The bar stays stopped on it and says
+// why; only the user's Play moves the queue on.
+void TestPlayerBar::loadedTrackThatIsMissing()
+{
+    QFETCH(QString, how);
+    const QString music = QDir::homePath() + QStringLiteral("/Music/");
+    const QStringList missing{music + QStringLiteral("Gone.mp3")};
+    int gone = -1;
+    int next = -1;
+    if (how == QLatin1String("added"))
+        makeBar(missing);
+    gone = addTrack(QStringLiteral("Gone"));
+    next = addTrack(QStringLiteral("Next"));
+    if (how == QLatin1String("saved"))
+        QVERIFY(saveState(gone, 61000, 200000, 1, 30));
+    if (how != QLatin1String("added"))
+        makeBar(missing);
+    QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
+
+    QLabel *time = child<QLabel>("playwd_musictime");
+    QTRY_COMPARE(time->text(), QStringLiteral("File not found "));
+    QVERIFY(playQueueWorkerTurned(m_bar->playerList()));
+    QCOMPARE(m_player->state(), QMediaPlayer::StoppedState);
+    QCOMPARE(m_player->file(), music + QStringLiteral("Gone.mp3"));
+    QCOMPARE(m_bar->playerList()->currentFileId(), gone);
+    QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("Gone"));
+    for (const QList<QVariant> &state : qAsConst(states))
+        QVERIFY(state.at(1).toInt() != int(Playlist::Playing));
+
+    // Asked to play, the gone file fails again and the next track plays.
+    QTest::mouseClick(child<QPushButton>("playwd_playbtn"), Qt::LeftButton);
+    QTRY_COMPARE(m_bar->playerList()->currentFileId(), next);
+    QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
+    QCOMPARE(m_player->file(), music + QStringLiteral("Next.mp3"));
+    m_player->load(80000);
+    QCOMPARE(time->text(), QStringLiteral("00:00/01:20 "));
+}
+
+void TestPlayerBar::timeAfterLanguageSwitch_data()
+{
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cued, de") << false << "de" << "00:00/01:20 ";
+    QTest::newRow("cued, ja") << false << "ja" << "00:00/01:20 ";
+    QTest::newRow("missing, de") << true << "de" << "Datei nicht gefunden ";
+    QTest::newRow("missing, ja") << true << "ja" << QStringLiteral("ファイルが見つかりません ");
+}
+
+// What stands in the time's place outlives a change of language while the
+// first queued track is loaded and not playing.
+void TestPlayerBar::timeAfterLanguageSwitch()
+{
+    QFETCH(bool, missing);
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    const QString file = QDir::homePath() + QStringLiteral("/Music/Cued.mp3");
+    addTrack(QStringLiteral("Cued"));
+    makeBar(missing ? QStringList{file} : QStringList());
+    QLabel *time = child<QLabel>("playwd_musictime");
+    if (missing) {
+        QTRY_COMPARE(time->text(), QStringLiteral("File not found "));
+    } else {
+        m_player->load(80000);
+        QCOMPARE(time->text(), QStringLiteral("00:00/01:20 "));
+    }
+    QCOMPARE(m_player->state(), QMediaPlayer::StoppedState);
+    LinkTranslatorManage::instance()->load(language);
+    const auto english = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
+    QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
+    QTRY_COMPARE(time->text(), text);
+    QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("Cued"));
 }
 
 void TestPlayerBar::modeButtonCycles()

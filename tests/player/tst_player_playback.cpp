@@ -4,6 +4,7 @@
 #include "player/PlayerWidget.h"
 #include "store/Database.h"
 #include "store/Playlist.h"
+#include "tests/player/PlayQueueTurn.h"
 #include "tests/support/PostedTurn.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@ private slots:
     void playsToTheEnd();
     void restoredTrackContinuesFromItsPosition();
     void coverOfTheNextTrack();
+    void missingQueuedTrackStaysStopped();
 
 private:
     QTemporaryDir m_dir;
@@ -128,6 +130,44 @@ void TestPlayerPlayback::coverOfTheNextTrack()
     // The first track plays to its end and the queue moves on by itself.
     QTRY_COMPARE_WITH_TIMEOUT(bar.playerList()->currentFileId(), 882, 15000);
     QTRY_COMPARE(colour(), QColor(Qt::blue));
+    bar.stopWorkers();
+}
+
+// The first queued file has gone while the program was closed: the real
+// player reports it although nothing plays. The bar stays stopped on it
+// and says so; the next track does not start by itself.
+void TestPlayerPlayback::missingQueuedTrackStaysStopped()
+{
+    Database *db = Database::instance();
+    QVERIFY(db->exec(QStringLiteral("DELETE FROM playlist")));
+    QFile::remove(StoragePath::currentMusicPath());
+    const int location = db->insertLocation(m_dir.path() + QLatin1Char('/'));
+    const QList<QPair<int, QString>> tracks{{991, QStringLiteral("gone.mp3")}, {992, QStringLiteral("tone.mp3")}};
+    for (const auto &track : tracks) {
+        QVERIFY(db->exec(QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, duration, "
+                                        "medialocation, state, locationId, relativepath, insert_time) "
+                                        "VALUES(?, 10, '', '', 'mp3', '00:02', 1, 3, ?, ?, ?)"),
+                         {track.second, location, track.second, track.first}));
+        QVERIFY(Playlist::instance()->addMusic(track.first, 1));
+    }
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("gone.mp3"))));
+    QList<int> states;
+    QObject listener;
+    connect(Playlist::instance(), &Playlist::sMediaStateChanged, &listener,
+            [&states](int, Playlist::PlaylistState state) { states << int(state); });
+    PlayerWidget bar(nullptr);
+    bar.resize(1000, bar.height());
+    bar.show();
+    auto *player = bar.findChild<MediaPlayerControl *>();
+    QVERIFY(player);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text(),
+                              QStringLiteral("File not found "), 10000);
+    QVERIFY(playQueueWorkerTurned(bar.playerList()));
+    QVERIFY(postedEventsDelivered());
+    QCOMPARE(bar.playerList()->currentFileId(), 991);
+    QCOMPARE(player->state(), QMediaPlayer::StoppedState);
+    QVERIFY(!states.contains(int(Playlist::Playing)));
+    QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(), QStringLiteral("gone.mp3"));
     bar.stopWorkers();
 }
 

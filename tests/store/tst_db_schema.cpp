@@ -1,5 +1,6 @@
 #include "app/StoragePath.h"
 #include "store/Database.h"
+#include "store/LibraryRowReader.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -200,10 +201,11 @@ void tst_DbSchema::newStore()
     const QStringList expectedColumns = {
         "fileId", "title", "filesize", "downloadUrl", "sourceUrl", "format", "duration", "meta", "createtm",
         "medialocation", "state", "locationId", "relativepath", "snapshot", "favicon", "quality", "has_cc",
-        "show_snapshot", "is_batch", "spec_quality", "playlist_head", "insert_time"};
+        "show_snapshot", "is_batch", "spec_quality", "playlist_head", "insert_time", "error_code", "error_text",
+        "filed_order"};
     QCOMPARE(columnsOf(db, QStringLiteral("library")), expectedColumns);
 
-    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("16"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
     QCOMPARE(db.getConfigValue(QStringLiteral("CurLocationId")), QStringLiteral("1"));
     QCOMPARE(db.getLocationPath(1), StoragePath::defaultSavePath());
     QCOMPARE(db.getConfigValue(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
@@ -243,9 +245,10 @@ void tst_DbSchema::migratesAndKeepsRows_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("expectedVersion");
     QTest::addColumn<QString>("expectedWebCacheFlag");
-    QTest::newRow("version 2") << 2 << "15" << "1";
-    QTest::newRow("version 10") << 10 << "15" << "0";
-    QTest::newRow("version 15") << 15 << "15" << "0";
+    QTest::newRow("version 2") << 2 << "17" << "1";
+    QTest::newRow("version 10") << 10 << "17" << "0";
+    QTest::newRow("version 15") << 15 << "17" << "0";
+    QTest::newRow("version 16") << 16 << "17" << "0";
     QTest::newRow("no dbversion") << 0 << "" << "0";
 }
 
@@ -285,6 +288,11 @@ void tst_DbSchema::migratesAndKeepsRows()
         const int expectedInsertTime = ranInsertTimeStep ? after.at(i).fileId : rows.at(i).insertTime;
         QCOMPARE(after.at(i).insertTime, expectedInsertTime);
     }
+    // Whatever the version said, the library reads find the columns they
+    // name, and the stored rows keep their order.
+    QCOMPARE(db.queryLibraryItems(LibraryRowReader::selection()).size(), rows.size());
+    QCOMPARE(db.librarysCount(QStringLiteral("SELECT count(*) AS count FROM library WHERE filed_order = insert_time")),
+             rows.size());
 }
 
 void tst_DbSchema::failedStepLeavesVersionBelow()
@@ -308,7 +316,7 @@ void tst_DbSchema::failedStepLeavesVersionBelow()
     // The next start retries the step.
     Database db;
     QVERIFY(db.init(path));
-    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("15"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
     const QList<LibraryRow> after = libraryRows(db);
     QCOMPARE(after.size(), 1);
     QCOMPARE(after.first().insertTime, after.first().fileId);
@@ -325,7 +333,7 @@ void tst_DbSchema::columnAlreadyAddedCountsAsDone()
     }
     Database db;
     QVERIFY(db.init(path));
-    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("15"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
     QCOMPARE(libraryRows(db).first().insertTime, libraryRows(db).first().fileId);
 }
 

@@ -78,16 +78,41 @@ GALLERY_SHOT("player/PlayerWidget-empty", Grab)
     return bar;
 }
 
-// Tracks queued and none played yet: the bar names the first, stopped.
+// Tracks queued and none played yet: the bar names the first, stopped, with
+// its length.
 GALLERY_SHOT_IN("player/PlayerWidget-queued", Grab, "de ja")
 {
     const int track = queueTracks();
     QFile::remove(StoragePath::currentMusicPath());
-    auto *bar = new PlayerWidget(new FakeMediaPlayer, nullptr);
+    auto *player = new FakeMediaPlayer;
+    auto *bar = new PlayerWidget(player, nullptr);
     bar->resize(1000, bar->height());
     emptyQueueAfter(bar);
+    stage.afterShow([player] { player->load(80000); });
     stage.check([bar, track] {
         QVERIFY(track > 0);
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(),
+                 QStringLiteral("Harbour lights (acoustic)"));
+    });
+    return bar;
+}
+
+// The first queued track's file has gone: the bar stays stopped on it and
+// says so where the time goes.
+GALLERY_SHOT_IN("player/PlayerWidget-missing", Grab, "de ja")
+{
+    const int track = queueTracks();
+    QFile::remove(StoragePath::currentMusicPath());
+    auto *player = new FakeMediaPlayer;
+    player->setMissing(QDir::homePath() + QStringLiteral("/Music/Harbour lights (acoustic).mp3"));
+    auto *bar = new PlayerWidget(player, nullptr);
+    bar->resize(1000, bar->height());
+    emptyQueueAfter(bar);
+    stage.check([bar, track, player] {
+        QVERIFY(track > 0);
+        QTRY_VERIFY(!bar->findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text().contains(QLatin1Char('/')));
+        QVERIFY(!bar->findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text().trimmed().isEmpty());
+        QCOMPARE(player->state(), QMediaPlayer::StoppedState);
         QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(),
                  QStringLiteral("Harbour lights (acoustic)"));
     });
