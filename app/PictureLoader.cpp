@@ -58,7 +58,7 @@ PictureLoader::Verdict verdictOf(PictureDecoder::Result result)
 // Nanoseconds of decoder time a pixel of each format's dearest kind costs
 // on a busy machine of today, scaling to the size shown included, with
 // about half as much again to spare; a JPEG's pixel also costs kJpegScanNs
-// for each scan. Frames beyond a GIF's first are not decoded, but counted.
+// for each scan, a GIF's frames kGifFrameNs a pixel.
 struct PixelCost
 {
     const char *format;
@@ -68,6 +68,7 @@ constexpr PixelCost kPixelCosts[] = {
     {"png", 450}, {"jpeg", 60}, {"gif", 80}, {"webp", 260}, {"bmp", 200}, {"ico", 450}, {"cur", 450},
 };
 constexpr qint64 kJpegScanNs = 8;
+constexpr qint64 kGifFrameNs = 8;
 constexpr qint64 kUnknownPixelNs = 450;
 
 // The file's bytes, at most kMaxBytes of them. Only a regular file is read:
@@ -176,9 +177,12 @@ qint64 PictureLoader::cpuBudgetMs(const PictureFacts &facts)
             ns = cost.ns;
     }
     // Every frame or entry, or the screen or canvas they go on where that
-    // is larger. Within the bounds, at most 64 M pixels of 32 scans: no
+    // is larger; a GIF's screen, and its frames beyond the first walked but
+    // not decoded. Within the bounds, at most 64 M pixels of 32 scans: no
     // overflow.
     qint64 work = qMax(facts.allPixels(), facts.largestPixels()) * ns;
+    if (facts.format() == "gif")
+        work = facts.largestPixels() * ns + facts.allPixels() * kGifFrameNs;
     if (facts.format() == "jpeg")
         work += facts.largestPixels() * qMax(1, facts.scans()) * kJpegScanNs;
     qint64 ms = kBudgetBaseMs + work / 1000000;

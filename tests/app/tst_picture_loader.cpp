@@ -217,6 +217,10 @@ void TestPictureLoader::dearestPictureOfEachFormat()
     qInfo("%s: %lld ms of processor time, budget %lld ms", QTest::currentDataTag(), spent, budget);
     QVERIFY2(spent * PictureLoader::kSlowerMachine <= budget,
              qPrintable(QStringLiteral("%1 ms, budget %2 ms").arg(spent).arg(budget)));
+    // And not many times that: a bound far looser than the work lets a
+    // hostile picture hold a decoder for nothing.
+    QVERIFY2(budget <= 5 * PictureLoader::kSlowerMachine * qMax<qint64>(spent, 100),
+             qPrintable(QStringLiteral("%1 ms, budget %2 ms").arg(spent).arg(budget)));
 }
 
 void TestPictureLoader::hostilePictures_data()
