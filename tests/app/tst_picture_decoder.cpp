@@ -293,8 +293,9 @@ void TestPictureDecoder::slowStartKeepsTheFile()
     const int started = PictureDecoder::processesStarted();
     const QString cached = m_dir.filePath(QStringLiteral("slow.png"));
     QVERIFY(writeAll(cached, bytes));
+    // A request long enough to be looked at while it runs.
     PictureLoader::Verdict why = PictureLoader::Missing;
-    const QImage image = PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why);
+    const QImage image = PictureLoader::readCached(cached, burning(budget * 3 / 10), Qt::KeepAspectRatio, &why);
     QCOMPARE(int(why), verdict);
     QCOMPARE(image.isNull(), verdict != PictureLoader::Loaded);
     QVERIFY(QFile::exists(cached));
