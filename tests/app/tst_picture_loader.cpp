@@ -726,11 +726,18 @@ void TestPictureLoader::oneTransferPerFileWhicheverThreadAsksFirst()
     int token = 0;
     QCOMPARE(PictureTransfers::claim(path, &token), -1);
     QVERIFY(token > 0);
-    QFuture<QPair<int, int>> other = QtConcurrent::run([path] {
+    QSemaphore asking;
+    QFuture<QPair<int, int>> other = QtConcurrent::run([path, &asking] {
+        asking.release();
         int second = 0;
         const int joined = PictureTransfers::claim(path, &second);
         return qMakePair(joined, second);
     });
+    // It waits for the id however long the first caller takes (the pause
+    // only gives a claim that would not wait the time to come back).
+    asking.acquire();
+    QTest::qWait(100);
+    QVERIFY(!other.isFinished());
     PictureTransfers::started(token, 900011);
     QCOMPARE(other.result(), qMakePair(900011, 0));
     // Either caller's cancel leaves the transfer to the other one.
