@@ -423,8 +423,8 @@ private:
 // processor time (OutOfCpu: the picture's doing), or more than its wait
 // bound off the processor for another reason than a want of one (OutOfTime:
 // it stalled, or the machine did). Time this program itself did not run
-// (stopped, suspended) is not counted at all: only a look's worth of each
-// pause between two looks counts.
+// (stopped, suspended) hardly counts: of each pause between two looks, at
+// most two looks' worth does.
 class Exchange
 {
 public:

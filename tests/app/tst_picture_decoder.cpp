@@ -504,7 +504,6 @@ int runProgramChild(const QString &mode, const QString &decoder, const QString &
     char name[] = "tst_picture_decoder";
     char *argv[] = {name, nullptr};
     QFuture<void> reading;
-    int verdict = -1;
     {
         QCoreApplication app(argc, argv);
         PictureDecoder::setProgramForTest(decoder);
@@ -563,7 +562,6 @@ int runProgramChild(const QString &mode, const QString &decoder, const QString &
         printf("kept=%d\n", int(QFile::exists(picture)));
         fflush(stdout);
     }
-    Q_UNUSED(verdict)
     return 0;
 }
 
