@@ -342,7 +342,11 @@ void Ad::checkPicture(const std::shared_ptr<AdItem> &item, const QString &path,
 {
     PictureLoader::instance()->load(
         path, QSize(64, 64), Qt::KeepAspectRatio, this,
-        [item, path, done](int, const QImage &image, PictureLoader::Verdict) {
+        [item, path, done](int, const QImage &image, PictureLoader::Verdict verdict) {
+            // No decoder could judge it now: kept, and neither shown nor
+            // fetched again until a later run.
+            if (verdict == PictureLoader::Later)
+                return;
             // The places show PNG and JPEG pictures only.
             const bool usable = !image.isNull() && hasPngOrJpegSignature(path);
             // Not met again at the next start; a file that another transfer

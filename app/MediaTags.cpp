@@ -206,8 +206,10 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
     // Within the loader's bounds, decoded no larger than the cover made of
     // it; a cached file that is refused or no picture is fetched anew.
     const QSize coverSize(300, 150);
-    QImage image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio);
-    if (!QFileInfo::exists(coverPath) || image.isNull()) {
+    PictureLoader::Verdict verdict = PictureLoader::Missing;
+    QImage image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio, &verdict);
+    // (One no decoder could judge now is kept, and not fetched again.)
+    if (!QFileInfo::exists(coverPath) || (image.isNull() && verdict != PictureLoader::Later)) {
         fetchThumbnail(coverUrl, coverPath, generation);
         image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio);
     }

@@ -49,14 +49,19 @@ QImage PictureDecode::fitted(const QImage &image, const QSize &shownAt, Qt::Aspe
     return image.scaled(wanted.boundedTo(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool PictureDecode::fitsShown(const QSize &size, const QSize &shownAt, Qt::AspectRatioMode mode)
+bool PictureDecode::fitsShown(const QSize &size, const Ask &ask)
 {
-    if (shownAt.isEmpty())
-        return true;
-    // One pixel of room for the rounding of the other side.
-    const bool widthFits = size.width() <= shownAt.width() + 1;
-    const bool heightFits = size.height() <= shownAt.height() + 1;
-    if (mode == Qt::KeepAspectRatioByExpanding)
-        return widthFits || heightFits;
-    return widthFits && heightFits;
+    // Both sides, in either mode: filling a place covers it with one side,
+    // and the other is as long as the picture's own shape makes it.
+    QSize most = ask.declared;
+    if (!most.isEmpty() && !ask.shownAt.isEmpty())
+        most = most.scaled(ask.shownAt, ask.mode).expandedTo(QSize(1, 1)).boundedTo(ask.declared);
+    if (most.isEmpty()) {
+        if (ask.shownAt.isEmpty())
+            return true;
+        if (ask.mode == Qt::KeepAspectRatioByExpanding)
+            return size.width() <= ask.shownAt.width() + 1 || size.height() <= ask.shownAt.height() + 1;
+        most = ask.shownAt;
+    }
+    return size.width() <= most.width() + 1 && size.height() <= most.height() + 1;
 }

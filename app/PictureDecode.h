@@ -23,6 +23,9 @@ public:
         // What the decoded picture may measure before it is scaled.
         int maxSide = 0;
         qint64 maxPixels = 0;
+        // The size the bytes say a read gives (not sent to the decoder: the
+        // program checks the answer against it).
+        QSize declared;
     };
 
     // The picture of bytes, cleaned (PictureCleaning), scaled to
@@ -33,7 +36,9 @@ public:
     // Scaled down (never up) so that it covers shownAt (fill) or fits
     // inside it: what goes to the GUI thread is no larger than what is shown.
     static QImage fitted(const QImage &image, const QSize &shownAt, Qt::AspectRatioMode mode);
-    // Whether size is no larger than what fitted() makes for shownAt: a
-    // side that covers it, and the other no longer than that asks.
-    static bool fitsShown(const QSize &size, const QSize &shownAt, Qt::AspectRatioMode mode);
+    // Whether an answer of size is no larger than what fitted() makes of
+    // the picture ask declares for ask.shownAt, on either side (a pixel of
+    // room for rounding), and no larger than ask.shownAt allows in its mode
+    // where nothing is declared.
+    static bool fitsShown(const QSize &size, const Ask &ask);
 };

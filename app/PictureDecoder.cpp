@@ -4,7 +4,6 @@
 #include "platform/os/TestHooks.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +21,7 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <thread>
 #include <unistd.h>
 
@@ -41,6 +41,10 @@ struct Process
     std::atomic<bool> endedByUs{false};
     // It said it takes requests.
     bool ready = false;
+    // Its processor time, as the kernel counts it; none known when the
+    // system gives no such clock.
+    clockid_t cpuClock = 0;
+    bool cpuKnown = false;
 };
 
 QString programPath()
@@ -56,6 +60,27 @@ QString programPath()
         ? QCoreApplication::applicationDirPath()
         : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     return folder + QStringLiteral("/velkora-picture-decoder");
+}
+
+qint64 waitTime(int standard)
+{
+    if (TestHooks::pictureDecoderWaitMs) {
+        const int ms = TestHooks::pictureDecoderWaitMs();
+        if (ms > 0)
+            return ms;
+    }
+    return standard;
+}
+
+QString schedstatPath(pid_t pid)
+{
+    QString pattern = QStringLiteral("/proc/%1/schedstat");
+    if (TestHooks::pictureDecoderSchedstatPath) {
+        const QString other = TestHooks::pictureDecoderSchedstatPath();
+        if (!other.isEmpty())
+            pattern = other;
+    }
+    return pattern.arg(pid);
 }
 
 std::chrono::milliseconds idleTime()
@@ -78,36 +103,24 @@ void end(Process *process)
     delete process;
 }
 
-// What the kernel counts for the process: processor time, and time spent
-// waiting for a processor (which a busy machine stretches and a hung
-// decoder does not), both in milliseconds.
-struct Usage
+// The process's own processor time in milliseconds, or -1 where unknown.
+qint64 cpuMsOf(const Process &process)
 {
-    qint64 cpuMs = 0;
-    qint64 queuedMs = 0;
-};
+    timespec now{};
+    if (!process.cpuKnown || ::clock_gettime(process.cpuClock, &now) != 0)
+        return -1;
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
-Usage usageOf(pid_t pid)
+// The time the process spent waiting for a processor, in milliseconds
+// (which a busy machine stretches), or 0 where the system does not say.
+qint64 queuedMsOf(pid_t pid)
 {
-    Usage usage;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const QByteArray line = stat.read(1024);
-        // The name may hold spaces and parentheses: fields follow the last ')'.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        // utime and stime: the 14th and 15th fields, 12th and 13th after the name.
-        if (fields.size() > 12) {
-            static const long ticks = ::sysconf(_SC_CLK_TCK);
-            usage.cpuMs = (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / qMax(1L, ticks);
-        }
-    }
-    QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(pid));
-    if (schedstat.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const QList<QByteArray> fields = schedstat.read(256).trimmed().split(' ');
-        if (fields.size() > 1)
-            usage.queuedMs = fields.at(1).toLongLong() / 1000000;
-    }
-    return usage;
+    QFile schedstat(schedstatPath(pid));
+    if (!schedstat.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 0;
+    const QList<QByteArray> fields = schedstat.read(256).trimmed().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() / 1000000 : 0;
 }
 
 class Decoders
@@ -141,6 +154,13 @@ public:
                 --m_count;
                 continue;
             }
+            if (m_count < PictureDecoder::kProcesses && Clock::now() < m_nextStart) {
+                // Starts wait after one failed: those running still serve.
+                if (m_count == 0)
+                    return nullptr;
+                m_changed.wait(lock);
+                continue;
+            }
             if (m_count < PictureDecoder::kProcesses) {
                 if (!m_shutdownAtQuit) {
                     // The processes end with the application, before the
@@ -154,9 +174,14 @@ public:
                 startManager();
                 m_managerWake.notify_all();
                 m_changed.wait(lock, [&] { return ticket->done; });
-                if (!ticket->process) {
+                if (!ticket->process || m_closed) {
+                    // (One started as the decoder closed ends at once.)
                     --m_count;
                     m_changed.notify_all();
+                    if (ticket->process) {
+                        lock.unlock();
+                        end(ticket->process);
+                    }
                     return nullptr;
                 }
                 m_busy.append(ticket->process);
@@ -167,10 +192,13 @@ public:
     }
 
     // Back after a request: kept for the next one when it answered as
-    // asked, ended otherwise.
-    void give(Process *process, bool healthy)
+    // asked, ended otherwise. True when the decoder itself ended it or
+    // closed under it (the program quits, a test), which says nothing of
+    // its picture.
+    bool give(Process *process, bool healthy)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        const bool endedByUs = m_closed || process->endedByUs;
         m_busy.removeOne(process);
         if (healthy && !m_closed && !process->endedByUs) {
             process->idleSince = Clock::now();
@@ -183,6 +211,32 @@ public:
             lock.lock();
         }
         m_changed.notify_all();
+        return endedByUs;
+    }
+
+    // A process could not start, or ended or stalled before it was ready:
+    // the next start waits, longer at each failure in a row.
+    void startFailed(const QString &why)
+    {
+        int shift = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            shift = qMin(m_failures++, 20);
+            const qint64 pause =
+                qMin<qint64>(qint64(PictureDecoder::kFirstRetryMs) << shift, PictureDecoder::kLastRetryMs);
+            m_nextStart = Clock::now() + std::chrono::milliseconds(pause);
+            m_changed.notify_all();
+        }
+        // Told at the first failure of a run of them, not for every picture.
+        if (shift == 0)
+            qWarning().noquote() << "[PictureDecoder] cannot start" << programPath() << ":" << why
+                                 << "- pictures from outside wait; starts are tried again at growing pauses";
+    }
+
+    void startSucceeded()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_failures = 0;
     }
 
     void endAll(bool final)
@@ -193,6 +247,8 @@ public:
             std::lock_guard<std::mutex> lock(m_mutex);
             if (final)
                 m_closed = true;
+            m_failures = 0;
+            m_nextStart = Clock::time_point();
             idle.swap(m_idle);
             m_count -= idle.size();
             // Those under way answer as their process ends.
@@ -252,7 +308,10 @@ private:
             while (!m_tickets.isEmpty()) {
                 const std::shared_ptr<Ticket> ticket = m_tickets.takeFirst();
                 lock.unlock();
-                Process *process = spawn();
+                QString why;
+                Process *process = spawn(&why);
+                if (!process)
+                    startFailed(why);
                 lock.lock();
                 if (process)
                     ++m_started;
@@ -292,13 +351,15 @@ private:
         m_changed.notify_all();
     }
 
-    Process *spawn()
+    Process *spawn(QString *why)
     {
         const QByteArray program = QFile::encodeName(programPath());
         const QByteArray parent = QByteArray::number(qint64(::getpid()));
         int ends[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+            *why = QString::fromLocal8Bit(strerror(errno));
             return nullptr;
+        }
         // Room for a row picture's answer in one go.
         const int buffer = 1024 * 1024;
         ::setsockopt(ends[0], SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
@@ -328,11 +389,7 @@ private:
         posix_spawn_file_actions_destroy(&actions);
         ::close(ends[1]);
         if (failed != 0) {
-            // Once: every picture asks again.
-            static bool told = false;
-            if (!told)
-                qWarning() << "[PictureDecoder] cannot start" << programPath() << ":" << strerror(failed);
-            told = true;
+            *why = QString::fromLocal8Bit(strerror(failed));
             ::close(ends[0]);
             return nullptr;
         }
@@ -340,6 +397,7 @@ private:
         auto *process = new Process;
         process->pid = pid;
         process->socket = ends[0];
+        process->cpuKnown = ::clock_getcpuclockid(pid, &process->cpuClock) == 0;
         return process;
     }
 
@@ -354,17 +412,34 @@ private:
     bool m_closed = false;
     bool m_stopping = false;
     bool m_shutdownAtQuit = false;
+    // Starts that failed in a row, and when the next may be tried.
+    int m_failures = 0;
+    Clock::time_point m_nextStart;
     std::thread m_manager;
 };
 
-// One request on one process, watched: the process is ended when it takes
-// too long, and what it answers is checked before it is trusted.
+// One request on one process, watched from the moment the process is
+// ready: it is ended when it spends more than its budget of its own
+// processor time (OutOfCpu: the picture's doing), or more than its wait
+// bound off the processor for another reason than a want of one (OutOfTime:
+// it stalled, or the machine did). Time this program itself did not run
+// (stopped, suspended) hardly counts: of each pause between two looks, at
+// most two looks' worth does.
 class Exchange
 {
 public:
-    enum Outcome { Done, Died, TimedOut };
+    enum Outcome { Done, Died, OutOfCpu, OutOfTime };
 
-    explicit Exchange(Process *process) : m_process(process) { m_clock.start(); }
+    // cpuMs < 0: no processor-time bound (a start, which any picture's
+    // verdict must not rest on).
+    Exchange(Process *process, qint64 cpuMs, qint64 waitMs)
+        : m_process(process)
+        , m_cpuMs(cpuMs)
+        , m_waitMs(waitMs)
+    {
+        m_lastLook = Clock::now();
+        m_cpuStart = cpuMsOf(*process);
+    }
 
     Outcome send(const void *from, qint64 size)
     {
@@ -411,42 +486,49 @@ public:
     }
 
 private:
+    static constexpr int kLookMs = 100;
+    // The most of one pause between two looks that counts.
+    static constexpr int kLongestStepMs = 2 * kLookMs;
+
     Outcome wait(short events)
     {
         for (;;) {
             pollfd watched = {m_process->socket, events, 0};
-            const int ready = ::poll(&watched, 1, 100);
+            const int ready = ::poll(&watched, 1, kLookMs);
             if (ready > 0)
                 return Done;
             if (ready < 0 && errno != EINTR)
                 return Died;
-            // Counted from the first wait that is not answered at once (most
-            // requests are, and need no look at the process's counters);
-            // the time before it counts as processor time, the most it can
-            // have been.
-            const Usage now = usageOf(m_process->pid);
-            if (!m_started) {
-                m_started = true;
-                m_start = now;
-                m_start.cpuMs -= m_clock.elapsed();
-            }
-            const qint64 cpuMs = now.cpuMs - m_start.cpuMs;
-            // Time it held no processor for want of one is not its own.
-            const qint64 ownMs = m_clock.elapsed() - (now.queuedMs - m_start.queuedMs);
-            if (cpuMs > PictureDecoder::kCpuMs || ownMs > PictureDecoder::kWaitMs)
-                return TimedOut;
+            const auto now = Clock::now();
+            const qint64 step = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastLook).count();
+            m_lastLook = now;
+            m_waitedMs += qBound<qint64>(0, step, kLongestStepMs);
+            const qint64 cpuNow = cpuMsOf(*m_process);
+            if (m_cpuMs >= 0 && m_cpuStart >= 0 && cpuNow >= 0 && cpuNow - m_cpuStart > m_cpuMs)
+                return OutOfCpu;
+            // Time it held no processor for want of one is not its own
+            // (counted from the first look: most requests need none).
+            const qint64 queuedMs = queuedMsOf(m_process->pid);
+            if (m_queuedStart < 0)
+                m_queuedStart = queuedMs;
+            const qint64 ownMs = m_waitedMs - (queuedMs - m_queuedStart);
+            if (ownMs > qMax<qint64>(0, m_cpuMs) + m_waitMs)
+                return OutOfTime;
         }
     }
 
     Process *m_process;
-    bool m_started = false;
-    Usage m_start;
-    QElapsedTimer m_clock;
+    qint64 m_cpuMs;
+    qint64 m_waitMs;
+    qint64 m_cpuStart = -1;
+    qint64 m_queuedStart = -1;
+    qint64 m_waitedMs = 0;
+    Clock::time_point m_lastLook;
 };
 
 } // namespace
 
-QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask &ask, Result *result)
+QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask &ask, qint64 cpuMs, Result *result)
 {
     *result = NotAPicture;
     if (bytes.size() > int(kMaxRequestBytes) || ask.format.size() >= int(sizeof(RequestHead::format)))
@@ -467,18 +549,27 @@ QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask 
     head.maxSide = ask.maxSide;
     head.maxPixels = ask.maxPixels;
 
-    Exchange exchange(process);
     if (!process->ready) {
-        // A process that cannot set itself up (a broken install) says
-        // nothing of the picture: no cache file is removed for it.
+        // A process that cannot set itself up (a broken install, a machine
+        // too busy to start it) says nothing of the picture: no cache file
+        // is removed for it.
+        Exchange start(process, -1, waitTime(kStartMs));
         quint32 ready = 0;
-        if (exchange.receive(&ready, sizeof ready) != Exchange::Done || ready != kReadyMagic) {
-            Decoders::the().give(process, false);
+        const Exchange::Outcome outcome = start.receive(&ready, sizeof ready);
+        if (outcome != Exchange::Done || ready != kReadyMagic) {
+            if (!Decoders::the().give(process, false)) {
+                Decoders::the().startFailed(outcome == Exchange::OutOfTime
+                                                ? QStringLiteral("not ready in time")
+                                                : QStringLiteral("ended before it was ready"));
+            }
             *result = Unavailable;
             return QImage();
         }
         process->ready = true;
+        Decoders::the().startSucceeded();
     }
+    // Timed from here: the picture's work, not the process's start.
+    Exchange exchange(process, cpuMs, waitTime(kWaitMs));
     AnswerHead answer;
     Exchange::Outcome outcome = exchange.send(&head, sizeof head);
     if (outcome == Exchange::Done)
@@ -495,13 +586,13 @@ QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask 
         if (!known) {
             *result = NotAPicture;
         } else if (answer.status != PictureDecoderWire::Decoded) {
-            *result = answer.status == PictureDecoderWire::TooLarge ? TooLarge : NotAPicture;
+            *result = Result(answer.status);
             healthy = answer.width == 0 && answer.height == 0 && !answer.ends;
         } else if (answer.format != QImage::Format_RGB32 && answer.format != QImage::Format_ARGB32_Premultiplied) {
             *result = NotAPicture;
         } else if (size.isEmpty() || qMax(size.width(), size.height()) > ask.maxSide
                    || qint64(size.width()) * size.height() > ask.maxPixels
-                   || !PictureDecode::fitsShown(size, ask.shownAt, ask.mode)) {
+                   || !PictureDecode::fitsShown(size, ask)) {
             // More than was asked: the process is not to be trusted again.
             *result = TooLarge;
         } else {
@@ -519,15 +610,15 @@ QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask 
             }
         }
     }
-    if (outcome == Exchange::TimedOut)
+    if (outcome == Exchange::OutOfCpu)
         *result = TooLarge;
+    else if (outcome == Exchange::OutOfTime)
+        *result = Unavailable;
     else if (outcome == Exchange::Died)
         *result = NotAPicture;
     // A process ended under it by the decoder itself says nothing of the
     // picture.
-    const bool endedByUs = !healthy && process->endedByUs;
-    Decoders::the().give(process, healthy);
-    if (endedByUs)
+    if (Decoders::the().give(process, healthy) && !healthy)
         *result = Unavailable;
     return image;
 }

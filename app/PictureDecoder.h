@@ -9,35 +9,58 @@
 
 // Runs the picture decoder processes (velkora-picture-decoder, beside the
 // program) and hands them pictures from outside. At most kProcesses run,
-// started at the first picture and ended after kIdleMs without one; a
-// process that dies, answers what was not asked, or takes more than
-// kCpuMs of processor time or kWaitMs in all (not counting its waits for a
-// processor, which a busy machine stretches) on a request is ended, its
-// picture refused, and the next request starts a fresh one. Each process is started from a thread of the decoder's own
-// that lives as long as the program, so that the process's parent-death
-// signal follows the program and not a pool thread that expires.
+// started at the first picture and ended after kIdleMs without one. Each
+// process is started from a thread of the decoder's own that lives as long
+// as the program, so that the process's parent-death signal follows the
+// program and not a pool thread that expires.
+//
+// A request is timed from the moment its process said it was ready. A
+// process that dies on it, answers what was not asked, or spends more of
+// its own processor time on it than the picture's budget is ended and the
+// picture refused: that is evidence about the picture. A process that takes
+// too long by any other clock (it never got ready, it waited for a
+// processor, it or the program was stopped) is ended too, but its picture
+// is Unavailable, tried again later: a busy or stopped machine says nothing
+// of the picture. A process that cannot start, or ends before it is ready,
+// is logged once, and further starts wait a growing pause.
 class PictureDecoder
 {
 public:
-    // Unavailable: no process could take the picture (none could start, or
-    // the decoder was closed under it), which says nothing of the picture.
-    enum Result { Decoded, NotAPicture, TooLarge, Unavailable };
+    // Unavailable: no process could take the picture now (none could
+    // start, the decoder was closed under it, or it ran out of time that
+    // was not its own processor time), which says nothing of the picture.
+    // The first three are PictureDecoderWire::Status's.
+    enum Result {
+        Decoded = PictureDecoderWire::Decoded,
+        NotAPicture = PictureDecoderWire::NotAPicture,
+        TooLarge = PictureDecoderWire::TooLarge,
+        Unavailable
+    };
 
     static constexpr int kProcesses = 2;
     static constexpr int kIdleMs = 30000;
-    static constexpr int kCpuMs = 2000;
+    // Time a process may take to say it is ready, and time a request may
+    // take beyond its processor-time budget, not counting waits for a
+    // processor or a stopped program: past either, Unavailable.
+    static constexpr int kStartMs = 10000;
     static constexpr int kWaitMs = 5000;
+    // The pause before another start after one failed, doubled at each
+    // failure in a row up to the longest.
+    static constexpr int kFirstRetryMs = 1000;
+    static constexpr int kLastRetryMs = 5 * 60 * 1000;
 
     // Decodes bytes (checked already) in a decoder process, blocking the
     // calling thread, which is never the GUI thread, until it answers or is
-    // ended. Never throws.
-    static QImage decode(const QByteArray &bytes, const PictureDecode::Ask &ask, Result *result);
+    // ended. cpuMs: the processor time the picture may take (its budget,
+    // see PictureLoader::cpuBudgetMs()). Never throws.
+    static QImage decode(const QByteArray &bytes, const PictureDecode::Ask &ask, qint64 cpuMs, Result *result);
 
     // Ends every process and the thread that starts them (the application
-    // goes). A decode still under way answers refused.
+    // goes). A decode still under way answers Unavailable.
     static void shutdown();
 
-    // Ends the processes running; the next request starts a fresh one.
+    // Ends the processes running and forgets failed starts; the next
+    // request starts a fresh one.
     static void endProcesses();
 
     // The decoder processes running (tests, to look for orphans).
@@ -46,7 +69,11 @@ public:
     static int processesStarted();
 
     // Tests: another decoder program (its tests' build); the time after
-    // which an idle process ends. Defined in the tests' builds only.
+    // which an idle process ends; kWaitMs and kStartMs; where a process's
+    // scheduler counters are read ("%1" for its pid). Defined in the tests'
+    // builds only; 0 or empty for the program's own.
     static void setProgramForTest(const QString &path);
     static void setIdleMsForTest(int ms);
+    static void setWaitMsForTest(int ms);
+    static void setSchedstatPathForTest(const QString &pattern);
 };

@@ -38,6 +38,39 @@ PictureLoader::Verdict judge(const PictureFacts &facts)
     return PictureLoader::Loaded;
 }
 
+// The one reading of what a decode answered.
+PictureLoader::Verdict verdictOf(PictureDecoder::Result result)
+{
+    switch (result) {
+    case PictureDecoder::Decoded:
+        return PictureLoader::Loaded;
+    case PictureDecoder::TooLarge:
+        return PictureLoader::TooLarge;
+    case PictureDecoder::NotAPicture:
+        break;
+    case PictureDecoder::Unavailable:
+        // No decoder took it: nothing is known of the picture.
+        return PictureLoader::Later;
+    }
+    return PictureLoader::NotAPicture;
+}
+
+// Nanoseconds of decoder time a pixel of each format's dearest kind costs
+// on a busy machine of today, scaling to the size shown included, with
+// about half as much again to spare; a JPEG's pixel also costs kJpegScanNs
+// for each scan, a GIF's frames kGifFrameNs a pixel.
+struct PixelCost
+{
+    const char *format;
+    qint64 ns;
+};
+constexpr PixelCost kPixelCosts[] = {
+    {"png", 450}, {"jpeg", 60}, {"gif", 80}, {"webp", 260}, {"bmp", 200}, {"ico", 450}, {"cur", 450},
+};
+constexpr qint64 kJpegScanNs = 8;
+constexpr qint64 kGifFrameNs = 8;
+constexpr qint64 kUnknownPixelNs = 450;
+
 // The file's bytes, at most kMaxBytes of them. Only a regular file is read:
 // a FIFO or a device a page names would never end, and is not opened in a
 // way that waits for a writer.
@@ -105,32 +138,17 @@ QImage decode(const QByteArray &bytes, const QSize &shownAt, Qt::AspectRatioMode
         if (scaled.width() < facts.size().width() && scaled.height() < facts.size().height())
             ask.readSize = scaled.expandedTo(QSize(1, 1));
     }
+    ask.declared = facts.size();
+    PictureDecoder::Result result = PictureDecoder::NotAPicture;
+    QImage image;
     if (ownResource) {
         PictureDecoderWire::Status status = PictureDecoderWire::NotAPicture;
-        const QImage image = PictureDecode::run(bytes, ask, &status);
-        tell(verdict, status == PictureDecoderWire::Decoded ? PictureLoader::Loaded
-                      : status == PictureDecoderWire::TooLarge ? PictureLoader::TooLarge
-                                                                : PictureLoader::NotAPicture);
-        return image;
+        image = PictureDecode::run(bytes, ask, &status);
+        result = PictureDecoder::Result(status);
+    } else {
+        image = PictureDecoder::decode(bytes, ask, PictureLoader::cpuBudgetMs(facts), &result);
     }
-    PictureDecoder::Result result = PictureDecoder::NotAPicture;
-    const QImage image = PictureDecoder::decode(bytes, ask, &result);
-    switch (result) {
-    case PictureDecoder::Decoded:
-        tell(verdict, PictureLoader::Loaded);
-        break;
-    case PictureDecoder::TooLarge:
-        tell(verdict, PictureLoader::TooLarge);
-        break;
-    case PictureDecoder::NotAPicture:
-        tell(verdict, PictureLoader::NotAPicture);
-        break;
-    case PictureDecoder::Unavailable:
-        // No decoder took it: nothing is known of the picture, and a
-        // cache file of it is kept.
-        tell(verdict, PictureLoader::Missing);
-        break;
-    }
+    tell(verdict, verdictOf(result));
     return image;
 }
 
@@ -150,6 +168,30 @@ QImage guarded(PictureLoader::Verdict *verdict, Read read)
 }
 
 } // namespace
+
+qint64 PictureLoader::cpuBudgetMs(const PictureFacts &facts)
+{
+    qint64 ns = kUnknownPixelNs;
+    for (const PixelCost &cost : kPixelCosts) {
+        if (facts.format() == cost.format)
+            ns = cost.ns;
+    }
+    // Every frame or entry, or the screen or canvas they go on where that
+    // is larger; a GIF's screen, and its frames beyond the first walked but
+    // not decoded. Within the bounds, at most 64 M pixels of 32 scans: no
+    // overflow.
+    qint64 work = qMax(facts.allPixels(), facts.largestPixels()) * ns;
+    if (facts.format() == "gif")
+        work = facts.largestPixels() * ns + facts.allPixels() * kGifFrameNs;
+    if (facts.format() == "jpeg")
+        work += facts.largestPixels() * qMax(1, facts.scans()) * kJpegScanNs;
+    qint64 ms = kBudgetBaseMs + work / 1000000;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' build of the decoder runs several times slower.
+    ms *= 3;
+#endif
+    return ms * kSlowerMachine;
+}
 
 PictureLoader *PictureLoader::instance()
 {
@@ -275,6 +317,7 @@ int PictureLoader::enqueue(const QString &file, const QSize &shownAt, Qt::Aspect
         request->shownAt = shownAt;
         request->mode = mode;
         request->target = receiver;
+        request->owner = receiver;
         request->bad = bad;
         request->checkOnly = checkOnly;
         m_pending.insert(key, request);
@@ -339,8 +382,19 @@ void PictureLoader::pump()
     // receiver is seen on the thread that owns it. The newest first: what
     // was asked last is what the user looks at now.
     while (m_running < m_pool.maxThreadCount() && !m_order.empty()) {
-        const auto entry = std::move(m_order.back());
-        m_order.pop_back();
+        // A receiver with a decode running already waits while another's
+        // request waits (passed-over entries and gone receivers aside).
+        auto chosen = std::prev(m_order.end());
+        for (auto it = m_order.end(); it != m_order.begin();) {
+            --it;
+            const Request &waiting = *it->second;
+            if (it->first == waiting.turn && waiting.target && !m_runningFor.value(waiting.owner)) {
+                chosen = it;
+                break;
+            }
+        }
+        const auto entry = std::move(*chosen);
+        m_order.erase(chosen);
         const std::shared_ptr<Request> request = entry.second;
         if (entry.first != request->turn)
             continue;
@@ -348,6 +402,7 @@ void PictureLoader::pump()
         if (!request->target)
             continue;
         ++m_running;
+        ++m_runningFor[request->owner];
         m_pool.start(QRunnable::create([this, request] {
             Verdict verdict = Missing;
             QImage image;
@@ -371,6 +426,8 @@ void PictureLoader::pump()
 void PictureLoader::finished(const Request &request, const QImage &image, Verdict verdict)
 {
     --m_running;
+    if (--m_runningFor[request.owner] <= 0)
+        m_runningFor.remove(request.owner);
     // Answers come back through the loader, which lives on the GUI thread
     // for the whole run: the receiver is checked there, never across
     // threads, and again before each answer (one may delete it).

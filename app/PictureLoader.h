@@ -17,6 +17,8 @@
 #include <memory>
 #include <utility>
 
+class PictureFacts;
+
 // Reads pictures that came from outside (pages, replies, media tags) with
 // bounds: only the formats such pictures come in are read (PNG, JPEG, GIF,
 // WebP, BMP, ICO, CUR; never SVG), and what a decode would allocate and how
@@ -24,12 +26,15 @@
 // (PictureFacts): a picture above a bound is refused before a pixel is
 // decoded. What passes is decoded and scaled down to the size it is shown
 // at in a decoder process (PictureDecoder), which the system bounds in
-// memory and the loader in time: a decode that dies there or takes too long
-// is a refused picture. What comes back is checked again before it is
-// handed on. read() works on the calling thread, waiting for the decoder
+// memory and the loader in time: a decode that dies there or takes more
+// processor time than its picture's budget is a refused picture, one that
+// finds no decoder or runs out of time by another clock is Later. What
+// comes back is checked again before it is handed on. read() works on the calling thread, waiting for the decoder
 // (for code already on a worker thread, never the GUI thread); load()
 // decodes on a small pool and hands the result back on the GUI thread, the
-// newest request first. Pictures of our own resources (":/") decode in
+// newest request first, but for a receiver that has a decode running
+// already while another's waits: one row's slow pictures hold one decoder,
+// not all. Pictures of our own resources (":/") decode in
 // process. A cache file that a transfer is still
 // writing (PictureTransfers) is neither read nor removed by readCached()
 // and load(): it answers Missing.
@@ -37,7 +42,11 @@ class PictureLoader : public QObject
 {
     Q_OBJECT
 public:
-    enum Verdict { Loaded, Missing, TooLarge, NotAPicture };
+    // Later: no decoder could take the picture now (none starts, the
+    // program quits, or the machine was too busy or stopped), which says
+    // nothing of it: a cache file is kept, and neither fetched again nor
+    // removed, but read again later.
+    enum Verdict { Loaded, Missing, TooLarge, NotAPicture, Later };
     // Far above any real thumbnail, icon or cover: a bound on the memory
     // and time a single picture may take.
     static constexpr int kMaxSide = 8192;
@@ -52,6 +61,16 @@ public:
     // A JPEG's scans: each is a pass over the whole picture. A real
     // progressive JPEG has about ten.
     static constexpr int kMaxScans = 32;
+    // The processor time a picture's decode may take: a fixed part, and a
+    // part for each pixel its bytes say the decode makes (every frame or
+    // entry, each scan of a JPEG), at the cost of the dearest kind of pixel
+    // of its format here (16-bit RGBA interlaced PNG, lossless WebP),
+    // kSlowerMachine times over so that a slower or busy machine decodes
+    // every picture within the bounds above.
+    static constexpr qint64 kBudgetBaseMs = 200;
+    static constexpr int kSlowerMachine = 3;
+    static qint64 cpuBudgetMs(const PictureFacts &facts);
+
     // Requests waiting for a decode: past this many entries, and again past
     // twice as many as were left, those whose receiver is gone and the
     // places a request asked again left are swept out, so that the queue
@@ -111,6 +130,8 @@ private:
         QSize shownAt;
         Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
         QPointer<QObject> target;
+        // The receiver, as a key only (it may be gone).
+        const QObject *owner = nullptr;
         BadFile bad = KeepBadFile;
         bool checkOnly = false;
         QVector<QPair<int, Done>> answers;
@@ -135,6 +156,8 @@ private:
     // again moves to the end and its older entry is passed over.
     std::deque<std::pair<quint64, std::shared_ptr<Request>>> m_order;
     QHash<QString, std::shared_ptr<Request>> m_pending;
+    // Decodes running for each receiver.
+    QHash<const QObject *, int> m_runningFor;
     quint64 m_turns = 0;
     int m_waitingCount = 0;
     int m_running = 0;

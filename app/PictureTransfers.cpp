@@ -5,12 +5,15 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QWaitCondition>
 
 namespace {
 
 struct State
 {
     QMutex mutex;
+    // A transfer's id became known (or that none began).
+    QWaitCondition startedOne;
     int nextToken = 1;
     QHash<int, QString> starting; // by token: no task id yet
     QHash<int, QString> tasks;    // by task id
@@ -31,14 +34,47 @@ State &state()
 
 } // namespace
 
-int PictureTransfers::starting(const QString &file)
+namespace {
+
+// Under s.mutex.
+int claimStart(State &s, const QString &file)
 {
-    State &s = state();
-    QMutexLocker locker(&s.mutex);
     const int token = s.nextToken++;
     s.starting.insert(token, file);
     s.writers.insert(file, -token);
     return token;
+}
+
+} // namespace
+
+int PictureTransfers::claim(const QString &file, int *token)
+{
+    State &s = state();
+    QMutexLocker locker(&s.mutex);
+    for (;;) {
+        bool beginning = false;
+        for (auto it = s.writers.constFind(file); it != s.writers.constEnd() && it.key() == file; ++it) {
+            if (it.value() >= 0) {
+                ++s.wanted[it.value()];
+                *token = 0;
+                return it.value();
+            }
+            beginning = true;
+        }
+        if (!beginning)
+            break;
+        // Its starter is in the engine's call that returns the id.
+        s.startedOne.wait(&s.mutex);
+    }
+    *token = claimStart(s, file);
+    return -1;
+}
+
+int PictureTransfers::starting(const QString &file)
+{
+    State &s = state();
+    QMutexLocker locker(&s.mutex);
+    return claimStart(s, file);
 }
 
 void PictureTransfers::started(int token, int taskId)
@@ -55,6 +91,7 @@ void PictureTransfers::started(int token, int taskId)
     // Ends of other tasks met meanwhile are of no picture being started.
     if (s.starting.isEmpty())
         s.endedEarly.clear();
+    s.startedOne.wakeAll();
 }
 
 void PictureTransfers::ended(int taskId)
@@ -71,19 +108,6 @@ void PictureTransfers::ended(int taskId)
     } else if (!s.starting.isEmpty()) {
         s.endedEarly.insert(taskId);
     }
-}
-
-int PictureTransfers::join(const QString &file)
-{
-    State &s = state();
-    QMutexLocker locker(&s.mutex);
-    for (auto it = s.writers.constFind(file); it != s.writers.constEnd() && it.key() == file; ++it) {
-        if (it.value() >= 0) {
-            ++s.wanted[it.value()];
-            return it.value();
-        }
-    }
-    return -1;
 }
 
 bool PictureTransfers::release(int taskId)

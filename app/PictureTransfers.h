@@ -10,8 +10,15 @@
 class PictureTransfers
 {
 public:
-    // Before a transfer into file may begin: the file counts as being
-    // written from now on. Returns a token for started().
+    // A caller that wants file: the task that writes it now, counted as
+    // wanted by one more caller, or -1 when none does, with *token set and
+    // the file counted as being written from now on: the caller begins the
+    // transfer and names it with started(). One check and claim, so that
+    // of callers on several threads exactly one begins a transfer; one that
+    // comes while another is still beginning waits for that one's id.
+    static int claim(const QString &file, int *token);
+    // Before a transfer into file may begin, claimed without a look at
+    // what writes it now. Returns a token for started().
     static int starting(const QString &file);
     // The transfer of token is the engine task taskId; a negative id: no
     // transfer began.
@@ -20,10 +27,6 @@ public:
     // those that write no picture are ignored.
     static void ended(int taskId);
 
-    // A caller that wants file joins the task that writes it now, rather
-    // than start a second transfer into the same file: its id, counted as
-    // wanted by one more caller, or -1 when none writes it.
-    static int join(const QString &file);
     // A caller that started or joined taskId no longer wants it: true when
     // no other caller does, so that it may be cancelled. True for a task
     // that writes no picture.

@@ -325,11 +325,11 @@ int Zarovudoridera::downloadPicture(const QString &url, const QString &savePath,
     const QJsonObject extra{{QStringLiteral("picture"), QJsonObject{{QStringLiteral("origins"), origins}}}};
     // One transfer per cache file: a caller that wants a file another
     // transfer writes now hears that transfer's end, which both wait for.
-    const int running = PictureTransfers::join(savePath);
+    // The file counts as being written before the engine may touch it.
+    int token = 0;
+    const int running = PictureTransfers::claim(savePath, &token);
     if (running >= 0)
         return running;
-    // The file counts as being written before the engine may touch it.
-    const int token = PictureTransfers::starting(savePath);
     const int id = downloadFile(url, savePath, QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)),
                                 false, 0, quality);
     PictureTransfers::started(token, id);

@@ -7,6 +7,7 @@
 #include "store/LibraryItem.h"
 
 #include <QFile>
+#include <QTimer>
 
 PictureTaskRouter *PictureTaskRouter::instance()
 {
@@ -104,18 +105,35 @@ int PictureTaskRouter::decode(const QString &file, const QSize &shownAt, Qt::Asp
 {
     const int id = m_nextDecodeId++;
     m_decodes.insert(id, Decode{Watcher{row->pictureRowObject(), row}, file, shownAt, mode, cacheFile});
-    // The row is the receiver: a row gone before its turn costs no decode.
-    PictureLoader::instance()->load(file, shownAt, mode, row->pictureRowObject(),
-                                    [this, id](int, const QImage &image, PictureLoader::Verdict verdict) {
-                                        decoded(id, image, verdict);
-                                    });
+    load(id);
     return id;
+}
+
+void PictureTaskRouter::load(int requestId)
+{
+    const auto it = m_decodes.constFind(requestId);
+    if (it == m_decodes.constEnd() || !it->watcher.guard)
+        return;
+    // The row is the receiver: a row gone before its turn costs no decode.
+    PictureLoader::instance()->load(it->file, it->shownAt, it->mode, it->watcher.guard,
+                                    [this, requestId](int, const QImage &image, PictureLoader::Verdict verdict) {
+                                        decoded(requestId, image, verdict);
+                                    });
 }
 
 void PictureTaskRouter::decoded(int requestId, const QImage &image, int verdict)
 {
-    if (!m_decodes.contains(requestId))
+    const auto it = m_decodes.find(requestId);
+    if (it == m_decodes.end())
         return;
+    if (verdict == PictureLoader::Later && it->watcher.guard) {
+        // Nothing is known of the picture yet (no decoder started, or the
+        // machine was too busy or stopped): neither a verdict for the row
+        // nor a reason to fetch it again.
+        const int pause = int(qMin<qint64>(qint64(kLaterFirstMs) << qMin(it->later++, 16), kLaterLastMs));
+        QTimer::singleShot(pause, it->watcher.guard, [this, requestId] { load(requestId); });
+        return;
+    }
     const Decode decode = m_decodes.take(requestId);
     // Not met again at the next start; a file a transfer still writes is
     // not yet a picture, but not a broken one either.

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <new>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -140,11 +141,65 @@ void misbehave(const RequestHead &head)
     }
 }
 
-bool answersOversize(const RequestHead &head)
+bool hasFault(const char *fault, const RequestHead &head)
 {
     const char *faults = std::getenv("VELKORA_TEST_DECODER_FAULTS");
-    const QByteArray wanted = "oversize:" + QByteArray::number(head.shownWidth);
+    const QByteArray wanted = fault + QByteArray(":") + QByteArray::number(head.shownWidth);
     return faults && QByteArray(faults).split(',').contains(wanted);
+}
+
+bool answersOversize(const RequestHead &head)
+{
+    return hasFault("oversize", head);
+}
+
+// "burn": as many milliseconds of processor time as the request's shown
+// height before the picture is decoded as asked.
+void burn(const RequestHead &head)
+{
+    if (!hasFault("burn", head))
+        return;
+    const auto cpuMs = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+    const qint64 until = cpuMs() + head.shownHeight;
+    while (cpuMs() < until) {
+    }
+}
+
+// VELKORA_TEST_DECODER_START: "burn:ms" or "sleep:ms" spent before the
+// process says it is ready (a slow start).
+void startSlowly()
+{
+    const QList<QByteArray> start = QByteArray(std::getenv("VELKORA_TEST_DECODER_START")).split(':');
+    if (start.size() != 2)
+        return;
+    const qint64 ms = start.at(1).toLongLong();
+    if (start.at(0) == "sleep") {
+        ::usleep(useconds_t(ms * 1000));
+        return;
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    const qint64 until = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 + ms;
+    do {
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    } while (qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 < until);
+}
+
+// "tall": the answer as wide as shown and as tall as the bounds let it be;
+// "double": twice the size decoded.
+QImage reshaped(const RequestHead &head, const QImage &image)
+{
+    if (image.isNull())
+        return image;
+    if (hasFault("tall", head))
+        return image.scaled(head.shownWidth, head.maxSide, Qt::IgnoreAspectRatio);
+    if (hasFault("double", head))
+        return image.scaled(image.size() * 2);
+    return image;
 }
 #endif
 
@@ -171,6 +226,9 @@ int main(int argc, char **argv)
     limit(RLIMIT_DATA, kDataBytes);
 #endif
 
+#ifdef VELKORA_TEST_BUILD
+    startSlowly();
+#endif
     if (!writeAll(&kReadyMagic, sizeof kReadyMagic))
         return 0;
     for (;;) {
@@ -187,6 +245,7 @@ int main(int argc, char **argv)
                 return 0;
 #ifdef VELKORA_TEST_BUILD
             misbehave(head);
+            burn(head);
 #endif
             head.format[sizeof head.format - 1] = 0;
             PictureDecode::Ask ask;
@@ -203,6 +262,9 @@ int main(int argc, char **argv)
 #endif
             Status status = NotAPicture;
             image = PictureDecode::run(bytes, ask, &status);
+#ifdef VELKORA_TEST_BUILD
+            image = reshaped(head, image);
+#endif
             answer.status = status;
         } catch (const std::bad_alloc &) {
             image = QImage();

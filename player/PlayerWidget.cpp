@@ -539,11 +539,12 @@ void PlayerWidget::loadThumbnail(int fileId)
     // that is refused or no picture leaves the cache and is fetched again.
     m_coverDecodeId = PictureLoader::instance()->load(
         path, QSize(96, 96), Qt::KeepAspectRatioByExpanding, this,
-        [this, url](int id, const QImage &image, PictureLoader::Verdict) {
+        [this, url](int id, const QImage &image, PictureLoader::Verdict verdict) {
             if (id != m_coverDecodeId)
                 return;
             m_coverDecodeId = -1;
-            if (image.isNull())
+            // (A picture no decoder could judge now is kept, not fetched.)
+            if (image.isNull() && verdict != PictureLoader::Later)
                 m_imageRequestId = requestCover(url);
             else
                 setThumbnail(QPixmap::fromImage(image));

@@ -23,9 +23,13 @@ QString debugModeRoot() __attribute__((weak));
 QString updateHelperPath() __attribute__((weak));
 
 // Another picture decoder program than the program's own; empty for its
-// own. The time after which an idle decoder process ends; 0 for the
-// program's own.
+// own. The time after which an idle decoder process ends, and the time a
+// start or a request may take off the processor; 0 for the program's own.
+// Where a process's scheduler counters are read ("%1" for its pid); empty
+// for the system's.
 QString pictureDecoderPath() __attribute__((weak));
 int pictureDecoderIdleMs() __attribute__((weak));
+int pictureDecoderWaitMs() __attribute__((weak));
+QString pictureDecoderSchedstatPath() __attribute__((weak));
 
 } // namespace TestHooks

@@ -1,4 +1,5 @@
 #include "app/PictureDecoder.h"
+#include "app/PictureFacts.h"
 #include "app/PictureLoader.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/ProcessMemory.h"
@@ -11,14 +12,25 @@
 #include <QtTest>
 
 #include <csignal>
+#include <poll.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <sched.h>
+#include <thread>
+
 namespace {
 
 // The tests' decoder meets each fault on a request shown at its width.
-const char kFaults[] = "abort:71,hang:72,spin:73,grow:74,oversize:75";
+const char kFaults[] = "abort:71,hang:72,spin:73,grow:74,oversize:75,tall:76,double:77,burn:78";
+
+// A request that makes the tests' decoder burn ms of processor time first.
+QSize burning(qint64 ms)
+{
+    return QSize(78, int(ms));
+}
 
 using TestPictures::encoded;
 using TestPictures::writeAll;
@@ -32,6 +44,32 @@ bool running(qint64 pid)
     const QByteArray line = stat.readAll();
     const int close = line.lastIndexOf(')');
     return close > 0 && line.size() > close + 2 && line.at(close + 2) != 'Z';
+}
+
+// The processor time of pid in clock ticks.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
+}
+
+// Waits for pid's end as an event the kernel sends; the bound only keeps a
+// fault from hanging the suite.
+bool ends(qint64 pid, int boundMs)
+{
+    const int fd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+    if (fd < 0)
+        return errno == ESRCH;
+    pollfd watched = {fd, POLLIN, 0};
+    int ready;
+    while ((ready = ::poll(&watched, 1, boundMs)) < 0 && errno == EINTR) {
+    }
+    ::close(fd);
+    return ready > 0;
 }
 
 #ifdef SYS_pause
@@ -53,8 +91,15 @@ private slots:
     void cleanup();
     void misbehavingDecoderIsARefusedPicture_data();
     void misbehavingDecoderIsARefusedPicture();
+    void answerLargerThanAskedIsRefused_data();
     void answerLargerThanAskedIsRefused();
-    void brokenDecoderRemovesNoCacheFile_data();
+    void processorTimeBound_data();
+    void processorTimeBound();
+    void slowStartKeepsTheFile_data();
+    void slowStartKeepsTheFile();
+    void stoppedProgramKeepsTheFile();
+    void busyMachineKeepsTheFile_data();
+    void busyMachineKeepsTheFile();
     void brokenDecoderRemovesNoCacheFile();
     void ownResourcesDecodeInProcess();
     void idleProcessEnds();
@@ -80,6 +125,10 @@ void TestPictureDecoder::initTestCase()
 void TestPictureDecoder::cleanup()
 {
     PictureDecoder::setIdleMsForTest(0);
+    PictureDecoder::setWaitMsForTest(0);
+    PictureDecoder::setSchedstatPathForTest(QString());
+    qunsetenv("VELKORA_TEST_DECODER_START");
+    PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
 }
 
 void TestPictureDecoder::misbehavingDecoderIsARefusedPicture_data()
@@ -87,8 +136,9 @@ void TestPictureDecoder::misbehavingDecoderIsARefusedPicture_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("verdict");
     QTest::newRow("abort") << 71 << int(PictureLoader::NotAPicture);
-    // No processor time: ended for the time it sat on the request.
-    QTest::newRow("hang") << 72 << int(PictureLoader::TooLarge);
+    // No processor time: ended for the time it sat on the request, which
+    // is no evidence about the picture (a machine may stall as well).
+    QTest::newRow("hang") << 72 << int(PictureLoader::Later);
     // Ended for the processor time it took.
     QTest::newRow("spin") << 73 << int(PictureLoader::TooLarge);
     // Its memory bound ends the allocation, not the machine's.
@@ -124,13 +174,14 @@ void TestPictureDecoder::misbehavingDecoderIsARefusedPicture()
                      why = v;
                  },
                  PictureLoader::DropBadFile);
-    // The decoder is ended after 2 s of processor time or 5 s off it: the
-    // answer comes well within this on a machine at any load.
-    QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
+    // The decoder is ended after its budget of processor time, or 5 s past
+    // it off the processor: the answer comes well within this at any load.
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 60000 * TestEnv::timeScale());
     QCOMPARE(why, verdict);
     QVERIFY(image.isNull());
-    // Not met again at the next start.
-    QVERIFY(!QFile::exists(cached));
+    // A refused picture is not met again at the next start; one no decoder
+    // judged is kept.
+    QCOMPARE(QFile::exists(cached), verdict == PictureLoader::Later);
     const qint64 grownKb = ProcessMemory::peakResidentKb() - before;
     QVERIFY2(grownKb < 32 * 1024, qPrintable(QString::number(grownKb)));
 
@@ -143,41 +194,250 @@ void TestPictureDecoder::misbehavingDecoderIsARefusedPicture()
     QCOMPARE(PictureDecoder::processesStarted(), started + 2);
 }
 
-void TestPictureDecoder::answerLargerThanAskedIsRefused()
+void TestPictureDecoder::answerLargerThanAskedIsRefused_data()
 {
-    // The decoder answers a picture larger than the size it is shown at:
-    // not trusted, however well-formed.
-    PictureLoader::Verdict why = PictureLoader::Missing;
-    const QImage image = PictureLoader::read(m_good, QSize(75, 75), Qt::KeepAspectRatio, &why);
-    QCOMPARE(int(why), int(PictureLoader::TooLarge));
-    QVERIFY(image.isNull());
-    // The same picture at another size is answered as asked.
-    const QImage fine = PictureLoader::read(m_good, QSize(76, 76), Qt::KeepAspectRatioByExpanding, &why);
-    QCOMPARE(int(why), int(PictureLoader::Loaded));
-    QCOMPARE(fine.size(), QSize(152, 76));
+    // The tests' decoder answers more than asked on some widths; each
+    // answer passes every check but the one the row names.
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("shownAt");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QSize>("size");
+    const int fit = Qt::KeepAspectRatio;
+    const int fill = Qt::KeepAspectRatioByExpanding;
+    const int tooLarge = PictureLoader::TooLarge;
+    const int loaded = PictureLoader::Loaded;
+    // The picture as decoded (200x100), not at the size shown.
+    QTest::newRow("larger than shown") << QSize(200, 100) << QSize(75, 75) << fit << tooLarge << QSize();
+    // 76x200: covers the place with its width, within the picture's
+    // bounds, and taller than filling the place makes it.
+    QTest::newRow("fill: one side covers, the other too long")
+        << QSize(200, 100) << QSize(76, 76) << fill << tooLarge << QSize();
+    // 60x40 inside the place shown, twice the size the bytes declare.
+    QTest::newRow("larger than the bytes say") << QSize(30, 20) << QSize(77, 77) << fit << tooLarge << QSize();
+    QTest::newRow("fill, as asked") << QSize(200, 100) << QSize(79, 79) << fill << loaded << QSize(158, 79);
+    QTest::newRow("fill, tall, as asked") << QSize(100, 200) << QSize(79, 79) << fill << loaded << QSize(79, 158);
+    QTest::newRow("fit, as asked") << QSize(30, 20) << QSize(79, 79) << fit << loaded << QSize(30, 20);
 }
 
-void TestPictureDecoder::brokenDecoderRemovesNoCacheFile_data()
+void TestPictureDecoder::answerLargerThanAskedIsRefused()
 {
-    QTest::addColumn<QString>("program");
-    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("no-such-decoder"));
-    // Starts, and ends before it takes a request.
-    QTest::newRow("ends at once") << QStringLiteral("/bin/false");
+    // Not trusted, however well-formed.
+    QFETCH(QSize, picture);
+    QFETCH(QSize, shownAt);
+    QFETCH(int, mode);
+    QFETCH(int, verdict);
+    QFETCH(QSize, size);
+    const QString path = m_dir.filePath(QStringLiteral("answer.png"));
+    QVERIFY(writeAll(path, encoded(picture, "PNG")));
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    const QImage image = PictureLoader::read(path, shownAt, Qt::AspectRatioMode(mode), &why);
+    QCOMPARE(int(why), verdict);
+    QCOMPARE(image.size(), size.isValid() ? size : QSize(0, 0));
+}
+
+void TestPictureDecoder::processorTimeBound_data()
+{
+    // A picture's decode that takes a little less processor time than its
+    // budget shows; a little more is refused, and the cache file removed.
+    QTest::addColumn<double>("share");
+    QTest::addColumn<int>("verdict");
+    QTest::newRow("just inside") << 0.8 << int(PictureLoader::Loaded);
+    QTest::newRow("just past") << 1.25 << int(PictureLoader::TooLarge);
+}
+
+void TestPictureDecoder::processorTimeBound()
+{
+    QFETCH(double, share);
+    QFETCH(int, verdict);
+    const QByteArray bytes = encoded(QSize(40, 40), "PNG");
+    const qint64 budget = PictureLoader::cpuBudgetMs(PictureFacts::of(bytes));
+    QVERIFY(budget >= PictureLoader::kBudgetBaseMs * PictureLoader::kSlowerMachine);
+    const QString cached = m_dir.filePath(QStringLiteral("burnt.png"));
+    QVERIFY(writeAll(cached, bytes));
+    // A started process, so that its start is no part of the request.
+    QVERIFY(!PictureLoader::read(m_good, QSize(20, 20), Qt::KeepAspectRatio).isNull());
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    const QImage image =
+        PictureLoader::readCached(cached, burning(qint64(budget * share)), Qt::KeepAspectRatio, &why);
+    QCOMPARE(int(why), verdict);
+    QCOMPARE(image.size(), verdict == PictureLoader::Loaded ? QSize(40, 40) : QSize(0, 0));
+    QCOMPARE(QFile::exists(cached), verdict == PictureLoader::Loaded);
+}
+
+void TestPictureDecoder::slowStartKeepsTheFile_data()
+{
+    // The tests' decoder spends this before it says it is ready.
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("waitMs");
+    QTest::addColumn<int>("verdict");
+    // Twice a small picture's budget of processor time (loading, a disk
+    // that wakes up): the clock starts after it.
+    QTest::newRow("busy start") << QByteArray("burn:2") << 0 << int(PictureLoader::Loaded);
+    // A start asleep past the bound is no verdict on the picture.
+    QTest::newRow("start past its bound") << QByteArray("sleep:2") << 200 << int(PictureLoader::Later);
+}
+
+void TestPictureDecoder::slowStartKeepsTheFile()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(int, waitMs);
+    QFETCH(int, verdict);
+    const QByteArray bytes = encoded(QSize(40, 40), "PNG");
+    const qint64 budget = PictureLoader::cpuBudgetMs(PictureFacts::of(bytes));
+    // (In multiples of the budget: the tests' decoder reads milliseconds.)
+    const QList<QByteArray> parts = start.split(':');
+    qputenv("VELKORA_TEST_DECODER_START", parts.at(0) + ':' + QByteArray::number(parts.at(1).toInt() * budget));
+    PictureDecoder::setWaitMsForTest(waitMs);
+    PictureDecoder::endProcesses();
+    const int started = PictureDecoder::processesStarted();
+    const QString cached = m_dir.filePath(QStringLiteral("slow.png"));
+    QVERIFY(writeAll(cached, bytes));
+    // A request long enough to be looked at while it runs.
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    const QImage image = PictureLoader::readCached(cached, burning(budget * 3 / 10), Qt::KeepAspectRatio, &why);
+    QCOMPARE(int(why), verdict);
+    QCOMPARE(image.isNull(), verdict != PictureLoader::Loaded);
+    QVERIFY(QFile::exists(cached));
+    if (verdict == PictureLoader::Later) {
+        // The next start waits: the next picture is Later at once, with no
+        // process started for it.
+        QCOMPARE(PictureDecoder::processesStarted(), started + 1);
+        QVERIFY(PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).isNull());
+        QCOMPARE(int(why), int(PictureLoader::Later));
+        QCOMPARE(PictureDecoder::processesStarted(), started + 1);
+        QVERIFY(QFile::exists(cached));
+    }
+}
+
+void TestPictureDecoder::busyMachineKeepsTheFile_data()
+{
+    // The decoder shares one processor with a thread that never sleeps: it
+    // takes twice the time its processor time is. Where the system tells
+    // the time it waited for the processor, that time is not its own;
+    // where it does not, the wait bound runs out, which is no verdict on
+    // the picture.
+    QTest::addColumn<bool>("schedstat");
+    QTest::addColumn<int>("verdict");
+    QTest::newRow("schedstat") << true << int(PictureLoader::Loaded);
+    QTest::newRow("no schedstat") << false << int(PictureLoader::Later);
+}
+
+void TestPictureDecoder::busyMachineKeepsTheFile()
+{
+    QFETCH(bool, schedstat);
+    QFETCH(int, verdict);
+    const QByteArray bytes = encoded(QSize(40, 40), "PNG");
+    const qint64 budget = PictureLoader::cpuBudgetMs(PictureFacts::of(bytes));
+    const QString cached = m_dir.filePath(QStringLiteral("busy.png"));
+    QVERIFY(writeAll(cached, bytes));
+    if (!schedstat)
+        PictureDecoder::setSchedstatPathForTest(m_dir.filePath(QStringLiteral("no-schedstat-%1")));
+    PictureDecoder::endProcesses();
+    QVERIFY(!PictureLoader::read(m_good, QSize(20, 20), Qt::KeepAspectRatio).isNull());
+    // Started: past the budget by a fifth of it, while the decode of 0.7 of
+    // the budget takes 1.4 of it in all.
+    PictureDecoder::setWaitMsForTest(int(budget / 5));
+    const QList<qint64> pids = PictureDecoder::processIds();
+    QCOMPARE(pids.size(), 1);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    QVERIFY(sched_getaffinity(0, sizeof one, &one) == 0);
+    int cpu = 0;
+    while (!CPU_ISSET(cpu, &one))
+        ++cpu;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    QVERIFY(sched_setaffinity(pid_t(pids.first()), sizeof one, &one) == 0);
+    std::atomic<bool> stop{false};
+    std::thread spinner([&] {
+        sched_setaffinity(0, sizeof one, &one);
+        while (!stop.load(std::memory_order_relaxed)) {
+        }
+    });
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    const QImage image = PictureLoader::readCached(cached, burning(qint64(budget * 0.7)), Qt::KeepAspectRatio, &why);
+    stop = true;
+    spinner.join();
+    PictureDecoder::endProcesses();
+    QCOMPARE(int(why), verdict);
+    QCOMPARE(image.isNull(), verdict != PictureLoader::Loaded);
+    QVERIFY(QFile::exists(cached));
+}
+
+void TestPictureDecoder::stoppedProgramKeepsTheFile()
+{
+    // The program and its decoder are stopped in the middle of a decode
+    // (Ctrl+Z), for longer than the decoder's wait bound, and go on: the
+    // time they were stopped is nobody's, and the picture shows.
+    const QByteArray bytes = encoded(QSize(40, 40), "PNG");
+    const qint64 budget = PictureLoader::cpuBudgetMs(PictureFacts::of(bytes));
+    const QString cached = m_dir.filePath(QStringLiteral("stopped.png"));
+    QVERIFY(writeAll(cached, bytes));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--program-child"), QStringLiteral("stopped"), TestEnv::faultyPictureDecoderPath(),
+                 cached, QString::number(budget * 7 / 10)});
+    QVERIFY(child.waitForStarted());
+    QByteArray said;
+    while (!said.contains('\n') && child.waitForReadyRead(30000))
+        said += child.readAllStandardOutput();
+    QVERIFY2(said.startsWith("decoder="), said.constData());
+    const qint64 pid = said.mid(8).trimmed().toLongLong();
+    // Stopped a little way into the burn.
+    const qint64 before = cpuTicks(pid);
+    for (int looks = 0; looks < 3000 && cpuTicks(pid) - before < 5; ++looks)
+        QThread::msleep(10);
+    QVERIFY(cpuTicks(pid) - before >= 5);
+    ::kill(pid_t(pid), SIGSTOP);
+    ::kill(pid_t(child.processId()), SIGSTOP);
+    // Longer than the budget and the wait bound the child sets (half the
+    // budget) together.
+    QThread::msleep(3 * budget);
+    ::kill(pid_t(child.processId()), SIGCONT);
+    ::kill(pid_t(pid), SIGCONT);
+    QVERIFY2(child.waitForFinished(60000), "the program did not end");
+    const QByteArray out = child.readAllStandardOutput().trimmed();
+    QCOMPARE(out, QByteArray("verdict=%1 kept=1").replace("%1", QByteArray::number(int(PictureLoader::Loaded))));
+    QVERIFY(QFile::exists(cached));
 }
 
 void TestPictureDecoder::brokenDecoderRemovesNoCacheFile()
 {
-    // No picture shows, but none is judged by a decoder that never ran.
-    QFETCH(QString, program);
-    PictureDecoder::setProgramForTest(program);
+    // No picture shows, but none is judged by a decoder that never ran;
+    // each program's failure is told once, and starts wait after it.
+    const QString notExecutable = m_dir.filePath(QStringLiteral("not-executable"));
+    QVERIFY(writeAll(notExecutable, QByteArray("#!/bin/sh\n")));
+    const QStringList programs{m_dir.filePath(QStringLiteral("no-such-decoder")), notExecutable,
+                               // Starts, and ends before it takes a request.
+                               QStringLiteral("/bin/false")};
+    static QAtomicInt told;
+    told = 0;
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (text.contains(QLatin1String("[PictureDecoder] cannot start")))
+            told.fetchAndAddOrdered(1);
+        previous(type, context, text);
+    });
     const QString cached = m_dir.filePath(QStringLiteral("kept.png"));
     QVERIFY(writeAll(cached, encoded(QSize(40, 40), "PNG")));
-    PictureLoader::Verdict why = PictureLoader::Loaded;
-    QVERIFY(PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).isNull());
-    QCOMPARE(int(why), int(PictureLoader::Missing));
-    QVERIFY(QFile::exists(cached));
+    for (const QString &program : programs) {
+        PictureDecoder::setProgramForTest(program);
+        const int started = PictureDecoder::processesStarted();
+        for (int ask = 0; ask < 3; ++ask) {
+            PictureLoader::Verdict why = PictureLoader::Loaded;
+            QVERIFY(PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).isNull());
+            QCOMPARE(int(why), int(PictureLoader::Later));
+            QVERIFY2(QFile::exists(cached), qPrintable(program));
+        }
+        // One start, and the next ones wait.
+        QVERIFY(PictureDecoder::processesStarted() - started <= 1);
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(told.loadAcquire(), programs.size());
     PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
-    QVERIFY(!PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).isNull());
+    QVERIFY(!PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio).isNull());
 }
 
 void TestPictureDecoder::ownResourcesDecodeInProcess()
@@ -234,43 +494,75 @@ void TestPictureDecoder::atMostTwoProcesses()
 namespace {
 
 // The child: a program that has started its decoder, says the decoder's
-// pid, and then quits or waits to be killed.
-int runProgramChild(const QString &mode, const QString &decoder, const QString &picture)
+// pid, and then quits or waits to be killed. "quits": with the decoder idle
+// after a picture; "quits while decoding" and "killed": while the decoder
+// hangs on a request for picture, a cache file; "stopped": reads picture
+// while its decoder burns burnMs of processor time, says what it got.
+int runProgramChild(const QString &mode, const QString &decoder, const QString &picture, qint64 burnMs)
 {
     int argc = 1;
     char name[] = "tst_picture_decoder";
     char *argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    PictureDecoder::setProgramForTest(decoder);
-    // Killed: while the decoder hangs on a request. Quitting: with the
-    // decoder idle after a picture.
-    const int width = mode == QLatin1String("killed") ? 72 : 20;
-    QtConcurrent::run([picture, width] { PictureLoader::read(picture, QSize(width, width), Qt::KeepAspectRatio); });
-    while (PictureDecoder::processIds().isEmpty())
-        QThread::msleep(10);
-    const qint64 pid = PictureDecoder::processIds().first();
-    if (mode == QLatin1String("killed")) {
-        // Until it hangs in the request (not waiting to read one, which
-        // the socket's closing would end).
-#ifdef SYS_pause
-        for (int looks = 0; looks < 3000 && !inPause(pid); ++looks)
+    QFuture<void> reading;
+    {
+        QCoreApplication app(argc, argv);
+        PictureDecoder::setProgramForTest(decoder);
+        if (mode == QLatin1String("stopped")) {
+            if (PictureLoader::readData(encoded(QSize(8, 8), "PNG"), QSize(4, 4), Qt::KeepAspectRatio).isNull())
+                return 1;
+            // Started: a request may take half its budget past it, off
+            // the processor.
+            PictureDecoder::setWaitMsForTest(int(qMax<qint64>(1, burnMs * 5 / 7)));
+            printf("decoder=%lld\n", PictureDecoder::processIds().value(0));
+            fflush(stdout);
+            PictureLoader::Verdict why = PictureLoader::Missing;
+            PictureLoader::readCached(picture, burning(burnMs), Qt::KeepAspectRatio, &why);
+            printf("verdict=%d kept=%d\n", int(why), int(QFile::exists(picture)));
+            fflush(stdout);
+            return 0;
+        }
+        const bool hangs = mode != QLatin1String("quits");
+        reading = QtConcurrent::run([picture, hangs] {
+            if (hangs)
+                PictureLoader::readCached(picture, QSize(72, 72), Qt::KeepAspectRatio);
+            else
+                PictureLoader::read(picture, QSize(20, 20), Qt::KeepAspectRatio);
+        });
+        while (PictureDecoder::processIds().isEmpty())
             QThread::msleep(10);
+        const qint64 pid = PictureDecoder::processIds().first();
+        if (hangs) {
+            // Until it hangs in the request (not waiting to read one, which
+            // the socket's closing would end).
+#ifdef SYS_pause
+            for (int looks = 0; looks < 3000 && !inPause(pid); ++looks)
+                QThread::msleep(10);
 #else
-        QThread::msleep(2000);
+            QThread::msleep(2000);
 #endif
+        }
+        printf("decoder=%lld\n", pid);
+        fflush(stdout);
+        if (mode == QLatin1String("killed")) {
+            for (;;)
+                ::pause();
+        }
+        // Quits when told, with the decoder still at work.
+        char line[16];
+        if (!fgets(line, sizeof line, stdin))
+            return 1;
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        if (app.exec() != 0)
+            return 1;
     }
-    printf("decoder=%lld\n", pid);
-    fflush(stdout);
-    if (mode == QLatin1String("killed")) {
-        for (;;)
-            ::pause();
+    // The application is gone, and its decoder with it: the read has its
+    // answer.
+    reading.waitForFinished();
+    if (mode != QLatin1String("quits")) {
+        printf("kept=%d\n", int(QFile::exists(picture)));
+        fflush(stdout);
     }
-    // Quits when told, with the decoder still at work.
-    char line[16];
-    if (!fgets(line, sizeof line, stdin))
-        return 1;
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    return 0;
 }
 
 } // namespace
@@ -279,16 +571,22 @@ void TestPictureDecoder::decoderEndsWithTheProgram_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::newRow("quits") << QStringLiteral("quits");
+    QTest::newRow("quits while decoding") << QStringLiteral("quits while decoding");
     QTest::newRow("killed") << QStringLiteral("killed");
 }
 
 void TestPictureDecoder::decoderEndsWithTheProgram()
 {
     QFETCH(QString, mode);
+    QString picture = m_good;
+    if (mode != QLatin1String("quits")) {
+        picture = m_dir.filePath(QStringLiteral("quitting.png"));
+        QVERIFY(writeAll(picture, encoded(QSize(40, 40), "PNG")));
+    }
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--program-child"), mode, TestEnv::faultyPictureDecoderPath(), m_good});
+                {QStringLiteral("--program-child"), mode, TestEnv::faultyPictureDecoderPath(), picture});
     QVERIFY(child.waitForStarted());
     QByteArray said;
     while (!said.contains('\n') && child.waitForReadyRead(30000))
@@ -302,24 +600,25 @@ void TestPictureDecoder::decoderEndsWithTheProgram()
     else
         child.write("quit\n");
     QVERIFY2(child.waitForFinished(30000), "the program did not end");
-    if (mode == QLatin1String("quits")) {
+    if (mode != QLatin1String("killed")) {
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
     }
-    // The kernel ends it with its parent: it is gone as soon as this
-    // process looks, and a loaded machine gets a count of looks, not a
-    // wall-clock window.
-    int looks = 0;
-    while (running(pid) && ++looks < 500)
-        QThread::msleep(10);
-    QVERIFY2(!running(pid), qPrintable(QStringLiteral("decoder %1 still runs").arg(pid)));
+    // The kernel ends it with its parent: its end is an event this process
+    // hears (the bound only keeps a fault from hanging the suite).
+    QVERIFY2(ends(pid, 60000 * TestEnv::timeScale()), qPrintable(QStringLiteral("decoder %1 still runs").arg(pid)));
+    QVERIFY(!running(pid));
+    if (mode == QLatin1String("quits while decoding")) {
+        // Its picture said nothing: the cache file stays.
+        QVERIFY2(said.contains("kept=1") || child.readAllStandardOutput().contains("kept=1"), said.constData());
+    }
 }
 
 int main(int argc, char **argv)
 {
     if (argc > 4 && qstrcmp(argv[1], "--program-child") == 0)
         return runProgramChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                               QString::fromLocal8Bit(argv[4]));
+                               QString::fromLocal8Bit(argv[4]), argc > 5 ? QByteArray(argv[5]).toLongLong() : 0);
     QApplication app(argc, argv);
     TestPictureDecoder test;
     QTEST_SET_MAIN_SOURCE_PATH

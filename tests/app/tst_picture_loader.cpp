@@ -1,21 +1,38 @@
+#include "app/PictureDecoder.h"
 #include "app/PictureFacts.h"
 #include "app/PictureLoader.h"
 #include "app/PictureTransfers.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/ProcessMemory.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/TimerTurns.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <ctime>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// The processor time of process pid in milliseconds (clock ticks).
+qint64 processCpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() <= 12)
+        return -1;
+    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
+}
 
 qint64 threadCpuMs()
 {
@@ -36,6 +53,8 @@ private slots:
     void initTestCase();
     void read_data();
     void read();
+    void dearestPictureOfEachFormat_data();
+    void dearestPictureOfEachFormat();
     void hostilePictures_data();
     void hostilePictures();
     void noRegularFileIsNoPicture_data();
@@ -47,9 +66,11 @@ private slots:
     void loadForAGoneReceiverAnswersNothing();
     void queueStaysBounded();
     void newestRequestIsServedFirst();
+    void oneReceiverDoesNotHoldEveryDecoder();
     void fileBeingWrittenIsLeftAlone_data();
     void fileBeingWrittenIsLeftAlone();
     void transferEndedBeforeItsIdWasKnown();
+    void oneTransferPerFileWhicheverThreadAsksFirst();
     void exceptionIsARefusedPicture();
     void exitWithRequestsPending_data();
     void exitWithRequestsPending();
@@ -112,7 +133,7 @@ void TestPictureLoader::read_data()
                                         << QSize(0, 0);
     QTest::newRow("one side too long") << PictureBomb::png(QSize(PictureLoader::kMaxSide + 1, 4)) << QSize(124, 70)
                                        << fill << int(PictureLoader::TooLarge) << QSize(0, 0);
-    QTest::newRow("largest allowed") << PictureBomb::png(QSize(4096, 4096)) << QSize(124, 70) << fill
+    QTest::newRow("largest allowed") << PictureBomb::dearPng(QSize(4096, 4096), 8) << QSize(124, 70) << fill
                                      << int(PictureLoader::Loaded) << QSize(124, 124);
     QTest::newRow("truncated") << png.left(png.size() / 2) << QSize(124, 70) << fill
                                << int(PictureLoader::NotAPicture) << QSize(0, 0);
@@ -151,6 +172,60 @@ void TestPictureLoader::read()
     QCOMPARE(int(PictureLoader::check(path)), truncated ? int(PictureLoader::Loaded) : verdict);
 }
 
+void TestPictureLoader::dearestPictureOfEachFormat_data()
+{
+    // The most a picture within the bounds may ask of the decoder, for each
+    // format: it decodes within its budget with room for a machine
+    // kSlowerMachine times slower.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    const QSize big(4096, 4096);
+    QTest::newRow("png: RGBA, interlaced") << PictureBomb::dearPng(big, 8) << big;
+    QTest::newRow("png: 16-bit RGBA, interlaced") << PictureBomb::dearPng(big, 16) << big;
+    QTest::newRow("jpeg: progressive, at the scan bound")
+        << PictureBomb::dearJpeg(big, PictureLoader::kMaxScans) << big;
+    QTest::newRow("webp: lossless") << PictureBomb::dearWebp(big) << big;
+    // Frames adding up to the pixel bound, as many as the frame bound.
+    QTest::newRow("gif: animated, at the frame bound")
+        << PictureBomb::dearGif(big, QSize(181, 181), PictureLoader::kMaxImages) << big;
+    // Three bytes a pixel: as many as the file bound holds.
+    QTest::newRow("bmp") << encoded(QSize(2896, 2896), "BMP") << QSize(2896, 2896);
+}
+
+void TestPictureLoader::dearestPictureOfEachFormat()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(bytes.size() <= PictureLoader::kMaxBytes);
+    const PictureFacts facts = PictureFacts::of(bytes);
+    QCOMPARE(facts.size(), size);
+    // One process, started already: what it spends on this request is the
+    // picture's.
+    PictureDecoder::endProcesses();
+    QVERIFY(!PictureLoader::readData(encoded(QSize(8, 8), "PNG"), QSize(4, 4), Qt::KeepAspectRatio).isNull());
+    const QList<qint64> pids = PictureDecoder::processIds();
+    QCOMPARE(pids.size(), 1);
+    const qint64 before = processCpuMs(pids.first());
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    const QImage image = PictureLoader::readData(bytes, QSize(124, 70), Qt::KeepAspectRatioByExpanding, &why);
+    const qint64 spent = processCpuMs(pids.first()) - before;
+    QCOMPARE(PictureDecoder::processIds(), pids);
+    QCOMPARE(int(why), int(PictureLoader::Loaded));
+    QCOMPARE(image.size(), QSize(124, 124));
+    const qint64 budget = PictureLoader::cpuBudgetMs(facts);
+    qInfo("%s: %lld ms of processor time, budget %lld ms", QTest::currentDataTag(), spent, budget);
+    QVERIFY2(spent * PictureLoader::kSlowerMachine <= budget,
+             qPrintable(QStringLiteral("%1 ms, budget %2 ms").arg(spent).arg(budget)));
+    // And not many times that: a bound far looser than the work lets a
+    // hostile picture hold a decoder for nothing. (Room for a faster
+    // machine, for the lighter kinds of a format sharing its figure, and
+    // for the sanitizers' build, whose budget allows for its own slowness
+    // while the image libraries it calls run at full speed.)
+    QVERIFY2(budget <= 8 * PictureLoader::kSlowerMachine * TestEnv::timeScale() * qMax<qint64>(spent, 100),
+             qPrintable(QStringLiteral("%1 ms, budget %2 ms").arg(spent).arg(budget)));
+}
+
 void TestPictureLoader::hostilePictures_data()
 {
     // Each picture says little at first look (a directory, a first frame,
@@ -168,7 +243,8 @@ void TestPictureLoader::hostilePictures_data()
     const QSize square(124, 124);
     const QSize wide(280, 70);
     const QSize nothing(0, 0);
-    const QByteArray inside = PictureBomb::png(QSize(4096, 4096));
+    // The dearest kind of PNG, small (its pixels all zero).
+    const QByteArray inside = PictureBomb::dearPng(QSize(4096, 4096), 16, false);
     const QSize big(4096, 4096);
 
     // The decoder takes an entry's stated bytes in one piece.
@@ -333,7 +409,7 @@ void TestPictureLoader::hostilePictures_data()
     QTest::newRow("png: a row more than the pixel bound")
         << PictureBomb::png(QSize(longest, rows + 1)) << tooLarge << tooLarge << nothing;
     QTest::newRow("png: as many pixels as the bound, the longest side allowed")
-        << PictureBomb::png(QSize(longest, rows)) << loaded << loaded << wide;
+        << PictureBomb::dearPng(QSize(longest, rows), 16, false) << loaded << loaded << wide;
     QTest::newRow("png: a side a pixel longer than the bound")
         << PictureBomb::png(QSize(longest + 1, 4)) << tooLarge << tooLarge << nothing;
 
@@ -621,6 +697,29 @@ void TestPictureLoader::newestRequestIsServedFirst()
     QVERIFY2(order.indexOf(firstId) >= 30, qPrintable(QString::number(order.indexOf(firstId))));
 }
 
+void TestPictureLoader::oneReceiverDoesNotHoldEveryDecoder()
+{
+    // A row asks for its picture; a list then asks for many slow ones. The
+    // list's are newer, but take one decoder at a time while the row's
+    // request waits: the row does not wait behind them all.
+    PictureLoader *loader = PictureLoader::instance();
+    QTRY_COMPARE(loader->waiting(), 0);
+    const QString slow = write(QStringLiteral("slow.png"), encoded(QSize(2000, 2000), "PNG", Qt::gray));
+    const QString shown = write(QStringLiteral("turn.png"), encoded(QSize(300, 300), "PNG", Qt::darkBlue));
+    QObject row;
+    QObject list;
+    QList<int> order;
+    const int rowId = loader->load(shown, QSize(8, 8), Qt::KeepAspectRatio, &row,
+                                   [&order](int id, const QImage &, PictureLoader::Verdict) { order << id; });
+    for (int i = 0; i < 10; ++i) {
+        // Each a picture of its own size: no two share a decode.
+        loader->load(slow, QSize(8 + i, 8 + i), Qt::KeepAspectRatio, &list,
+                     [&order](int id, const QImage &, PictureLoader::Verdict) { order << id; });
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 11, 60000 * TestEnv::timeScale());
+    QVERIFY2(order.indexOf(rowId) <= 1, qPrintable(QString::number(order.indexOf(rowId))));
+}
+
 void TestPictureLoader::fileBeingWrittenIsLeftAlone_data()
 {
     // What a transfer has written so far: the head of a picture, or a page
@@ -683,6 +782,41 @@ void TestPictureLoader::transferEndedBeforeItsIdWasKnown()
     PictureTransfers::started(next, 900003);
     QCOMPARE(PictureTransfers::taskWriting(path), 900003);
     PictureTransfers::ended(900003);
+    QVERIFY(!PictureTransfers::isWriting(path));
+}
+
+void TestPictureLoader::oneTransferPerFileWhicheverThreadAsksFirst()
+{
+    // One caller claims the file and is still beginning its transfer (its
+    // id not known yet) when another thread asks for the same file: that
+    // one joins the transfer rather than begin a second into the file.
+    const QString path = m_dir.filePath(QStringLiteral("claimed.png"));
+    int token = 0;
+    QCOMPARE(PictureTransfers::claim(path, &token), -1);
+    QVERIFY(token > 0);
+    QSemaphore asking;
+    QFuture<QPair<int, int>> other = QtConcurrent::run([path, &asking] {
+        asking.release();
+        int second = 0;
+        const int joined = PictureTransfers::claim(path, &second);
+        return qMakePair(joined, second);
+    });
+    // It waits for the id however long the first caller takes (the pause
+    // only gives a claim that would not wait the time to come back).
+    asking.acquire();
+    QTest::qWait(100);
+    QVERIFY(!other.isFinished());
+    PictureTransfers::started(token, 900011);
+    QCOMPARE(other.result(), qMakePair(900011, 0));
+    // Either caller's cancel leaves the transfer to the other one.
+    QVERIFY(!PictureTransfers::release(900011));
+    QCOMPARE(PictureTransfers::taskWriting(path), 900011);
+    QVERIFY(PictureTransfers::release(900011));
+    PictureTransfers::ended(900011);
+    QVERIFY(!PictureTransfers::isWriting(path));
+    // With none writing it, the next caller begins one.
+    QCOMPARE(PictureTransfers::claim(path, &token), -1);
+    PictureTransfers::started(token, -1);
     QVERIFY(!PictureTransfers::isWriting(path));
 }
 

@@ -522,6 +522,10 @@ void TestSearchWorker::fileAnotherTransferWritesIsLeftAlone()
     QCOMPARE(images.takeFirst().at(0).toInt(), besideId);
     // While the other transfer runs, nothing of the half file is shown.
     QCOMPARE(images.size(), 0);
+    // The caller that began the transfer no longer wants it: it still
+    // serves the request that joined it.
+    Zarovudoridera::instance()->cancelDownoad(other);
+    QVERIFY(PictureTransfers::isWriting(cache));
     release->release();
     QTRY_COMPARE_WITH_TIMEOUT(images.size(), 1, 10000);
     QCOMPARE(images.first().at(0).toInt(), id);

@@ -1,5 +1,6 @@
 // The rows of the downloading and the library lists share the router that
 // hands them the engine's picture events and the decoded pictures.
+#include "app/PictureDecoder.h"
 #include "app/PictureLoader.h"
 #include "app/PictureTransfers.h"
 #include "app/StoragePath.h"
@@ -44,6 +45,7 @@ private slots:
     void rowGoneBeforeItsPictureHearsNothing();
     void iconAndThumbnailOfOneAddressBothShow();
     void rowDoesNotWaitBehindAFullDecodeQueue();
+    void rowWithoutADecoderFetchesNothing();
 
 private:
     TestServer m_server;
@@ -188,6 +190,34 @@ void TestPictureTaskRouter::rowDoesNotWaitBehindAFullDecodeQueue()
     QCOMPARE(m_server.requestCount(QStringLiteral("/busy.png")), 0);
     QVERIFY(QFile::exists(StoragePath::snapshotPath(url)));
     QFile::remove(filler);
+    delete row;
+}
+
+void TestPictureTaskRouter::rowWithoutADecoderFetchesNothing()
+{
+    // The decoder is missing: a row's cached picture is judged by nobody.
+    // It is kept, the site is asked nothing, and the picture is decoded
+    // again later; once a decoder starts, it shows.
+    const QString url = m_server.url(QStringLiteral("/undecoded.png"));
+    m_server.setRoute(QStringLiteral("/undecoded.png"),
+                      TestServer::Route::text(pngOf(Qt::red, QSize(64, 36)), "image/png"));
+    const QString cache = StoragePath::snapshotPath(url);
+    QVERIFY(writeFile(cache, pngOf(Qt::darkCyan, QSize(64, 36))));
+    PictureDecoder::setProgramForTest(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    auto *row = new DownloadedOperateWd(60, nullptr, &m_page);
+    row->setThumbnail(url);
+    // Decoded, answered, and decoded again after a pause: the first answer
+    // was dealt with.
+    QTRY_VERIFY_WITH_TIMEOUT(loader->decodesBegun() >= begun + 2, 30000 * TestEnv::timeScale());
+    QCOMPARE(m_server.requestCount(QStringLiteral("/undecoded.png")), 0);
+    QVERIFY(QFile::exists(cache));
+    PictureDecoder::setProgramForTest(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        row->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35),
+        QColor(Qt::darkCyan), 60000 * TestEnv::timeScale());
+    QCOMPARE(m_server.requestCount(QStringLiteral("/undecoded.png")), 0);
     delete row;
 }
 

@@ -617,6 +617,155 @@ QByteArray png(const QSize &size)
     return png;
 }
 
+QByteArray dearPng(const QSize &size, int depth, bool noisy)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(size.width()), header.data());
+    qToBigEndian<quint32>(quint32(size.height()), header.data() + 4);
+    header[8] = char(depth);
+    header[9] = 6; // RGBA
+    header[12] = 1; // Adam7
+    appendChunk(png, "IHDR", header);
+    const int pixelBytes = 4 * depth / 8;
+    // The seven passes: first column and row, and steps between them.
+    const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                              {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_SPEED);
+    QByteArray out(1 << 16, '\0');
+    QByteArray idat;
+    quint32 noise = 2463534242u;
+    const auto feed = [&](const QByteArray &row, bool last) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
+        stream.avail_in = uInt(row.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            idat.append(out.constData(), out.size() - int(stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    for (const auto &pass : passes) {
+        const int width = size.width() > pass[0] ? (size.width() - pass[0] + pass[2] - 1) / pass[2] : 0;
+        const int height = size.height() > pass[1] ? (size.height() - pass[1] + pass[3] - 1) / pass[3] : 0;
+        if (width == 0 || height == 0)
+            continue;
+        QByteArray row(1 + width * pixelBytes, '\0');
+        row[0] = 4; // Paeth
+        for (int y = 0; y < height; ++y) {
+            for (int i = 1; i < row.size(); ++i) {
+                noise ^= noise << 13;
+                noise ^= noise >> 17;
+                noise ^= noise << 5;
+                row[i] = char(noisy ? noise & 1 : 0);
+            }
+            feed(row, false);
+        }
+    }
+    feed(QByteArray(), true);
+    deflateEnd(&stream);
+    appendChunk(png, "IDAT", idat);
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+namespace {
+
+QImage colourNoise(const QSize &size, QImage::Format format)
+{
+    QImage image(size, format);
+    quint32 noise = 88675123u;
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            line[x] = noise | 0xFF000000u;
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+QByteArray dearJpeg(const QSize &size, int scans)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.setQuality(90);
+    // A gradient with a little noise: every block's coefficients busy, and
+    // its many scans still far inside the loader's file bound.
+    QImage image = colourNoise(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb((x / 16 + (line[x] & 7)) & 0xFF, (y / 16 + (line[x] >> 8 & 7)) & 0xFF,
+                           ((x + y) / 32 + (line[x] >> 16 & 7)) & 0xFF);
+    }
+    if (!writer.write(image))
+        return QByteArray();
+    // The last scan (a refinement of the whole picture) again and again.
+    const QByteArray start("\xFF\xDA", 2);
+    const int made = bytes.count(start);
+    const int last = bytes.lastIndexOf(start);
+    if (made == 0 || !bytes.endsWith("\xFF\xD9") || scans < made)
+        return QByteArray();
+    const QByteArray scan = bytes.mid(last, bytes.size() - 2 - last);
+    QByteArray jpeg = bytes.left(bytes.size() - 2);
+    for (int i = made; i < scans; ++i)
+        jpeg.append(scan);
+    jpeg.append("\xFF\xD9", 2);
+    return jpeg;
+}
+
+QByteArray dearWebp(const QSize &size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "webp");
+    writer.setQuality(100);
+    QImage image = colourNoise(size, QImage::Format_ARGB32);
+    // Noise in the low bits only: lossless, and not the file bound's size.
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = (line[x] & 0x03030303u) | 0x80406000u;
+    }
+    if (!writer.write(image))
+        return QByteArray();
+    return bytes;
+}
+
+QByteArray dearGif(const QSize &screen, const QSize &frame, int frames)
+{
+    QByteArray noise(frame.width() * frame.height(), '\0');
+    quint32 state = 19088743u;
+    for (int i = 0; i < noise.size(); ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        // Four colours: the frames' codes stay within the file bound.
+        noise[i] = char(state & 0x03);
+    }
+    const QByteArray one = lzwGif(frame, noise);
+    // One frame's header and data, as lzwGif lays it after its colour table.
+    const int tableEnd = 13 + 3 * 256;
+    const QByteArray body = one.mid(tableEnd, one.size() - tableEnd - 1);
+    QByteArray gif = one.left(tableEnd);
+    qToLittleEndian<quint16>(quint16(screen.width()), gif.data() + 6);
+    qToLittleEndian<quint16>(quint16(screen.height()), gif.data() + 8);
+    for (int i = 0; i < frames; ++i)
+        gif.append(body);
+    gif.append(char(0x3B));
+    return gif;
+}
+
 GuiLateness::GuiLateness()
 {
     m_clock.start();

@@ -16,6 +16,20 @@ namespace PictureBomb {
 // A valid grey PNG of the given size whose pixels are all black: a few
 // hundred kilobytes that decode to width x height bytes and more.
 QByteArray png(const QSize &size = QSize(20000, 20000));
+// The dearest PNG of its size to decode: RGBA of depth bits a channel
+// (8 or 16), Adam7-interlaced, every row filtered with Paeth, its samples
+// noise of one bit (incompressible enough to keep the inflater busy, small
+// enough to stay far inside the loader's file bound), or zero, which makes
+// the file small.
+QByteArray dearPng(const QSize &size, int depth, bool noise = true);
+// The dearest JPEG of its size to decode: a progressive one of scans scans
+// over a noisy gradient.
+QByteArray dearJpeg(const QSize &size, int scans);
+// A lossless WebP of size over colour noise, made by the system's encoder.
+QByteArray dearWebp(const QSize &size);
+// An animated GIF of frames frames, each of frame's size in noise of four
+// colours, on a screen of screen.
+QByteArray dearGif(const QSize &screen, const QSize &frame, int frames);
 
 // Pictures whose first look (a directory, a first frame, a header) says
 // little and whose decode would take far more, made small:

@@ -16,6 +16,8 @@ QString g_debugModeRoot;
 QString g_updateHelperPath;
 QString g_pictureDecoderPath;
 int g_pictureDecoderIdleMs = 0;
+int g_pictureDecoderWaitMs = 0;
+QString g_pictureDecoderSchedstatPath;
 
 } // namespace
 
@@ -59,6 +61,16 @@ int TestHooks::pictureDecoderIdleMs()
     return g_pictureDecoderIdleMs;
 }
 
+int TestHooks::pictureDecoderWaitMs()
+{
+    return g_pictureDecoderWaitMs;
+}
+
+QString TestHooks::pictureDecoderSchedstatPath()
+{
+    return g_pictureDecoderSchedstatPath;
+}
+
 void PictureDecoder::setProgramForTest(const QString &path)
 {
     g_pictureDecoderPath = path;
@@ -69,4 +81,14 @@ void PictureDecoder::setProgramForTest(const QString &path)
 void PictureDecoder::setIdleMsForTest(int ms)
 {
     g_pictureDecoderIdleMs = ms;
+}
+
+void PictureDecoder::setWaitMsForTest(int ms)
+{
+    g_pictureDecoderWaitMs = ms;
+}
+
+void PictureDecoder::setSchedstatPathForTest(const QString &pattern)
+{
+    g_pictureDecoderSchedstatPath = pattern;
 }
