@@ -1,6 +1,7 @@
 // The engine's page parser on any page: it answers a reply, and its time
-// is linear in the page. The page is also parsed again repeated to a few
-// dozen kilobytes, where a cost that grows faster than the page would show.
+// is linear in the page. The page is also parsed again repeated to 128 KiB,
+// where a cost that grows faster than the page shows (a scan back over the
+// page at each tag takes four times the bound there).
 #include "platform/engine/PageParser.h"
 #include "tests/fuzz/FuzzCheck.h"
 
@@ -13,7 +14,7 @@ namespace {
 // short the page (the reply built and dropped).
 constexpr std::int64_t kNsPerByte = 350;
 constexpr std::int64_t kNsFixed = 2000000;
-constexpr std::size_t kRepeatedTo = 32 * 1024;
+constexpr std::size_t kRepeatedTo = 128 * 1024;
 
 std::int64_t parsed(const std::string &html)
 {
