@@ -12,9 +12,10 @@
 namespace {
 
 // The file, a cleaned copy of it, and what the reading keeps beside them
-// (an icon's directory rebuilt, a table of its entries).
+// (an icon's directory rebuilt, a table of its entries). The seeds' reading
+// holds at most 4 KiB beyond their size.
 constexpr std::int64_t kHeapPerByte = 3;
-constexpr std::int64_t kHeapFixed = 256 * 1024;
+constexpr std::int64_t kHeapFixed = 64 * 1024;
 
 } // namespace
 

@@ -14,6 +14,22 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(VELKORA_FUZZING)
+// Qt 5.15's JSON reader leaks a few hundred bytes on an object with
+// repeated keys, in a plain call of QJsonDocument::fromJson: that leak is
+// Qt's. It is named by the reader's frame, which only a full unwinding of
+// each allocation's stack reaches through Qt's own code.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:QJsonDocument::fromJson\n";
+}
+#endif
+
 namespace {
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
