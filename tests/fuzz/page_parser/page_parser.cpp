@@ -6,6 +6,7 @@
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -44,7 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string html(reinterpret_cast<const char *>(data), size);
     parseWithin(html);
-    if (size > 0 && size < kRepeatedTo) {
+    // The fuzzer repeats one page in eight (chosen by its bytes, so that a
+    // finding fails again), and spends its time on new pages; the corpus
+    // run repeats each.
+#if defined(VELKORA_FUZZING)
+    const bool repeat = std::hash<std::string>()(html) % 8 == 0;
+#else
+    const bool repeat = true;
+#endif
+    if (repeat && size > 0 && size < kRepeatedTo) {
         std::string repeated;
         repeated.reserve(kRepeatedTo + size);
         while (repeated.size() < kRepeatedTo)
