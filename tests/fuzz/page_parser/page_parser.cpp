@@ -30,10 +30,11 @@ void parseWithin(const std::string &html)
 {
     const std::int64_t bound = (kNsFixed + kNsPerByte * std::int64_t(html.size())) * Fuzz::slowdown();
     // A first use of a library (the URL parser's tables, the allocator's
-    // new pages) costs once: a parse past the bound is timed again, and a
-    // cost of the page's own shows both times.
+    // new pages) costs once, and a machine short of memory charges its
+    // reclaim to the thread that asks: a parse past the bound is timed
+    // again, up to three times, and a cost of the page's own shows each time.
     std::int64_t took = parsed(html);
-    if (took > bound)
+    for (int again = 0; again < 3 && took > bound; ++again)
         took = std::min(took, parsed(html));
     FUZZ_CHECK(took <= bound, "%lld ns for a page of %zu bytes (bound %lld ns)", static_cast<long long>(took),
                html.size(), static_cast<long long>(bound));
