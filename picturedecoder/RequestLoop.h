@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/PictureDecode.h"
+#include "app/PictureDecoderWire.h"
+
+#include <cstddef>
+#include <functional>
+
+// The decoder's side of the exchange: requests read from the program,
+// each decoded and answered, until the program goes. How the bytes move
+// (the socket) is the caller's, so that the loop also runs on bytes in
+// memory.
+namespace PictureDecoderLoop {
+
+// Reads or writes exactly size bytes; false when the other end has gone.
+using Read = std::function<bool(void *into, std::size_t size)>;
+using Write = std::function<bool(const void *from, std::size_t size)>;
+// Called with each request's head and the decode it asks for, before the
+// decode (the tests' build of the decoder misbehaves there on request).
+using Before = std::function<void(const PictureDecoderWire::RequestHead &head, PictureDecode::Ask &ask)>;
+
+// 0 when the program went or the memory ran out; 3 when what came was no
+// request.
+int serve(const Read &read, const Write &write, const Before &before = {});
+
+} // namespace PictureDecoderLoop

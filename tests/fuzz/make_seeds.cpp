@@ -1,0 +1,194 @@
+// Writes the picture seeds of the fuzz targets into their folders
+// (make_seeds <tests/fuzz folder>): small real pictures of each format and
+// small forms of the tests' hostile pictures, alone, framed as the
+// decoder's requests, and decoder answers around them. Run once when the
+// seeds are to change; its output is kept in the project.
+#include "app/PictureDecode.h"
+#include "app/PictureDecoderWire.h"
+#include "app/PictureFacts.h"
+#include "tests/fuzz/decoder_answers/AnswerInput.h"
+#include "tests/support/PictureBomb.h"
+#include "tests/support/TestPictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace PictureDecoderWire;
+
+namespace {
+
+QByteArray raw(const void *from, int size)
+{
+    return QByteArray(static_cast<const char *>(from), size);
+}
+
+QByteArray little32(qint32 value)
+{
+    char bytes[4];
+    qToLittleEndian<qint32>(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+// png with its header stating size (its pixels as they were): the few
+// bytes of a decode of any size.
+QByteArray declaring(QByteArray png, const QSize &size)
+{
+    char sides[8];
+    qToBigEndian<quint32>(quint32(size.width()), sides);
+    qToBigEndian<quint32>(quint32(size.height()), sides + 4);
+    png.replace(16, 8, QByteArray(sides, 8));
+    char crc[4];
+    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17)), crc);
+    png.replace(29, 4, QByteArray(crc, 4));
+    return png;
+}
+
+// An icon of entries entries, all naming the same bytes.
+QByteArray sharedIcon(const QByteArray &png, int entries)
+{
+    QByteArray icon(6 + 16 * entries, '\0');
+    qToLittleEndian<quint16>(1, icon.data() + 2);
+    qToLittleEndian<quint16>(quint16(entries), icon.data() + 4);
+    for (int i = 0; i < entries; ++i) {
+        char *entry = icon.data() + 6 + 16 * i;
+        entry[0] = 16;
+        entry[1] = 16;
+        qToLittleEndian<quint16>(1, entry + 4);
+        qToLittleEndian<quint16>(32, entry + 6);
+        qToLittleEndian<quint32>(quint32(png.size()), entry + 8);
+        qToLittleEndian<quint32>(quint32(6 + 16 * entries), entry + 12);
+    }
+    return icon + png;
+}
+
+QByteArray request(const QByteArray &bytes, const QByteArray &format, const QSize &shown,
+                   Qt::AspectRatioMode mode = Qt::KeepAspectRatio)
+{
+    RequestHead head;
+    head.bytes = quint32(bytes.size());
+    qstrncpy(head.format, format.constData(), sizeof head.format);
+    head.shownWidth = shown.width();
+    head.shownHeight = shown.height();
+    head.mode = mode;
+    head.maxSide = 8192;
+    head.maxPixels = 4096ll * 4096;
+    return raw(&head, sizeof head) + bytes;
+}
+
+QByteArray answer(const AnswerInput::Ask &ask, Status status, const QSize &size, QImage::Format format,
+                  int rowBytes)
+{
+    AnswerHead head;
+    head.status = status;
+    head.width = size.width();
+    head.height = size.height();
+    head.format = format;
+    return raw(&ask, sizeof ask) + raw(&head, sizeof head) + QByteArray(rowBytes, '\x7f');
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "make_seeds <tests/fuzz folder>\n");
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const auto put = [&root](const QString &target, const QString &name, const QByteArray &bytes) {
+        if (bytes.size() > 8 * 1024) {
+            std::fprintf(stderr, "left out (%d bytes): %s/%s\n", bytes.size(), qPrintable(target), qPrintable(name));
+            return;
+        }
+        root.mkpath(target + QStringLiteral("/seeds"));
+        TestPictures::writeAll(root.filePath(target + QStringLiteral("/seeds/") + name), bytes);
+    };
+
+    const QByteArray png = TestPictures::encoded(QSize(8, 6), "PNG");
+    QList<QPair<QString, QByteArray>> pictures = {
+        {"png", png},
+        {"png-alpha", [] {
+             QImage image(QSize(5, 7), QImage::Format_ARGB32);
+             image.fill(QColor(10, 200, 30, 90));
+             QByteArray bytes;
+             QBuffer buffer(&bytes);
+             buffer.open(QIODevice::WriteOnly);
+             image.save(&buffer, "PNG");
+             return bytes;
+         }()},
+        {"jpeg", TestPictures::encoded(QSize(16, 8), "JPEG")},
+        {"gif", TestPictures::encoded(QSize(6, 6), "GIF")},
+        {"webp-lossy", TestPictures::encoded(QSize(12, 10), "WEBP")},
+        {"webp-lossless", TestPictures::encoded(QSize(12, 10), "WEBP", Qt::darkCyan, 100)},
+        {"bmp", TestPictures::encoded(QSize(3, 3), "BMP")},
+        {"ico", TestPictures::encoded(QSize(16, 16), "ICO")},
+        {"png-text", PictureBomb::pngWithText(png, "tEXt", 2, 40)},
+        {"png-ztxt-after-image", PictureBomb::pngWithText(png, "zTXt", 1, 200, true)},
+        {"png-private-chunk", PictureBomb::pngWithChunk(png, "prVt", QByteArray(64, 'p'))},
+        {"png-declares-20000", declaring(png, QSize(20000, 20000))},
+        {"ico-png-declares-20000", PictureBomb::icon(declaring(png, QSize(20000, 20000)))},
+        {"cur-png", PictureBomb::icon(png, true)},
+        {"ico-states-more", PictureBomb::iconStating(png, 1u << 30)},
+        {"ico-three-entries-one-png-with-text", sharedIcon(PictureBomb::pngWithText(png, "tEXt", 1, 30), 3)},
+        {"gif-16000-screen", PictureBomb::gif(QSize(16000, 16000))},
+        {"gif-frames", PictureBomb::gif(QSize(4, 4), 3, {QSize(2, 2), QSize(4000, 4000)})},
+        {"gif-expanding", PictureBomb::expandingGif(QSize(1, 1), 300)},
+        {"gif-coded", PictureBomb::codedGif(QSize(2, 2), 2, {4, 0, 1, 2, 3, 5})},
+        {"webp-16000-canvas", PictureBomb::webp(QSize(16000, 16000), QSize(1, 1))},
+        {"webp-16000-frame", PictureBomb::webp(QSize(64, 64), QSize(1, 1), QSize(16000, 16000))},
+        {"webp-groups", PictureBomb::groupedWebp(QSize(16, 16), 16)},
+        {"webp-alpha-groups", PictureBomb::groupedAlphaWebp(QSize(16, 16), 4)},
+        {"jpeg-progressive", PictureBomb::progressiveJpeg(QSize(16, 16), 12)},
+        {"jpeg-progressive-many-scans", PictureBomb::progressiveJpeg(QSize(8, 8), 40)},
+        {"jpeg-comment", PictureBomb::jpegWithSegment(QSize(8, 8), 0xFE, QByteArray(100, 'c'), 2)},
+        {"jpeg-app1", PictureBomb::jpegWithSegment(QSize(8, 8), 0xE1, QByteArray("Exif\0\0MM", 8) + QByteArray(40, 'x'))},
+        {"jpeg-arithmetic", PictureBomb::jpegFramed(TestPictures::encoded(QSize(8, 8), "JPEG"), 0xC9)},
+        {"svg-with-png", PictureBomb::svgWithPicture(png)},
+    };
+    QByteArray bmp = TestPictures::encoded(QSize(2, 2), "BMP");
+    bmp.replace(18, 4, little32(20000));
+    bmp.replace(22, 4, little32(-20000));
+    pictures.append({"bmp-20000-header", bmp});
+
+    for (const auto &picture : pictures) {
+        put(QStringLiteral("picture_facts"), picture.first, picture.second);
+        const PictureFacts facts = PictureFacts::of(picture.second);
+        // Requests as the program makes them: of pictures within the
+        // bounds they carry.
+        if (facts.format().isEmpty() || facts.largestSide() > 8192 || facts.largestPixels() > 4096ll * 4096)
+            continue;
+        // Two requests in a row, as the process serves them.
+        put(QStringLiteral("decoder_requests"), picture.first,
+            request(facts.decoderBytes(), facts.format(), QSize(4, 4))
+                + request(facts.decoderBytes(), facts.format(), QSize(), Qt::KeepAspectRatioByExpanding));
+    }
+    put(QStringLiteral("decoder_requests"), QStringLiteral("not-a-request"), QByteArray(48, '\x51'));
+    put(QStringLiteral("decoder_requests"), QStringLiteral("cut-short"), request(png, "png", QSize(4, 4)).left(60));
+
+    const AnswerInput::Ask ask = {16, 16, Qt::KeepAspectRatio, 8192, 4096ll * 4096};
+    const auto answers = QStringLiteral("decoder_answers");
+    put(answers, QStringLiteral("decoded"), answer(ask, Decoded, QSize(4, 3), QImage::Format_RGB32, 4 * 4 * 3));
+    put(answers, QStringLiteral("decoded-alpha"),
+        answer(ask, Decoded, QSize(16, 2), QImage::Format_ARGB32_Premultiplied, 16 * 4 * 2));
+    put(answers, QStringLiteral("rows-short"), answer(ask, Decoded, QSize(4, 3), QImage::Format_RGB32, 20));
+    put(answers, QStringLiteral("larger-than-shown"), answer(ask, Decoded, QSize(40, 3), QImage::Format_RGB32, 480));
+    put(answers, QStringLiteral("other-format"), answer(ask, Decoded, QSize(2, 2), QImage::Format_RGB888, 12));
+    put(answers, QStringLiteral("not-a-picture"), answer(ask, NotAPicture, QSize(), QImage::Format_Invalid, 0));
+    put(answers, QStringLiteral("too-large-ends"), [&] {
+        QByteArray bytes = answer(ask, TooLarge, QSize(), QImage::Format_Invalid, 0);
+        bytes.replace(int(sizeof ask + offsetof(AnswerHead, ends)), 4, little32(1));
+        return bytes;
+    }());
+    put(answers, QStringLiteral("unknown-status"), answer(ask, Status(7), QSize(1, 1), QImage::Format_RGB32, 4));
+    const AnswerInput::Ask fill = {16, 16, Qt::KeepAspectRatioByExpanding, 8192, 4096ll * 4096};
+    put(answers, QStringLiteral("fill-decoded"), answer(fill, Decoded, QSize(16, 40), QImage::Format_RGB32, 16 * 40 * 4));
+    return 0;
+}
