@@ -167,8 +167,8 @@ int main(int argc, char **argv)
             continue;
         // Two requests in a row, as the process serves them.
         put(QStringLiteral("decoder_requests"), picture.first,
-            request(facts.decoderBytes(), facts.format(), QSize(4, 4))
-                + request(facts.decoderBytes(), facts.format(), QSize(), Qt::KeepAspectRatioByExpanding));
+            request(picture.second, facts.format(), QSize(4, 4))
+                + request(picture.second, facts.format(), QSize(), Qt::KeepAspectRatioByExpanding));
     }
     put(QStringLiteral("decoder_requests"), QStringLiteral("not-a-request"), QByteArray(48, '\x51'));
     put(QStringLiteral("decoder_requests"), QStringLiteral("cut-short"), request(png, "png", QSize(4, 4)).left(60));

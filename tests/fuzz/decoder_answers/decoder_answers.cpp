@@ -19,6 +19,13 @@ QString TestHooks::pictureDecoderPath()
     return path;
 }
 
+namespace {
+
+// The stand-in answers at once: any budget the program gives a picture.
+constexpr qint64 kCpuBudgetMs = 2000;
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     AnswerInput::Ask given;
@@ -36,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     PictureDecoder::Result result = PictureDecoder::NotAPicture;
-    const QImage image = PictureDecoder::decode(bytes, ask, &result);
+    const QImage image = PictureDecoder::decode(bytes, ask, kCpuBudgetMs, &result);
     // Each input meets a decoder of its own.
     PictureDecoder::endProcesses();
 
@@ -50,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                "format %d", int(image.format()));
     FUZZ_CHECK(std::max(image.width(), image.height()) <= ask.maxSide
                    && std::int64_t(image.width()) * image.height() <= ask.maxPixels
-                   && PictureDecode::fitsShown(image.size(), ask.shownAt, ask.mode),
+                   && PictureDecode::fitsShown(image.size(), ask),
                "a %dx%d picture taken for max side %d, max pixels %lld, shown at %dx%d mode %d", image.width(),
                image.height(), ask.maxSide, static_cast<long long>(ask.maxPixels), ask.shownAt.width(),
                ask.shownAt.height(), int(ask.mode));

@@ -87,8 +87,10 @@ bool accepted(const AnswerHead &answer, const RequestHead &head)
     if (size.isEmpty() || std::max(size.width(), size.height()) > head.maxSide
         || std::int64_t(size.width()) * size.height() > head.maxPixels)
         return false;
-    return PictureDecode::fitsShown(size, QSize(head.shownWidth, head.shownHeight),
-                                    Qt::AspectRatioMode(head.mode));
+    PictureDecode::Ask ask;
+    ask.shownAt = QSize(head.shownWidth, head.shownHeight);
+    ask.mode = Qt::AspectRatioMode(head.mode);
+    return PictureDecode::fitsShown(size, ask);
 }
 
 } // namespace

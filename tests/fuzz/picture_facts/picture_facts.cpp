@@ -1,8 +1,9 @@
-// A picture from outside as the program itself reads it before any
-// decoder sees it: measured, and its bytes for the decoder cleaned. The
+// A picture from outside as the program reads it before any decoder sees
+// it (measured), and as the decoder cleans it before it decodes. The
 // cleaned bytes measure as the picture did (the cleaning drops nothing a
-// decoder shows), are no larger, and the program's heap while it reads
-// stays within a small multiple of the file.
+// decoder shows) and are no larger, and the heap of either step stays
+// within a small multiple of the file.
+#include "app/PictureCleaning.h"
 #include "app/PictureFacts.h"
 #include "tests/fuzz/AllocationMeter.h"
 #include "tests/fuzz/FuzzCheck.h"
@@ -31,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     if (facts.format().isEmpty())
         return 0;
-    const QByteArray cleaned = facts.decoderBytes();
+    AllocationMeter::start();
+    const QByteArray cleaned = PictureCleaning::forDecoder(bytes, facts.format());
+    const std::int64_t cleaningPeak = AllocationMeter::peak();
+    FUZZ_CHECK(cleaningPeak <= kHeapPerByte * std::int64_t(size) + kHeapFixed,
+               "%lld bytes of heap to clean a file of %zu", static_cast<long long>(cleaningPeak), size);
     FUZZ_CHECK(cleaned.size() <= bytes.size(), "%d bytes cleaned from %d", cleaned.size(), bytes.size());
     if (cleaned == bytes)
         return 0;
