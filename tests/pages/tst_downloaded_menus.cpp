@@ -99,7 +99,7 @@ private slots:
     void eachItemEmitsOnce_data();
     void eachItemEmitsOnce();
     void focusLossOnlyCloses();
-    void defaultKeysDoNothing();
+    void escapeClosesReturnDoesNothing();
     void converterItems_data();
     void converterItems();
     void converterTrimmerAndFocusLoss();
@@ -237,23 +237,36 @@ void TestDownloadedMenus::focusLossOnlyCloses()
     QVERIFY(!menu.isVisible());
 }
 
-void TestDownloadedMenus::defaultKeysDoNothing()
+// Return and Enter choose nothing in a menu with no item under the
+// keyboard; Escape closes it as a click elsewhere does, choosing nothing.
+void TestDownloadedMenus::escapeClosesReturnDoesNothing()
 {
     DownloadedMenu menu;
     menu.show();
     QSignalSpy closed(&menu, &DownloadedMenu::sClose);
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+    QSignalSpy played(&menu, &DownloadedMenu::sPlay);
+    QSignalSpy deleted(&menu, &DownloadedMenu::sDelete);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(&menu, key);
     QVERIFY(menu.isVisible());
     QCOMPARE(closed.count(), 0);
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(played.count() + deleted.count(), 0);
+    QVERIFY(!menu.isVisible());
 
     OlvetraMenu converter;
     converter.show();
     QSignalSpy tools(&converter, &OlvetraMenu::sAddConverter);
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+    QSignalSpy converterClosed(&converter, &OlvetraMenu::sClose);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(&converter, key);
     QVERIFY(converter.isVisible());
+    QCOMPARE(converterClosed.count(), 0);
+    QTest::keyClick(&converter, Qt::Key_Escape);
+    QCOMPARE(converterClosed.count(), 1);
     QCOMPARE(tools.count(), 0);
+    QVERIFY(!converter.isVisible());
 }
 
 void TestDownloadedMenus::converterItems_data()

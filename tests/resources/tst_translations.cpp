@@ -293,6 +293,13 @@ void tst_Translations::visibleTextsGoThroughTranslation()
         // says it in words of its own.
         {QStringLiteral("every account may rename what it holds"), QStringLiteral("a technical detail")},
         {QStringLiteral("its group may rename what it holds"), QStringLiteral("a technical detail")},
+        {QStringLiteral("its access list cannot be read"), QStringLiteral("a technical detail")},
+        {QStringLiteral("its access list lets another account rename what it holds"),
+         QStringLiteral("a technical detail")},
+        {QStringLiteral("its access list lets a group rename what it holds"), QStringLiteral("a technical detail")},
+        // Why the picture decoder could not start: a log line.
+        {QStringLiteral("not ready in time"), QStringLiteral("a log line")},
+        {QStringLiteral("ended before it was ready"), QStringLiteral("a log line")},
         {QStringLiteral("the folder %1 above it: %2"), QStringLiteral("a technical detail")},
         {QStringLiteral("it is a link"), QStringLiteral("a technical detail")},
         {QStringLiteral("it is no folder"), QStringLiteral("a technical detail")},
