@@ -4,28 +4,46 @@
 // picture, never the program. It reads requests on descriptor 0 (a socket
 // to the program), answers on the same socket, and ends when the program
 // closes it or goes. The system bounds it: its data size, no file it may
-// write, no descriptor it may open, no privilege it may gain.
+// write, no privilege it may gain, and a system-call filter that leaves it
+// nothing to do but decode and answer.
 #include "app/PictureDecode.h"
 #include "app/PictureDecoderWire.h"
+#include "picturedecoder/SyscallFilter.h"
+#ifdef VELKORA_TEST_BUILD
+#include "picturedecoder/TestFaults.h"
+#endif
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QSemaphore>
 #include <QThreadPool>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#ifdef VELKORA_TEST_BUILD
-#include <thread>
-#include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build: a report ends the process with a status the program
+// knows, and the report is made from what the process holds, with no
+// symbolizer started beside it (the filter would kill the process first).
+#define VELKORA_STRING_OF(x) #x
+#define VELKORA_STRING(x) VELKORA_STRING_OF(x)
+#define VELKORA_SANITIZER_OPTIONS \
+    "exitcode=" VELKORA_STRING(VELKORA_DECODER_SANITIZER_EXIT) ":external_symbolizer_path=:color=never"
+extern "C" const char *__asan_default_options()
+{
+    return VELKORA_SANITIZER_OPTIONS;
+}
+extern "C" const char *__ubsan_default_options()
+{
+    return VELKORA_SANITIZER_OPTIONS;
+}
 #endif
 
 namespace {
@@ -33,10 +51,6 @@ namespace {
 using namespace PictureDecoderWire;
 
 constexpr int kSocket = 0;
-// Address space for data: the largest picture allowed (16 MP of four
-// bytes), a converted copy of it, the scaled copy and what the image
-// readers keep beside them, with room to spare.
-constexpr rlim_t kDataBytes = 512ull * 1024 * 1024;
 
 // Moves size bytes through the socket with read() or write(), however many
 // calls it takes; false when the other end has gone.
@@ -65,6 +79,17 @@ bool writeAll(const void *from, size_t size)
     return whole(::write, static_cast<const char *>(from), size);
 }
 
+// The image readers' messages go to standard error, the null device (or
+// the program's standard error in the sanitizer build), written here:
+// Qt's own output would format them from the environment's pattern, which
+// may ask for the time of day, and so for the time-zone files.
+void toStandardError(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    const QByteArray line = "velkora-picture-decoder: " + message.toUtf8() + '\n';
+    if (::write(2, line.constData(), size_t(line.size())) < 0)
+        return;
+}
+
 void limit(int resource, rlim_t value)
 {
     const struct rlimit bound = {value, value};
@@ -85,7 +110,8 @@ void loadReaders()
 
 // Qt scales and converts large pictures on its shared thread pool, and a
 // thread opens descriptors for its event dispatcher as it starts: the
-// pool's threads start now, and stay.
+// pool's threads start now, and stay (the filter lets no thread start
+// later).
 void startScalingThreads()
 {
     QThreadPool *pool = QThreadPool::globalInstance();
@@ -105,72 +131,9 @@ void startScalingThreads()
     leave.release(threads);
 }
 
-#ifdef VELKORA_TEST_BUILD
-// The tests' build misbehaves on request, as a decoder quirk nobody
-// foresaw would: VELKORA_TEST_DECODER_FAULTS holds "fault:width" pairs
-// ("abort:71,hang:72"), and a request shown at that width meets the fault.
-void misbehave(const RequestHead &head)
+// Takes requests until the program goes; the process's exit status.
+int serve()
 {
-    const char *faults = std::getenv("VELKORA_TEST_DECODER_FAULTS");
-    if (!faults)
-        return;
-    const QList<QByteArray> pairs = QByteArray(faults).split(',');
-    for (const QByteArray &pair : pairs) {
-        const int colon = pair.indexOf(':');
-        if (colon < 0 || pair.mid(colon + 1).toInt() != head.shownWidth)
-            continue;
-        const QByteArray fault = pair.left(colon);
-        if (fault == "abort")
-            std::abort();
-        if (fault == "hang")
-            for (;;)
-                ::pause();
-        if (fault == "spin")
-            for (volatile unsigned long i = 0;; i = i + 1) {
-            }
-        if (fault == "grow") {
-            // Touched, so that it is memory and not a reservation.
-            std::vector<char *> kept;
-            for (;;) {
-                char *block = new char[16 * 1024 * 1024];
-                std::memset(block, 1, 16 * 1024 * 1024);
-                kept.push_back(block);
-            }
-        }
-    }
-}
-
-bool answersOversize(const RequestHead &head)
-{
-    const char *faults = std::getenv("VELKORA_TEST_DECODER_FAULTS");
-    const QByteArray wanted = "oversize:" + QByteArray::number(head.shownWidth);
-    return faults && QByteArray(faults).split(',').contains(wanted);
-}
-#endif
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    // Ends with the program, whatever ends it; a program gone already
-    // before this line is seen by its pid.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (argc < 2 || ::getppid() != pid_t(std::atol(argv[1])))
-        return 2;
-    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-    // Nothing but the socket (0, 1) and the null device (2) is open.
-    ::syscall(SYS_close_range, 3u, ~0u, 0u);
-    limit(RLIMIT_CORE, 0);
-    limit(RLIMIT_FSIZE, 0);
-    loadReaders();
-    startScalingThreads();
-    // No descriptor beyond the three: no socket, no file opened.
-    limit(RLIMIT_NOFILE, 3);
-#if !defined(__SANITIZE_ADDRESS__)
-    // (The address sanitizer's shadow memory is far larger.)
-    limit(RLIMIT_DATA, kDataBytes);
-#endif
-
     if (!writeAll(&kReadyMagic, sizeof kReadyMagic))
         return 0;
     for (;;) {
@@ -186,7 +149,7 @@ int main(int argc, char **argv)
             if (!readAll(bytes.data(), head.bytes))
                 return 0;
 #ifdef VELKORA_TEST_BUILD
-            misbehave(head);
+            TestFaults::misbehave(head);
 #endif
             head.format[sizeof head.format - 1] = 0;
             PictureDecode::Ask ask;
@@ -198,7 +161,7 @@ int main(int argc, char **argv)
             ask.maxPixels = head.maxPixels;
 #ifdef VELKORA_TEST_BUILD
             // The picture as decoded, not at the size asked.
-            if (answersOversize(head))
+            if (TestFaults::answersOversize(head))
                 ask.shownAt = QSize();
 #endif
             Status status = NotAPicture;
@@ -223,4 +186,38 @@ int main(int argc, char **argv)
         if (!image.isNull() && !writeAll(image.constBits(), size_t(answer.width) * 4 * size_t(answer.height)))
             return 0;
     }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Ends with the program, whatever ends it; a program gone already
+    // before this line is seen by its pid.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (argc < 2 || ::getppid() != pid_t(std::atol(argv[1])))
+        return 2;
+    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    // Nothing but the socket (0) and the null device (1, 2) is open.
+    ::syscall(SYS_close_range, 3u, ~0u, 0u);
+    limit(RLIMIT_CORE, 0);
+    limit(RLIMIT_FSIZE, 0);
+    // What reads files or starts threads is done before the filter: the
+    // logging rules (read at the first message), the image readers (plugins)
+    // and the scaling threads.
+    qInstallMessageHandler(toStandardError);
+    QLoggingCategory::defaultCategory();
+    loadReaders();
+    startScalingThreads();
+    limit(RLIMIT_NOFILE, kDescriptors);
+#if !defined(__SANITIZE_ADDRESS__)
+    limit(RLIMIT_DATA, kDataBytes);
+#endif
+    // Never a picture without the filter: a process that cannot install it
+    // ends before it says it is ready.
+    if (!SyscallFilter::install())
+        return 4;
+    // Ended without the C library's and Qt's clean-up, which would make
+    // calls the filter refuses.
+    ::_exit(serve());
 }
