@@ -134,6 +134,10 @@ bool SyscallFilter::install()
     filter.allow(__NR_open, {{1, O_ACCMODE | O_CREAT | O_TRUNC, {O_RDONLY}}});
 #endif
     filter.allow(__NR_fstat);
+#ifdef __NR_stat
+    filter.allow(__NR_stat);
+    filter.allow(__NR_lstat);
+#endif
     filter.allow(__NR_newfstatat);
     filter.allow(__NR_statx);
     filter.allow(__NR_readlinkat);

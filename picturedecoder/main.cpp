@@ -29,9 +29,10 @@
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer build: a report ends the process with a status the program
-// knows, and the report is made from what the process holds, with no
-// symbolizer started beside it (the filter would kill the process first).
+// The sanitizer build: a report (of undefined behaviour too, unless the
+// environment says otherwise) ends the process with a status the program
+// knows, and is made from what the process holds, with no symbolizer
+// started beside it (the filter would kill the process first).
 #define VELKORA_STRING_OF(x) #x
 #define VELKORA_STRING(x) VELKORA_STRING_OF(x)
 #define VELKORA_SANITIZER_OPTIONS \
@@ -42,7 +43,7 @@ extern "C" const char *__asan_default_options()
 }
 extern "C" const char *__ubsan_default_options()
 {
-    return VELKORA_SANITIZER_OPTIONS;
+    return VELKORA_SANITIZER_OPTIONS ":halt_on_error=1:print_stacktrace=1";
 }
 #endif
 

@@ -27,7 +27,7 @@ namespace {
 // The tests' decoder meets each fault on a request shown at its width
 // (picturedecoder/TestFaults.cpp); the faults from 81 on reach outside the
 // process.
-const char kFaults[] = "abort:71,hang:72,spin:73,grow:74,oversize:75,overflow:76,grow-and-keep:77,"
+const char kFaults[] = "abort:71,hang:72,spin:73,grow:74,oversize:75,grow-and-keep:77,overflow:78,"
                        "open-file:81,unlink-file:82,chmod-file:83,truncate-file:84,kill-program:85,"
                        "limit-program:86,trace-program:87,program-memory-file:88,program-memory:89,"
                        "connect:90,fork:91,setsid-fork:92,exec-shell:93,map-shared:94";
@@ -565,7 +565,7 @@ void TestPictureDecoder::sanitizerSeesTheDecoder()
     // program that asked.
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--program-child"), QStringLiteral("width=76"), TestEnv::faultyPictureDecoderPath(),
+                {QStringLiteral("--program-child"), QStringLiteral("width=78"), TestEnv::faultyPictureDecoderPath(),
                  m_good});
     QVERIFY(child.waitForFinished(120000));
     const QByteArray said = child.readAllStandardOutput();
