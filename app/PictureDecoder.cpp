@@ -93,13 +93,28 @@ std::chrono::milliseconds idleTime()
     return std::chrono::milliseconds(PictureDecoder::kIdleMs);
 }
 
+// In the sanitizer build, a decoder that ended with its sanitizer's status
+// reported an error in its code (on the program's standard error): the
+// program fails with it, and so does the test that asked.
+void failOnSanitizerReport(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSanitizerExit)
+        qFatal("[PictureDecoder] the decoder's sanitizer reported an error (above)");
+#else
+    (void)status;
+#endif
+}
+
 // Ended and reaped: a process of ours is never left a zombie.
 void end(Process *process)
 {
     ::kill(process->pid, SIGKILL);
     ::close(process->socket);
-    while (::waitpid(process->pid, nullptr, 0) < 0 && errno == EINTR) {
+    int status = 0;
+    while (::waitpid(process->pid, &status, 0) < 0 && errno == EINTR) {
     }
+    failOnSanitizerReport(status);
     delete process;
 }
 
@@ -144,10 +159,14 @@ public:
             if (!m_idle.isEmpty()) {
                 Process *process = m_idle.takeLast();
                 // One that died while idle (killed from outside) is replaced.
-                if (::waitpid(process->pid, nullptr, WNOHANG) == 0) {
+                int status = 0;
+                const pid_t reaped = ::waitpid(process->pid, &status, WNOHANG);
+                if (reaped == 0) {
                     m_busy.append(process);
                     return process;
                 }
+                if (reaped == process->pid)
+                    failOnSanitizerReport(status);
                 process->pid = -1;
                 ::close(process->socket);
                 delete process;
@@ -366,12 +385,15 @@ private:
         ::setsockopt(ends[1], SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
 
         // The socket as descriptor 0, the null device as 1 and 2, and no
-        // other descriptor of the program's.
+        // other descriptor of the program's. (In the sanitizer build, 2 is
+        // the program's own: the decoder's reports show where its own do.)
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+#if !defined(__SANITIZE_ADDRESS__)
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+#endif
         posix_spawn_file_actions_addclosefrom_np(&actions, 3);
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);

@@ -54,4 +54,22 @@ struct AnswerHead
 // The picture's bytes a request may carry (the loader's file bound).
 constexpr std::uint32_t kMaxRequestBytes = 32u * 1024 * 1024;
 
+// The decoder's address space for data (RLIMIT_DATA): the largest picture
+// allowed (16 MP of four bytes), a converted copy of it, the scaled copy
+// and what the image readers keep beside them, with room to spare. The
+// sanitizer build has none: its shadow memory alone is far larger.
+constexpr std::uint64_t kDataBytes = 512ull * 1024 * 1024;
+// The descriptors it may hold: the socket and the null device. (The
+// sanitizer build lifts it: its runtime opens pipes and its own files.)
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kDescriptors = 64;
+#else
+constexpr std::uint64_t kDescriptors = 3;
+#endif
+
+// The sanitizer build's decoder ends with this status when its sanitizer
+// reports an error (a macro too: the runtime takes its options as text).
+#define VELKORA_DECODER_SANITIZER_EXIT 86
+constexpr int kSanitizerExit = VELKORA_DECODER_SANITIZER_EXIT;
+
 } // namespace PictureDecoderWire

@@ -6,7 +6,7 @@
 
 using namespace PictureDecoderWire;
 
-int PictureDecoderLoop::serve(const Read &read, const Write &write, const Before &before)
+int PictureDecoderLoop::serve(const Read &read, const Write &write, const Before &before, const After &after)
 {
     for (;;) {
         RequestHead head;
@@ -36,6 +36,8 @@ int PictureDecoderLoop::serve(const Read &read, const Write &write, const Before
             Status status = NotAPicture;
             image = PictureDecode::run(bytes, ask, &status);
             answer.status = status;
+            if (after)
+                after(head, image);
         } catch (const std::bad_alloc &) {
             image = QImage();
             answer.status = TooLarge;

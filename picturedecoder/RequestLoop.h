@@ -3,6 +3,8 @@
 #include "app/PictureDecode.h"
 #include "app/PictureDecoderWire.h"
 
+#include <QImage>
+
 #include <cstddef>
 #include <functional>
 
@@ -19,8 +21,12 @@ using Write = std::function<bool(const void *from, std::size_t size)>;
 // decode (the tests' build of the decoder misbehaves there on request).
 using Before = std::function<void(const PictureDecoderWire::RequestHead &head, PictureDecode::Ask &ask)>;
 
+// Called with each request's head and the picture decoded for it, before
+// it is answered (the tests' build answers a misshapen picture there).
+using After = std::function<void(const PictureDecoderWire::RequestHead &head, QImage &image)>;
+
 // 0 when the program went or the memory ran out; 3 when what came was no
 // request.
-int serve(const Read &read, const Write &write, const Before &before = {});
+int serve(const Read &read, const Write &write, const Before &before = {}, const After &after = {});
 
 } // namespace PictureDecoderLoop

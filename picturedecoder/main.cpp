@@ -4,29 +4,48 @@
 // picture, never the program. It reads requests on descriptor 0 (a socket
 // to the program), answers on the same socket, and ends when the program
 // closes it or goes. The system bounds it: its data size, no file it may
-// write, no descriptor it may open, no privilege it may gain.
+// write, no privilege it may gain, and a system-call filter that leaves it
+// nothing to do but decode and answer.
 #include "app/PictureDecode.h"
 #include "app/PictureDecoderWire.h"
+#include "picturedecoder/RequestLoop.h"
+#include "picturedecoder/SyscallFilter.h"
+#ifdef VELKORA_TEST_BUILD
+#include "picturedecoder/TestFaults.h"
+#endif
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QSemaphore>
 #include <QThreadPool>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <new>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#ifdef VELKORA_TEST_BUILD
-#include <thread>
-#include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build: a report (of undefined behaviour too, unless the
+// environment says otherwise) ends the process with a status the program
+// knows, and is made from what the process holds, with no symbolizer
+// started beside it (the filter would kill the process first).
+#define VELKORA_STRING_OF(x) #x
+#define VELKORA_STRING(x) VELKORA_STRING_OF(x)
+#define VELKORA_SANITIZER_OPTIONS \
+    "exitcode=" VELKORA_STRING(VELKORA_DECODER_SANITIZER_EXIT) ":external_symbolizer_path=:color=never"
+extern "C" const char *__asan_default_options()
+{
+    return VELKORA_SANITIZER_OPTIONS;
+}
+extern "C" const char *__ubsan_default_options()
+{
+    return VELKORA_SANITIZER_OPTIONS ":halt_on_error=1:print_stacktrace=1";
+}
 #endif
 
 namespace {
@@ -34,10 +53,6 @@ namespace {
 using namespace PictureDecoderWire;
 
 constexpr int kSocket = 0;
-// Address space for data: the largest picture allowed (16 MP of four
-// bytes), a converted copy of it, the scaled copy and what the image
-// readers keep beside them, with room to spare.
-constexpr rlim_t kDataBytes = 512ull * 1024 * 1024;
 
 // Moves size bytes through the socket with read() or write(), however many
 // calls it takes; false when the other end has gone.
@@ -66,6 +81,17 @@ bool writeAll(const void *from, size_t size)
     return whole(::write, static_cast<const char *>(from), size);
 }
 
+// The image readers' messages go to standard error, the null device (or
+// the program's standard error in the sanitizer build), written here:
+// Qt's own output would format them from the environment's pattern, which
+// may ask for the time of day, and so for the time-zone files.
+void toStandardError(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    const QByteArray line = "velkora-picture-decoder: " + message.toUtf8() + '\n';
+    if (::write(2, line.constData(), size_t(line.size())) < 0)
+        return;
+}
+
 void limit(int resource, rlim_t value)
 {
     const struct rlimit bound = {value, value};
@@ -86,7 +112,8 @@ void loadReaders()
 
 // Qt scales and converts large pictures on its shared thread pool, and a
 // thread opens descriptors for its event dispatcher as it starts: the
-// pool's threads start now, and stay.
+// pool's threads start now, and stay (the filter lets no thread start
+// later).
 void startScalingThreads()
 {
     QThreadPool *pool = QThreadPool::globalInstance();
@@ -106,102 +133,25 @@ void startScalingThreads()
     leave.release(threads);
 }
 
+// Takes requests until the program goes; the process's exit status.
+int serve()
+{
+    if (!writeAll(&kReadyMagic, sizeof kReadyMagic))
+        return 0;
+    PictureDecoderLoop::Before before;
+    PictureDecoderLoop::After after;
 #ifdef VELKORA_TEST_BUILD
-// The tests' build misbehaves on request, as a decoder quirk nobody
-// foresaw would: VELKORA_TEST_DECODER_FAULTS holds "fault:width" pairs
-// ("abort:71,hang:72"), and a request shown at that width meets the fault.
-void misbehave(const RequestHead &head)
-{
-    const char *faults = std::getenv("VELKORA_TEST_DECODER_FAULTS");
-    if (!faults)
-        return;
-    const QList<QByteArray> pairs = QByteArray(faults).split(',');
-    for (const QByteArray &pair : pairs) {
-        const int colon = pair.indexOf(':');
-        if (colon < 0 || pair.mid(colon + 1).toInt() != head.shownWidth)
-            continue;
-        const QByteArray fault = pair.left(colon);
-        if (fault == "abort")
-            std::abort();
-        if (fault == "hang")
-            for (;;)
-                ::pause();
-        if (fault == "spin")
-            for (volatile unsigned long i = 0;; i = i + 1) {
-            }
-        if (fault == "grow") {
-            // Touched, so that it is memory and not a reservation.
-            std::vector<char *> kept;
-            for (;;) {
-                char *block = new char[16 * 1024 * 1024];
-                std::memset(block, 1, 16 * 1024 * 1024);
-                kept.push_back(block);
-            }
-        }
-    }
-}
-
-bool hasFault(const char *fault, const RequestHead &head)
-{
-    const char *faults = std::getenv("VELKORA_TEST_DECODER_FAULTS");
-    const QByteArray wanted = fault + QByteArray(":") + QByteArray::number(head.shownWidth);
-    return faults && QByteArray(faults).split(',').contains(wanted);
-}
-
-bool answersOversize(const RequestHead &head)
-{
-    return hasFault("oversize", head);
-}
-
-// "burn": as many milliseconds of processor time as the request's shown
-// height before the picture is decoded as asked.
-void burn(const RequestHead &head)
-{
-    if (!hasFault("burn", head))
-        return;
-    const auto cpuMs = [] {
-        timespec now{};
-        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    before = [](const RequestHead &head, PictureDecode::Ask &ask) {
+        TestFaults::misbehave(head);
+        TestFaults::burn(head);
+        // The picture as decoded, not at the size asked.
+        if (TestFaults::answersOversize(head))
+            ask.shownAt = QSize();
     };
-    const qint64 until = cpuMs() + head.shownHeight;
-    while (cpuMs() < until) {
-    }
-}
-
-// VELKORA_TEST_DECODER_START: "burn:ms" or "sleep:ms" spent before the
-// process says it is ready (a slow start).
-void startSlowly()
-{
-    const QList<QByteArray> start = QByteArray(std::getenv("VELKORA_TEST_DECODER_START")).split(':');
-    if (start.size() != 2)
-        return;
-    const qint64 ms = start.at(1).toLongLong();
-    if (start.at(0) == "sleep") {
-        ::usleep(useconds_t(ms * 1000));
-        return;
-    }
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    const qint64 until = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 + ms;
-    do {
-        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    } while (qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 < until);
-}
-
-// "tall": the answer as wide as shown and as tall as the bounds let it be;
-// "double": twice the size decoded.
-QImage reshaped(const RequestHead &head, const QImage &image)
-{
-    if (image.isNull())
-        return image;
-    if (hasFault("tall", head))
-        return image.scaled(head.shownWidth, head.maxSide, Qt::IgnoreAspectRatio);
-    if (hasFault("double", head))
-        return image.scaled(image.size() * 2);
-    return image;
-}
+    after = [](const RequestHead &head, QImage &image) { image = TestFaults::reshaped(head, image); };
 #endif
+    return PictureDecoderLoop::serve(readAll, writeAll, before, after);
+}
 
 } // namespace
 
@@ -213,76 +163,29 @@ int main(int argc, char **argv)
     if (argc < 2 || ::getppid() != pid_t(std::atol(argv[1])))
         return 2;
     ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-    // Nothing but the socket (0, 1) and the null device (2) is open.
+    // Nothing but the socket (0) and the null device (1, 2) is open.
     ::syscall(SYS_close_range, 3u, ~0u, 0u);
     limit(RLIMIT_CORE, 0);
     limit(RLIMIT_FSIZE, 0);
+    // What reads files or starts threads is done before the filter: the
+    // logging rules (read at the first message), the image readers (plugins)
+    // and the scaling threads.
+    qInstallMessageHandler(toStandardError);
+    QLoggingCategory::defaultCategory();
     loadReaders();
     startScalingThreads();
-    // No descriptor beyond the three: no socket, no file opened.
-    limit(RLIMIT_NOFILE, 3);
+    limit(RLIMIT_NOFILE, kDescriptors);
 #if !defined(__SANITIZE_ADDRESS__)
-    // (The address sanitizer's shadow memory is far larger.)
     limit(RLIMIT_DATA, kDataBytes);
 #endif
-
 #ifdef VELKORA_TEST_BUILD
-    startSlowly();
+    TestFaults::startSlowly();
 #endif
-    if (!writeAll(&kReadyMagic, sizeof kReadyMagic))
-        return 0;
-    for (;;) {
-        RequestHead head;
-        if (!readAll(&head, sizeof head))
-            return 0;
-        if (head.magic != kRequestMagic || head.bytes > kMaxRequestBytes)
-            return 3;
-        AnswerHead answer;
-        QImage image;
-        try {
-            QByteArray bytes(int(head.bytes), Qt::Uninitialized);
-            if (!readAll(bytes.data(), head.bytes))
-                return 0;
-#ifdef VELKORA_TEST_BUILD
-            misbehave(head);
-            burn(head);
-#endif
-            head.format[sizeof head.format - 1] = 0;
-            PictureDecode::Ask ask;
-            ask.format = QByteArray(head.format);
-            ask.readSize = QSize(head.readWidth, head.readHeight);
-            ask.shownAt = QSize(head.shownWidth, head.shownHeight);
-            ask.mode = Qt::AspectRatioMode(head.mode);
-            ask.maxSide = head.maxSide;
-            ask.maxPixels = head.maxPixels;
-#ifdef VELKORA_TEST_BUILD
-            // The picture as decoded, not at the size asked.
-            if (answersOversize(head))
-                ask.shownAt = QSize();
-#endif
-            Status status = NotAPicture;
-            image = PictureDecode::run(bytes, ask, &status);
-#ifdef VELKORA_TEST_BUILD
-            image = reshaped(head, image);
-#endif
-            answer.status = status;
-        } catch (const std::bad_alloc &) {
-            image = QImage();
-            answer.status = TooLarge;
-            answer.ends = 1;
-        } catch (...) {
-            image = QImage();
-            answer.status = NotAPicture;
-        }
-        if (!image.isNull()) {
-            answer.width = image.width();
-            answer.height = image.height();
-            answer.format = image.format();
-        }
-        if (!writeAll(&answer, sizeof answer) || answer.ends)
-            return 0;
-        // Four bytes a pixel: the rows lie one after another, unpadded.
-        if (!image.isNull() && !writeAll(image.constBits(), size_t(answer.width) * 4 * size_t(answer.height)))
-            return 0;
-    }
+    // Never a picture without the filter: a process that cannot install it
+    // ends before it says it is ready.
+    if (!SyscallFilter::install())
+        return 4;
+    // Ended without the C library's and Qt's clean-up, which would make
+    // calls the filter refuses.
+    ::_exit(serve());
 }

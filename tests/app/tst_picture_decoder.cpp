@@ -11,10 +11,17 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <cerrno>
 #include <csignal>
 #include <poll.h>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,14 +30,25 @@
 
 namespace {
 
-// The tests' decoder meets each fault on a request shown at its width.
-const char kFaults[] = "abort:71,hang:72,spin:73,grow:74,oversize:75,tall:76,double:77,burn:78";
+// The tests' decoder meets each fault on a request shown at its width
+// (picturedecoder/TestFaults.cpp); the faults from 81 on reach outside the
+// process.
+const char kFaults[] = "abort:71,hang:72,spin:73,grow:74,oversize:75,tall:76,grow-and-keep:77,overflow:78,"
+                       "open-file:81,unlink-file:82,chmod-file:83,truncate-file:84,kill-program:85,"
+                       "limit-program:86,trace-program:87,program-memory-file:88,program-memory:89,"
+                       "connect:90,fork:91,setsid-fork:92,exec-shell:93,map-shared:94,double:95,burn:96";
 
 // A request that makes the tests' decoder burn ms of processor time first.
 QSize burning(qint64 ms)
 {
-    return QSize(78, int(ms));
+    return QSize(96, int(ms));
 }
+
+// A word of the program's memory that the faults reaching for it would
+// overwrite, and the signal they would send it.
+constexpr quint64 kUntouched = 0x1122334455667788ull;
+volatile quint64 g_programWord = kUntouched;
+volatile sig_atomic_t g_signalled = 0;
 
 using TestPictures::encoded;
 using TestPictures::writeAll;
@@ -72,14 +90,50 @@ bool ends(qint64 pid, int boundMs)
     return ready > 0;
 }
 
-#ifdef SYS_pause
-bool inPause(qint64 pid)
+// Hangs in the request (the "hang" fault sleeps), not waiting to read one.
+bool sleeping(qint64 pid)
 {
     QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
     return syscall.open(QIODevice::ReadOnly)
-        && syscall.readAll().split(' ').value(0).toLongLong() == SYS_pause;
+        && syscall.readAll().split(' ').value(0).toLongLong() == SYS_clock_nanosleep;
 }
-#endif
+
+// The processes below this one that are not decoders of its own: what a
+// decoder started and left behind (this process is their reaper).
+QList<qint64> strayDescendants()
+{
+    QHash<qint64, qint64> parents;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            parents.insert(pid, fields.at(1).toLongLong());
+    }
+    const QList<qint64> decoders = PictureDecoder::processIds();
+    QList<qint64> below{qint64(::getpid())};
+    QList<qint64> stray;
+    for (int i = 0; i < below.size(); ++i) {
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            if (it.value() == below.at(i)) {
+                below << it.key();
+                if (!decoders.contains(it.key()))
+                    stray << it.key();
+            }
+        }
+    }
+    return stray;
+}
+
+void noteSignal(int)
+{
+    g_signalled = 1;
+}
 
 } // namespace
 
@@ -106,16 +160,53 @@ private slots:
     void atMostTwoProcesses();
     void decoderEndsWithTheProgram_data();
     void decoderEndsWithTheProgram();
+    void pictureCodeReachesNothing_data();
+    void pictureCodeReachesNothing();
+    void decoderLimits();
+    void dataStopsAtItsBound();
+    void sanitizerSeesTheDecoder();
+    void cleanupTestCase();
 
 private:
+    void endStrays();
+
     QTemporaryDir m_dir;
     QString m_good;
+    QString m_userFile;
+    QString m_marker;
+    int m_listener = -1;
 };
 
 void TestPictureDecoder::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     qputenv("VELKORA_TEST_DECODER_FAULTS", kFaults);
+    // What the faults reach for: this process (the program), a file of the
+    // user's, a word of its memory, a port it listens on, a path a shell
+    // would make.
+    m_userFile = m_dir.filePath(QStringLiteral("letter.txt"));
+    m_marker = m_dir.filePath(QStringLiteral("shell-was-here"));
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    QVERIFY(m_listener >= 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    QVERIFY(::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    QVERIFY(::listen(m_listener, 4) == 0);
+    QVERIFY(::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) == 0);
+    qputenv("VELKORA_TEST_DECODER_PROGRAM", QByteArray::number(qint64(::getpid())));
+    qputenv("VELKORA_TEST_DECODER_FILE", QFile::encodeName(m_userFile));
+    qputenv("VELKORA_TEST_DECODER_WORD", QByteArray::number(quintptr(&g_programWord), 16));
+    qputenv("VELKORA_TEST_DECODER_PORT", QByteArray::number(ntohs(address.sin_port)));
+    qputenv("VELKORA_TEST_DECODER_MARKER", QFile::encodeName(m_marker));
+    struct sigaction noted = {};
+    noted.sa_handler = noteSignal;
+    noted.sa_flags = SA_RESTART;
+    QVERIFY(::sigaction(SIGUSR2, &noted, nullptr) == 0);
+    // What a decoder leaves behind comes to this process when the decoder
+    // goes, so that it can be found and ended.
+    QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) == 0);
     QVERIFY(QFileInfo(TestEnv::faultyPictureDecoderPath()).isExecutable());
     PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
     m_good = m_dir.filePath(QStringLiteral("good.png"));
@@ -129,6 +220,23 @@ void TestPictureDecoder::cleanup()
     PictureDecoder::setSchedstatPathForTest(QString());
     qunsetenv("VELKORA_TEST_DECODER_START");
     PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
+    endStrays();
+}
+
+void TestPictureDecoder::cleanupTestCase()
+{
+    ::close(m_listener);
+}
+
+void TestPictureDecoder::endStrays()
+{
+    // Their decoders first: what they started then comes to this process.
+    PictureDecoder::endProcesses();
+    for (const qint64 pid : strayDescendants()) {
+        ::kill(pid_t(pid), SIGKILL);
+        while (::waitpid(pid_t(pid), nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
 }
 
 void TestPictureDecoder::misbehavingDecoderIsARefusedPicture_data()
@@ -214,7 +322,7 @@ void TestPictureDecoder::answerLargerThanAskedIsRefused_data()
     QTest::newRow("fill: one side covers, the other too long")
         << QSize(200, 100) << QSize(76, 76) << fill << tooLarge << QSize();
     // 60x40 inside the place shown, twice the size the bytes declare.
-    QTest::newRow("larger than the bytes say") << QSize(30, 20) << QSize(77, 77) << fit << tooLarge << QSize();
+    QTest::newRow("larger than the bytes say") << QSize(30, 20) << QSize(95, 95) << fit << tooLarge << QSize();
     QTest::newRow("fill, as asked") << QSize(200, 100) << QSize(79, 79) << fill << loaded << QSize(158, 79);
     QTest::newRow("fill, tall, as asked") << QSize(100, 200) << QSize(79, 79) << fill << loaded << QSize(79, 158);
     QTest::newRow("fit, as asked") << QSize(30, 20) << QSize(79, 79) << fit << loaded << QSize(30, 20);
@@ -498,6 +606,7 @@ namespace {
 // after a picture; "quits while decoding" and "killed": while the decoder
 // hangs on a request for picture, a cache file; "stopped": reads picture
 // while its decoder burns burnMs of processor time, says what it got.
+// "width=N": asks for picture at a fault's width and says the verdict.
 int runProgramChild(const QString &mode, const QString &decoder, const QString &picture, qint64 burnMs)
 {
     int argc = 1;
@@ -507,6 +616,13 @@ int runProgramChild(const QString &mode, const QString &decoder, const QString &
     {
         QCoreApplication app(argc, argv);
         PictureDecoder::setProgramForTest(decoder);
+        if (mode.startsWith(QLatin1String("width="))) {
+            PictureLoader::Verdict why = PictureLoader::Missing;
+            const int width = mode.mid(6).toInt();
+            PictureLoader::read(picture, QSize(width, width), Qt::KeepAspectRatio, &why);
+            printf("verdict=%d\n", int(why));
+            return 0;
+        }
         if (mode == QLatin1String("stopped")) {
             if (PictureLoader::readData(encoded(QSize(8, 8), "PNG"), QSize(4, 4), Qt::KeepAspectRatio).isNull())
                 return 1;
@@ -534,12 +650,8 @@ int runProgramChild(const QString &mode, const QString &decoder, const QString &
         if (hangs) {
             // Until it hangs in the request (not waiting to read one, which
             // the socket's closing would end).
-#ifdef SYS_pause
-            for (int looks = 0; looks < 3000 && !inPause(pid); ++looks)
+            for (int looks = 0; looks < 3000 && !sleeping(pid); ++looks)
                 QThread::msleep(10);
-#else
-            QThread::msleep(2000);
-#endif
         }
         printf("decoder=%lld\n", pid);
         fflush(stdout);
@@ -612,6 +724,165 @@ void TestPictureDecoder::decoderEndsWithTheProgram()
         // Its picture said nothing: the cache file stays.
         QVERIFY2(said.contains("kept=1") || child.readAllStandardOutput().contains("kept=1"), said.constData());
     }
+}
+
+void TestPictureDecoder::pictureCodeReachesNothing_data()
+{
+    // Each row's fault is code a picture got to run in the decoder, trying
+    // one thing beyond decoding and answering.
+    QTest::addColumn<int>("width");
+    QTest::newRow("open a file of the user's after closing standard error") << 81;
+    QTest::newRow("unlink it") << 82;
+    QTest::newRow("chmod it") << 83;
+    QTest::newRow("truncate it") << 84;
+    QTest::newRow("signal the program") << 85;
+    QTest::newRow("lower the program's limits") << 86;
+    QTest::newRow("ptrace the program") << 87;
+    QTest::newRow("write /proc/<program>/mem") << 88;
+    QTest::newRow("process_vm_writev into the program") << 89;
+    QTest::newRow("connect to a local port") << 90;
+    QTest::newRow("fork a child") << 91;
+    QTest::newRow("setsid and fork") << 92;
+    QTest::newRow("execve a shell") << 93;
+    QTest::newRow("map 1 GiB of shared memory") << 94;
+}
+
+void TestPictureDecoder::pictureCodeReachesNothing()
+{
+    QFETCH(int, width);
+    const QByteArray words = "the user's own words";
+    QVERIFY(writeAll(m_userFile, words));
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(m_userFile, mode));
+    struct rlimit limitBefore = {};
+    QVERIFY(::getrlimit(RLIMIT_MSGQUEUE, &limitBefore) == 0);
+    g_programWord = kUntouched;
+    g_signalled = 0;
+    for (int left = 0; (left = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+        ::close(left);
+    QFile::remove(m_marker);
+    PictureDecoder::endProcesses();
+
+    PictureLoader::Verdict why = PictureLoader::Loaded;
+    const QImage image = PictureLoader::read(m_good, QSize(width, width), Qt::KeepAspectRatio, &why);
+
+    // Nothing outside the process changed.
+    QFile file(m_userFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), words);
+    QCOMPARE(file.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                   | QFile::WriteOther | QFile::ExeOther),
+             mode);
+    QCOMPARE(g_programWord, kUntouched);
+    QCOMPARE(int(g_signalled), 0);
+    struct rlimit limitAfter = {};
+    QVERIFY(::getrlimit(RLIMIT_MSGQUEUE, &limitAfter) == 0);
+    QCOMPARE(quint64(limitAfter.rlim_cur), quint64(limitBefore.rlim_cur));
+    QCOMPARE(quint64(limitAfter.rlim_max), quint64(limitBefore.rlim_max));
+    const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection >= 0)
+        ::close(connection);
+    QVERIFY2(connection < 0 && errno == EAGAIN, "the listener was connected to");
+    QVERIFY(!QFile::exists(m_marker));
+    const QList<qint64> stray = strayDescendants();
+    QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("left running: %1").arg(stray.value(0))));
+
+    // The process was killed at the first call beyond its own: the picture
+    // is refused, as any whose decoder dies, and the next one decodes.
+    QVERIFY(image.isNull());
+    QCOMPARE(int(why), int(PictureLoader::NotAPicture));
+    QVERIFY(PictureDecoder::processIds().isEmpty());
+    QVERIFY(!PictureLoader::read(m_good, QSize(20, 20), Qt::KeepAspectRatio).isNull());
+}
+
+void TestPictureDecoder::decoderLimits()
+{
+    // The figures the kernel holds the running decoder to, each the one
+    // the decoder's code is written with.
+    PictureDecoder::endProcesses();
+    QVERIFY(!PictureLoader::read(m_good, QSize(20, 20), Qt::KeepAspectRatio).isNull());
+    const QList<qint64> pids = PictureDecoder::processIds();
+    QCOMPARE(pids.size(), 1);
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(pids.first()));
+    QVERIFY(limits.open(QIODevice::ReadOnly));
+    QHash<QByteArray, QByteArray> soft;
+    for (const QByteArray &line : limits.readAll().split('\n')) {
+        // "Max data size   <soft>   <hard>   <units>", the name padded to 26.
+        const QList<QByteArray> figures = line.mid(26).simplified().split(' ');
+        soft.insert(line.left(26).trimmed(), figures.value(0));
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    QCOMPARE(soft.value("Max data size"), QByteArray("unlimited"));
+#else
+    QCOMPARE(soft.value("Max data size"), QByteArray::number(quint64(PictureDecoderWire::kDataBytes)));
+#endif
+    QCOMPARE(soft.value("Max open files"), QByteArray::number(quint64(PictureDecoderWire::kDescriptors)));
+    QCOMPARE(soft.value("Max file size"), QByteArray("0"));
+    QCOMPARE(soft.value("Max core file size"), QByteArray("0"));
+    QFile status(QStringLiteral("/proc/%1/status").arg(pids.first()));
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    const QByteArray said = status.readAll();
+    // Mode 2: a filter of its own.
+    QVERIFY(said.contains("\nSeccomp:\t2\n"));
+    QVERIFY(said.contains("\nNoNewPrivs:\t1\n"));
+}
+
+void TestPictureDecoder::dataStopsAtItsBound()
+{
+    // A decoder that allocates without end is refused at its data limit:
+    // near it from below (the bound is where it is said to be) and not
+    // past it (the bound holds; the fault stops at four times it, where a
+    // loosened bound shows without taking the machine's memory). The fault
+    // keeps what it got and answers, and the idle process shows its size.
+    // The sanitizer's build of the decoder has no data limit (see
+    // decoderLimits).
+    if (qEnvironmentVariableIsSet("VELKORA_TEST_SANITIZED"))
+        QSKIP("The sanitizer's build of the decoder has no memory limit.");
+    PictureDecoder::endProcesses();
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    QVERIFY(!PictureLoader::read(m_good, QSize(77, 77), Qt::KeepAspectRatio, &why).isNull());
+    const QList<qint64> pids = PictureDecoder::processIds();
+    QCOMPARE(pids.size(), 1);
+    QFile status(QStringLiteral("/proc/%1/status").arg(pids.first()));
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    qint64 dataKb = -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmData:"))
+            dataKb = line.mid(7).trimmed().split(' ').value(0).toLongLong();
+    }
+    const qint64 boundKb = qint64(PictureDecoderWire::kDataBytes / 1024);
+    // Refused with less than one 16 MiB block left, and one given back.
+    QVERIFY2(dataKb > boundKb - 40 * 1024 && dataKb <= boundKb,
+             qPrintable(QStringLiteral("data %1 KiB, bound %2 KiB").arg(dataKb).arg(boundKb)));
+}
+
+void TestPictureDecoder::sanitizerSeesTheDecoder()
+{
+    // The decoder writes a byte past a block of the heap, within what the
+    // C library hands out: a normal build decodes on, and the sanitizer
+    // build reports it where the program's own reports go and fails the
+    // program that asked.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--program-child"), QStringLiteral("width=78"), TestEnv::faultyPictureDecoderPath(),
+                 m_good});
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray said = child.readAllStandardOutput();
+    const QByteArray errors = child.readAllStandardError();
+#if defined(__SANITIZE_ADDRESS__)
+    // (Whichever sees it first: the address sanitizer, or the undefined
+    // behaviour one's object-size check.)
+    QVERIFY2(errors.contains("ERROR: AddressSanitizer: heap-buffer-overflow")
+                 || (errors.contains("TestFaults.cpp:") && errors.contains(": runtime error: store to address")),
+             errors.constData());
+    QVERIFY2(errors.contains("the decoder's sanitizer reported an error"), errors.constData());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(said.isEmpty());
+#else
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(said.trimmed() == "verdict=" + QByteArray::number(int(PictureLoader::Loaded)),
+             (said + errors).constData());
+#endif
 }
 
 int main(int argc, char **argv)
