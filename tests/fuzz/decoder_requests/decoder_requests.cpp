@@ -21,8 +21,7 @@ using namespace PictureDecoderWire;
 // allocation past the bound fails as the process's would, by a null from
 // malloc or std::bad_alloc from new. (The readers leave memory behind when
 // an allocation fails in them, which is why the process ends after one:
-// leaks are not looked for.)
-constexpr std::size_t kDataBytes = 512u * 1024 * 1024;
+// leaks are not looked for.) The bound is the process's own, kDataBytes.
 
 #if defined(__SANITIZE_ADDRESS__) || defined(VELKORA_FUZZING)
 extern "C" const char *__asan_default_options()
