@@ -527,19 +527,13 @@ QByteArray webp(const QSize &canvas, const QSize &coded, const QSize &frame)
     return riff + body;
 }
 
-QByteArray progressiveJpeg(const QSize &size, int scans)
+namespace {
+
+// A progressive JPEG with its last scan (a refinement of the whole
+// picture) repeated until it has scans of them: the decoder warns once and
+// makes another pass for each. Empty when the JPEG has more already.
+QByteArray withScans(const QByteArray &bytes, int scans)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    if (!writer.write(image))
-        return QByteArray();
-    // The last scan (a refinement of the whole picture) again and again:
-    // the decoder warns once and makes another pass for each.
     const QByteArray start("\xFF\xDA", 2);
     const int made = bytes.count(start);
     const int last = bytes.lastIndexOf(start);
@@ -551,6 +545,22 @@ QByteArray progressiveJpeg(const QSize &size, int scans)
         jpeg.append(scan);
     jpeg.append("\xFF\xD9", 2);
     return jpeg;
+}
+
+} // namespace
+
+QByteArray progressiveJpeg(const QSize &size, int scans)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        return QByteArray();
+    return withScans(bytes, scans);
 }
 
 QByteArray svgWithPicture(const QByteArray &png)
@@ -709,18 +719,7 @@ QByteArray dearJpeg(const QSize &size, int scans)
     }
     if (!writer.write(image))
         return QByteArray();
-    // The last scan (a refinement of the whole picture) again and again.
-    const QByteArray start("\xFF\xDA", 2);
-    const int made = bytes.count(start);
-    const int last = bytes.lastIndexOf(start);
-    if (made == 0 || !bytes.endsWith("\xFF\xD9") || scans < made)
-        return QByteArray();
-    const QByteArray scan = bytes.mid(last, bytes.size() - 2 - last);
-    QByteArray jpeg = bytes.left(bytes.size() - 2);
-    for (int i = made; i < scans; ++i)
-        jpeg.append(scan);
-    jpeg.append("\xFF\xD9", 2);
-    return jpeg;
+    return withScans(bytes, scans);
 }
 
 QByteArray dearWebp(const QSize &size)
