@@ -121,6 +121,14 @@ Cost costOf(const std::function<void()> &work)
     return cost;
 }
 
+// The address sanitizer keeps freed blocks aside (its quarantine) and pads
+// each one, so a peak there is its allocator's, a few times the program's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kAllocatorSlack = 3;
+#else
+constexpr qint64 kAllocatorSlack = 1;
+#endif
+
 using Ranges = QVector<QPair<quint32, quint32>>;
 
 } // namespace
@@ -488,7 +496,7 @@ void TestPictureFacts::iconEntriesAreReadOnce()
     QByteArray cleaned;
     const Cost cleaning = costOf([&] { cleaned = PictureCleaning::forDecoder(bytes, "ico"); });
     QVERIFY2(cleaning.cpuMs >= 0 && cleaning.cpuMs < 100, qPrintable(QString::number(cleaning.cpuMs)));
-    QVERIFY2(cleaning.peakGrownKb >= 0 && cleaning.peakGrownKb < 2 * fileKb + 1024,
+    QVERIFY2(cleaning.peakGrownKb >= 0 && cleaning.peakGrownKb < kAllocatorSlack * (2 * fileKb + 1024),
              qPrintable(QString::number(cleaning.peakGrownKb)));
     QVERIFY(cleaned.size() <= bytes.size());
     if (!shown.isValid())

@@ -45,7 +45,8 @@ int main(int argc, char **argv)
         // A block of exactly the input's size, as libFuzzer hands it: a read
         // past its end is one past the allocation.
         auto *data = static_cast<std::uint8_t *>(std::malloc(bytes.empty() ? 1 : bytes.size()));
-        std::memcpy(data, bytes.data(), bytes.size());
+        if (!bytes.empty())
+            std::memcpy(data, bytes.data(), bytes.size());
         std::fprintf(stderr, "%s (%zu bytes)\n", file.c_str(), bytes.size());
         LLVMFuzzerTestOneInput(data, bytes.size());
         std::free(data);
