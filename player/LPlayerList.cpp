@@ -147,7 +147,7 @@ void LPlayerList::appendIfAbsent(int fileId, QString title, QString path)
     m_musics.append(music);
 }
 
-void LPlayerList::removeAt(int index)
+void LPlayerList::removeAt(int index, bool startNext)
 {
     if (!validIndex(index))
         return;
@@ -163,17 +163,21 @@ void LPlayerList::removeAt(int index)
     if (index < m_currentIndex) {
         --m_currentIndex;
     } else if (index == m_currentIndex) {
+        if (!startNext) {
+            cue(index % m_musics.size());
+            return;
+        }
         if (m_currentIndex != 0)
             --m_currentIndex;
         nextMediaByRemove(false);
     }
 }
 
-void LPlayerList::removeByFileId(int fileId)
+void LPlayerList::removeByFileId(int fileId, bool startNext)
 {
     const int index = indexOfFileId(fileId);
     if (index >= 0)
-        removeAt(index);
+        removeAt(index, startNext);
 }
 
 void LPlayerList::clear()

@@ -36,8 +36,11 @@ public:
     bool cue(int index);
     void appendMusic(PlaylistRecordPtr music);
     void appendIfAbsent(int fileId, QString title, QString path);
-    void removeAt(int index);
-    void removeByFileId(int fileId);
+    // Removing the current record moves on. With startNext it starts the
+    // record that follows, as after a track ends; without, that record is
+    // only made current (as cue() does) and the bar loads it stopped.
+    void removeAt(int index, bool startNext = true);
+    void removeByFileId(int fileId, bool startNext = true);
     void clear();
     void resetCurrentIndex() { m_currentIndex = -1; }
     int count() const { return m_musics.size(); }

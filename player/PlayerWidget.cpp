@@ -214,12 +214,19 @@ void PlayerWidget::forgetCover()
 
 void PlayerWidget::onRemoveMusic(int fileId)
 {
-    m_list->removeByFileId(fileId);
+    // The current track can go while the bar is stopped or paused (the
+    // library drops a file deleted outside the program): the one after it
+    // is then only loaded, as no one asked for music.
+    const bool wasCurrent = m_list->isCurrent(fileId);
+    const bool playing = m_playWanted;
+    m_list->removeByFileId(fileId, playing);
     if (m_list->count() == 0) {
         m_title.clear();
         emptyPlayer();
         Playlist::instance()->notifyMediaStateChanged(-1, Playlist::Stopped);
         updateTitleText();
+    } else if (wasCurrent && !playing) {
+        cueCurrentTrack();
     }
     updateControls();
 }
@@ -257,8 +264,17 @@ void PlayerWidget::cueFirstTrack()
 {
     if (m_list->currentIndex() >= 0 || !m_list->cue(0))
         return;
+    cueCurrentTrack();
+}
+
+void PlayerWidget::cueCurrentTrack()
+{
     const PlaylistRecordPtr music = m_list->currentMusic();
+    if (!music)
+        return;
     m_duration = 0;
+    // A position the last run left belongs to the track that was loaded.
+    m_restoredPosition = 0;
     loadMedia(QMediaContent(QUrl::fromLocalFile(music->path)), false);
     m_title = music->title;
     updateTitleText();

@@ -113,6 +113,8 @@ private:
     // a saved track that is queued no more): the first one becomes current,
     // loaded and stopped, so that the bar names it and Play starts it.
     void cueFirstTrack();
+    // Loads the current record stopped and names it.
+    void cueCurrentTrack();
     int sliderValueFor(qint64 position) const;
 
     Ui::PlayerWidget *m_ui;

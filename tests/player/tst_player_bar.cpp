@@ -9,6 +9,7 @@
 #include "tests/player/FakeMediaPlayer.h"
 #include "tests/player/PlayQueueTurn.h"
 #include "tests/support/PictureBomb.h"
+#include "tests/support/PostedTurn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 #include "widgets/AutoCloseFailedBox.h"
@@ -43,6 +44,8 @@ private slots:
     void queuedTracksWithNoneCurrent();
     void loadedTrackThatIsMissing_data();
     void loadedTrackThatIsMissing();
+    void removingTheCurrentTrack_data();
+    void removingTheCurrentTrack();
     void timeAfterLanguageSwitch_data();
     void timeAfterLanguageSwitch();
     void modeButtonCycles();
@@ -519,6 +522,61 @@ void TestPlayerBar::loadedTrackThatIsMissing()
     QCOMPARE(m_player->file(), music + QStringLiteral("Next.mp3"));
     m_player->load(80000);
     QCOMPARE(time->text(), QStringLiteral("00:00/01:20 "));
+}
+
+void TestPlayerBar::removingTheCurrentTrack_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("left paused by the last run, missing now") << "saved";
+    QTest::newRow("paused by the user") << "paused";
+    QTest::newRow("playing") << "playing";
+}
+
+// The current track leaves the queue (the library drops a file deleted
+// outside the program, or the user removes it). Music that played goes on
+// with the next track; a stopped or paused bar loads that one and stays so.
+void TestPlayerBar::removingTheCurrentTrack()
+{
+    QFETCH(QString, how);
+    const QString music = QDir::homePath() + QStringLiteral("/Music/");
+    const int first = addTrack(QStringLiteral("Walk One"));
+    const int next = addTrack(QStringLiteral("Walk Three"));
+    if (how == QLatin1String("saved")) {
+        QVERIFY(saveState(first, 6000, 20000, 1, 30));
+        makeBar({music + QStringLiteral("Walk One.mp3")});
+        QTRY_COMPARE(child<QLabel>("playwd_musictime")->text(), QStringLiteral("File not found "));
+    } else {
+        makeBar();
+        QCOMPARE(m_bar->playerList()->currentFileId(), first);
+        QTest::mouseClick(child<QPushButton>("playwd_playbtn"), Qt::LeftButton);
+        QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
+        if (how == QLatin1String("paused")) {
+            QTest::mouseClick(child<QPushButton>("playwd_playbtn"), Qt::LeftButton);
+            QCOMPARE(m_player->state(), QMediaPlayer::PausedState);
+        }
+    }
+    QCOMPARE(m_bar->playerList()->currentFileId(), first);
+    QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
+
+    Playlist::instance()->removeMusic(first);
+    QVERIFY(playQueueWorkerTurned(m_bar->playerList()));
+    QVERIFY(postedEventsDelivered());
+    QCOMPARE(m_bar->playerList()->count(), 1);
+    QCOMPARE(m_bar->playerList()->currentFileId(), next);
+    QCOMPARE(m_player->file(), music + QStringLiteral("Walk Three.mp3"));
+    QCOMPARE(child<QLabel>("playwd_musictitle")->text(), QStringLiteral("Walk Three"));
+    if (how == QLatin1String("playing")) {
+        QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
+        return;
+    }
+    QCOMPARE(m_player->state(), QMediaPlayer::StoppedState);
+    for (const QList<QVariant> &state : qAsConst(states))
+        QVERIFY(state.at(1).toInt() != int(Playlist::Playing));
+    m_player->load(20000);
+    QCOMPARE(child<QLabel>("playwd_musictime")->text(), QStringLiteral("00:00/00:20 "));
+    QTest::mouseClick(child<QPushButton>("playwd_playbtn"), Qt::LeftButton);
+    QCOMPARE(m_player->state(), QMediaPlayer::PlayingState);
+    QCOMPARE(m_player->file(), music + QStringLiteral("Walk Three.mp3"));
 }
 
 void TestPlayerBar::timeAfterLanguageSwitch_data()

@@ -22,6 +22,7 @@ private slots:
     void playsToTheEnd();
     void restoredTrackContinuesFromItsPosition();
     void coverOfTheNextTrack();
+    void missingQueuedTrackStaysStopped_data();
     void missingQueuedTrackStaysStopped();
 
 private:
@@ -133,14 +134,32 @@ void TestPlayerPlayback::coverOfTheNextTrack()
     bar.stopWorkers();
 }
 
-// The first queued file has gone while the program was closed: the real
-// player reports it although nothing plays. The bar stays stopped on it
-// and says so; the next track does not start by itself.
+void TestPlayerPlayback::missingQueuedTrackStaysStopped_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("first queued") << false;
+    QTest::newRow("left paused by the last run") << true;
+}
+
+// The first queued file, or the one the last run left paused, has gone
+// while the program was closed: the real player reports it although
+// nothing plays. The bar stays stopped on it and says so; the next track
+// does not start by itself, neither then nor when the library drops the
+// gone file from the queue.
 void TestPlayerPlayback::missingQueuedTrackStaysStopped()
 {
+    QFETCH(bool, saved);
     Database *db = Database::instance();
     QVERIFY(db->exec(QStringLiteral("DELETE FROM playlist")));
+    QVERIFY(db->exec(QStringLiteral("DELETE FROM library WHERE insert_time IN (991, 992)")));
     QFile::remove(StoragePath::currentMusicPath());
+    if (saved) {
+        QFile file(StoragePath::currentMusicPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out << qint32(991) << qint32(6000) << qint32(20000) << qint32(1) << qint32(50);
+    }
+    const auto noState = qScopeGuard([] { QFile::remove(StoragePath::currentMusicPath()); });
     const int location = db->insertLocation(m_dir.path() + QLatin1Char('/'));
     const QList<QPair<int, QString>> tracks{{991, QStringLiteral("gone.mp3")}, {992, QStringLiteral("tone.mp3")}};
     for (const auto &track : tracks) {
@@ -168,6 +187,15 @@ void TestPlayerPlayback::missingQueuedTrackStaysStopped()
     QCOMPARE(player->state(), QMediaPlayer::StoppedState);
     QVERIFY(!states.contains(int(Playlist::Playing)));
     QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(), QStringLiteral("gone.mp3"));
+
+    Playlist::instance()->removeMusic(991);
+    QCOMPARE(bar.playerList()->currentFileId(), 992);
+    QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 0, 10000);
+    QVERIFY(playQueueWorkerTurned(bar.playerList()));
+    QVERIFY(postedEventsDelivered());
+    QCOMPARE(player->state(), QMediaPlayer::StoppedState);
+    QVERIFY(!states.contains(int(Playlist::Playing)));
+    QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(), QStringLiteral("tone.mp3"));
     bar.stopWorkers();
 }
 
