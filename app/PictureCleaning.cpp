@@ -1,5 +1,6 @@
 #include "app/PictureCleaning.h"
 
+#include "app/IconEntries.h"
 #include "app/JpegSegments.h"
 #include "app/PictureBytes.h"
 
@@ -152,7 +153,7 @@ private:
     bool m_adobe = false;
 };
 
-using Range = QPair<qint64, qint64>;
+using Range = IconEntries::Range;
 
 } // namespace
 
@@ -227,40 +228,21 @@ QByteArray PictureCleaning::icon(const QByteArray &bytes)
     // the icon holds are no icon any maker writes, nor is one that would
     // come out larger than it was.
     const PictureBytes b(bytes);
-    const qint64 listed = b.le16(4);
-    qint64 count = 0;
-    while (count < listed && b.has(6 + 16 * count, 16))
-        ++count;
-    QVector<Range> ranges;
-    ranges.reserve(int(count));
-    for (qint64 i = 0; i < count; ++i) {
-        const qint64 entry = 6 + 16 * i;
-        const qint64 stated = b.le32(entry + 8);
-        const qint64 offset = b.le32(entry + 12);
-        if (!b.has(offset, stated))
-            return QByteArray("");
-        ranges.append({offset, stated});
-    }
-    // Each distinct entry once: what they name adds up to no more than
-    // the icon, and nothing is rebuilt where no PNG entry leaves out
-    // anything.
+    IconEntries entries = IconEntries::of(b);
+    if (!entries.sound)
+        return QByteArray("");
+    const QVector<Range> &ranges = entries.listed;
+    const qint64 count = ranges.size();
+    // Nothing is rebuilt where no PNG entry leaves out anything.
     bool anyCleaned = false;
-    {
-        QVector<Range> distinct = ranges;
-        std::sort(distinct.begin(), distinct.end());
-        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-        qint64 named = 0;
-        for (const Range &range : qAsConst(distinct))
-            named += range.second;
-        if (named > b.size())
-            return QByteArray("");
-        for (const Range &range : qAsConst(distinct)) {
-            if (b.isPng(range.first) && !cleanedPng(b, range.first, range.first + range.second).isNull()) {
-                anyCleaned = true;
-                break;
-            }
+    for (const Range &range : entries.distinct) {
+        if (b.isPng(range.first) && !cleanedPng(b, range.first, range.first + range.second).isNull()) {
+            anyCleaned = true;
+            break;
         }
     }
+    // Not kept beside the icon being rebuilt.
+    QVector<Range>().swap(entries.distinct);
     if (!anyCleaned)
         return bytes;
     QByteArray icon = bytes.left(int(6 + 16 * count));

@@ -1,12 +1,7 @@
 #include "app/PictureFacts.h"
 
-#include "app/PictureBytes.h"
+#include "app/IconEntries.h"
 #include "app/PictureLoader.h"
-
-#include <QPair>
-#include <QVector>
-
-#include <algorithm>
 
 void PictureFacts::ico(const QByteArray &bytes)
 {
@@ -21,37 +16,15 @@ void PictureFacts::ico(const QByteArray &bytes)
         m_refused = true;
         return;
     }
-    qint64 count = 0;
-    while (count < listed && b.has(6 + 16 * count, 16))
-        ++count;
     // The decoder takes an entry's stated bytes in one piece before it
-    // looks at them: they lie in the file. Entries naming the same bytes
-    // (icon makers share a PNG between sizes) name them once; apart from
-    // that, entries that overlap or nest so that their bytes add up to more
-    // than the file are no icon any maker writes, and would have the
-    // decoder's side clean the same bytes many times.
-    using Range = QPair<qint64, qint64>;
-    QVector<Range> named;
-    named.reserve(int(count));
-    for (qint64 i = 0; i < count; ++i) {
-        const qint64 entry = 6 + 16 * i;
-        const qint64 stated = b.le32(entry + 8);
-        const qint64 offset = b.le32(entry + 12);
-        if (!b.has(offset, stated)) {
-            m_refused = true;
-            return;
-        }
-        named.append({offset, stated});
-    }
-    std::sort(named.begin(), named.end());
-    named.erase(std::unique(named.begin(), named.end()), named.end());
-    qint64 namedBytes = 0;
-    for (const Range &range : qAsConst(named))
-        namedBytes += range.second;
-    if (namedBytes > b.size()) {
+    // looks at them: they lie in the file, and entries that name more than
+    // the file would have the decoder's side clean the same bytes many times.
+    const IconEntries entries = IconEntries::of(b);
+    if (!entries.sound) {
         m_refused = true;
         return;
     }
+    const qint64 count = entries.listed.size();
     for (qint64 i = 0; i < count; ++i) {
         const qint64 entry = 6 + 16 * i;
         const qint64 offset = b.le32(entry + 12);
