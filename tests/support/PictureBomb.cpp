@@ -593,6 +593,42 @@ QByteArray gzip(const QByteArray &bytes)
     return out;
 }
 
+namespace {
+
+// A PNG's image data deflated a row at a time, so that the raw picture is
+// never held in memory.
+class RowDeflater
+{
+public:
+    RowDeflater() { deflateInit(&m_stream, Z_BEST_SPEED); }
+    ~RowDeflater() { deflateEnd(&m_stream); }
+    void feed(const QByteArray &row) { put(row, Z_NO_FLUSH); }
+    QByteArray finish()
+    {
+        put(QByteArray(), Z_FINISH);
+        return m_deflated;
+    }
+
+private:
+    void put(const QByteArray &bytes, int flush)
+    {
+        m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+        m_stream.avail_in = uInt(bytes.size());
+        do {
+            m_stream.next_out = reinterpret_cast<Bytef *>(m_out.data());
+            m_stream.avail_out = uInt(m_out.size());
+            deflate(&m_stream, flush);
+            m_deflated.append(m_out.constData(), m_out.size() - int(m_stream.avail_out));
+        } while (m_stream.avail_out == 0);
+    }
+
+    z_stream m_stream{};
+    QByteArray m_out = QByteArray(1 << 16, '\0');
+    QByteArray m_deflated;
+};
+
+} // namespace
+
 QByteArray png(const QSize &size)
 {
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
@@ -603,26 +639,12 @@ QByteArray png(const QSize &size)
     header[9] = 0; // grey
     appendChunk(png, "IHDR", header);
 
-    // Rows of zeros (filter byte included), deflated a row at a time so
-    // that the raw picture is never held in memory.
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_SPEED);
+    // Rows of zeros, the filter byte included.
     const QByteArray row(size.width() + 1, '\0');
-    QByteArray out(1 << 16, '\0');
-    QByteArray idat;
-    for (int y = 0; y <= size.height(); ++y) {
-        const bool last = y == size.height();
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
-        stream.avail_in = last ? 0 : uInt(row.size());
-        do {
-            stream.next_out = reinterpret_cast<Bytef *>(out.data());
-            stream.avail_out = uInt(out.size());
-            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-            idat.append(out.constData(), out.size() - int(stream.avail_out));
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    appendChunk(png, "IDAT", idat);
+    RowDeflater idat;
+    for (int y = 0; y < size.height(); ++y)
+        idat.feed(row);
+    appendChunk(png, "IDAT", idat.finish());
     appendChunk(png, "IEND", QByteArray());
     return png;
 }
@@ -641,21 +663,8 @@ QByteArray dearPng(const QSize &size, int depth, bool noisy)
     // The seven passes: first column and row, and steps between them.
     const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                               {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_SPEED);
-    QByteArray out(1 << 16, '\0');
-    QByteArray idat;
+    RowDeflater idat;
     quint32 noise = 2463534242u;
-    const auto feed = [&](const QByteArray &row, bool last) {
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
-        stream.avail_in = uInt(row.size());
-        do {
-            stream.next_out = reinterpret_cast<Bytef *>(out.data());
-            stream.avail_out = uInt(out.size());
-            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-            idat.append(out.constData(), out.size() - int(stream.avail_out));
-        } while (stream.avail_out == 0);
-    };
     for (const auto &pass : passes) {
         const int width = size.width() > pass[0] ? (size.width() - pass[0] + pass[2] - 1) / pass[2] : 0;
         const int height = size.height() > pass[1] ? (size.height() - pass[1] + pass[3] - 1) / pass[3] : 0;
@@ -670,12 +679,10 @@ QByteArray dearPng(const QSize &size, int depth, bool noisy)
                 noise ^= noise << 5;
                 row[i] = char(noisy ? noise & 1 : 0);
             }
-            feed(row, false);
+            idat.feed(row);
         }
     }
-    feed(QByteArray(), true);
-    deflateEnd(&stream);
-    appendChunk(png, "IDAT", idat);
+    appendChunk(png, "IDAT", idat.finish());
     appendChunk(png, "IEND", QByteArray());
     return png;
 }
