@@ -121,6 +121,31 @@ inline QMap<int, int> libraryStates()
     return states;
 }
 
+// The library as the next start reads it back (the start-up read, through
+// the manager's own signal), in the order that read gives.
+inline QVector<LibraryItemPtr> libraryReadBack()
+{
+    QVector<LibraryItemPtr> read;
+    QObject listener;
+    QObject::connect(DataManage::instance(), &DataManage::sAllLibraryData, &listener,
+                     [&read](QVector<LibraryItemPtr> items) { read = items; });
+    DataManage::instance()->requestAllLibrary();
+    if (!QTest::qWaitFor([&read] { return !read.isEmpty(); }, 5000))
+        return {};
+    return read;
+}
+
+// The row of the read-back library that was stored as the given one; none
+// when it is not read back.
+inline LibraryItemPtr readBackOf(const LibraryItemPtr &stored)
+{
+    for (const LibraryItemPtr &item : libraryReadBack()) {
+        if (item->insert_time == stored->insert_time)
+            return item;
+    }
+    return {};
+}
+
 // Analytics events go to the local server's collect address, sent at once.
 inline bool setUpAnalytics(TestServer &server)
 {

@@ -380,17 +380,7 @@ void TestDownloadFlow::retryClearsTheKeptFailure()
     DataManage::instance()->releaseItemTasks(item);
 
     // The next start reads the task back as the program does.
-    QVector<LibraryItemPtr> read;
-    QObject listener;
-    connect(DataManage::instance(), &DataManage::sAllLibraryData, &listener,
-            [&read](QVector<LibraryItemPtr> items) { read = items; });
-    DataManage::instance()->requestAllLibrary();
-    QTRY_VERIFY(!read.isEmpty());
-    LibraryItemPtr restored;
-    for (const LibraryItemPtr &candidate : qAsConst(read)) {
-        if (candidate->insert_time == item->insert_time)
-            restored = candidate;
-    }
+    const LibraryItemPtr restored = DownloadFixture::readBackOf(item);
     QVERIFY(restored);
     QCOMPARE(restored->getHttpCode(), 404);
     DataManage::instance()->cacheItem(restored);

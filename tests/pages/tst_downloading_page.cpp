@@ -265,17 +265,7 @@ void TestDownloadingPage::failureOutlivesARestart()
         DataManage::instance()->markItemFailed(task, code);
     const int reported = eventCount(m_server, QStringLiteral("dl_downloads_failed"));
 
-    QVector<LibraryItemPtr> read;
-    QObject listener;
-    connect(DataManage::instance(), &DataManage::sAllLibraryData, &listener,
-            [&read](QVector<LibraryItemPtr> items) { read = items; });
-    DataManage::instance()->requestAllLibrary();
-    QTRY_VERIFY(!read.isEmpty());
-    LibraryItemPtr restored;
-    for (const LibraryItemPtr &item : qAsConst(read)) {
-        if (item->insert_time == task->insert_time)
-            restored = item;
-    }
+    const LibraryItemPtr restored = DownloadFixture::readBackOf(task);
     QVERIFY(restored);
     QVERIFY(restored != task);
     m_page->loadAllDbLibraryItemVec({restored});
