@@ -164,6 +164,7 @@ private slots:
     void pictureCodeReachesNothing();
     void decoderLimits();
     void dataStopsAtItsBound();
+    void decoderKeepsItsHeapBetweenPictures();
     void sanitizerSeesTheDecoder();
     void cleanupTestCase();
 
@@ -854,6 +855,53 @@ void TestPictureDecoder::dataStopsAtItsBound()
     // Refused with less than one 16 MiB block left, and one given back.
     QVERIFY2(dataKb > boundKb - 40 * 1024 && dataKb <= boundKb,
              qPrintable(QStringLiteral("data %1 KiB, bound %2 KiB").arg(dataKb).arg(boundKb)));
+}
+
+void TestPictureDecoder::decoderKeepsItsHeapBetweenPictures()
+{
+    // Row pictures one after another: the memory one picture freed serves
+    // the next, and no page is faulted in and zeroed anew for each (a
+    // kernel's share of processor time as large as the decode's).
+    PictureDecoder::endProcesses();
+    // Of several kinds and sizes, as a page's rows are.
+    QVector<QByteArray> rows;
+    for (int i = 0; i < 16; ++i)
+        rows << TestPictures::rowPicture(i);
+    int next = 0;
+    const auto decode = [&rows, &next] {
+        PictureLoader::Verdict why = PictureLoader::Missing;
+        const QByteArray &row = rows.at(next++ % rows.size());
+        return !PictureLoader::readData(row, QSize(124, 70), Qt::KeepAspectRatioByExpanding, &why).isNull()
+            && why == PictureLoader::Loaded;
+    };
+    for (int i = 0; i < rows.size(); ++i)
+        QVERIFY(decode());
+    const QList<qint64> pids = PictureDecoder::processIds();
+    QCOMPARE(pids.size(), 1);
+    const auto faults = [&pids] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pids.first()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 9 ? fields.at(7).toLongLong() + fields.at(9).toLongLong() : qint64(-1);
+    };
+    const qint64 before = faults();
+    QVERIFY(before >= 0);
+    const int pictures = 4 * rows.size();
+    for (int i = 0; i < pictures; ++i)
+        QVERIFY(decode());
+    QCOMPARE(PictureDecoder::processIds(), pids);
+    const qint64 faulted = faults() - before;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator keeps freed memory aside on purpose, to see
+    // it used after its end: only the decodes are checked there.
+    Q_UNUSED(faulted);
+#else
+    QVERIFY2(faulted < pictures / 2, qPrintable(QStringLiteral("%1 pages faulted in for %2 pictures")
+                                                     .arg(faulted)
+                                                     .arg(pictures)));
+#endif
 }
 
 void TestPictureDecoder::sanitizerSeesTheDecoder()
