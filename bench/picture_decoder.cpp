@@ -194,7 +194,7 @@ int main(int argc, char **argv)
         wallRatios.push_back(double(outside.wallNs) / qMax<qint64>(1, inside.wallNs));
         const Spent decoder = outside.spent - outside.own;
         out << QStringLiteral("round %1: through the process %2 ms cpu, %3 ms wall (decoder %4 ms user, %5 ms "
-                              "kernel, %6 faults; here %7 ms, %8 faults); in process %9 ms cpu, %10 ms wall (%11 "
+                              "kernel, %6 faults; here %7, %8 faults); in process %9 ms cpu, %10 ms wall (%11 "
                               "ms user, %12 ms kernel, %13 faults): ratio %14\n")
                    .arg(i + 1)
                    .arg(outside.spent.cpuNs() / 1e6, 0, 'f', 1)
@@ -202,7 +202,9 @@ int main(int argc, char **argv)
                    .arg(decoder.userNs / 1e6, 0, 'f', 1)
                    .arg(decoder.systemNs / 1e6, 0, 'f', 1)
                    .arg(decoder.faults)
-                   .arg(outside.own.cpuNs() / 1e6, 0, 'f', 1)
+                   .arg(QStringLiteral("%1 ms user, %2 ms kernel")
+                            .arg(outside.own.userNs / 1e6, 0, 'f', 1)
+                            .arg(outside.own.systemNs / 1e6, 0, 'f', 1))
                    .arg(outside.own.faults)
                    .arg(inside.spent.cpuNs() / 1e6, 0, 'f', 1)
                    .arg(inside.wallNs / 1e6, 0, 'f', 1)
