@@ -39,8 +39,21 @@ public:
     // A PNG's signature at at.
     bool isPng(qint64 at) const { return is(at, "\x89PNG\r\n\x1a\n", 8); }
     const uchar *data() const { return m_data; }
+    // The count bytes at at, read as bytes of their own: a field past them
+    // reads as absent, whatever follows them here. None where they do not
+    // lie within these.
+    PictureBytes part(qint64 at, qint64 count) const
+    {
+        return has(at, count) ? PictureBytes(m_data + at, count) : PictureBytes(m_data, 0);
+    }
 
 private:
+    PictureBytes(const uchar *data, qint64 size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
+
     const uchar *m_data;
     qint64 m_size;
 };

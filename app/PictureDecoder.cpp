@@ -220,9 +220,10 @@ public:
         const bool endedByUs = m_closed || process->endedByUs;
         m_busy.removeOne(process);
         if (healthy && !m_closed && !process->endedByUs) {
+            // (The manager sees it within an idle time: not woken for it,
+            // which would cost a switch of threads for every picture.)
             process->idleSince = Clock::now();
             m_idle.append(process);
-            m_managerWake.notify_all();
         } else {
             --m_count;
             lock.unlock();
@@ -354,8 +355,13 @@ private:
                 lock.lock();
                 continue;
             }
-            if (m_idle.isEmpty()) {
-                m_managerWake.wait(lock, [this] { return m_stopping || !m_tickets.isEmpty() || !m_idle.isEmpty(); });
+            if (m_idle.isEmpty() && m_count == 0) {
+                m_managerWake.wait(lock, [this] { return m_stopping || !m_tickets.isEmpty(); });
+            } else if (m_idle.isEmpty()) {
+                // All at work: one given back later goes idle no sooner
+                // than now, and is looked at again within its idle time.
+                m_managerWake.wait_until(lock, now + idleFor,
+                                         [this] { return m_stopping || !m_tickets.isEmpty(); });
             } else {
                 auto next = m_idle.first()->idleSince;
                 for (Process *process : qAsConst(m_idle))

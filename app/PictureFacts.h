@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QSize>
 
+class PictureBytes;
+
 // What a picture's own bytes say a decode of it will allocate and take,
 // read from its structure before any decoder sees it. A decoder's declared
 // size is not enough: an icon's directory, a GIF's first frame or a WebP's
@@ -73,7 +75,7 @@ private:
     static int clampedSide(qint64 side);
     // A PNG's own size, from its header chunk at at; invalid when there is
     // none.
-    static QSize pngSize(const QByteArray &bytes, qint64 at);
+    static QSize pngSize(const PictureBytes &b, qint64 at);
     void png(const QByteArray &bytes);
     void jpeg(const QByteArray &bytes);
     void gif(const QByteArray &bytes);

@@ -27,21 +27,26 @@ void PictureFacts::ico(const QByteArray &bytes)
     const qint64 count = entries.listed.size();
     for (qint64 i = 0; i < count; ++i) {
         const qint64 entry = 6 + 16 * i;
-        const qint64 offset = b.le32(entry + 12);
+        // Each entry from its stated bytes alone, as the decoder takes a
+        // PNG entry's: what lies past them (another entry's bytes, or the
+        // PNG an entry of two bytes points into) is not the entry's, nor
+        // is anything where an entry states no bytes.
+        const IconEntries::Range &range = entries.listed.at(int(i));
+        const PictureBytes stated = b.part(range.first, range.second);
         qint64 width = -1;
         qint64 height = -1;
-        if (b.isPng(offset)) {
-            const QSize size = pngSize(bytes, offset);
+        if (stated.isPng(0)) {
+            const QSize size = pngSize(stated, 0);
             if (size.isValid()) {
                 width = size.width();
                 height = size.height();
             }
-        } else if (b.has(offset, 12)) {
+        } else if (stated.has(0, 12)) {
             const qint64 listedWidth = b.byte(entry) == 0 ? 256 : b.byte(entry);
             const qint64 listedHeight = b.byte(entry + 1) == 0 ? 256 : b.byte(entry + 1);
             // A bitmap entry holds the picture and its mask: twice the height.
-            width = qMax(listedWidth, b.le32Magnitude(offset + 4));
-            height = qMax(listedHeight, b.le32Magnitude(offset + 8) / 2);
+            width = qMax(listedWidth, stated.le32Magnitude(4));
+            height = qMax(listedHeight, stated.le32Magnitude(8) / 2);
         }
         if (width < 0)
             continue;

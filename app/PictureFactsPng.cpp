@@ -2,9 +2,8 @@
 
 #include "app/PictureBytes.h"
 
-QSize PictureFacts::pngSize(const QByteArray &bytes, qint64 at)
+QSize PictureFacts::pngSize(const PictureBytes &b, qint64 at)
 {
-    const PictureBytes b(bytes);
     if (!b.isPng(at) || !b.is(at + 12, "IHDR", 4))
         return QSize();
     const qint64 width = b.be32(at + 16);
@@ -17,7 +16,7 @@ QSize PictureFacts::pngSize(const QByteArray &bytes, qint64 at)
 void PictureFacts::png(const QByteArray &bytes)
 {
     // Its header says it all: one image, decoded once.
-    const QSize size = pngSize(bytes, 0);
+    const QSize size = pngSize(PictureBytes(bytes), 0);
     if (!size.isValid())
         return;
     m_format = "png";

@@ -16,20 +16,19 @@
 #include "app/PictureLoader.h"
 #include "bench/BenchMachine.h"
 #include "tests/support/ProcessMemory.h"
+#include "tests/support/TestPictures.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QTextStream>
 #include <QThread>
 
 #include <algorithm>
 #include <vector>
 
-#include <time.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -38,63 +37,67 @@ const double kMaxRatio = 1.3;
 const int kPictures = 500;
 const QSize kShownAt(124, 70);
 
+// What a process spent: processor time in user code and in the kernel, and
+// the pages it faulted in (each costs kernel time, more so in a virtual
+// machine).
+struct Spent
+{
+    qint64 userNs = 0;
+    qint64 systemNs = 0;
+    qint64 faults = 0;
+
+    qint64 cpuNs() const { return userNs + systemNs; }
+    Spent operator-(const Spent &other) const
+    {
+        return {userNs - other.userNs, systemNs - other.systemNs, faults - other.faults};
+    }
+    Spent operator+(const Spent &other) const
+    {
+        return {userNs + other.userNs, systemNs + other.systemNs, faults + other.faults};
+    }
+};
+
 // The whole process's: Qt scales and converts large pictures on its
 // thread pool.
-qint64 processCpuNs()
+Spent processSpent()
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval &t) { return qint64(t.tv_sec) * 1000000000 + qint64(t.tv_usec) * 1000; };
+    return {ns(usage.ru_utime), ns(usage.ru_stime), qint64(usage.ru_minflt + usage.ru_majflt)};
 }
 
-// The decoder processes' processor time, in nanoseconds (clock ticks).
-qint64 decoderCpuNs()
+// The decoder processes': their processor time to the nanosecond (the
+// scheduler's count), shared between user and kernel time as /proc's clock
+// ticks share it.
+Spent decoderSpent()
 {
-    qint64 total = 0;
-    const long ticks = sysconf(_SC_CLK_TCK);
+    Spent total;
     for (qint64 pid : PictureDecoder::processIds()) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
+        QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
             continue;
         const QByteArray line = stat.readAll();
         const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 12)
-            total += (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000000000 / ticks;
+        const qint64 runNs = schedstat.readAll().split(' ').value(0).toLongLong();
+        if (fields.size() > 12) {
+            const qint64 userTicks = fields.at(11).toLongLong();
+            const qint64 systemTicks = fields.at(12).toLongLong();
+            const qint64 userNs = userTicks + systemTicks > 0 ? runNs * userTicks / (userTicks + systemTicks) : runNs;
+            total.faults += fields.at(7).toLongLong() + fields.at(9).toLongLong();
+            total.userNs += userNs;
+            total.systemNs += runNs - userNs;
+        }
     }
     return total;
 }
 
-// A picture with some detail (a gradient and shapes), as thumbnails have:
-// a flat colour would compress to nothing and decode in no time.
-QByteArray picture(int index)
-{
-    static const char *formats[] = {"PNG", "JPEG", "WEBP", "ICO"};
-    const char *format = formats[index % 4];
-    const int side = 100 + (index * 37) % 301;
-    const QSize size = qstrcmp(format, "ICO") == 0 ? QSize(qMin(side, 256), qMin(side, 256))
-                                                   : QSize(side, side * 3 / 4 + (index % 5) * 10);
-    QImage image(size, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, QColor::fromHsv((index * 29) % 360, 200, 230));
-    gradient.setColorAt(1, QColor::fromHsv((index * 71) % 360, 120, 60));
-    painter.fillRect(image.rect(), gradient);
-    painter.setPen(Qt::white);
-    for (int i = 0; i < 12; ++i)
-        painter.drawEllipse(QPoint((i * 53 + index) % size.width(), (i * 31) % size.height()), 8 + i, 5 + i);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 85);
-    return bytes;
-}
-
 struct Round
 {
-    qint64 cpuNs = 0;
+    Spent spent;
     // This process's part of it.
-    qint64 ownCpuNs = 0;
+    Spent own;
     qint64 wallNs = 0;
     int decoded = 0;
 };
@@ -104,15 +107,15 @@ Round throughProcess(const QVector<QByteArray> &pictures)
     Round round;
     QElapsedTimer wall;
     wall.start();
-    const qint64 cpu = processCpuNs();
-    const qint64 decoder = decoderCpuNs();
+    const Spent own = processSpent();
+    const Spent decoder = decoderSpent();
     for (const QByteArray &bytes : pictures) {
         PictureLoader::Verdict verdict = PictureLoader::Missing;
         if (!PictureLoader::readData(bytes, kShownAt, Qt::KeepAspectRatioByExpanding, &verdict).isNull())
             ++round.decoded;
     }
-    round.ownCpuNs = processCpuNs() - cpu;
-    round.cpuNs = round.ownCpuNs + decoderCpuNs() - decoder;
+    round.own = processSpent() - own;
+    round.spent = round.own + (decoderSpent() - decoder);
     round.wallNs = wall.nsecsElapsed();
     return round;
 }
@@ -123,7 +126,7 @@ Round inProcess(const QVector<QByteArray> &pictures)
     Round round;
     QElapsedTimer wall;
     wall.start();
-    const qint64 cpu = processCpuNs();
+    const Spent own = processSpent();
     for (const QByteArray &bytes : pictures) {
         const PictureFacts facts = PictureFacts::of(bytes);
         PictureDecode::Ask ask;
@@ -141,7 +144,7 @@ Round inProcess(const QVector<QByteArray> &pictures)
         if (!PictureDecode::run(bytes, ask, &status).isNull())
             ++round.decoded;
     }
-    round.cpuNs = processCpuNs() - cpu;
+    round.spent = processSpent() - own;
     round.wallNs = wall.nsecsElapsed();
     return round;
 }
@@ -169,7 +172,7 @@ int main(int argc, char **argv)
 
     QVector<QByteArray> pictures;
     for (int i = 0; i < kPictures; ++i)
-        pictures << picture(i);
+        pictures << TestPictures::rowPicture(i);
 
     // One pass of each first, untimed: the process started, its readers
     // loaded, and both sides' memory touched once, as after the first
@@ -187,22 +190,42 @@ int main(int argc, char **argv)
                 << " in process of " << kPictures << "\n";
             return 2;
         }
-        cpuRatios.push_back(double(outside.cpuNs) / qMax<qint64>(1, inside.cpuNs));
+        cpuRatios.push_back(double(outside.spent.cpuNs()) / qMax<qint64>(1, inside.spent.cpuNs()));
         wallRatios.push_back(double(outside.wallNs) / qMax<qint64>(1, inside.wallNs));
-        out << QStringLiteral("round %1: through the process %2 ms cpu (%6 ms of it here), %3 ms wall; in process %4 ms cpu, %5 ms wall\n")
+        const Spent decoder = outside.spent - outside.own;
+        out << QStringLiteral("round %1: through the process %2 ms cpu, %3 ms wall (decoder %4 ms user, %5 ms "
+                              "kernel, %6 faults; here %7, %8 faults); in process %9 ms cpu, %10 ms wall (%11 "
+                              "ms user, %12 ms kernel, %13 faults): ratio %14\n")
                    .arg(i + 1)
-                   .arg(outside.cpuNs / 1e6, 0, 'f', 1)
+                   .arg(outside.spent.cpuNs() / 1e6, 0, 'f', 1)
                    .arg(outside.wallNs / 1e6, 0, 'f', 1)
-                   .arg(inside.cpuNs / 1e6, 0, 'f', 1)
+                   .arg(decoder.userNs / 1e6, 0, 'f', 1)
+                   .arg(decoder.systemNs / 1e6, 0, 'f', 1)
+                   .arg(decoder.faults)
+                   .arg(QStringLiteral("%1 ms user, %2 ms kernel")
+                            .arg(outside.own.userNs / 1e6, 0, 'f', 1)
+                            .arg(outside.own.systemNs / 1e6, 0, 'f', 1))
+                   .arg(outside.own.faults)
+                   .arg(inside.spent.cpuNs() / 1e6, 0, 'f', 1)
                    .arg(inside.wallNs / 1e6, 0, 'f', 1)
-                   .arg(outside.ownCpuNs / 1e6, 0, 'f', 1);
+                   .arg(inside.spent.userNs / 1e6, 0, 'f', 1)
+                   .arg(inside.spent.systemNs / 1e6, 0, 'f', 1)
+                   .arg(inside.spent.faults)
+                   .arg(cpuRatios.back(), 0, 'f', 2);
         out.flush();
     }
+    const auto spread = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return QStringLiteral("%1 (%2 to %3)")
+            .arg(values[values.size() / 2], 0, 'f', 2)
+            .arg(values.front(), 0, 'f', 2)
+            .arg(values.back(), 0, 'f', 2);
+    };
     const double ratio = median(cpuRatios);
-    out << QStringLiteral("ratio (processor time, median of %1): %2; wall clock: %3 (goal: at most %4)\n")
+    out << QStringLiteral("ratio (processor time, median of %1, lowest to highest): %2; wall clock: %3 (goal: at "
+                          "most %4)\n")
                .arg(rounds)
-               .arg(ratio, 0, 'f', 2)
-               .arg(median(wallRatios), 0, 'f', 2)
+               .arg(spread(cpuRatios), spread(wallRatios))
                .arg(kMaxRatio, 0, 'f', 1);
     out << "load average after: " << BenchMachine::loadText() << "\n";
     return ratio <= kMaxRatio ? 0 : 1;

@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -90,6 +91,24 @@ void toStandardError(QtMsgType, const QMessageLogContext &, const QString &messa
     const QByteArray line = "velkora-picture-decoder: " + message.toUtf8() + '\n';
     if (::write(2, line.constData(), size_t(line.size())) < 0)
         return;
+}
+
+// A process that does little else than decode one picture after another
+// would have the allocator give the top of its heap back to the system
+// after each picture (past a megabyte or so, glibc's threshold for a
+// process whose largest blocks were a picture's) and take it again for
+// the next: every page of it faulted in and zeroed anew, a kernel's share
+// of processor time that rivals the decode. The program's own heap never
+// does that, held up by what lives on top of it. Blocks up to a large
+// picture's come from the heap, and up to twice that much of its top stays
+// for the next picture; what lies above is given back as before. Both
+// are within what glibc would reach by itself for pictures of that size,
+// and all of it counts against the data bound as before.
+void keepHeapBetweenPictures()
+{
+    constexpr int kHeapBlockBytes = 16 * 1024 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, kHeapBlockBytes);
+    ::mallopt(M_TRIM_THRESHOLD, 2 * kHeapBlockBytes);
 }
 
 void limit(int resource, rlim_t value)
@@ -165,6 +184,7 @@ int main(int argc, char **argv)
     ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
     // Nothing but the socket (0) and the null device (1, 2) is open.
     ::syscall(SYS_close_range, 3u, ~0u, 0u);
+    keepHeapBetweenPictures();
     limit(RLIMIT_CORE, 0);
     limit(RLIMIT_FSIZE, 0);
     // What reads files or starts threads is done before the filter: the

@@ -164,6 +164,7 @@ private slots:
     void pictureCodeReachesNothing();
     void decoderLimits();
     void dataStopsAtItsBound();
+    void decoderKeepsItsHeapBetweenPictures();
     void sanitizerSeesTheDecoder();
     void cleanupTestCase();
 
@@ -604,15 +605,20 @@ namespace {
 // The child: a program that has started its decoder, says the decoder's
 // pid, and then quits or waits to be killed. "quits": with the decoder idle
 // after a picture; "quits while decoding" and "killed": while the decoder
-// hangs on a request for picture, a cache file; "stopped": reads picture
-// while its decoder burns burnMs of processor time, says what it got.
-// "width=N": asks for picture at a fault's width and says the verdict.
+// hangs on a request for picture, a cache file; "quits while starting":
+// while the decoder it started for picture sets itself up; "asks after
+// quitting": with the decoder idle, then asks for picture once the
+// application has gone. "stopped": reads picture while its decoder burns
+// burnMs of processor time, says what it got. "width=N": asks for picture
+// at a fault's width and says the verdict.
 int runProgramChild(const QString &mode, const QString &decoder, const QString &picture, qint64 burnMs)
 {
     int argc = 1;
     char name[] = "tst_picture_decoder";
     char *argv[] = {name, nullptr};
     QFuture<void> reading;
+    std::atomic<int> verdict{-1};
+    int started = 0;
     {
         QCoreApplication app(argc, argv);
         PictureDecoder::setProgramForTest(decoder);
@@ -637,22 +643,33 @@ int runProgramChild(const QString &mode, const QString &decoder, const QString &
             fflush(stdout);
             return 0;
         }
-        const bool hangs = mode != QLatin1String("quits");
-        reading = QtConcurrent::run([picture, hangs] {
-            if (hangs)
-                PictureLoader::readCached(picture, QSize(72, 72), Qt::KeepAspectRatio);
+        const bool starting = mode == QLatin1String("quits while starting");
+        if (starting) {
+            // Its start takes long, and no clock runs out before the quit.
+            qputenv("VELKORA_TEST_DECODER_START", "sleep:600000");
+            PictureDecoder::setWaitMsForTest(600000);
+        }
+        const bool hangs = mode == QLatin1String("quits while decoding") || mode == QLatin1String("killed");
+        reading = QtConcurrent::run([picture, hangs, starting, &verdict] {
+            PictureLoader::Verdict why = PictureLoader::Missing;
+            if (hangs || starting)
+                PictureLoader::readCached(picture, QSize(hangs ? 72 : 40, 40), Qt::KeepAspectRatio, &why);
             else
-                PictureLoader::read(picture, QSize(20, 20), Qt::KeepAspectRatio);
+                PictureLoader::read(picture, QSize(20, 20), Qt::KeepAspectRatio, &why);
+            verdict = int(why);
         });
         while (PictureDecoder::processIds().isEmpty())
             QThread::msleep(10);
         const qint64 pid = PictureDecoder::processIds().first();
-        if (hangs) {
+        if (hangs || starting) {
             // Until it hangs in the request (not waiting to read one, which
             // the socket's closing would end).
             for (int looks = 0; looks < 3000 && !sleeping(pid); ++looks)
                 QThread::msleep(10);
+        } else {
+            reading.waitForFinished();
         }
+        started = PictureDecoder::processesStarted();
         printf("decoder=%lld\n", pid);
         fflush(stdout);
         if (mode == QLatin1String("killed")) {
@@ -670,8 +687,14 @@ int runProgramChild(const QString &mode, const QString &decoder, const QString &
     // The application is gone, and its decoder with it: the read has its
     // answer.
     reading.waitForFinished();
+    if (mode == QLatin1String("asks after quitting")) {
+        PictureLoader::Verdict why = PictureLoader::Missing;
+        PictureLoader::readCached(picture, QSize(40, 40), Qt::KeepAspectRatio, &why);
+        verdict = int(why);
+    }
     if (mode != QLatin1String("quits")) {
-        printf("kept=%d\n", int(QFile::exists(picture)));
+        printf("verdict=%d kept=%d started=%d\n", verdict.load(), int(QFile::exists(picture)),
+               PictureDecoder::processesStarted() - started);
         fflush(stdout);
     }
     return 0;
@@ -684,6 +707,8 @@ void TestPictureDecoder::decoderEndsWithTheProgram_data()
     QTest::addColumn<QString>("mode");
     QTest::newRow("quits") << QStringLiteral("quits");
     QTest::newRow("quits while decoding") << QStringLiteral("quits while decoding");
+    QTest::newRow("quits while starting") << QStringLiteral("quits while starting");
+    QTest::newRow("asks after quitting") << QStringLiteral("asks after quitting");
     QTest::newRow("killed") << QStringLiteral("killed");
 }
 
@@ -692,6 +717,7 @@ void TestPictureDecoder::decoderEndsWithTheProgram()
     QFETCH(QString, mode);
     QString picture = m_good;
     if (mode != QLatin1String("quits")) {
+        // A cache file.
         picture = m_dir.filePath(QStringLiteral("quitting.png"));
         QVERIFY(writeAll(picture, encoded(QSize(40, 40), "PNG")));
     }
@@ -720,9 +746,13 @@ void TestPictureDecoder::decoderEndsWithTheProgram()
     // hears (the bound only keeps a fault from hanging the suite).
     QVERIFY2(ends(pid, 60000 * TestEnv::timeScale()), qPrintable(QStringLiteral("decoder %1 still runs").arg(pid)));
     QVERIFY(!running(pid));
-    if (mode == QLatin1String("quits while decoding")) {
-        // Its picture said nothing: the cache file stays.
-        QVERIFY2(said.contains("kept=1") || child.readAllStandardOutput().contains("kept=1"), said.constData());
+    if (mode != QLatin1String("quits") && mode != QLatin1String("killed")) {
+        // A decoder the quit ended, or none that could start, said nothing
+        // of the picture: it is tried again at the next start, and the
+        // cache file stays. Nothing is started after the quit.
+        said += child.readAllStandardOutput();
+        const QByteArray answer = "verdict=" + QByteArray::number(int(PictureLoader::Later)) + " kept=1 started=0";
+        QVERIFY2(said.contains(answer), said.constData());
     }
 }
 
@@ -854,6 +884,53 @@ void TestPictureDecoder::dataStopsAtItsBound()
     // Refused with less than one 16 MiB block left, and one given back.
     QVERIFY2(dataKb > boundKb - 40 * 1024 && dataKb <= boundKb,
              qPrintable(QStringLiteral("data %1 KiB, bound %2 KiB").arg(dataKb).arg(boundKb)));
+}
+
+void TestPictureDecoder::decoderKeepsItsHeapBetweenPictures()
+{
+    // Row pictures one after another: the memory one picture freed serves
+    // the next, and no page is faulted in and zeroed anew for each (a
+    // kernel's share of processor time as large as the decode's).
+    PictureDecoder::endProcesses();
+    // Of several kinds and sizes, as a page's rows are.
+    QVector<QByteArray> rows;
+    for (int i = 0; i < 16; ++i)
+        rows << TestPictures::rowPicture(i);
+    int next = 0;
+    const auto decode = [&rows, &next] {
+        PictureLoader::Verdict why = PictureLoader::Missing;
+        const QByteArray &row = rows.at(next++ % rows.size());
+        return !PictureLoader::readData(row, QSize(124, 70), Qt::KeepAspectRatioByExpanding, &why).isNull()
+            && why == PictureLoader::Loaded;
+    };
+    for (int i = 0; i < rows.size(); ++i)
+        QVERIFY(decode());
+    const QList<qint64> pids = PictureDecoder::processIds();
+    QCOMPARE(pids.size(), 1);
+    const auto faults = [&pids] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pids.first()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 9 ? fields.at(7).toLongLong() + fields.at(9).toLongLong() : qint64(-1);
+    };
+    const qint64 before = faults();
+    QVERIFY(before >= 0);
+    const int pictures = 4 * rows.size();
+    for (int i = 0; i < pictures; ++i)
+        QVERIFY(decode());
+    QCOMPARE(PictureDecoder::processIds(), pids);
+    const qint64 faulted = faults() - before;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator keeps freed memory aside on purpose, to see
+    // it used after its end: only the decodes are checked there.
+    Q_UNUSED(faulted);
+#else
+    QVERIFY2(faulted < pictures / 2, qPrintable(QStringLiteral("%1 pages faulted in for %2 pictures")
+                                                     .arg(faulted)
+                                                     .arg(pictures)));
+#endif
 }
 
 void TestPictureDecoder::sanitizerSeesTheDecoder()

@@ -470,6 +470,18 @@ void TestPictureFacts::iconEntriesAreReadOnce_data()
     QTest::newRow("entries adding up to a byte more")
         << PictureBomb::iconNaming(pair, {{0, one}, {one - directory - 1, quint32(chatty.size()) + directory + 1}})
         << none << 0 << QSize();
+
+    // An entry is its stated bytes alone, as the decoder takes a png
+    // entry's: one of two bytes, or of none, where a png begins is no
+    // image, whatever follows it.
+    QTest::newRow("an entry stating two bytes of a png")
+        << PictureBomb::iconNaming(small, {{0, 2}}) << none << 0 << QSize();
+    QTest::newRow("an entry stating no bytes, at a png")
+        << PictureBomb::iconNaming(small, {{0, 0}}) << none << 0 << QSize();
+    QTest::newRow("a png entry, then one stating two bytes of it")
+        << PictureBomb::iconNaming(small, {{0, one}, {0, 2}}) << QByteArray("ico") << 1 << QSize(16, 16);
+    QTest::newRow("a png entry, then one stating no bytes at it")
+        << PictureBomb::iconNaming(small, {{0, one}, {0, 0}}) << QByteArray("ico") << 1 << QSize(16, 16);
 }
 
 void TestPictureFacts::iconEntriesAreReadOnce()
