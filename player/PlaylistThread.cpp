@@ -2,6 +2,17 @@
 
 #include <QDeadlineTimer>
 
+#include <atomic>
+
+namespace {
+std::atomic<int> g_delayMs{PlaylistThread::kDelayMs};
+} // namespace
+
+void PlaylistThread::setDelayMs(int ms)
+{
+    g_delayMs = ms;
+}
+
 PlaylistThread::PlaylistThread(QObject *parent)
     : QThread(parent)
 {
@@ -41,7 +52,7 @@ void PlaylistThread::run()
         if (!m_running)
             return;
         const int op = m_operations.takeFirst();
-        QDeadlineTimer delay(kDelayMs);
+        QDeadlineTimer delay(g_delayMs.load());
         while (m_running && !delay.hasExpired())
             m_condition.wait(&m_mutex, delay);
         if (!m_running)

@@ -18,6 +18,11 @@ public:
     void startThread();
     void stopThread();
 
+    static constexpr int kDelayMs = 500;
+    // The delay of the moves that start after this call (tests: a pause
+    // long enough that no stop can come after its end).
+    static void setDelayMs(int ms);
+
 signals:
     void playlistOperate(int op);
 
@@ -25,8 +30,6 @@ protected:
     void run() override;
 
 private:
-    static constexpr int kDelayMs = 500;
-
     QMutex m_mutex;
     QWaitCondition m_condition;
     bool m_running = false;

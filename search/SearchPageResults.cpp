@@ -642,9 +642,13 @@ void SearchPage::showFailure(bool isSearchKeyword, int datetime, int siteType, c
                 m_ui.searchNoFound->show();
                 m_ui.searchNoFoundUrl->hide();
             } else {
-                // A site without music results moves on to its videos.
-                QTimer::singleShot(kMusicFallbackDelayMs, Search::instance(), [siteType] {
-                    emit Search::instance()->sChangeSearchType(siteType, QStringLiteral("Videos"));
+                // A site without music results moves on to its videos,
+                // unless the page has gone or started another request by
+                // then: a late move would search again over that request.
+                const int request = m_requestId;
+                QTimer::singleShot(kMusicFallbackDelayMs, this, [this, siteType, request] {
+                    if (m_requestId == request)
+                        emit Search::instance()->sChangeSearchType(siteType, QStringLiteral("Videos"));
                 });
             }
         } else {

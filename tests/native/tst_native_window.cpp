@@ -320,12 +320,8 @@ void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
 
     QElapsedTimer clock;
     QTimer ticker;
-    qint64 lastTick = 0;
-    qint64 longestGap = 0;
-    connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
-        lastTick = clock.elapsed();
-    });
+    int ticks = 0;
+    connect(&ticker, &QTimer::timeout, &ticker, [&ticks] { ++ticks; });
     {
         ForeignXClient owner;
         QVERIFY(owner.isOpen());
@@ -337,9 +333,11 @@ void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
         QTRY_VERIFY_WITH_TIMEOUT(watch->isCurrent(), 10000);
         QVERIFY2(clock.elapsed() >= 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(watch->text().isEmpty());
-        // A read blocking the GUI thread would stand still for its whole
-        // time-out; a busy machine may hold the loop for a fraction of it.
-        QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(longestGap)));
+        // A read blocking the GUI thread would hold the loop for its whole
+        // time-out: the ticker, due 200 times meanwhile, would run once or
+        // twice. A busy machine may run it far less often than it is due,
+        // never that seldom.
+        QVERIFY2(ticks >= 20, qPrintable(QStringLiteral("the event loop turned %1 times").arg(ticks)));
         QVERIFY(!PasteUrlDialog::isShowing());
     }
     ticker.stop();

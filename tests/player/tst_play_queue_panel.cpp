@@ -12,6 +12,19 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <ctime>
+
+namespace {
+
+qint64 threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+} // namespace
+
 // The play-queue panel over the real play-queue model.
 class TestPlayQueuePanel : public QObject
 {
@@ -250,13 +263,14 @@ void TestPlayQueuePanel::rowsFollowTheModel()
 void TestPlayQueuePanel::longQueueBuildsOnlyVisibleRows()
 {
     queueTracks(3000);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 cpuBefore = threadCpuMs();
     PlaylistWd panel;
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QCOMPARE(countText(panel), QStringLiteral("3000 songs in the playlist"));
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    // The work of this thread, not the time a busy machine took for it.
+    const qint64 cpuMs = threadCpuMs() - cpuBefore;
+    QVERIFY2(cpuMs < 3000, qPrintable(QString::number(cpuMs)));
     const int built = panel.findChildren<PlaylistItemWd *>().size();
     QVERIFY2(built > 10 && built < 20, qPrintable(QString::number(built)));
     QVERIFY(!panel.rowWidget(500));

@@ -349,11 +349,17 @@ void TestPlayerBar::failingMp3MovesOnQuietly()
     addTrack(QStringLiteral("Fine"));
     makeBar();
     Playlist::instance()->playMusic(bad, 1);
-    QElapsedTimer clock;
-    clock.start();
+    // No toast holds the handler (it would for 2.5 s, as above, turning
+    // the loop meanwhile).
+    bool inHandler = true;
+    bool toastInHandler = false;
+    QTimer::singleShot(0, this, [&] {
+        if (inHandler)
+            toastInHandler = !m_bar->findChildren<AutoCloseFailedBox *>().isEmpty();
+    });
     m_player->fail();
-    // No toast holds the handler (it would for 2.5 s, as above).
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    inHandler = false;
+    QVERIFY(!toastInHandler);
     QTRY_COMPARE(m_player->file(), QDir::homePath() + QStringLiteral("/Music/Fine.mp3"));
     QVERIFY(m_bar->findChildren<AutoCloseFailedBox *>().isEmpty());
     // The second track fails as well: nothing is playable, nothing moves.

@@ -5,6 +5,8 @@
 #include "tests/player/PlayQueueTurn.h"
 #include "tests/support/PostedTurn.h"
 
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 // The play order: what each mode plays next, the delayed automatic moves,
@@ -286,7 +288,7 @@ void TestPlayerOrder::automaticMovesAreSpacedAndOrdered()
     worker.addOperation(2);
     QTRY_COMPARE(moves.size(), 2);
     worker.stopThread();
-    QVERIFY(worker.wait(1000));
+    QVERIFY(worker.wait(30000));
     QCOMPARE(moves.at(0).first, 1);
     QCOMPARE(moves.at(1).first, 2);
     QVERIFY2(moves.at(0).second >= 480, qPrintable(QString::number(moves.at(0).second)));
@@ -343,18 +345,21 @@ void TestPlayerOrder::noPlayableTrackStopsAutomaticMoves()
 
 void TestPlayerOrder::stoppingTheWaitingWorkerReturnsAtOnce()
 {
+    // A pause far longer than any stop takes, however busy the machine.
+    constexpr int pauseMs = 60000;
+    PlaylistThread::setDelayMs(pauseMs);
+    const auto restore = qScopeGuard([] { PlaylistThread::setDelayMs(PlaylistThread::kDelayMs); });
     LPlayerList list;
     fill(list, 3);
     list.play(0);
     QSignalSpy spy(&list, &LPlayerList::currentMediaChanged);
+    const QDeadlineTimer pause(pauseMs);
     list.mediaEnded();
-    QTest::qWait(100); // the worker now waits out its 500 ms
-    QElapsedTimer clock;
-    clock.start();
+    QTest::qWait(100); // the worker now waits out its pause
     list.stopThread();
     // Woken at once; a worker that slept out its pause would hold the call
-    // for the rest of it, some 400 ms.
-    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+    // to its end.
+    QVERIFY(!pause.hasExpired());
     list.stopThread(); // a second call does nothing
     // The worker has ended; a move it had sent before would be in by now.
     QVERIFY(postedEventsDelivered());

@@ -1,4 +1,5 @@
 #include "tests/search/SearchReplyFixture.h"
+#include "tests/support/TimerTurns.h"
 
 #include "engine/Search.h"
 #include "search/ListItemPrivateData.h"
@@ -33,6 +34,8 @@ private slots:
     void loginPromptWithoutCookie();
     void noAccess();
     void musicFailureMovesToVideos();
+    void musicFallbackOnlyForTheWaitingPage_data();
+    void musicFallbackOnlyForTheWaitingPage();
     void singleAddressRow();
 };
 
@@ -126,6 +129,30 @@ void TestSearchHeaders::musicFailureMovesToVideos()
     QTRY_COMPARE_WITH_TIMEOUT(moved.count(), 1, 1000);
     QCOMPARE(moved.at(0).at(0).toInt(), 1);
     QCOMPARE(moved.at(0).at(1).toString(), QStringLiteral("Videos"));
+}
+
+void TestSearchHeaders::musicFallbackOnlyForTheWaitingPage_data()
+{
+    QTest::addColumn<bool>("pageGone");
+    QTest::newRow("page closed") << true;
+    QTest::newRow("another request") << false;
+}
+
+void TestSearchHeaders::musicFallbackOnlyForTheWaitingPage()
+{
+    QFETCH(bool, pageGone);
+    QScopedPointer<SearchPage> page(SearchReplies::makePage(1, 7, QStringLiteral("Music")));
+    QSignalSpy moved(Search::instance(), &Search::sChangeSearchType);
+    page->onSearchResult(true, 0, 1, 200, SearchReplies::reply({}), "Music", QString(), 7);
+    // Before the move is due, the page goes, or a new search takes it.
+    if (pageGone)
+        page.reset();
+    else
+        page->onToSource(SiteYouTube, true, true, false, QStringLiteral("Videos"), 8);
+    QVERIFY(runTimersDueWithin(SearchPage::kMusicFallbackDelayMs * 2 + 100));
+    QCOMPARE(moved.count(), 0);
+    if (!pageGone)
+        QCOMPARE(page->requestId(), 8);
 }
 
 void TestSearchHeaders::singleAddressRow()
