@@ -14,6 +14,7 @@
 #include "web/PageType.h"
 #include "widgets/MainWindowPointer.h"
 #include "widgets/NetworkError.h"
+#include "widgets/ScreenAreaFit.h"
 #include "widgets/WindowLook.h"
 
 #include <QCloseEvent>
@@ -151,6 +152,7 @@ void VelkoraMainWindow::runPopup(const QString &url)
 {
     QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setMinimumSize(1024, 720);
+    new ScreenAreaFit(&dialog);
     // The product's name until the page names itself.
     const QString productName = AppInfo::instance()->appName();
     dialog.setWindowTitle(productName);

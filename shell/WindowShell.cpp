@@ -11,6 +11,7 @@
 #include "web/PageType.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/DeviceSizeFit.h"
+#include "widgets/ScreenAreaFit.h"
 #include "widgets/StdMessageBox.h"
 
 #include <QAction>
@@ -44,6 +45,9 @@ WindowShell::WindowShell(QWidget *window)
     // A window the window manager sizes: its last row and column drawn at
     // every scale.
     new DeviceSizeFit(m_window);
+    // Its minimum can be more device pixels than a small screen at a large
+    // scale has.
+    new ScreenAreaFit(m_window);
     registerLanguageNotify();
 }
 

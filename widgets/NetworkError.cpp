@@ -20,6 +20,9 @@ NetworkError::NetworkError(QWidget *parent)
     // The spinner keeps ticking while hidden, so it moves at once when shown.
     m_ui->timerLabel->hide();
     m_ui->timerLabel->start();
+    // The explanation wraps in the panel's column, so that a translation
+    // without spaces keeps to the column's width rather than a forced break.
+    m_ui->labelCheck->setWordWrap(true);
     m_ui->labelIcon->move(85, 26);
     m_ui->labelIcon->setFixedSize(86, 99);
     m_ui->retryBtn->setStyleSheet(
@@ -82,6 +85,8 @@ void NetworkError::centreContent()
 {
     QLabel *background = m_ui->background;
     const int middle = width() / 2 - background->x();
+    // As wide as the column the layout gave the panel's content.
+    m_ui->labelCheck->resize(background->width(), m_ui->labelCheck->height());
     for (QWidget *part : {static_cast<QWidget *>(m_ui->labelIcon), static_cast<QWidget *>(m_ui->labelError),
                           static_cast<QWidget *>(m_ui->labelCheck), static_cast<QWidget *>(m_ui->retryBtn)})
         part->move(middle - part->width() / 2, part->y());

@@ -2,7 +2,9 @@
 
 #include "platform/os/Compositing.h"
 
+#include <QBackingStore>
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -10,6 +12,8 @@
 #include <QRegion>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 namespace {
 
@@ -55,6 +59,11 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_handle) {
+            if (event->type() == QEvent::Expose)
+                repaintOnNativeResize();
+            return false;
+        }
         if (watched != parent()) {
             // The card's panel moved or changed its size.
             if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
@@ -65,9 +74,11 @@ public:
         case QEvent::Resize:
             fit();
             break;
+        case QEvent::Show:
+            watchHandle();
+            Q_FALLTHROUGH();
         case QEvent::ChildAdded:
         case QEvent::ChildPolished:
-        case QEvent::Show:
             // Children added or raised since stay under the edge; the layer
             // that dims the window while a modal window blocks it (its shell
             // names it so) stays over the edge too, which it dims with the
@@ -116,27 +127,148 @@ protected:
         // (each side of its card scaled and rounded, as Qt hands a shape
         // on). A line one unit of Qt's wide would cover one pixel on some
         // sides and two on others at a scale like 1.25.
-        const qreal scale = devicePixelRatioF();
-        const QPoint at = pos();
-        const int left = qRound(at.x() * scale);
-        const int top = qRound(at.y() * scale);
-        const int right = qRound((at.x() + width()) * scale);
-        const int bottom = qRound((at.y() + height()) * scale);
-        // From display pixels [x0, x1) x [y0, y1) of the window to this
-        // widget's own units.
-        const auto local = [&](int x0, int y0, int x1, int y1) {
-            return QRectF(x0 / scale - at.x(), y0 / scale - at.y(), (x1 - x0) / scale, (y1 - y0) / scale);
-        };
-        QPainter painter(this);
-        painter.fillRect(local(left, top, right, top + 1), kEdgeColour);
-        painter.fillRect(local(left, bottom - 1, right, bottom), kEdgeColour);
-        painter.fillRect(local(left, top, left + 1, bottom), kEdgeColour);
-        painter.fillRect(local(right - 1, top, right, bottom), kEdgeColour);
+        const Sides sides = displaySides();
+        const auto local = [&sides, this](int x0, int y0, int x1, int y1) { return toLocal(sides, x0, y0, x1, y1); };
+        // Never past the window's own last pixel.
+        const int right = qMin(sides.right, sides.windowRight);
+        const int bottom = qMin(sides.bottom, sides.windowBottom);
+        {
+            QPainter painter(this);
+            painter.fillRect(local(sides.left, sides.top, right, sides.top + 1), kEdgeColour);
+            painter.fillRect(local(sides.left, sides.top, sides.left + 1, bottom), kEdgeColour);
+            if (!sides.bottomBeyond)
+                painter.fillRect(local(sides.left, bottom - 1, right, bottom), kEdgeColour);
+            if (!sides.rightBeyond)
+                painter.fillRect(local(right - 1, sides.top, right, bottom), kEdgeColour);
+        }
+        // Over every other widget of the window, which paint before it.
+        if (sides.bottomBeyond || sides.rightBeyond)
+            paintBeyondWidgets(sides);
     }
 
 private:
+    // The edge's sides in the window's display pixels: [left, right) x
+    // [top, bottom) as the widgets paint them, and the window's own last
+    // pixel past each far side.
+    struct Sides
+    {
+        qreal scale;
+        int left, top, right, bottom;
+        int windowRight, windowBottom;
+        // The window's far side lies past the widgets' reach: the edge
+        // there goes straight into the window's picture (paintBeyondWidgets).
+        bool rightBeyond, bottomBeyond;
+    };
+
+    Sides displaySides() const
+    {
+        // The ratio the widgets paint with. Qt keeps it in steps of 1/65536
+        // and sizes the window by its exact scale: a side that falls near
+        // half a pixel (1037 units at about 100 dpi, a maximised window of
+        // 1080 pixels) lies one pixel past all that widgets paint.
+        const qreal scale = devicePixelRatioF();
+        const QPoint at = pos();
+        Sides sides{scale,
+                    qRound(at.x() * scale),
+                    qRound(at.y() * scale),
+                    qRound((at.x() + width()) * scale),
+                    qRound((at.y() + height()) * scale),
+                    0,
+                    0,
+                    false,
+                    false};
+        const QWindow *handle = window()->windowHandle();
+        const QPlatformWindow *platform = handle ? handle->handle() : nullptr;
+        const QSize native = platform ? platform->geometry().size() : QSize();
+        sides.windowRight = native.isEmpty() ? sides.right : native.width();
+        sides.windowBottom = native.isEmpty() ? sides.bottom : native.height();
+        // Only an edge round the whole window reaches its far sides.
+        const QSize whole = parentWidget()->size();
+        sides.rightBeyond = sides.right < sides.windowRight && sides.right == qRound(whole.width() * scale);
+        sides.bottomBeyond = sides.bottom < sides.windowBottom && sides.bottom == qRound(whole.height() * scale);
+        return sides;
+    }
+
+    // From display pixels [x0, x1) x [y0, y1) of the window to this
+    // widget's own units.
+    QRectF toLocal(const Sides &sides, int x0, int y0, int x1, int y1) const
+    {
+        const QPoint at = pos();
+        return QRectF(x0 / sides.scale - at.x(), y0 / sides.scale - at.y(), (x1 - x0) / sides.scale,
+                      (y1 - y0) / sides.scale);
+    }
+
+    // Where the window's far side lies past the widgets' reach, the edge is
+    // put straight into the window's picture, in its display pixels: every
+    // widget's paint, the window's own too, is clipped to its size in Qt's
+    // units. Called from this widget's paint, while the picture is open.
+    void paintBeyondWidgets(const Sides &sides)
+    {
+        QBackingStore *store = parentWidget()->backingStore();
+        QPaintDevice *picture = store ? store->paintDevice() : nullptr;
+        if (!picture)
+            return;
+        // The ratio a painter on the picture scales by.
+        const qreal ratio = picture->devicePixelRatioF();
+        const auto pixels = [ratio](int x0, int y0, int x1, int y1) {
+            return QRectF(x0 / ratio, y0 / ratio, (x1 - x0) / ratio, (y1 - y0) / ratio);
+        };
+        const int right = sides.rightBeyond ? sides.windowRight : sides.right;
+        const int bottom = sides.bottomBeyond ? sides.windowBottom : sides.bottom;
+        // The picture's engine keeps the clip of the widgets being painted,
+        // in their units, for as long as they paint: lifted for these pixels.
+        QPaintEngine *engine = picture->paintEngine();
+        const QRegion widgetsClip = engine ? engine->systemClip() : QRegion();
+        if (engine)
+            engine->setSystemClip(QRegion());
+        QPainter painter(picture);
+        if (sides.bottomBeyond) {
+            painter.fillRect(pixels(0, sides.bottom, right, bottom), parentWidget()->palette().window());
+            painter.fillRect(pixels(sides.left, bottom - 1, right, bottom), kEdgeColour);
+        }
+        if (sides.rightBeyond) {
+            painter.fillRect(pixels(sides.right, 0, right, bottom), parentWidget()->palette().window());
+            painter.fillRect(pixels(right - 1, sides.top, right, bottom), kEdgeColour);
+        }
+        if (sides.bottomBeyond)
+            painter.fillRect(pixels(sides.left, sides.top, sides.left + 1, bottom), kEdgeColour);
+        painter.end();
+        if (engine)
+            engine->setSystemClip(widgetsClip);
+    }
+
+    void watchHandle()
+    {
+        QWindow *handle = parentWidget()->windowHandle();
+        if (!handle || handle == m_handle)
+            return;
+        if (m_handle)
+            m_handle->removeEventFilter(this);
+        m_handle = handle;
+        handle->installEventFilter(this);
+    }
+
+    // The window system can change the window's size in its pixels and
+    // leave its size in Qt's units as it was (a window manager holding a
+    // maximised window to its size): Qt then paints nothing anew, and the
+    // edge stays where the old far side was.
+    void repaintOnNativeResize()
+    {
+        const QPlatformWindow *platform = m_handle ? m_handle->handle() : nullptr;
+        if (!platform)
+            return;
+        const QSize native = platform->geometry().size();
+        if (native == m_nativeSize)
+            return;
+        m_nativeSize = native;
+        parentWidget()->update();
+        update();
+    }
+
     static constexpr int kRing = 3;
     QPointer<QWidget> m_watched;
+    QPointer<QWindow> m_handle;
+    QSize m_nativeSize;
 };
 
 // Paints the window that the watched window lies over, as that window

@@ -1406,8 +1406,7 @@ you reset your password.</source>
     <message>
         <source>Please check your network 
 connection.</source>
-        <translation>ネットワーク接続を
-確認してください。</translation>
+        <translation>ネットワーク接続を確認してください。</translation>
     </message>
     <message>
         <source> Retry</source>

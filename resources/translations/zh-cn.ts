@@ -1406,8 +1406,7 @@ you reset your password.</source>
     <message>
         <source>Please check your network 
 connection.</source>
-        <translation>请检查您的
-网络连接。</translation>
+        <translation>请检查您的网络连接。</translation>
     </message>
     <message>
         <source> Retry</source>

@@ -1406,8 +1406,7 @@ you reset your password.</source>
     <message>
         <source>Please check your network 
 connection.</source>
-        <translation>請檢查您的
-網路連線。</translation>
+        <translation>請檢查您的網路連線。</translation>
     </message>
     <message>
         <source> Retry</source>

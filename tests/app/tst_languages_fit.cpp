@@ -50,6 +50,8 @@ private slots:
     void downloadCompleteTip();
     void networkErrorPanel_data();
     void networkErrorPanel();
+    void networkErrorTextOnPageWidePanel_data();
+    void networkErrorTextOnPageWidePanel();
     void pasteDialog_data();
     void pasteDialog();
     void wrappedTextsOnlyInWidgets();
@@ -273,6 +275,37 @@ void TestLanguagesFit::networkErrorPanel()
     QVERIFY2(check->contentsRect().height() >= needed,
              qPrintable(QStringLiteral("%1 lines need %2 px, have %3")
                             .arg(lines).arg(needed).arg(check->contentsRect().height())));
+}
+
+void TestLanguagesFit::networkErrorTextOnPageWidePanel_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"ja", "zh-cn", "zh-tw"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// Over a page, in a language written without spaces, the explanation is
+// one line across the panel's column, not a narrow column of two broken
+// where the English breaks.
+void TestLanguagesFit::networkErrorTextOnPageWidePanel()
+{
+    QFETCH(QString, code);
+    LanguageSwitch::load(code);
+    NetworkError panel;
+    panel.resize(900, 600);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(TextFit::settleLayouts(&panel));
+    auto *check = panel.findChild<QLabel *>(QStringLiteral("labelCheck"));
+    auto *retry = panel.findChild<QPushButton *>(QStringLiteral("retryBtn"));
+    QVERIFY(check && retry);
+    QVERIFY2(!check->text().contains(QLatin1Char('\n')), qPrintable(check->text()));
+    const int advance = check->fontMetrics().horizontalAdvance(check->text());
+    QVERIFY2(advance <= check->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px in a column of %2").arg(advance).arg(check->contentsRect().width())));
+    QVERIFY(check->width() >= retry->width());
+    const QStringList problems = TextFit::clippedTexts(TextFit::withDescendants(&panel));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
 }
 
 void TestLanguagesFit::pasteDialog_data()

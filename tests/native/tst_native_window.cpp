@@ -78,6 +78,7 @@ private slots:
     void init();
     void cleanup();
     void formAndWiring();
+    void opensInsideTheScreen();
     void clipboardPollOpensThePasteDialog();
     void hungClipboardOwnerLeavesTheWindowAnswering();
     void secondStartBringsWindowForward_data();
@@ -248,6 +249,39 @@ void TestNativeWindow::formAndWiring()
     QCOMPARE(Config::instance()->getConfigValue(QStringLiteral("cache/clear_web_cache_flag")),
              QStringLiteral("0"));
     QVERIFY(!g_mainWindow);
+}
+
+// At a large scale (a second pass runs this at one) the window comes up
+// inside the screen's available area, its title bar's buttons within
+// reach; where the screen holds its own minimum, the minimum stays.
+void TestNativeWindow::opensInsideTheScreen()
+{
+    MainWindow window;
+    // What its layout asks for, which becomes its minimum.
+    const QSize own = window.minimumSizeHint();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    const auto inside = [&area](const QRect &rect) {
+        return qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                              .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())
+                              .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()));
+    };
+    const QSize minimum = window.minimumSize();
+    if (area.width() >= own.width() && area.height() >= own.height()) {
+        QCOMPARE(minimum, own);
+    } else {
+        // No larger than the area, and no smaller than it by more than the
+        // rounding to the display's pixels.
+        QVERIFY(minimum.width() <= area.width() && minimum.height() <= area.height());
+        QVERIFY(minimum.width() >= qMin(own.width(), area.width() - 2)
+                && minimum.height() >= qMin(own.height(), area.height() - 2));
+    }
+    QTRY_VERIFY2(area.contains(window.frameGeometry()), inside(window.frameGeometry()));
+    auto *close = window.titleBar()->findChild<QWidget *>(QStringLiteral("title_closebtn"));
+    QVERIFY(close && close->isVisible());
+    const QRect closeRect(close->mapToGlobal(QPoint(0, 0)), close->size());
+    QVERIFY2(area.contains(closeRect) && window.frameGeometry().contains(closeRect), inside(closeRect));
 }
 
 void TestNativeWindow::clipboardPollOpensThePasteDialog()

@@ -43,6 +43,7 @@ private slots:
     void initTestCase();
     void init();
     void frame();
+    void opensInsideTheScreen();
     void edgeOnDarkAndWhiteDesktop_data();
     void edgeOnDarkAndWhiteDesktop();
     void edgeWholeAndDimmedToTheLastRow();
@@ -104,6 +105,50 @@ void TestProductWindow::frame()
     window.showMaximized();
     QTRY_VERIFY(window.isMaximized());
     QCOMPARE(bar->height(), 48);
+}
+
+// Its own minimum is more device pixels than a screen at a large scale
+// has (a second pass runs this at one): the window and the popups its page
+// opens come up inside the screen's available area, the title bar's
+// buttons within reach. Where the screen holds it, the minimum stays.
+void TestProductWindow::opensInsideTheScreen()
+{
+    VelkoraMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    const QSize own(1280, 720);
+    const auto inside = [&area](const QRect &rect) {
+        return qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                              .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())
+                              .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()));
+    };
+    if (area.width() >= own.width() && area.height() >= own.height()) {
+        QCOMPARE(window.minimumSize(), own);
+    } else {
+        // No larger than the area, and no smaller than it by more than the
+        // rounding to the display's pixels.
+        const QSize minimum = window.minimumSize();
+        QVERIFY(minimum.width() <= area.width() && minimum.height() <= area.height());
+        QVERIFY(minimum.width() >= qMin(own.width(), area.width() - 2)
+                && minimum.height() >= qMin(own.height(), area.height() - 2));
+    }
+    QTRY_VERIFY2(area.contains(window.frameGeometry()), inside(window.frameGeometry()));
+    auto *close = window.findChild<QWidget *>(QStringLiteral("title_closebtn"));
+    QVERIFY(close && close->isVisible());
+    const QRect closeRect(close->mapToGlobal(QPoint(0, 0)), close->size());
+    QVERIFY2(area.contains(closeRect) && window.frameGeometry().contains(closeRect), inside(closeRect));
+
+    CefViewWidget *view = window.pageView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), 20000);
+    QRect popup;
+    ModalAutoAnswer answer([&popup](QWidget *modal) {
+        popup = modal->frameGeometry();
+        modal->close();
+    });
+    view->runJs(QStringLiteral("openPopup();"));
+    QTRY_COMPARE_WITH_TIMEOUT(answer.answered(), 1, 30000);
+    QVERIFY2(area.contains(popup), inside(popup));
 }
 
 void TestProductWindow::edgeOnDarkAndWhiteDesktop_data()

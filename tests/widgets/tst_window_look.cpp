@@ -24,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include <dlfcn.h>
@@ -205,6 +206,8 @@ private slots:
     void cardCornersShowNoWedge_data();
     void cardCornersShowNoWedge();
     void lastDevicePixelsDrawn();
+    void edgeOnTheLastPixelsAtHalfPixelSides_data();
+    void edgeOnTheLastPixelsAtHalfPixelSides();
 
 private:
     QWidget *host(const QColor &colour = QColor(0, 200, 0));
@@ -645,6 +648,75 @@ void TestWindowLook::lastDevicePixelsDrawn()
         const int w = picture.width();
         const int h = picture.height();
         QStringList wrong;
+        for (const QPoint &p : {QPoint(w / 2, h - 1), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(0, h / 2)})
+            if (picture.pixelColor(p) != CardCorners::kEdge)
+                wrong << QStringLiteral("%1,%2 of %3x%4 is %5").arg(p.x()).arg(p.y()).arg(w).arg(h).arg(picture.pixelColor(p).name());
+        for (const QPoint &p : {QPoint(w / 2, h - 2), QPoint(w - 2, h / 2)})
+            if (picture.pixelColor(p) != QColor(Qt::white))
+                wrong << QStringLiteral("%1,%2 inside is %3").arg(p.x()).arg(p.y()).arg(picture.pixelColor(p).name());
+        return wrong;
+    };
+    QStringList wrong;
+    QTRY_VERIFY2((wrong = lastPixels()).isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+}
+
+void TestWindowLook::edgeOnTheLastPixelsAtHalfPixelSides_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("size the window asks for") << false;
+    QTest::newRow("size a window manager holds it to") << true;
+}
+
+// Widgets paint with a ratio Qt keeps in steps of 1/65536, while Qt sizes
+// the window by its exact scale: at about 100 dpi (a second pass runs
+// this there) a side of 720 units is 750 display pixels, of which the
+// widgets paint 749. The edge still lies on the window's last pixels,
+// whether the window may take another size (never below its minimum) or
+// a window manager holds it (a maximised window).
+void TestWindowLook::edgeOnTheLastPixelsAtHalfPixelSides()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the window manager's part is the X11 display's");
+    QFETCH(bool, held);
+    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    WindowLook::setEdge(&window);
+    new WindowShell(&window);
+    window.setGeometry(120, 120, 700, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const qreal exact = window.windowHandle()->devicePixelRatio();
+    const qreal painting = window.devicePixelRatioF();
+    // The first side from `from` on that the two ratios round apart; at a
+    // scale where none does, `from` itself.
+    const auto halfPixelSide = [exact, painting](int from) {
+        for (int side = from; side < from + 2000; ++side) {
+            if (qRound(side * exact) != qRound(side * painting))
+                return side;
+        }
+        return from;
+    };
+    const QSize units(halfPixelSide(500), halfPixelSide(300));
+    const QSize display(qRound(units.width() * exact), qRound(units.height() * exact));
+    if (held) {
+        window.setWindowState(Qt::WindowMaximized);
+        ForeignXClient manager;
+        QVERIFY(manager.resizeWindow(window.winId(), display));
+    } else {
+        window.setMinimumSize(units);
+        window.resize(units);
+    }
+
+    const auto lastPixels = [&window, &display, held] {
+        const QImage picture = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+        const int w = picture.width();
+        const int h = picture.height();
+        QStringList wrong;
+        // Never below its minimum; held, exactly what it is held to.
+        if (held ? picture.size() != display : (w < display.width() || h < display.height()))
+            wrong << QStringLiteral("%1x%2 for %3x%4").arg(w).arg(h).arg(display.width()).arg(display.height());
         for (const QPoint &p : {QPoint(w / 2, h - 1), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(0, h / 2)})
             if (picture.pixelColor(p) != CardCorners::kEdge)
                 wrong << QStringLiteral("%1,%2 of %3x%4 is %5").arg(p.x()).arg(p.y()).arg(w).arg(h).arg(picture.pixelColor(p).name());

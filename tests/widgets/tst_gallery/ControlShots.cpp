@@ -403,6 +403,14 @@ GALLERY_SHOT_IN("controls/NetworkError-shown", Grab, "de ja")
     return error;
 }
 
+// As it lies over a page.
+GALLERY_SHOT_IN("controls/NetworkError-page-wide", Grab, "de ja")
+{
+    auto *error = new NetworkError;
+    error->resize(700, 420);
+    return error;
+}
+
 GALLERY_SHOT_IN("controls/NetworkError-empty-page", Grab, "de ja")
 {
     Q_UNUSED(stage);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Keeps a large top-level window inside its screen's available area (the
+// screen less the panels) when it is shown. A window's size and minimum
+// are in Qt's units; at a large scale (the desktop's scale times Qt's own
+// for the display's dots per inch) they can be more device pixels than the
+// screen has, and the window manager then puts the title bar's buttons out
+// of reach. The minimum is lowered to the area only as far as the screen
+// needs; on a screen that holds it, the window keeps its own.
+class ScreenAreaFit : public QObject
+{
+public:
+    // A child of window; watches its showing.
+    explicit ScreenAreaFit(QWidget *window);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The geometry a window of geometry current, asked to be at least
+    // minimum, takes inside area (all in Qt's units): no larger than the
+    // area, moved into it when it reaches outside. The result's size is
+    // also the window's new minimum bounded by the area.
+    static QRect fitted(const QRect &current, const QSize &minimum, const QRect &area);
+
+private:
+    void fit();
+
+    QPointer<QWidget> m_window;
+};
