@@ -267,6 +267,11 @@ QString LibraryRowReader::selection()
         "INNER JOIN location lt ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3) ");
 }
 
+QString LibraryRowReader::wholeLibrary()
+{
+    return selection() + QStringLiteral("ORDER BY filed_order DESC, fileId DESC");
+}
+
 template<typename IndexOf>
 void LibraryRowReader::locate(IndexOf indexOf)
 {

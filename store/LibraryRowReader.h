@@ -24,6 +24,9 @@ public:
     // The columns every record statement starts with; ends with a blank, so
     // "AND ..." conditions follow directly.
     static QString selection();
+    // The visible library rows, newest first: in the order they joined the
+    // Downloaded list (the filing order), rows of equal order newest first.
+    static QString wholeLibrary();
 
     LibraryRowReader(const QSqlRecord &record, Mode mode);
     // The same for a statement stepped directly on SQLite.
