@@ -104,7 +104,7 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString &sql)
             QVector<LibraryRowReader::OrderKey> order;
             if (stepStatement(handle, LibraryRowReader::wholeLibraryUnordered(), &items, &order)
                 && std::all_of(order.cbegin(), order.cend(), [](const auto &key) { return key.whole; }))
-                return LibraryRowReader::ordered(items, std::move(order));
+                return LibraryRowReader::ordered(std::move(items), std::move(order));
             items.clear();
         }
         stepStatement(handle, sql, &items, nullptr);

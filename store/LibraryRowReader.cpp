@@ -286,15 +286,16 @@ QString LibraryRowReader::wholeLibraryUnordered()
         + QLatin1String(", lib.filed_order AS filed_order, lib.fileId AS fileId") + QLatin1String(kVisibleRows);
 }
 
-QVector<LibraryItemPtr> LibraryRowReader::ordered(const QVector<LibraryItemPtr> &items, QVector<OrderKey> keys)
+QVector<LibraryItemPtr> LibraryRowReader::ordered(QVector<LibraryItemPtr> items, QVector<OrderKey> keys)
 {
     std::sort(keys.begin(), keys.end(), [](const OrderKey &a, const OrderKey &b) {
         return a.filed != b.filed ? a.filed > b.filed : a.id > b.id;
     });
     QVector<LibraryItemPtr> result;
     result.reserve(keys.size());
+    // Moved, not copied: no reference count changes hands.
     for (const OrderKey &key : qAsConst(keys))
-        result.append(items.at(key.row));
+        result.append(std::move(items[key.row]));
     return result;
 }
 

@@ -44,7 +44,7 @@ public:
     // Puts records read with their keys in wholeLibrary()'s order: filing
     // order, then id, both descending. The ids are unique, so the order is
     // the statement's own.
-    static QVector<LibraryItemPtr> ordered(const QVector<LibraryItemPtr> &items, QVector<OrderKey> keys);
+    static QVector<LibraryItemPtr> ordered(QVector<LibraryItemPtr> items, QVector<OrderKey> keys);
 
     LibraryRowReader(const QSqlRecord &record, Mode mode);
     // The same for a statement stepped directly on SQLite.
