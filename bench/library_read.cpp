@@ -1,8 +1,11 @@
 // Reads 10,000 library rows with encrypted addresses through LibraryData and
 // compares its CPU time with the sqlite3 shell selecting the same rows.
-// Run on its own: bench_library_read [rows [runs]] (10,000 rows, 11 runs by
-// default; under valgrind a single run is enough). Exit 1 when the ratio is above
-// 1.2, 2 when the benchmark itself fails.
+// Both run the statement the program reads its library with. Run on its own:
+// bench_library_read [rows [runs]] (10,000 rows, 11 runs by default; under
+// valgrind a single run is enough). Exit 1 when the median ratio is above
+// 0.8, 2 when the benchmark itself fails. Each figure is printed with its
+// spread over the runs (least, median, most), so a verdict that holds only
+// in the middle shows as such.
 //
 // The user meets the library's first read in a fresh process, with a heap
 // that has never held the records, so every read is timed in a process of
@@ -46,7 +49,7 @@
 
 namespace {
 
-const double kMaxRatio = 1.2;
+const double kMaxRatio = 0.8;
 const int kDefaultRuns = 11;
 const char kReadArgument[] = "--first-read";
 
@@ -66,7 +69,7 @@ qint64 processCpuNs()
 
 QString librarySql()
 {
-    return LibraryRowReader::selection() + QStringLiteral("ORDER BY fileId DESC");
+    return LibraryRowReader::wholeLibrary();
 }
 
 long minorFaults()
@@ -117,11 +120,11 @@ void fillStore(int rows)
                                            "&ip=203.0.113.7&id=o-AbCdEfGhIjKlMnOpQrStUvWxYz&itag=140&source=web")
                                 .arg(i);
         db->exec(QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, duration, meta, "
-                                "medialocation, state, locationId, relativepath, insert_time, snapshot) "
-                                "VALUES(?, ?, ?, ?, 'mp3', '03:25', '{\"title\":\"t\"}', 1, 3, ?, ?, ?, ?)"),
+                                "medialocation, state, locationId, relativepath, insert_time, filed_order, snapshot) "
+                                "VALUES(?, ?, ?, ?, 'mp3', '03:25', '{\"title\":\"t\"}', 1, 3, ?, ?, ?, ?, ?)"),
                  {QStringLiteral("A song title number %1 (official audio)").arg(i), 4000000 + i,
                   aesEncryptString(url, passphrase), QStringLiteral("https://www.example.com/watch?v=%1").arg(i),
-                  location, QStringLiteral("A song title number %1.mp3").arg(i), 1700000000 + i,
+                  location, QStringLiteral("A song title number %1.mp3").arg(i), 1700000000 + i, 1700000000 + i,
                   QStringLiteral("https://img.example.com/vi/%1/hqdefault.jpg").arg(i)});
     }
     db->commit();
@@ -241,20 +244,23 @@ int main(int argc, char **argv)
         shellFaults.push_back(selected.faults);
     }
 
-    const qint64 oursMedian = median(ours);
-    const qint64 shellMedian = median(shell);
     const double ratio = median(ratios);
-    out << "machine: " << BenchMachine::processorText() << "; load average " << loadBefore << " before, " << BenchMachine::loadText()
-        << " after\n"
-        << "rows: " << rows << " (CPU time, median of " << runs << " fresh processes each)\n"
-        << "LibraryData: " << oursMedian / 1e6 << " ms (" << *std::min_element(ours.begin(), ours.end()) / 1e6
-        << " to " << *std::max_element(ours.begin(), ours.end()) / 1e6 << "), " << median(ourFaults)
-        << " page faults in the read\n"
-        << "sqlite3:     " << shellMedian / 1e6 << " ms (" << *std::min_element(shell.begin(), shell.end()) / 1e6
-        << " to " << *std::max_element(shell.begin(), shell.end()) / 1e6 << "), " << median(shellFaults)
-        << " page faults in its whole run\n"
-        << "ratio:       " << ratio << " (median of the runs' ratios; at most " << kMaxRatio << "), runs from "
-        << *std::min_element(ratios.begin(), ratios.end()) << " to " << *std::max_element(ratios.begin(), ratios.end())
-        << "\n";
+    const auto ms = [](qint64 ns) { return QString::number(ns / 1e6, 'f', 2); };
+    const auto spread = [](const auto &values, const auto &text) {
+        const auto least = *std::min_element(values.begin(), values.end());
+        const auto most = *std::max_element(values.begin(), values.end());
+        return text(least) + QStringLiteral(" / ") + text(median(values)) + QStringLiteral(" / ") + text(most);
+    };
+    const auto count = [](long value) { return QString::number(value); };
+    const auto plain = [](double value) { return QString::number(value, 'f', 3); };
+    out << "machine: " << BenchMachine::processorText() << "; load average " << loadBefore << " before, "
+        << BenchMachine::loadText() << " after\n"
+        << "rows: " << rows << "; " << runs << " fresh processes each; least / median / most of the runs\n"
+        << "LibraryData: " << spread(ours, ms) << " ms CPU time of the read, " << spread(ourFaults, count)
+        << " page faults\n"
+        << "sqlite3:     " << spread(shell, ms) << " ms CPU time of the whole run, " << spread(shellFaults, count)
+        << " page faults\n"
+        << "ratio:       " << spread(ratios, plain) << " (each run's read against the shell right after it; "
+        << "the median at most " << kMaxRatio << ")\n";
     return ratio <= kMaxRatio ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "app/UrlHelpers.h"
 #include "engine/SubtitleDownloader.h"
 #include "store/Database.h"
+#include "store/LibraryRowReader.h"
 #include "store/Playlist.h"
 
 #include <QDir>
@@ -16,14 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-// The visible library rows, newest first: in the order they joined the
-// Downloaded list (the filing order), rows of equal order newest first.
-const char kAllLibrarySql[] =
-    "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
-    "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
-    "is_batch, spec_quality, meta ,playlist_head, error_code, error_text FROM library lib INNER JOIN location lt "
-    "ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3) ORDER BY filed_order DESC, fileId DESC";
 
 // A parse state that does not keep the program from closing.
 constexpr int kIdleParseState = 0x4104;
@@ -281,7 +274,7 @@ void DataManage::requestAllLibrary()
     // The reader reads on its own thread; the repeat-download set is filled
     // from its records when they arrive, so the window never waits for a
     // large library.
-    emit sLibraryDataGetAllLibrary(QString::fromLatin1(kAllLibrarySql));
+    emit sLibraryDataGetAllLibrary(LibraryRowReader::wholeLibrary());
 }
 
 void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)

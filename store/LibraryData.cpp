@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 QAtomicInt g_instanceCounter;
@@ -22,6 +24,28 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Steps a statement on the driver's connection and reads a record per row
+// (with its order key when order is given): the rows come in UTF-8, without
+// the driver's conversion of every column to UTF-16 and its cache. False
+// when the statement fails.
+bool stepStatement(sqlite3 *handle, const QString &sql, QVector<LibraryItemPtr> *items,
+                   QVector<LibraryRowReader::OrderKey> *order)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
+        qDebug() << "[LibraryData] query failed:" << sqlite3_errmsg(handle);
+        sqlite3_finalize(statement);
+        return false;
+    }
+    int step = SQLITE_DONE;
+    *items = LibraryRowReader(statement, LibraryRowReader::Mode::Decrypted).readAll(statement, &step, order);
+    if (step != SQLITE_DONE)
+        qDebug() << "[LibraryData] query failed:" << sqlite3_errmsg(handle);
+    sqlite3_finalize(statement);
+    return step == SQLITE_DONE;
 }
 
 } // namespace
@@ -71,20 +95,19 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString &sql)
     if (!m_db.isOpen())
         return items;
     if (sqlite3 *handle = sqliteHandle(m_db)) {
-        // Stepped on the driver's connection: the rows come in UTF-8, without
-        // the driver's conversion of every column to UTF-16 and its cache.
-        const QByteArray text = sql.toUtf8();
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK) {
-            qDebug() << "[LibraryData] query failed:" << sqlite3_errmsg(handle);
-            sqlite3_finalize(statement);
-            return items;
+        // The whole library: SQLite would carry every row, texts and all,
+        // through its sorter, which costs more than reading the rows. They
+        // are read in the table's order and their records put in order by
+        // their two numbers; where a filing order is not a whole number
+        // (not one the program writes), SQLite orders them after all.
+        if (sql == LibraryRowReader::wholeLibrary()) {
+            QVector<LibraryRowReader::OrderKey> order;
+            if (stepStatement(handle, LibraryRowReader::wholeLibraryUnordered(), &items, &order)
+                && std::all_of(order.cbegin(), order.cend(), [](const auto &key) { return key.whole; }))
+                return LibraryRowReader::ordered(std::move(items), std::move(order));
+            items.clear();
         }
-        int step = SQLITE_DONE;
-        items = LibraryRowReader(statement, LibraryRowReader::Mode::Decrypted).readAll(statement, &step);
-        if (step != SQLITE_DONE)
-            qDebug() << "[LibraryData] query failed:" << sqlite3_errmsg(handle);
-        sqlite3_finalize(statement);
+        stepStatement(handle, sql, &items, nullptr);
         return items;
     }
     QSqlQuery query(m_db);

@@ -2,7 +2,8 @@
 
 #include "store/PlaylistRecord.h"
 
-#include <QObject>
+#include <QCoreApplication>
+#include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -48,10 +49,13 @@ enum MEDIA_LOCATION {
 // One download task and library entry. Fields are public: the download
 // manager and the pages fill them directly; the members carry the rules.
 // The record holds no lock: whoever shares one across threads keeps writes
-// and reads of it apart.
-class LibraryItem : public QObject
+// and reads of it apart. It is no QObject: a library read makes one per row,
+// and a QObject's private part and thread bookkeeping would cost each row
+// more than its texts do.
+class LibraryItem
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(LibraryItem)
+    Q_DISABLE_COPY(LibraryItem)
 public:
     static constexpr int MaxThreads = 64;
 
@@ -200,6 +204,6 @@ private:
     std::unique_ptr<ThreadSlots> m_threadSlots;
 };
 
-// Qt knows shared pointers to QObject types and vectors of known types as
-// meta-types already; the download manager registers the two names.
+// The download manager registers the names of these and of vectors of them.
 using LibraryItemPtr = QSharedPointer<LibraryItem>;
+Q_DECLARE_METATYPE(LibraryItemPtr)

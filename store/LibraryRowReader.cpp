@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -258,13 +259,44 @@ struct StatementRow
 
 } // namespace
 
+namespace {
+
+const char kRecordColumns[] =
+    "insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, createtm, "
+    "relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, is_batch, "
+    "spec_quality, meta ,playlist_head, error_code, error_text";
+const char kVisibleRows[] =
+    " FROM library lib INNER JOIN location lt ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3) ";
+
+} // namespace
+
 QString LibraryRowReader::selection()
 {
-    return QStringLiteral(
-        "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, "
-        "duration, createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, "
-        "show_snapshot, is_batch, spec_quality, meta ,playlist_head, error_code, error_text FROM library lib "
-        "INNER JOIN location lt ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3) ");
+    return QLatin1String("SELECT ") + QLatin1String(kRecordColumns) + QLatin1String(kVisibleRows);
+}
+
+QString LibraryRowReader::wholeLibrary()
+{
+    return selection() + QStringLiteral("ORDER BY filed_order DESC, fileId DESC");
+}
+
+QString LibraryRowReader::wholeLibraryUnordered()
+{
+    return QLatin1String("SELECT ") + QLatin1String(kRecordColumns)
+        + QLatin1String(", lib.filed_order AS filed_order, lib.fileId AS fileId") + QLatin1String(kVisibleRows);
+}
+
+QVector<LibraryItemPtr> LibraryRowReader::ordered(QVector<LibraryItemPtr> items, QVector<OrderKey> keys)
+{
+    std::sort(keys.begin(), keys.end(), [](const OrderKey &a, const OrderKey &b) {
+        return a.filed != b.filed ? a.filed > b.filed : a.id > b.id;
+    });
+    QVector<LibraryItemPtr> result;
+    result.reserve(keys.size());
+    // Moved, not copied: no reference count changes hands.
+    for (const OrderKey &key : qAsConst(keys))
+        result.append(std::move(items[key.row]));
+    return result;
 }
 
 template<typename IndexOf>
@@ -294,6 +326,8 @@ void LibraryRowReader::locate(IndexOf indexOf)
     m_playlistHead = indexOf(QStringLiteral("playlist_head"));
     m_errorCode = indexOf(QStringLiteral("error_code"));
     m_errorText = indexOf(QStringLiteral("error_text"));
+    m_filedOrder = indexOf(QStringLiteral("filed_order"));
+    m_fileId = indexOf(QStringLiteral("fileId"));
 }
 
 LibraryRowReader::LibraryRowReader(const QSqlRecord &record, Mode mode)
@@ -395,7 +429,8 @@ LibraryItemPtr LibraryRowReader::read(sqlite3_stmt *statement, LibraryItemPtr it
     return fill(StatementRow{statement}, item);
 }
 
-QVector<LibraryItemPtr> LibraryRowReader::readAll(sqlite3_stmt *statement, int *lastStep) const
+QVector<LibraryItemPtr> LibraryRowReader::readAll(sqlite3_stmt *statement, int *lastStep,
+                                                  QVector<OrderKey> *order) const
 {
     struct Pending
     {
@@ -444,7 +479,12 @@ QVector<LibraryItemPtr> LibraryRowReader::readAll(sqlite3_stmt *statement, int *
         } else {
             item = fill(row, LibraryItemPtr());
         }
-        items.append(item);
+        if (order) {
+            sqlite3_value *filed = m_filedOrder < 0 ? nullptr : row.value(m_filedOrder);
+            const bool whole = filed && sqlite3_value_type(filed) == SQLITE_INTEGER;
+            order->append({whole ? sqlite3_value_int64(filed) : 0, row.int64(m_fileId), items.size(), whole});
+        }
+        items.append(std::move(item));
     }
     if (!pending.isEmpty())
         decryptPending();

@@ -24,6 +24,27 @@ public:
     // The columns every record statement starts with; ends with a blank, so
     // "AND ..." conditions follow directly.
     static QString selection();
+    // The visible library rows, newest first: in the order they joined the
+    // Downloaded list (the filing order), rows of equal order newest first.
+    static QString wholeLibrary();
+    // The rows of wholeLibrary() in the table's own order, each followed by
+    // the two numbers that order them (filed_order, fileId).
+    static QString wholeLibraryUnordered();
+
+    // Where a row of wholeLibraryUnordered() goes: its filing order and id,
+    // and its place in the read. whole is false when the stored filing
+    // order is not a whole number.
+    struct OrderKey
+    {
+        qint64 filed;
+        qint64 id;
+        int row;
+        bool whole;
+    };
+    // Puts records read with their keys in wholeLibrary()'s order: filing
+    // order, then id, both descending. The ids are unique, so the order is
+    // the statement's own.
+    static QVector<LibraryItemPtr> ordered(QVector<LibraryItemPtr> items, QVector<OrderKey> keys);
 
     LibraryRowReader(const QSqlRecord &record, Mode mode);
     // The same for a statement stepped directly on SQLite.
@@ -38,7 +59,9 @@ public:
     // does; the last result of sqlite3_step goes to lastStep. Addresses are
     // decrypted a batch of rows at a time: a cipher call spends more on its
     // set-up than on a row's few blocks.
-    QVector<LibraryItemPtr> readAll(sqlite3_stmt *statement, int *lastStep = nullptr) const;
+    // With order, each row's OrderKey is appended to it.
+    QVector<LibraryItemPtr> readAll(sqlite3_stmt *statement, int *lastStep = nullptr,
+                                    QVector<OrderKey> *order = nullptr) const;
 
     // The one rule that joins a location folder and a relative path: a "/"
     // goes between them when the folder does not end in one.
@@ -107,4 +130,6 @@ private:
     int m_playlistHead;
     int m_errorCode;
     int m_errorText;
+    int m_filedOrder;
+    int m_fileId;
 };

@@ -108,6 +108,8 @@ private slots:
     void emptyResultAndOwnConnection();
     void directReadMatchesDriver_data();
     void directReadMatchesDriver();
+    void wholeLibraryInItsStatementsOrder_data();
+    void wholeLibraryInItsStatementsOrder();
     void recordsHoldLittlePerRow();
     void addressesOfManyRows();
     void recordsOfALongReadInHugePages();
@@ -333,6 +335,53 @@ void TestLibraryReader::directReadMatchesDriver()
     }
     QCOMPARE(direct.at(1)->path, QStringLiteral("/data/Music/n.mp4"));
     QCOMPARE(direct.at(2)->path, QStringLiteral("/data/Video/t.mp4"));
+}
+
+// The whole library is read unordered and its records put in the
+// statement's order: the rows and their order must be those SQLite gives
+// for the ordered statement, whatever the stored filing orders are.
+void TestLibraryReader::wholeLibraryInItsStatementsOrder_data()
+{
+    QTest::addColumn<QVariantList>("filedOrders");
+    QTest::newRow("filing order over ids") << QVariantList{30, 10, 20};
+    QTest::newRow("equal orders by id") << QVariantList{7, 7, 3, 7};
+    QTest::newRow("negative and large") << QVariantList{-5, qlonglong(1) << 40, 0, -(qlonglong(1) << 40)};
+    QTest::newRow("one as real") << QVariantList{10, 15.5, 20};
+    QTest::newRow("one as text") << QVariantList{10, QStringLiteral("soon"), 20};
+}
+
+void TestLibraryReader::wholeLibraryInItsStatementsOrder()
+{
+    QFETCH(QVariantList, filedOrders);
+    QVariantList added;
+    for (const QVariant &filed : qAsConst(filedOrders)) {
+        const int id = addRow(QStringLiteral("filed %1").arg(filed.toString()),
+                              aesEncryptString(kSignedUrl, CryptoConstants::storedUrlPassphrase()), 1, 3, m_slash,
+                              QStringLiteral("filed.mp3"));
+        QVERIFY(m_db->exec(QStringLiteral("UPDATE library SET filed_order = ? WHERE insert_time = ?"), {filed, id}));
+        added << id;
+    }
+
+    LibraryData data;
+    data.doInit();
+    const QVector<LibraryItemPtr> read = data.queryLibraryItems(LibraryRowReader::wholeLibrary());
+    QSqlQuery query(QSqlDatabase::database(data.connectionName()));
+    QVERIFY(query.exec(LibraryRowReader::wholeLibrary()));
+    const LibraryRowReader reader(query.record(), LibraryRowReader::Mode::Decrypted);
+    QVector<LibraryItemPtr> driver;
+    while (query.next())
+        driver.append(reader.read(query));
+    for (const QVariant &id : qAsConst(added))
+        QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE insert_time = ?"), {id}));
+
+    QCOMPARE(read.size(), driver.size());
+    QVERIFY(read.size() > filedOrders.size());
+    for (int i = 0; i < read.size(); ++i) {
+        QCOMPARE(read.at(i)->insert_time, driver.at(i)->insert_time);
+        QCOMPARE(read.at(i)->title, driver.at(i)->title);
+        QCOMPARE(read.at(i)->downloadUrl, driver.at(i)->downloadUrl);
+        QCOMPARE(read.at(i)->path, driver.at(i)->path);
+    }
 }
 
 // A whole library is read into memory at start, a record per row, and every
