@@ -174,6 +174,28 @@ void closeShown(Shown &shown)
     delete shown.window.data();
 }
 
+// A picture of the window as shown.
+QImage shot(const QWidget &window)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+}
+
+// What is wrong on a window's outer pixels: its edge on the first and last
+// row and column, its own white ground just inside.
+QStringList edgeFaults(const QImage &picture)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    QStringList wrong;
+    for (const QPoint &p : {QPoint(w / 2, h - 1), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(0, h / 2)})
+        if (picture.pixelColor(p) != CardCorners::kEdge)
+            wrong << QStringLiteral("%1,%2 of %3x%4 is %5").arg(p.x()).arg(p.y()).arg(w).arg(h).arg(picture.pixelColor(p).name());
+    for (const QPoint &p : {QPoint(w / 2, h - 2), QPoint(w - 2, h / 2)})
+        if (picture.pixelColor(p) != QColor(Qt::white))
+            wrong << QStringLiteral("%1,%2 inside is %3").arg(p.x()).arg(p.y()).arg(picture.pixelColor(p).name());
+    return wrong;
+}
+
 } // namespace
 
 // Frameless windows on a desktop without a compositing manager (the test
@@ -643,21 +665,8 @@ void TestWindowLook::lastDevicePixelsDrawn()
     ForeignXClient manager;
     QVERIFY(manager.resizeWindow(window.winId(), device));
 
-    const auto lastPixels = [&window] {
-        const QImage picture = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
-        const int w = picture.width();
-        const int h = picture.height();
-        QStringList wrong;
-        for (const QPoint &p : {QPoint(w / 2, h - 1), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(0, h / 2)})
-            if (picture.pixelColor(p) != CardCorners::kEdge)
-                wrong << QStringLiteral("%1,%2 of %3x%4 is %5").arg(p.x()).arg(p.y()).arg(w).arg(h).arg(picture.pixelColor(p).name());
-        for (const QPoint &p : {QPoint(w / 2, h - 2), QPoint(w - 2, h / 2)})
-            if (picture.pixelColor(p) != QColor(Qt::white))
-                wrong << QStringLiteral("%1,%2 inside is %3").arg(p.x()).arg(p.y()).arg(picture.pixelColor(p).name());
-        return wrong;
-    };
     QStringList wrong;
-    QTRY_VERIFY2((wrong = lastPixels()).isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+    QTRY_VERIFY2((wrong = edgeFaults(shot(window))).isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
 }
 
 void TestWindowLook::edgeOnTheLastPixelsAtHalfPixelSides_data()
@@ -710,19 +719,12 @@ void TestWindowLook::edgeOnTheLastPixelsAtHalfPixelSides()
     }
 
     const auto lastPixels = [&window, &display, held] {
-        const QImage picture = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
-        const int w = picture.width();
-        const int h = picture.height();
-        QStringList wrong;
+        const QImage picture = shot(window);
+        QStringList wrong = edgeFaults(picture);
         // Never below its minimum; held, exactly what it is held to.
-        if (held ? picture.size() != display : (w < display.width() || h < display.height()))
-            wrong << QStringLiteral("%1x%2 for %3x%4").arg(w).arg(h).arg(display.width()).arg(display.height());
-        for (const QPoint &p : {QPoint(w / 2, h - 1), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(0, h / 2)})
-            if (picture.pixelColor(p) != CardCorners::kEdge)
-                wrong << QStringLiteral("%1,%2 of %3x%4 is %5").arg(p.x()).arg(p.y()).arg(w).arg(h).arg(picture.pixelColor(p).name());
-        for (const QPoint &p : {QPoint(w / 2, h - 2), QPoint(w - 2, h / 2)})
-            if (picture.pixelColor(p) != QColor(Qt::white))
-                wrong << QStringLiteral("%1,%2 inside is %3").arg(p.x()).arg(p.y()).arg(picture.pixelColor(p).name());
+        const QSize shown = picture.size();
+        if (held ? shown != display : (shown.width() < display.width() || shown.height() < display.height()))
+            wrong << QStringLiteral("%1x%2 for %3x%4").arg(shown.width()).arg(shown.height()).arg(display.width()).arg(display.height());
         return wrong;
     };
     QStringList wrong;
