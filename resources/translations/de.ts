@@ -1404,10 +1404,8 @@ Sie Ihr Passwort zurücksetzen können.</translation>
         <translation>Netzwerkfehler</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
-        <translation>Bitte überprüfen Sie Ihre 
-Netzwerkverbindung.</translation>
+        <source>Please check your network connection.</source>
+        <translation>Bitte überprüfen Sie Ihre Netzwerkverbindung.</translation>
     </message>
     <message>
         <source> Retry</source>

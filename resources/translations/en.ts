@@ -1402,8 +1402,7 @@ you reset your password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
+        <source>Please check your network connection.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

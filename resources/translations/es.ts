@@ -1404,10 +1404,8 @@ para que restablezcas tu contraseña.</translation>
         <translation>Error de red</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
-        <translation>Comprueba tu conexión 
-de red.</translation>
+        <source>Please check your network connection.</source>
+        <translation>Comprueba tu conexión de red.</translation>
     </message>
     <message>
         <source> Retry</source>

@@ -1404,10 +1404,8 @@ pour réinitialiser votre mot de passe.</translation>
         <translation>Erreur réseau</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
-        <translation>Vérifiez votre connexion 
-réseau.</translation>
+        <source>Please check your network connection.</source>
+        <translation>Vérifiez votre connexion réseau.</translation>
     </message>
     <message>
         <source> Retry</source>

@@ -1404,10 +1404,8 @@ per reimpostare la password.</translation>
         <translation>Errore di rete</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
-        <translation>Controlla la connessione 
-di rete.</translation>
+        <source>Please check your network connection.</source>
+        <translation>Controlla la connessione di rete.</translation>
     </message>
     <message>
         <source> Retry</source>

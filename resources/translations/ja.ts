@@ -1404,8 +1404,7 @@ you reset your password.</source>
         <translation>ネットワークエラー</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
+        <source>Please check your network connection.</source>
         <translation>ネットワーク接続を確認してください。</translation>
     </message>
     <message>

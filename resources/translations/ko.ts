@@ -1404,10 +1404,8 @@ you reset your password.</source>
         <translation>네트워크 오류</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
-        <translation>네트워크 연결을
-확인하세요.</translation>
+        <source>Please check your network connection.</source>
+        <translation>네트워크 연결을 확인하세요.</translation>
     </message>
     <message>
         <source> Retry</source>

@@ -1404,10 +1404,8 @@ je je wachtwoord kunt resetten.</translation>
         <translation>Netwerkfout</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
-        <translation>Controleer je 
-netwerkverbinding.</translation>
+        <source>Please check your network connection.</source>
+        <translation>Controleer je netwerkverbinding.</translation>
     </message>
     <message>
         <source> Retry</source>

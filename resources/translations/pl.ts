@@ -1404,10 +1404,8 @@ zresetować hasło.</translation>
         <translation>Błąd sieci</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
-        <translation>Sprawdź połączenie 
-sieciowe.</translation>
+        <source>Please check your network connection.</source>
+        <translation>Sprawdź połączenie sieciowe.</translation>
     </message>
     <message>
         <source> Retry</source>

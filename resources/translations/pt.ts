@@ -1404,10 +1404,8 @@ para repor a sua palavra-passe.</translation>
         <translation>Erro de rede</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
-        <translation>Verifique a sua ligação 
-à rede.</translation>
+        <source>Please check your network connection.</source>
+        <translation>Verifique a sua ligação à rede.</translation>
     </message>
     <message>
         <source> Retry</source>

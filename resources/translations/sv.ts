@@ -1404,10 +1404,8 @@ du kan återställa ditt lösenord.</translation>
         <translation>Nätverksfel</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
-        <translation>Kontrollera din 
-nätverksanslutning.</translation>
+        <source>Please check your network connection.</source>
+        <translation>Kontrollera din nätverksanslutning.</translation>
     </message>
     <message>
         <source> Retry</source>

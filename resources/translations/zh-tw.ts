@@ -1404,8 +1404,7 @@ you reset your password.</source>
         <translation>網路錯誤</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
+        <source>Please check your network connection.</source>
         <translation>請檢查您的網路連線。</translation>
     </message>
     <message>

@@ -1404,8 +1404,7 @@ you reset your password.</source>
         <translation>网络错误</translation>
     </message>
     <message>
-        <source>Please check your network 
-connection.</source>
+        <source>Please check your network connection.</source>
         <translation>请检查您的网络连接。</translation>
     </message>
     <message>
