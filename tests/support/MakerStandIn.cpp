@@ -24,7 +24,7 @@ main { padding: 48px 64px; }
 h1 { font-size: 28px; font-weight: 600; margin: 0 0 12px; }
 p { color: #9c9c9c; font-size: 14px; }
 #lang { color: #53fbd5; }
-button { margin-top: 16px; padding: 10px 24px; border: 0; border-radius: 20px; background: #53fbd5; color: #161517; font-size: 14px; }
+button { margin-top: 16px; padding: 10px 24px; border: 0; border-radius: 20px; background: #53fbd5; color: #161517; font: inherit; font-size: 14px; }
 </style></head>
 <body><main>
 <h1>Velkora stand-in</h1>
@@ -44,7 +44,7 @@ const QByteArray kHomePage = R"html(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Home</title>
 <style>
 body { margin: 0; padding: 24px 40px; font-family: "Open Sans", Arial, sans-serif; background: #fff; color: #222; }
-p { color: #7a7a7a; font-size: 14px; }
+p { color: #666666; font-size: 14px; }
 </style></head>
 <body><p>The maker's home page is served by its own site; this local stand-in has no sites to show.</p></body></html>
 )html";
