@@ -448,6 +448,11 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow()
     if (cutShort) {
         const QColor seen = onScreen(last);
         QVERIFY2(!standsOut(seen, dimmed), qPrintable(seen.name() + QLatin1String(" against ") + dimmed.name()));
+        // Made taller while the box shows, the window is dimmed to its
+        // panel's new last row.
+        window->resize(window->width(), window->height() + 40);
+        const QPoint lower = window->mapToGlobal(QPoint(400, window->height() - margin - 2));
+        QTRY_VERIFY2(!standsOut(onScreen(lower), dimmed), qPrintable(onScreen(lower).name()));
         // The box's own shadow margin and the edge are the opaque look's;
         // without a compositor the display shows a see-through window's
         // clear pixels as they are.
