@@ -365,16 +365,30 @@ void BaseDialog::showMaskLayer(bool show, bool transparent)
     }
 
     m_maskLayer->setStyleSheet(maskLayerStyle(transparent));
+    placeMaskLayer();
+    m_maskLayer->raise();
+    m_maskLayer->show();
+}
+
+void BaseDialog::placeMaskLayer()
+{
     if (isMaximized()) {
         m_maskLayer->move(0, 0);
         m_maskLayer->setFixedSize(size());
-    } else {
-        const int m = shadowMargin();
-        m_maskLayer->move(m, m);
-        m_maskLayer->setFixedSize(size() - QSize(2 * m, 2 * m));
+        return;
     }
-    m_maskLayer->raise();
-    m_maskLayer->show();
+    // The panel as laid out, not only the room inside the shadow margin: a
+    // window held smaller than its layout asks (cut down to a small screen)
+    // lays its panel out at its least size, past that room into the margin.
+    const int m = shadowMargin();
+    QRect area = rect().adjusted(m, m, -m, -m);
+    for (QWidget *part : {static_cast<QWidget *>(mainCaptionTitle), static_cast<QWidget *>(baseMainFrame)}) {
+        if (part->isVisibleTo(this))
+            area |= QRect(part->mapTo(this, QPoint(0, 0)), part->size());
+    }
+    area &= rect();
+    m_maskLayer->move(area.topLeft());
+    m_maskLayer->setFixedSize(area.size());
 }
 
 void BaseDialog::setDefaultKeysEnabled(bool on)
@@ -666,4 +680,7 @@ void BaseDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     qDebug() << "BaseDialog::resizeEvent";
+    // The layout has placed the panel anew.
+    if (m_maskLayer && m_maskLayer->isVisibleTo(this))
+        placeMaskLayer();
 }

@@ -88,6 +88,8 @@ private:
     friend class EdgeZones;
 
     void releaseDefaultButtons();
+    // Lays the dimming layer over the panel wherever the layout put it.
+    void placeMaskLayer();
     // The button Escape presses; null when the dialog shows none.
     QAbstractButton *escapeButton() const;
     void updateCursorForPosition(const QPoint &globalPos);

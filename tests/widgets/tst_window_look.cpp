@@ -387,8 +387,13 @@ void TestWindowLook::noPictureOfTheScreen()
 void TestWindowLook::modalDialogDimsAllOfItsWindow_data()
 {
     QTest::addColumn<bool>("dialogBased");
-    QTest::newRow("dialog-based window") << true;
-    QTest::newRow("plain window") << false;
+    // A see-through dialog-based window held smaller than its layout asks,
+    // as a window cut down to a small screen is: its panel runs past the
+    // room inside its shadow margin, to the window's last row.
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("dialog-based window") << true << false;
+    QTest::newRow("plain window") << false << false;
+    QTest::newRow("see-through window cut short") << true << true;
 }
 
 // A modal dialog over a window darkens all of that window, round the
@@ -397,14 +402,22 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow_data()
 void TestWindowLook::modalDialogDimsAllOfItsWindow()
 {
     QFETCH(bool, dialogBased);
-    WindowLook::overrideCompositing(WindowLook::Compositing::Absent);
+    QFETCH(bool, cutShort);
+    WindowLook::overrideCompositing(cutShort ? WindowLook::Compositing::Present : WindowLook::Compositing::Absent);
     // A dialog-based window with its shell, as the native window; or a
     // plain frameless one with its edge, as the product window.
     QScopedPointer<QWidget> window;
+    int margin = 0;
     if (dialogBased) {
         auto *dialog = new BaseDialog(nullptr, true);
         dialog->baseMainFrame->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
         dialog->setTitleVisible(false);
+        margin = dialog->shadowMargin();
+        if (cutShort) {
+            // The panel asks 40 more than the window's 600 leave it.
+            dialog->baseMainFrame->setMinimumHeight(600 - 2 * margin + 40);
+            dialog->setMinimumSize(200, 200);
+        }
         window.reset(dialog);
     } else {
         window.reset(new QWidget(nullptr, Qt::FramelessWindowHint));
@@ -416,6 +429,10 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     QTRY_COMPARE(onScreen(window->mapToGlobal(QPoint(400, 30))), QColor(Qt::white));
+    // The panel's last rows, on the window's last but one.
+    const QPoint last = window->mapToGlobal(QPoint(400, window->height() - 2));
+    if (cutShort)
+        QTRY_COMPARE(onScreen(last), QColor(Qt::white));
 
     auto *box = new StdMessageBox(window.data());
     box->setText(QStringLiteral("Delete the file?"));
@@ -425,9 +442,23 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow()
     QVERIFY(QTest::qWaitForWindowExposed(box));
     // The box has no caption: its panel is all a user reads as the box.
     const QRect panel = box->mainFrameGeometry();
-    const QPoint far = window->mapToGlobal(QPoint(10, 10));
+    const QPoint far = window->mapToGlobal(QPoint(margin + 10, margin + 10));
     QTRY_VERIFY(onScreen(far).red() < 200);
     const QColor dimmed = onScreen(far);
+    if (cutShort) {
+        const QColor seen = onScreen(last);
+        QVERIFY2(!standsOut(seen, dimmed), qPrintable(seen.name() + QLatin1String(" against ") + dimmed.name()));
+        // Made taller while the box shows, the window is dimmed to its
+        // panel's new last row.
+        window->resize(window->width(), window->height() + 40);
+        const QPoint lower = window->mapToGlobal(QPoint(400, window->height() - margin - 2));
+        QTRY_VERIFY2(!standsOut(onScreen(lower), dimmed), qPrintable(onScreen(lower).name()));
+        // The box's own shadow margin and the edge are the opaque look's;
+        // without a compositor the display shows a see-through window's
+        // clear pixels as they are.
+        delete box;
+        return;
+    }
     // Just beside each side of the panel, the window is as dim as far away.
     for (const QPoint &beside : {QPoint(panel.center().x(), panel.top() - 3), QPoint(panel.center().x(), panel.bottom() + 3),
                                  QPoint(panel.left() - 3, panel.center().y()), QPoint(panel.right() + 3, panel.center().y())}) {
