@@ -812,7 +812,7 @@ void TestEngineLibrary::pageFormats_data()
                               << QByteArray("text/html") << QStringLiteral("3008") << QStringList() << QStringList();
     // A picture's address is told apart from a page without media, whatever
     // its name says.
-    const QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 13);
+    const QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11);
     QTest::newRow("picture") << QStringLiteral("/photos/cat.jpg") << jpeg << QByteArray("image/jpeg")
                              << QStringLiteral("3009") << QStringList() << QStringList();
     QTest::newRow("picture without a name") << QStringLiteral("/render") << QByteArray("GIF89a")
