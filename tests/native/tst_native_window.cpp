@@ -854,7 +854,8 @@ void TestNativeWindow::exitInChildProcess()
     QVERIFY2(program.waitForOutput(QStringLiteral("[main] native downloader window"), 60000),
              qPrintable(program.output()));
     QVERIFY2(program.waitForOutput(QStringLiteral("[quitApp]"), 60000), qPrintable(program.output()));
-    QCOMPARE(program.finish(), 0);
+    const int exitCode = program.finish();
+    QVERIFY2(exitCode == 0, qPrintable(QStringLiteral("exit %1\n%2").arg(exitCode).arg(program.output())));
     QVERIFY(!program.output().contains(QStringLiteral("closeTipDialog")));
 }
 
