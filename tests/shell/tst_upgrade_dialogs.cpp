@@ -31,6 +31,32 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+namespace {
+
+// The question the user is answering. A pop-up box goes at a press outside
+// it, and the suite's programs share one display: another program's pointer
+// could answer it under the test. This one goes only when the test says so.
+class HeldQuestion : public StdMessageBox
+{
+public:
+    using StdMessageBox::StdMessageBox;
+    void release()
+    {
+        m_held = false;
+        close();
+    }
+    void done(int result) override
+    {
+        if (!m_held)
+            StdMessageBox::done(result);
+    }
+
+private:
+    bool m_held = true;
+};
+
+} // namespace
+
 class TestUpgradeDialogs : public QObject
 {
     Q_OBJECT
@@ -168,7 +194,7 @@ void TestUpgradeDialogs::automaticOfferWaitsForQuestion()
         QTRY_COMPARE(offered, 1);
         QTRY_VERIFY(!isUpgradeWindowOpen());
     }
-    StdMessageBox question(nullptr);
+    HeldQuestion question(nullptr);
     question.setText(QStringLiteral("Delete the file?"));
     question.setWindowModality(Qt::ApplicationModal);
     question.show();
@@ -191,9 +217,10 @@ void TestUpgradeDialogs::automaticOfferWaitsForQuestion()
     QTRY_COMPARE_WITH_TIMEOUT(needed.count(), 1, 10000);
     // Several looks of the waiting offer go by.
     QTest::qWait(3 * OwnPrompt::kRetryMs);
+    QVERIFY(question.isVisible());
     QCOMPARE(offers, 0);
 
-    question.close();
+    question.release();
     QTRY_COMPARE(offers, 1);
     QVERIFY(!questionUpAtOffer);
     QTest::qWait(3 * OwnPrompt::kRetryMs);
