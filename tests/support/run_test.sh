@@ -63,7 +63,10 @@ xvfb_pid=""
 if [ -z "${VELKORA_TEST_SHARED_DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do
+  # Up to 30 s: on a machine busy with builds and other tests a display
+  # can take seconds to come up, and a test that falls back to the shared
+  # display meets other tests' windows and pointer.
+  for _ in $(seq 300); do
     [ -s "$root/display" ] && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
@@ -74,6 +77,7 @@ if [ -z "${VELKORA_TEST_SHARED_DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1;
   else
     kill "$xvfb_pid" 2>/dev/null
     xvfb_pid=""
+    echo "run_test.sh: no display of its own came up; using ${DISPLAY:-none}" >&2
   fi
 fi
 cd "$root/tmp"
