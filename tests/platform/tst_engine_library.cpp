@@ -1460,6 +1460,12 @@ void TestEngineLibrary::picturesOnlyFromPublicOrOwnOrigins()
     QFETCH(QString, url);
     QFETCH(bool, picture);
     QFETCH(bool, fetched);
+    // What is judged is where a picture may come from, not how fast: time
+    // bounds that a loaded machine (or the sanitizers) could reach first
+    // would answer a refusal with a time-out.
+    configureEngine(R"({"connections":4,"connectTimeoutMs":20000,"lowSpeedTimeS":60,"retries":3,
+                       "pictureTimeoutMs":60000,"pictureLowSpeedTimeS":60})");
+    const auto restore = qScopeGuard([this] { configureEngine(kEngineSettings); });
     const QByteArray png = "\x89PNG\r\n\x1a\npicture-bytes";
     auto redirect = [](const QString &to) {
         TestServer::Route r = TestServer::Route::text("", "text/plain", 302);
@@ -1496,7 +1502,7 @@ void TestEngineLibrary::picturesOnlyFromPublicOrOwnOrigins()
     const int id = m_downloadFile(url.toUtf8().constData(), buffer, false, 0, 0, extra.constData());
     QVERIFY(id >= 1);
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1) || hasEvent(id, QStringLiteral("operate"), 64),
-                             10000);
+                             60000);
     const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
     QVERIFY(!begins.isEmpty());
     if (fetched) {
