@@ -855,7 +855,8 @@ void TestNativeWindow::exitInChildProcess()
              qPrintable(program.output()));
     QVERIFY2(program.waitForOutput(QStringLiteral("[quitApp]"), 60000), qPrintable(program.output()));
     const int exitCode = program.finish();
-    QVERIFY2(exitCode == 0, qPrintable(QStringLiteral("exit %1\n%2").arg(exitCode).arg(program.output())));
+    // The end of the output says why (a test message keeps only its start).
+    QVERIFY2(exitCode == 0, qPrintable(QStringLiteral("exit %1\n%2").arg(exitCode).arg(program.output().right(900))));
     QVERIFY(!program.output().contains(QStringLiteral("closeTipDialog")));
 }
 
