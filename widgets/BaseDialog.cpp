@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDebug>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -679,7 +678,6 @@ void BaseDialog::focusOutEvent(QFocusEvent *event)
 void BaseDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    qDebug() << "BaseDialog::resizeEvent";
     // The layout has placed the panel anew.
     if (m_maskLayer && m_maskLayer->isVisibleTo(this))
         placeMaskLayer();
