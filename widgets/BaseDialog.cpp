@@ -376,16 +376,8 @@ void BaseDialog::placeMaskLayer()
         m_maskLayer->setFixedSize(size());
         return;
     }
-    // The panel as laid out, not only the room inside the shadow margin: a
-    // window held smaller than its layout asks (cut down to a small screen)
-    // lays its panel out at its least size, past that room into the margin.
     const int m = shadowMargin();
-    QRect area = rect().adjusted(m, m, -m, -m);
-    for (QWidget *part : {static_cast<QWidget *>(mainCaptionTitle), static_cast<QWidget *>(baseMainFrame)}) {
-        if (part->isVisibleTo(this))
-            area |= QRect(part->mapTo(this, QPoint(0, 0)), part->size());
-    }
-    area &= rect();
+    const QRect area = rect().adjusted(m, m, -m, -m);
     m_maskLayer->move(area.topLeft());
     m_maskLayer->setFixedSize(area.size());
 }
@@ -678,7 +670,26 @@ void BaseDialog::focusOutEvent(QFocusEvent *event)
 void BaseDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    // The layout has placed the panel anew.
+    keepPanelInside();
     if (m_maskLayer && m_maskLayer->isVisibleTo(this))
         placeMaskLayer();
+}
+
+void BaseDialog::keepPanelInside()
+{
+    // A window held smaller than its layout asks (cut down to a small
+    // screen) would have the panel kept at its least size, run past the
+    // room inside the shadow margin and draw its content over the margin.
+    // The panel's own least size gives way instead, as far as the window
+    // needs: its layout then shrinks what can shrink, and whatever still
+    // does not fit is clipped to the panel.
+    const QRect room = rect().marginsRemoved(m_centralLayout->contentsMargins());
+    const int caption = mainCaptionTitle->isVisibleTo(this) ? mainCaptionTitle->minimumHeight() : 0;
+    const QSize own = baseMainFrame->minimumSize();
+    const QSize fits = own.boundedTo(QSize(qMax(0, room.width()), qMax(0, room.height() - caption)));
+    if (fits == own)
+        return;
+    baseMainFrame->setMinimumSize(fits);
+    // Laid out again now, before anything paints the panel where it was.
+    layout()->activate();
 }

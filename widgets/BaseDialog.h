@@ -90,6 +90,8 @@ private:
     void releaseDefaultButtons();
     // Lays the dimming layer over the panel wherever the layout put it.
     void placeMaskLayer();
+    // Lowers the panel's least size where the window cannot hold it.
+    void keepPanelInside();
     // The button Escape presses; null when the dialog shows none.
     QAbstractButton *escapeButton() const;
     void updateCursorForPosition(const QPoint &globalPos);

@@ -388,8 +388,8 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow_data()
 {
     QTest::addColumn<bool>("dialogBased");
     // A see-through dialog-based window held smaller than its layout asks,
-    // as a window cut down to a small screen is: its panel runs past the
-    // room inside its shadow margin, to the window's last row.
+    // as a window cut down to a small screen is: its panel gives way and
+    // stays inside its shadow margin.
     QTest::addColumn<bool>("cutShort");
     QTest::newRow("dialog-based window") << true << false;
     QTest::newRow("plain window") << false << false;
@@ -429,10 +429,14 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     QTRY_COMPARE(onScreen(window->mapToGlobal(QPoint(400, 30))), QColor(Qt::white));
-    // The panel's last rows, on the window's last but one.
-    const QPoint last = window->mapToGlobal(QPoint(400, window->height() - 2));
-    if (cutShort)
+    // The panel's last rows, just inside the shadow margin; past them the
+    // margin shows its shadow, none of the panel.
+    const QPoint last = window->mapToGlobal(QPoint(400, window->height() - margin - 2));
+    if (cutShort) {
         QTRY_COMPARE(onScreen(last), QColor(Qt::white));
+        const QColor inMargin = onScreen(window->mapToGlobal(QPoint(400, window->height() - 2)));
+        QVERIFY2(standsOut(inMargin, QColor(Qt::white)), qPrintable(inMargin.name()));
+    }
 
     auto *box = new StdMessageBox(window.data());
     box->setText(QStringLiteral("Delete the file?"));
