@@ -1,5 +1,6 @@
 #include "widgets/BaseDialog.h"
 
+#include "widgets/MaskLayer.h"
 #include "widgets/WindowLook.h"
 
 #include <QApplication>
@@ -343,43 +344,21 @@ void BaseDialog::moveToCenter(bool onScreen)
     move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 2);
 }
 
-QString BaseDialog::maskLayerStyle(bool transparent)
-{
-    const double alpha = transparent ? 0.0 : 0.5;
-    return QStringLiteral("background-color: rgba(16, 20, 23, %1); border-radius: %2px;").arg(alpha).arg(0);
-}
-
 void BaseDialog::showMaskLayer(bool show, bool transparent)
 {
     if (!m_maskLayer) {
         // On the dialog itself, over every child: a notice shown beside
-        // the panel, or raised since, is dimmed with the rest.
-        m_maskLayer = new QWidget(this);
-        m_maskLayer->setObjectName(QStringLiteral("maskLayer"));
+        // the panel, or raised since, is dimmed with the rest. It covers
+        // the caption and the panel, inside the shadow margin while there
+        // is one; a maximised dialog whole.
+        m_maskLayer = new MaskLayer(this, [this] {
+            return isMaximized() ? QMargins() : m_centralLayout->contentsMargins();
+        });
     }
-
-    if (!show) {
+    if (show)
+        m_maskLayer->showOver(transparent);
+    else
         m_maskLayer->hide();
-        return;
-    }
-
-    m_maskLayer->setStyleSheet(maskLayerStyle(transparent));
-    placeMaskLayer();
-    m_maskLayer->raise();
-    m_maskLayer->show();
-}
-
-void BaseDialog::placeMaskLayer()
-{
-    if (isMaximized()) {
-        m_maskLayer->move(0, 0);
-        m_maskLayer->setFixedSize(size());
-        return;
-    }
-    const int m = shadowMargin();
-    const QRect area = rect().adjusted(m, m, -m, -m);
-    m_maskLayer->move(area.topLeft());
-    m_maskLayer->setFixedSize(area.size());
 }
 
 void BaseDialog::setDefaultKeysEnabled(bool on)
@@ -671,8 +650,6 @@ void BaseDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     keepPanelInside();
-    if (m_maskLayer && m_maskLayer->isVisibleTo(this))
-        placeMaskLayer();
 }
 
 void BaseDialog::keepPanelInside()

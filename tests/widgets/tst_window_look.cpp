@@ -449,14 +449,21 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow()
     const QPoint far = window->mapToGlobal(QPoint(margin + 10, margin + 10));
     QTRY_VERIFY(onScreen(far).red() < 200);
     const QColor dimmed = onScreen(far);
+    // Made larger while the box shows, the window is dimmed to its new
+    // last rows and columns (inside the edge's ring).
+    const auto dimmedAfterResize = [&window, margin, &dimmed] {
+        window->resize(window->width() + 40, window->height() + 40);
+        for (const QPoint &inside : {QPoint(window->width() - margin - 6, window->height() - margin - 6),
+                                     QPoint(400, window->height() - margin - 6),
+                                     QPoint(window->width() - margin - 6, 300)}) {
+            const QPoint at = window->mapToGlobal(inside);
+            QTRY_VERIFY2(!standsOut(onScreen(at), dimmed), qPrintable(onScreen(at).name()));
+        }
+    };
     if (cutShort) {
         const QColor seen = onScreen(last);
         QVERIFY2(!standsOut(seen, dimmed), qPrintable(seen.name() + QLatin1String(" against ") + dimmed.name()));
-        // Made taller while the box shows, the window is dimmed to its
-        // panel's new last row.
-        window->resize(window->width(), window->height() + 40);
-        const QPoint lower = window->mapToGlobal(QPoint(400, window->height() - margin - 2));
-        QTRY_VERIFY2(!standsOut(onScreen(lower), dimmed), qPrintable(onScreen(lower).name()));
+        dimmedAfterResize();
         // The box's own shadow margin and the edge are the opaque look's;
         // without a compositor the display shows a see-through window's
         // clear pixels as they are.
@@ -475,6 +482,7 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow()
         const QColor seen = onScreen(side);
         QVERIFY2(standsOut(seen, edge) && seen.red() < edge.red(), qPrintable(seen.name()));
     }
+    dimmedAfterResize();
     delete box;
 }
 
