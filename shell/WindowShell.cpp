@@ -11,6 +11,7 @@
 #include "web/PageType.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/DeviceSizeFit.h"
+#include "widgets/MaskLayer.h"
 #include "widgets/ScreenAreaFit.h"
 #include "widgets/StdMessageBox.h"
 
@@ -161,19 +162,18 @@ void WindowShell::showMaskLayer(bool show, bool transparent)
         dialog->showMaskLayer(show, transparent);
         return;
     }
-    if (!m_maskLayer) {
-        m_maskLayer = new QWidget(m_window);
-        m_maskLayer->setObjectName(QStringLiteral("maskLayer"));
-    }
-    if (!show) {
+    // A plain window has no shadow margin: all of it is covered.
+    if (!m_maskLayer)
+        m_maskLayer = new MaskLayer(m_window, [] { return QMargins(); });
+    if (show)
+        m_maskLayer->showOver(transparent);
+    else
         m_maskLayer->hide();
-        return;
-    }
-    m_maskLayer->setStyleSheet(BaseDialog::maskLayerStyle(transparent));
-    m_maskLayer->move(0, 0);
-    m_maskLayer->setFixedSize(m_window->width(), m_window->height());
-    m_maskLayer->raise();
-    m_maskLayer->show();
+}
+
+QWidget *WindowShell::maskLayer() const
+{
+    return m_maskLayer;
 }
 
 void WindowShell::stopWatchingWindow()

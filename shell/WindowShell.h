@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class MaskLayer;
 class QAction;
 class QCloseEvent;
 class QMenu;
@@ -35,7 +36,7 @@ public:
     QMenu *trayMenu() const { return m_trayMenu; }
 
     // Covers the window with rgba(16, 20, 23, 0.5) (alpha 0 when
-    // transparent), sized to the window as it is now; or hides the cover.
+    // transparent), following its resizes; or hides the cover.
     // A dialog-based window uses its own cover, which leaves its shadow
     // margin out.
     void showMaskLayer(bool show, bool transparent);
@@ -43,7 +44,7 @@ public:
     // it (a modal guide over it) must not make the shell cover or uncover
     // a window that is being torn down.
     void stopWatchingWindow();
-    QWidget *maskLayer() const { return m_maskLayer; }
+    QWidget *maskLayer() const;
 
     // The close handling: asks while a batch is being inserted, otherwise
     // the close tip and the tray setting decide. Quitting starts the exit
@@ -102,7 +103,7 @@ private:
     QMenu *m_trayMenu = nullptr;
     QAction *m_showAction = nullptr;
     QAction *m_exitAction = nullptr;
-    QWidget *m_maskLayer = nullptr;
+    MaskLayer *m_maskLayer = nullptr;
     bool m_bTrayExit = false;
     bool m_exiting = false;
     std::function<DownloadAnswer()> m_downloadQuestion;

@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -77,10 +76,7 @@ void Database::startLibraryWrites()
 
 void Database::initIndexFromQueue()
 {
-    QElapsedTimer timer;
-    timer.start();
     m_libraryWrites.generateKeys();
-    qDebug() << "initIndexFromQueue" << timer.elapsed() << "ms" << "this" << static_cast<const void *>(this);
 }
 
 void Database::generateInsertTime()

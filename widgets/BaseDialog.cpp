@@ -1,10 +1,10 @@
 #include "widgets/BaseDialog.h"
 
+#include "widgets/MaskLayer.h"
 #include "widgets/WindowLook.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QDebug>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -344,51 +344,21 @@ void BaseDialog::moveToCenter(bool onScreen)
     move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 2);
 }
 
-QString BaseDialog::maskLayerStyle(bool transparent)
-{
-    const double alpha = transparent ? 0.0 : 0.5;
-    return QStringLiteral("background-color: rgba(16, 20, 23, %1); border-radius: %2px;").arg(alpha).arg(0);
-}
-
 void BaseDialog::showMaskLayer(bool show, bool transparent)
 {
     if (!m_maskLayer) {
         // On the dialog itself, over every child: a notice shown beside
-        // the panel, or raised since, is dimmed with the rest.
-        m_maskLayer = new QWidget(this);
-        m_maskLayer->setObjectName(QStringLiteral("maskLayer"));
+        // the panel, or raised since, is dimmed with the rest. It covers
+        // the caption and the panel, inside the shadow margin while there
+        // is one; a maximised dialog whole.
+        m_maskLayer = new MaskLayer(this, [this] {
+            return isMaximized() ? QMargins() : m_centralLayout->contentsMargins();
+        });
     }
-
-    if (!show) {
+    if (show)
+        m_maskLayer->showOver(transparent);
+    else
         m_maskLayer->hide();
-        return;
-    }
-
-    m_maskLayer->setStyleSheet(maskLayerStyle(transparent));
-    placeMaskLayer();
-    m_maskLayer->raise();
-    m_maskLayer->show();
-}
-
-void BaseDialog::placeMaskLayer()
-{
-    if (isMaximized()) {
-        m_maskLayer->move(0, 0);
-        m_maskLayer->setFixedSize(size());
-        return;
-    }
-    // The panel as laid out, not only the room inside the shadow margin: a
-    // window held smaller than its layout asks (cut down to a small screen)
-    // lays its panel out at its least size, past that room into the margin.
-    const int m = shadowMargin();
-    QRect area = rect().adjusted(m, m, -m, -m);
-    for (QWidget *part : {static_cast<QWidget *>(mainCaptionTitle), static_cast<QWidget *>(baseMainFrame)}) {
-        if (part->isVisibleTo(this))
-            area |= QRect(part->mapTo(this, QPoint(0, 0)), part->size());
-    }
-    area &= rect();
-    m_maskLayer->move(area.topLeft());
-    m_maskLayer->setFixedSize(area.size());
 }
 
 void BaseDialog::setDefaultKeysEnabled(bool on)
@@ -679,8 +649,24 @@ void BaseDialog::focusOutEvent(QFocusEvent *event)
 void BaseDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    qDebug() << "BaseDialog::resizeEvent";
-    // The layout has placed the panel anew.
-    if (m_maskLayer && m_maskLayer->isVisibleTo(this))
-        placeMaskLayer();
+    keepPanelInside();
+}
+
+void BaseDialog::keepPanelInside()
+{
+    // A window held smaller than its layout asks (cut down to a small
+    // screen) would have the panel kept at its least size, run past the
+    // room inside the shadow margin and draw its content over the margin.
+    // The panel's own least size gives way instead, as far as the window
+    // needs: its layout then shrinks what can shrink, and whatever still
+    // does not fit is clipped to the panel.
+    const QRect room = rect().marginsRemoved(m_centralLayout->contentsMargins());
+    const int caption = mainCaptionTitle->isVisibleTo(this) ? mainCaptionTitle->minimumHeight() : 0;
+    const QSize own = baseMainFrame->minimumSize();
+    const QSize fits = own.boundedTo(QSize(qMax(0, room.width()), qMax(0, room.height() - caption)));
+    if (fits == own)
+        return;
+    baseMainFrame->setMinimumSize(fits);
+    // Laid out again now, before anything paints the panel where it was.
+    layout()->activate();
 }

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QFrame;
+class MaskLayer;
 class QLabel;
 class QMouseEvent;
 class QPushButton;
@@ -35,8 +36,6 @@ public:
     void setBorderRadius(int r);
     void moveToCenter(bool onScreen);
     void showMaskLayer(bool show, bool transparent);
-    // The sheet of the layer laid over a window while a modal window is open.
-    static QString maskLayerStyle(bool transparent);
     // Off (the default), Escape, Return and Enter never reach QDialog and no
     // button of the dialog acts as a default button.
     void setDefaultKeysEnabled(bool on);
@@ -88,8 +87,8 @@ private:
     friend class EdgeZones;
 
     void releaseDefaultButtons();
-    // Lays the dimming layer over the panel wherever the layout put it.
-    void placeMaskLayer();
+    // Lowers the panel's least size where the window cannot hold it.
+    void keepPanelInside();
     // The button Escape presses; null when the dialog shows none.
     QAbstractButton *escapeButton() const;
     void updateCursorForPosition(const QPoint &globalPos);
@@ -122,6 +121,6 @@ private:
     bool m_bDefaultKeysEnabled = false;
     bool m_bEscapeCloses = true;
     bool m_bShadow = true;
-    QWidget *m_maskLayer = nullptr;
+    MaskLayer *m_maskLayer = nullptr;
     int m_borderRadius = 0;
 };

@@ -282,6 +282,29 @@ void TestNativeWindow::opensInsideTheScreen()
     QVERIFY(close && close->isVisible());
     const QRect closeRect(close->mapToGlobal(QPoint(0, 0)), close->size());
     QVERIFY2(area.contains(closeRect) && window.frameGeometry().contains(closeRect), inside(closeRect));
+
+    // Cut down or not, nothing of its content lies in its shadow margin:
+    // each child shows, as its parents clip it, inside the panel's room.
+    const int m = window.shadowMargin();
+    const QRect room = window.rect().adjusted(m, m, -m, -m);
+    const auto at = [&window](const QWidget *widget) {
+        return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    };
+    for (QWidget *child : window.findChildren<QWidget *>()) {
+        if (child == window.mainCentralWidget || child->isWindow() || !child->isVisibleTo(&window))
+            continue;
+        QRect shown = at(child);
+        for (QWidget *parent = child->parentWidget(); parent != window.mainCentralWidget && parent != &window;
+             parent = parent->parentWidget())
+            shown &= at(parent);
+        QVERIFY2(shown.isEmpty() || room.contains(shown),
+                 qPrintable(QStringLiteral("%1 to %2,%3 in %4,%5")
+                                .arg(child->objectName())
+                                .arg(shown.right())
+                                .arg(shown.bottom())
+                                .arg(room.right())
+                                .arg(room.bottom())));
+    }
 }
 
 void TestNativeWindow::clipboardPollOpensThePasteDialog()

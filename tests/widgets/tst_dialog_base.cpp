@@ -77,6 +77,8 @@ private slots:
     void defaultKeys();
     void fitToMainFrameCentresOnParent();
     void transparentMaskBlocksClicks();
+    void cutWindowKeepsContentInPanel_data();
+    void cutWindowKeepsContentInPanel();
 };
 
 void TestDialogBase::pressZones_data()
@@ -401,6 +403,66 @@ void TestDialogBase::transparentMaskBlocksClicks()
     dialog->showMaskLayer(false, false);
     QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
     QTRY_COMPARE(clicked.count(), 2);
+}
+
+void TestDialogBase::cutWindowKeepsContentInPanel_data()
+{
+    // How much smaller than its layout asks the window is held, as a
+    // window cut down to a small screen is.
+    QTest::addColumn<QSize>("cut");
+    QTest::newRow("at its least size") << QSize(0, 0);
+    QTest::newRow("shorter") << QSize(0, 9);
+    QTest::newRow("narrower and shorter") << QSize(30, 120);
+}
+
+// Nothing of a window cut below its least size lies in its shadow margin:
+// the panel's layout gives way where it can (a list shrinks, the bar
+// under it keeps its height) and the rest is clipped to the panel.
+void TestDialogBase::cutWindowKeepsContentInPanel()
+{
+    QFETCH(QSize, cut);
+    WindowLook::overrideCompositing(WindowLook::Compositing::Present);
+    const auto restore = qScopeGuard([] { WindowLook::overrideCompositing(WindowLook::Compositing::Auto); });
+    auto dialog = std::make_unique<BaseDialog>(nullptr, true);
+    const int m = dialog->shadowMargin();
+    QVERIFY(m > 0);
+    // As a form sets it up: the panel's least size is the form's own.
+    dialog->baseMainFrame->setMinimumSize(500, 400);
+    auto *layout = new QVBoxLayout(dialog->baseMainFrame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *list = new QListWidget(dialog->baseMainFrame);
+    auto *bar = new QPushButton(QStringLiteral("Bottom"), dialog->baseMainFrame);
+    bar->setFixedHeight(48);
+    layout->addWidget(list);
+    layout->addWidget(bar);
+    const QSize size = dialog->minimumSizeHint() - cut;
+    dialog->setMinimumSize(size);
+    dialog->setGeometry(100, 100, size.width(), size.height());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    QWidget *ground = dialog->mainCentralWidget;
+    const QRect room = dialog->rect().adjusted(m, m, -m, -m);
+    const auto at = [&dialog](const QWidget *widget) {
+        return QRect(widget->mapTo(dialog.get(), QPoint(0, 0)), widget->size());
+    };
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (QWidget *child : dialog->findChildren<QWidget *>()) {
+        if (child == ground || child->isWindow() || !child->isVisibleTo(dialog.get()))
+            continue;
+        // What of it shows: each parent clips it, up to the dialog's ground.
+        QRect shown = at(child);
+        for (QWidget *parent = child->parentWidget(); parent != ground && parent != dialog.get();
+             parent = parent->parentWidget())
+            shown &= at(parent);
+        QVERIFY2(shown.isEmpty() || room.contains(shown),
+                 qPrintable(child->metaObject()->className() + QLatin1Char(' ') + text(shown) + QLatin1String(" in ")
+                            + text(room)));
+    }
+    QCOMPARE(bar->height(), 48);
+    QVERIFY2(room.contains(at(bar)), qPrintable(text(at(bar))));
 }
 
 QTEST_MAIN(TestDialogBase)

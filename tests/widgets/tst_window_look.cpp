@@ -388,8 +388,8 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow_data()
 {
     QTest::addColumn<bool>("dialogBased");
     // A see-through dialog-based window held smaller than its layout asks,
-    // as a window cut down to a small screen is: its panel runs past the
-    // room inside its shadow margin, to the window's last row.
+    // as a window cut down to a small screen is: its panel gives way and
+    // stays inside its shadow margin.
     QTest::addColumn<bool>("cutShort");
     QTest::newRow("dialog-based window") << true << false;
     QTest::newRow("plain window") << false << false;
@@ -429,10 +429,14 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     QTRY_COMPARE(onScreen(window->mapToGlobal(QPoint(400, 30))), QColor(Qt::white));
-    // The panel's last rows, on the window's last but one.
-    const QPoint last = window->mapToGlobal(QPoint(400, window->height() - 2));
-    if (cutShort)
+    // The panel's last rows, just inside the shadow margin; past them the
+    // margin shows its shadow, none of the panel.
+    const QPoint last = window->mapToGlobal(QPoint(400, window->height() - margin - 2));
+    if (cutShort) {
         QTRY_COMPARE(onScreen(last), QColor(Qt::white));
+        const QColor inMargin = onScreen(window->mapToGlobal(QPoint(400, window->height() - 2)));
+        QVERIFY2(standsOut(inMargin, QColor(Qt::white)), qPrintable(inMargin.name()));
+    }
 
     auto *box = new StdMessageBox(window.data());
     box->setText(QStringLiteral("Delete the file?"));
@@ -445,14 +449,21 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow()
     const QPoint far = window->mapToGlobal(QPoint(margin + 10, margin + 10));
     QTRY_VERIFY(onScreen(far).red() < 200);
     const QColor dimmed = onScreen(far);
+    // Made larger while the box shows, the window is dimmed to its new
+    // last rows and columns (inside the edge's ring).
+    const auto dimmedAfterResize = [&window, margin, &dimmed] {
+        window->resize(window->width() + 40, window->height() + 40);
+        for (const QPoint &inside : {QPoint(window->width() - margin - 6, window->height() - margin - 6),
+                                     QPoint(400, window->height() - margin - 6),
+                                     QPoint(window->width() - margin - 6, 300)}) {
+            const QPoint at = window->mapToGlobal(inside);
+            QTRY_VERIFY2(!standsOut(onScreen(at), dimmed), qPrintable(onScreen(at).name()));
+        }
+    };
     if (cutShort) {
         const QColor seen = onScreen(last);
         QVERIFY2(!standsOut(seen, dimmed), qPrintable(seen.name() + QLatin1String(" against ") + dimmed.name()));
-        // Made taller while the box shows, the window is dimmed to its
-        // panel's new last row.
-        window->resize(window->width(), window->height() + 40);
-        const QPoint lower = window->mapToGlobal(QPoint(400, window->height() - margin - 2));
-        QTRY_VERIFY2(!standsOut(onScreen(lower), dimmed), qPrintable(onScreen(lower).name()));
+        dimmedAfterResize();
         // The box's own shadow margin and the edge are the opaque look's;
         // without a compositor the display shows a see-through window's
         // clear pixels as they are.
@@ -471,6 +482,7 @@ void TestWindowLook::modalDialogDimsAllOfItsWindow()
         const QColor seen = onScreen(side);
         QVERIFY2(standsOut(seen, edge) && seen.red() < edge.red(), qPrintable(seen.name()));
     }
+    dimmedAfterResize();
     delete box;
 }
 
