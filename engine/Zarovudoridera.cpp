@@ -56,7 +56,7 @@ void onDownloadDone(int id, int threadIdx)
     // after this signal finds it no longer being written, one that looked
     // before hears the signal after it joined.
     if (threadIdx == -1)
-        PictureTransfers::ended(id);
+        Zarovudoridera::instance()->taskEnded(id);
     emit Zarovudoridera::instance()->sDownloadDone(id, threadIdx);
     if (threadIdx == -1)
         HightSpeedManage::instance()->removeTask(id);
@@ -65,7 +65,7 @@ void onDownloadDone(int id, int threadIdx)
 void onOperateState(int id, int code)
 {
     if (code == PROGRESS_FAILED)
-        PictureTransfers::ended(id);
+        Zarovudoridera::instance()->taskEnded(id);
     emit Zarovudoridera::instance()->sDownloadOperateState(id, code);
 }
 
@@ -298,6 +298,8 @@ int Zarovudoridera::downloadFile(const QString &url, const QString &savePath, co
     char buffer[kSavePathBuffer];
     std::memset(buffer, 0, sizeof buffer);
     std::memcpy(buffer, path.constData(), static_cast<size_t>(path.size()));
+    if (quality == -2)
+        beginTaskForUrl();
     const int id = m_downloadFile(sent.toLocal8Bit().constData(), buffer, speedUp, flags, quality,
                                   extraText.toLocal8Bit().constData());
     if (quality == -2)
@@ -341,7 +343,7 @@ void Zarovudoridera::pauseDownload(int id)
     if (m_pauseDownload)
         m_pauseDownload(id);
     // A halted transfer is not heard of again.
-    PictureTransfers::ended(id);
+    taskEnded(id);
     HightSpeedManage::instance()->removeTask(id);
 }
 
@@ -359,14 +361,14 @@ void Zarovudoridera::cancelDownoad(int id)
         return;
     if (m_cancelDownoad)
         m_cancelDownoad(id);
-    PictureTransfers::ended(id);
+    taskEnded(id);
     HightSpeedManage::instance()->removeTask(id);
 }
 
 int Zarovudoridera::stopDownload(int id)
 {
     const int result = m_stopDownload ? m_stopDownload(id) : -1;
-    PictureTransfers::ended(id);
+    taskEnded(id);
     return result;
 }
 
@@ -573,10 +575,42 @@ int Zarovudoridera::taskIdForUrl(const QString &url)
     return m_urlTaskIds.value(url, -1);
 }
 
+void Zarovudoridera::beginTaskForUrl()
+{
+    QMutexLocker locker(&m_urlMutex);
+    ++m_urlTasksStarting;
+}
+
 void Zarovudoridera::setTaskIdForUrl(const QString &url, int id)
 {
     QMutexLocker locker(&m_urlMutex);
-    m_urlTaskIds.insert(url, id);
+    --m_urlTasksStarting;
+    // A task that has ended already is no task to share.
+    if (!m_urlTasksEndedEarly.remove(id)) {
+        const auto previous = m_urlTaskIds.constFind(url);
+        if (previous != m_urlTaskIds.constEnd())
+            m_urlOfTask.remove(previous.value());
+        m_urlTaskIds.insert(url, id);
+        m_urlOfTask.insert(id, url);
+    }
+    // Ends of other tasks met meanwhile are of no task being started.
+    if (m_urlTasksStarting == 0)
+        m_urlTasksEndedEarly.clear();
+}
+
+void Zarovudoridera::taskEnded(int id)
+{
+    PictureTransfers::ended(id);
+    QMutexLocker locker(&m_urlMutex);
+    const auto it = m_urlOfTask.find(id);
+    if (it != m_urlOfTask.end()) {
+        const auto remembered = m_urlTaskIds.find(it.value());
+        if (remembered != m_urlTaskIds.end() && remembered.value() == id)
+            m_urlTaskIds.erase(remembered);
+        m_urlOfTask.erase(it);
+    } else if (m_urlTasksStarting > 0) {
+        m_urlTasksEndedEarly.insert(id);
+    }
 }
 
 int Zarovudoridera::nextSearchIndex()

@@ -7,6 +7,7 @@
 #include "platform/engine/zarovudoridera.h"
 #include "web/CefCookiesManage.h"
 
+#include <QHash>
 #include <QLibrary>
 #include <QMap>
 #include <QMutex>
@@ -57,6 +58,10 @@ public:
     // A picture transfer that another caller joined goes on for it.
     void cancelDownoad(int id);
     int stopDownload(int id);
+    // The task ended (done, failed or halted): a picture transfer no longer
+    // writes its file, and a later download of its address with quality -2
+    // starts anew instead of being handed a task that reports nothing more.
+    void taskEnded(int id);
     void setHightSpeedDownload(int id, bool on);
     void terminationAll();
     void unzipfile(const QString &path);
@@ -89,7 +94,11 @@ public:
     void clearBatchParse();
 
     // Registries.
+    // The running task remembered for a full address (quality -2), or -1.
     int taskIdForUrl(const QString &url);
+    // Before the engine is asked for a task to remember.
+    void beginTaskForUrl();
+    // The task just started for url, remembered until it ends.
     void setTaskIdForUrl(const QString &url, int id);
     int nextSearchIndex();
     int nextSearchStamp();
@@ -147,6 +156,12 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     QMutex m_urlMutex;
     QMap<QString, int> m_urlTaskIds;
+    QHash<int, QString> m_urlOfTask;
+    // Remembered tasks being started, and those that ended before their
+    // starter learned their id: the engine may answer on its own threads
+    // before downloadFile() returns.
+    int m_urlTasksStarting = 0;
+    QSet<int> m_urlTasksEndedEarly;
     QMutex m_counterMutex;
     int m_searchIndex = 0;
     int m_searchStamp = 0;

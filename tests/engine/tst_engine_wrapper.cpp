@@ -149,8 +149,12 @@ bool TestEngineWrapper::laterSearchAnswered(QueuedSpy &results, int delayMs)
 
 void TestEngineWrapper::qualityMinusTwoReusesTask()
 {
-    m_server.setRoute(QStringLiteral("/thumb.jpg"), TestServer::Route::text("jpegdata", "image/jpeg"));
+    // Answered late: the first task still runs when it is asked again.
+    TestServer::Route thumb = TestServer::Route::text("jpegdata", "image/jpeg");
+    thumb.delayMs = 1500;
+    m_server.setRoute(QStringLiteral("/thumb.jpg"), thumb);
     const QString url = m_server.url(QStringLiteral("/thumb.jpg?x=1"));
+    QueuedSpy done(w(), &Zarovudoridera::sDownloadDone);
     const int first = w()->downloadFile(url + QStringLiteral("&tesquin_quality=128"),
                                         m_dir.filePath(QStringLiteral("t1.jpg")), QString(), false, 0, -2);
     const int again = w()->downloadFile(url + QStringLiteral("&tesquin_quality=128"),
@@ -168,6 +172,21 @@ void TestEngineWrapper::qualityMinusTwoReusesTask()
         QCOMPARE(r.query.toString(), QStringLiteral("x=1"));
     // Plain files are never registered for speed-up.
     QVERIFY(!HightSpeedManage::instance()->hasTask(first));
+    // A task that has ended is not handed out again: the address is
+    // fetched anew, and that task is the one shared now.
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(done.cbegin(), done.cend(),
+                                         [first](const QVariantList &d) {
+                                             return d.at(0).toInt() == first && d.at(1).toInt() == -1;
+                                         }),
+                             10000);
+    m_server.setRoute(QStringLiteral("/thumb.jpg"), thumb);
+    const int anew = w()->downloadFile(url + QStringLiteral("&tesquin_quality=128"),
+                                       m_dir.filePath(QStringLiteral("t4.jpg")), QString(), false, 0, -2);
+    QVERIFY(anew >= 1 && anew != first);
+    QCOMPARE(w()->downloadFile(url + QStringLiteral("&tesquin_quality=128"), m_dir.filePath(QStringLiteral("t5.jpg")),
+                               QString(), false, 0, -2),
+             anew);
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/thumb.jpg"), 3));
 }
 
 void TestEngineWrapper::overlongSavePathIsRefused()

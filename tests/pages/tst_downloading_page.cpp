@@ -1,5 +1,9 @@
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
+#include "pages/downloaded/DownloadedMainWd.h"
+#include "pages/downloaded/DownloadedOperateWd.h"
+#include "pages/downloaded/DownloadedWd.h"
+#include "pages/RowPicture.h"
 #include "pages/downloading/DownloadingMenu.h"
 #include "pages/downloading/DownloadingOperateWd.h"
 #include "pages/downloading/DownloadingWd.h"
@@ -13,6 +17,7 @@
 
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,6 +51,7 @@ private slots:
     void qualityBadgeNamesTheCode_data();
     void qualityBadgeNamesTheCode();
     void realTransferToArchive();
+    void siteIconOfTheDownloadsSite();
     void resumeIntoABusySlotKeepsTheShare();
     void archiveRefillsTheWindow();
     void workFolderStaysWhileTasksRemain();
@@ -377,6 +383,72 @@ void TestDownloadingPage::realTransferToArchive()
     QVERIFY(QFile::exists(work + QStringLiteral("keep.json")));
     QVERIFY(QFile::exists(work + QStringLiteral("keep.zip")));
     QVERIFY(!QFile::exists(work + QStringLiteral("stale.part")));
+}
+
+// The site's icon as a real download gets it: the request names none,
+// the icon of its page's site is fetched by the downloading row, then
+// shown by the library row, in this session and as read back at the next
+// start. An earlier download of the site whose icon could not be fetched
+// then leaves nothing behind that keeps the globe.
+void TestDownloadingPage::siteIconOfTheDownloadsSite()
+{
+    RowPicture::setRetryDelayMs(50);
+    const QColor blue(Qt::blue);
+    const auto shows = [](const QLabel *label, const QColor &colour) {
+        const QImage shown = label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage();
+        return !shown.isNull() && QColor(shown.pixel(shown.width() / 2, shown.height() / 2)) == colour;
+    };
+    m_page->loadAllDbLibraryItemVec({});
+    m_server.setRoute(QStringLiteral("/media/icon.mp4"), TestServer::Route::generated(1500000, 300000));
+
+    // No icon yet.
+    m_server.setRoute(QStringLiteral("/favicon.ico"), TestServer::Route::text(QByteArray(), "text/plain", 404));
+    const int asked = m_server.requestCount(QStringLiteral("/favicon.ico"));
+    DataManage::instance()->addDownload(videoRequest(QStringLiteral("Iconless Clip"),
+                                                     m_server.url(QStringLiteral("/watch/icon-a")),
+                                                     m_server.url(QStringLiteral("/media/icon.mp4")), 720),
+                                        false);
+    // Its row asks as often as a failing picture is asked for.
+    QTRY_COMPARE(m_server.requestCount(QStringLiteral("/favicon.ico")), asked + 1 + RowPicture::kRetries);
+    QVERIFY(QTest::qWaitFor([&] { return m_page->rows().isEmpty(); }, 20000));
+    DownloadedMainWd area;
+    area.resize(1000, 700);
+    area.show();
+
+    // The site has its icon now, as real sites serve it.
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(blue);
+    QByteArray ico;
+    QBuffer buffer(&ico);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(icon.save(&buffer, "ICO"));
+    m_server.setRoute(QStringLiteral("/favicon.ico"), TestServer::Route::text(ico, "image/x-icon"));
+    DataManage::instance()->addDownload(videoRequest(QStringLiteral("Icon Clip"),
+                                                     m_server.url(QStringLiteral("/watch/icon-b")),
+                                                     m_server.url(QStringLiteral("/media/icon.mp4")), 720),
+                                        false);
+    QCOMPARE(m_page->rows().size(), 1);
+    const int fileId = m_page->rows().first()->fileId();
+    QPointer<QLabel> downloading = m_page->rows().first()->findChild<QLabel *>(QStringLiteral("downloadingFavicon"));
+    QTRY_VERIFY_WITH_TIMEOUT(shows(downloading, blue), 5000);
+    QVERIFY(QTest::qWaitFor([&] { return m_page->rows().isEmpty(); }, 20000));
+
+    // Archived, its library row shows it.
+    QTRY_VERIFY(area.allPage()->rowAt(false, 0));
+    DownloadedOperateWd *done = area.allPage()->rowAt(false, 0);
+    QCOMPARE(done->getFileId(), fileId);
+    QTRY_VERIFY(shows(done->findChild<QLabel *>(QStringLiteral("downloadedFavicon")), blue));
+
+    // Read back as at the next start.
+    DownloadedMainWd next;
+    next.resize(1000, 700);
+    next.show();
+    const QVector<LibraryItemPtr> read = DownloadFixture::libraryReadBack();
+    next.onAllLibraryData(read);
+    QTRY_VERIFY(next.allPage()->rowAt(false, 0));
+    DownloadedOperateWd *restored = next.allPage()->rowAt(false, 0);
+    QCOMPARE(restored->getFileId(), fileId);
+    QTRY_VERIFY(shows(restored->findChild<QLabel *>(QStringLiteral("downloadedFavicon")), blue));
 }
 
 // One slot, held by another transfer: a paused task that is resumed waits,
