@@ -333,6 +333,11 @@ void TestPictureFacts::decoderGetsNoTextNorMetadata_data()
     QTest::newRow("jpeg: a comment with a bad length")
         << withSegments(jpeg, {{0xFE, "stray"}, {0xFE, "after-it"}}).replace(4, 2, QByteArray("\x00\x01", 2))
         << QByteArray("jpeg") << List({QByteArray("\xFF\xFE\x00\x01", 4), "after-it"}) << List({"stray"});
+    // Stray bytes after the segment first after the start follow the start
+    // once it is left out; the decoder skips them either way.
+    QTest::newRow("jpeg: a comment first, then stray bytes")
+        << withSegments(jpeg, {{0xFE, "said-first"}}).insert(16, QByteArray("\x00\x12\x34", 3))
+        << QByteArray("jpeg") << List({"said-first"}) << List({QByteArray("\xFF\xD8\x00\x12\x34", 5)});
 }
 
 void TestPictureFacts::decoderGetsNoTextNorMetadata()
@@ -345,6 +350,12 @@ void TestPictureFacts::decoderGetsNoTextNorMetadata()
     const PictureFacts facts = PictureFacts::of(bytes);
     QCOMPARE(facts.format(), format);
     const QByteArray handed = PictureCleaning::forDecoder(bytes, format);
+    // What the decoder is handed measures as the picture did.
+    const PictureFacts again = PictureFacts::of(handed);
+    QCOMPARE(again.format(), facts.format());
+    QCOMPARE(again.size(), facts.size());
+    QCOMPARE(again.images(), facts.images());
+    QCOMPARE(again.scans(), facts.scans());
     for (const QByteArray &text : gone) {
         QVERIFY2(bytes.contains(text), text.constData());
         QVERIFY2(!handed.contains(text), text.constData());
