@@ -470,17 +470,25 @@ void TestPictureFacts::iconEntriesAreReadOnce_data()
         nested.append({0, (copies - i) * one});
     QTest::newRow("nested entries") << PictureBomb::iconNaming(run, nested) << none << 0 << QSize();
 
-    // Two pngs, the second entry reaching back into the first by as many
-    // bytes as the directory takes: no more bytes named than the file
-    // holds. A byte further, more.
+    // Two pngs one after the other: the directory and the bytes named add
+    // up to the file, all a rebuilt icon would write. The second entry
+    // reaching back a byte into the first: more than the file.
     const QByteArray pair = small + chatty;
-    const quint32 directory = 6 + 2 * 16;
     QTest::newRow("entries adding up to the file")
-        << PictureBomb::iconNaming(pair, {{0, one}, {one - directory, quint32(chatty.size()) + directory}})
-        << QByteArray("ico") << 2 << QSize();
+        << PictureBomb::iconNaming(pair, {{0, one}, {one, quint32(chatty.size())}}) << QByteArray("ico") << 2
+        << QSize();
     QTest::newRow("entries adding up to a byte more")
-        << PictureBomb::iconNaming(pair, {{0, one}, {one - directory - 1, quint32(chatty.size()) + directory + 1}})
-        << none << 0 << QSize();
+        << PictureBomb::iconNaming(pair, {{0, one}, {one - 1, quint32(chatty.size()) + 1}}) << none << 0 << QSize();
+    // A png with nothing to leave out, and an entry naming its first bytes
+    // again: they would be copied twice beside the directory. With as many
+    // spare bytes after the png, the rebuilt icon fits; without, it would
+    // come out larger than the file.
+    const quint32 plainSize = quint32(plain.size());
+    QTest::newRow("a plain png entry, then one stating its first 8 bytes, 8 to spare")
+        << PictureBomb::iconNaming(plain + QByteArray(8, '\0'), {{0, plainSize}, {0, 8}}) << QByteArray("ico") << 1
+        << QSize(16, 16);
+    QTest::newRow("a plain png entry, then one stating its first 8 bytes")
+        << PictureBomb::iconNaming(plain, {{0, plainSize}, {0, 8}}) << none << 0 << QSize();
 
     // An entry is its stated bytes alone, as the decoder takes a png
     // entry's: one of two bytes, or of none, where a png begins is no
@@ -490,7 +498,8 @@ void TestPictureFacts::iconEntriesAreReadOnce_data()
     QTest::newRow("an entry stating no bytes, at a png")
         << PictureBomb::iconNaming(small, {{0, 0}}) << none << 0 << QSize();
     QTest::newRow("a png entry, then one stating two bytes of it")
-        << PictureBomb::iconNaming(small, {{0, one}, {0, 2}}) << QByteArray("ico") << 1 << QSize(16, 16);
+        << PictureBomb::iconNaming(small + QByteArray(2, '\0'), {{0, one}, {0, 2}}) << QByteArray("ico") << 1
+        << QSize(16, 16);
     QTest::newRow("a png entry, then one stating no bytes at it")
         << PictureBomb::iconNaming(small, {{0, one}, {0, 0}}) << QByteArray("ico") << 1 << QSize(16, 16);
 }
@@ -522,6 +531,8 @@ void TestPictureFacts::iconEntriesAreReadOnce()
     QVERIFY2(cleaning.peakGrownKb >= 0 && cleaning.peakGrownKb < kAllocatorSlack * (2 * fileKb + 1024),
              qPrintable(QString::number(cleaning.peakGrownKb)));
     QVERIFY(cleaned.size() <= bytes.size());
+    // What measures as an icon is still one once cleaned.
+    QCOMPARE(PictureFacts::of(cleaned).format(), format);
     if (!shown.isValid())
         return;
     QVERIFY(!cleaned.contains("tEXt"));
