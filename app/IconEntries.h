@@ -11,7 +11,9 @@
 // of it both read them: each entry's stated bytes, [offset, offset + size).
 // Entries naming the same bytes (icon makers share a PNG between sizes)
 // name them once; apart from that, entries that overlap or nest so that
-// their bytes add up to more than the file are no icon any maker writes.
+// their bytes and the directory add up to more than the file are no icon
+// any maker writes. That is also what a rebuild of the icon writes at
+// most: it never comes out larger than the file.
 struct IconEntries
 {
     using Range = QPair<qint64, qint64>;
@@ -20,8 +22,8 @@ struct IconEntries
     QVector<Range> listed;
     // Sorted, each once.
     QVector<Range> distinct;
-    // Every entry's bytes lie in the file, and the distinct ones add up to
-    // no more than it.
+    // Every entry's bytes lie in the file, and the directory and the
+    // distinct ones add up to no more than it.
     bool sound = false;
 
     static IconEntries of(const PictureBytes &b)
@@ -43,7 +45,7 @@ struct IconEntries
         entries.distinct = entries.listed;
         std::sort(entries.distinct.begin(), entries.distinct.end());
         entries.distinct.erase(std::unique(entries.distinct.begin(), entries.distinct.end()), entries.distinct.end());
-        qint64 named = 0;
+        qint64 named = 6 + 16 * count;
         for (const Range &range : qAsConst(entries.distinct))
             named += range.second;
         entries.sound = named <= b.size();

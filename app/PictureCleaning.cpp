@@ -224,9 +224,9 @@ QByteArray PictureCleaning::icon(const QByteArray &bytes)
     // The icon again: its directory, then the bytes of each entry once in
     // the order listed, a PNG entry's cleaned. Entries naming the same
     // bytes (icon makers share a PNG between sizes) still share them, and
-    // are cleaned once; entries that overlap so as to name more bytes than
-    // the icon holds are no icon any maker writes, nor is one that would
-    // come out larger than it was.
+    // are cleaned once; entries that overlap so as to name, beside the
+    // directory, more bytes than the icon holds are no icon any maker
+    // writes, nor is one that would come out larger than it was.
     const PictureBytes b(bytes);
     IconEntries entries = IconEntries::of(b);
     if (!entries.sound)

@@ -8,9 +8,12 @@ PictureFacts PictureFacts::of(const QByteArray &bytes)
 {
     PictureFacts facts;
     const PictureBytes b(bytes);
+    // A JPEG is its start marker alone: its decoder skips stray bytes after
+    // it as between any two segments, and the cleaning leaves them right
+    // after it where it leaves out the segment that came first.
     if (b.isPng(0))
         facts.png(bytes);
-    else if (b.byte(0) == 0xFF && b.byte(1) == 0xD8 && b.byte(2) == 0xFF)
+    else if (b.byte(0) == 0xFF && b.byte(1) == 0xD8)
         facts.jpeg(bytes);
     else if (b.is(0, "GIF87a", 6) || b.is(0, "GIF89a", 6))
         facts.gif(bytes);

@@ -18,7 +18,8 @@ void PictureFacts::ico(const QByteArray &bytes)
     }
     // The decoder takes an entry's stated bytes in one piece before it
     // looks at them: they lie in the file, and entries that name more than
-    // the file would have the decoder's side clean the same bytes many times.
+    // the file beside the directory would have the decoder's side clean the
+    // same bytes many times, or rebuild the icon larger than it was.
     const IconEntries entries = IconEntries::of(b);
     if (!entries.sound) {
         m_refused = true;

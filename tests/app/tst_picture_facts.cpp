@@ -333,6 +333,11 @@ void TestPictureFacts::decoderGetsNoTextNorMetadata_data()
     QTest::newRow("jpeg: a comment with a bad length")
         << withSegments(jpeg, {{0xFE, "stray"}, {0xFE, "after-it"}}).replace(4, 2, QByteArray("\x00\x01", 2))
         << QByteArray("jpeg") << List({QByteArray("\xFF\xFE\x00\x01", 4), "after-it"}) << List({"stray"});
+    // Stray bytes after the segment first after the start follow the start
+    // once it is left out; the decoder skips them either way.
+    QTest::newRow("jpeg: a comment first, then stray bytes")
+        << withSegments(jpeg, {{0xFE, "said-first"}}).insert(16, QByteArray("\x00\x12\x34", 3))
+        << QByteArray("jpeg") << List({"said-first"}) << List({QByteArray("\xFF\xD8\x00\x12\x34", 5)});
 }
 
 void TestPictureFacts::decoderGetsNoTextNorMetadata()
@@ -345,6 +350,12 @@ void TestPictureFacts::decoderGetsNoTextNorMetadata()
     const PictureFacts facts = PictureFacts::of(bytes);
     QCOMPARE(facts.format(), format);
     const QByteArray handed = PictureCleaning::forDecoder(bytes, format);
+    // What the decoder is handed measures as the picture did.
+    const PictureFacts again = PictureFacts::of(handed);
+    QCOMPARE(again.format(), facts.format());
+    QCOMPARE(again.size(), facts.size());
+    QCOMPARE(again.images(), facts.images());
+    QCOMPARE(again.scans(), facts.scans());
     for (const QByteArray &text : gone) {
         QVERIFY2(bytes.contains(text), text.constData());
         QVERIFY2(!handed.contains(text), text.constData());
@@ -459,17 +470,25 @@ void TestPictureFacts::iconEntriesAreReadOnce_data()
         nested.append({0, (copies - i) * one});
     QTest::newRow("nested entries") << PictureBomb::iconNaming(run, nested) << none << 0 << QSize();
 
-    // Two pngs, the second entry reaching back into the first by as many
-    // bytes as the directory takes: no more bytes named than the file
-    // holds. A byte further, more.
+    // Two pngs one after the other: the directory and the bytes named add
+    // up to the file, all a rebuilt icon would write. The second entry
+    // reaching back a byte into the first: more than the file.
     const QByteArray pair = small + chatty;
-    const quint32 directory = 6 + 2 * 16;
     QTest::newRow("entries adding up to the file")
-        << PictureBomb::iconNaming(pair, {{0, one}, {one - directory, quint32(chatty.size()) + directory}})
-        << QByteArray("ico") << 2 << QSize();
+        << PictureBomb::iconNaming(pair, {{0, one}, {one, quint32(chatty.size())}}) << QByteArray("ico") << 2
+        << QSize();
     QTest::newRow("entries adding up to a byte more")
-        << PictureBomb::iconNaming(pair, {{0, one}, {one - directory - 1, quint32(chatty.size()) + directory + 1}})
-        << none << 0 << QSize();
+        << PictureBomb::iconNaming(pair, {{0, one}, {one - 1, quint32(chatty.size()) + 1}}) << none << 0 << QSize();
+    // A png with nothing to leave out, and an entry naming its first bytes
+    // again: they would be copied twice beside the directory. With as many
+    // spare bytes after the png, the rebuilt icon fits; without, it would
+    // come out larger than the file.
+    const quint32 plainSize = quint32(plain.size());
+    QTest::newRow("a plain png entry, then one stating its first 8 bytes, 8 to spare")
+        << PictureBomb::iconNaming(plain + QByteArray(8, '\0'), {{0, plainSize}, {0, 8}}) << QByteArray("ico") << 1
+        << QSize(16, 16);
+    QTest::newRow("a plain png entry, then one stating its first 8 bytes")
+        << PictureBomb::iconNaming(plain, {{0, plainSize}, {0, 8}}) << none << 0 << QSize();
 
     // An entry is its stated bytes alone, as the decoder takes a png
     // entry's: one of two bytes, or of none, where a png begins is no
@@ -479,7 +498,8 @@ void TestPictureFacts::iconEntriesAreReadOnce_data()
     QTest::newRow("an entry stating no bytes, at a png")
         << PictureBomb::iconNaming(small, {{0, 0}}) << none << 0 << QSize();
     QTest::newRow("a png entry, then one stating two bytes of it")
-        << PictureBomb::iconNaming(small, {{0, one}, {0, 2}}) << QByteArray("ico") << 1 << QSize(16, 16);
+        << PictureBomb::iconNaming(small + QByteArray(2, '\0'), {{0, one}, {0, 2}}) << QByteArray("ico") << 1
+        << QSize(16, 16);
     QTest::newRow("a png entry, then one stating no bytes at it")
         << PictureBomb::iconNaming(small, {{0, one}, {0, 0}}) << QByteArray("ico") << 1 << QSize(16, 16);
 }
@@ -511,6 +531,8 @@ void TestPictureFacts::iconEntriesAreReadOnce()
     QVERIFY2(cleaning.peakGrownKb >= 0 && cleaning.peakGrownKb < kAllocatorSlack * (2 * fileKb + 1024),
              qPrintable(QString::number(cleaning.peakGrownKb)));
     QVERIFY(cleaned.size() <= bytes.size());
+    // What measures as an icon is still one once cleaned.
+    QCOMPARE(PictureFacts::of(cleaned).format(), format);
     if (!shown.isValid())
         return;
     QVERIFY(!cleaned.contains("tEXt"));
