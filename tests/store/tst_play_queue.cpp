@@ -50,6 +50,7 @@ private slots:
     void playAllWithoutAudio();
     void failedWritesEmitNothing();
     void removeAndClear();
+    void readBackInQueueOrder();
     void hiddenRowLeavesTheQueueView();
     void playStates();
     void positionsAndNumbering();
@@ -220,6 +221,29 @@ void TestPlayQueue::removeAndClear()
     m_playlist->clearMusics(1);
     QCOMPARE(m_recorder->take(), QStringList({"clear 1", "show 0"}));
     QVERIFY(queuedFileIds().isEmpty());
+}
+
+// The queue comes back in the order the tracks were queued, whatever the
+// order of their library rows: a track queued again after its removal goes
+// to the end.
+void TestPlayQueue::readBackInQueueOrder()
+{
+    const int a = addLibraryRow(QStringLiteral("a"), 1);
+    const int b = addLibraryRow(QStringLiteral("b"), 1);
+    const int c = addLibraryRow(QStringLiteral("c"), 1);
+    const int d = addLibraryRow(QStringLiteral("d"), 1);
+    for (int track : {c, a, d, b})
+        QVERIFY(m_playlist->addMusic(track, 1));
+    m_playlist->removeMusic(a);
+    QVERIFY(m_playlist->addMusic(a, 1));
+    m_playlist->playMusic(b, 1);
+
+    // What a new player bar and queue panel read at the next start.
+    QCOMPARE(queuedFileIds(), QVector<int>({c, d, b, a}));
+    QVector<int> positions;
+    for (const PlaylistRecordPtr &record : m_playlist->getMusics(1))
+        positions << m_db->getPlaylistIndex(1, record->id);
+    QCOMPARE(positions, QVector<int>({0, 1, 2, 3}));
 }
 
 void TestPlayQueue::hiddenRowLeavesTheQueueView()
