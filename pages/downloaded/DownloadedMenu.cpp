@@ -2,10 +2,8 @@
 
 #include "ui_DownloadedMenu.h"
 
-#include <QKeyEvent>
-
 DownloadedMenu::DownloadedMenu(QWidget *parent)
-    : BaseDialog(parent, true)
+    : RowMenu(parent)
     , m_ui(new Ui::DownloadedMenu)
 {
     setTitleHeight(0);
@@ -104,32 +102,5 @@ void DownloadedMenu::onDeleteClicked()
 {
     finish();
     emit sDelete();
-    close();
-}
-
-void DownloadedMenu::focusOutEvent(QFocusEvent *event)
-{
-    // QWidget's own handling: the dialog base has no drag to end here.
-    QWidget::focusOutEvent(event);
-    // Hiding after an item takes the focus away as well; that is no
-    // second ending.
-    dismiss();
-}
-
-void DownloadedMenu::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        dismiss();
-        return;
-    }
-    BaseDialog::keyPressEvent(event);
-}
-
-void DownloadedMenu::dismiss()
-{
-    if (m_finished)
-        return;
-    finish();
-    emit sClose();
     close();
 }

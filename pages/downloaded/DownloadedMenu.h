@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/BaseDialog.h"
+#include "pages/downloaded/RowMenu.h"
 
 namespace Ui {
 class DownloadedMenu;
@@ -9,7 +9,7 @@ class DownloadedMenu;
 // Pop-up menu of one finished library item. It knows nothing of the item:
 // each entry emits its signal once and closes the menu; the row that opened
 // it does the work. Losing the focus emits sClose and closes it.
-class DownloadedMenu : public BaseDialog
+class DownloadedMenu : public RowMenu
 {
     Q_OBJECT
 public:
@@ -27,7 +27,6 @@ signals:
     void sCopyLink();
     void sOpenLink();
     void sDelete();
-    void sClose();
     void sAddPlaylist();
     void sOpenLinkMRQ();
     void sOpenLinkLrc();
@@ -42,16 +41,6 @@ private slots:
     void onOpenLinkLrcClicked();
     void onDeleteClicked();
 
-protected:
-    void focusOutEvent(QFocusEvent *event) override;
-    // Escape closes the menu as a click elsewhere does.
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
-    // Ends the menu with no item chosen: sClose, then the menu closes.
-    void dismiss();
-    void finish() { m_finished = true; }
-
     Ui::DownloadedMenu *m_ui;
-    bool m_finished = false;
 };

@@ -2,10 +2,8 @@
 
 #include "ui_OlvetraMenu.h"
 
-#include <QKeyEvent>
-
 OlvetraMenu::OlvetraMenu(QWidget *parent)
-    : BaseDialog(parent, true)
+    : RowMenu(parent)
     , m_ui(new Ui::olvetra_menuClass)
 {
     setTitleHeight(0);
@@ -55,33 +53,7 @@ void OlvetraMenu::onAddMerger()
 
 void OlvetraMenu::choose(int tool)
 {
-    m_finished = true;
+    finish();
     emit sAddConverter(tool);
-    close();
-}
-
-void OlvetraMenu::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    // Hiding after an item takes the focus away as well; that is no
-    // second ending.
-    dismiss();
-}
-
-void OlvetraMenu::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        dismiss();
-        return;
-    }
-    BaseDialog::keyPressEvent(event);
-}
-
-void OlvetraMenu::dismiss()
-{
-    if (m_finished)
-        return;
-    m_finished = true;
-    emit sClose();
     close();
 }
