@@ -16,56 +16,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
-
-#if defined(__GLIBC__)
-#include <sys/mman.h>
-#endif
 
 namespace {
 
 // Rows whose addresses are decrypted with one cipher call.
 constexpr int kAddressBatch = 256;
-
-// A library load's records and the whole read's texts lie in storage of
-// their own (LibraryItemArena, LibraryTextArena); what still lands on heap
-// pages never touched before is the connection's page cache and each
-// record's reference count, a few hundred pages for 10,000 rows. Each such
-// page costs a fault at its first touch, and on virtual machines a fault
-// can cost more than reading a row. Heap advised for huge pages takes one
-// fault per 2 MB instead. glibc carves small blocks from the top of the
-// thread's heap, so the reader grows that top by a run of fresh heap,
-// advises the run and gives it back: the blocks that follow fill it. A read
-// of a few hundred rows is left alone; a longer one gets a run every
-// kHeapRunRows rows.
-constexpr int kHeapRunFirstRow = 512;
-constexpr int kHeapRunRows = 8192;
-constexpr std::size_t kHeapRun = std::size_t(16) << 20;
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
-
-void adviseHeapRun()
-{
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    // glibc maps a block this large apart from the heap until it has seen
-    // one freed (its threshold adjusts then); the second one comes from the
-    // heap. Only whole huge pages inside the run are advised: the block's
-    // own bookkeeping at either end is touched now.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        void *block = std::malloc(kHeapRun);
-        if (!block)
-            return;
-        const auto start = reinterpret_cast<std::uintptr_t>(block);
-        const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-        const std::uintptr_t last = (start + kHeapRun) & ~(kHugePage - 1);
-        // Only advice: where the system declines, pages stay small.
-        if (last > first)
-            madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
-        std::free(block);
-    }
-#endif
-}
 
 bool startsWithHttp(const char *bytes, int size)
 {
@@ -502,8 +458,6 @@ QVector<LibraryItemPtr> LibraryRowReader::readAll(sqlite3_stmt *statement, int *
     };
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (items.size() % kHeapRunRows == kHeapRunFirstRow)
-            adviseHeapRun();
         const StatementRow row{statement, texts};
         const char *stored = nullptr;
         int size = 0;
