@@ -111,6 +111,43 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString &sql)
     return items;
 }
 
+namespace {
+
+// Holds the connection's page cache at a few hundred kilobytes while it
+// lives, and gives the connection its own size back after.
+class SmallPageCache
+{
+public:
+    explicit SmallPageCache(sqlite3 *handle)
+        : m_handle(handle)
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(handle, "PRAGMA cache_size", -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW) {
+            m_size = sqlite3_column_int(statement, 0);
+            m_known = true;
+        }
+        sqlite3_finalize(statement);
+        if (m_known)
+            sqlite3_exec(handle, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
+    }
+    ~SmallPageCache()
+    {
+        if (m_known)
+            sqlite3_exec(m_handle, QByteArray("PRAGMA cache_size = " + QByteArray::number(m_size)).constData(),
+                         nullptr, nullptr, nullptr);
+    }
+    SmallPageCache(const SmallPageCache &) = delete;
+    SmallPageCache &operator=(const SmallPageCache &) = delete;
+
+private:
+    sqlite3 *m_handle;
+    int m_size = 0;
+    bool m_known = false;
+};
+
+} // namespace
+
 QVector<LibraryItemPtr> LibraryData::queryWholeLibrary()
 {
     sqlite3 *handle = m_db.isOpen() ? sqliteHandle(m_db) : nullptr;
@@ -119,6 +156,10 @@ QVector<LibraryItemPtr> LibraryData::queryWholeLibrary()
     // The program makes this read once per start: its texts go where they
     // stay for the process's life (see LibraryTextArena).
     LibraryTextArena texts;
+    // The read passes over each page of the table once, so a small page
+    // cache serves it as well as the connection's own; that one would fill
+    // megabytes of fresh memory for pages never read again.
+    const SmallPageCache cache(handle);
     QVector<LibraryItemPtr> items;
     // SQLite would carry every row, texts and all, through its sorter, which
     // costs more than reading the rows. They are read in the table's order

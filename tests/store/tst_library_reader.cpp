@@ -772,10 +772,11 @@ void TestLibraryReader::wholeReadFaultsFewPages()
     delete reading;
     QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE locationId = ?"), {location}));
     QVERIFY(read >= rows);
-    // Measured here (the connection's own page cache included): about 750
-    // with records and texts in storage of their own, 3,000 with the texts
-    // on the heap, 3,650 with the records there too.
-    QVERIFY2(faults < 1000, qPrintable(QStringLiteral("%1 faults for %2 rows").arg(faults).arg(read)));
+    // Measured here: about 440 with records and texts in storage of their
+    // own and the page cache held small; 750 with the connection's own page
+    // cache, 3,000 with the texts on the heap, 3,650 with the records there
+    // too.
+    QVERIFY2(faults < 600, qPrintable(QStringLiteral("%1 faults for %2 rows").arg(faults).arg(read)));
 }
 
 // The texts' storage is kept for the process's life and so is bounded:
