@@ -220,10 +220,15 @@ QByteArray aesDecryptBlocks(const QByteArray &cipher, const QByteArray &key, boo
     return QAESEncryption::Decrypt(QAESEncryption::AES_128, QAESEncryption::ECB, cipher, aesKey);
 }
 
-QString decryptedBlocksText(char *bytes, int size)
+int decryptedBlocksUtf8(char *bytes, int size)
 {
     int length = decodeBase64Lenient(bytes, size, bytes);
     if (const void *nul = std::memchr(bytes, '\0', size_t(length)))
         length = int(static_cast<const char *>(nul) - bytes);
-    return utf8Text(bytes, length);
+    return length;
+}
+
+QString decryptedBlocksText(char *bytes, int size)
+{
+    return utf8Text(bytes, decryptedBlocksUtf8(bytes, size));
 }

@@ -28,3 +28,5 @@ QByteArray aesDecryptBlocks(const QByteArray &cipher, const QByteArray &key, boo
 // The text in size decrypted bytes: the inner Base64 layer, decoded in
 // place, up to its first zero byte.
 QString decryptedBlocksText(char *bytes, int size);
+// The same decoded in place, left there as UTF-8: its length in bytes.
+int decryptedBlocksUtf8(char *bytes, int size);

@@ -12,12 +12,10 @@
 // decoder; at the first byte that is not ASCII the decoder takes the whole
 // text. The result is the same either way: an ASCII byte is its own UTF-16
 // unit.
-inline QString utf8Text(const char *bytes, int size)
+// Widens size bytes of plain ASCII into to, UTF-16 units; false (with to
+// partly written) at the first byte that is not ASCII.
+inline bool widenAscii(const char *bytes, int size, ushort *to)
 {
-    if (!bytes || size <= 0)
-        return QString::fromUtf8(bytes, size);
-    QString text(size, Qt::Uninitialized);
-    auto *to = reinterpret_cast<ushort *>(text.data());
     int i = 0;
 #if defined(__SSE2__)
     // Whole blocks of sixteen, then the last sixteen bytes again, or two
@@ -42,23 +40,28 @@ inline QString utf8Text(const char *bytes, int size)
     if (size >= 16) {
         for (; i + 16 <= size; i += 16) {
             if (!widen16(i))
-                return QString::fromUtf8(bytes, size);
+                return false;
         }
-        if (i < size && !widen16(size - 16))
-            return QString::fromUtf8(bytes, size);
-        return text;
+        return i == size || widen16(size - 16);
     }
-    if (size >= 8) {
-        if (!widen8(0) || !widen8(size - 8))
-            return QString::fromUtf8(bytes, size);
-        return text;
-    }
+    if (size >= 8)
+        return widen8(0) && widen8(size - 8);
 #endif
     for (; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte >= 0x80)
-            return QString::fromUtf8(bytes, size);
+            return false;
         to[i] = byte;
     }
+    return true;
+}
+
+inline QString utf8Text(const char *bytes, int size)
+{
+    if (!bytes || size <= 0)
+        return QString::fromUtf8(bytes, size);
+    QString text(size, Qt::Uninitialized);
+    if (!widenAscii(bytes, size, reinterpret_cast<ushort *>(text.data())))
+        return QString::fromUtf8(bytes, size);
     return text;
 }

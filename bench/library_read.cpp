@@ -93,10 +93,9 @@ int firstRead(int argc, char **argv)
     QThread *reading = QThread::create([&elapsed, &readFaults, &items] {
         LibraryData reader;
         reader.doInit();
-        const QString sql = librarySql();
         const long faults = minorFaults();
         const qint64 start = processCpuNs();
-        items = reader.queryLibraryItems(sql);
+        items = reader.queryWholeLibrary();
         elapsed = processCpuNs() - start;
         readFaults = minorFaults() - faults;
     });

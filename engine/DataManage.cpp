@@ -42,7 +42,7 @@ DataManage::DataManage(QObject *parent)
     connect(&m_libraryThread, &QThread::finished, reader, &QObject::deleteLater);
     connect(this, &DataManage::sLibraryDataInit, reader, &LibraryData::doInit);
     connect(reader, &LibraryData::sLibraryGet, this, &DataManage::onLibraryData_GetAllLibraryCallback);
-    connect(this, &DataManage::sLibraryDataGetAllLibrary, reader, &LibraryData::doLibraryGet);
+    connect(this, &DataManage::sLibraryDataGetWholeLibrary, reader, &LibraryData::doWholeLibraryGet);
     connect(reader, &LibraryData::sDownloadedGet, this, &DataManage::onLibraryData_GetDownloadedCallback);
     connect(this, &DataManage::sLibraryDataGetDownloaded, reader, &LibraryData::doDownloadedGet);
     m_libraryThread.start(QThread::InheritPriority);

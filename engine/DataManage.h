@@ -191,7 +191,7 @@ signals:
     void sShowBallAnimation(QPoint point = QPoint());
     void sAllLibraryData(QVector<LibraryItemPtr> vec);
     void sLibraryDataInit();
-    void sLibraryDataGetAllLibrary(QString sql);
+    void sLibraryDataGetWholeLibrary();
     void sLibraryDataGetDownloaded(QString sql);
     void sSearchPlaylistUrl(QString url);
     void sShowSettingPage();

@@ -8,7 +8,6 @@
 #include "app/UrlHelpers.h"
 #include "engine/SubtitleDownloader.h"
 #include "store/Database.h"
-#include "store/LibraryRowReader.h"
 #include "store/Playlist.h"
 
 #include <QDir>
@@ -274,7 +273,7 @@ void DataManage::requestAllLibrary()
     // The reader reads on its own thread; the repeat-download set is filled
     // from its records when they arrive, so the window never waits for a
     // large library.
-    emit sLibraryDataGetAllLibrary(LibraryRowReader::wholeLibrary());
+    emit sLibraryDataGetWholeLibrary();
 }
 
 void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)

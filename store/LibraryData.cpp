@@ -2,6 +2,7 @@
 
 #include "app/StoragePath.h"
 #include "store/LibraryRowReader.h"
+#include "store/LibraryTextArena.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -27,11 +28,11 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
 }
 
 // Steps a statement on the driver's connection and reads a record per row
-// (with its order key when order is given): the rows come in UTF-8, without
+// (with its order key when order is given; its texts in texts when given): the rows come in UTF-8, without
 // the driver's conversion of every column to UTF-16 and its cache. False
 // when the statement fails.
 bool stepStatement(sqlite3 *handle, const QString &sql, QVector<LibraryItemPtr> *items,
-                   QVector<LibraryRowReader::OrderKey> *order)
+                   QVector<LibraryRowReader::OrderKey> *order, LibraryTextArena *texts)
 {
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
@@ -41,7 +42,7 @@ bool stepStatement(sqlite3 *handle, const QString &sql, QVector<LibraryItemPtr> 
         return false;
     }
     int step = SQLITE_DONE;
-    *items = LibraryRowReader(statement, LibraryRowReader::Mode::Decrypted).readAll(statement, &step, order);
+    *items = LibraryRowReader(statement, LibraryRowReader::Mode::Decrypted).readAll(statement, &step, order, texts);
     if (step != SQLITE_DONE)
         qDebug() << "[LibraryData] query failed:" << sqlite3_errmsg(handle);
     sqlite3_finalize(statement);
@@ -79,9 +80,9 @@ void LibraryData::doInit()
         qDebug() << "[LibraryData] cannot open the library:" << m_db.lastError().text();
 }
 
-void LibraryData::doLibraryGet(QString sql)
+void LibraryData::doWholeLibraryGet()
 {
-    emit sLibraryGet(queryLibraryItems(sql));
+    emit sLibraryGet(queryWholeLibrary());
 }
 
 void LibraryData::doDownloadedGet(QString sql)
@@ -95,19 +96,7 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString &sql)
     if (!m_db.isOpen())
         return items;
     if (sqlite3 *handle = sqliteHandle(m_db)) {
-        // The whole library: SQLite would carry every row, texts and all,
-        // through its sorter, which costs more than reading the rows. They
-        // are read in the table's order and their records put in order by
-        // their two numbers; where a filing order is not a whole number
-        // (not one the program writes), SQLite orders them after all.
-        if (sql == LibraryRowReader::wholeLibrary()) {
-            QVector<LibraryRowReader::OrderKey> order;
-            if (stepStatement(handle, LibraryRowReader::wholeLibraryUnordered(), &items, &order)
-                && std::all_of(order.cbegin(), order.cend(), [](const auto &key) { return key.whole; }))
-                return LibraryRowReader::ordered(std::move(items), std::move(order));
-            items.clear();
-        }
-        stepStatement(handle, sql, &items, nullptr);
+        stepStatement(handle, sql, &items, nullptr, nullptr);
         return items;
     }
     QSqlQuery query(m_db);
@@ -119,6 +108,70 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString &sql)
     const LibraryRowReader reader(query.record(), LibraryRowReader::Mode::Decrypted);
     while (query.next())
         items.append(reader.read(query));
+    return items;
+}
+
+namespace {
+
+// Holds the connection's page cache at a few hundred kilobytes while it
+// lives, and gives the connection its own size back after.
+class SmallPageCache
+{
+public:
+    explicit SmallPageCache(sqlite3 *handle)
+        : m_handle(handle)
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(handle, "PRAGMA cache_size", -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW) {
+            m_size = sqlite3_column_int(statement, 0);
+            m_known = true;
+        }
+        sqlite3_finalize(statement);
+        if (m_known)
+            sqlite3_exec(handle, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
+    }
+    ~SmallPageCache()
+    {
+        if (m_known)
+            sqlite3_exec(m_handle, QByteArray("PRAGMA cache_size = " + QByteArray::number(m_size)).constData(),
+                         nullptr, nullptr, nullptr);
+    }
+    SmallPageCache(const SmallPageCache &) = delete;
+    SmallPageCache &operator=(const SmallPageCache &) = delete;
+
+private:
+    sqlite3 *m_handle;
+    int m_size = 0;
+    bool m_known = false;
+};
+
+} // namespace
+
+QVector<LibraryItemPtr> LibraryData::queryWholeLibrary()
+{
+    sqlite3 *handle = m_db.isOpen() ? sqliteHandle(m_db) : nullptr;
+    if (!handle)
+        return queryLibraryItems(LibraryRowReader::wholeLibrary());
+    // The program makes this read once per start: its texts go where they
+    // stay for the process's life (see LibraryTextArena).
+    LibraryTextArena texts;
+    // The read passes over each page of the table once, so a small page
+    // cache serves it as well as the connection's own; that one would fill
+    // megabytes of fresh memory for pages never read again.
+    const SmallPageCache cache(handle);
+    QVector<LibraryItemPtr> items;
+    // SQLite would carry every row, texts and all, through its sorter, which
+    // costs more than reading the rows. They are read in the table's order
+    // and their records put in order by their two numbers; where a filing
+    // order is not a whole number (not one the program writes), SQLite
+    // orders them after all.
+    QVector<LibraryRowReader::OrderKey> order;
+    if (stepStatement(handle, LibraryRowReader::wholeLibraryUnordered(), &items, &order, &texts)
+        && std::all_of(order.cbegin(), order.cend(), [](const auto &key) { return key.whole; }))
+        return LibraryRowReader::ordered(std::move(items), std::move(order));
+    items.clear();
+    stepStatement(handle, LibraryRowReader::wholeLibrary(), &items, nullptr, &texts);
     return items;
 }
 

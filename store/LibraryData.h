@@ -20,6 +20,9 @@ public:
     ~LibraryData() override;
 
     QVector<LibraryItemPtr> queryLibraryItems(const QString &sql);
+    // The visible library rows in LibraryRowReader::wholeLibrary()'s order,
+    // read the cheaper way; the program's read at start.
+    QVector<LibraryItemPtr> queryWholeLibrary();
     LibraryItemPtr queryToLibraryItemPtr(LibraryItemPtr item, const QSqlQuery &query);
     void exec(const QString &sql);
 
@@ -31,7 +34,8 @@ signals:
 
 public slots:
     void doInit();
-    void doLibraryGet(QString sql);
+    // queryWholeLibrary(), handed back as sLibraryGet.
+    void doWholeLibraryGet();
     void doDownloadedGet(QString sql);
 
 private:

@@ -4,6 +4,8 @@
 #include "app/StoragePath.h"
 #include "app/UrlCrypto.h"
 #include "app/Utf8Text.h"
+#include "store/LibraryItemArena.h"
+#include "store/LibraryTextArena.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -14,54 +16,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
-
-#if defined(__GLIBC__)
-#include <sys/mman.h>
-#endif
 
 namespace {
 
 // Rows whose addresses are decrypted with one cipher call.
 constexpr int kAddressBatch = 256;
-
-// A library load keeps a record per row, about 1.5 KB in a dozen small
-// blocks, and most of it lands on heap pages never touched before. Each such
-// page costs a fault at its first touch, and on virtual machines a fault can
-// cost more than reading the row did. Heap advised for huge pages takes one
-// fault per 2 MB instead. glibc carves small blocks from the top of the
-// thread's heap, so the reader grows that top by a run of fresh heap, advises
-// the run and gives it back: the records that follow fill it. A read of a
-// few hundred rows is left alone; a longer one gets a run every
-// kHeapRunRows rows, which the records of that many rows do not outgrow.
-constexpr int kHeapRunFirstRow = 512;
-constexpr int kHeapRunRows = 8192;
-constexpr std::size_t kHeapRun = std::size_t(16) << 20;
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
-
-void adviseHeapRun()
-{
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    // glibc maps a block this large apart from the heap until it has seen
-    // one freed (its threshold adjusts then); the second one comes from the
-    // heap. Only whole huge pages inside the run are advised: the block's
-    // own bookkeeping at either end is touched now.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        void *block = std::malloc(kHeapRun);
-        if (!block)
-            return;
-        const auto start = reinterpret_cast<std::uintptr_t>(block);
-        const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-        const std::uintptr_t last = (start + kHeapRun) & ~(kHugePage - 1);
-        // Only advice: where the system declines, pages stay small.
-        if (last > first)
-            madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
-        std::free(block);
-    }
-#endif
-}
 
 bool startsWithHttp(const char *bytes, int size)
 {
@@ -138,6 +98,10 @@ struct QueryRow
     QString decryptedUrl(int column) const { return LibraryRowReader::decryptStoredUrl(text(column)); }
     QString sharedText(int column, LibraryRowReader::Repeat &) const { return text(column); }
     QString createTime(int column, LibraryRowReader::Repeat &) const { return createTimeText(variant(column)); }
+    QString path(const QString &location, const QString &relativepath, int medialocation) const
+    {
+        return LibraryRowReader::filePath(location, relativepath, medialocation);
+    }
 };
 
 // A row of a statement stepped on SQLite. Text is read in UTF-8, as stored;
@@ -149,6 +113,8 @@ struct QueryRow
 struct StatementRow
 {
     sqlite3_stmt *statement;
+    // Where the row's texts go; on the heap when null.
+    LibraryTextArena *texts = nullptr;
 
     sqlite3_value *value(int column) const { return sqlite3_column_value(statement, column); }
 
@@ -177,12 +143,25 @@ struct StatementRow
         // Empty, as the driver gives it, without allocating.
         return size == 0 ? QString(QLatin1String("")) : utf8Text(bytes, size);
     }
-    static QString text(sqlite3_value *value)
+    // A text of the row made from UTF-8 bytes.
+    QString made(const char *bytes, int size) const
+    {
+        return texts ? texts->fromUtf8(bytes, size) : utf8Text(bytes, size);
+    }
+    // A text of the row made elsewhere, moved where the row's texts go.
+    QString kept(const QString &text) const { return texts ? texts->copy(text) : text; }
+    QString text(sqlite3_value *value) const
     {
         const int type = sqlite3_value_type(value);
-        if (type == SQLITE_TEXT)
-            return utf8(value);
-        return type == SQLITE_NULL ? QString() : variant(value).toString();
+        if (type == SQLITE_TEXT) {
+            const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
+            if (!bytes)
+                return QString();
+            const int size = sqlite3_value_bytes(value);
+            // Empty, as the driver gives it, without allocating.
+            return size == 0 ? QString(QLatin1String("")) : made(bytes, size);
+        }
+        return type == SQLITE_NULL ? QString() : kept(variant(value).toString());
     }
     QString text(int column) const { return column < 0 ? QString() : text(value(column)); }
     // The column's UTF-8 bytes in SQLite's own buffer, valid until the next
@@ -207,8 +186,10 @@ struct StatementRow
         const char *bytes = nullptr;
         int size = 0;
         if (!rawText(stored, &bytes, &size))
-            return LibraryRowReader::decryptStoredUrl(text(stored));
-        return LibraryRowReader::decryptStoredUtf8(bytes, size);
+            return kept(LibraryRowReader::decryptStoredUrl(variant(stored).toString()));
+        if (startsWithHttp(bytes, size))
+            return made(bytes, size);
+        return kept(LibraryRowReader::decryptStoredUtf8(bytes, size));
     }
     // The text, shared with the last row's when the bytes repeat.
     QString sharedText(int column, LibraryRowReader::Repeat &last) const
@@ -221,7 +202,7 @@ struct StatementRow
         if (!rawText(stored, &bytes, &size) || size == 0)
             return text(stored);
         if (!last.matches(bytes, size))
-            last.keep(bytes, size, utf8Text(bytes, size));
+            last.keep(bytes, size, made(bytes, size));
         return last.text;
     }
     // The creation time in its shown form, made once for a run of rows that
@@ -234,10 +215,16 @@ struct StatementRow
         const char *bytes = nullptr;
         int size = 0;
         if (!rawText(stored, &bytes, &size))
-            return createTimeText(variant(stored));
+            return kept(createTimeText(variant(stored)));
         if (!last.matches(bytes, size))
-            last.keep(bytes, size, createTimeText(QString::fromUtf8(bytes, size)));
+            last.keep(bytes, size, kept(createTimeText(QString::fromUtf8(bytes, size))));
         return last.text;
+    }
+    QString path(const QString &location, const QString &relativepath, int medialocation) const
+    {
+        if (texts && !(medialocation & 0x10))
+            return texts->joinPath(location, relativepath);
+        return kept(LibraryRowReader::filePath(location, relativepath, medialocation));
     }
     int integer(int column) const
     {
@@ -430,7 +417,7 @@ LibraryItemPtr LibraryRowReader::read(sqlite3_stmt *statement, LibraryItemPtr it
 }
 
 QVector<LibraryItemPtr> LibraryRowReader::readAll(sqlite3_stmt *statement, int *lastStep,
-                                                  QVector<OrderKey> *order) const
+                                                  QVector<OrderKey> *order, LibraryTextArena *texts) const
 {
     struct Pending
     {
@@ -439,6 +426,7 @@ QVector<LibraryItemPtr> LibraryRowReader::readAll(sqlite3_stmt *statement, int *
         int size;
     };
     QVector<LibraryItemPtr> items;
+    LibraryItemArena arena;
     // The cipher blocks of the rows read since the last batch, one after
     // another; reserved, so emptying it keeps its memory.
     QByteArray cipher;
@@ -448,15 +436,21 @@ QVector<LibraryItemPtr> LibraryRowReader::readAll(sqlite3_stmt *statement, int *
         cipher.reserve(kAddressBatch * 256);
         pending.reserve(kAddressBatch);
     }
-    const auto decryptPending = [&cipher, &pending] {
+    const auto decryptPending = [&cipher, &pending, texts] {
         QByteArray plain = aesDecryptBlocks(cipher, hashedUrlKey(), true);
         const bool whole = plain.size() == cipher.size();
         for (const Pending &row : qAsConst(pending)) {
             QString address;
-            if (whole)
-                address = decryptedBlocksText(plain.data() + row.offset, row.size);
-            if (!address.startsWith(QLatin1String("http")))
+            if (whole) {
+                char *bytes = plain.data() + row.offset;
+                const int size = decryptedBlocksUtf8(bytes, row.size);
+                address = texts ? texts->fromUtf8(bytes, size) : utf8Text(bytes, size);
+            }
+            if (!address.startsWith(QLatin1String("http"))) {
                 address = addressOfCipher(cipher.mid(row.offset, row.size), !whole);
+                if (texts)
+                    address = texts->copy(address);
+            }
             row.item->downloadUrl = address;
         }
         cipher.resize(0);
@@ -464,20 +458,18 @@ QVector<LibraryItemPtr> LibraryRowReader::readAll(sqlite3_stmt *statement, int *
     };
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (items.size() % kHeapRunRows == kHeapRunFirstRow)
-            adviseHeapRun();
-        const StatementRow row{statement};
+        const StatementRow row{statement, texts};
         const char *stored = nullptr;
         int size = 0;
         LibraryItemPtr item;
         if (batched && row.rawText(m_downloadUrl, &stored, &size) && !startsWithHttp(stored, size)) {
             // The address comes with its batch.
-            item = fill(row, LibraryItemPtr(), false);
+            item = fill(row, arena.make(), false);
             pending.append({item.data(), cipher.size(), appendStoredCipher(stored, size, &cipher)});
             if (pending.size() == kAddressBatch)
                 decryptPending();
         } else {
-            item = fill(row, LibraryItemPtr());
+            item = fill(row, arena.make());
         }
         if (order) {
             sqlite3_value *filed = m_filedOrder < 0 ? nullptr : row.value(m_filedOrder);
@@ -531,7 +523,6 @@ LibraryItemPtr LibraryRowReader::fill(const Row &row, LibraryItemPtr item, bool 
         item->errorText = row.text(m_errorText);
         item->failureKept = true;
     }
-    item->path = filePath(row.sharedText(m_location, m_locationRepeat), item->relativepath,
-                          item->medialocation);
+    item->path = row.path(row.sharedText(m_location, m_locationRepeat), item->relativepath, item->medialocation);
     return item;
 }

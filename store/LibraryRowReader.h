@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+class LibraryTextArena;
 class QSqlQuery;
 struct sqlite3_stmt;
 
@@ -59,9 +60,10 @@ public:
     // does; the last result of sqlite3_step goes to lastStep. Addresses are
     // decrypted a batch of rows at a time: a cipher call spends more on its
     // set-up than on a row's few blocks.
-    // With order, each row's OrderKey is appended to it.
+    // With order, each row's OrderKey is appended to it. With texts, the
+    // records' texts are made there, not on the heap.
     QVector<LibraryItemPtr> readAll(sqlite3_stmt *statement, int *lastStep = nullptr,
-                                    QVector<OrderKey> *order = nullptr) const;
+                                    QVector<OrderKey> *order = nullptr, LibraryTextArena *texts = nullptr) const;
 
     // The one rule that joins a location folder and a relative path: a "/"
     // goes between them when the folder does not end in one.

@@ -4,6 +4,8 @@
 #include "store/Database.h"
 #include "store/LibraryData.h"
 #include "store/LibraryItem.h"
+#include "store/LibraryItemArena.h"
+#include "store/LibraryTextArena.h"
 #include "store/LibraryRowReader.h"
 
 #include <QMutex>
@@ -12,9 +14,7 @@
 
 #include <algorithm>
 
-#include <cstring>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 
 namespace {
@@ -28,69 +28,93 @@ void collectLog(QtMsgType, const QMessageLogContext &, const QString &message)
     g_log << message;
 }
 
-// The process's mappings that are advised for huge pages ("hg" among the
-// flags /proc/self/smaps lists for each).
-QVector<QPair<quintptr, quintptr>> hugePageAdvisedRanges()
+// The process's mappings: start and end of each.
+QVector<QPair<quintptr, quintptr>> mappings()
 {
     QVector<QPair<quintptr, quintptr>> ranges;
-    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    QFile maps(QStringLiteral("/proc/self/maps"));
     // Reported with a size of 0: read whole, not line by line to atEnd().
-    if (!smaps.open(QIODevice::ReadOnly))
+    if (!maps.open(QIODevice::ReadOnly))
         return ranges;
-    QPair<quintptr, quintptr> current;
-    for (const QByteArray &line : smaps.readAll().split('\n')) {
-        // A mapping starts with "start-end perms ...", its fields with
-        // "Name:".
+    for (const QByteArray &line : maps.readAll().split('\n')) {
         const int dash = line.indexOf('-');
         const int blank = line.indexOf(' ');
         bool startRead = false;
         bool endRead = false;
         const quintptr start = dash > 0 ? line.left(dash).toULongLong(&startRead, 16) : 0;
         const quintptr end = blank > dash ? line.mid(dash + 1, blank - dash - 1).toULongLong(&endRead, 16) : 0;
-        if (startRead && endRead) {
-            current = {start, end};
-        } else if (line.startsWith("VmFlags:") && line.split(' ').contains("hg")) {
-            ranges.append(current);
-        }
+        if (startRead && endRead)
+            ranges.append({start, end});
     }
     return ranges;
 }
 
-// Whether the system gives huge pages where they are asked for now: a
-// probe of one, advised and touched.
-bool systemGivesHugePages()
+// Whether any mapping of the process holds the address.
+bool isMapped(const void *address)
 {
-    const std::size_t hugePage = std::size_t(2) << 20;
-    void *area = mmap(nullptr, 2 * hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (area == MAP_FAILED)
-        return false;
-    const quintptr start = (reinterpret_cast<quintptr>(area) + hugePage - 1) & ~quintptr(hugePage - 1);
-    bool given = false;
-    if (madvise(reinterpret_cast<void *>(start), hugePage, MADV_HUGEPAGE) == 0) {
-        std::memset(reinterpret_cast<void *>(start), 1, hugePage);
-        QFile smaps(QStringLiteral("/proc/self/smaps"));
-        if (smaps.open(QIODevice::ReadOnly)) {
-            bool inProbe = false;
-            for (const QByteArray &line : smaps.readAll().split('\n')) {
-                const int dash = line.indexOf('-');
-                bool read = false;
-                const quintptr from = dash > 0 ? line.left(dash).toULongLong(&read, 16) : 0;
-                if (read && line.indexOf(' ') > dash)
-                    inProbe = from == start;
-                else if (inProbe && line.startsWith("AnonHugePages:"))
-                    given = line.mid(14).trimmed().split(' ').value(0).toLongLong() > 0;
-            }
-        }
-    }
-    munmap(area, 2 * hugePage);
-    return given;
+    const auto at = reinterpret_cast<quintptr>(address);
+    const auto ranges = mappings();
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [at](const auto &range) { return at >= range.first && at < range.second; });
 }
 
-long minorFaults()
+// Minor page faults of the calling thread so far.
+long threadMinorFaults()
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(RUSAGE_THREAD, &usage);
     return usage.ru_minflt;
+}
+
+// Every field a library read fills, compared one by one.
+bool sameRecord(const LibraryItem &a, const LibraryItem &b, QString *differs)
+{
+    const QList<QPair<const char *, QPair<QString, QString>>> texts = {
+        {"title", {a.title, b.title}},
+        {"downloadUrl", {a.downloadUrl, b.downloadUrl}},
+        {"sourceUrl", {a.sourceUrl, b.sourceUrl}},
+        {"format", {a.format, b.format}},
+        {"duration", {a.duration, b.duration}},
+        {"createtm", {a.createtm, b.createtm}},
+        {"relativepath", {a.relativepath, b.relativepath}},
+        {"path", {a.path, b.path}},
+        {"snapshot", {a.snapshot, b.snapshot}},
+        {"favicon", {a.favicon, b.favicon}},
+        {"meta", {a.meta, b.meta}},
+        {"playlist_head", {a.playlist_head, b.playlist_head}},
+        {"errorText", {a.errorText, b.errorText}},
+    };
+    for (const auto &text : texts) {
+        if (text.second.first != text.second.second || text.second.first.isNull() != text.second.second.isNull()) {
+            *differs = QStringLiteral("%1: \"%2\" / \"%3\"")
+                           .arg(QLatin1String(text.first), text.second.first.left(80), text.second.second.left(80));
+            return false;
+        }
+    }
+    const QList<QPair<const char *, QPair<qint64, qint64>>> numbers = {
+        {"insert_time", {a.insert_time, b.insert_time}},
+        {"filesize", {a.filesize, b.filesize}},
+        {"medialocation", {a.medialocation, b.medialocation}},
+        {"state", {a.state, b.state}},
+        {"locationId", {a.locationId, b.locationId}},
+        {"quality", {a.quality, b.quality}},
+        {"spec_quality", {a.spec_quality, b.spec_quality}},
+        {"has_cc", {a.has_cc, b.has_cc}},
+        {"show_snapshot", {a.show_snapshot, b.show_snapshot}},
+        {"is_batch", {a.is_batch, b.is_batch}},
+        {"httpCode", {a.getHttpCode(), b.getHttpCode()}},
+        {"failureKept", {a.failureKept, b.failureKept}},
+    };
+    for (const auto &number : numbers) {
+        if (number.second.first != number.second.second) {
+            *differs = QStringLiteral("%1: %2 / %3")
+                           .arg(QLatin1String(number.first))
+                           .arg(number.second.first)
+                           .arg(number.second.second);
+            return false;
+        }
+    }
+    return true;
 }
 
 const QString kSignedUrl = QStringLiteral("https://media.example/b.mp4?token=SIGNED-SECRET");
@@ -112,12 +136,23 @@ private slots:
     void wholeLibraryInItsStatementsOrder();
     void recordsHoldLittlePerRow();
     void addressesOfManyRows();
-    void recordsOfALongReadInHugePages();
+    void arenaBlocksLiveWithTheirRecords();
+    void recordsOfALongReadSideBySide();
+    void wholeReadTextsAsTheHeapReadsThem_data();
+    void wholeReadTextsAsTheHeapReadsThem();
+    void wholeReadTextsOutliveTheirRecords();
+    void wholeReadFaultsFewPages();
+    // Takes all of the texts' storage: last.
+    void wholeReadTextsPastTheCap();
 
 private:
     int addRow(const QString &title, const QString &downloadUrl, int medialocation, int state, int locationId,
                const QString &relativepath);
+    // The records of sql, or of the whole library when sql is empty, read
+    // by a LibraryData on a thread of its own.
     QVector<LibraryItemPtr> loadThroughLibraryData(const QString &sql);
+    // Compares the whole read with the same rows read onto the heap.
+    void compareWholeReadWithHeapRead(bool inArena);
 
     Database *m_db = nullptr;
     int m_noSlash = 0;
@@ -176,10 +211,13 @@ QVector<LibraryItemPtr> TestLibraryReader::loadThroughLibraryData(const QString 
     auto *reader = new LibraryData;
     reader->moveToThread(&thread);
     connect(&thread, &QThread::finished, reader, &QObject::deleteLater);
-    QSignalSpy spy(reader, &LibraryData::sLibraryGet);
+    QSignalSpy spy(reader, sql.isEmpty() ? &LibraryData::sLibraryGet : &LibraryData::sDownloadedGet);
     thread.start();
     QMetaObject::invokeMethod(reader, &LibraryData::doInit, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(reader, [reader, sql] { reader->doLibraryGet(sql); }, Qt::QueuedConnection);
+    if (sql.isEmpty())
+        QMetaObject::invokeMethod(reader, &LibraryData::doWholeLibraryGet, Qt::QueuedConnection);
+    else
+        QMetaObject::invokeMethod(reader, [reader, sql] { reader->doDownloadedGet(sql); }, Qt::QueuedConnection);
     const bool got = spy.wait(10000);
     thread.quit();
     thread.wait();
@@ -242,8 +280,8 @@ void TestLibraryReader::emptyResultAndOwnConnection()
         names << first.connectionName() << second.connectionName();
         first.doInit();
         second.doInit();
-        QSignalSpy spy(&first, &LibraryData::sLibraryGet);
-        first.doLibraryGet(LibraryRowReader::selection() + QStringLiteral("AND title = 'nothing here'"));
+        QSignalSpy spy(&first, &LibraryData::sDownloadedGet);
+        first.doDownloadedGet(LibraryRowReader::selection() + QStringLiteral("AND title = 'nothing here'"));
         QCOMPARE(spy.size(), 1);
         QVERIFY(spy.first().first().value<QVector<LibraryItemPtr>>().isEmpty());
         QCOMPARE(second.queryLibraryItems(LibraryRowReader::selection()).isEmpty(), false);
@@ -364,7 +402,7 @@ void TestLibraryReader::wholeLibraryInItsStatementsOrder()
 
     LibraryData data;
     data.doInit();
-    const QVector<LibraryItemPtr> read = data.queryLibraryItems(LibraryRowReader::wholeLibrary());
+    const QVector<LibraryItemPtr> read = data.queryWholeLibrary();
     QSqlQuery query(QSqlDatabase::database(data.connectionName()));
     QVERIFY(query.exec(LibraryRowReader::wholeLibrary()));
     const LibraryRowReader reader(query.record(), LibraryRowReader::Mode::Decrypted);
@@ -417,7 +455,10 @@ void TestLibraryReader::recordsHoldLittlePerRow()
     const struct mallinfo2 before = mallinfo2();
     QVector<LibraryItemPtr> items = data.queryLibraryItems(sql);
     const struct mallinfo2 after = mallinfo2();
-    const qint64 held = qint64(after.uordblks + after.hblkhd) - qint64(before.uordblks + before.hblkhd);
+    // The heap's blocks and the records' own (in blocks of 2 MB, whose
+    // unused end is no row's).
+    const qint64 held = qint64(after.uordblks + after.hblkhd) - qint64(before.uordblks + before.hblkhd)
+        + qint64(items.size()) * qint64(sizeof(LibraryItem));
     const qint64 perRow = held / rows;
     const bool addressRead = !items.isEmpty() && items.first()->downloadUrl.startsWith(QLatin1String("https://"));
     const int read = items.size();
@@ -427,9 +468,9 @@ void TestLibraryReader::recordsHoldLittlePerRow()
 
     QCOMPARE(read, rows);
     QVERIFY(addressRead);
-    // The record with its QObject and reference count, and six texts of 17
-    // to 64 characters: about 1.3 KB. Per-transfer state kept inline in
-    // every record makes it 2.5 KB.
+    // The record with its reference count, and six texts of 17 to 64
+    // characters: about 1.2 KB. Per-transfer state kept inline in every
+    // record makes it 2.5 KB.
     QVERIFY2(perRow <= 1600, qPrintable(QStringLiteral("%1 bytes per row").arg(perRow)));
 }
 
@@ -478,18 +519,64 @@ void TestLibraryReader::addressesOfManyRows()
         QCOMPARE(item->downloadUrl, expected.value(item->insert_time));
 }
 
-// Most of a long read's records land on heap pages touched for the first
-// time, a fault each at 4 KB; the reader has the heap it fills advised for
-// huge pages, a fault each at 2 MB. Whether the system then gives them is
-// its own affair: where it gives them, the read takes fewer faults than the
-// pages its records lie on; where not, the records lie in advised memory.
-void TestLibraryReader::recordsOfALongReadInHugePages()
+// A block of records is given back when its last record has gone, whichever
+// thread ends it, and not before: a record outlives the arena that made it.
+void TestLibraryReader::arenaBlocksLiveWithTheirRecords()
 {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
-    QSKIP("The heap is advised where glibc's allocator is in use.");
-#endif
-    if (!QFileInfo::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
-        QSKIP("This kernel has no transparent huge pages.");
+    const qint64 mappedBefore = LibraryItemArena::mappedBytes();
+    QVector<LibraryItemPtr> first;
+    LibraryItemPtr spilled;
+    {
+        LibraryItemArena arena;
+        first.append(arena.make(QStringLiteral("2024/01/02 03:04")));
+        while (true) {
+            LibraryItemPtr item = arena.make();
+            // Side by side until the first block is full.
+            if (reinterpret_cast<const char *>(item.data())
+                != reinterpret_cast<const char *>(first.last().data()) + sizeof(LibraryItem)) {
+                spilled = item;
+                break;
+            }
+            first.append(item);
+            QVERIFY(first.size() <= 2 * LibraryItemArena::kFirstRecords);
+        }
+        QVERIFY(first.size() >= LibraryItemArena::kFirstRecords);
+        for (int i = 0; i < first.size(); ++i)
+            first[i]->title = QStringLiteral("record %1").arg(i);
+    }
+    QCOMPARE(first.first()->createtm, QStringLiteral("2024/01/02 03:04"));
+    // The kernel may join neighbouring blocks into one mapping: what is
+    // followed is whether a record's address is still mapped.
+    const void *firstBlock = first.first().data();
+    const void *secondBlock = spilled.data();
+    QVERIFY(isMapped(firstBlock));
+    QVERIFY(isMapped(secondBlock));
+    QVERIFY(LibraryItemArena::mappedBytes() > mappedBefore);
+
+    // All but the last record of the first block gone: the block stays,
+    // and so does what the last one holds.
+    const int lastIndex = first.size() - 1;
+    LibraryItemPtr last = first.takeLast();
+    first.clear();
+    QVERIFY(isMapped(firstBlock));
+    QCOMPARE(last->title, QStringLiteral("record %1").arg(lastIndex));
+
+    // The last one ends on another thread.
+    QThread *ending = QThread::create([record = std::move(last)]() mutable { record.reset(); });
+    ending->start();
+    QVERIFY(ending->wait(10000));
+    delete ending;
+    QVERIFY(!isMapped(firstBlock));
+    QVERIFY(isMapped(secondBlock));
+    spilled.reset();
+    QVERIFY(!isMapped(secondBlock));
+    QCOMPARE(LibraryItemArena::mappedBytes(), mappedBefore);
+}
+
+// A long read places its records side by side in a few blocks of their own
+// instead of one heap block each among the texts.
+void TestLibraryReader::recordsOfALongReadSideBySide()
+{
     const int rows = 6000;
     const int location = m_db->insertLocation(QStringLiteral("/home/user/Music/Long/"));
     const QByteArray passphrase = CryptoConstants::storedUrlPassphrase();
@@ -504,39 +591,215 @@ void TestLibraryReader::recordsOfALongReadInHugePages()
     }
     QVERIFY(m_db->commit());
 
-    // On a thread of its own, as the program reads: a thread's blocks come
-    // from a heap of its own.
-    const long faultsBefore = minorFaults();
-    const QVector<LibraryItemPtr> items =
-        loadThroughLibraryData(LibraryRowReader::selection() + QStringLiteral("AND lib.locationId = %1").arg(location));
-    const long faults = minorFaults() - faultsBefore;
-    const QVector<QPair<quintptr, quintptr>> advised = hugePageAdvisedRanges();
+    // On a thread of its own, as the program reads.
+    QVector<LibraryItemPtr> items = loadThroughLibraryData(
+        LibraryRowReader::selection() + QStringLiteral("AND lib.locationId = %1 ORDER BY fileId").arg(location));
     QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE locationId = ?"), {location}));
     QCOMPARE(items.size(), rows);
 
-    int inAdvised = 0;
-    QSet<quintptr> smallPages;
-    for (const LibraryItemPtr &item : items) {
-        const auto record = reinterpret_cast<quintptr>(item.data());
-        const auto title = reinterpret_cast<quintptr>(item->title.constData());
-        smallPages << record / 4096 << title / 4096;
-        const auto holds = [](const QPair<quintptr, quintptr> &range, quintptr at) {
-            return at >= range.first && at < range.second;
-        };
-        if (std::any_of(advised.begin(), advised.end(), [&](const auto &range) { return holds(range, record); })
-            && std::any_of(advised.begin(), advised.end(), [&](const auto &range) { return holds(range, title); }))
-            ++inAdvised;
+    int apart = 0;
+    for (int i = 0; i < rows; ++i) {
+        QCOMPARE(items.at(i)->title, QStringLiteral("Long song %1").arg(i));
+        if (i > 0
+            && reinterpret_cast<const char *>(items.at(i).data())
+                != reinterpret_cast<const char *>(items.at(i - 1).data()) + sizeof(LibraryItem))
+            ++apart;
     }
-    // The first few hundred rows come before the advice, those up to the
-    // next 2 MB boundary fill small pages, and some blocks reuse space freed
-    // earlier in the heap.
-    QVERIFY2(inAdvised >= rows / 2, qPrintable(QStringLiteral("%1 of %2 records").arg(inAdvised).arg(rows)));
-    // The whole read (the store's pages, the thread, the records) took
-    // fewer faults than the records' pages alone would at 4 KB.
-    if (systemGivesHugePages()) {
-        QVERIFY2(faults < smallPages.size(),
-                 qPrintable(QStringLiteral("%1 faults, records on %2 pages").arg(faults).arg(smallPages.size())));
+    // A first block of 64 records, then one of 2 MB holds the rest: a gap
+    // between them at most.
+    QVERIFY2(apart <= 1, qPrintable(QStringLiteral("%1 gaps between records").arg(apart)));
+    const qint64 mapped = LibraryItemArena::mappedBytes();
+    items.clear();
+    QVERIFY(LibraryItemArena::mappedBytes() < mapped);
+}
+
+void TestLibraryReader::compareWholeReadWithHeapRead(bool inArena)
+{
+    // The program's read, on its thread, and the same rows onto the heap.
+    const QVector<LibraryItemPtr> whole = loadThroughLibraryData(QString());
+    LibraryData data;
+    data.doInit();
+    const QVector<LibraryItemPtr> heap = data.queryLibraryItems(LibraryRowReader::wholeLibrary());
+    QCOMPARE(whole.size(), heap.size());
+    QVERIFY(!whole.isEmpty());
+    for (int i = 0; i < whole.size(); ++i) {
+        QString differs;
+        QVERIFY2(sameRecord(*whole.at(i), *heap.at(i), &differs), qPrintable(differs));
+        QVERIFY(!LibraryTextArena::holds(heap.at(i)->title));
+        const LibraryItem &item = *whole.at(i);
+        for (const QString *text : {&item.title, &item.downloadUrl, &item.sourceUrl, &item.format, &item.duration,
+                                    &item.createtm, &item.relativepath, &item.path, &item.snapshot, &item.favicon,
+                                    &item.meta, &item.playlist_head, &item.errorText}) {
+            // Held where the text fits, whatever its UTF-8 takes; on the
+            // heap where it is too long.
+            const bool fits = !text->isEmpty() && text->size() * 3 <= LibraryTextArena::kLongestText;
+            if (inArena && fits)
+                QVERIFY2(LibraryTextArena::holds(*text), qPrintable(text->left(80)));
+            if (!inArena || text->size() > LibraryTextArena::kLongestText)
+                QVERIFY2(!LibraryTextArena::holds(*text), qPrintable(text->left(80)));
+        }
     }
+}
+
+// The whole read writes its texts into storage of its own; what it reads
+// must be what a read onto the heap gives, field by field, for texts of
+// any kind: texts too long for that storage go to the heap.
+void TestLibraryReader::wholeReadTextsAsTheHeapReadsThem_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("relativepath");
+    const QString longest(LibraryTextArena::kLongestText, QLatin1Char('t'));
+    QTest::newRow("non-ASCII") << QStringLiteral("Ünïcödé 歌 \U0001F3B5") << QStringLiteral("https://ü.example/歌")
+                               << QStringLiteral("歌/Ü.mp3");
+    QTest::newRow("empty") << QString("") << QString("") << QString("");
+    QTest::newRow("null") << QString() << QString() << QString();
+    // A folder and a "/" take 12 characters of the path.
+    QTest::newRow("longest kept") << longest << QStringLiteral("https://") + longest.left(16000)
+                                  << longest.left(LibraryTextArena::kLongestText - 12);
+    QTest::newRow("one past") << longest + QLatin1Char('x') << QStringLiteral("https://") + longest
+                              << longest.left(LibraryTextArena::kLongestText - 11);
+    QTest::newRow("non-ASCII past") << QString(LibraryTextArena::kLongestText / 2 + 1, QChar(0x6B4C))
+                                    << QStringLiteral("https://x/") + QString(9000, QChar(0xFC)) << QStringLiteral("a");
+}
+
+void TestLibraryReader::wholeReadTextsAsTheHeapReadsThem()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, address);
+    QFETCH(QString, relativepath);
+    // Stored encrypted and plain, in a folder with and without a slash.
+    const int encrypted =
+        addRow(title, address.isEmpty() ? address : aesEncryptString(address, CryptoConstants::storedUrlPassphrase()),
+               1, 3, m_slash, relativepath);
+    const int plain = addRow(title, address, 2, 1, m_noSlash, relativepath);
+    QVERIFY(m_db->exec(QStringLiteral("UPDATE library SET sourceUrl = ?, meta = ?, snapshot = ?, favicon = ?, "
+                                      "playlist_head = ?, error_code = 404, error_text = ? WHERE insert_time IN (?, ?)"),
+                       {address, title, relativepath, address, title, title, encrypted, plain}));
+    QCOMPARE(loadThroughLibraryData(LibraryRowReader::selection() + QStringLiteral("AND insert_time = %1").arg(plain))
+                 .value(0)
+                 ->title,
+             title);
+    compareWholeReadWithHeapRead(true);
+    QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE insert_time IN (?, ?)"), {encrypted, plain}));
+}
+
+// A text of the whole read may be copied anywhere and outlive its record:
+// it stays as it was after every record of the read has gone, and a change
+// to a record's field leaves the copies alone.
+void TestLibraryReader::wholeReadTextsOutliveTheirRecords()
+{
+    QStringList titles;
+    QStringList paths;
+    QStringList addresses;
+    QString changedBefore;
+    {
+        QVector<LibraryItemPtr> items = loadThroughLibraryData(QString());
+        QVERIFY(items.size() >= 5);
+        for (const LibraryItemPtr &item : qAsConst(items)) {
+            QVERIFY(LibraryTextArena::holds(item->title));
+            titles << item->title;
+            paths << item->path;
+            addresses << item->downloadUrl;
+        }
+        // A change detaches the field from the shared text.
+        LibraryItem &first = *items.first();
+        changedBefore = first.title;
+        first.title.append(QStringLiteral(" (changed)"));
+        first.path[0] = QLatin1Char('#');
+        QVERIFY(!LibraryTextArena::holds(first.title));
+        QVERIFY(!LibraryTextArena::holds(first.path));
+        QCOMPARE(titles.first(), changedBefore);
+        QVERIFY(!paths.first().startsWith(QLatin1Char('#')));
+        // The records end on another thread, as the pages' do.
+        QThread *ending = QThread::create([records = std::move(items)]() mutable { records.clear(); });
+        ending->start();
+        QVERIFY(ending->wait(10000));
+        delete ending;
+    }
+    // Read again onto the heap: the copies hold what the rows hold.
+    LibraryData data;
+    data.doInit();
+    const QVector<LibraryItemPtr> heap = data.queryLibraryItems(LibraryRowReader::wholeLibrary());
+    QCOMPARE(heap.size(), titles.size());
+    for (int i = 0; i < heap.size(); ++i) {
+        QCOMPARE(titles.at(i), heap.at(i)->title);
+        QCOMPARE(paths.at(i), heap.at(i)->path);
+        QCOMPARE(addresses.at(i), heap.at(i)->downloadUrl);
+    }
+    QCOMPARE(titles.first(), changedBefore);
+}
+
+// Each page a read touches for the first time costs a fault, on virtual
+// machines more than reading a row does. The whole read puts its records and
+// texts in storage of its own, faulted in a few large pieces, instead of
+// heap pages one at a time.
+void TestLibraryReader::wholeReadFaultsFewPages()
+{
+    const int rows = 10000;
+    const int location = m_db->insertLocation(QStringLiteral("/home/user/Music/Faults/"));
+    const QByteArray passphrase = CryptoConstants::storedUrlPassphrase();
+    QVERIFY(m_db->transaction());
+    for (int i = 0; i < rows; ++i) {
+        const QString url = QStringLiteral("https://media.example.com/videoplayback/%1?expire=1718000000&ei=abcdef"
+                                           "&ip=203.0.113.7&id=o-AbCdEfGhIjKlMnOpQrStUvWxYz&itag=140&source=web")
+                                .arg(i);
+        QVERIFY(m_db->exec(QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, "
+                                          "duration, meta, medialocation, state, locationId, relativepath, "
+                                          "insert_time, filed_order, snapshot) "
+                                          "VALUES(?, ?, ?, ?, 'mp3', '03:25', '{\"title\":\"t\"}', 1, 3, ?, ?, ?, ?, ?)"),
+                           {QStringLiteral("A song title number %1 (official audio)").arg(i), 4000000 + i,
+                            aesEncryptString(url, passphrase), QStringLiteral("https://www.example.com/watch?v=%1").arg(i),
+                            location, QStringLiteral("A song title number %1.mp3").arg(i), 1700000000 + i,
+                            1700000000 + i, QStringLiteral("https://img.example.com/vi/%1/hqdefault.jpg").arg(i)}));
+    }
+    QVERIFY(m_db->commit());
+
+    // On a thread of its own, as the program reads, with a connection of
+    // its own.
+    long faults = -1;
+    int read = 0;
+    QThread *reading = QThread::create([&faults, &read] {
+        LibraryData data;
+        data.doInit();
+        const long before = threadMinorFaults();
+        const QVector<LibraryItemPtr> items = data.queryWholeLibrary();
+        faults = threadMinorFaults() - before;
+        read = items.size();
+    });
+    reading->start();
+    QVERIFY(reading->wait(60000));
+    delete reading;
+    QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE locationId = ?"), {location}));
+    QVERIFY(read >= rows);
+    // Measured here: about 440 with records and texts in storage of their
+    // own and the page cache held small; 750 with the connection's own page
+    // cache, 3,000 with the texts on the heap, 3,650 with the records there
+    // too.
+    QVERIFY2(faults < 600, qPrintable(QStringLiteral("%1 faults for %2 rows").arg(faults).arg(read)));
+}
+
+// The texts' storage is kept for the process's life and so is bounded:
+// past its end, the whole read puts its texts on the heap, and reads them
+// as before.
+void TestLibraryReader::wholeReadTextsPastTheCap()
+{
+    const int id = addRow(QStringLiteral("Past the end ü"), QStringLiteral("http://past.example/a"), 1, 3, m_slash,
+                          QStringLiteral("past.mp3"));
+    {
+        LibraryTextArena filler;
+        const QString text(LibraryTextArena::kLongestText, QLatin1Char('f'));
+        // Until a text no longer fits; nothing of it is given back.
+        while (LibraryTextArena::holds(filler.copy(text))) {
+        }
+        QString last = filler.copy(QStringLiteral("x"));
+        while (LibraryTextArena::holds(last))
+            last = filler.copy(QStringLiteral("x"));
+        QVERIFY(LibraryTextArena::heldBytes() <= LibraryTextArena::kMostBytes);
+        QVERIFY(LibraryTextArena::heldBytes() > LibraryTextArena::kMostBytes - 64);
+    }
+    compareWholeReadWithHeapRead(false);
+    QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE insert_time = ?"), {id}));
 }
 
 QTEST_GUILESS_MAIN(TestLibraryReader)
