@@ -54,6 +54,13 @@ struct BuildState
     QStringList trackNames;
 };
 
+// A reply with videos but no audios: its mp3 is a conversion of a video,
+// so a video row is what is checked first.
+bool mp3ConvertsTheVideo(const QJsonArray &audios, const QJsonArray &videos);
+// Such a reply whose every video says it has no sound, nor a separate one:
+// an mp3 of it could only fail, so none is offered.
+bool withoutSound(const QJsonArray &audios, const QJsonArray &videos);
+
 // Adds the "Audio" header and the audio rows to column (which has a
 // vertical layout). Without audios: the two mp3 placeholder rows, 320k and
 // 128k, without a link. With audios: one row per audio, of the m4a ones

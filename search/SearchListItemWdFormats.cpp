@@ -125,13 +125,18 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpCode, const QSt
     BuildState state;
     state.group = m_quickButtonGroup;
     state.tracks = m_detail->audioTrackCombo;
-    state.preferMp4 = AppInfo::instance()->useMP4();
+    // Without audios of its own, mp3 is a conversion of the page's video:
+    // the video is the first choice, and a page without sound offers none.
+    state.preferMp4 = AppInfo::instance()->useMP4() || mp3ConvertsTheVideo(audios, videos);
+    const bool silent = withoutSound(audios, videos);
     const QString app = AppInfo::instance()->appName();
     if (app == QLatin1String("Corlimo") || app == QLatin1String("Nimbrel")) {
         buildVideoFormatList(videos, state);
-        buildAudioFormatList(audios, state);
+        if (!silent)
+            buildAudioFormatList(audios, state);
     } else {
-        buildAudioFormatList(audios, state);
+        if (!silent)
+            buildAudioFormatList(audios, state);
         buildVideoFormatList(videos, state);
     }
     if (state.trackNames.isEmpty())

@@ -85,6 +85,8 @@ private slots:
     void titleShowsAsTyped();
     void placeholderRowSendsABatch();
     void videoWithoutSoundRequest();
+    void pageWithoutAudiosChoosesTheVideo_data();
+    void pageWithoutAudiosChoosesTheVideo();
     void acceptedDiskWarningSendsNothing();
 
 private:
@@ -636,6 +638,46 @@ void TestWebParsePanel::videoWithoutSoundRequest()
     QCOMPARE(downloadInfo.value("meta").toObject().value("album").toString(), QStringLiteral("B"));
     QCOMPARE(Config::instance()->getSearchAudioTrackLanguage(), QStringLiteral("French"));
     QCOMPARE(Config::instance()->getSearchSubtitleLanguage(), QString());
+}
+
+void TestWebParsePanel::pageWithoutAudiosChoosesTheVideo_data()
+{
+    QTest::addColumn<QJsonArray>("videos");
+    QTest::addColumn<bool>("mp3Offered");
+    QTest::addColumn<int>("bit");
+    QTest::newRow("video with sound") << QJsonArray{video("mp4", "720p", "http://cdn/v")} << true << 2;
+    QTest::newRow("sound apart") << QJsonArray{video("mp4", "720p", "http://cdn/v", false, "http://cdn/a")} << true
+                                 << 3;
+    QTest::newRow("no sound") << QJsonArray{video("mp4", "720p", "http://cdn/v", false)} << false << 2;
+    QTest::newRow("one of two with sound")
+        << QJsonArray{video("mp4", "720p", "http://cdn/v", false), video("mp4", "360p", "http://cdn/w")} << true << 2;
+}
+
+// A page without audios of its own: the video is what Download takes, and
+// mp3 is offered only where some video has sound to convert.
+void TestWebParsePanel::pageWithoutAudiosChoosesTheVideo()
+{
+    QFETCH(QJsonArray, videos);
+    QFETCH(bool, mp3Offered);
+    QFETCH(int, bit);
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({}, videos));
+    QVERIFY(shows(panel, part(panel, "detailBlock")));
+    int mp3Rows = 0;
+    for (QAbstractButton *b : panel->qualityGroup()->buttons())
+        mp3Rows += qobject_cast<SearchListItemQualityWd *>(b->parentWidget())->getOutputExt() == QLatin1String("mp3");
+    QCOMPARE(mp3Rows, mp3Offered ? 2 : 0);
+    QCOMPARE(bool(panel->findChild<SearchListItemAudioWd *>()), mp3Offered);
+    QVERIFY(part(panel, "audioTrackWd")->isHidden());
+    auto *checked = qobject_cast<SearchListItemQualityWd *>(panel->qualityGroup()->checkedButton()->parentWidget());
+    QCOMPARE(checked->getType(), 2);
+    QCOMPARE(checked->getQuality(), QStringLiteral("720p"));
+
+    const QJsonObject request = loggedRequest([&] { panel->onSearchItemQualityDownloadBtnClicked(); });
+    QCOMPARE(request.value("ext").toString(), QStringLiteral("mp4"));
+    const QJsonObject downloadInfo = request.value("downloadInfo").toObject();
+    QCOMPARE(downloadInfo.value("bit").toInt(), bit);
+    QCOMPARE(downloadInfo.value("video").toObject(), (QJsonObject{{"link", "http://cdn/v"}, {"quality", 720}}));
 }
 
 void TestWebParsePanel::acceptedDiskWarningSendsNothing()
