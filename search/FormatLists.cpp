@@ -102,14 +102,9 @@ void fillSubtitleCombo(QComboBox *combo, const QJsonArray &subtitles, const QStr
     combo->setCurrentIndex(current);
 }
 
-bool mp3ConvertsTheVideo(const QJsonArray &audios, const QJsonArray &videos)
-{
-    return audios.isEmpty() && !videos.isEmpty();
-}
-
 bool withoutSound(const QJsonArray &audios, const QJsonArray &videos)
 {
-    if (!mp3ConvertsTheVideo(audios, videos))
+    if (!audios.isEmpty() || videos.isEmpty())
         return false;
     for (const QJsonValue &value : videos) {
         const QJsonObject entry = value.toObject();

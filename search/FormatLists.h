@@ -54,11 +54,9 @@ struct BuildState
     QStringList trackNames;
 };
 
-// A reply with videos but no audios: its mp3 is a conversion of a video,
-// so a video row is what is checked first.
-bool mp3ConvertsTheVideo(const QJsonArray &audios, const QJsonArray &videos);
-// Such a reply whose every video says it has no sound, nor a separate one:
-// an mp3 of it could only fail, so none is offered.
+// A reply with videos but no audios, whose every video says it has no
+// sound, nor a separate one: its mp3 would be a conversion of a video
+// without sound, which could only fail, so none is offered.
 bool withoutSound(const QJsonArray &audios, const QJsonArray &videos);
 
 // Adds the "Audio" header and the audio rows to column (which has a

@@ -247,12 +247,12 @@ bool WebParseWd::fill(const QJsonObject &data)
     clearColumns();
 
     // Without audios of its own, mp3 is a conversion of the page's video:
-    // the video is the first choice, and a page without sound offers none.
+    // a page whose video has no sound offers none, and its video is checked.
     const bool silent = withoutSound(audios, videos);
     BuildState state;
     state.group = m_qualityGroup;
     state.tracks = m_ui->audioTrackCom;
-    state.preferMp4 = AppInfo::instance()->useMP4() || mp3ConvertsTheVideo(audios, videos);
+    state.preferMp4 = AppInfo::instance()->useMP4() || silent;
     QLayout *columns = m_ui->qualityWd->layout();
     const auto addAudio = [&] {
         if (silent) {

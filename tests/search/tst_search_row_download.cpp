@@ -152,9 +152,6 @@ void TestSearchRowDownload::imageRow()
 void TestSearchRowDownload::mp3FallbackBecomesQuickDownload()
 {
     SearchListItemWd *row = makeRow(reply({}, {video("mp4", "1080p", "v")}));
-    // The video is checked first; the mp3 rows are conversions of it.
-    QVERIFY(!row->downloadChoice().quickDownload);
-    check(row, QStringLiteral("320k"));
     const SearchListItemWd::DownloadChoice first = row->downloadChoice();
     QVERIFY(first.quickDownload);
     QCOMPARE(first.quality, 320);
@@ -244,27 +241,19 @@ void TestSearchRowDownload::chosenFormatLandsInTheDownloadFolder()
     QCOMPARE(m_server.requestCount(QStringLiteral("/media/a720.mp4")), 0);
 
     // The "downloaded" badge of another row of the page follows its
-    // checked format: the video default is not new, an mp3 is.
+    // checked format: the mp3 default is new, the video kind is not.
     // The finished files' list registers what it holds as the library does.
     DataManage::instance()->addRepeatItem(item);
     QTRY_VERIFY(DataManage::instance()->isRepeatDownload(page, QStringLiteral("mp4")));
     auto *again = new SearchListItemWd(1, new QListWidgetItem(&m_list), nullptr, &m_list);
     again->setUrl(page);
     feed(*again, parsed.last().at(2).toString());
-    QVERIFY(again->repeatBadge() && !again->repeatBadge()->isHidden());
+    QVERIFY(again->repeatBadge() && again->repeatBadge()->isHidden());
     QAbstractButton *video = nullptr;
-    QAbstractButton *mp3 = nullptr;
-    for (QAbstractButton *b : again->formatGroup()->buttons()) {
-        const int type = qobject_cast<SearchListItemQualityWd *>(b->parentWidget())->getType();
-        if (type == 2 && !video)
+    for (QAbstractButton *b : again->formatGroup()->buttons())
+        if (qobject_cast<SearchListItemQualityWd *>(b->parentWidget())->getType() == 2)
             video = b;
-        if (type == 1 && !mp3)
-            mp3 = b;
-    }
-    QVERIFY(video && mp3);
-    QVERIFY(video->isChecked());
-    mp3->click();
-    QVERIFY(again->repeatBadge()->isHidden());
+    QVERIFY(video);
     video->click();
     QVERIFY(!again->repeatBadge()->isHidden());
     // The page's format change reads the checked row, not the page's format.

@@ -130,10 +130,10 @@ void TestSearchRowFormats::columns_data()
     QTest::newRow("subtitles: stored preference") << reply(twoAudios, {}, subs) << "" << false << "EN-gb" << ""
                                                   << "audio" << "128k" << 2 << placeholder << "" << "en-GB"
                                                   << true << -1;
-    // Without audio entries mp3 is a conversion of the video: offered, but
-    // the video is checked; a video without any sound offers no mp3.
+    // Without audio entries mp3 is a conversion of the video; a video
+    // without any sound offers no mp3, and its video is checked.
     QTest::newRow("no audio entries: 320k and 128k") << reply({}, twoVideos) << "" << false << "" << "" << "audio"
-                                                     << "1080p" << 2 << QStringList() << "" << "" << true << -1;
+                                                     << "320k" << 2 << QStringList() << "" << "" << true << -1;
     QTest::newRow("no sound at all: no mp3")
         << reply({}, {video("mp4", "1080p", "v1", false), video("mp4", "720p", "v2", false)}) << "" << false << ""
         << "" << "video" << "1080p" << 0 << QStringList() << "" << "" << true << -1;

@@ -85,8 +85,8 @@ private slots:
     void titleShowsAsTyped();
     void placeholderRowSendsABatch();
     void videoWithoutSoundRequest();
-    void pageWithoutAudiosChoosesTheVideo_data();
-    void pageWithoutAudiosChoosesTheVideo();
+    void pageWithoutSoundOffersNoMp3_data();
+    void pageWithoutSoundOffersNoMp3();
     void acceptedDiskWarningSendsNothing();
 
 private:
@@ -640,26 +640,24 @@ void TestWebParsePanel::videoWithoutSoundRequest()
     QCOMPARE(Config::instance()->getSearchSubtitleLanguage(), QString());
 }
 
-void TestWebParsePanel::pageWithoutAudiosChoosesTheVideo_data()
+void TestWebParsePanel::pageWithoutSoundOffersNoMp3_data()
 {
     QTest::addColumn<QJsonArray>("videos");
     QTest::addColumn<bool>("mp3Offered");
-    QTest::addColumn<int>("bit");
-    QTest::newRow("video with sound") << QJsonArray{video("mp4", "720p", "http://cdn/v")} << true << 2;
-    QTest::newRow("sound apart") << QJsonArray{video("mp4", "720p", "http://cdn/v", false, "http://cdn/a")} << true
-                                 << 3;
-    QTest::newRow("no sound") << QJsonArray{video("mp4", "720p", "http://cdn/v", false)} << false << 2;
+    QTest::newRow("video with sound") << QJsonArray{video("mp4", "720p", "http://cdn/v")} << true;
+    QTest::newRow("sound apart") << QJsonArray{video("mp4", "720p", "http://cdn/v", false, "http://cdn/a")} << true;
+    QTest::newRow("no sound") << QJsonArray{video("mp4", "720p", "http://cdn/v", false)} << false;
     QTest::newRow("one of two with sound")
-        << QJsonArray{video("mp4", "720p", "http://cdn/v", false), video("mp4", "360p", "http://cdn/w")} << true << 2;
+        << QJsonArray{video("mp4", "720p", "http://cdn/v", false), video("mp4", "360p", "http://cdn/w")} << true;
 }
 
-// A page without audios of its own: the video is what Download takes, and
-// mp3 is offered only where some video has sound to convert.
-void TestWebParsePanel::pageWithoutAudiosChoosesTheVideo()
+// A page without audios of its own: its mp3 rows convert the video and the
+// 320k one is checked, unless no video has sound to convert; then no mp3 is
+// offered and Download takes the video.
+void TestWebParsePanel::pageWithoutSoundOffersNoMp3()
 {
     QFETCH(QJsonArray, videos);
     QFETCH(bool, mp3Offered);
-    QFETCH(int, bit);
     WebParseWd *panel = openPanel();
     feedPanel(panel, reply({}, videos));
     QVERIFY(shows(panel, part(panel, "detailBlock")));
@@ -670,13 +668,17 @@ void TestWebParsePanel::pageWithoutAudiosChoosesTheVideo()
     QCOMPARE(bool(panel->findChild<SearchListItemAudioWd *>()), mp3Offered);
     QVERIFY(part(panel, "audioTrackWd")->isHidden());
     auto *checked = qobject_cast<SearchListItemQualityWd *>(panel->qualityGroup()->checkedButton()->parentWidget());
+    if (mp3Offered) {
+        QCOMPARE(checked->getOutputExt(), QStringLiteral("mp3"));
+        QCOMPARE(checked->getQuality(), QStringLiteral("320k"));
+        return;
+    }
     QCOMPARE(checked->getType(), 2);
     QCOMPARE(checked->getQuality(), QStringLiteral("720p"));
-
     const QJsonObject request = loggedRequest([&] { panel->onSearchItemQualityDownloadBtnClicked(); });
     QCOMPARE(request.value("ext").toString(), QStringLiteral("mp4"));
     const QJsonObject downloadInfo = request.value("downloadInfo").toObject();
-    QCOMPARE(downloadInfo.value("bit").toInt(), bit);
+    QCOMPARE(downloadInfo.value("bit").toInt(), 2);
     QCOMPARE(downloadInfo.value("video").toObject(), (QJsonObject{{"link", "http://cdn/v"}, {"quality", 720}}));
 }
 
