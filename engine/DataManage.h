@@ -140,6 +140,9 @@ public:
     // ---- Library item operations ----
     LibraryItemPtr getItem(int fileId, bool memoryOnly);
     LibraryItemPtr getItemByTaskId(int callbackId);
+    // The engine task callbackId of item has ended: no event routes to the
+    // item through it any more, and a start of the item makes a new task.
+    void forgetEndedTask(const LibraryItemPtr &item, int callbackId);
     void cacheItem(LibraryItemPtr item);
     // A second engine task of a download (ended together with the first),
     // -1 when none is remembered.

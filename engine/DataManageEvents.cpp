@@ -85,11 +85,23 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
         if (item->isHttpOk())
             item->setHttpCode(kNoFileError);
         item->progressState = PROGRESS_FAILED;
+        forgetEndedTask(item, callbackId);
         keepFailure(item);
         emit sUpdateLibraryItem(item);
         return;
     }
     ArchiveLibrary(item->insert_time, true);
+}
+
+void DataManage::forgetEndedTask(const LibraryItemPtr &item, int callbackId)
+{
+    {
+        QMutexLocker locker(&m_itemMutex);
+        if (m_taskMap.value(callbackId) == item)
+            m_taskMap.remove(callbackId);
+    }
+    if (item->getDownloadCallbackId() == callbackId)
+        item->setDownloadCallbackId(-1);
 }
 
 void DataManage::onSDownloadDoneByImgae(int callbackId, int threadIdx)
@@ -116,6 +128,10 @@ void DataManage::onSDownloadOperateState(int callbackId, int operatecode)
     // engine goes on with the task.
     if (operatecode == PROGRESS_PAUSED && !item->isPaused())
         return;
+    // A failed task has ended in the engine and cannot be resumed: the
+    // item lets go of it, so that starting it again makes a new transfer.
+    if (operatecode & PROGRESS_FAILED)
+        forgetEndedTask(item, callbackId);
     int state = operatecode;
     if (operatecode == PROGRESS_PAUSED)
         state |= item->isDownloadingAudio() ? PROGRESS_CONVERT_PAUSED : PROGRESS_MERGE_PAUSED;

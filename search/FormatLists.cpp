@@ -102,6 +102,18 @@ void fillSubtitleCombo(QComboBox *combo, const QJsonArray &subtitles, const QStr
     combo->setCurrentIndex(current);
 }
 
+bool withoutSound(const QJsonArray &audios, const QJsonArray &videos)
+{
+    if (!audios.isEmpty() || videos.isEmpty())
+        return false;
+    for (const QJsonValue &value : videos) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("audio_exist")).toBool() || !text(entry, "orgin_audio_url").isEmpty())
+            return false;
+    }
+    return true;
+}
+
 void addAudioRows(QWidget *column, const QJsonArray &audios, const QString &rememberedTrack, BuildState &state)
 {
     auto *layout = static_cast<QVBoxLayout *>(column->layout());

@@ -54,6 +54,11 @@ struct BuildState
     QStringList trackNames;
 };
 
+// A reply with videos but no audios, whose every video says it has no
+// sound, nor a separate one: its mp3 would be a conversion of a video
+// without sound, which could only fail, so none is offered.
+bool withoutSound(const QJsonArray &audios, const QJsonArray &videos);
+
 // Adds the "Audio" header and the audio rows to column (which has a
 // vertical layout). Without audios: the two mp3 placeholder rows, 320k and
 // 128k, without a link. With audios: one row per audio, of the m4a ones

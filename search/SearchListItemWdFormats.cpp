@@ -122,16 +122,21 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpCode, const QSt
     m_detail->subtitleConWd->setVisible(AppInfo::instance()->appName() != QLatin1String("Wexalo")
                                         && !m_subtitles.isEmpty());
 
+    // Without audios of its own, mp3 is a conversion of the page's video:
+    // a page whose video has no sound offers none, and its video is checked.
+    const bool silent = withoutSound(audios, videos);
     BuildState state;
     state.group = m_quickButtonGroup;
     state.tracks = m_detail->audioTrackCombo;
-    state.preferMp4 = AppInfo::instance()->useMP4();
+    state.preferMp4 = AppInfo::instance()->useMP4() || silent;
     const QString app = AppInfo::instance()->appName();
     if (app == QLatin1String("Corlimo") || app == QLatin1String("Nimbrel")) {
         buildVideoFormatList(videos, state);
-        buildAudioFormatList(audios, state);
+        if (!silent)
+            buildAudioFormatList(audios, state);
     } else {
-        buildAudioFormatList(audios, state);
+        if (!silent)
+            buildAudioFormatList(audios, state);
         buildVideoFormatList(videos, state);
     }
     if (state.trackNames.isEmpty())

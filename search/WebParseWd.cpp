@@ -246,12 +246,19 @@ bool WebParseWd::fill(const QJsonObject &data)
     fillSubtitles(data.value(QStringLiteral("subtitles")).toArray());
     clearColumns();
 
+    // Without audios of its own, mp3 is a conversion of the page's video:
+    // a page whose video has no sound offers none, and its video is checked.
+    const bool silent = withoutSound(audios, videos);
     BuildState state;
     state.group = m_qualityGroup;
     state.tracks = m_ui->audioTrackCom;
-    state.preferMp4 = AppInfo::instance()->useMP4();
+    state.preferMp4 = AppInfo::instance()->useMP4() || silent;
     QLayout *columns = m_ui->qualityWd->layout();
     const auto addAudio = [&] {
+        if (silent) {
+            m_ui->audioTrackCom->clear();
+            return;
+        }
         if (audios.isEmpty()) {
             QWidget *column = newColumn(this, 250);
             columns->addWidget(column);

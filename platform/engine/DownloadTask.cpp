@@ -28,6 +28,9 @@ const int kSaveFileError = 98;
 const int kHlsError = 3007;
 const int kUnsupported = 3008;
 const int kConvertError = 3006;
+// A conversion to MP3 of a file that has no sound: the user is told so
+// rather than that the conversion failed.
+const int kNoSoundError = 3010;
 const int kTickMs = 100;       // at most 10 progress reports a second
 const int kWholeEveryMs = 500; // the whole task at least this often
 const int kOperateFailed = 64;
@@ -509,7 +512,7 @@ void DownloadTask::run()
                 for (const FileJob &job : m_jobs)
                     std::remove((job.path + ".rec").c_str());
                 std::remove(recordPath().c_str());
-            } else if (result != kConvertError && !hasRecord()) {
+            } else if (result != kConvertError && result != kNoSoundError && !hasRecord()) {
                 // Without a record of a pause, what the task wrote (a part,
                 // a file sized from a server's number) cannot be continued
                 // and only takes room. With one, a later task continues it.
@@ -1178,10 +1181,13 @@ int DownloadTask::postProcess()
             return kSaveFileError;
         const bool ok = MediaTools::toMp3(source, path, tools, progressOf(1), &m_haltFlag);
         if (!ok) {
+            const bool silent = !halted() && MediaTools::hasSound(source, tools, [this] { return halted(); }) == 0;
             // Keep what was downloaded under its own name.
             std::remove(path.c_str());
             std::rename(source.c_str(), path.c_str());
-            return halted() ? 0 : kConvertError;
+            if (halted())
+                return 0;
+            return silent ? kNoSoundError : kConvertError;
         }
         std::remove(source.c_str());
     }

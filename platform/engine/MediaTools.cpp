@@ -377,6 +377,27 @@ double MediaTools::durationSeconds(const std::string &path, const std::string &t
     return end == out.c_str() || !isPlausibleDuration(d) ? -1 : d;
 }
 
+int MediaTools::hasSound(const std::string &path, const std::string &toolDir, const std::function<bool()> &stopped,
+                         int deadlineMs)
+{
+    const std::string probe = findTool("ffprobe", toolDir);
+    if (probe.empty() || path.empty())
+        return -1;
+    // One line per audio stream; a file ffprobe reads without any is silent.
+    bool any = false;
+    std::vector<std::string> args = {"-v", "error", "-select_streams", "a", "-show_entries", "stream=index", "-of",
+                                     "csv=p=0"};
+    const int rc = runProcess(probe, args + downloadedInput(path),
+                              [&any](const std::string &line) {
+                                  if (!line.empty())
+                                      any = true;
+                              },
+                              stopped, deadlineMs > 0 ? deadlineMs : kProbeDeadlineMs);
+    if (rc != 0)
+        return -1;
+    return any ? 1 : 0;
+}
+
 int MediaTools::duration(const std::string &path, const std::string &toolDir, const std::function<bool()> &stopped,
                          int deadlineMs)
 {

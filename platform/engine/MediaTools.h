@@ -32,6 +32,11 @@ public:
     static double durationSeconds(const std::string &path, const std::string &toolDir,
                                   const std::function<bool()> &stopped = {}, int deadlineMs = 0);
 
+    // Whether the file has an audio stream: 1 yes, 0 no, -1 unknown (as
+    // duration: ffprobe missing, failing, past its deadline or stopped).
+    static int hasSound(const std::string &path, const std::string &toolDir,
+                        const std::function<bool()> &stopped = {}, int deadlineMs = 0);
+
     // Runs ffmpeg with args (output path last); progress gets 0..100.
     // Returns true when ffmpeg exited with 0. cancel ends it early.
     static bool runFfmpeg(const std::vector<std::string> &args, double durationS, const std::string &toolDir,

@@ -1933,6 +1933,10 @@ Bitte später erneut versuchen.</translation>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>Diese Adresse ist ein Bild, keine Seite mit Video oder Musik.</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>Dieses Video hat keinen Ton und kann daher nicht als MP3 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1930,6 +1930,10 @@ Please try again later.</source>
         <source>This address is a picture, not a page with video or music.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1933,6 +1933,10 @@ Inténtalo de nuevo más tarde.</translation>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>Esta dirección es una imagen, no una página con vídeo o música.</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>Este vídeo no tiene sonido, por lo que no se puede guardar como MP3.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

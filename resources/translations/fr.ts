@@ -1933,6 +1933,10 @@ Veuillez réessayer plus tard.</translation>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>Cette adresse est une image, pas une page avec une vidéo ou de la musique.</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>Cette vidéo n&apos;a pas de son, elle ne peut donc pas être enregistrée en MP3.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1933,6 +1933,10 @@ Riprova più tardi.</translation>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>Questo indirizzo è un&apos;immagine, non una pagina con video o musica.</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>Questo video non ha audio, quindi non può essere salvato come MP3.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

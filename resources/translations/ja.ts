@@ -1933,6 +1933,10 @@ Please try again later.</source>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>このアドレスは画像です。動画や音楽のあるページではありません。</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>この動画には音声がないため、MP3 として保存できません。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1933,6 +1933,10 @@ Please try again later.</source>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>이 주소는 이미지이며, 동영상이나 음악이 있는 페이지가 아닙니다.</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>이 동영상에는 소리가 없어 MP3로 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

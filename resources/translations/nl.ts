@@ -1933,6 +1933,10 @@ Probeer het later opnieuw.</translation>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>Dit adres is een afbeelding, geen pagina met video of muziek.</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>Deze video heeft geen geluid en kan daarom niet als MP3 worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1933,6 +1933,10 @@ Spróbuj ponownie później.</translation>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>Ten adres to obraz, a nie strona z filmem lub muzyką.</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>Ten film nie ma dźwięku, więc nie można go zapisać jako MP3.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

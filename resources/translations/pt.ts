@@ -1933,6 +1933,10 @@ Tente novamente mais tarde.</translation>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>Este endereço é uma imagem, não uma página com vídeo ou música.</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>Este vídeo não tem som, por isso não pode ser guardado como MP3.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

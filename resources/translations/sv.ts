@@ -1933,6 +1933,10 @@ Försök igen senare.</translation>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>Den här adressen är en bild, inte en sida med video eller musik.</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>Den här videon har inget ljud och kan därför inte sparas som MP3.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1933,6 +1933,10 @@ Please try again later.</source>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>此網址是一張圖片，而不是包含影片或音樂的頁面。</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>此影片沒有聲音，因此無法儲存為 MP3。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1933,6 +1933,10 @@ Please try again later.</source>
         <source>This address is a picture, not a page with video or music.</source>
         <translation>此地址是一张图片，而不是包含视频或音乐的页面。</translation>
     </message>
+    <message>
+        <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation>此视频没有声音，因此无法保存为 MP3。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -133,6 +133,7 @@ void TestErrorNames::userMessages_data()
     QTest::newRow("3007") << 3007 << "The download failed. (code 3007)";
     QTest::newRow("3008") << 3008 << "The download failed. (code 3008)";
     QTest::newRow("3009 picture") << 3009 << "This address is a picture, not a page with video or music. (code 3009)";
+    QTest::newRow("3010 no sound") << 3010 << "This video has no sound, so it cannot be saved as MP3. (code 3010)";
     QTest::newRow("-1") << -1 << "The download failed. (code -1)";
 }
 

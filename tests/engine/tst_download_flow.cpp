@@ -33,6 +33,8 @@ private slots:
     void failedTransfers_data();
     void failedTransfers();
     void retryClearsTheKeptFailure();
+    void retryInTheSameSession_data();
+    void retryInTheSameSession();
     void forbiddenTwiceFails();
     void sizeBeyondTheDiskFails();
     void refusedTaskFails();
@@ -393,6 +395,57 @@ void TestDownloadFlow::retryClearsTheKeptFailure()
     QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->getHttpCode(), 200);
     Zarovudoridera::instance()->cancelDownoad(restored->getDownloadCallbackId());
     DataManage::instance()->releaseItemTasks(restored);
+}
+
+void TestDownloadFlow::retryInTheSameSession_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("code");
+    QTest::newRow("404") << 404 << 404;
+    QTest::newRow("empty file") << 200 << 3007;
+}
+
+// A transfer that failed and that the user starts again without a restart:
+// the engine's task for it has ended, so the start makes a new transfer at
+// once, as it does after a restart.
+void TestDownloadFlow::retryInTheSameSession()
+{
+    QFETCH(int, status);
+    QFETCH(int, code);
+    const QString path = QStringLiteral("/media/again-%1.mp4").arg(code);
+    m_server.setRoute(path, TestServer::Route::text(status == 200 ? QByteArray() : QByteArray("gone"),
+                                                    status == 200 ? "video/mp4" : "text/plain", status));
+    const QString title = QStringLiteral("Again ") + QTest::currentDataTag();
+    QList<Event> events;
+    record(title, &events);
+    LibraryItemPtr item = addDownload(
+        videoRequest(title, m_server.url(QStringLiteral("/watch/again")), m_server.url(path), 720));
+    QVERIFY(item);
+    QTRY_COMPARE_WITH_TIMEOUT(item->getProgressState(), int(PROGRESS_FAILED), 10000);
+    QCOMPARE(item->getHttpCode(), code);
+    // Every report of the failed task has arrived.
+    QVERIFY(laterDownloadDone(m_server));
+    QCOMPARE(item->getProgressState(), int(PROGRESS_FAILED));
+    QCOMPARE(m_server.requestCount(path), 1);
+
+    const qint64 size = 300000;
+    m_server.setRoute(path, TestServer::Route::generated(size));
+    events.clear();
+    QSignalSpy complete(DataManage::instance(), &DataManage::sDownloadComplete);
+    DataManage::instance()->startDownload(item);
+    QVERIFY(m_server.waitForRequests(path, 2, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 15000);
+    QCOMPARE(complete.first().first().value<LibraryItemPtr>(), item);
+    bool downloading = false;
+    for (const Event &e : qAsConst(events))
+        downloading = downloading || (e.name == QLatin1String("update") && e.state == PROGRESS_DOWNLOADING);
+    QVERIFY(downloading);
+    QFile file(DownloadFixture::downloadFolder() + QStringLiteral("video/") + title + QStringLiteral(".mp4"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QCOMPARE(file.readAll(), TestServer::patternData(0, size));
+    // The store no longer holds the failure.
+    const LibraryItemPtr stored = Database::instance()->getLibraryItem(item->insert_time);
+    QVERIFY(stored && stored->isHttpOk());
 }
 
 void TestDownloadFlow::sizeBeyondTheDiskFails()

@@ -147,6 +147,7 @@ private slots:
     void hlsLocalAddressesRefused_data();
     void hlsLocalAddressesRefused();
     void disguisedPlaylistConversionFails();
+    void silentVideoAsMp3Fails();
     void sizeBeyondFreeSpaceRefused_data();
     void sizeBeyondFreeSpaceRefused();
     void targetDurationClamped_data();
@@ -1193,6 +1194,37 @@ void TestEngineLibrary::disguisedPlaylistConversionFails()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), playlist);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".source")));
+}
+
+// A video without sound asked for as MP3: the failure says there is no
+// sound, and the downloaded video stays as it came.
+void TestEngineLibrary::silentVideoAsMp3Fails()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("ffmpeg is not installed");
+    const QString video = m_dir.filePath(QStringLiteral("silent.mp4"));
+    QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                                QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=duration=1:size=160x120:rate=10"),
+                                QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), video}),
+             0);
+    QFile v(video);
+    QVERIFY(v.open(QIODevice::ReadOnly));
+    const QByteArray bytes = v.readAll();
+    v.close();
+    QVERIFY(QFile::remove(video));
+    m_server.setRoute(QStringLiteral("/silent/v.mp4"), TestServer::Route::text(bytes, "video/mp4"));
+    const QString path = m_dir.filePath(QStringLiteral("silent.mp3"));
+    const int id = download(m_server.url(QStringLiteral("/silent/v.mp4")), path, 1, 320);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("operate"), 64), 15000);
+    QVERIFY(hasEvent(id, QStringLiteral("operate"), 0x10));
+    QVERIFY(hasEvent(id, QStringLiteral("begin"), 3010));
+    QVERIFY(!hasEvent(id, QStringLiteral("begin"), 3006));
+    QVERIFY(!hasEvent(id, QStringLiteral("done"), -1));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
     QVERIFY(!QFile::exists(path + QStringLiteral(".source")));
 }
 

@@ -130,8 +130,13 @@ void TestSearchRowFormats::columns_data()
     QTest::newRow("subtitles: stored preference") << reply(twoAudios, {}, subs) << "" << false << "EN-gb" << ""
                                                   << "audio" << "128k" << 2 << placeholder << "" << "en-GB"
                                                   << true << -1;
+    // Without audio entries mp3 is a conversion of the video; a video
+    // without any sound offers no mp3, and its video is checked.
     QTest::newRow("no audio entries: 320k and 128k") << reply({}, twoVideos) << "" << false << "" << "" << "audio"
                                                      << "320k" << 2 << QStringList() << "" << "" << true << -1;
+    QTest::newRow("no sound at all: no mp3")
+        << reply({}, {video("mp4", "1080p", "v1", false), video("mp4", "720p", "v2", false)}) << "" << false << ""
+        << "" << "video" << "1080p" << 0 << QStringList() << "" << "" << true << -1;
 }
 
 void TestSearchRowFormats::columns()
@@ -172,8 +177,9 @@ void TestSearchRowFormats::columns()
         if (w && !qobject_cast<QScrollArea *>(w))
             audioColumn = w;
     }
-    QVERIFY(audioColumn);
-    QCOMPARE(audioColumn->findChildren<SearchListItemQualityWd *>().size(), audioRows);
+    QCOMPARE(bool(audioColumn), audioRows > 0);
+    if (audioColumn)
+        QCOMPARE(audioColumn->findChildren<SearchListItemQualityWd *>().size(), audioRows);
 
     SearchListItemQualityWd *chosen = checkedRow(row);
     QVERIFY(chosen);

@@ -85,6 +85,8 @@ private slots:
     void titleShowsAsTyped();
     void placeholderRowSendsABatch();
     void videoWithoutSoundRequest();
+    void pageWithoutSoundOffersNoMp3_data();
+    void pageWithoutSoundOffersNoMp3();
     void acceptedDiskWarningSendsNothing();
 
 private:
@@ -636,6 +638,48 @@ void TestWebParsePanel::videoWithoutSoundRequest()
     QCOMPARE(downloadInfo.value("meta").toObject().value("album").toString(), QStringLiteral("B"));
     QCOMPARE(Config::instance()->getSearchAudioTrackLanguage(), QStringLiteral("French"));
     QCOMPARE(Config::instance()->getSearchSubtitleLanguage(), QString());
+}
+
+void TestWebParsePanel::pageWithoutSoundOffersNoMp3_data()
+{
+    QTest::addColumn<QJsonArray>("videos");
+    QTest::addColumn<bool>("mp3Offered");
+    QTest::newRow("video with sound") << QJsonArray{video("mp4", "720p", "http://cdn/v")} << true;
+    QTest::newRow("sound apart") << QJsonArray{video("mp4", "720p", "http://cdn/v", false, "http://cdn/a")} << true;
+    QTest::newRow("no sound") << QJsonArray{video("mp4", "720p", "http://cdn/v", false)} << false;
+    QTest::newRow("one of two with sound")
+        << QJsonArray{video("mp4", "720p", "http://cdn/v", false), video("mp4", "360p", "http://cdn/w")} << true;
+}
+
+// A page without audios of its own: its mp3 rows convert the video and the
+// 320k one is checked, unless no video has sound to convert; then no mp3 is
+// offered and Download takes the video.
+void TestWebParsePanel::pageWithoutSoundOffersNoMp3()
+{
+    QFETCH(QJsonArray, videos);
+    QFETCH(bool, mp3Offered);
+    WebParseWd *panel = openPanel();
+    feedPanel(panel, reply({}, videos));
+    QVERIFY(shows(panel, part(panel, "detailBlock")));
+    int mp3Rows = 0;
+    for (QAbstractButton *b : panel->qualityGroup()->buttons())
+        mp3Rows += qobject_cast<SearchListItemQualityWd *>(b->parentWidget())->getOutputExt() == QLatin1String("mp3");
+    QCOMPARE(mp3Rows, mp3Offered ? 2 : 0);
+    QCOMPARE(bool(panel->findChild<SearchListItemAudioWd *>()), mp3Offered);
+    QVERIFY(part(panel, "audioTrackWd")->isHidden());
+    auto *checked = qobject_cast<SearchListItemQualityWd *>(panel->qualityGroup()->checkedButton()->parentWidget());
+    if (mp3Offered) {
+        QCOMPARE(checked->getOutputExt(), QStringLiteral("mp3"));
+        QCOMPARE(checked->getQuality(), QStringLiteral("320k"));
+        return;
+    }
+    QCOMPARE(checked->getType(), 2);
+    QCOMPARE(checked->getQuality(), QStringLiteral("720p"));
+    const QJsonObject request = loggedRequest([&] { panel->onSearchItemQualityDownloadBtnClicked(); });
+    QCOMPARE(request.value("ext").toString(), QStringLiteral("mp4"));
+    const QJsonObject downloadInfo = request.value("downloadInfo").toObject();
+    QCOMPARE(downloadInfo.value("bit").toInt(), 2);
+    QCOMPARE(downloadInfo.value("video").toObject(), (QJsonObject{{"link", "http://cdn/v"}, {"quality", 720}}));
 }
 
 void TestWebParsePanel::acceptedDiskWarningSendsNothing()

@@ -110,6 +110,12 @@ GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-picture", Grab, "
     return failedRow(stage, 3009);
 }
 
+// A video without sound asked for as MP3.
+GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-no-sound", Grab, "de ja")
+{
+    return failedRow(stage, 3010);
+}
+
 GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-failed-refused", Grab, "de ja")
 {
     DownloadingOperateWd *r = failedRow(stage, 7);

@@ -134,3 +134,23 @@ GALLERY_SHOT("search/WebParseWd-over-page", Grab)
                              QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)), 0, 0);
     return page;
 }
+
+GALLERY_SHOT_IN("search/WebParseWd-video-without-sound", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    // A page whose videos have no sound: the video column alone, its first
+    // row checked.
+    auto *panel = new WebParseWd;
+    panel->resize(538, 475);
+    const QJsonObject info{{"title", "A silent clip"}, {"duration", "0:42"}, {"view_count", "310"}};
+    QJsonArray videos;
+    for (QJsonObject video : {format("mp4", "720p", "12.0MB", true), format("mp4", "360p", "4.1MB", false)}) {
+        video.insert("audio_exist", false);
+        videos.append(video);
+    }
+    const QJsonObject data{{"info", info}, {"audios", QJsonArray()}, {"videos", videos}};
+    const QJsonObject reply{{"code", QJsonObject{{"error", "0000"}}}, {"data", data}};
+    panel->onParseUtubedlUrl(panel->parseCallbackId(), 200,
+                             QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)), 0, 0);
+    return panel;
+}
