@@ -64,19 +64,10 @@ bool ProgramProcess::waitForOutput(const QString &text, int timeoutMs)
     return true;
 }
 
-// Waits with the test's event loop turning, as waitForOutput() does: a
-// program that quits may still ask the test's servers something on its
-// way out, and a test blocked in waitForFinished() would not answer.
 int ProgramProcess::finish(int timeoutMs)
 {
-    timeoutMs *= TestEnv::timeScale();
-    QElapsedTimer timer;
-    timer.start();
-    while (m_process.state() != QProcess::NotRunning) {
-        if (timer.elapsed() > timeoutMs)
-            return -1000;
-        waitForActivity(100);
-    }
+    if (!m_process.waitForFinished(timeoutMs * TestEnv::timeScale()))
+        return -1000;
     output();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1000;
 }
