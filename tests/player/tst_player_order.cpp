@@ -6,6 +6,7 @@
 #include "tests/support/PostedTurn.h"
 
 #include <QDeadlineTimer>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -279,14 +280,27 @@ void TestPlayerOrder::automaticMovesAreSpacedAndOrdered()
 {
     PlaylistThread worker;
     QElapsedTimer clock;
+    // Noted on the worker's thread as it moves: a queued arrival here would
+    // add the test thread's own delays (a busy machine's), which can bring
+    // two moves closer together than the worker spaced them.
+    QMutex movesLock;
     QList<QPair<int, qint64>> moves;
-    connect(&worker, &PlaylistThread::playlistOperate, this,
-            [&](int op) { moves << qMakePair(op, clock.elapsed()); });
-    worker.startThread();
+    auto movesMade = [&] {
+        QMutexLocker locker(&movesLock);
+        return moves.size();
+    };
+    connect(
+        &worker, &PlaylistThread::playlistOperate, this,
+        [&](int op) {
+            QMutexLocker locker(&movesLock);
+            moves << qMakePair(op, clock.elapsed());
+        },
+        Qt::DirectConnection);
     clock.start();
+    worker.startThread();
     worker.addOperation(1);
     worker.addOperation(2);
-    QTRY_COMPARE(moves.size(), 2);
+    QTRY_COMPARE(movesMade(), 2);
     worker.stopThread();
     QVERIFY(worker.wait(30000));
     QCOMPARE(moves.at(0).first, 1);
