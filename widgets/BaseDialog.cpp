@@ -12,11 +12,63 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <functional>
+
 namespace {
+
+// Follows a window's maximised state whoever changes it: the caption's
+// button and a double click go through maximizedOrNormalWindow(), but a
+// window manager maximises and restores too (a shortcut, a snap, its own
+// menu). Each change is handed to the dialog once; while the dialog changes
+// the state itself it holds the watcher, then says where it ended.
+class MaximisedStateWatcher : public QObject
+{
+public:
+    MaximisedStateWatcher(QWidget *window, std::function<void(bool)> changed)
+        : QObject(window)
+        , m_window(window)
+        , m_changed(std::move(changed))
+    {
+        setObjectName(QStringLiteral("maximisedStateWatcher"));
+        window->installEventFilter(this);
+    }
+
+    void hold(bool held)
+    {
+        m_held = held;
+        if (!held)
+            m_maximized = m_window->isMaximized();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WindowStateChange && !m_held
+            && m_window->isMaximized() != m_maximized) {
+            m_maximized = m_window->isMaximized();
+            m_changed(m_maximized);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void(bool)> m_changed;
+    bool m_maximized = false;
+    bool m_held = false;
+};
+
+MaximisedStateWatcher *stateWatcherOf(const QWidget *window)
+{
+    return static_cast<MaximisedStateWatcher *>(
+        window->findChild<QObject *>(QStringLiteral("maximisedStateWatcher"), Qt::FindDirectChildrenOnly));
+}
+
 
 constexpr int kShadowMargin = 20;
 // Width of the press zones that start an edge resize.
@@ -151,6 +203,13 @@ BaseDialog::BaseDialog(QWidget *parent, bool shadow)
     m_centralLayout->setSpacing(0);
     const int m = shadowMargin();
     m_centralLayout->setContentsMargins(m, m, m, m);
+    // A window manager's maximise fills the screen with the panel: no
+    // shadow margin then, and the caption shows the restore button.
+    new MaximisedStateWatcher(this, [this](bool maximized) {
+        const int margin = maximized ? 0 : shadowMargin();
+        m_centralLayout->setContentsMargins(margin, margin, margin, margin);
+        emit windowShowState(maximized);
+    });
 
     mainCaptionTitle = new QLabel(mainCentralWidget);
     mainCaptionTitle->setObjectName(QStringLiteral("mainCaptionTitle"));
@@ -400,6 +459,13 @@ void BaseDialog::setShadowEffect(QWidget *widget, qreal opacity)
 
 void BaseDialog::maximizedOrNormalWindow()
 {
+    MaximisedStateWatcher *watcher = stateWatcherOf(this);
+    if (watcher)
+        watcher->hold(true);
+    const auto release = qScopeGuard([watcher] {
+        if (watcher)
+            watcher->hold(false);
+    });
     if (isMaximized()) {
         const int m = shadowMargin();
         m_centralLayout->setContentsMargins(m, m, m, m);

@@ -74,6 +74,7 @@ private slots:
     void edgeZonesOverChildren();
     void dragIsClampedToScreens();
     void doubleClickZone();
+    void windowManagersMaximiseDropsTheMargin();
     void defaultKeys();
     void fitToMainFrameCentresOnParent();
     void transparentMaskBlocksClicks();
@@ -324,6 +325,51 @@ void TestDialogBase::doubleClickZone()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toBool(), false);
     QVERIFY(!dialog->isMaximized());
+}
+
+// A window manager maximises and restores a window itself (a shortcut, a
+// snap): the dialog follows as it does for its own button, without the
+// shadow margin while it fills the screen, and tells the caption once each
+// way; a dim layer opened then covers the whole window, not a margin
+// round the panel.
+void TestDialogBase::windowManagersMaximiseDropsTheMargin()
+{
+    WindowLook::overrideCompositing(WindowLook::Compositing::Present);
+    const auto restore = qScopeGuard([] { WindowLook::overrideCompositing(WindowLook::Compositing::Auto); });
+    auto dialog = makeDialog();
+    const int m = dialog->shadowMargin();
+    QVERIFY(m > 0);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QSignalSpy spy(dialog.get(), &BaseDialog::windowShowState);
+    QLayout *panelRoom = dialog->mainCentralWidget->layout();
+    QCOMPARE(panelRoom->contentsMargins(), QMargins(m, m, m, m));
+
+    // What Qt does with the window manager's report of the new state.
+    dialog->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(dialog->isMaximized());
+    QCOMPARE(panelRoom->contentsMargins(), QMargins());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    dialog->showMaskLayer(true, false);
+    auto *mask = dialog->findChild<QWidget *>(QStringLiteral("maskLayer"));
+    QVERIFY(mask && mask->isVisible());
+    QTRY_COMPARE(mask->geometry(), dialog->rect());
+    dialog->showMaskLayer(false, false);
+
+    dialog->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(!dialog->isMaximized());
+    QCOMPARE(panelRoom->contentsMargins(), QMargins(m, m, m, m));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+
+    // The dialog's own toggle still tells the caption once each way.
+    dialog->maximizedOrNormalWindow();
+    dialog->maximizedOrNormalWindow();
+    QCOMPARE(spy.count(), 4);
+    QCOMPARE(spy.at(2).at(0).toBool(), true);
+    QCOMPARE(spy.at(3).at(0).toBool(), false);
+    QCOMPARE(panelRoom->contentsMargins(), QMargins(m, m, m, m));
 }
 
 void TestDialogBase::defaultKeys()
