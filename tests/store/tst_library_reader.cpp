@@ -772,6 +772,10 @@ void TestLibraryReader::wholeReadFaultsFewPages()
     delete reading;
     QVERIFY(m_db->exec(QStringLiteral("DELETE FROM library WHERE locationId = ?"), {location}));
     QVERIFY(read >= rows);
+    // The sanitizers' allocator and shadow memory fault pages of their own
+    // (about 1,000 here): the read above still ran under them.
+    if (qEnvironmentVariableIsSet("VELKORA_TEST_SANITIZED"))
+        QSKIP("The sanitizers fault pages of their own.");
     // Measured here: about 440 with records and texts in storage of their
     // own and the page cache held small; 750 with the connection's own page
     // cache, 3,000 with the texts on the heap, 3,650 with the records there
