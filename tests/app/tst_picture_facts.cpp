@@ -514,9 +514,13 @@ void TestPictureFacts::iconEntriesAreReadOnce()
 
     // Measured in the program's own process: the directory and each
     // entry's header are read, not its data, and nothing is copied.
+    // The bounds catch work that grows with the entries (a copy per entry
+    // took 130-720 ms); the sanitizers' build does the same work about
+    // three times slower.
+    const int slower = qEnvironmentVariableIsSet("VELKORA_TEST_SANITIZED") ? 3 : 1;
     PictureFacts facts;
     const Cost measured = costOf([&] { facts = PictureFacts::of(bytes); });
-    QVERIFY2(measured.cpuMs >= 0 && measured.cpuMs < 50, qPrintable(QString::number(measured.cpuMs)));
+    QVERIFY2(measured.cpuMs >= 0 && measured.cpuMs < 50 * slower, qPrintable(QString::number(measured.cpuMs)));
     QVERIFY2(measured.peakGrownKb >= 0 && measured.peakGrownKb < fileKb + 1024,
              qPrintable(QString::number(measured.peakGrownKb)));
     QCOMPARE(facts.format(), format);
@@ -527,7 +531,7 @@ void TestPictureFacts::iconEntriesAreReadOnce()
     // than the file; a refused icon is not cleaned.
     QByteArray cleaned;
     const Cost cleaning = costOf([&] { cleaned = PictureCleaning::forDecoder(bytes, "ico"); });
-    QVERIFY2(cleaning.cpuMs >= 0 && cleaning.cpuMs < 100, qPrintable(QString::number(cleaning.cpuMs)));
+    QVERIFY2(cleaning.cpuMs >= 0 && cleaning.cpuMs < 100 * slower, qPrintable(QString::number(cleaning.cpuMs)));
     QVERIFY2(cleaning.peakGrownKb >= 0 && cleaning.peakGrownKb < kAllocatorSlack * (2 * fileKb + 1024),
              qPrintable(QString::number(cleaning.peakGrownKb)));
     QVERIFY(cleaned.size() <= bytes.size());
