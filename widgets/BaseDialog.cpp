@@ -409,10 +409,8 @@ void BaseDialog::showMaskLayer(bool show, bool transparent)
         // On the dialog itself, over every child: a notice shown beside
         // the panel, or raised since, is dimmed with the rest. It covers
         // the caption and the panel, inside the shadow margin while there
-        // is one; a maximised dialog whole.
-        m_maskLayer = new MaskLayer(this, [this] {
-            return isMaximized() ? QMargins() : m_centralLayout->contentsMargins();
-        });
+        // is one; a maximised dialog whole (it has no margin then).
+        m_maskLayer = new MaskLayer(this, [this] { return m_centralLayout->contentsMargins(); });
     }
     if (show)
         m_maskLayer->showOver(transparent);
