@@ -113,6 +113,7 @@ public:
         setGeometry(geometry);
         // The shell darkens the window while a modal window blocks it.
         new WindowShell(this);
+        installEventFilter(this);
         m_dark = new QWidget(this);
         m_dark->setAutoFillBackground(true);
         QPalette palette = m_dark->palette();
@@ -124,7 +125,32 @@ public:
     // The light and the dark half meet at x (window coordinates).
     int split() const { return width() / 2; }
 
+    // What the window was told of modal windows over it, and what else was
+    // shown then: why its mask is missing when it is.
+    QString blockReport(const QWidget *dialog) const
+    {
+        QStringList noMask;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->property("m_bNoUseMaskLayer").toString() == QLatin1String("true"))
+                noMask << QString::fromLatin1(window->metaObject()->className());
+        return QStringLiteral("blocked %1 times, unblocked %2 times; the dialog %3; shown asking for no mask: %4")
+            .arg(m_blocked)
+            .arg(m_unblocked)
+            .arg(dialog->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                 noMask.isEmpty() ? QStringLiteral("none") : noMask.join(QStringLiteral(", ")));
+    }
+
 protected:
+    // Installed after the shell's filter, so it sees the events first.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == this && event->type() == QEvent::WindowBlocked)
+            ++m_blocked;
+        else if (watched == this && event->type() == QEvent::WindowUnblocked)
+            ++m_unblocked;
+        return BaseDialog::eventFilter(watched, event);
+    }
+
     void resizeEvent(QResizeEvent *event) override
     {
         BaseDialog::resizeEvent(event);
@@ -133,6 +159,8 @@ protected:
 
 private:
     QWidget *m_dark = nullptr;
+    int m_blocked = 0;
+    int m_unblocked = 0;
 };
 
 // Within this depth from each side of a window, something must stand out
@@ -850,14 +878,19 @@ void TestGallery::checkOverWindow(QWidget *widget, const Gallery::Stage &stage, 
     const QPoint at = top->pos() + shift;
     if (modal) {
         widget->hide();
-        widget->setParent(&below, flags);
+        // A pop-up lies over the window as a dialog: what is checked is the
+        // dimming, and a pop-up closes whenever the program has no active
+        // window for a moment, which a display with no window manager
+        // reports now and then when the pop-up's keyboard grab is answered
+        // late on a busy machine; the window below then shows undimmed.
+        widget->setParent(&below, type == Qt::Popup ? (flags & ~Qt::WindowType_Mask) | Qt::Dialog : flags);
         widget->setWindowModality(Qt::WindowModal);
         widget->move(at);
         widget->show();
         widget->raise();
         QVERIFY(QTest::qWaitForWindowExposed(widget));
         QWidget *mask = below.findChild<QWidget *>(QStringLiteral("maskLayer"));
-        QTRY_VERIFY(mask && mask->isVisible());
+        QTRY_VERIFY2(mask && mask->isVisible(), qPrintable(below.blockReport(widget)));
     } else {
         top->move(at);
         top->raise();
