@@ -7,6 +7,7 @@
 #include "tests/support/ForeignXClient.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/QueuedSpy.h"
 #include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
@@ -49,6 +50,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QtTest>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
@@ -871,7 +873,12 @@ void TestNativeWindow::parsePanelOpensOnFirstClick()
 
 void TestNativeWindow::exitInChildProcess()
 {
-    QProcessEnvironment env = m_standIn->environmentFor(QProcessEnvironment::systemEnvironment());
+    // Its own data folder: this test's program holds the shared one open,
+    // with its browser profile and a download under way.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QProcessEnvironment env =
+        TestEnv::withOwnHome(m_standIn->environmentFor(QProcessEnvironment::systemEnvironment()), root.path());
     env.insert(QStringLiteral("VELKORA_TEST_TRAY_EXIT_MS"), QStringLiteral("4000"));
     ProgramProcess program({QStringLiteral("--native-window")}, TestEnv::programPath(), env);
     QVERIFY2(program.waitForOutput(QStringLiteral("[main] native downloader window"), 60000),

@@ -7,6 +7,7 @@
 #include "tests/support/MakerStandIn.h"
 #include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/ProgramProcess.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 #include "tests/support/WebTestMain.h"
@@ -29,6 +30,7 @@
 #include <QJsonArray>
 #include <QMenu>
 #include <QtTest>
+#include <QTemporaryDir>
 
 #include <atomic>
 
@@ -337,7 +339,12 @@ void TestProductClose::exitBroadcastPage()
 
 void TestProductClose::trayExitEndsProgram()
 {
-    QProcessEnvironment env = m_standIn->environmentFor(QProcessEnvironment::systemEnvironment());
+    // Its own data folder: this test's program holds the shared one open,
+    // with its browser profile and a download under way.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QProcessEnvironment env =
+        TestEnv::withOwnHome(m_standIn->environmentFor(QProcessEnvironment::systemEnvironment()), root.path());
     env.insert(QStringLiteral("VELKORA_TEST_TRAY_EXIT_MS"), QStringLiteral("4000"));
     ProgramProcess program({}, TestEnv::programPath(), env);
     QVERIFY2(program.waitForOutput(QStringLiteral("[quitApp]"), 60000), qPrintable(program.output()));

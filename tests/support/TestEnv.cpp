@@ -8,6 +8,25 @@
 
 namespace TestEnv {
 
+QProcessEnvironment withOwnHome(QProcessEnvironment env, const QString &root)
+{
+    const struct {
+        const char *name;
+        const char *folder;
+    } folders[] = {{"HOME", "home"},
+                   {"XDG_DATA_HOME", "data"},
+                   {"XDG_CONFIG_HOME", "config"},
+                   {"XDG_CACHE_HOME", "cache"},
+                   {"XDG_RUNTIME_DIR", "runtime"}};
+    for (const auto &folder : folders) {
+        const QString path = root + QLatin1Char('/') + QLatin1String(folder.folder);
+        QDir().mkpath(path);
+        env.insert(QString::fromLatin1(folder.name), path);
+    }
+    QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return env;
+}
+
 int timeScale()
 {
     return qEnvironmentVariableIsEmpty("VELKORA_TEST_SANITIZED") ? 1 : 3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,13 @@ QString elevationUnavailable();
 // 3 under the sanitizers (the runner sets VELKORA_TEST_SANITIZED), else 1.
 // Waits for a started program are stretched by it.
 int timeScale();
+
+// env with a home, data, settings, cache and runtime folder of its own
+// below root (made here), for a program started beside the test's own
+// copy of the program: two live copies must not share one data folder and
+// browser profile, which the single-instance guard keeps from happening
+// outside the tests.
+QProcessEnvironment withOwnHome(QProcessEnvironment env, const QString &root);
 
 // Copies the tests' executable (and, when asked, the resource bundle and
 // config.json) into dir, so a test can run it without its files.
