@@ -49,7 +49,13 @@ void setClipboard(const QString &text)
     QTRY_COMPARE(clipboardText(), text);
     // The bar looks at what the watch read last.
     ClipboardWatch *watch = ClipboardWatch::instance();
-    QTRY_VERIFY(watch->isCurrent() && watch->text() == text);
+    QTRY_VERIFY2(watch->isCurrent() && watch->text() == text,
+                 qPrintable(QStringLiteral("the watch %1 \"%2\"; the clipboard %3 \"%4\"")
+                                .arg(watch->isCurrent() ? QStringLiteral("read") : QStringLiteral("is still reading after"),
+                                     watch->text().left(80),
+                                     QGuiApplication::clipboard()->ownsClipboard() ? QStringLiteral("is ours and holds")
+                                                                                   : QStringLiteral("is another's and holds"),
+                                     clipboardText().left(80))));
 }
 
 // Paste dialogs that opened while it exists: the text they held and whether
