@@ -19,8 +19,6 @@
 
 #include <functional>
 
-namespace {
-
 // Follows a window's maximised state whoever changes it: the caption's
 // button and a double click go through maximizedOrNormalWindow(), but a
 // window manager maximises and restores too (a shortcut, a snap, its own
@@ -34,7 +32,6 @@ public:
         , m_window(window)
         , m_changed(std::move(changed))
     {
-        setObjectName(QStringLiteral("maximisedStateWatcher"));
         window->installEventFilter(this);
     }
 
@@ -63,12 +60,7 @@ private:
     bool m_held = false;
 };
 
-MaximisedStateWatcher *stateWatcherOf(const QWidget *window)
-{
-    return static_cast<MaximisedStateWatcher *>(
-        window->findChild<QObject *>(QStringLiteral("maximisedStateWatcher"), Qt::FindDirectChildrenOnly));
-}
-
+namespace {
 
 constexpr int kShadowMargin = 20;
 // Width of the press zones that start an edge resize.
@@ -205,7 +197,7 @@ BaseDialog::BaseDialog(QWidget *parent, bool shadow)
     m_centralLayout->setContentsMargins(m, m, m, m);
     // A window manager's maximise fills the screen with the panel: no
     // shadow margin then, and the caption shows the restore button.
-    new MaximisedStateWatcher(this, [this](bool maximized) {
+    m_stateWatcher = new MaximisedStateWatcher(this, [this](bool maximized) {
         const int margin = maximized ? 0 : shadowMargin();
         m_centralLayout->setContentsMargins(margin, margin, margin, margin);
         emit windowShowState(maximized);
@@ -457,13 +449,8 @@ void BaseDialog::setShadowEffect(QWidget *widget, qreal opacity)
 
 void BaseDialog::maximizedOrNormalWindow()
 {
-    MaximisedStateWatcher *watcher = stateWatcherOf(this);
-    if (watcher)
-        watcher->hold(true);
-    const auto release = qScopeGuard([watcher] {
-        if (watcher)
-            watcher->hold(false);
-    });
+    m_stateWatcher->hold(true);
+    const auto release = qScopeGuard([this] { m_stateWatcher->hold(false); });
     if (isMaximized()) {
         const int m = shadowMargin();
         m_centralLayout->setContentsMargins(m, m, m, m);

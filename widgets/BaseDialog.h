@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QFrame;
 class MaskLayer;
+class MaximisedStateWatcher;
 class QLabel;
 class QMouseEvent;
 class QPushButton;
@@ -103,6 +104,7 @@ private:
     bool childMouseEvent(QMouseEvent *event);
 
     QVBoxLayout *m_centralLayout = nullptr;
+    MaximisedStateWatcher *m_stateWatcher = nullptr;
     bool m_bResizable = false;
     bool m_bResizing = false;
     int m_resizeEdges = 0;

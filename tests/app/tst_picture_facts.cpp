@@ -3,6 +3,7 @@
 #include "app/PictureLoader.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/ProcessMemory.h"
+#include "tests/support/TestEnv.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -517,7 +518,7 @@ void TestPictureFacts::iconEntriesAreReadOnce()
     // The bounds catch work that grows with the entries (a copy per entry
     // took 130-720 ms); the sanitizers' build does the same work about
     // three times slower.
-    const int slower = qEnvironmentVariableIsSet("VELKORA_TEST_SANITIZED") ? 3 : 1;
+    const int slower = TestEnv::timeScale();
     PictureFacts facts;
     const Cost measured = costOf([&] { facts = PictureFacts::of(bytes); });
     QVERIFY2(measured.cpuMs >= 0 && measured.cpuMs < 50 * slower, qPrintable(QString::number(measured.cpuMs)));
