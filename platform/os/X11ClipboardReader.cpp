@@ -50,6 +50,8 @@ QByteArray qtDisplayName()
 struct X11ClipboardReader::Connection
 {
     xcb_connection_t *c = nullptr;
+    xcb_window_t root = XCB_NONE;
+    // The window the current read receives its answers on.
     xcb_window_t window = XCB_NONE;
     xcb_atom_t clipboard = XCB_ATOM_NONE;
     xcb_atom_t utf8 = XCB_ATOM_NONE;
@@ -61,6 +63,27 @@ struct X11ClipboardReader::Connection
     {
         if (c)
             xcb_disconnect(c);
+    }
+
+    // Each read asks from a window of its own. A read that a newer change
+    // overtook is abandoned, but its owner may still answer it while the
+    // next read waits. The answers cannot be told apart otherwise: the
+    // server's clock stands still between requests that carry no time
+    // (it moves with input and a few requests), so two reads often get
+    // the same time, and some owners answer with CurrentTime anyway. The
+    // late answer would be taken for the new one, and the new read's
+    // property, deleted by then, read as empty text. Sent to a window
+    // that is gone, the late answer fails at the owner instead.
+    void freshWindow()
+    {
+        if (window != XCB_NONE)
+            xcb_destroy_window(c, window);
+        // Unmapped; it only needs to hear about changes of its own
+        // properties.
+        window = xcb_generate_id(c);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     }
 
     // Waits for the first event the test accepts; the others are dropped.
@@ -171,12 +194,7 @@ X11ClipboardReader::X11ClipboardReader()
         xcb_screen_next(&screens);
     if (!screens.rem)
         return;
-    // An unmapped window that receives the answers; it only needs to hear
-    // about changes of its own properties.
-    connection->window = xcb_generate_id(c);
-    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, connection->window, screens.data->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    connection->root = screens.data->root;
     connection->clipboard = internAtom(c, "CLIPBOARD");
     connection->utf8 = internAtom(c, "UTF8_STRING");
     connection->incr = internAtom(c, "INCR");
@@ -203,9 +221,11 @@ X11ClipboardReader::Result X11ClipboardReader::read(QString *text, int timeoutMs
     Connection &x = *m_connection;
     xcb_connection_t *c = x.c;
     const QDeadlineTimer deadline(timeoutMs);
-    // Whatever an abandoned read left behind.
+    // Whatever an abandoned read left behind; what is still on its way
+    // goes to a window that is gone.
     while (xcb_generic_event_t *stale = xcb_poll_for_event(c))
         std::free(stale);
+    x.freshWindow();
 
     Result why = Result::Failed;
     const xcb_timestamp_t time = x.serverTime(deadline, wakeFd, &why);

@@ -1,6 +1,9 @@
 // The clipboard reader's display: the one the program's windows are on,
-// whatever $DISPLAY names by now (a start with "-display").
+// whatever $DISPLAY names by now (a start with "-display"); and what an
+// owner says late, to a read given up for a newer one.
 #include "platform/os/X11ClipboardReader.h"
+#include "tests/support/ForeignXClient.h"
+#include "tests/support/TestEnv.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,6 +12,11 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(ForeignXClient::AnswerTime)
+
 class TestX11ClipboardReader : public QObject
 {
     Q_OBJECT
@@ -16,6 +24,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void readsTheProgramsDisplay();
+    void lateAnswerToAnAbandonedRead_data();
+    void lateAnswerToAnAbandonedRead();
 
 private:
     QProcess m_otherDisplay;
@@ -67,6 +77,81 @@ void TestX11ClipboardReader::readsTheProgramsDisplay()
     QCOMPARE(read.result().first, int(X11ClipboardReader::Result::Text));
     QCOMPARE(read.result().second, QStringLiteral("on the program's display"));
     QGuiApplication::clipboard()->clear();
+}
+
+void TestX11ClipboardReader::lateAnswerToAnAbandonedRead_data()
+{
+    QTest::addColumn<ForeignXClient::AnswerTime>("answerTime");
+    QTest::newRow("the request's time") << ForeignXClient::AnswerTime::Request;
+    QTest::newRow("CurrentTime") << ForeignXClient::AnswerTime::Current;
+}
+
+// A read is given up when the clipboard changes again (a byte on the wake
+// descriptor). The owner may answer it only while the next read waits: that
+// answer is not the next read's, whatever time it carries.
+void TestX11ClipboardReader::lateAnswerToAnAbandonedRead()
+{
+    QFETCH(ForeignXClient::AnswerTime, answerTime);
+    ForeignXClient owner;
+    QVERIFY(owner.takeClipboard());
+    int wake[2];
+    QCOMPARE(::pipe2(wake, O_CLOEXEC | O_NONBLOCK), 0);
+    const auto closeWake = qScopeGuard([&wake] {
+        ::close(wake[0]);
+        ::close(wake[1]);
+    });
+    X11ClipboardReader reader;
+    QVERIFY(reader.isOpen());
+    QList<ForeignXClient::ClipboardRequest> requests;
+    const auto requestsReach = [&owner, &requests](int count) {
+        QDeadlineTimer deadline(10000 * TestEnv::timeScale());
+        while ((requests += owner.clipboardRequests()).size() < count && !deadline.hasExpired())
+            QTest::qWait(10);
+        return requests.size() == count;
+    };
+
+    // The second read waits long enough for a late answer to reach it,
+    // and no one answers it.
+    constexpr int secondTimeoutMs = 1500;
+    struct Reads
+    {
+        X11ClipboardReader::Result first, second, third;
+        QString secondText, thirdText;
+    };
+    QFuture<Reads> reads = QtConcurrent::run([&reader, &wake] {
+        Reads r;
+        QString ignored;
+        r.first = reader.read(&ignored, 60000, wake[0]);
+        char byte;
+        while (::read(wake[0], &byte, 1) > 0) {
+        }
+        r.second = reader.read(&r.secondText, secondTimeoutMs, wake[0]);
+        r.third = reader.read(&r.thirdText, 60000, wake[0]);
+        return r;
+    });
+    const auto endReads = qScopeGuard([&reads, &wake] {
+        // Ends whichever read still waits, on any failure.
+        for (int i = 0; i < 3 && !reads.isFinished(); ++i) {
+            [[maybe_unused]] const ssize_t written = ::write(wake[1], "x", 1);
+            reads.waitForFinished();
+        }
+    });
+
+    QVERIFY(requestsReach(1));
+    [[maybe_unused]] const ssize_t written = ::write(wake[1], "x", 1);
+    QVERIFY(requestsReach(2));
+    QVERIFY(owner.answer(requests.at(0), "late", answerTime));
+    // The third read's request comes once the second has given up.
+    QVERIFY(requestsReach(3));
+    QVERIFY(owner.answer(requests.at(2), "fresh", answerTime));
+    QTRY_VERIFY_WITH_TIMEOUT(reads.isFinished(), 20000 * TestEnv::timeScale());
+
+    const Reads r = reads.result();
+    QCOMPARE(int(r.first), int(X11ClipboardReader::Result::Woken));
+    QCOMPARE(int(r.second), int(X11ClipboardReader::Result::TimedOut));
+    QCOMPARE(r.secondText, QString());
+    QCOMPARE(int(r.third), int(X11ClipboardReader::Result::Text));
+    QCOMPARE(r.thirdText, QStringLiteral("fresh"));
 }
 
 QTEST_MAIN(TestX11ClipboardReader)

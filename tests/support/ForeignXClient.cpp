@@ -1,6 +1,7 @@
 #include "tests/support/ForeignXClient.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include <xcb/xcb.h>
 
@@ -67,6 +68,46 @@ bool ForeignXClient::takeClipboard()
     std::free(reply);
     std::free(atom);
     return owned;
+}
+
+QList<ForeignXClient::ClipboardRequest> ForeignXClient::clipboardRequests()
+{
+    QList<ClipboardRequest> requests;
+    if (!isOpen())
+        return requests;
+    // Other events, and the errors of answers to windows gone by now, are
+    // dropped.
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection->c)) {
+        if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
+            const auto *request = reinterpret_cast<const xcb_selection_request_event_t *>(event);
+            requests.append({request->requestor, request->selection, request->target, request->property,
+                             request->time});
+        }
+        std::free(event);
+    }
+    return requests;
+}
+
+bool ForeignXClient::answer(const ClipboardRequest &request, const QByteArray &text, AnswerTime time)
+{
+    if (!isOpen())
+        return false;
+    xcb_connection_t *c = m_connection->c;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, request.target, 8,
+                        static_cast<uint32_t>(text.size()), text.constData());
+    xcb_selection_notify_event_t notify = {};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = time == AnswerTime::Request ? request.time : XCB_CURRENT_TIME;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = request.property;
+    // Events are sent as 32 bytes.
+    char event[32] = {};
+    static_assert(sizeof notify <= sizeof event, "an event is 32 bytes");
+    std::memcpy(event, &notify, sizeof notify);
+    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, event);
+    return m_connection->sync();
 }
 
 bool ForeignXClient::showFocusedWindow(const QRect &geometry)

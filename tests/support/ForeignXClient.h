@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -7,8 +9,8 @@
 
 // A second client of the display, standing for another program: it can take
 // the clipboard and then never answer for it (as a hung or stopped program
-// would), or show a window of its own and take the input focus. It never
-// reads its connection. Its end (the destructor) gives up both.
+// would) or answer only when told, or show a window of its own and take the
+// input focus. Its end (the destructor) gives up both.
 class ForeignXClient
 {
 public:
@@ -20,6 +22,22 @@ public:
     bool isOpen() const;
     // Owns the CLIPBOARD selection from now on.
     bool takeClipboard();
+    // A request for the clipboard's content that reached it as the owner.
+    struct ClipboardRequest
+    {
+        quint32 requestor = 0;
+        quint32 selection = 0;
+        quint32 target = 0;
+        quint32 property = 0;
+        quint32 time = 0;
+    };
+    // The requests that arrived since the last call; waits for none.
+    QList<ClipboardRequest> clipboardRequests();
+    // Answers a request as an owner does: the text in the requestor's
+    // property, then the notice. The notice carries the request's time, or
+    // CurrentTime, as some owners send.
+    enum class AnswerTime { Request, Current };
+    bool answer(const ClipboardRequest &request, const QByteArray &text, AnswerTime time);
     // Maps a window over geometry and gives it the input focus.
     bool showFocusedWindow(const QRect &geometry);
     // Gives another client's window a size in the display's pixels, as a
