@@ -783,11 +783,14 @@ void TestPlayerBar::bombCoverLeavesThePlaceEmpty()
     QVERIFY(id > 0);
     const QString address = m_server.url(QStringLiteral("/covers/%1.png").arg(id));
     QVERIFY(PictureBomb::seedCache({address}, bomb));
-    makeBar();
-    const PictureBomb::Bounds bounds;
+    // The bar looks the cover up as it cues the track at its start. Playing
+    // the track would look it up again, and whether that asks the site a
+    // second time depends on how far the first look got: the answers here
+    // would be one or two.
     QSignalSpy answers(Search::instance(), &Search::sUpdateImage);
     m_server.clearLog();
-    Playlist::instance()->playMusic(id, 1);
+    makeBar();
+    const PictureBomb::Bounds bounds;
     // Refused from the cache, fetched anew, refused again.
     QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 20000);
     QCOMPARE(m_server.requestCount(QStringLiteral("/covers/%1.png").arg(id)), 1);
