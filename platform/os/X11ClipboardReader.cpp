@@ -221,10 +221,8 @@ X11ClipboardReader::Result X11ClipboardReader::read(QString *text, int timeoutMs
     Connection &x = *m_connection;
     xcb_connection_t *c = x.c;
     const QDeadlineTimer deadline(timeoutMs);
-    // Whatever an abandoned read left behind; what is still on its way
-    // goes to a window that is gone.
-    while (xcb_generic_event_t *stale = xcb_poll_for_event(c))
-        std::free(stale);
+    // Whatever an abandoned read left behind, queued or still on its way,
+    // names its window: every wait below drops it.
     x.freshWindow();
 
     Result why = Result::Failed;
