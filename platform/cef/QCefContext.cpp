@@ -416,17 +416,16 @@ void QCefContext::deleteCookiesOfDomain(const QString &domain)
 
 void QCefContext::clearHttpCache()
 {
+    qDebug() << "[QCefContext] clearing the HTTP cache";
     QWebEngineProfile::defaultProfile()->clearHttpCache();
 }
 
-void QCefContext::clearBrowsingData()
+void QCefContext::clearCookiesAndVisitedLinks()
 {
-    qDebug() << "[QCefContext] clearing the HTTP cache, cookies and visited links";
-    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
-    profile->clearHttpCache();
+    qDebug() << "[QCefContext] clearing the cookies and visited links";
     if (m_cookieStore)
         m_cookieStore->deleteAllCookies();
-    profile->clearAllVisitedLinks();
+    QWebEngineProfile::defaultProfile()->clearAllVisitedLinks();
 }
 
 void QCefContext::onDownloadRequested(QWebEngineDownloadItem *item)

@@ -85,9 +85,13 @@ public:
     // lies below it.
     void deleteCookiesOfDomain(const QString &domain);
 
+    // Asynchronous, with no word of its end. The engine can leave a
+    // navigation that starts while it runs unfinished for good (seen on a
+    // busy machine, on the page that asked for it), so a page that
+    // navigates after it asks once that navigation has finished.
     void clearHttpCache();
-    // The HTTP cache, every cookie and the visited links.
-    void clearBrowsingData();
+    // Every cookie and the visited links.
+    void clearCookiesAndVisitedLinks();
 
 signals:
     void sGetAllCookiesComplete();

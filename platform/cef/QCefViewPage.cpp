@@ -10,6 +10,16 @@ QCefViewPage::QCefViewPage(QWebEngineProfile *profile, QCefView *view)
     : QWebEnginePage(profile, view)
     , m_view(view)
 {
+    connect(this, &QWebEnginePage::loadFinished, this, [this] {
+        if (url() == QCefBuiltinPages::clearDataDonePage())
+            clearHttpCacheIfPending();
+    });
+}
+
+QCefViewPage::~QCefViewPage()
+{
+    // Closed before the outcome showed: the cache goes all the same.
+    clearHttpCacheIfPending();
 }
 
 QWebEnginePage *QCefViewPage::createWindow(WebWindowType type)
@@ -22,12 +32,8 @@ bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
     // The Clear link of the built-in clear-data page, and only from that
     // page: the view clears and shows the outcome.
     if (isMainFrame && QCefBuiltinPages::isClearAction(url)) {
-        if (QCefBuiltinPages::isClearDataPage(this->url())) {
-            if (QCefContext *context = QCefContext::instance())
-                context->clearBrowsingData();
-            QMetaObject::invokeMethod(
-                this, [this] { load(QCefBuiltinPages::clearDataDonePage()); }, Qt::QueuedConnection);
-        }
+        if (QCefBuiltinPages::isClearDataPage(this->url()))
+            clearBrowsingData();
         return false;
     }
     if (!isMainFrame && m_view->refusesFrame(url)) {
@@ -39,6 +45,28 @@ bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
     if (isMainFrame)
         m_view->revokePagePermissions();
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+}
+
+void QCefViewPage::clearBrowsingData()
+{
+    // The cookies and visited links go at once, the HTTP cache once the
+    // outcome page has loaded: the engine can leave this page's next
+    // navigation unfinished for good when it starts while the cache is
+    // being cleared, and the user would stay on the question.
+    if (QCefContext *context = QCefContext::instance())
+        context->clearCookiesAndVisitedLinks();
+    m_httpCacheClearPending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { load(QCefBuiltinPages::clearDataDonePage()); }, Qt::QueuedConnection);
+}
+
+void QCefViewPage::clearHttpCacheIfPending()
+{
+    if (!m_httpCacheClearPending)
+        return;
+    m_httpCacheClearPending = false;
+    if (QCefContext *context = QCefContext::instance())
+        context->clearHttpCache();
 }
 
 void QCefViewPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,

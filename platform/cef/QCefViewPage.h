@@ -11,6 +11,7 @@ class QCefViewPage : public QWebEnginePage
     Q_OBJECT
 public:
     QCefViewPage(QWebEngineProfile *profile, QCefView *view);
+    ~QCefViewPage() override;
 
     QCefView *view() const { return m_view; }
 
@@ -21,5 +22,10 @@ protected:
                                   const QString &sourceId) override;
 
 private:
+    void clearBrowsingData();
+    void clearHttpCacheIfPending();
+
     QCefView *m_view;
+    // Set from the Clear link until the outcome page has loaded.
+    bool m_httpCacheClearPending = false;
 };

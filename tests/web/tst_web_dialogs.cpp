@@ -19,6 +19,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -36,6 +38,41 @@ struct ScriptCall
 {
     int pageId;
     QString script;
+};
+
+// Counts the program's asks to clear the browser's HTTP cache, from the
+// log, and runs a step the moment the cookies are being cleared.
+class ClearingLog
+{
+public:
+    ClearingLog()
+    {
+        s_cacheClears = 0;
+        s_onCookies = nullptr;
+        s_previous = qInstallMessageHandler(capture);
+    }
+    ~ClearingLog()
+    {
+        qInstallMessageHandler(s_previous);
+        s_onCookies = nullptr;
+    }
+    int cacheClears() const { return s_cacheClears; }
+    void onCookiesCleared(std::function<void()> step) { s_onCookies = std::move(step); }
+
+private:
+    static void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.contains(QLatin1String("clearing the HTTP cache")))
+            ++s_cacheClears;
+        if (message.contains(QLatin1String("clearing the cookies")) && s_onCookies)
+            s_onCookies();
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline std::atomic<int> s_cacheClears{0};
+    static inline std::function<void()> s_onCookies;
+    static inline QtMessageHandler s_previous = nullptr;
 };
 
 } // namespace
@@ -57,6 +94,7 @@ private slots:
     void exitTwinKeys_data();
     void exitTwinKeys();
     void clearDataPageEmptiesTheCookieStore();
+    void clearDataPageClosedAtOnceStillClearsTheCache();
     void clearDataPageTakesTheBrandAccent();
 
 private:
@@ -384,12 +422,7 @@ void TstWebDialogs::exitTwinKeys()
 
 void TstWebDialogs::clearDataPageEmptiesTheCookieStore()
 {
-    QNetworkCookie cookie("SID", "clear-me");
-    cookie.setPath(QStringLiteral("/"));
-    QWebEngineProfile::defaultProfile()->cookieStore()->setCookie(cookie, QUrl(QStringLiteral("https://site.invalid/")));
-    QCefContext *context = QCefContext::instance();
-    QTRY_VERIFY(!context->getUrlCookiesCache(QStringLiteral(".site.invalid")).isEmpty());
-
+    ClearingLog log;
     OpenFrameWebview dialog(nullptr, true);
     dialog.loadUrl(QStringLiteral("chrome://settings/clearBrowserData"), false);
     dialog.show();
@@ -397,10 +430,45 @@ void TstWebDialogs::clearDataPageEmptiesTheCookieStore()
     QVERIFY(view);
     QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), kLoadTimeoutMs);
     QVERIFY(QCefBuiltinPages::isClearDataPage(view->currentUrl()));
+    // Set once a page is up: the store tells of its cookies only then.
+    QNetworkCookie cookie("SID", "clear-me");
+    cookie.setPath(QStringLiteral("/"));
+    QWebEngineProfile::defaultProfile()->cookieStore()->setCookie(cookie, QUrl(QStringLiteral("https://site.invalid/")));
+    QCefContext *context = QCefContext::instance();
+    QTRY_VERIFY(!context->getUrlCookiesCache(QStringLiteral(".site.invalid")).isEmpty());
+    int cacheClearsWhenShown = -1;
+    connect(view.data(), &CefViewWidget::sUrlChanged, view.data(), [&](const QUrl &url) {
+        if (url == QCefBuiltinPages::clearDataDonePage())
+            cacheClearsWhenShown = log.cacheClears();
+    });
 
     view->runJs(QStringLiteral("document.getElementById('clear').click();"));
     QTRY_VERIFY_WITH_TIMEOUT(context->getUrlCookiesCache(QStringLiteral(".site.invalid")).isEmpty(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(view->currentUrl(), QCefBuiltinPages::clearDataDonePage(), 10000);
+    // The cache goes once the outcome page is in: its navigation, started
+    // while the engine cleared the cache, was now and then never finished.
+    QCOMPARE(cacheClearsWhenShown, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(log.cacheClears(), 1, 10000);
+}
+
+// Closed the moment Clear is taken, before the outcome page loads: the cache
+// goes all the same.
+void TstWebDialogs::clearDataPageClosedAtOnceStillClearsTheCache()
+{
+    ClearingLog log;
+    auto dialog = std::make_unique<OpenFrameWebview>(nullptr, true);
+    dialog->loadUrl(QStringLiteral("chrome://settings/clearBrowserData"), false);
+    dialog->show();
+    QPointer<CefViewWidget> view = m_bridge->findAppView(dialog->pageId(), -1);
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), kLoadTimeoutMs);
+    // Posted while the page takes the link, ahead of the outcome's load.
+    log.onCookiesCleared([&dialog] { QMetaObject::invokeMethod(qApp, [&dialog] { dialog.reset(); }, Qt::QueuedConnection); });
+
+    view->runJs(QStringLiteral("document.getElementById('clear').click();"));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 10000);
+    QVERIFY(!view);
+    QCOMPARE(log.cacheClears(), 1);
 }
 
 // The page's Clear button is drawn in the brand's accent, its text and its
