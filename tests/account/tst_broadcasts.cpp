@@ -13,6 +13,7 @@
 #include "tests/support/TestServer.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,6 +68,40 @@ bool loggedSince(int from, const QString &text)
     const QStringList lines = AccountTest::capturedSince(from);
     return std::any_of(lines.cbegin(), lines.cend(), [&text](const QString &line) { return line.contains(text); });
 }
+
+// When, from its start, the program logged each request for the list.
+class AskTimes
+{
+public:
+    AskTimes()
+    {
+        s_clock.start();
+        s_times.clear();
+        s_previous = qInstallMessageHandler(capture);
+    }
+    ~AskTimes() { qInstallMessageHandler(s_previous); }
+    QList<qint64> times() const
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_times;
+    }
+
+private:
+    static void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.startsWith(QLatin1String("adUrl = "))) {
+            QMutexLocker lock(&s_mutex);
+            s_times << s_clock.elapsed();
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline QElapsedTimer s_clock;
+    static inline QList<qint64> s_times;
+    static inline QMutex s_mutex;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 QString indented(const QJsonArray &list)
 {
@@ -268,17 +303,22 @@ void TestBroadcasts::answersWithoutAListBackOff_data()
 
 // Each such answer, and each request that fails, doubles the wait before
 // the next request (50 ms here, 3 s in the program): 50, 100, 200, 400 ms.
+// Timed where the program asks, from its log: on a connection dropped before
+// any answer, the network layer now and then sends the same request again
+// at once, and the server sees one request more than the program made.
 void TestBroadcasts::answersWithoutAListBackOff()
 {
     QFETCH(TestServer::Route, route);
     Ad *ad = startAd();
     m_server.setRoute(m_adPath, route);
+    AskTimes asks;
     ad->requestAd();
+    QTRY_VERIFY_WITH_TIMEOUT(asks.times().size() >= 5, 20000);
     QVERIFY(m_server.waitForRequests(m_adPath, 5, 20000));
-    const QList<TestServer::Request> requests = m_server.requests(m_adPath);
+    const QList<qint64> times = asks.times();
     QList<qint64> gaps;
     for (int i = 1; i < 5; ++i)
-        gaps << requests.at(i).receivedAtMs - requests.at(i - 1).receivedAtMs;
+        gaps << times.at(i) - times.at(i - 1);
     const QString shown = QStringLiteral("gaps %1, %2, %3, %4 ms").arg(gaps[0]).arg(gaps[1]).arg(gaps[2]).arg(gaps[3]);
     // A timer is never early by more than a coarse timer's 5%; late it may be.
     QVERIFY2(gaps[2] >= 190 && gaps[3] >= 380, qPrintable(shown));
