@@ -198,12 +198,17 @@ void TestBatchDownload::remoteParsesArePacedAndDownload()
     clock.start();
     QMutex sentMutex;
     QList<qint64> sent;
+    // How many requests for its page the server had when each item was
+    // announced: none, if each request goes only after its turn.
+    QList<int> earlier;
     auto c = connect(
         DataManage::instance(), &DataManage::sInsertLibraryItem, this,
         [&](LibraryItemPtr item) {
             if (item->title.startsWith(QLatin1String("Batch "))) {
+                const QString page = QStringLiteral("/page") + item->title.mid(6);
                 QMutexLocker locker(&sentMutex);
                 sent << clock.elapsed();
+                earlier << m_server.requests(page).size();
             }
         },
         Qt::DirectConnection);
@@ -218,14 +223,11 @@ void TestBatchDownload::remoteParsesArePacedAndDownload()
         QCOMPARE(sent.size(), 3);
         QVERIFY2(sent[1] - sent[0] >= 100 && sent[2] - sent[1] >= 100,
                  qPrintable(QStringLiteral("%1 %2 %3").arg(sent[0]).arg(sent[1]).arg(sent[2])));
+        // The requests are paced too, not only their announcements. (Their
+        // arrival times at the server would also carry how late each engine
+        // thread ran on a loaded machine.)
+        QCOMPARE(earlier, (QList<int>{0, 0, 0}));
     }
-    // The server sees them spread out too; each fetch starts on an engine
-    // thread, so single gaps shift by a few ms, more on a loaded machine.
-    const qint64 t1 = m_server.requests(QStringLiteral("/page1")).first().receivedAtMs;
-    const qint64 t2 = m_server.requests(QStringLiteral("/page2")).first().receivedAtMs;
-    const qint64 t3 = m_server.requests(QStringLiteral("/page3")).first().receivedAtMs;
-    QVERIFY2(t2 - t1 >= 50 && t3 - t2 >= 50 && t3 - t1 >= 150,
-             qPrintable(QStringLiteral("%1 %2 %3").arg(t1).arg(t2).arg(t3)));
 
     // The answers come back as requests for the same items and download.
     QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 3, 15000);
