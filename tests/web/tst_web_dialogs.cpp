@@ -99,6 +99,7 @@ private slots:
 
 private:
     CefViewWidget *openAppView(const QString &url, int type);
+    QPointer<CefViewWidget> openClearDataPage(OpenFrameWebview &dialog);
     bool waitForMessage(const QString &key, int pageId);
     int timeLeftCount(int pageId) const;
 
@@ -420,16 +421,25 @@ void TstWebDialogs::exitTwinKeys()
     QCOMPARE(!twin.closeButton()->isHidden(), closeShown);
 }
 
+// Shows the built-in clear-data page in dialog; its view once the page has
+// loaded, or null.
+QPointer<CefViewWidget> TstWebDialogs::openClearDataPage(OpenFrameWebview &dialog)
+{
+    dialog.loadUrl(QStringLiteral("chrome://settings/clearBrowserData"), false);
+    dialog.show();
+    QPointer<CefViewWidget> view = m_bridge->findAppView(dialog.pageId(), -1);
+    const bool loaded = view && QTest::qWaitFor([&view] { return !view || view->isLoadFinished(); }, kLoadTimeoutMs);
+    if (!loaded || !view || !QCefBuiltinPages::isClearDataPage(view->currentUrl()))
+        return nullptr;
+    return view;
+}
+
 void TstWebDialogs::clearDataPageEmptiesTheCookieStore()
 {
     ClearingLog log;
     OpenFrameWebview dialog(nullptr, true);
-    dialog.loadUrl(QStringLiteral("chrome://settings/clearBrowserData"), false);
-    dialog.show();
-    QPointer<CefViewWidget> view = m_bridge->findAppView(dialog.pageId(), -1);
+    QPointer<CefViewWidget> view = openClearDataPage(dialog);
     QVERIFY(view);
-    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), kLoadTimeoutMs);
-    QVERIFY(QCefBuiltinPages::isClearDataPage(view->currentUrl()));
     // Set once a page is up: the store tells of its cookies only then.
     QNetworkCookie cookie("SID", "clear-me");
     cookie.setPath(QStringLiteral("/"));
@@ -457,11 +467,8 @@ void TstWebDialogs::clearDataPageClosedAtOnceStillClearsTheCache()
 {
     ClearingLog log;
     auto dialog = std::make_unique<OpenFrameWebview>(nullptr, true);
-    dialog->loadUrl(QStringLiteral("chrome://settings/clearBrowserData"), false);
-    dialog->show();
-    QPointer<CefViewWidget> view = m_bridge->findAppView(dialog->pageId(), -1);
+    QPointer<CefViewWidget> view = openClearDataPage(*dialog);
     QVERIFY(view);
-    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), kLoadTimeoutMs);
     // Posted while the page takes the link, ahead of the outcome's load.
     log.onCookiesCleared([&dialog] { QMetaObject::invokeMethod(qApp, [&dialog] { dialog.reset(); }, Qt::QueuedConnection); });
 
@@ -480,12 +487,8 @@ void TstWebDialogs::clearDataPageTakesTheBrandAccent()
     g_colorJson = QJsonObject{{"accent", "rgba(240, 90, 40, 1)"}, {"appButtonText", "rgb(16,20,23)"}};
 
     OpenFrameWebview dialog(nullptr, true);
-    dialog.loadUrl(QStringLiteral("chrome://settings/clearBrowserData"), false);
-    dialog.show();
-    QPointer<CefViewWidget> view = m_bridge->findAppView(dialog.pageId(), -1);
+    QPointer<CefViewWidget> view = openClearDataPage(dialog);
     QVERIFY(view);
-    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), kLoadTimeoutMs);
-    QVERIFY(QCefBuiltinPages::isClearDataPage(view->currentUrl()));
     const QString button = QStringLiteral("getComputedStyle(document.getElementById('clear')).");
     QCOMPARE(evalInView(view, button + QStringLiteral("backgroundColor")).toString(), QStringLiteral("rgb(240, 90, 40)"));
     QCOMPARE(evalInView(view, button + QStringLiteral("color")).toString(), QStringLiteral("rgb(16, 20, 23)"));
