@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QNetworkReply>
 #include <QPushButton>
@@ -49,6 +50,19 @@ inline QMutex &captureMutex()
     return mutex;
 }
 
+// When each captured line came, from the start of the capture.
+inline QList<qint64> &capturedAtMs()
+{
+    static QList<qint64> times;
+    return times;
+}
+
+inline QElapsedTimer &captureClock()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
 inline QtMessageHandler &previousHandler()
 {
     static QtMessageHandler handler = nullptr;
@@ -60,6 +74,7 @@ inline void captureHandler(QtMsgType type, const QMessageLogContext &context, co
     {
         QMutexLocker lock(&captureMutex());
         capturedOutput() << message;
+        capturedAtMs() << captureClock().elapsed();
     }
     if (previousHandler())
         previousHandler()(type, context, message);
@@ -67,6 +82,7 @@ inline void captureHandler(QtMsgType type, const QMessageLogContext &context, co
 
 inline void startCapture()
 {
+    captureClock().start();
     previousHandler() = qInstallMessageHandler(captureHandler);
 }
 
@@ -85,6 +101,18 @@ inline QStringList capturedLines()
 inline QStringList capturedSince(int from)
 {
     return capturedLines().mid(from);
+}
+
+// When each line captured from index from on that starts with prefix came.
+inline QList<qint64> capturedTimesSince(int from, const QString &prefix)
+{
+    QMutexLocker lock(&captureMutex());
+    QList<qint64> times;
+    for (int i = from; i < capturedOutput().size(); ++i) {
+        if (capturedOutput().at(i).startsWith(prefix))
+            times << capturedAtMs().at(i);
+    }
+    return times;
 }
 
 inline bool outputContains(const QString &text)

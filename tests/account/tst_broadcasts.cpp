@@ -13,7 +13,6 @@
 #include "tests/support/TestServer.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,40 +67,6 @@ bool loggedSince(int from, const QString &text)
     const QStringList lines = AccountTest::capturedSince(from);
     return std::any_of(lines.cbegin(), lines.cend(), [&text](const QString &line) { return line.contains(text); });
 }
-
-// When, from its start, the program logged each request for the list.
-class AskTimes
-{
-public:
-    AskTimes()
-    {
-        s_clock.start();
-        s_times.clear();
-        s_previous = qInstallMessageHandler(capture);
-    }
-    ~AskTimes() { qInstallMessageHandler(s_previous); }
-    QList<qint64> times() const
-    {
-        QMutexLocker lock(&s_mutex);
-        return s_times;
-    }
-
-private:
-    static void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (message.startsWith(QLatin1String("adUrl = "))) {
-            QMutexLocker lock(&s_mutex);
-            s_times << s_clock.elapsed();
-        }
-        if (s_previous)
-            s_previous(type, context, message);
-    }
-
-    static inline QElapsedTimer s_clock;
-    static inline QList<qint64> s_times;
-    static inline QMutex s_mutex;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 QString indented(const QJsonArray &list)
 {
@@ -311,11 +276,12 @@ void TestBroadcasts::answersWithoutAListBackOff()
     QFETCH(TestServer::Route, route);
     Ad *ad = startAd();
     m_server.setRoute(m_adPath, route);
-    AskTimes asks;
+    const int logged = AccountTest::capturedLines().size();
+    const QString ask = QStringLiteral("adUrl = ");
     ad->requestAd();
-    QTRY_VERIFY_WITH_TIMEOUT(asks.times().size() >= 5, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(AccountTest::capturedTimesSince(logged, ask).size() >= 5, 20000);
     QVERIFY(m_server.waitForRequests(m_adPath, 5, 20000));
-    const QList<qint64> times = asks.times();
+    const QList<qint64> times = AccountTest::capturedTimesSince(logged, ask);
     QList<qint64> gaps;
     for (int i = 1; i < 5; ++i)
         gaps << times.at(i) - times.at(i - 1);
