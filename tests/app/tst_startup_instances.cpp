@@ -3,6 +3,7 @@
 // a squatter on the old System V keys and a crashed first instance block
 // no start.
 #include "tests/app/StartupTestSupport.h"
+#include "tests/support/ForeignXClient.h"
 #include "tests/support/TestServer.h"
 
 #include <QCryptographicHash>
@@ -111,6 +112,7 @@ class TestStartupInstances : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void displayOutlivesItsLastClient();
     void secondInstanceRaisesFirst_data();
     void secondInstanceRaisesFirst();
     void changedHostNameMeetsTheFirst();
@@ -132,6 +134,33 @@ void TestStartupInstances::initTestCase()
 void TestStartupInstances::cleanup()
 {
     SingleInstance::setSystemRootForTest(m_systemRoot);
+}
+
+void TestStartupInstances::displayOutlivesItsLastClient()
+{
+    // This test holds no connection to its display: between the programs
+    // it starts one after another, the display has no client. A display
+    // that starts afresh when its last client leaves drops a client that
+    // connects meanwhile, and the next program then ends at once for want
+    // of a display. Each round leaves a mark on the display and ends; the
+    // next client must find the display, and the mark, as they were.
+    int lost = 0;
+    QByteArrayList why;
+    for (int round = 0; round < 50; ++round) {
+        const QByteArray mark = QByteArray::number(round);
+        {
+            ForeignXClient client;
+            QVERIFY(client.setRootText(QByteArrayLiteral("VELKORA_TEST_ROUND"), mark));
+        }
+        ForeignXClient next;
+        const QByteArray found = next.isOpen() ? next.rootText(QByteArrayLiteral("VELKORA_TEST_ROUND"))
+                                               : QByteArrayLiteral("no connection");
+        if (found != mark) {
+            ++lost;
+            why.append(mark + " -> " + found);
+        }
+    }
+    QVERIFY2(lost == 0, why.join(", ").constData());
 }
 
 void TestStartupInstances::secondInstanceRaisesFirst_data()

@@ -17,6 +17,15 @@ struct ForeignXClient::Connection
             xcb_disconnect(c);
     }
 
+    xcb_atom_t atom(const QByteArray &name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+        std::free(reply);
+        return atom;
+    }
+
     // A round trip: everything sent before has been carried out.
     bool sync()
     {
@@ -145,4 +154,34 @@ bool ForeignXClient::resizeWindow(unsigned long window, const QSize &size)
     xcb_configure_window(m_connection->c, static_cast<xcb_window_t>(window),
                          XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
     return m_connection->sync();
+}
+
+bool ForeignXClient::setRootText(const QByteArray &name, const QByteArray &text)
+{
+    if (!isOpen())
+        return false;
+    const xcb_atom_t property = m_connection->atom(name);
+    if (property == XCB_ATOM_NONE)
+        return false;
+    xcb_change_property(m_connection->c, XCB_PROP_MODE_REPLACE, m_connection->root, property, XCB_ATOM_STRING, 8,
+                        static_cast<uint32_t>(text.size()), text.constData());
+    return m_connection->sync();
+}
+
+QByteArray ForeignXClient::rootText(const QByteArray &name)
+{
+    if (!isOpen())
+        return {};
+    const xcb_atom_t property = m_connection->atom(name);
+    if (property == XCB_ATOM_NONE)
+        return {};
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        m_connection->c, xcb_get_property(m_connection->c, 0, m_connection->root, property, XCB_ATOM_STRING, 0, 1024),
+        nullptr);
+    QByteArray text;
+    if (reply)
+        text = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    std::free(reply);
+    return text;
 }

@@ -43,6 +43,10 @@ public:
     // Gives another client's window a size in the display's pixels, as a
     // window manager fitting it would.
     bool resizeWindow(unsigned long window, const QSize &size);
+    // A text property of the root window: it stays after this client ends,
+    // as long as the display does not start afresh.
+    bool setRootText(const QByteArray &name, const QByteArray &text);
+    QByteArray rootText(const QByteArray &name);
 
 private:
     struct Connection;

@@ -63,10 +63,14 @@ export VELKORA_GA_COOKIE_PROBE=""
 # Each test gets a display of its own: tests running in parallel on one
 # display take each other's window activation and keyboard focus. Xvfb picks
 # a free display number itself (-displayfd); without Xvfb, or when it does
-# not come up, the test keeps the display it was given.
+# not come up, the test keeps the display it was given. The display keeps
+# running as it is when its last client leaves (-noreset): a display that
+# starts afresh then drops a client that connects meanwhile, and a test
+# that starts programs one after another with no connection of its own
+# would see the next one end for want of a display.
 xvfb_pid=""
 if [ -z "${VELKORA_TEST_SHARED_DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   # Up to 30 s: on a machine busy with builds and other tests a display
   # can take seconds to come up, and a test that falls back to the shared
