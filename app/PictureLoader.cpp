@@ -58,18 +58,22 @@ PictureLoader::Verdict verdictOf(PictureDecoder::Result result)
 // Nanoseconds of decoder time a pixel of each format's dearest kind costs
 // on a busy machine of today, scaling to the size shown included, with
 // about half as much again to spare; a JPEG's pixel also costs kJpegScanNs
-// for each scan, a GIF's frames kGifFrameNs a pixel.
+// for each scan, a GIF's frames kGifFrameNs a pixel. Busy means a load of
+// three runnable tasks a core: there a decode's processor time is three to
+// five times what it is on a quiet machine (the caches and the memory are
+// shared, and a virtual machine's processor time counts the time its host
+// gave to others).
 struct PixelCost
 {
     const char *format;
     qint64 ns;
 };
 constexpr PixelCost kPixelCosts[] = {
-    {"png", 450}, {"jpeg", 60}, {"gif", 80}, {"webp", 260}, {"bmp", 200}, {"ico", 450}, {"cur", 450},
+    {"png", 720}, {"jpeg", 60}, {"gif", 110}, {"webp", 420}, {"bmp", 260}, {"ico", 720}, {"cur", 720},
 };
 constexpr qint64 kJpegScanNs = 8;
-constexpr qint64 kGifFrameNs = 8;
-constexpr qint64 kUnknownPixelNs = 450;
+constexpr qint64 kGifFrameNs = 11;
+constexpr qint64 kUnknownPixelNs = 720;
 
 // The file's bytes, at most kMaxBytes of them. Only a regular file is read:
 // a FIFO or a device a page names would never end, and is not opened in a

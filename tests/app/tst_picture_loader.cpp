@@ -218,11 +218,12 @@ void TestPictureLoader::dearestPictureOfEachFormat()
     QVERIFY2(spent * PictureLoader::kSlowerMachine <= budget,
              qPrintable(QStringLiteral("%1 ms, budget %2 ms").arg(spent).arg(budget)));
     // And not many times that: a bound far looser than the work lets a
-    // hostile picture hold a decoder for nothing. (Room for a faster
-    // machine, for the lighter kinds of a format sharing its figure, and
-    // for the sanitizers' build, whose budget allows for its own slowness
-    // while the image libraries it calls run at full speed.)
-    QVERIFY2(budget <= 8 * PictureLoader::kSlowerMachine * TestEnv::timeScale() * qMax<qint64>(spent, 100),
+    // hostile picture hold a decoder for nothing. (Room for a faster and
+    // quiet machine, where a decode takes a fifth of its time on a busy
+    // one, for the lighter kinds of a format sharing its figure, and for
+    // the sanitizers' build, whose budget allows for its own slowness while
+    // the image libraries it calls run at full speed.)
+    QVERIFY2(budget <= 16 * PictureLoader::kSlowerMachine * TestEnv::timeScale() * qMax<qint64>(spent, 100),
              qPrintable(QStringLiteral("%1 ms, budget %2 ms").arg(spent).arg(budget)));
 }
 
