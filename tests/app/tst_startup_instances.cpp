@@ -144,8 +144,7 @@ void TestStartupInstances::displayOutlivesItsLastClient()
     // connects meanwhile, and the next program then ends at once for want
     // of a display. Each round leaves a mark on the display and ends; the
     // next client must find the display, and the mark, as they were.
-    int lost = 0;
-    QByteArrayList why;
+    QByteArrayList lost;
     for (int round = 0; round < 50; ++round) {
         const QByteArray mark = QByteArray::number(round);
         {
@@ -155,12 +154,10 @@ void TestStartupInstances::displayOutlivesItsLastClient()
         ForeignXClient next;
         const QByteArray found = next.isOpen() ? next.rootText(QByteArrayLiteral("VELKORA_TEST_ROUND"))
                                                : QByteArrayLiteral("no connection");
-        if (found != mark) {
-            ++lost;
-            why.append(mark + " -> " + found);
-        }
+        if (found != mark)
+            lost.append(mark + " -> " + found);
     }
-    QVERIFY2(lost == 0, why.join(", ").constData());
+    QVERIFY2(lost.isEmpty(), lost.join(", ").constData());
 }
 
 void TestStartupInstances::secondInstanceRaisesFirst_data()

@@ -62,20 +62,17 @@ bool ForeignXClient::takeClipboard()
     if (!isOpen())
         return false;
     xcb_connection_t *c = m_connection->c;
-    const char name[] = "CLIPBOARD";
-    xcb_intern_atom_reply_t *atom
-        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-    if (!atom)
+    const xcb_atom_t clipboard = m_connection->atom(QByteArrayLiteral("CLIPBOARD"));
+    if (clipboard == XCB_ATOM_NONE)
         return false;
     const xcb_window_t owner = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, owner, m_connection->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_set_selection_owner(c, owner, atom->atom, XCB_CURRENT_TIME);
+    xcb_set_selection_owner(c, owner, clipboard, XCB_CURRENT_TIME);
     xcb_get_selection_owner_reply_t *reply
-        = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+        = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
     const bool owned = reply && reply->owner == owner;
     std::free(reply);
-    std::free(atom);
     return owned;
 }
 
