@@ -1,7 +1,7 @@
 #include "app/FileHelpers.h"
 
 #include "app/ClipboardWatch.h"
-#include "app/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 #include "app/UrlHelpers.h"
 #include "platform/os/DesktopActions.h"
 #include "widgets/OpenFailureNotice.h"

@@ -1,6 +1,6 @@
 #include "app/MediaTags.h"
 
-#include "app/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "engine/Zarovudoridera.h"
 #include "platform/engine/MediaDemuxers.h"

@@ -10,10 +10,10 @@
 // Wall-clock times are printed beside it, with the machine's load. Before
 // any picture, it also says that no decoder process runs: a session that
 // shows no picture costs nothing.
-#include "app/PictureDecode.h"
-#include "app/PictureDecoder.h"
-#include "app/PictureFacts.h"
-#include "app/PictureLoader.h"
+#include "pictures/PictureDecode.h"
+#include "pictures/PictureDecoder.h"
+#include "pictures/PictureFacts.h"
+#include "pictures/PictureLoader.h"
 #include "bench/BenchMachine.h"
 #include "tests/support/ProcessMemory.h"
 #include "tests/support/TestPictures.h"

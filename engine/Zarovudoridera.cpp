@@ -2,7 +2,7 @@
 
 #include "app/AppUrl.h"
 #include "app/MediaTags.h"
-#include "app/PictureTransfers.h"
+#include "pictures/PictureTransfers.h"
 #include "app/UrlHelpers.h"
 #include "engine/HightSpeedManage.h"
 #include "store/LibraryItem.h"

@@ -1,7 +1,7 @@
 #include "pages/PictureTaskRouter.h"
 
-#include "app/PictureLoader.h"
-#include "app/PictureTransfers.h"
+#include "pictures/PictureLoader.h"
+#include "pictures/PictureTransfers.h"
 #include "engine/Zarovudoridera.h"
 #include "pages/PictureTaskRow.h"
 #include "store/LibraryItem.h"

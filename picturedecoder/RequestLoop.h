@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PictureDecode.h"
-#include "app/PictureDecoderWire.h"
+#include "pictures/PictureDecode.h"
+#include "pictures/PictureDecoderWire.h"
 
 #include <QImage>
 

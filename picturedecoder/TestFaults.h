@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PictureDecoderWire.h"
+#include "pictures/PictureDecoderWire.h"
 
 #include <QImage>
 

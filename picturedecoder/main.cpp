@@ -6,8 +6,8 @@
 // closes it or goes. The system bounds it: its data size, no file it may
 // write, no privilege it may gain, and a system-call filter that leaves it
 // nothing to do but decode and answer.
-#include "app/PictureDecode.h"
-#include "app/PictureDecoderWire.h"
+#include "pictures/PictureDecode.h"
+#include "pictures/PictureDecoderWire.h"
 #include "picturedecoder/RequestLoop.h"
 #include "picturedecoder/SyscallFilter.h"
 #ifdef VELKORA_TEST_BUILD

@@ -5,7 +5,7 @@
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/FileHelpers.h"
-#include "app/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"

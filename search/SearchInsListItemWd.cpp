@@ -3,7 +3,7 @@
 #include "account/Ad.h"
 #include "app/AppColor.h"
 #include "app/AppUrl.h"
-#include "app/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 #include "app/SiteDomains.h"
 #include "app/StoragePath.h"
 #include "app/StyleHelpers.h"

@@ -7,7 +7,7 @@
 #include "account/GAnalytics.h"
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
-#include "app/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"

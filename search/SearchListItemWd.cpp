@@ -3,7 +3,7 @@
 #include "account/Ad.h"
 #include "account/User.h"
 #include "app/AppColor.h"
-#include "app/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/Pages.h"
 #include "app/SiteDomains.h"

@@ -4,7 +4,7 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
-#include "app/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "engine/Zarovudoridera.h"
 #include "store/Config.h"

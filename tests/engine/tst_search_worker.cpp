@@ -1,6 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
-#include "app/PictureTransfers.h"
+#include "pictures/PictureTransfers.h"
 #include "app/StoragePath.h"
 #include "engine/Search.h"
 #include "engine/Zarovudoridera.h"

@@ -3,9 +3,9 @@
 // small forms of the tests' hostile pictures, alone, framed as the
 // decoder's requests, and decoder answers around them. Run once when the
 // seeds are to change; its output is kept in the project.
-#include "app/PictureDecode.h"
-#include "app/PictureDecoderWire.h"
-#include "app/PictureFacts.h"
+#include "pictures/PictureDecode.h"
+#include "pictures/PictureDecoderWire.h"
+#include "pictures/PictureFacts.h"
 #include "tests/fuzz/decoder_answers/AnswerInput.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/TestPictures.h"

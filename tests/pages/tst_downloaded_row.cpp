@@ -1,6 +1,6 @@
 #include "app/AppColor.h"
 #include "app/IPCClient.h"
-#include "app/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
 #include "engine/DataManage.h"

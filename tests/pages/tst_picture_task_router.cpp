@@ -1,8 +1,8 @@
 // The rows of the downloading and the library lists share the router that
 // hands them the engine's picture events and the decoded pictures.
-#include "app/PictureDecoder.h"
-#include "app/PictureLoader.h"
-#include "app/PictureTransfers.h"
+#include "pictures/PictureDecoder.h"
+#include "pictures/PictureLoader.h"
+#include "pictures/PictureTransfers.h"
 #include "app/StoragePath.h"
 #include "pages/downloaded/DownloadedOperateWd.h"
 #include "pages/downloading/DownloadingOperateWd.h"

@@ -1,6 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
-#include "app/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "search/ListItemPrivateData.h"
 #include "search/PhotoPlaceholders.h"

@@ -2,7 +2,7 @@
 // through the classes' ...ForTest functions, which exist in the tests'
 // builds only.
 #include "app/GlobalApplication.h"
-#include "app/PictureDecoder.h"
+#include "pictures/PictureDecoder.h"
 #include "platform/os/ElevatedLaunch.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TestHooks.h"

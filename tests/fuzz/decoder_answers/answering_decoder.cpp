@@ -2,7 +2,7 @@
 // takes one request and sends back, as its answer, the request's picture
 // bytes past the ask the target put in front, then ends. Whatever the
 // fuzzer made of those bytes reaches the program as a decoder's answer.
-#include "app/PictureDecoderWire.h"
+#include "pictures/PictureDecoderWire.h"
 
 #include <cerrno>
 #include <cstddef>

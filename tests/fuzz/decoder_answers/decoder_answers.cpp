@@ -1,7 +1,7 @@
 // The program's reading of its picture decoder's answers: a stand-in
 // decoder answers each request with bytes the fuzzer made, and the program
 // takes from them only a picture within what it asked for.
-#include "app/PictureDecoder.h"
+#include "pictures/PictureDecoder.h"
 #include "platform/os/TestHooks.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/decoder_answers/AnswerInput.h"

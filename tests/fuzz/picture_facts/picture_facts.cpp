@@ -3,8 +3,8 @@
 // cleaned bytes measure as the picture did (the cleaning drops nothing a
 // decoder shows) and are no larger, and the heap of either step stays
 // within a small multiple of the file.
-#include "app/PictureCleaning.h"
-#include "app/PictureFacts.h"
+#include "pictures/PictureCleaning.h"
+#include "pictures/PictureFacts.h"
 #include "tests/fuzz/AllocationMeter.h"
 #include "tests/fuzz/FuzzCheck.h"
 

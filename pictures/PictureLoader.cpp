@@ -1,9 +1,9 @@
-#include "app/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 
-#include "app/PictureDecode.h"
-#include "app/PictureDecoder.h"
-#include "app/PictureFacts.h"
-#include "app/PictureTransfers.h"
+#include "pictures/PictureDecode.h"
+#include "pictures/PictureDecoder.h"
+#include "pictures/PictureFacts.h"
+#include "pictures/PictureTransfers.h"
 
 #include <QCoreApplication>
 #include <QFile>

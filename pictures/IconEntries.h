@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PictureBytes.h"
+#include "pictures/PictureBytes.h"
 
 #include <QPair>
 #include <QVector>

@@ -1,7 +1,7 @@
-#include "app/PictureFacts.h"
+#include "pictures/PictureFacts.h"
 
-#include "app/IconEntries.h"
-#include "app/PictureLoader.h"
+#include "pictures/IconEntries.h"
+#include "pictures/PictureLoader.h"
 
 void PictureFacts::ico(const QByteArray &bytes)
 {

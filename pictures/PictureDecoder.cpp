@@ -1,6 +1,6 @@
-#include "app/PictureDecoder.h"
+#include "pictures/PictureDecoder.h"
 
-#include "app/PictureDecoderWire.h"
+#include "pictures/PictureDecoderWire.h"
 #include "platform/os/TestHooks.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/PictureTransfers.h"
+#include "pictures/PictureTransfers.h"
 
 #include <QHash>
 #include <QMultiHash>

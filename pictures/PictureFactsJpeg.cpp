@@ -1,7 +1,7 @@
-#include "app/PictureFacts.h"
+#include "pictures/PictureFacts.h"
 
-#include "app/JpegSegments.h"
-#include "app/PictureBytes.h"
+#include "pictures/JpegSegments.h"
+#include "pictures/PictureBytes.h"
 
 void PictureFacts::jpeg(const QByteArray &bytes)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PictureDecode.h"
+#include "pictures/PictureDecode.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "app/PictureCleaning.h"
+#include "pictures/PictureCleaning.h"
 
-#include "app/IconEntries.h"
-#include "app/JpegSegments.h"
-#include "app/PictureBytes.h"
+#include "pictures/IconEntries.h"
+#include "pictures/JpegSegments.h"
+#include "pictures/PictureBytes.h"
 
 #include <QHash>
 #include <QPair>

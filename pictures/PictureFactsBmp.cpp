@@ -1,6 +1,6 @@
-#include "app/PictureFacts.h"
+#include "pictures/PictureFacts.h"
 
-#include "app/PictureBytes.h"
+#include "pictures/PictureBytes.h"
 
 void PictureFacts::bmp(const QByteArray &bytes)
 {

@@ -1,4 +1,4 @@
-#include "app/JpegSegments.h"
+#include "pictures/JpegSegments.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "app/PictureDecode.h"
+#include "pictures/PictureDecode.h"
 
-#include "app/PictureCleaning.h"
+#include "pictures/PictureCleaning.h"
 
 #include <QBuffer>
 #include <QImageReader>
