@@ -35,8 +35,9 @@ bool narrowOpened(int fd, mode_t mode)
     return (mode & 077) == 0 || ::fchmod(fd, mode & 0700) == 0;
 }
 
-// The same for name in the folder open at dirFd (AT_FDCWD: a path), with
-// no link followed.
+// The same for name in the folder open at dirFd, with no link followed.
+// The file is not opened (the C library goes through an O_PATH descriptor,
+// whose close drops no lock): it may be a store a connection holds.
 void narrowEntry(int dirFd, const char *name, mode_t mode)
 {
     if ((mode & 077) != 0)
@@ -363,34 +364,34 @@ QString claimPrivateFolder(const QString &path, FolderRefusal *refusal, const QS
 bool createPrivateFile(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(native.constData(), flags, 0600);
+    // A file made here did not exist a moment ago: no lock of this process
+    // can be on it, so closing it drops none.
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
         ::close(fd);
         return true;
     }
     if (errno != EEXIST)
         return false;
-    // What is there already must be a plain file of the user's; one an older
-    // version left open is narrowed. Opened without following a link and
-    // without blocking on a pipe.
-    fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    // What is there already is looked at and narrowed by its path, never
+    // opened: it may be a store a connection of this process holds, and
+    // closing any descriptor of a file drops every lock the process has on
+    // it, SQLite's included. It must be a plain file of the user's with one
+    // name; one an older version left open is narrowed.
+    struct stat info;
+    if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()
+        || info.st_nlink != 1)
         return false;
-    struct stat info;
-    const bool own = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
-                     && info.st_nlink == 1 && narrowOpened(fd, info.st_mode);
-    ::close(fd);
-    return own;
-}
-
-void restrictToOwner(const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info;
-    if (::lstat(native.constData(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
-        return;
-    narrowEntry(AT_FDCWD, native.constData(), info.st_mode);
+    if ((info.st_mode & 077) == 0)
+        return true;
+    // Without following a link (the C library looks through an O_PATH
+    // descriptor, whose close drops no lock); what was narrowed must be
+    // what was looked at.
+    if (::fchmodat(AT_FDCWD, native.constData(), info.st_mode & 0700, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    struct stat after;
+    return ::lstat(native.constData(), &after) == 0 && after.st_dev == info.st_dev && after.st_ino == info.st_ino
+           && (after.st_mode & 077) == 0;
 }
 
 int restrictTreeToOwner(const QString &folder, const QStringList &skipped, const std::atomic_bool *stop)

@@ -63,15 +63,14 @@ QString claimPrivateFolder(const QString &path, FolderRefusal *refusal = nullptr
 // An empty file at path that only the user may read and write, when
 // nothing is there yet; one there already must be a plain file of the
 // user's, no link nor one of several names, and is narrowed to 0600. False
-// when no such file is there.
+// when no such file is there. A file that exists is never opened: this
+// serves store files the program's own connections may hold open.
 bool createPrivateFile(const QString &path);
-// Takes the group's and others' rights off what path names, when it is the
-// user's own and no link.
-void restrictToOwner(const QString &path);
-// restrictToOwner for folder and everything below it. No link is followed,
-// folder included, no other device entered, and nothing of another
-// account's changed; the folders named in skipped, right below folder, are
-// narrowed but not entered. stop, when given, ends the walk early. The
-// number of entries looked at.
+// Takes the group's and others' rights off folder and everything below it,
+// what is its user's own. No link is followed, folder included, no other
+// device entered, no file opened (a store a connection holds keeps its
+// locks), and nothing of another account's changed; the folders named in
+// skipped, right below folder, are narrowed but not entered. stop, when
+// given, ends the walk early. The number of entries looked at.
 int restrictTreeToOwner(const QString &folder, const QStringList &skipped = {},
                         const std::atomic_bool *stop = nullptr);

@@ -29,6 +29,9 @@ QAtomicInt g_nextConnectionNumber(0);
 // keeps "update, else insert" from writing two rows for one key.
 QMutex g_configWriteMutex;
 
+// Held while a connection to a store opens (Database::openStore).
+QMutex g_storeOpening;
+
 void closeAndRemove(const QString &name)
 {
     {
@@ -164,6 +167,33 @@ Database::~Database()
         closeAndRemove(name);
 }
 
+bool Database::openStore(QSqlDatabase &db, const QString &path, QString *error)
+{
+    // One at a time: a file createPrivateFile makes is closed again before
+    // any other connection of the program can have opened it, so that close
+    // drops no lock of theirs.
+    QMutexLocker locker(&g_storeOpening);
+    // A file made here, 0600: SQLite would create a missing one (removed
+    // while the program runs) with the umask's mode, and its journal and
+    // WAL files take the mode of the store. A file there already is only
+    // looked at: opening and closing it would drop the locks this process's
+    // connections hold on it, and another process that reads it would then
+    // take itself for the last one and delete the WAL they still write to.
+    if (path != QLatin1String(":memory:") && !createPrivateFile(path)) {
+        if (error)
+            *error = QStringLiteral("the store is no private file of the user's");
+        return false;
+    }
+    db.setDatabaseName(path);
+    db.setUserName(kUser);
+    db.setPassword(kPassword);
+    if (db.open())
+        return true;
+    if (error)
+        *error = db.lastError().text();
+    return false;
+}
+
 QSqlDatabase Database::getConnection()
 {
     ThreadConnections *connections = connectionsOfThisThread();
@@ -183,22 +213,11 @@ QSqlDatabase Database::getConnection()
     const QString name = QStringLiteral("velkora_db_%1_%2")
                              .arg(m_objectId)
                              .arg(g_nextConnectionNumber.fetchAndAddOrdered(1) + 1);
-    // Every connection opens a file made here, 0600: SQLite would create a
-    // missing one (removed while the program runs) with the umask's mode,
-    // and its journal and WAL files take the mode of the store. So the file
-    // is made first, or found to be a private one.
-    if (m_path != QLatin1String(":memory:") && !createPrivateFile(m_path)) {
-        qWarning() << "Error: connection with database failed: the store is no private file of the user's" << m_path;
-        return QSqlDatabase();
-    }
     bool opened = false;
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
-        db.setDatabaseName(m_path);
-        db.setUserName(kUser);
-        db.setPassword(kPassword);
-        opened = db.open();
+        opened = openStore(db, m_path, &error);
         if (opened) {
             // WAL lets the GUI thread read while another thread writes.
             QSqlQuery pragma(db);
@@ -206,8 +225,6 @@ QSqlDatabase Database::getConnection()
                 qWarning() << "[Database] journal_mode:" << pragma.lastError().text();
             if (!pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
                 qWarning() << "[Database] synchronous:" << pragma.lastError().text();
-        } else {
-            error = db.lastError().text();
         }
     }
     if (!opened) {
@@ -459,9 +476,13 @@ bool Database::init(const QString &path)
     // link in its place, or a file another account owns or also names,
     // would hand those to that account: such a store is not opened.
     // Where nothing can be made (no folder yet), SQLite's open fails below.
+    bool privateFile = true;
+    if (!path.isEmpty() && path != QLatin1String(":memory:")) {
+        QMutexLocker locker(&g_storeOpening);
+        privateFile = createPrivateFile(path);
+    }
     const QFileInfo entry(path);
-    if (!path.isEmpty() && path != QLatin1String(":memory:") && !createPrivateFile(path)
-        && (entry.exists() || entry.isSymLink())) {
+    if (!privateFile && (entry.exists() || entry.isSymLink())) {
         qWarning() << "[Database::init] the store is no private file of the user's:" << path;
         m_path.clear();
         m_notPrivate = true;

@@ -55,6 +55,11 @@ public:
     // The calling thread's open connection to the store; invalid when it
     // cannot be opened (a later call tries again).
     QSqlDatabase getConnection();
+    // Opens db on the store file at path, made 0600 first when missing or
+    // found to be a private file of the user's (createPrivateFile), never
+    // opened and closed by path. Every connection of the program to a store
+    // opens through here. False, with why in error, when it cannot be.
+    static bool openStore(QSqlDatabase &db, const QString &path, QString *error = nullptr);
 
     // Generic statements on the calling thread's connection; values bind to
     // the "?" placeholders in order.

@@ -1,6 +1,7 @@
 #include "store/LibraryData.h"
 
 #include "app/StoragePath.h"
+#include "store/Database.h"
 #include "store/LibraryRowReader.h"
 #include "store/LibraryTextArena.h"
 
@@ -73,11 +74,9 @@ void LibraryData::doInit()
     if (m_db.isValid())
         return;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(StoragePath::databasePath());
-    m_db.setUserName(QStringLiteral("root"));
-    m_db.setPassword(QStringLiteral("pqtm5836"));
-    if (!m_db.open())
-        qDebug() << "[LibraryData] cannot open the library:" << m_db.lastError().text();
+    QString error;
+    if (!Database::openStore(m_db, StoragePath::databasePath(), &error))
+        qDebug() << "[LibraryData] cannot open the library:" << error;
 }
 
 void LibraryData::doWholeLibraryGet()

@@ -1,6 +1,6 @@
 #include "account/GAnalytics.h"
+#include "app/DataNarrowing.h"
 #include "app/FileHelpers.h"
-#include "app/PrivateFolders.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "store/Database.h"
@@ -550,8 +550,13 @@ void TestDownloadFlow::pauseAndResumeKeepTheTask()
     // Reports the engine sent after the pause have arrived.
     QVERIFY(laterDownloadDone(m_server));
     QVERIFY(complete.isEmpty());
-    // The program's data is private: a start tightens the paused part too.
-    restrictToOwner(item->path);
+    // The program's data is private: its narrowing of the data folder
+    // tightens the paused part too, while the store stays open.
+    QVERIFY(::chmod(QFile::encodeName(item->path).constData(), 0644) == 0);
+    DataNarrowing(StoragePath::dataPath()).narrowRun();
+    struct stat partInfo;
+    QCOMPARE(::stat(QFile::encodeName(item->path).constData(), &partInfo), 0);
+    QCOMPARE(partInfo.st_mode & 07777, mode_t(0600));
 
     DataManage::instance()->startDownload(item);
     QCOMPARE(item->getDownloadCallbackId(), task);
