@@ -54,39 +54,75 @@ bool ScreenAreaFit::eventFilter(QObject *watched, QEvent *event)
 {
     // Qt sends the show event before it maps the window: the size and the
     // minimum set here are the ones the window manager first sees. Only
-    // the first showing: a window the user has placed stays where it is.
-    if (watched == m_window && event->type() == QEvent::Show) {
-        m_window->removeEventFilter(this);
-        fit();
+    // the first showing places the window: one the user has placed stays
+    // where it is when shown again.
+    if (watched == m_window && event->type() == QEvent::Show && !m_shown) {
+        m_shown = true;
+        fit(false);
+        watchScreen();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenAreaFit::fit()
+void ScreenAreaFit::watchScreen()
 {
-    if (!m_window || !m_window->isWindow()
-        || (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
+    if (!handle)
         return;
+    // Another screen, or this one's area or scale changing, can hold more
+    // or less of the window than the one it was fitted to.
+    connect(handle, &QWindow::screenChanged, this, [this] {
+        watchScreen();
+        fit(true);
+    }, Qt::UniqueConnection);
+    QScreen *screen = handle->screen();
+    if (screen == m_screen)
+        return;
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (!screen)
+        return;
+    connect(screen, &QScreen::availableGeometryChanged, this, [this] { fit(true); });
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { fit(true); });
+}
+
+void ScreenAreaFit::fit(bool placed)
+{
+    if (!m_window || !m_window->isWindow())
+        return;
+    // The form's own minimum, unless what stands is the one lowered here.
+    const QSize current = m_window->minimumSize();
+    if (m_lowered.isEmpty() || current != m_lowered)
+        m_own = current;
     QScreen *screen = m_window->screen();
     if (!screen)
         return;
     const QRect area = availableArea(screen);
     if (area.isEmpty())
         return;
-    const QSize own = m_window->minimumSize();
-    const QSize minimum = own.boundedTo(area.size());
-    if (minimum != own)
+    const QSize minimum = m_own.boundedTo(area.size());
+    m_lowered = minimum != m_own ? minimum : QSize();
+    if (minimum != current)
         m_window->setMinimumSize(minimum);
-    const QRect current = m_window->geometry();
-    QRect target = fitted(current, minimum, area);
-    if (!m_window->testAttribute(Qt::WA_Moved)) {
+    // A maximised or full-screen window is the window manager's to size.
+    if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect geometry = m_window->geometry();
+    QRect target = fitted(geometry, minimum, area);
+    if (placed) {
+        // A window the user has placed moves only as far as its new size
+        // needs.
+        if (target.size() == geometry.size())
+            return;
+    } else if (!m_window->testAttribute(Qt::WA_Moved)) {
         // Where it fits the window manager places it; a window cut down to
         // the area goes in its middle.
-        if (target.size() == current.size())
+        if (target.size() == geometry.size())
             return;
         target.moveTopLeft(area.topLeft()
                            + QPoint((area.width() - target.width()) / 2, (area.height() - target.height()) / 2));
     }
-    if (target != current)
+    if (target != geometry)
         m_window->setGeometry(target);
 }

@@ -5,19 +5,21 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
 class QWidget;
 
 // Keeps a large top-level window inside its screen's available area (the
-// screen less the panels) when it is shown. A window's size and minimum
-// are in Qt's units; at a large scale (the desktop's scale times Qt's own
-// for the display's dots per inch) they can be more device pixels than the
-// screen has, and the window manager then puts the title bar's buttons out
-// of reach. The minimum is lowered to the area only as far as the screen
-// needs; on a screen that holds it, the window keeps its own.
+// screen less the panels) when it is shown and whenever it goes to another
+// screen. A window's size and minimum are in Qt's units; at a large scale
+// (the desktop's scale times Qt's own for the display's dots per inch) they
+// can be more device pixels than the screen has, and the window manager
+// then puts the title bar's buttons out of reach. The minimum is lowered to
+// the area only as far as the screen needs; on a screen that holds it, the
+// window has its own again.
 class ScreenAreaFit : public QObject
 {
 public:
-    // A child of window; watches its showing.
+    // A child of window; watches its showing and its screen.
     explicit ScreenAreaFit(QWidget *window);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,7 +31,16 @@ public:
     static QRect fitted(const QRect &current, const QSize &minimum, const QRect &area);
 
 private:
-    void fit();
+    // placed: whether the window was placed by the user or the window
+    // manager already, and is only moved as far as the area needs.
+    void fit(bool placed);
+    void watchScreen();
 
     QPointer<QWidget> m_window;
+    // The minimum the window's form asks for, and the one set here in its
+    // place (empty while the form's own holds).
+    QSize m_own;
+    QSize m_lowered;
+    bool m_shown = false;
+    QPointer<QScreen> m_screen;
 };
