@@ -40,6 +40,9 @@ const QRect kRedPointGeometry(19, 4, 8, 8);
 
 constexpr int kCollapsedSearchWidth = 240;
 constexpr int kExpandedSearchWidth = 420;
+// How narrow the search edit may get where the window is cut down to a
+// small screen: the window buttons to its right stay in the bar.
+constexpr int kLeastSearchWidth = 120;
 // The suggestion list closes this long after the edit lost the focus, so
 // that a click on one of its rows still lands.
 constexpr int kAssociateCloseDelayMs = 200;
@@ -126,9 +129,11 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     resolveParentWindow();
     languageChanged();
 
+    // The red dot sits 12 px from the button's right end: the right
+    // padding keeps the text clear of it however long the translation.
     ui->title_pasteWidget->setStyleSheet(
         ui->title_pasteWidget->styleSheet()
-        + QStringLiteral("QPushButton#title_pasteBtn { background: %1; color: %3;font-size:14px;font-weight:460;padding: 0 6px;}"
+        + QStringLiteral("QPushButton#title_pasteBtn { background: %1; color: %3;font-size:14px;font-weight:460;padding: 0 16px 0 8px;}"
                          "QPushButton#title_pasteBtn:hover { background: %2; }")
               .arg(QStringLiteral("rgba(83, 170, 255, 1)"), QStringLiteral("rgba(83, 170, 255, 1)"),
                    AppColor::instance()->navPasteButtonText()));
@@ -317,7 +322,8 @@ void MainTitleWd::setSearchText(const QString &text)
 void MainTitleWd::setSearchExpanded(bool expanded)
 {
     ui->title_pasteWidget->setVisible(!expanded);
-    ui->title_searchedit->setFixedWidth(expanded ? kExpandedSearchWidth : kCollapsedSearchWidth);
+    ui->title_searchedit->setMinimumWidth(kLeastSearchWidth);
+    ui->title_searchedit->setMaximumWidth(expanded ? kExpandedSearchWidth : kCollapsedSearchWidth);
     const Qt::FocusPolicy policy = expanded ? Qt::NoFocus : Qt::StrongFocus;
     ui->title_clearbtn->setFocusPolicy(policy);
     ui->title_enterbtn->setFocusPolicy(policy);

@@ -15,10 +15,12 @@
 #include "app/AppInfo.h"
 #include "app/ClipboardWatch.h"
 #include "app/FileHelpers.h"
+#include "app/LinkTranslatorManage.h"
 #include "pages/HowToDownload10.h"
 #include "paste/PasteUrlDialog.h"
 #include "store/Config.h"
 #include "widgets/AutoCloseFloatTip.h"
+#include "widgets/IconRedPointButton.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/OwnPrompt.h"
 
@@ -140,6 +142,8 @@ private slots:
     void hoveredButtonsShowOnTheBar();
     void minimiseLeavesNoHover();
     void resizePlacesBlocksAndClosesMenu();
+    void narrowBarKeepsItsButtons_data();
+    void narrowBarKeepsItsButtons();
 
 private:
     TestServer m_server;
@@ -808,8 +812,99 @@ void TestNativeTitlebar::resizePlacesBlocksAndClosesMenu()
     QCOMPARE(sys->geometry().right(), h.bar->rect().right() - 10);
     QCOMPARE(account->geometry().right(), sys->geometry().left() - 16);
     QVERIFY(!menu->isVisible());
-    QCOMPARE(h.bar->minimumWidth(), 1024);
     QCOMPARE(h.bar->height(), 48);
+}
+
+void TestNativeTitlebar::narrowBarKeepsItsButtons_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<int>("width");
+    for (const char *language : {"en", "de", "ja"}) {
+        for (const bool loggedIn : {false, true}) {
+            // A window cut down to a screen of 1440 x 900 at twice the
+            // scale, with and without its shadow margins; and a wide one.
+            for (const int width : {720, 700, 1280})
+                QTest::addRow("%s %s %d", language, loggedIn ? "in" : "out", width) << QString::fromLatin1(language)
+                                                                                   << loggedIn << width;
+        }
+    }
+}
+
+// However narrow the window a small screen holds, the bar keeps every
+// block whole and apart, the window buttons at its right end, and the
+// paste button's red dot clear of its text.
+void TestNativeTitlebar::narrowBarKeepsItsButtons()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, loggedIn);
+    QFETCH(int, width);
+    LinkTranslatorManage::instance()->load(language);
+    auto restoreLanguage = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
+    auto restoreUser = qScopeGuard([] { User::instance()->setUserState(User::LoggedOut, QString()); });
+    User::instance()->setUserState(loggedIn ? User::LoggedIn : User::LoggedOut, QStringLiteral("Ann"));
+    Harness h(width, 480);
+    h.window.setMinimumSize(1, 1);
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    h.window.resize(width, 480);
+    QTRY_COMPARE(h.window.width(), width);
+    QTRY_VERIFY(h.bar->width() <= width);
+    const QRect bar = h.bar->rect();
+    const auto placed = [&h](const char *name) {
+        QWidget *w = h.child<QWidget>(name);
+        return QRect(w->mapTo(h.bar, QPoint(0, 0)), w->size());
+    };
+    // Left to right, each whole inside the bar and none over the next.
+    QStringList order{QStringLiteral("widget_2"), QStringLiteral("title_searchedit"), QStringLiteral("title_pasteWidget"),
+                      QStringLiteral("title_userwd"), QStringLiteral("title_syswd")};
+    QRect previous;
+    for (const QString &name : order) {
+        QWidget *w = h.child<QWidget>(qPrintable(name));
+        QVERIFY2(w && w->isVisible(), qPrintable(name));
+        const QRect r = placed(qPrintable(name));
+        const QString where = QStringLiteral("%1 at %2..%3 in a bar of %4").arg(name).arg(r.left()).arg(r.right()).arg(bar.width());
+        QVERIFY2(bar.contains(r), qPrintable(where));
+        QVERIFY2(previous.isNull() || r.left() > previous.right(), qPrintable(where));
+        previous = r;
+    }
+    for (const char *button : {"title_optbtn", "title_minbtn", "title_maxbtn", "title_closebtn"}) {
+        const QRect r = placed(button);
+        QVERIFY2(h.child(button)->isVisible() && bar.contains(r), button);
+    }
+    // At the right end, where the layout or the bar itself puts them.
+    QVERIFY(placed("title_syswd").right() >= bar.right() - 16);
+    const char *account = loggedIn ? "title_userbtn" : "title_login2btn";
+    QVERIFY2(h.child(account)->isVisible() && bar.contains(placed(account)), account);
+    // The text of the login button whole.
+    if (!loggedIn) {
+        QPushButton *login = h.child("title_login2btn");
+        QVERIFY(login->width() >= login->fontMetrics().horizontalAdvance(login->text()));
+    }
+
+    // The red dot, drawn over the paste button's top right, leaves its text
+    // clear: the rightmost column of the text lies left of the dot.
+    // The form's paste button is the dot's button class, which has no
+    // meta-object of its own.
+    auto *paste = static_cast<IconRedPointButton *>(h.child("title_pasteBtn"));
+    const QRect dotSize(19, 4, 8, 8);
+    paste->setRedPointVisible(false, dotSize);
+    const QImage plain = paste->grab().toImage();
+    const QColor ground = plain.pixelColor(2, plain.height() / 2);
+    int textRight = -1;
+    for (int y = plain.height() / 4; y < plain.height() * 3 / 4; ++y) {
+        for (int x = 2; x < plain.width() - 2; ++x) {
+            const QColor c = plain.pixelColor(x, y);
+            if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 90)
+                textRight = qMax(textRight, x);
+        }
+    }
+    paste->setRedPointVisible(true, dotSize);
+    QVERIFY(h.dotVisible());
+    const QWidget *dot = paste->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).first();
+    QVERIFY2(textRight >= 0 && textRight < dot->x() - 1,
+             qPrintable(QStringLiteral("text to %1, the dot from %2").arg(textRight).arg(dot->x())));
+    paste->setRedPointVisible(false, dotSize);
 }
 
 QTEST_MAIN(TestNativeTitlebar)

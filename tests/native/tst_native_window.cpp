@@ -22,6 +22,7 @@
 #include "native/MainMidWidget.h"
 #include "native/MainTitleWd.h"
 #include "pages/HowToDownloadForSites10.h"
+#include "player/LPlayerList.h"
 #include "player/PlayerWidget.h"
 #include "search/WebParseWd.h"
 #include "shell/WindowShell.h"
@@ -80,6 +81,7 @@ private slots:
     void init();
     void cleanup();
     void formAndWiring();
+    void playerBarShowsTheQueueLeftByTheLastRun();
     void opensInsideTheScreen();
     void clipboardPollOpensThePasteDialog();
     void hungClipboardOwnerLeavesTheWindowAnswering();
@@ -253,6 +255,28 @@ void TestNativeWindow::formAndWiring()
     QVERIFY(!g_mainWindow);
 }
 
+// A queue the last run left is cued at the start: the bar shows with it,
+// and the queue can be reached without adding a song first.
+void TestNativeWindow::playerBarShowsTheQueueLeftByTheLastRun()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString song = folder.filePath(QStringLiteral("left.mp3"));
+    QFile file(song);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    Database *db = Database::instance();
+    QVERIFY(db->addPlaylistItem(4242, 1, song, QStringLiteral("Left over"), QStringLiteral("3:00")) > 0);
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.player()->playerList()->count(), 1);
+        QVERIFY(window.playerStrip()->isVisible());
+    }
+    db->deletePlaylistCategory(1);
+}
+
 // At a large scale (a second pass runs this at one) the window comes up
 // inside the screen's available area, its title bar's buttons within
 // reach; where the screen holds its own minimum, the minimum stays.
@@ -280,10 +304,17 @@ void TestNativeWindow::opensInsideTheScreen()
                 && minimum.height() >= qMin(own.height(), area.height() - 2));
     }
     QTRY_VERIFY2(area.contains(window.frameGeometry()), inside(window.frameGeometry()));
-    auto *close = window.titleBar()->findChild<QWidget *>(QStringLiteral("title_closebtn"));
-    QVERIFY(close && close->isVisible());
-    const QRect closeRect(close->mapToGlobal(QPoint(0, 0)), close->size());
-    QVERIFY2(area.contains(closeRect) && window.frameGeometry().contains(closeRect), inside(closeRect));
+    // Every button at the bar's right end, each inside the window and the
+    // screen and none over another.
+    QRect previous;
+    for (const char *name : {"title_login2btn", "title_optbtn", "title_minbtn", "title_maxbtn", "title_closebtn"}) {
+        auto *button = window.titleBar()->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(button && button->isVisible(), name);
+        const QRect rect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(area.contains(rect) && window.frameGeometry().contains(rect), inside(rect));
+        QVERIFY2(previous.isNull() || rect.left() > previous.right(), name);
+        previous = rect;
+    }
 
     // Cut down or not, nothing of its content lies in its shadow margin:
     // each child shows, as its parents clip it, inside the panel's room.

@@ -134,10 +134,17 @@ void TestProductWindow::opensInsideTheScreen()
                 && minimum.height() >= qMin(own.height(), area.height() - 2));
     }
     QTRY_VERIFY2(area.contains(window.frameGeometry()), inside(window.frameGeometry()));
-    auto *close = window.findChild<QWidget *>(QStringLiteral("title_closebtn"));
-    QVERIFY(close && close->isVisible());
-    const QRect closeRect(close->mapToGlobal(QPoint(0, 0)), close->size());
-    QVERIFY2(area.contains(closeRect) && window.frameGeometry().contains(closeRect), inside(closeRect));
+    // Every button at the bar's right end, each inside the window and the
+    // screen and none over another.
+    QRect previous;
+    for (const char *name : {"title_question_btn", "title_optbtn", "title_minbtn", "title_maxbtn", "title_closebtn"}) {
+        auto *button = (&window)->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(button && button->isVisible(), name);
+        const QRect rect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(area.contains(rect) && window.frameGeometry().contains(rect), inside(rect));
+        QVERIFY2(previous.isNull() || rect.left() > previous.right(), name);
+        previous = rect;
+    }
 
     CefViewWidget *view = window.pageView();
     QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished(), 20000);
