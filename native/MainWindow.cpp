@@ -14,6 +14,7 @@
 #include "engine/Zarovudoridera.h"
 #include "native/MainMidWidget.h"
 #include "native/MainTitleWd.h"
+#include "player/LPlayerList.h"
 #include "player/PlayerWidget.h"
 #include "player/PlaylistWd.h"
 #include "player/VolumeWd.h"
@@ -83,7 +84,11 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_playlistWd = new PlaylistWd(this);
     m_playlistWd->hide();
+    // The bar cues the queue's first track while the form is built, before
+    // anything listens for the queue: a queue the last run left shows the
+    // bar from the start.
     ui->mainPlayerWd->hide();
+    onShowPlayer(ui->playerwd->playerList()->count() > 0);
 
     g_mainWindow = this;
 

@@ -266,7 +266,15 @@ void TestNativeWindow::playerBarShowsTheQueueLeftByTheLastRun()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     Database *db = Database::instance();
-    QVERIFY(db->addPlaylistItem(4242, 1, song, QStringLiteral("Left over"), QStringLiteral("3:00")) > 0);
+    const int location = db->insertLocation(folder.path() + QLatin1Char('/'));
+    QVERIFY(location > 0);
+    const int fileId = db->libraryWithSnapshotInsert(song, QString(), -1, -1, 0, QStringLiteral("Left over"), 0,
+                                                     QStringLiteral("mp3"), QString(), MEDIA_AUDIO, location,
+                                                     QStringLiteral("left.mp3"), QString(), QString(), QString(), 0,
+                                                     FILE_NEW, QString());
+    QVERIFY(fileId > 0);
+    db->waitForLibraryInserts();
+    QVERIFY(db->addPlaylistItem(fileId, 1, song, QStringLiteral("Left over"), QStringLiteral("3:00")) > 0);
     {
         MainWindow window;
         window.show();
@@ -275,6 +283,7 @@ void TestNativeWindow::playerBarShowsTheQueueLeftByTheLastRun()
         QVERIFY(window.playerStrip()->isVisible());
     }
     db->deletePlaylistCategory(1);
+    db->deleteLibraryItems({fileId});
 }
 
 // At a large scale (a second pass runs this at one) the window comes up
