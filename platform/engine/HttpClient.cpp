@@ -59,6 +59,23 @@ bool keepsCookies(const UrlOrigin &from, const UrlOrigin &to)
     return from.scheme == "http" && to.scheme == "https" && from.port == "80" && to.port == "443";
 }
 
+// Reads the total of "Content-Range: bytes first-last/total".
+size_t readRangeTotal(char *data, size_t size, size_t count, void *user)
+{
+    const size_t n = size * count;
+    std::string line(data, n);
+    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (line.rfind("http/", 0) == 0)
+        *static_cast<int64_t *>(user) = -1;
+    if (line.rfind("content-range:", 0) == 0) {
+        const size_t slash = line.find('/');
+        if (slash != std::string::npos && slash + 1 < line.size()
+            && std::isdigit(static_cast<unsigned char>(line[slash + 1])))
+            *static_cast<int64_t *>(user) = std::strtoll(line.c_str() + slash + 1, nullptr, 10);
+    }
+    return n;
+}
+
 bool isRedirect(long status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -92,7 +109,7 @@ void HttpClient::applyCommonOptions(CURL *curl, const EngineSettings &settings)
 }
 
 HttpResult HttpClient::get(const std::string &url, const std::string &cookies, const EngineSettings &settings,
-                           const std::atomic<bool> *cancel, size_t maxBytes)
+                           const std::atomic<bool> *cancel, size_t maxBytes, const std::string &range)
 {
     HttpResult result;
     CURL *curl = curl_easy_init();
@@ -110,6 +127,11 @@ HttpResult HttpClient::get(const std::string &url, const std::string &cookies, c
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
+    if (!range.empty()) {
+        curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, readRangeTotal);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &result.rangeTotal);
+    }
     const UrlOrigin cookieOrigin = originOf(url);
     bool sendCookies = !cookies.empty();
     std::string current = url;
@@ -137,6 +159,8 @@ HttpResult HttpClient::get(const std::string &url, const std::string &cookies, c
         sendCookies = sendCookies && keepsCookies(cookieOrigin, originOf(current));
     }
     result.httpCode = static_cast<int>(code);
+    if (code != 206)
+        result.rangeTotal = -1;
     char *type = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
         result.contentType = lower(type);

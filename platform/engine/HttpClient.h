@@ -3,6 +3,7 @@
 #include "EngineSettings.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 typedef void CURL;
@@ -16,6 +17,8 @@ struct HttpResult
     std::string body;
     std::string contentType;
     std::string effectiveUrl;
+    // The whole resource's size that a 206 answer names, -1 when none did.
+    int64_t rangeTotal = -1;
 };
 
 // Where an address leads, read as libcurl reads it and sends it: the
@@ -44,8 +47,10 @@ public:
     // Redirects are followed here, not by libcurl: the cookies go only to
     // the origin they were given for, never to another host, port or to
     // plain http after https.
+    // range, when given, asks for those bytes ("first-last").
     static HttpResult get(const std::string &url, const std::string &cookies, const EngineSettings &settings,
-                          const std::atomic<bool> *cancel = nullptr, size_t maxBytes = 64u << 20);
+                          const std::atomic<bool> *cancel = nullptr, size_t maxBytes = 64u << 20,
+                          const std::string &range = std::string());
 
     static bool isDropError(int curlCode);
     // http or https: the only schemes an address taken from a reply (a

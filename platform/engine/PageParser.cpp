@@ -11,6 +11,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zv {
 
 namespace {
@@ -481,6 +484,106 @@ Json PageParser::parseHtml(const std::string &html, const std::string &pageUrl, 
     return buildReply(formats.list, info, images, subtitles, meta);
 }
 
+namespace {
+
+// How much of a video is read to tell whether it has sound: its head, and
+// the same again of its end, where an MP4 written in one pass keeps the
+// index that names its streams. Only the first few videos of a page are
+// read.
+constexpr int64_t kSoundProbeBytes = 512 << 10;
+constexpr int kMaxSoundProbes = 2;
+constexpr int kSoundProbeDeadlineMs = 10000;
+
+bool writeAt(int fd, const std::string &bytes, int64_t offset)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<int64_t>(done));
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// 1 when the video at url has sound, 0 when ffprobe reads its streams and
+// none is audio, -1 when that cannot be told (no ffprobe, no answer, a
+// server that sends no parts, an index in the middle of the file). The
+// parts read lie at their places in a sparse file of the video's size.
+int videoSound(const std::string &url, const std::string &cookies, const EngineSettings &settings,
+               const std::atomic<bool> *cancel)
+{
+    if (MediaTools::findTool("ffprobe", settings.ffmpegDir).empty())
+        return -1;
+    const size_t bound = static_cast<size_t>(kSoundProbeBytes);
+    HttpResult head = HttpClient::get(url, cookies, settings, cancel, bound, "0-" + std::to_string(bound - 1));
+    // A server that ignores the range sends the whole file, cut at the
+    // bound (libcurl's 23): only that head is read then.
+    const bool whole = head.httpCode == 200 && (head.curlCode == 0 || head.curlCode == 23);
+    if (head.body.empty() || (head.httpCode != 206 && !whole) || (head.curlCode != 0 && head.curlCode != 23))
+        return -1;
+    HttpResult tail;
+    const int64_t total = whole ? static_cast<int64_t>(head.body.size()) : head.rangeTotal;
+    if (total < static_cast<int64_t>(head.body.size()))
+        return -1;
+    const int64_t tailStart = std::max<int64_t>(static_cast<int64_t>(head.body.size()), total - kSoundProbeBytes);
+    if (tailStart < total) {
+        tail = HttpClient::get(url, cookies, settings, cancel, bound,
+                               std::to_string(tailStart) + "-" + std::to_string(total - 1));
+        if (tail.curlCode != 0 || tail.httpCode != 206)
+            tail.body.clear();
+    }
+    const char *tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zv-sound-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    char *path = name.data();
+    const int fd = ::mkstemp(path);
+    if (fd < 0)
+        return -1;
+    const bool written = writeAt(fd, head.body, 0) && (tail.body.empty() || writeAt(fd, tail.body, tailStart))
+        && ::ftruncate(fd, total) == 0;
+    ::close(fd);
+    const int sound = written ? MediaTools::hasSound(path, settings.ffmpegDir,
+                                                     [cancel] { return cancel && cancel->load(); },
+                                                     kSoundProbeDeadlineMs)
+                              : -1;
+    ::unlink(path);
+    return sound;
+}
+
+// A page that offers no sound of its own gets MP3 as a conversion of its
+// video: where the video is read to have no sound, the reply says so, and
+// the program offers the video first.
+void markSilentVideos(Json &reply, const std::string &cookies, const EngineSettings &settings,
+                      const std::atomic<bool> *cancel)
+{
+    const Json &data = reply["data"];
+    if (reply["code"]["error"].str() != "0000" || !data["audios"].items().empty() || data["videos"].items().empty())
+        return;
+    Json videos = Json::array();
+    bool silent = false;
+    int probes = 0;
+    for (const Json &video : data["videos"].items()) {
+        Json entry = video;
+        if (probes < kMaxSoundProbes && !(cancel && cancel->load())) {
+            ++probes;
+            if (videoSound(video["url"].str(), cookies, settings, cancel) == 0) {
+                entry.set("audio_exist", false);
+                silent = true;
+            }
+        }
+        videos.push(std::move(entry));
+    }
+    if (!silent)
+        return;
+    Json marked = data;
+    marked.set("videos", std::move(videos));
+    reply.set("data", std::move(marked));
+}
+
+} // namespace
+
 PageParser::Outcome PageParser::parse(const std::string &url, const std::string &cookies,
                                       const EngineSettings &settings, const SiteData &sites,
                                       const std::atomic<bool> *cancel, const std::function<bool()> &dropped)
@@ -505,6 +608,7 @@ PageParser::Outcome PageParser::parse(const std::string &url, const std::string 
         f.audio = isAudioExt(ext);
         out.httpCode = 200;
         out.reply = buildReply({f}, emptyInfo(titleFromUrl(url)), Json::array(), Json::array(), emptyMeta(titleFromUrl(url)));
+        markSilentVideos(out.reply, cookies, settings, cancel);
         return out;
     }
     if (!HttpClient::isWebUrl(url)) {
@@ -522,6 +626,7 @@ PageParser::Outcome PageParser::parse(const std::string &url, const std::string 
         f.audio = isAudioExt(typeExt) || page.contentType.rfind("audio/", 0) == 0;
         out.httpCode = page.httpCode;
         out.reply = buildReply({f}, emptyInfo(titleFromUrl(url)), Json::array(), Json::array(), emptyMeta(titleFromUrl(url)));
+        markSilentVideos(out.reply, cookies, settings, cancel);
         return out;
     }
     // A picture is no page: nothing in it names video or music. One past
@@ -536,6 +641,7 @@ PageParser::Outcome PageParser::parse(const std::string &url, const std::string 
     }
     out.reply = parseHtml(page.body, page.effectiveUrl,
                           [cancel, &dropped] { return (cancel && cancel->load()) || (dropped && dropped()); });
+    markSilentVideos(out.reply, cookies, settings, cancel);
     return out;
 }
 
@@ -619,9 +725,10 @@ Json PageParser::downloadRequest(const Json &reply, const std::string &sourceUrl
         }
     }
     if (ext.empty()) {
+        const bool audioOnly = kind == "video" && data["videos"].items().empty() && !data["audios"].items().empty();
         Json code = Json::object();
-        code.set("error", "3008");
-        code.set("msg", "no format of that kind");
+        code.set("error", audioOnly ? kAudioOnly : "3008");
+        code.set("msg", audioOnly ? "only audio" : "no format of that kind");
         downloadInfo.set("code", code);
     }
     req.set("ext", ext);

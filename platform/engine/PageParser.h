@@ -56,6 +56,9 @@ public:
     // The answer for an address that leads to a picture: the program tells
     // the user what the address is rather than that the parse failed.
     static constexpr const char *kPictureAddress = "3009";
+    // The answer for a video asked of a page that has only sound: the
+    // program says so and offers the sound as MP3.
+    static constexpr const char *kAudioOnly = "3011";
 };
 
 } // namespace zv

@@ -1,6 +1,9 @@
 #include "platform/engine/MediaTools.h"
 #include "platform/engine/PageParser.h"
+#include "platform/engine/EngineSettings.h"
+#include "platform/engine/SiteData.h"
 #include "tests/support/StandInTool.h"
+#include "tests/support/TestServer.h"
 
 #include <QtTest>
 
@@ -83,6 +86,10 @@ private slots:
     void tagBound_data();
     void tagBound();
     void cancelEndsTheParse();
+    void askedKindMissing_data();
+    void askedKindMissing();
+    void silentVideoTold_data();
+    void silentVideoTold();
     void pageDurations_data();
     void pageDurations();
     void probedDurations_data();
@@ -242,6 +249,107 @@ void TestPageParser::cancelEndsTheParse()
     });
     QCOMPARE(QString::fromStdString(whole["code"]["error"].str()), QStringLiteral("0000"));
     QVERIFY2(asked >= int(100000 / PageParser::kTagsBetweenCancelChecks), qPrintable(QString::number(asked)));
+}
+
+void TestPageParser::askedKindMissing_data()
+{
+    QTest::addColumn<QByteArray>("media");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error"); // empty: a download is asked for
+    QTest::addColumn<QString>("ext");
+    const QByteArray audio = "<audio src=\"https://media.example/song.mp3\"></audio>";
+    const QByteArray video = "<video src=\"https://media.example/clip.mp4\"></video>";
+    QTest::newRow("video of a page with only sound") << audio << "video" << "3011" << "";
+    QTest::newRow("sound of a page with only sound") << audio << "music" << "" << "mp3";
+    QTest::newRow("sound of a page with only a video") << video << "music" << "" << "mp3";
+    QTest::newRow("video of a page with a video") << video << "video" << "" << "mp4";
+    QTest::newRow("video of a page with both") << audio + video << "video" << "" << "mp4";
+    QTest::newRow("picture of a page with only sound") << audio << "image" << "3008" << "";
+}
+
+// A kind the page does not have is told apart: a video asked of a page with
+// only sound names that, so that the program can offer the sound.
+void TestPageParser::askedKindMissing()
+{
+    QFETCH(QByteArray, media);
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    QFETCH(QString, ext);
+    const std::string html = "<html><head><title>Song</title></head><body>" + media.toStdString() + "</body></html>";
+    const Json reply = PageParser::parseHtml(html, "https://page.example/");
+    QCOMPARE(QString::fromStdString(reply["code"]["error"].str()), QStringLiteral("0000"));
+    const Json request =
+        PageParser::downloadRequest(reply, "https://page.example/", "7", kind.toStdString(), 720, "", "/tmp");
+    QCOMPARE(QString::fromStdString(request["downloadInfo"]["code"]["error"].str()), error);
+    QCOMPARE(QString::fromStdString(request["ext"].str()), ext);
+}
+
+void TestPageParser::silentVideoTold_data()
+{
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<bool>("indexFirst");
+    QTest::addColumn<bool>("ranges");
+    QTest::addColumn<bool>("told"); // the reply says the video has sound
+    QTest::newRow("no sound, index at the end") << false << false << true << false;
+    QTest::newRow("no sound, index first") << false << true << true << false;
+    QTest::newRow("sound, index at the end") << true << false << true << true;
+    QTest::newRow("sound, index first") << true << true << true << true;
+    // Read only up to its bound, a file whose index lies past it tells
+    // nothing: it keeps the sound it is taken to have.
+    QTest::newRow("no sound, no ranges, index at the end") << false << false << false << true;
+    QTest::newRow("no sound, no ranges, index first") << false << true << false << false;
+}
+
+// A page's only video is read for its sound (its head, and its end where
+// an MP4 keeps its index there): one without sound is told so, and the
+// program then offers its video first rather than an MP3 that must fail.
+void TestPageParser::silentVideoTold()
+{
+    QFETCH(bool, sound);
+    QFETCH(bool, indexFirst);
+    QFETCH(bool, ranges);
+    QFETCH(bool, told);
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        QSKIP("ffmpeg is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString video = dir.filePath(QStringLiteral("clip.mp4"));
+    // Large enough that its head and end leave most of it unread.
+    QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                     QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("testsrc=duration=2:size=320x240:rate=25,noise=alls=60:allf=t")};
+    if (sound)
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+             << QStringLiteral("sine=duration=2");
+    args << QStringLiteral("-c:v") << QStringLiteral("mpeg4") << QStringLiteral("-q:v") << QStringLiteral("1");
+    if (indexFirst)
+        args << QStringLiteral("-movflags") << QStringLiteral("+faststart");
+    args << video;
+    QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"), args), 0);
+    QFile file(video);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.size() > 3 * (512 << 10), qPrintable(QString::number(bytes.size())));
+
+    TestServer server;
+    QVERIFY(server.start());
+    TestServer::Route media = TestServer::Route::text(bytes, "video/mp4");
+    media.supportRanges = ranges;
+    server.setRoute(QStringLiteral("/clip.mp4"), media);
+    server.setRoute(QStringLiteral("/page"),
+                    TestServer::Route::text("<html><head><title>Clip</title></head><body><video src=\"/clip.mp4\">"
+                                            "</video></body></html>",
+                                            "text/html"));
+    zv::EngineSettings settings;
+    zv::SiteData sites;
+    const PageParser::Outcome out =
+        PageParser::parse(server.url(QStringLiteral("/page")).toStdString(), "", settings, sites, nullptr);
+    QCOMPARE(QString::fromStdString(out.reply["code"]["error"].str()), QStringLiteral("0000"));
+    const std::vector<Json> &videos = out.reply["data"]["videos"].items();
+    QCOMPARE(int(videos.size()), 1);
+    QCOMPARE(videos.front()["audio_exist"].boolean(true), told);
+    QCOMPARE(QString::fromStdString(videos.front()["url"].str()), server.url(QStringLiteral("/clip.mp4")));
 }
 
 void TestPageParser::pageDurations_data()
@@ -440,5 +548,5 @@ void TestPageParser::lyricsOfAnEndlessCue()
     QVERIFY2(!text.contains(QLatin1Char('-')), qPrintable(text));
 }
 
-QTEST_APPLESS_MAIN(TestPageParser)
+QTEST_GUILESS_MAIN(TestPageParser)
 #include "tst_page_parser.moc"
