@@ -155,6 +155,8 @@ const ErrorSentence kErrorSentences[] = {
      QT_TRANSLATE_NOOP("NetworkErrorCode", "The server has a problem. Please try again later.")},
     // The engine's answer for an address that leads to a picture.
     {{3009}, QT_TRANSLATE_NOOP("NetworkErrorCode", "This address is a picture, not a page with video or music.")},
+    // The engine's answer for a video asked of a page with only sound.
+    {{3011}, QT_TRANSLATE_NOOP("NetworkErrorCode", "This page has only sound, no video.")},
     // The engine's answer for an MP3 asked of a video without sound.
     {{3010}, QT_TRANSLATE_NOOP("NetworkErrorCode", "This video has no sound, so it cannot be saved as MP3.")},
 };

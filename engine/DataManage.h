@@ -92,6 +92,9 @@ public:
     void pauseDownload(LibraryItemPtr item);
     void parseItemSource(LibraryItemPtr item);
     void reparseItem(LibraryItemPtr item);
+    // A new task for the sound of failed's page as MP3, in failed's folder:
+    // what a page with only sound offers when its video was asked for.
+    LibraryItemPtr downloadSourceAsMp3(const LibraryItemPtr &failed);
     void downloadImage(QString folder, QString name, QString ext, QString link);
     LibraryItemPtr addPlaylistItem(QString url, bool showBall, QPoint point);
     LibraryItemPtr insertLocalFile(QString path, QString favicon, QString title, QString link, QString sourceUrl,

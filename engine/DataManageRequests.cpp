@@ -571,6 +571,26 @@ void DataManage::reparseItem(LibraryItemPtr item)
     emit sUpdateLibraryItem(item);
 }
 
+LibraryItemPtr DataManage::downloadSourceAsMp3(const LibraryItemPtr &failed)
+{
+    if (!failed || failed->sourceUrl.isEmpty())
+        return LibraryItemPtr();
+    QString folder = StoragePath::instance()->locationPath(failed->locationId);
+    if (folder.isEmpty())
+        folder = StoragePath::instance()->currentLocation(false);
+    // As the paste dialog asks for MP3 at its best rate; the name comes
+    // with the parse.
+    const int quality = 320;
+    const LibraryItemPtr item =
+        insertLibrary(QString(), QString(), quality, 0, 0, failed->sourceUrl, 0, QString(), QString(),
+                      failed->sourceUrl, QStringLiteral("mp3"), folder, MEDIA_AUDIO | MEDIA_DOWNLOADING, 1, QString(),
+                      false, QString());
+    if (!item)
+        return LibraryItemPtr();
+    parseItemSource(item);
+    return item;
+}
+
 void DataManage::downloadImage(QString folder, QString name, QString ext, QString link)
 {
     if (!isSafeExtension(ext))

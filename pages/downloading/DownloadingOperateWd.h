@@ -79,6 +79,8 @@ public:
 signals:
     void oprateBtnClicked(int fileId, PROGRESS_STATE type);
     void sRemoveItem(int fileId);
+    // The row's page has only sound: its sound is wanted as MP3 in its place.
+    void sDownloadAsMp3(int fileId);
 
 public slots:
     void onOperateBtnClicked();

@@ -41,6 +41,8 @@ constexpr int kWriteError = 23;
 constexpr int kSslConnectError = 35;
 constexpr int kOpenFileError = 98;
 constexpr int kPartialFile = 18;
+// The engine's answer for a video asked of a page with only sound.
+constexpr int kAudioOnly = 3011;
 
 // Re-shows by the timer, shared by every row; past three of each a row's
 // timer stops.
@@ -147,6 +149,8 @@ QString DownloadingOperateWd::failureStatus() const
         break;
     }
     const QString sentence = NetworkErrorCode::instance()->userMessage(m_httpCode).toHtmlEscaped();
+    if (m_httpCode == kAudioOnly)
+        return sentence + linkSuffix(tr("Download as MP3"));
     // Errors that a second attempt often mends, or that the user mends
     // (freeing space on the disk, a network that broke off), offer a retry
     // in place of the report.
@@ -167,6 +171,7 @@ bool DownloadingOperateWd::reportsOnClick() const
     case kNoAccess:
     case kNoAccessToo:
     case SaveFolder::kFolderNotWritableCode:
+    case kAudioOnly:
         return false;
     default:
         return !retriesOnClick();
@@ -183,7 +188,9 @@ void DownloadingOperateWd::onDownloadingStatusClicked()
 {
     if (!m_failureShown || m_status->isHidden())
         return;
-    if (retriesOnClick())
+    if (m_httpCode == kAudioOnly)
+        emit sDownloadAsMp3(m_fileId);
+    else if (retriesOnClick())
         onOperateBtnClicked();
     else if (reportsOnClick())
         showReport();

@@ -457,6 +457,7 @@ void DownloadingWd::insertLibraryItem(LibraryItemPtr item, bool atEnd, bool scro
     m_list->setItemWidget(listItem, row);
     connect(row, &DownloadingOperateWd::oprateBtnClicked, this, &DownloadingWd::onOprateBtnClicked);
     connect(row, &DownloadingOperateWd::sRemoveItem, this, &DownloadingWd::onOperateWdRemoveItem);
+    connect(row, &DownloadingOperateWd::sDownloadAsMp3, this, &DownloadingWd::onDownloadAsMp3);
 
     RecordPtr record = findRow(fileId);
     if (!record)

@@ -76,6 +76,7 @@ private slots:
     void onScrollBarMin();
     void onOprateBtnClicked(int fileId, PROGRESS_STATE type);
     void onOperateWdRemoveItem(int fileId);
+    void onDownloadAsMp3(int fileId);
     void onEmptyall();
     void onEmptyCriticalItem();
     void onContinueDownload(const QString &url);

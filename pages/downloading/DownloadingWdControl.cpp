@@ -133,6 +133,22 @@ void DownloadingWd::onOperateWdRemoveItem(int fileId)
         m_toolBar->setEnabled(false);
 }
 
+void DownloadingWd::onDownloadAsMp3(int fileId)
+{
+    RecordPtr record;
+    {
+        QMutexLocker rowLocker(&m_rowMutex);
+        record = findRow(fileId);
+    }
+    if (!record || !record->item)
+        return;
+    // The new task first: the failed one, and its row, go only once the
+    // sound is on its way.
+    if (!DataManage::instance()->downloadSourceAsMp3(record->item))
+        return;
+    onOperateWdRemoveItem(fileId);
+}
+
 void DownloadingWd::resumeLoginWaitingItems()
 {
     const QMap<int, RecordPtr> copy = recordsCopy();

@@ -642,6 +642,10 @@ Monat ändern. Zur Bestätigung ist das Passwort nötig.</translation>
         <source>Report</source>
         <translation>Melden</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>Als MP3 laden</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Bitte später erneut versuchen.</translation>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>Dieses Video hat keinen Ton und kann daher nicht als MP3 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>Diese Seite hat nur Ton, kein Video.</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,10 @@ month. Password is required for verification.</source>
         <source>Report</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1932,6 +1936,10 @@ Please try again later.</source>
     </message>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

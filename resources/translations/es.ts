@@ -642,6 +642,10 @@ mes. Se necesita la contraseña para verificarlo.</translation>
         <source>Report</source>
         <translation>Informar</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>Descargar como MP3</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Inténtalo de nuevo más tarde.</translation>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>Este vídeo no tiene sonido, por lo que no se puede guardar como MP3.</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>Esta página solo tiene sonido, no vídeo.</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <source>Report</source>
         <translation>Signaler</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>Télécharger en MP3</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>Cette vidéo n&apos;a pas de son, elle ne peut donc pas être enregistrée en MP3.</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>Cette page n&apos;a que du son, pas de vidéo.</translation>
     </message>
 </context>
 <context>

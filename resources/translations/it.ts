@@ -642,6 +642,10 @@ mese. Per la verifica è richiesta la password.</translation>
         <source>Report</source>
         <translation>Segnala</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>Scarica come MP3</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Riprova più tardi.</translation>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>Questo video non ha audio, quindi non può essere salvato come MP3.</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>Questa pagina ha solo audio, nessun video.</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@ month. Password is required for verification.</source>
         <source>Report</source>
         <translation>報告</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>MP3 でダウンロード</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Please try again later.</source>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>この動画には音声がないため、MP3 として保存できません。</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>このページには音声だけがあり、動画はありません。</translation>
     </message>
 </context>
 <context>

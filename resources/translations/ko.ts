@@ -642,6 +642,10 @@ month. Password is required for verification.</source>
         <source>Report</source>
         <translation>오류 신고</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>MP3로 다운로드</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Please try again later.</source>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>이 동영상에는 소리가 없어 MP3로 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>이 페이지에는 소리만 있고 동영상은 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
         <source>Report</source>
         <translation>Melden</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>Downloaden als MP3</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Probeer het later opnieuw.</translation>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>Deze video heeft geen geluid en kan daarom niet als MP3 worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>Deze pagina heeft alleen geluid, geen video.</translation>
     </message>
 </context>
 <context>

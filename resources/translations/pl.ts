@@ -642,6 +642,10 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <source>Report</source>
         <translation>Zgłoś</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>Pobierz jako MP3</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Spróbuj ponownie później.</translation>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>Ten film nie ma dźwięku, więc nie można go zapisać jako MP3.</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>Ta strona ma tylko dźwięk, bez wideo.</translation>
     </message>
 </context>
 <context>

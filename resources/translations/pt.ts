@@ -642,6 +642,10 @@ mês. É necessária a palavra-passe para verificação.</translation>
         <source>Report</source>
         <translation>Reportar</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>Baixar como MP3</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>Este vídeo não tem som, por isso não pode ser guardado como MP3.</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>Esta página tem apenas som, sem vídeo.</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <source>Report</source>
         <translation>Rapportera</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>Ladda ner som MP3</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Försök igen senare.</translation>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>Den här videon har inget ljud och kan därför inte sparas som MP3.</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>Den här sidan har bara ljud, ingen video.</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@ month. Password is required for verification.</source>
         <source>Report</source>
         <translation>回報</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>下載為 MP3</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Please try again later.</source>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>此影片沒有聲音，因此無法儲存為 MP3。</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>此頁面只有聲音，沒有影片。</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@ month. Password is required for verification.</source>
         <source>Report</source>
         <translation>反馈</translation>
     </message>
+    <message>
+        <source>Download as MP3</source>
+        <translation>下载为 MP3</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1936,6 +1940,10 @@ Please try again later.</source>
     <message>
         <source>This video has no sound, so it cannot be saved as MP3.</source>
         <translation>此视频没有声音，因此无法保存为 MP3。</translation>
+    </message>
+    <message>
+        <source>This page has only sound, no video.</source>
+        <translation>此页面只有声音，没有视频。</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,7 @@ private slots:
     void deleteAllAnswers_data();
     void deleteAllAnswers();
     void removeOneRefillsTheWindow();
+    void soundOnlyPageOffersMp3();
     void maxTasks();
     void speedUpSwitch();
     void changeFolder();
@@ -361,6 +362,47 @@ void TestDownloadingControl::removeOneRefillsTheWindow()
     QVERIFY(rowOf(items.at(0)->insert_time));
     QCOMPARE(m_page->rows().first()->fileId(), items.at(0)->insert_time);
     QCOMPARE(m_page->rows().size(), 20);
+}
+
+// A video asked of a page with only sound fails saying so, and offers the
+// sound: the link starts the page's sound as MP3 in the failed task's place.
+void TestDownloadingControl::soundOnlyPageOffersMp3()
+{
+    m_server.setRoute(QStringLiteral("/sound/song.mp3"), TestServer::Route::generated(400000, 100000));
+    const QString page = m_server.url(QStringLiteral("/sound/page"));
+    m_server.setRoute(QStringLiteral("/sound/page"),
+                      TestServer::Route::text("<html><head><title>Only Sound</title></head><body><audio src=\""
+                                                  + m_server.url(QStringLiteral("/sound/song.mp3")).toUtf8()
+                                                  + "\"></audio></body></html>",
+                                              "text/html"));
+    const LibraryItemPtr failed = storedItem(QStringLiteral("Only Sound"), page);
+    failed->progressState = PROGRESS_FAILED;
+    failed->setHttpCode(3011);
+    emit DataManage::instance()->sInsertLibraryItem(failed);
+    DownloadingOperateWd *row = rowOf(failed->insert_time);
+    QVERIFY(row);
+    auto *status = row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
+    QTextDocument shown;
+    shown.setHtml(status->text());
+    QCOMPARE(shown.toPlainText().remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' ')),
+             QStringLiteral("This page has only sound, no video. (code 3011) Download as MP3 >"));
+
+    QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+    QSignalSpy removed(DataManage::instance(), &DataManage::sRemoveLibraryItem);
+    row->onDownloadingStatusClicked();
+    QCOMPARE(removed.size(), 1);
+    QVERIFY(!rowOf(failed->insert_time));
+    QVERIFY(!inserted.isEmpty());
+    const LibraryItemPtr sound = inserted.first().first().value<LibraryItemPtr>();
+    QVERIFY(sound && sound != failed);
+    QVERIFY(sound->isAudio() && !sound->isVideo());
+    QCOMPARE(sound->sourceUrl, page);
+    QCOMPARE(sound->format, QStringLiteral("mp3"));
+    QVERIFY(rowOf(sound->insert_time));
+    // The page is parsed for its sound, which then downloads.
+    QTRY_VERIFY_WITH_TIMEOUT(sound->downloadUrl.startsWith(m_server.url(QStringLiteral("/sound/song.mp3"))), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requestCount(QStringLiteral("/sound/song.mp3")) > 0, 15000);
+    DataManage::instance()->pauseDownload(sound);
 }
 
 void TestDownloadingControl::maxTasks()
