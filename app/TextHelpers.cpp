@@ -325,6 +325,18 @@ bool particleSpace(const QString &text, int i)
            && isHiragana(text.at(i + 1));
 }
 
+// Whether the space at i stands between a Japanese or Chinese word and a
+// number ("（コード 3009）", "3 件"): a number is read with its word and
+// never starts or ends a line apart from it.
+bool numberSpace(const QString &text, int i)
+{
+    if (text.at(i) != QLatin1Char(' ') || i == 0 || i + 1 >= text.size())
+        return false;
+    const QChar before = text.at(i - 1);
+    const QChar after = text.at(i + 1);
+    return (breaksAnywhere(before) && after.isDigit()) || (before.isDigit() && breaksAnywhere(after));
+}
+
 // How many characters end a paragraph together: a Japanese verb ending
 // ("します") with a word before it, never a lone "す。" or "します。".
 constexpr int kKeptAtEnd = 5;
@@ -422,7 +434,7 @@ QString guardCjkLineBreaks(const QString &text)
     QString out;
     out.reserve(text.size() + 16);
     for (int i = 0; i < text.size(); ++i) {
-        out += kana && particleSpace(text, i) ? QChar(QChar::Nbsp) : text.at(i);
+        out += (kana && particleSpace(text, i)) || numberSpace(text, i) ? QChar(QChar::Nbsp) : text.at(i);
         if (joinAfter.at(i) && text.at(i + 1).unicode() != kWordJoiner)
             out += QChar(kWordJoiner);
     }

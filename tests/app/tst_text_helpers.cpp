@@ -221,6 +221,12 @@ void TestTextHelpers::cjkLineBreaksLeaveOtherTexts_data()
     QTest::newRow("particle after a number") << QStringLiteral("MP3を選択")
                                              << QStringLiteral("MP3") + j
                                                     + joined({QStringLiteral("を選択")}).join(QString());
+    QTest::newRow("code and its number") << QStringLiteral("（コード 3009）")
+                                         << QStringLiteral("（") + joined({QStringLiteral("コード")}).join(QString())
+                                                + QChar(QChar::Nbsp) + QStringLiteral("3009）");
+    QTest::newRow("number and its counter") << QStringLiteral("共 3 个")
+                                            << QStringLiteral("共") + QChar(QChar::Nbsp) + QStringLiteral("3")
+                                                   + QChar(QChar::Nbsp) + QStringLiteral("个");
     QTest::newRow("already guarded") << QStringLiteral("ダ") + j + QStringLiteral("ウ")
                                      << QStringLiteral("ダ") + j + QStringLiteral("ウ");
 }
