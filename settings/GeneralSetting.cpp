@@ -16,6 +16,7 @@
 #include "web/WebFunctions.h"
 #include "widgets/AutoCloseFailedBox.h"
 #include "widgets/AutoCloseMessageBox.h"
+#include "widgets/MainWindowPointer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ constexpr int kCleanedToastMs = 400;
 constexpr double kBytesPerMb = 1048576.0;
 
 const char kClearDataPage[] = "chrome://settings/clearBrowserData";
+const QSize kClearDataDialogSize(480, 260);
 
 // The fixed colours of the page; none follows the brand colours.
 const char kCheckBoxSheet[] =
@@ -230,6 +232,11 @@ void GeneralSetting::onClearWebCache()
     auto dialog = std::make_unique<OpenFrameWebview>(this, true);
     dialog->loadUrl(QString::fromLatin1(kClearDataPage), false);
     dialog->setParent(nullptr, dialog->windowFlags());
+    // The size of the page's question, over the main window's middle (the
+    // settings sit over it too); a window of its own, it would otherwise
+    // go where the window manager puts new windows.
+    dialog->resize(kClearDataDialogSize);
+    dialog->placeCentredOver(g_mainWindow ? g_mainWindow : window());
     dialog->exec();
 }
 

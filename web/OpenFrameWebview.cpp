@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,6 +38,15 @@ OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool silentClose)
     layout->setContentsMargins(0, 0, 0, 0);
     m_ui->closeBtn->clearFocus();
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &OpenFrameWebview::onCloseBtnClicked);
+    // The page has the keyboard and keeps the keys it does not use: the
+    // dialog's own Escape would never come. As a shortcut it does, and
+    // closes the dialog as its close button does, where it shows one.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_ui->closeBtn->isVisible())
+            m_ui->closeBtn->click();
+    });
     QTimer::singleShot(300, this, [this] { m_ui->closeBtn->move(width() - 24, 0); });
 }
 
@@ -99,6 +110,22 @@ void OpenFrameWebview::closeWebview()
     }
     releaseView();
     close();
+}
+
+void OpenFrameWebview::placeCentredOver(const QWidget *owner)
+{
+    if (!owner)
+        return;
+    const QWidget *window = owner->window();
+    // Its frame, where the window manager draws one: the centre of what the
+    // user sees.
+    QRect place(window->frameGeometry().center() - QPoint(width() / 2, height() / 2), size());
+    if (const QScreen *screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        place.moveLeft(qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width() + 1)));
+        place.moveTop(qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - place.height() + 1)));
+    }
+    move(place.topLeft());
 }
 
 void OpenFrameWebview::resizeEvent(QResizeEvent *event)

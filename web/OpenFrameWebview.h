@@ -26,6 +26,9 @@ public:
     int pageId() const;
     // For native code that closes the dialog on a page's request.
     void closeWebview();
+    // Puts the dialog in the middle of owner's window, inside the screen's
+    // available area where the window reaches past it.
+    void placeCentredOver(const QWidget *owner);
 
 public slots:
     void loadUrl(const QString &url, bool backgroundTrans);

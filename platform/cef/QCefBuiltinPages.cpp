@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QUrlQuery>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -21,6 +22,20 @@ QString htmlEscaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
+// The program's own typeface, served beside the page: the browser sees
+// only the system's fonts, not those the program registers with Qt.
+const QString kFontPath = QStringLiteral("/font/");
+const QStringList kPageFonts = {QStringLiteral("Poppins-Regular.ttf"), QStringLiteral("Poppins-Medium.ttf")};
+
+QString fontFace(const QString &file, int weight)
+{
+    if (!QFile::exists(QStringLiteral(":/font/") + file))
+        return QString();
+    return QStringLiteral("@font-face{font-family:'Poppins';font-weight:%1;src:url('%2');}")
+        .arg(weight)
+        .arg(kFontPath + file);
+}
+
 QByteArray clearDataHtml(bool done)
 {
     const QString cleared = QCoreApplication::translate("QCefBuiltinPages", "Browsing data cleared.");
@@ -31,18 +46,29 @@ QByteArray clearDataHtml(bool done)
     const QString title = QCoreApplication::translate("QCefBuiltinPages", "Clear browsing data");
     const QString body = done
         ? QStringLiteral("<p id=\"state\">%1</p>").arg(htmlEscaped(cleared))
-        : QStringLiteral("<p>%1</p><p><a id=\"clear\" href=\"%2\">%3</a></p>")
+        : QStringLiteral("<p>%1</p><div class=\"actions\"><a id=\"clear\" href=\"%2\">%3</a></div>")
               .arg(htmlEscaped(question),
                    htmlEscaped(QCefBuiltinPages::clearDataPage().toString() + QStringLiteral("?action=clear")),
                    htmlEscaped(clear));
+    // The look of the program's own dialogs: its typeface (Open Sans, then
+    // the system's, where Poppins is missing), a 16-pixel title, 14-pixel
+    // grey text and the button at the bottom right.
+    const QString fonts = fontFace(kPageFonts.at(0), 400) + fontFace(kPageFonts.at(1), 500);
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                          "<style>body{font-family:sans-serif;margin:40px;color:#333333;}"
-                          "a{display:inline-block;padding:8px 24px;border-radius:4px;"
-                          "background:%3;color:%4;text-decoration:none;}"
+                          "<style>%6"
+                          "html,body{margin:0;height:100%;}"
+                          "body{box-sizing:border-box;padding:28px 32px 24px;display:flex;flex-direction:column;"
+                          "font-family:'Poppins','Open Sans',sans-serif;font-size:14px;line-height:20px;"
+                          "color:#6B6B6B;background:#FFFFFF;}"
+                          "h2{margin:0 0 12px;font-size:16px;line-height:22px;font-weight:500;color:#101417;}"
+                          "p{margin:0;}"
+                          ".actions{margin-top:auto;padding-top:16px;text-align:right;}"
+                          "a{display:inline-block;min-width:72px;text-align:center;padding:8px 24px;"
+                          "border-radius:4px;font-weight:500;background:%3;color:%4;text-decoration:none;}"
                           "a:hover{background:%5;}</style></head>"
                           "<body><h2>%1</h2>%2</body></html>")
         .arg(htmlEscaped(title), body, AppColor::accent(), AppColor::instance()->appButtonText(),
-             AppColor::accentHover())
+             AppColor::accentHover(), fonts)
         .toUtf8();
 }
 
@@ -108,6 +134,17 @@ bool QCefBuiltinPages::isClearAction(const QUrl &url)
 void QCefBuiltinPages::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
+    if (url.scheme() == g_schemeName && url.host() == kSettingsHost && url.path().startsWith(kFontPath)) {
+        // Only the page's own typefaces, named by the list above.
+        const QString file = url.path().mid(kFontPath.size());
+        auto *font = new QFile(QStringLiteral(":/font/") + file, job);
+        if (!kPageFonts.contains(file) || !font->open(QIODevice::ReadOnly)) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        job->reply(QByteArrayLiteral("font/woff"), font);
+        return;
+    }
     if (!isClearDataPage(url)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;

@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 #include "platform/cef/QCefBuiltinPages.h"
 #include "platform/cef/QCefContext.h"
+#include "tests/support/ModalAutoAnswer.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/ViewScript.h"
 #include "tests/support/WebTestMain.h"
@@ -9,6 +10,12 @@
 #include "web/FullFrameWebview.h"
 #include "web/OpenFrameWebview.h"
 #include "web/OpenFrameWebviewClose.h"
+#include "settings/GeneralSetting.h"
+#include "widgets/MainWindowPointer.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
 
 #include <QNetworkCookie>
 #include <QPointer>
@@ -95,6 +102,7 @@ private slots:
     void exitTwinKeys();
     void clearDataPageEmptiesTheCookieStore();
     void clearDataPageClosedAtOnceStillClearsTheCache();
+    void clearDataDialogOverTheMainWindow();
     void clearDataPageTakesTheBrandAccent();
 
 private:
@@ -496,6 +504,67 @@ void TstWebDialogs::clearDataPageTakesTheBrandAccent()
                                              ".find(r => r.selectorText === 'a:hover').style.backgroundColor"))
                  .toString(),
              QStringLiteral("rgba(240, 90, 40, 0.7)"));
+}
+
+// Settings' "Clear browsing data": a dialog the size of its question in the
+// middle of the main window, its page in the program's typeface, closed
+// by Escape like the program's other dialogs.
+void TstWebDialogs::clearDataDialogOverTheMainWindow()
+{
+    QWidget main;
+    main.setGeometry(120, 140, 1100, 700);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    g_mainWindow = &main;
+    auto forget = qScopeGuard([] { g_mainWindow = nullptr; });
+    GeneralSetting settings(&main);
+    settings.setWindowFlags(Qt::Dialog);
+    settings.show();
+
+    QRect placed;
+    QString family;
+    bool programFont = false;
+    bool closedByEscape = false;
+    ModalAutoAnswer answer([&](QWidget *modal) {
+        auto *dialog = qobject_cast<OpenFrameWebview *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        placed = dialog->frameGeometry();
+        QPointer<CefViewWidget> view = m_bridge->findAppView(dialog->pageId(), -1);
+        if (view && QTest::qWaitFor([&view] { return !view || view->isLoadFinished(); }, kLoadTimeoutMs) && view) {
+            family = evalInView(view, QStringLiteral("getComputedStyle(document.body).fontFamily")).toString();
+            // Where the program has its typeface the page loads it.
+            programFont = !QFile::exists(QStringLiteral(":/font/Poppins-Regular.ttf"))
+                || QTest::qWaitFor(
+                       [&view] {
+                           return view
+                               && evalInView(view, QStringLiteral("document.fonts.check('14px Poppins') && "
+                                                                  "[...document.fonts].some(f => f.family.includes("
+                                                                  "'Poppins') && f.status === 'loaded')"))
+                                      .toBool();
+                       },
+                       10000);
+        }
+        QPointer<QWidget> alive(dialog);
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == dialog ? focus : dialog, Qt::Key_Escape);
+        closedByEscape = QTest::qWaitFor([&alive] { return !alive || !alive->isVisible(); }, 5000);
+        if (alive && alive->isVisible())
+            alive->close();
+    }, 200);
+    settings.onClearWebCache();
+    QCOMPARE(answer.answered(), 1);
+    const QRect window = main.frameGeometry();
+    QVERIFY2(window.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
+                                                   .arg(placed.width()).arg(placed.height())));
+    QVERIFY(qAbs(placed.center().x() - window.center().x()) <= 1);
+    QVERIFY(qAbs(placed.center().y() - window.center().y()) <= 1);
+    QVERIFY2(placed.width() <= 520 && placed.height() <= 300, "the size of its question, not a page of a window");
+    QVERIFY2(family.startsWith(QLatin1String("Poppins")), qPrintable(family));
+    QVERIFY(programFont);
+    QVERIFY(closedByEscape);
 }
 
 VELKORA_WEB_TEST_MAIN(TstWebDialogs)
