@@ -4,6 +4,35 @@
 set -u
 exe="$1"; shift
 root=$(mktemp -d "${TMPDIR:-/tmp}/velkora-test.XXXXXX")
+xvfb_pid=""
+test_pid=""
+# Every way out ends the display and removes the folder: the test's own
+# end keeps its exit code; a TERM, INT or HUP (a time-out of `timeout`, a
+# key, a closed terminal) goes on to the test program, and once it has
+# ended the runner dies of the same signal, so that its caller sees what
+# ended it.
+finish() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$root"
+}
+on_signal() {
+  trap '' TERM INT HUP
+  if [ -n "$test_pid" ]; then
+    kill -s "$1" "$test_pid" 2>/dev/null
+    wait "$test_pid" 2>/dev/null
+  fi
+  finish
+  trap - EXIT "$1"
+  kill -s "$1" $$
+  exit 1
+}
+trap finish EXIT
+for sig in TERM INT HUP; do
+  trap "on_signal $sig" "$sig"
+done
 mkdir -p "$root/home" "$root/data" "$root/config" "$root/cache" "$root/tmp" "$root/runtime" "$root/system"
 chmod 700 "$root/runtime"
 export HOME="$root/home"
@@ -68,7 +97,6 @@ export VELKORA_GA_COOKIE_PROBE=""
 # starts afresh then drops a client that connects meanwhile, and a test
 # that starts programs one after another with no connection of its own
 # would see the next one end for want of a display.
-xvfb_pid=""
 if [ -z "${VELKORA_TEST_SHARED_DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
   Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &
   xvfb_pid=$!
@@ -90,11 +118,30 @@ if [ -z "${VELKORA_TEST_SHARED_DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1;
   fi
 fi
 cd "$root/tmp"
-"$exe" "$@"
+# Started in the background, so that a signal to the runner is handled at
+# once rather than after the test program's end; with INT and QUIT as
+# they were (a shell's background command would otherwise ignore them).
+( trap - INT QUIT; exec "$exe" "$@" ) &
+test_pid=$!
+# CTest ends a test past its time-out with SIGKILL to the runner and every
+# process below it: no trap runs. A sweeper outside that tree (its parent
+# ends at once) and holding none of the runner's output (CTest waits for
+# that to close) removes the folder once the runner is gone without
+# having done so, and ends what was started, named by its pid and command.
+runner_pid=$$
+(
+  (
+    exec </dev/null >/dev/null 2>&1
+    trap '' TERM INT HUP
+    while kill -0 "$runner_pid" 2>/dev/null; do sleep 1; done
+    [ -d "$root" ] || exit 0
+    ours() { tr '\0' ' ' <"/proc/$1/cmdline" 2>/dev/null | grep -q -- "$2"; }
+    [ -n "$xvfb_pid" ] && ours "$xvfb_pid" Xvfb && kill "$xvfb_pid"
+    ours "$test_pid" "$exe" && kill "$test_pid"
+    rm -rf "$root"
+  ) &
+)
+wait "$test_pid"
 rc=$?
-if [ -n "$xvfb_pid" ]; then
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-fi
-rm -rf "$root"
+test_pid=""
 exit $rc
