@@ -306,6 +306,12 @@ public:
         return m_started;
     }
 
+    int tried()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_tried;
+    }
+
 private:
     struct Ticket
     {
@@ -327,6 +333,7 @@ private:
         while (!m_stopping) {
             while (!m_tickets.isEmpty()) {
                 const std::shared_ptr<Ticket> ticket = m_tickets.takeFirst();
+                ++m_tried;
                 lock.unlock();
                 QString why;
                 Process *process = spawn(&why);
@@ -437,6 +444,8 @@ private:
     QList<std::shared_ptr<Ticket>> m_tickets;
     int m_count = 0;
     int m_started = 0;
+    // Starts tried, those that failed included.
+    int m_tried = 0;
     bool m_closed = false;
     bool m_stopping = false;
     bool m_shutdownAtQuit = false;
@@ -669,4 +678,9 @@ QList<qint64> PictureDecoder::processIds()
 int PictureDecoder::processesStarted()
 {
     return Decoders::the().started();
+}
+
+int PictureDecoder::startsTried()
+{
+    return Decoders::the().tried();
 }

@@ -65,8 +65,10 @@ public:
 
     // The decoder processes running (tests, to look for orphans).
     static QList<qint64> processIds();
-    // Decoder processes started since the start.
+    // Decoder processes started since the start, and starts tried (those
+    // that failed included).
     static int processesStarted();
+    static int startsTried();
 
     // Tests: another decoder program (its tests' build); the time after
     // which an idle process ends; kWaitMs and kStartMs; where a process's

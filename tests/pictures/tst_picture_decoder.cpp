@@ -533,7 +533,9 @@ void TestPictureDecoder::brokenDecoderRemovesNoCacheFile()
     QVERIFY(writeAll(cached, encoded(QSize(40, 40), "PNG")));
     for (const QString &program : programs) {
         PictureDecoder::setProgramForTest(program);
-        const int started = PictureDecoder::processesStarted();
+        // Every start tried counts, those that failed too: a program that is
+        // missing is not tried again at every picture.
+        const int tried = PictureDecoder::startsTried();
         for (int ask = 0; ask < 3; ++ask) {
             PictureLoader::Verdict why = PictureLoader::Loaded;
             QVERIFY(PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).isNull());
@@ -541,7 +543,7 @@ void TestPictureDecoder::brokenDecoderRemovesNoCacheFile()
             QVERIFY2(QFile::exists(cached), qPrintable(program));
         }
         // One start, and the next ones wait.
-        QVERIFY(PictureDecoder::processesStarted() - started <= 1);
+        QCOMPARE(PictureDecoder::startsTried() - tried, 1);
     }
     qInstallMessageHandler(previous);
     QCOMPARE(told.loadAcquire(), programs.size());
