@@ -5,6 +5,7 @@
 #include "pictures/PictureTransfers.h"
 #include "app/UrlHelpers.h"
 #include "engine/HightSpeedManage.h"
+#include "platform/os/TestHooks.h"
 #include "store/LibraryItem.h"
 
 #include <QCoreApplication>
@@ -332,6 +333,8 @@ int Zarovudoridera::downloadPicture(const QString &url, const QString &savePath,
     const int running = PictureTransfers::claim(savePath, &token);
     if (running >= 0)
         return running;
+    if (TestHooks::pictureTransferBeginning)
+        TestHooks::pictureTransferBeginning(savePath);
     const int id = downloadFile(url, savePath, QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)),
                                 false, 0, quality);
     PictureTransfers::started(token, id);

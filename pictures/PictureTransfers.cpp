@@ -19,6 +19,7 @@ struct State
     QHash<int, QString> tasks;    // by task id
     QMultiHash<QString, int> writers; // file -> task id, or -token while starting
     QHash<int, int> wanted;           // task id -> callers that started or joined it
+    int waiting = 0;                  // callers in claim() waiting for an id
     // Tasks that ended before their starter learned their id: the engine
     // may answer on its own threads before downloadFile() returns.
     QSet<int> endedEarly;
@@ -64,7 +65,9 @@ int PictureTransfers::claim(const QString &file, int *token)
         if (!beginning)
             break;
         // Its starter is in the engine's call that returns the id.
+        ++s.waiting;
         s.startedOne.wait(&s.mutex);
+        --s.waiting;
     }
     *token = claimStart(s, file);
     return -1;
@@ -139,4 +142,11 @@ bool PictureTransfers::isWriting(const QString &file)
     State &s = state();
     QMutexLocker locker(&s.mutex);
     return s.writers.contains(file);
+}
+
+int PictureTransfers::waiting()
+{
+    State &s = state();
+    QMutexLocker locker(&s.mutex);
+    return s.waiting;
 }

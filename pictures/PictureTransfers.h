@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The picture cache files that a transfer is writing now, and the task that
 // writes each. Until its transfer ends such a file is not yet a picture, nor
 // a broken one: readers leave it alone (no decode, no removal), and a row
@@ -36,4 +38,16 @@ public:
     // yet known).
     static int taskWriting(const QString &file);
     static bool isWriting(const QString &file);
+
+    // Callers of claim() waiting now for a transfer's id (tests, to know
+    // that one waits).
+    static int waiting();
+
+#ifdef VELKORA_TEST_BUILD
+    // Tests: called on the caller's thread as a picture transfer into file
+    // begins, once the file is claimed and before the engine's call that
+    // returns the transfer's id (empty for none). Defined by the tests'
+    // support code only.
+    static void setBeginningForTest(std::function<void(const QString &file)> hook);
+#endif
 };

@@ -32,4 +32,9 @@ int pictureDecoderIdleMs() __attribute__((weak));
 int pictureDecoderWaitMs() __attribute__((weak));
 QString pictureDecoderSchedstatPath() __attribute__((weak));
 
+// Called as a picture transfer into file begins, after the file is
+// claimed and before the engine's call that returns the transfer's id, on
+// the caller's thread: a test holds a caller there.
+void pictureTransferBeginning(const QString &file) __attribute__((weak));
+
 } // namespace TestHooks

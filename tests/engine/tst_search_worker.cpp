@@ -11,6 +11,7 @@
 #include "tests/support/TimerTurns.h"
 
 #include <QSemaphore>
+#include <QtConcurrent>
 #include <QtTest>
 
 // The search worker over the real engine, which answers searches from its
@@ -502,8 +503,36 @@ void TestSearchWorker::fileAnotherTransferWritesIsLeftAlone()
         return TestServer::Route::text(jpeg, "image/jpeg");
     });
     m_server.setRoute(QStringLiteral("/written.png"), TestServer::Route::text(jpeg, "image/jpeg"));
-    const int other = Zarovudoridera::instance()->downloadPicture(m_server.url(QStringLiteral("/other.png")), cache);
+    // Its caller is held inside the call that begins it (its id not known
+    // yet) while a second caller asks for the file: that one waits for the
+    // id and joins it rather than begin a transfer of its own.
+    Zarovudoridera *engine = Zarovudoridera::instance();
+    QSemaphore inside;
+    QSemaphore goOn;
+    QAtomicInt beginnings = 0;
+    PictureTransfers::setBeginningForTest([&](const QString &file) {
+        if (file == cache && beginnings.fetchAndAddOrdered(1) == 0) {
+            inside.release();
+            goOn.acquire();
+        }
+    });
+    const auto unhook = qScopeGuard([&goOn] {
+        goOn.release();
+        PictureTransfers::setBeginningForTest(nullptr);
+    });
+    QFuture<int> first = QtConcurrent::run(
+        [engine, cache, url = m_server.url(QStringLiteral("/other.png"))] { return engine->downloadPicture(url, cache); });
+    QVERIFY(inside.tryAcquire(1, 30000));
+    QFuture<int> second = QtConcurrent::run([engine, cache, url] { return engine->downloadPicture(url, cache); });
+    QTRY_VERIFY_WITH_TIMEOUT(PictureTransfers::waiting() == 1 || second.isFinished(), 30000);
+    QVERIFY2(!second.isFinished(), "the second caller began a transfer of its own");
+    goOn.release();
+    const int other = first.result();
     QVERIFY(other >= 0);
+    QCOMPARE(second.result(), other);
+    QCOMPARE(beginnings.loadAcquire(), 1);
+    // The second caller no longer wants it: it goes on for the first.
+    engine->cancelDownoad(other);
     QVERIFY(m_server.waitForRequests(QStringLiteral("/other.png"), 1, 10000));
     QVERIFY(PictureTransfers::isWriting(cache));
 

@@ -795,20 +795,19 @@ void TestPictureLoader::oneTransferPerFileWhicheverThreadAsksFirst()
     int token = 0;
     QCOMPARE(PictureTransfers::claim(path, &token), -1);
     QVERIFY(token > 0);
-    QSemaphore asking;
-    QFuture<QPair<int, int>> other = QtConcurrent::run([path, &asking] {
-        asking.release();
+    QCOMPARE(PictureTransfers::waiting(), 0);
+    QFuture<QPair<int, int>> other = QtConcurrent::run([path] {
         int second = 0;
         const int joined = PictureTransfers::claim(path, &second);
         return qMakePair(joined, second);
     });
-    // It waits for the id however long the first caller takes (the pause
-    // only gives a claim that would not wait the time to come back).
-    asking.acquire();
-    QTest::qWait(100);
-    QVERIFY(!other.isFinished());
+    // It waits for the id however long the first caller takes: it is seen
+    // waiting, and a claim that does not wait comes back instead.
+    QTRY_VERIFY_WITH_TIMEOUT(PictureTransfers::waiting() == 1 || other.isFinished(), 30000);
+    QVERIFY2(!other.isFinished(), "the second caller began a transfer of its own");
     PictureTransfers::started(token, 900011);
     QCOMPARE(other.result(), qMakePair(900011, 0));
+    QCOMPARE(PictureTransfers::waiting(), 0);
     // Either caller's cancel leaves the transfer to the other one.
     QVERIFY(!PictureTransfers::release(900011));
     QCOMPARE(PictureTransfers::taskWriting(path), 900011);

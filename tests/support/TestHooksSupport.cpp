@@ -2,12 +2,17 @@
 // through the classes' ...ForTest functions, which exist in the tests'
 // builds only.
 #include "app/GlobalApplication.h"
+#include "pictures/PictureTransfers.h"
 #include "pictures/PictureDecoder.h"
 #include "platform/os/ElevatedLaunch.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/os/TestHooks.h"
 
 #include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <functional>
 
 namespace {
 
@@ -18,6 +23,9 @@ QString g_pictureDecoderPath;
 int g_pictureDecoderIdleMs = 0;
 int g_pictureDecoderWaitMs = 0;
 QString g_pictureDecoderSchedstatPath;
+// Set by the test's thread while engine and worker threads may call it.
+QMutex g_pictureBeginningMutex;
+std::function<void(const QString &)> g_pictureBeginning;
 
 } // namespace
 
@@ -91,4 +99,21 @@ void PictureDecoder::setWaitMsForTest(int ms)
 void PictureDecoder::setSchedstatPathForTest(const QString &pattern)
 {
     g_pictureDecoderSchedstatPath = pattern;
+}
+
+void TestHooks::pictureTransferBeginning(const QString &file)
+{
+    std::function<void(const QString &)> hook;
+    {
+        QMutexLocker locker(&g_pictureBeginningMutex);
+        hook = g_pictureBeginning;
+    }
+    if (hook)
+        hook(file);
+}
+
+void PictureTransfers::setBeginningForTest(std::function<void(const QString &file)> hook)
+{
+    QMutexLocker locker(&g_pictureBeginningMutex);
+    g_pictureBeginning = std::move(hook);
 }
