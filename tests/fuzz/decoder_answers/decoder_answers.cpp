@@ -24,6 +24,20 @@ namespace {
 // The stand-in answers at once: any budget the program gives a picture.
 constexpr qint64 kCpuBudgetMs = 2000;
 
+// What the program may take for a place of shown in mode, with nothing
+// declared: written out here from the rule rather than asked of the
+// program's own check, so that a fault in that check is not compared with
+// itself. No side past the place's (a pixel of room for rounding); a
+// picture that fills the place may run past it on one side, not both.
+bool withinPlace(const QSize &size, const QSize &shown, Qt::AspectRatioMode mode)
+{
+    if (shown.width() <= 0 || shown.height() <= 0)
+        return true;
+    const bool narrow = size.width() <= shown.width() + 1;
+    const bool low = size.height() <= shown.height() + 1;
+    return mode == Qt::KeepAspectRatioByExpanding ? narrow || low : narrow && low;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -57,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                "format %d", int(image.format()));
     FUZZ_CHECK(std::max(image.width(), image.height()) <= ask.maxSide
                    && std::int64_t(image.width()) * image.height() <= ask.maxPixels
-                   && PictureDecode::fitsShown(image.size(), ask),
+                   && withinPlace(image.size(), ask.shownAt, ask.mode),
                "a %dx%d picture taken for max side %d, max pixels %lld, shown at %dx%d mode %d", image.width(),
                image.height(), ask.maxSide, static_cast<long long>(ask.maxPixels), ask.shownAt.width(),
                ask.shownAt.height(), int(ask.mode));
