@@ -72,13 +72,44 @@ QString cacheFileOf(const QString &storePath, const QString &address)
         + QStringLiteral(".png");
 }
 
+// A decode of any of the tests' hostile pictures makes one block of
+// 400 MiB or more; the program's own largest is far below this.
+constexpr int kLargestBlockMb = 256;
+
 // The program's environment with server as one of its own origins: the
-// engine fetches pictures from this machine only for those.
+// engine fetches pictures from this machine only for those. In the
+// sanitizer build its allocator refuses, with a report that ends the
+// program, any block a decode of a hostile picture would take: what the
+// sanitizers add to the program's memory (shadow, freed blocks held back)
+// moves no such bound.
 QProcessEnvironment picturesFrom(const TestServer &server)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELKORA_IMAGE_PROXY"), server.baseUrl());
+    if (env.contains(QStringLiteral("VELKORA_TEST_SANITIZED"))) {
+        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS"))
+                                                        + QStringLiteral(":allocator_may_return_null=0:max_allocation_size_mb=%1")
+                                                              .arg(kLargestBlockMb));
+    }
     return env;
+}
+
+// No hostile picture was decoded in the program's process. In the normal
+// build its peak stays below a decode of one; the sanitizer build's peak
+// says little (its shadow and its held-back blocks grow with the load of
+// the machine), and its allocator has refused every block of that size
+// (picturesFrom()): the program still runs.
+bool decodedNoHostilePicture(ProgramProcess &program, QString *why)
+{
+    if (program.process().state() != QProcess::Running) {
+        *why = QStringLiteral("the program ended: ") + program.output().right(4000);
+        return false;
+    }
+    if (qEnvironmentVariableIsSet("VELKORA_TEST_SANITIZED"))
+        return true;
+    const qint64 peakKb = ProcessMemory::peakResidentKb(program.process().processId());
+    *why = QStringLiteral("peak %1 KiB").arg(peakKb);
+    return peakKb > 0 && peakKb < 600 * 1024;
 }
 
 } // namespace
@@ -232,8 +263,8 @@ void tst_StartupStore::startsWithABombPictureInItsCache()
     QVERIFY(server.waitForRequests(QStringLiteral("/pic/bomb.png"), 1, 60000));
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache), 30000);
     // A decode of the picture alone takes 400 MiB or more.
-    const qint64 peakKb = ProcessMemory::peakResidentKb(program.process().processId());
-    QVERIFY2(peakKb > 0 && peakKb < 600 * 1024, qPrintable(QString::number(peakKb)));
+    QString why;
+    QVERIFY2(decodedNoHostilePicture(program, &why), qPrintable(why));
     program.terminate();
     QCOMPARE(program.finish(), 0);
 }
@@ -319,9 +350,8 @@ void tst_StartupStore::startsWithHostileRowPicturesInItsCache()
         QVERIFY2(server.waitForRequests(route, 1, 60000), qPrintable(route));
     for (const QString &cache : qAsConst(caches))
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache), 30000);
-    QCOMPARE(program.process().state(), QProcess::Running);
-    const qint64 peakKb = ProcessMemory::peakResidentKb(program.process().processId());
-    QVERIFY2(peakKb > 0 && peakKb < 600 * 1024, qPrintable(QString::number(peakKb)));
+    QString why;
+    QVERIFY2(decodedNoHostilePicture(program, &why), qPrintable(why));
     program.terminate();
     QCOMPARE(program.finish(), 0);
 }
