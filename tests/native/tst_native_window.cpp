@@ -368,6 +368,11 @@ void TestNativeWindow::clipboardPollOpensThePasteDialog()
     // along with everything else.
     auto *poll = window.findChild<QTimer *>(QStringLiteral("clipboardPollTimer"));
     QVERIFY(poll);
+    // The poll's own pace, which no load moves: twice a second, for as
+    // long as the window is there.
+    QCOMPARE(poll->interval(), 500);
+    QVERIFY(poll->isActive());
+    QVERIFY(!poll->isSingleShot());
     QSignalSpy ticks(poll, &QTimer::timeout);
     QStringList texts;
     QList<int> openedAtTick;
