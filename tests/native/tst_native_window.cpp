@@ -821,8 +821,17 @@ void TestNativeWindow::downloadBallsLeaveNothing()
     QSignalSpy library(DataManage::instance(), &DataManage::sAllLibraryData);
     MainWindow window;
     window.setGeometry(100, 60, 1200, 800);
+    // The pointer rests over the page from the start, where the paste's
+    // ball sets off: left where an earlier case clicked (a button of the
+    // title bar, the navigation), it could lie over the strip as the window
+    // opens, and the strip be read with that button's hover, which ends
+    // when the pointer moves, or read before a hover the window hears of
+    // late on a busy machine.
+    const QPoint rest(1000, 650);
+    QCursor::setPos(window.geometry().topLeft() + rest);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(window.mapToGlobal(rest));
     // The library loaded (the Downloading badge) and the sites page loaded.
     QTRY_VERIFY_WITH_TIMEOUT(!library.isEmpty(), 10000);
     for (CefViewWidget *view : window.pageHost()->findChildren<CefViewWidget *>())
@@ -842,7 +851,6 @@ void TestNativeWindow::downloadBallsLeaveNothing()
     QTRY_VERIFY((before = onScreen()) == onScreen());
 
     // The paste's ball sets off while the page's is in the air.
-    QCursor::setPos(window.mapToGlobal(QPoint(1000, 650)));
     emit DataManage::instance()->sShowBallAnimation(QPoint(0, 0));
     BallWd *pageBall = window.pageHost()->findChild<BallWd *>();
     QVERIFY(pageBall && pageBall->isVisible());
