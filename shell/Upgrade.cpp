@@ -7,6 +7,7 @@
 #include "engine/Zarovudoridera.h"
 #include "shell/CheckUpdateDlg.h"
 #include "store/Database.h"
+#include "widgets/OwnPrompt.h"
 
 #include <QDebug>
 #include <QFile>
@@ -102,6 +103,8 @@ void Upgrade::setWatchdogInterval(int ms)
 
 void Upgrade::checkUpdate(bool showDialog)
 {
+    if (m_tipPrompt)
+        m_tipPrompt->cancel();
     if (!m_checkDlg) {
         m_checkDlg = new CheckUpdateDlg(m_dialogParent);
         connect(m_checkDlg, &CheckUpdateDlg::cancelCheckUpdate, this, &Upgrade::onCancelChekcUpdate);
@@ -180,16 +183,25 @@ void Upgrade::onDownloadDone(int callbackId, int threadIdx)
     if (!m_timer.isActive() || m_phase != Transferring)
         return;
     m_timer.stop();
-    if (m_bGuideShowing) {
-        m_phase = Idle;
-        return;
-    }
     if (m_checkDlg) {
         m_checkDlg->setProgress(100);
         m_checkDlg->accept();
     }
     m_phase = Parsing;
     QTimer::singleShot(m_parseDelayMs, this, &Upgrade::parseUpgradeJson);
+}
+
+void Upgrade::showResultTipWhenFree()
+{
+    if (!m_tipPrompt)
+        m_tipPrompt = new OwnPrompt(OwnPrompt::Need::NothingInTheWay, this);
+    m_tipPrompt->request(nullptr, [this] {
+        // A check started meanwhile owns the dialog now.
+        if (m_checkDlg && m_phase == Idle && !m_checkDlg->isVisible()) {
+            moveToDesktopCenter(m_checkDlg);
+            m_checkDlg->show();
+        }
+    });
 }
 
 void Upgrade::stopTransfer()
@@ -276,9 +288,11 @@ void Upgrade::parseUpgradeJson()
         QString recorded = database->getConfigValue(QStringLiteral("APP_VERSION"));
         if (recorded.isEmpty())
             recorded = AppInfo::instance()->version();
-        if (m_bShowDialog || isNewerThan(recorded)) {
+        if (m_bShowDialog) {
             moveToDesktopCenter(m_checkDlg);
             m_checkDlg->show();
+        } else if (isNewerThan(recorded)) {
+            showResultTipWhenFree();
         }
     }
     database->setConfigValue(QStringLiteral("APP_VERSION"), m_version);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+class OwnPrompt;
 class QWidget;
 
 // The process-wide update service: fetches the maker's update description
@@ -14,9 +15,11 @@ class QWidget;
 // and reports through four signals. It owns the small progress dialog a
 // check can show. GUI thread only; the engine's signals arrive queued.
 //
-// A check ends in exactly one way: its result signals after the parse (none
-// while a download guide shows), one sUpgrade404 on a failure or a stall
-// (transfer cancelled, dialog closed), or nothing on a cancel.
+// A check ends in exactly one way: its result signals after the parse, one
+// sUpgrade404 on a failure or a stall (transfer cancelled, dialog closed),
+// or nothing on a cancel. What a check found is never dropped for a window
+// that is up (the download guide, a question): what it shows of its own
+// accord waits for that window to go (OwnPrompt).
 class Upgrade : public QObject
 {
     Q_OBJECT
@@ -48,6 +51,8 @@ public:
     static QString buildDate();
 
     void setDialogParent(QWidget *parent);
+    // The download guide says here while it exists. Nothing waits on it:
+    // the guide is modal, and the check's own windows wait for it to go.
     void setGuideShowing(bool showing);
     bool isGuideShowing() const { return m_bGuideShowing; }
 
@@ -91,8 +96,12 @@ private:
     // closed.
     void stopTransfer();
     void fail();
+    // The result tip of a check the user did not ask for: once nothing
+    // is in the way.
+    void showResultTipWhenFree();
 
     QPointer<CheckUpdateDlg> m_checkDlg;
+    OwnPrompt *m_tipPrompt = nullptr;
     bool m_bShowDialog = false;
     int m_callbackId = -1;
     bool m_bForceUpdate = false;

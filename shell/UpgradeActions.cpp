@@ -111,16 +111,21 @@ void offerUpdate()
     }
     // Found by the automatic check: not over, or under, a card, question or
     // menu the user is answering; it opens once that is gone. A forced
-    // update waits the same way.
+    // update waits the same way, but before any other card that waits: the
+    // program cannot go on without it.
     static QPointer<OwnPrompt> prompt;
     if (!prompt)
         prompt = new OwnPrompt(OwnPrompt::Need::NothingInTheWay, upgrade);
-    prompt->request(nullptr, [] {
-        // An installer or another update window opened meanwhile has taken
-        // the offer's place.
-        if (!isUpgradeWindowOpen())
-            showOffer();
-    });
+    const bool forced = upgrade->isOsVersionSupported() && upgrade->isForceUpdate();
+    prompt->request(
+        nullptr,
+        [] {
+            // An installer or another update window opened meanwhile has
+            // taken the offer's place.
+            if (!isUpgradeWindowOpen())
+                showOffer();
+        },
+        forced ? OwnPrompt::Turn::First : OwnPrompt::Turn::InOrder);
 }
 
 void openDownloadPage()

@@ -101,12 +101,21 @@ OwnPrompt::~OwnPrompt()
     watchWindow(nullptr);
 }
 
-void OwnPrompt::request(QWidget *window, std::function<void()> open)
+void OwnPrompt::request(QWidget *window, std::function<void()> open, Turn turn)
 {
     m_open = std::move(open);
-    // A new request takes its turn after the prompts already waiting.
+    m_turn = turn;
+    // A new request takes its turn after the prompts already waiting, or
+    // after those only that go first too.
     leaveQueue();
-    waitingPrompts().append(this);
+    QList<OwnPrompt *> &queue = waitingPrompts();
+    int at = queue.size();
+    if (turn == Turn::First) {
+        at = 0;
+        while (at < queue.size() && queue.at(at)->m_turn == Turn::First)
+            ++at;
+    }
+    queue.insert(at, this);
     watchWindow(window);
     tryOpen();
 }

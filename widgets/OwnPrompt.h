@@ -18,9 +18,11 @@ class QWidget;
 // be at the window.
 //
 // One card at a time, in a fixed order: when a card goes and several wait,
-// the prompts that wait open first, in the order they were requested, and
-// a window that only asks mayOpen (the clipboard's paste dialog, which looks
-// again at its next tick) comes after them.
+// the prompts that wait open first, those requested to go first (a forced
+// update) before the others, each kind in the order they were requested,
+// and a window that only asks mayOpen (the clipboard's paste dialog, which
+// looks again at its next tick) comes after them. A prompt that waits is
+// never dropped: it opens, or its owner cancels it.
 //
 // One OwnPrompt object stands for one such window: request() opens it now
 // when the moment is right, else at the first moment that is.
@@ -47,13 +49,21 @@ public:
     // program's own accord opens until it is hidden or gone.
     static void holdWhileShown(QWidget *card);
 
+    enum class Turn {
+        // After the prompts already waiting.
+        InOrder,
+        // Before every prompt waiting in order; after those that wait to go
+        // first too.
+        First,
+    };
+
     OwnPrompt(Need need, QObject *parent);
     ~OwnPrompt() override;
 
     // Runs open once, at the first moment mayOpen(need, window) holds: at
     // once when it holds now. A request still waiting is replaced. open
     // decides itself whether it still has a reason to show anything.
-    void request(QWidget *window, std::function<void()> open);
+    void request(QWidget *window, std::function<void()> open, Turn turn = Turn::InOrder);
     void cancel();
     bool isWaiting() const { return bool(m_open); }
 
@@ -76,6 +86,7 @@ private:
     void leaveQueue();
 
     Need m_need;
+    Turn m_turn = Turn::InOrder;
     int m_retryMs = kRetryMs;
     QPointer<QWidget> m_window;
     std::function<void()> m_open;

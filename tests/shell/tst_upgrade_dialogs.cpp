@@ -12,6 +12,7 @@
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/AppUrl.h"
+#include "pages/HowToDownloadForSites10.h"
 #include "shell/Upgrade.h"
 #include "shell/UpgradeActions.h"
 #include "shell/Upgrade10Dlg.h"
@@ -65,6 +66,8 @@ private slots:
     void init();
     void automaticOfferWaitsForQuestion_data();
     void automaticOfferWaitsForQuestion();
+    void automaticOfferWaitsForGuide_data();
+    void automaticOfferWaitsForGuide();
     void checkEndsInResult_data();
     void checkEndsInResult();
     void failedDialogLinkOpensDownloadPage();
@@ -226,6 +229,63 @@ void TestUpgradeDialogs::automaticOfferWaitsForQuestion()
     QTest::qWait(3 * OwnPrompt::kRetryMs);
     QCOMPARE(offers, 1);
     QVERIFY(!isUpgradeWindowOpen());
+}
+
+void TestUpgradeDialogs::automaticOfferWaitsForGuide_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::addColumn<QStringList>("order");
+    // The browser's float tip, requested when the guide opened, goes first.
+    QTest::newRow("update") << false << QStringList{"tip", "offer"};
+    // Nothing that waits comes before a forced update.
+    QTest::newRow("forced update") << true << QStringList{"offer", "tip"};
+}
+
+// The automatic check answers while the browser's download guide is up:
+// the update is offered once the guide has gone, never lost for it.
+void TestUpgradeDialogs::automaticOfferWaitsForGuide()
+{
+    QFETCH(bool, forced);
+    QFETCH(QStringList, order);
+    m_standIn->setUpdateDescription(
+        MakerStandIn::description(QStringLiteral("99.0.0"), QStringLiteral("10"), forced));
+
+    QWidget host;
+    host.resize(1100, 720);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QPointer<HowToDownloadForSites10> guide = new HowToDownloadForSites10(&host);
+    guide->show();
+    QVERIFY(QTest::qWaitForWindowExposed(guide));
+
+    QStringList opened;
+    ModalAutoAnswer answer([&opened](QWidget *modal) {
+        if (qobject_cast<UpgradeForce10Dlg *>(modal) || qobject_cast<Upgrade10Dlg *>(modal)) {
+            opened << QStringLiteral("offer");
+            // The forced one has no way out but its own buttons.
+            static_cast<QDialog *>(modal)->reject();
+        }
+    });
+    OwnPrompt tip(OwnPrompt::Need::NothingInTheWay, nullptr);
+    tip.setRetryMs(20);
+    tip.request(nullptr, [&opened] { opened << QStringLiteral("tip"); });
+
+    QObject offerer;
+    connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, &offerer, &UpgradeActions::offerUpdate);
+    QSignalSpy needed(Upgrade::instance(), &Upgrade::sNeedUpgrade);
+    UpgradeActions::runAutomaticCheck();
+    QTRY_COMPARE_WITH_TIMEOUT(needed.count(), 1, 10000);
+    // Several looks of the waiting prompts go by.
+    QVERIFY(runTimersDueWithin(3 * OwnPrompt::kRetryMs));
+    QVERIFY(guide->isVisible());
+    QVERIFY(opened.isEmpty());
+
+    QTest::keyClick(guide, Qt::Key_Escape);
+    QTRY_VERIFY(guide.isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(opened, order, 10000);
+    QVERIFY(runTimersDueWithin(3 * OwnPrompt::kRetryMs));
+    QCOMPARE(opened, order);
+    QVERIFY(!Upgrade::instance()->isChecking());
 }
 
 void TestUpgradeDialogs::failedDialogLinkOpensDownloadPage()

@@ -12,6 +12,7 @@
 #include "shell/Upgrade.h"
 #include "store/Database.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -46,7 +47,7 @@ private slots:
     void cancelEndsCheckSilently();
     void twoChecksShareOneTransfer();
     void resultTipRule();
-    void guideShowingDropsResult();
+    void guideShowingKeepsResult();
 
 private:
     void record();
@@ -316,17 +317,35 @@ void TestUpgradeService::resultTipRule()
     QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("APP_VERSION")), QStringLiteral("10.0.1"));
 }
 
-void TestUpgradeService::guideShowingDropsResult()
+// The download guide is up when a check answers: what it found is kept,
+// and its tip waits for the guide to go.
+void TestUpgradeService::guideShowingKeepsResult()
 {
-    m_standIn->setUpdateDescription(desc("10.0.2"));
+    QDialog guide;
+    guide.setModal(true);
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
     m_upgrade->setGuideShowing(true);
+
+    m_standIn->setUpdateDescription(desc("10.0.2"));
     m_upgrade->checkUpdate(false);
-    QVERIFY(m_server.waitForRequests(QString::fromLatin1(MakerStandIn::kUpdatePath), 1, 5000));
-    QTRY_VERIFY(!m_upgrade->isChecking());
-    QVERIFY(runTimersDueWithin(300));
-    m_upgrade->setGuideShowing(false);
-    QVERIFY2(m_events.isEmpty(), qPrintable(m_events.join(", ")));
+    QVERIFY(waitForResult(2));
+    QCOMPARE(m_events, (QStringList{"close", "need"}));
+
+    // The version this program runs, newer than the one last recorded: the
+    // tip that says so waits.
+    m_events.clear();
+    Database::instance()->setConfigValue(QStringLiteral("APP_VERSION"), QStringLiteral("9.0.0"));
+    m_standIn->setUpdateDescription(desc("10.0.1"));
+    m_upgrade->checkUpdate(false);
+    QVERIFY(waitForResult());
+    QCOMPARE(m_events, QStringList{"not newer"});
+    QVERIFY(runTimersDueWithin(500));
     QVERIFY(!m_upgrade->checkDialog()->isVisible());
+
+    guide.close();
+    m_upgrade->setGuideShowing(false);
+    QTRY_VERIFY(m_upgrade->checkDialog()->isVisible());
 }
 
 QTEST_MAIN(TestUpgradeService)
