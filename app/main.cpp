@@ -6,6 +6,7 @@
 #include "app/DataNarrowing.h"
 #include "app/GlobalApplication.h"
 #include "app/LinkTranslatorManage.h"
+#include "app/NoDisplayGuard.h"
 #include "app/PrivateFolders.h"
 #include "app/StartupHelpers.h"
 #include "app/StoragePath.h"
@@ -203,7 +204,11 @@ int main(int argc, char **argv)
 
     installCrashHandler(true);
 
-    auto app = std::make_unique<GlobalApplication>(argc, argv);
+    std::unique_ptr<GlobalApplication> app;
+    {
+        const NoDisplayGuard noDisplay(argc > 0 ? argv[0] : nullptr);
+        app = std::make_unique<GlobalApplication>(argc, argv);
+    }
     const QStringList arguments = QCoreApplication::arguments();
 
     if (!loadAppConfig()) {

@@ -56,6 +56,8 @@ private slots:
     void debugModeOnlyFromAKnownFolder();
     void refusedWithoutBundle();
     void refusedWithBrokenBrandFile();
+    void noDisplayTold_data();
+    void noDisplayTold();
     void minimizedArgument_data();
     void minimizedArgument();
     void dataIsItsUsersAlone_data();
@@ -162,6 +164,44 @@ void TestStartup::refusedWithBrokenBrandFile()
 
     Program program({}, TestEnv::programPath(), env);
     QCOMPARE(program.finish(), 255);
+    QVERIFY(!QFileInfo::exists(dataFolder()));
+    QVERIFY(!QFileInfo::exists(lockFile()));
+}
+
+void TestStartup::noDisplayTold_data()
+{
+    QTest::addColumn<QString>("display"); // empty: not set
+    QTest::addColumn<QString>("told");
+    QTest::newRow("not set") << QString() << "no display could be opened (DISPLAY is not set)";
+    // No server listens there.
+    QTest::newRow("nobody there") << ":7321" << "no display could be opened (DISPLAY is :7321)";
+}
+
+// Started with no display to open, the program says so and ends, with no
+// crash report, no data folder and no lock.
+void TestStartup::noDisplayTold()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, told);
+    QTemporaryDir working;
+    QVERIFY(working.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
+        env.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+
+    QProcess program;
+    program.setWorkingDirectory(working.path());
+    program.setProcessEnvironment(env);
+    program.start(TestEnv::programPath(), QStringList());
+    QVERIFY(program.waitForFinished(60000 * TestEnv::timeScale()));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(errors.contains(QStringLiteral("velkora: cannot start: ") + told), qPrintable(errors));
+    QVERIFY2(!errors.contains(QLatin1String("crashed")), qPrintable(errors));
+    QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFileInfo::exists(dataFolder()));
     QVERIFY(!QFileInfo::exists(lockFile()));
 }
