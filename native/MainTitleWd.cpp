@@ -403,6 +403,9 @@ void MainTitleWd::checkClipboard()
     if (!OwnPrompt::mayOpen(OwnPrompt::Need::NothingInTheWay, nullptr))
         return;
 
+    // What the dialog offers is handled; what is copied while it is open is
+    // offered once it has closed.
+    m_lastClipboardUrls = joined;
     QPointer<MainTitleWd> self(this);
     QPointer<PasteUrlDialog> dialog = new PasteUrlDialog(m_parentWindow);
     dialog->setUrlText(text);
@@ -415,7 +418,6 @@ void MainTitleWd::checkClipboard()
     }
     GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("paste_url_popup"),
                                       QStringLiteral("auto_popup"), QStringLiteral("1"));
-    rememberClipboard();
     delete dialog;
 }
 
@@ -424,7 +426,6 @@ void MainTitleWd::onPasteAndQuery()
     GAnalytics::instance()->sendEvent(QStringLiteral("paste_url_button"));
     const QString text = clipboardNow();
 
-    QPointer<MainTitleWd> self(this);
     QPointer<PasteUrlDialog> dialog = new PasteUrlDialog(m_parentWindow);
     dialog->setPastePos(ui->title_pasteBtn->mapToGlobal(QPoint(50, 15)));
     if (isUrlLike(text))
@@ -437,12 +438,10 @@ void MainTitleWd::onPasteAndQuery()
                             m_parentWindow->height() / 2 - dialog->height() / 2);
         dialog->move(m_parentWindow->mapToGlobal(centre));
     }
-    dialog->exec();
-    if (!self) {
-        delete dialog;
-        return;
-    }
+    // The clipboard as the dialog found it is handled; what is copied while
+    // it is open is offered once it has closed.
     rememberClipboard();
+    dialog->exec();
     delete dialog;
 }
 

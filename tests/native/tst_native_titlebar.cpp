@@ -124,6 +124,8 @@ private slots:
     void pasteDialogWaitsForACard();
     void waitingPromptGoesBeforeThePasteDialog();
     void ownCopyIsNotOffered();
+    void copiedWhileDialogOpenIsOffered_data();
+    void copiedWhileDialogOpenIsOffered();
     void clipboardTextBound_data();
     void clipboardTextBound();
     void pasteButton_data();
@@ -428,6 +430,44 @@ void TestNativeTitlebar::ownCopyIsNotOffered()
     QVERIFY(!watch->isOwnCopy());
     h.bar->checkClipboard();
     QCOMPARE(dialogs.texts, QStringList{kSecond});
+}
+
+void TestNativeTitlebar::copiedWhileDialogOpenIsOffered_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("dialog opened by itself") << false;
+    QTest::newRow("dialog opened by the paste button") << true;
+}
+
+// A batch of addresses copied while the paste dialog is open is offered
+// once it has closed, and once only.
+void TestNativeTitlebar::copiedWhileDialogOpenIsOffered()
+{
+    QFETCH(bool, byButton);
+    Harness h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    const QString batch = kFirst + QLatin1Char('\n') + kSecond;
+    QStringList texts;
+    ModalAutoAnswer answer([&texts, &batch](QWidget *modal) {
+        if (auto *dialog = qobject_cast<PasteUrlDialog *>(modal)) {
+            texts << dialog->findChild<QTextEdit *>(QStringLiteral("parseUrlTextEdit"))->toPlainText();
+            if (texts.size() == 1)
+                setClipboard(batch);
+        }
+        modal->close();
+    });
+    setClipboard(kFirst);
+    if (byButton)
+        h.child("title_pasteBtn")->click();
+    else
+        h.bar->checkClipboard();
+    QCOMPARE(texts, QStringList{kFirst});
+    QVERIFY(ClipboardWatch::instance()->isCurrent());
+    h.bar->checkClipboard();
+    QCOMPARE(texts, (QStringList{kFirst, batch}));
+    h.bar->checkClipboard();
+    QCOMPARE(texts.size(), 2);
 }
 
 void TestNativeTitlebar::clipboardTextBound_data()
