@@ -268,8 +268,8 @@ void DownloadingOperateWd::buildForm()
     dataLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     dataLayout->setSpacing(7);
     dataLayout->setContentsMargins(0, 0, 0, 0);
-    dataLayout->addWidget(dataIcon(m_data, QStringLiteral("label"),
-                                   QStringLiteral(":/image/download_list_widget/speed.png")));
+    m_speedIcon = dataIcon(m_data, QStringLiteral("label"), QStringLiteral(":/image/download_list_widget/speed.png"));
+    dataLayout->addWidget(m_speedIcon);
     m_speed = dataText(m_data, QStringLiteral("downloadingSpeedLabel"), QStringLiteral("20.57MB/s"));
     dataLayout->addWidget(m_speed);
     dataLayout->addItem(fixedSpacer(9, 20));
@@ -473,8 +473,21 @@ void DownloadingOperateWd::setProgressState(PROGRESS_STATE state)
 void DownloadingOperateWd::setStatusVisible(bool shown)
 {
     m_status->setVisible(shown);
-    m_data->setVisible(!shown);
+    updateDataLine();
     updateProgressLine();
+}
+
+void DownloadingOperateWd::updateDataLine()
+{
+    // A paused task keeps how far it got in view beside its status: the
+    // size so far and the share done. It has no speed to show.
+    const bool paused = (m_state & PROGRESS_PAUSED) != 0;
+    m_data->setVisible(m_status->isHidden() || paused);
+    m_speedIcon->setVisible(!paused);
+    m_speed->setVisible(!paused);
+    const bool percentage = m_hoverShown || paused;
+    m_progressText->setVisible(percentage);
+    m_progressText2->setVisible(!percentage);
 }
 
 void DownloadingOperateWd::updateProgressLine()
@@ -558,6 +571,7 @@ void DownloadingOperateWd::updateOperateButton()
         statusKey = QStringLiteral("Stop");
         setStatusVisible(true);
     }
+    updateDataLine();
 }
 
 void DownloadingOperateWd::setOperateButtonImages(const QString &normal, const QString &hover)
@@ -588,8 +602,7 @@ QString DownloadingOperateWd::operateToolTip() const
 void DownloadingOperateWd::showHovered(bool hovered)
 {
     m_hoverShown = hovered;
-    m_progressText->setVisible(hovered);
-    m_progressText2->setVisible(!hovered);
+    updateDataLine();
 }
 
 void DownloadingOperateWd::enterEvent(QEvent *event)

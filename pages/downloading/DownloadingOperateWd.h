@@ -118,6 +118,8 @@ private:
     void showPlainStatus(const QString &text);
     void setStatusLine(const QString &text);
     void updateProgressLine();
+    // Which of the data line and the percentage show, with the status.
+    void updateDataLine();
     // A log-in error of the attempt before a log-in becomes a wait.
     bool resumedAfterLogin();
     bool retriesOnClick() const;
@@ -160,6 +162,7 @@ private:
     StdLabel *m_status = nullptr;
     QPushButton *m_loginBtn = nullptr;
     QWidget *m_data = nullptr;
+    QLabel *m_speedIcon = nullptr;
     QLabel *m_speed = nullptr;
     QLabel *m_size = nullptr;
     QLabel *m_formatIcon = nullptr;

@@ -174,11 +174,14 @@ void TestDownloadingRow::initialStatus_data()
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("image");
-    QTest::newRow("paused") << 0x2 << "Paused" << true << "downloading_operate_download.png";
-    QTest::newRow("waiting") << 0x8 << "Waiting in queue" << false << "downloading_operate_wait.png";
-    QTest::newRow("waiting and paused") << 0xA << "Waiting in queue" << false << "downloading_operate_wait.png";
-    QTest::newRow("stopped") << 0x2000 << "Stop" << true << "downloading_operate_download.png";
-    QTest::newRow("downloading") << 0x1 << "Stop" << true << "downloading_operate_pause.png";
+    // progress: the size so far and the percentage show beside the status.
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("paused") << 0x2 << "Paused" << true << "downloading_operate_download.png" << true;
+    QTest::newRow("waiting") << 0x8 << "Waiting in queue" << false << "downloading_operate_wait.png" << false;
+    QTest::newRow("waiting and paused") << 0xA << "Waiting in queue" << false << "downloading_operate_wait.png"
+                                        << true;
+    QTest::newRow("stopped") << 0x2000 << "Stop" << true << "downloading_operate_download.png" << false;
+    QTest::newRow("downloading") << 0x1 << "Stop" << true << "downloading_operate_pause.png" << false;
 }
 
 void TestDownloadingRow::initialStatus()
@@ -187,11 +190,22 @@ void TestDownloadingRow::initialStatus()
     QFETCH(QString, status);
     QFETCH(bool, enabled);
     QFETCH(QString, image);
+    QFETCH(bool, progress);
     DownloadingOperateWd *row = makeRow(++m_nextId, state);
     QCOMPARE(statusText(row), status);
     QCOMPARE(row->statusKey, status);
     QVERIFY(!row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->isHidden());
-    QVERIFY(row->findChild<QWidget *>(QStringLiteral("downloadingData"))->isHidden());
+    // A paused row keeps how far it got in view; a paused task has no speed.
+    row->setProgress(45);
+    row->setSizeText(QStringLiteral("12.3MB/27.4MB"));
+    QCOMPARE(row->findChild<QWidget *>(QStringLiteral("downloadingData"))->isHidden(), !progress);
+    auto *size = row->findChild<QLabel *>(QStringLiteral("downloadingSizeLabel"));
+    QCOMPARE(size->isVisibleTo(row), progress);
+    QCOMPARE(size->text(), QStringLiteral("12.3MB/27.4MB"));
+    QVERIFY(!row->findChild<QLabel *>(QStringLiteral("downloadingSpeedLabel"))->isVisibleTo(row));
+    auto *percent = row->findChild<QLabel *>(QStringLiteral("link_progesstxt"));
+    QCOMPARE(percent->isVisibleTo(row), progress);
+    QCOMPARE(percent->text(), QStringLiteral("45%"));
     auto *button = row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"));
     QCOMPARE(button->isEnabled(), enabled);
     QVERIFY2(button->styleSheet().contains(image), qPrintable(button->styleSheet()));

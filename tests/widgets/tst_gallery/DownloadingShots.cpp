@@ -85,12 +85,17 @@ GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-running", Grab, "de")
     return r;
 }
 
-GALLERY_SHOT("pages/downloading/DownloadingOperateWd-paused", Grab)
+GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-paused", Grab, "de ja")
 {
     DownloadingOperateWd *r = row(PROGRESS_PAUSED);
     r->setProgress(62);
     r->setSizeText(QStringLiteral("73.7 MB / 118.9 MB"));
-    Q_UNUSED(stage);
+    // How far it got stays in view beside its status.
+    stage.check([r] {
+        QVERIFY(status(r)->isVisible());
+        QVERIFY(r->findChild<QLabel *>(QStringLiteral("downloadingSizeLabel"))->isVisible());
+        QVERIFY(r->findChild<QLabel *>(QStringLiteral("link_progesstxt"))->isVisible());
+    });
     return r;
 }
 
