@@ -140,9 +140,12 @@ void DownloadedMainWd::moveAnchorBesideMusic()
     m_anchor->move(m_musicPage->anchorPosition().x(), 79);
 }
 
-void DownloadedMainWd::onUpdateTableWidgetCount(int fileType, int cnt)
+void DownloadedMainWd::onUpdateTableWidgetCount(int fileType, int cnt, int matches)
 {
-    const QString suffix = QStringLiteral(" (") + QString::number(cnt) + QLatin1Char(')');
+    const QString count = matches < 0 ? QString::number(cnt)
+                                       //: A tab's count while its page is searched: matches of all items.
+                                       : tr("%1 of %2").arg(matches).arg(cnt);
+    const QString suffix = QStringLiteral(" (") + count + QLatin1Char(')');
     switch (fileType) {
     case 0:
         m_ui->allButton->setText(tr("All") + suffix);

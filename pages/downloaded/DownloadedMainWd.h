@@ -41,7 +41,8 @@ public:
 
 public slots:
     void onClickTabbar();
-    void onUpdateTableWidgetCount(int fileType, int cnt);
+    // matches: what a search on that page matches, -1 without one.
+    void onUpdateTableWidgetCount(int fileType, int cnt, int matches = -1);
     void onAllLibraryData(QVector<LibraryItemPtr> allItems);
 
 protected:

@@ -673,7 +673,7 @@ void LibraryListPage::centre(QWidget *widget)
 
 void LibraryListPage::updateCount()
 {
-    m_count = m_searching ? m_searchItems.size() : m_items.size();
+    m_count = m_items.size();
     if (!m_searching) {
         m_placeholder->setVisible(m_count == 0);
         if (m_count == 0) {
@@ -683,7 +683,10 @@ void LibraryListPage::updateCount()
         }
         m_parts.toolBar->setEnabled(m_count > 0);
     }
-    emit sUpdateTableWidgetCount(m_profile.countKind, m_count);
+    // The page's whole count always, the search's beside it: a tab that
+    // showed its matches alone would read as a smaller library than its
+    // neighbours' whole counts.
+    emit sUpdateTableWidgetCount(m_profile.countKind, m_count, m_searching ? m_searchItems.size() : -1);
     countReported(m_count);
 }
 

@@ -69,7 +69,8 @@ public:
     DownloadedOperateWd *rowAt(bool searchList, int row) const;
 
 signals:
-    void sUpdateTableWidgetCount(int fileType, int cnt);
+    // The page's items, and those the search matches (-1: no search).
+    void sUpdateTableWidgetCount(int fileType, int cnt, int matches);
     void sNotNewFile(LibraryItem *item);
     void sSearchTextChanged(const QString &text);
 

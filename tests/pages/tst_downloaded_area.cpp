@@ -13,6 +13,7 @@
 #include "widgets/StdLabel.h"
 
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextDocument>
 
@@ -147,6 +148,15 @@ void TestDownloadedArea::tabsAndCounts()
 
     // A count of an unknown kind changes no title.
     area->onUpdateTableWidgetCount(4, 9);
+    QCOMPARE(tabText(all), QStringLiteral("All (30)"));
+
+    // A search on one page: its tab tells the matches among all its items,
+    // beside its neighbours' whole counts; cleared, the whole count again.
+    auto *search = area->allPage()->findChild<QLineEdit *>(QStringLiteral("downloaded_searchEdit"));
+    search->setText(QStringLiteral("pic"));
+    QCOMPARE(tabText(all), QStringLiteral("All (5 of 30)"));
+    QCOMPARE(tabText(music), QStringLiteral("Music (25)"));
+    search->clear();
     QCOMPARE(tabText(all), QStringLiteral("All (30)"));
 
     auto *stack = area->findChild<QStackedWidget *>(QStringLiteral("stack_widget"));

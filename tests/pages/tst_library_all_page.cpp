@@ -88,7 +88,7 @@ void TestLibraryAllPage::firstFillAndScrolling()
     page->loadItems(items);
     QCOMPARE(rowNumbers(page->pageList()), numbersFrom(1, 20));
     QCOMPARE(rowIds(page->pageList()), idsOf(items, 0, 20));
-    QCOMPARE(counts.last(), (QList<QVariant>{0, 25}));
+    QCOMPARE(counts.last(), (QList<QVariant>{0, 25, -1}));
 
     // Each step at the bottom adds the next row, up to row 25.
     for (int step = 0; step < 8; ++step)
@@ -163,7 +163,7 @@ void TestLibraryAllPage::search()
     }
     QCOMPARE(titles, matches);
     QCOMPARE(rowNumbers(page->searchList()), numbersFrom(1, matches.size()));
-    QCOMPARE(counts.last(), (QList<QVariant>{0, matches.size()}));
+    QCOMPARE(counts.last(), (QList<QVariant>{0, 3, matches.size()}));
     QCOMPARE(page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
     QVERIFY(page->findChild<QPushButton *>(QStringLiteral("downloaded_emptyallBtn"))->isHidden());
     QVERIFY(page->findChild<QWidget *>(QStringLiteral("NoFilesYet"))->isHidden());
@@ -172,7 +172,7 @@ void TestLibraryAllPage::search()
     page->findChild<QPushButton *>(QStringLiteral("downloaded_clearSearchBtn"))->click();
     QCOMPARE(edit->text(), QString());
     QCOMPARE(page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
-    QCOMPARE(counts.last(), (QList<QVariant>{0, 3}));
+    QCOMPARE(counts.last(), (QList<QVariant>{0, 3, -1}));
     QCOMPARE(rowNumbers(page->pageList()), numbersFrom(1, 3));
     QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("downloaded_emptyallBtn"))->isHidden());
 }
@@ -205,7 +205,7 @@ void TestLibraryAllPage::deleteAllKeepsLateArrival()
 
     QCOMPARE(rowIds(page->pageList()), QList<int>{late->insert_time});
     QCOMPARE(page->itemCount(), 1);
-    QCOMPARE(counts.last(), (QList<QVariant>{0, 1}));
+    QCOMPARE(counts.last(), (QList<QVariant>{0, 1, -1}));
     QVERIFY(QFile::exists(late->path));
     QCOMPARE(DownloadedTest::storedState(late->insert_time), int(FILE_NEW));
     for (const LibraryItemPtr &item : items) {

@@ -114,7 +114,7 @@ void TestLibraryTypedPages::slidingWindow()
     QCOMPARE(counts.size(), 0);
     page->loadItems(items);
     QCOMPARE(rowIds(page->pageList()), idsOf(items, 0, window));
-    QCOMPARE(counts.last(), (QList<QVariant>{countKind, window + 5}));
+    QCOMPARE(counts.last(), (QList<QVariant>{countKind, window + 5, -1}));
 
     // One step at the bottom slides the window by one item, one at the top
     // slides it back.
@@ -146,7 +146,7 @@ void TestLibraryTypedPages::searchKeepsWindow()
     page->findChild<QLineEdit *>(which + QStringLiteral("_searchEdit"))->setText(QStringLiteral("TYPED"));
     QCOMPARE(page->searchList()->count(), window);
     QCOMPARE(rowNumbers(page->searchList()), numbersFrom(1, window));
-    QCOMPARE(counts.last(), (QList<QVariant>{countKind, window + 5}));
+    QCOMPARE(counts.last(), (QList<QVariant>{countKind, window + 5, window + 5}));
     // Delete All is hidden while searching; Open folder stays.
     QWidget *deleteAll = which == QLatin1String("music") ? page->findChild<QWidget *>(QStringLiteral("emptyallWidget"))
                                                          : page->findChild<QWidget *>(which + QStringLiteral("_emptyallBtn"));
@@ -295,7 +295,7 @@ void TestLibraryTypedPages::languageChangeResendsCount()
     QSignalSpy counts(page, &LibraryListPage::sUpdateTableWidgetCount);
     static_cast<LanguageNotify *>(page)->languageChanged();
     QCOMPARE(counts.size(), 1);
-    QCOMPARE(counts.last(), (QList<QVariant>{countKind, 2}));
+    QCOMPARE(counts.last(), (QList<QVariant>{countKind, 2, -1}));
     if (which == QLatin1String("music")) {
         // "Play All" is narrower than 68 pixels in the test font.
         QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("music_playallBtn"))->width(), 96);
