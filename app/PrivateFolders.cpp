@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QtEndian>
 
@@ -119,13 +120,21 @@ QString makePrivatePath(QString path)
 namespace {
 
 // Whether an account other than user (and root, which may do anything
-// anyway) has gid as its primary group; true too when the account
-// database cannot be walked whole within kMaxAccountsWalked entries.
+// anyway) has gid as its primary group. Only an account found says yes: a
+// walk cut short (an error, or more than kMaxAccountsWalked entries) found
+// none, and a start is not refused on what was not seen. Answered once per
+// group while the program runs: the walk may cross a directory service.
 bool anotherAccountsPrimaryGroup(gid_t gid, uid_t user)
 {
-    // The database's position is the process's: one walk at a time.
+    // The database's position is the process's: one walk at a time, which
+    // also guards the answers.
     static QMutex walking;
+    static QHash<quint64, bool> answers;
+    const quint64 key = (quint64(gid) << 32) | quint64(user);
     QMutexLocker locker(&walking);
+    const auto known = answers.constFind(key);
+    if (known != answers.cend())
+        return *known;
     std::vector<char> buffer(16384);
     struct passwd entry;
     struct passwd *found = nullptr;
@@ -139,18 +148,15 @@ bool anotherAccountsPrimaryGroup(gid_t gid, uid_t user)
             buffer.resize(buffer.size() * 2);
             continue;
         }
-        if (error == ENOENT)
+        if (error != 0 || !found || ++walked > kMaxAccountsWalked)
             break;
-        if (error != 0 || !found || ++walked > kMaxAccountsWalked) {
-            another = true;
-            break;
-        }
         if (found->pw_gid == gid && found->pw_uid != user && found->pw_uid != 0) {
             another = true;
             break;
         }
     }
     ::endpwent();
+    answers.insert(key, another);
     return another;
 }
 
@@ -193,27 +199,42 @@ constexpr quint16 kAclWrite = 0x02;
 // The attribute's largest size on Linux (XATTR_SIZE_MAX).
 constexpr int kMaxAclBytes = 65536;
 
+// What lets another account into a folder, in a few words for the log;
+// empty when nothing does.
+struct Openness
+{
+    FolderRefusal::Cause cause = FolderRefusal::NoCause;
+    QString why;
+    bool isOpen() const { return cause != FolderRefusal::NoCause; }
+};
+
+Openness openness(FolderRefusal::Cause cause, const char *why)
+{
+    return {cause, QString::fromLatin1(why)};
+}
+
 // Why the group class of the folder at native, whose stat is info, lets
-// another account rename what it holds; empty text when it does not. The
+// another account rename what it holds; nothing when it does not. The
 // class is the folder's group and, with an access list, the accounts and
 // groups the list names. With a list the mode's group bits are the list's
 // mask, which bounds every entry of the class: without its write right
 // none of them may write.
-QString groupClassOpenness(const QByteArray &native, const struct stat &info)
+Openness groupClassOpenness(const QByteArray &native, const struct stat &info)
 {
     if ((info.st_mode & S_IWGRP) == 0)
-        return QString();
-    const QString groupOpen = QStringLiteral("its group may rename what it holds");
+        return {};
+    const Openness groupOpen = openness(FolderRefusal::GroupWrites, "its group may rename what it holds");
+    const Openness unread = openness(FolderRefusal::AccessListUnread, "its access list cannot be read");
     QByteArray list(kMaxAclBytes, Qt::Uninitialized);
     const ssize_t size = ::getxattr(native.constData(), "system.posix_acl_access", list.data(), size_t(list.size()));
     if (size < 0) {
         if (errno == ENODATA || errno == ENOTSUP)
-            return isUsersPrivateGroup(info.st_gid) ? QString() : groupOpen;
-        return QStringLiteral("its access list cannot be read");
+            return isUsersPrivateGroup(info.st_gid) ? Openness() : groupOpen;
+        return unread;
     }
     const auto *bytes = reinterpret_cast<const uchar *>(list.constData());
     if (size < 4 || (size - 4) % 8 != 0 || qFromLittleEndian<quint32>(bytes) != kAclVersion)
-        return QStringLiteral("its access list cannot be read");
+        return unread;
     const uid_t user = ::geteuid();
     for (ssize_t at = 4; at < size; at += 8) {
         const quint16 tag = qFromLittleEndian<quint16>(bytes + at);
@@ -224,36 +245,38 @@ QString groupClassOpenness(const QByteArray &native, const struct stat &info)
         if (tag == kAclGroupObj && !isUsersPrivateGroup(info.st_gid))
             return groupOpen;
         if (tag == kAclUser && id != user && id != 0)
-            return QStringLiteral("its access list lets another account rename what it holds");
+            return openness(FolderRefusal::AccessListWrites,
+                            "its access list lets another account rename what it holds");
         if (tag == kAclGroup && !isUsersPrivateGroup(gid_t(id)))
-            return QStringLiteral("its access list lets a group rename what it holds");
+            return openness(FolderRefusal::AccessListWrites, "its access list lets a group rename what it holds");
     }
-    return QString();
+    return {};
 }
 
 // Why another account may rename or replace the entries of the folder at
 // native, whose stat is info and whose entry on the way to the path is
-// next (null: not made yet, so it will be the user's); empty text when
-// none may. Root may do anything anyway: a folder of root's, or an entry
-// of root's in a sticky folder, is as safe as one of the user's.
-QString ancestorOpenness(const QByteArray &native, const struct stat &info, const struct stat *next)
+// next (null: not made yet, so it will be the user's); nothing when none
+// may. Root may do anything anyway: a folder of root's, or an entry of
+// root's in a sticky folder, is as safe as one of the user's.
+Openness ancestorOpenness(const QByteArray &native, const struct stat &info, const struct stat *next)
 {
     const uid_t user = ::geteuid();
     if (info.st_uid != user && info.st_uid != 0)
-        return QStringLiteral("it belongs to another account");
-    const QString reason = (info.st_mode & S_IWOTH) != 0 ? QStringLiteral("every account may rename what it holds")
-                                                         : groupClassOpenness(native, info);
-    if (reason.isEmpty())
-        return QString();
+        return openness(FolderRefusal::OtherOwner, "it belongs to another account");
+    const Openness reason = (info.st_mode & S_IWOTH) != 0
+                                ? openness(FolderRefusal::EveryoneWrites, "every account may rename what it holds")
+                                : groupClassOpenness(native, info);
+    if (!reason.isOpen())
+        return {};
     // In a sticky folder only an entry's owner (or root) may rename or
     // remove it, whoever may write the folder.
     if ((info.st_mode & S_ISVTX) != 0 && (!next || next->st_uid == user || next->st_uid == 0))
-        return QString();
+        return {};
     return reason;
 }
 
 // openAncestor along one clean absolute path.
-QString openAncestorAlong(const QString &path, const QString &home, QString *why)
+QString openAncestorAlong(const QString &path, const QString &home, Openness *why)
 {
     const bool inHome = !home.isEmpty() && home != QLatin1String("/") && path.startsWith(home + QLatin1Char('/'));
     QString child = path;
@@ -265,8 +288,8 @@ QString openAncestorAlong(const QString &path, const QString &home, QString *why
         if (::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
             struct stat next;
             const bool made = ::lstat(QFile::encodeName(child).constData(), &next) == 0;
-            const QString reason = ancestorOpenness(native, info, made ? &next : nullptr);
-            if (!reason.isEmpty()) {
+            const Openness reason = ancestorOpenness(native, info, made ? &next : nullptr);
+            if (reason.isOpen()) {
                 *why = reason;
                 return folder;
             }
@@ -280,9 +303,9 @@ QString openAncestorAlong(const QString &path, const QString &home, QString *why
 
 } // namespace
 
-QString openAncestor(const QString &path, const QString &home, QString *why)
+QString openAncestor(const QString &path, const QString &home, QString *why, FolderRefusal::Cause *cause)
 {
-    QString reason;
+    Openness reason;
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());
     const QString cleanHome = home.isEmpty() ? QString() : QDir::cleanPath(QDir(home).absolutePath());
     QString found = openAncestorAlong(clean, cleanHome, &reason);
@@ -294,15 +317,20 @@ QString openAncestor(const QString &path, const QString &home, QString *why)
             found = openAncestorAlong(real, realHome, &reason);
     }
     if (why)
-        *why = reason;
+        *why = reason.why;
+    if (cause)
+        *cause = reason.cause;
     return found;
 }
 
 QString claimPrivateFolder(const QString &path, FolderRefusal *refusal, const QString &home, bool narrowOpen)
 {
     FolderRefusal found;
-    const auto refuse = [&found, refusal](FolderRefusal::Kind kind, const QString &folder, const QString &why) {
+    FolderRefusal::Cause cause = FolderRefusal::NoCause;
+    const auto refuse = [&found, &cause, refusal](FolderRefusal::Kind kind, const QString &folder,
+                                                  const QString &why) {
         found.kind = kind;
+        found.cause = kind == FolderRefusal::OpenAncestor ? cause : FolderRefusal::NoCause;
         found.folder = folder;
         if (refusal)
             *refusal = found;
@@ -319,10 +347,10 @@ QString claimPrivateFolder(const QString &path, FolderRefusal *refusal, const QS
     // another account that may rename entries above the folder may swap it
     // for its own at any time, whatever is checked below.
     QString why;
-    QString ancestor = openAncestor(clean, homeFolder, &why);
+    QString ancestor = openAncestor(clean, homeFolder, &why, &cause);
     if (ancestor.isEmpty()) {
         makePrivatePath(clean);
-        ancestor = openAncestor(clean, homeFolder, &why);
+        ancestor = openAncestor(clean, homeFolder, &why, &cause);
     }
     if (!ancestor.isEmpty())
         return refuse(FolderRefusal::OpenAncestor, ancestor,

@@ -24,7 +24,18 @@ struct FolderRefusal
         OpenToOthers, // the user's own, but others may change it
         OpenAncestor  // a folder above it others may change
     };
+    // What lets other accounts into an open ancestor, which says what the
+    // user can do about it.
+    enum Cause {
+        NoCause,
+        OtherOwner,       // it belongs to another account
+        EveryoneWrites,   // every account may write it
+        GroupWrites,      // a group with other accounts may write it
+        AccessListUnread, // its access list cannot be read
+        AccessListWrites  // its access list lets another account or group write it
+    };
     Kind kind = None;
+    Cause cause = NoCause;
     // The folder the refusal names: the path itself, or the ancestor.
     QString folder;
 };
@@ -39,14 +50,17 @@ struct FolderRefusal
 // group is the user's own private group: named after the user, with no
 // other member, and no other account's primary group. Both the path as
 // written and where its links lead are checked; entries not made yet
-// count as the user's. why, when given, receives a few words for the log.
+// count as the user's. why, when given, receives a few words for the log,
+// cause what lets others in.
 // Looks accounts up in the system's account database, which may be a
 // directory service: not for the GUI thread once a window is shown.
-QString openAncestor(const QString &path, const QString &home, QString *why = nullptr);
+QString openAncestor(const QString &path, const QString &home, QString *why = nullptr,
+                     FolderRefusal::Cause *cause = nullptr);
 // The most entries of the account database looked at to learn whether
-// another account has the user's private group as its primary one; past
-// it the group is not taken for the user's alone. A directory service may
-// list far more accounts than any machine has.
+// another account has the user's private group as its primary one; a walk
+// ends there, and what it did not reach counts as no such account (a start
+// is refused only for an account found). A directory service may list far
+// more accounts than any machine has.
 constexpr int kMaxAccountsWalked = 100000;
 
 // Makes path the user's private folder: no ancestor up to home (empty

@@ -141,6 +141,39 @@ QString refusalText(const QString &what, const QString &path, const QString &tod
         .arg(what.toHtmlEscaped(), pathLine(path), todo.toHtmlEscaped());
 }
 
+// What the user can do about a folder above the data folder that lets
+// others in: one sentence for each way in.
+QString ancestorTodo(FolderRefusal::Cause cause)
+{
+    switch (cause) {
+    case FolderRefusal::OtherOwner:
+        return QCoreApplication::translate(
+            "StartupHelpers",
+            "That folder belongs to another account: have an administrator make it yours and start %1 again.");
+    case FolderRefusal::GroupWrites:
+        return QCoreApplication::translate(
+            "StartupHelpers",
+            "Take the write right from that folder's group (for example with \"chmod g-w\") and start %1 again.");
+    case FolderRefusal::AccessListUnread:
+        return QCoreApplication::translate(
+            "StartupHelpers",
+            "Have an administrator check that folder's access list (for example with \"getfacl\") and start %1 "
+            "again.");
+    case FolderRefusal::AccessListWrites:
+        return QCoreApplication::translate(
+            "StartupHelpers",
+            "Take the write right of other accounts and groups out of that folder's access list (for example with "
+            "\"setfacl -b\") and start %1 again.");
+    case FolderRefusal::EveryoneWrites:
+    case FolderRefusal::NoCause:
+        break;
+    }
+    return QCoreApplication::translate(
+        "StartupHelpers",
+        "Take the write right on that folder from every other account (for example with \"chmod o-w\") and start "
+        "%1 again.");
+}
+
 } // namespace
 
 void loadSystemLanguage()
@@ -177,13 +210,15 @@ MessageDialog *dataFolderUnusableBox(const FolderRefusal &refusal)
             "%1 can make the folder yours alone (no other account may open it) and start now.");
         break;
     case FolderRefusal::OpenAncestor:
-        what = QCoreApplication::translate(
-            "StartupHelpers",
-            "%1 cannot start: other accounts may change this folder above its data folder and put a folder of theirs "
-            "in its place:");
-        todo = QCoreApplication::translate(
-            "StartupHelpers",
-            "Let only yourself change that folder (for example with \"chmod go-w\") and start %1 again.");
+        what = refusal.cause == FolderRefusal::AccessListUnread
+                   ? QCoreApplication::translate("StartupHelpers",
+                                                 "%1 cannot start: it cannot read the access list of this folder "
+                                                 "above its data folder, so other accounts may be able to put a "
+                                                 "folder of theirs in its place:")
+                   : QCoreApplication::translate("StartupHelpers",
+                                                 "%1 cannot start: other accounts may change this folder above its "
+                                                 "data folder and put a folder of theirs in its place:");
+        todo = ancestorTodo(refusal.cause);
         break;
     case FolderRefusal::None:
     case FolderRefusal::Unusable:

@@ -448,6 +448,11 @@ Monat ändern. Zur Bestätigung ist das Passwort nötig.</translation>
         <source>Image</source>
         <translation>Bild</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2898,10 +2903,6 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
         <translation>%1 kann nicht starten: Andere Konten dürfen diesen Ordner über seinem Datenordner ändern und einen eigenen Ordner an dessen Stelle setzen:</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>Erlauben Sie nur sich selbst, diesen Ordner zu ändern (zum Beispiel mit „chmod go-w“), und starten Sie %1 erneut.</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>%1 kann nicht starten: Sein Datenordner kann nicht angelegt oder geöffnet werden.</translation>
     </message>
@@ -2928,6 +2929,30 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>Legen Sie eine Kopie der Datei an ihre Stelle (oder verschieben Sie sie, um mit einer leeren Bibliothek zu beginnen) und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>Dieser Ordner gehört einem anderen Konto: Lassen Sie ihn von einem Administrator Ihnen übertragen und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>Entziehen Sie der Gruppe dieses Ordners das Schreibrecht (zum Beispiel mit „chmod g-w“) und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>Lassen Sie die Zugriffsliste dieses Ordners von einem Administrator prüfen (zum Beispiel mit „getfacl“) und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>Entfernen Sie das Schreibrecht anderer Konten und Gruppen aus der Zugriffsliste dieses Ordners (zum Beispiel mit „setfacl -b“) und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>Entziehen Sie allen anderen Konten das Schreibrecht für diesen Ordner (zum Beispiel mit „chmod o-w“) und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1 kann nicht starten: Es kann die Zugriffsliste dieses Ordners über seinem Datenordner nicht lesen; andere Konten könnten also einen eigenen Ordner an dessen Stelle setzen:</translation>
     </message>
 </context>
 <context>

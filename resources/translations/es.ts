@@ -448,6 +448,11 @@ mes. Se necesita la contraseña para verificarlo.</translation>
         <source>Image</source>
         <translation>Imagen</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2898,10 +2903,6 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
         <translation>%1 no puede iniciarse: otras cuentas pueden cambiar esta carpeta situada sobre su carpeta de datos y poner una suya en su lugar:</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>Permita que solo usted pueda cambiar esa carpeta (por ejemplo, con «chmod go-w») e inicie %1 de nuevo.</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>%1 no puede iniciarse: no se puede crear ni abrir su carpeta de datos.</translation>
     </message>
@@ -2928,6 +2929,30 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>Ponga una copia del archivo en su lugar (o muévalo para empezar con una biblioteca vacía) e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>Esa carpeta pertenece a otra cuenta: pida a un administrador que se la asigne a usted e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>Quite el permiso de escritura al grupo de esa carpeta (por ejemplo con «chmod g-w») e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>Pida a un administrador que revise la lista de acceso de esa carpeta (por ejemplo con «getfacl») e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>Quite el permiso de escritura de otras cuentas y grupos de la lista de acceso de esa carpeta (por ejemplo con «setfacl -b») e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>Quite el permiso de escritura sobre esa carpeta a todas las demás cuentas (por ejemplo con «chmod o-w») e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1 no puede iniciarse: no puede leer la lista de acceso de esta carpeta situada por encima de su carpeta de datos, así que otras cuentas podrían poner una carpeta suya en su lugar:</translation>
     </message>
 </context>
 <context>

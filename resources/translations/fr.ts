@@ -448,6 +448,11 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <source>Image</source>
         <translation>Image</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2898,10 +2903,6 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
         <translation>%1 ne peut pas démarrer : d&apos;autres comptes peuvent modifier ce dossier au-dessus de son dossier de données et mettre un des leurs à sa place :</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>Faites en sorte que vous seul puissiez modifier ce dossier (par exemple avec « chmod go-w ») et relancez %1.</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>%1 ne peut pas démarrer : son dossier de données ne peut être ni créé ni ouvert.</translation>
     </message>
@@ -2928,6 +2929,30 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>Mettez une copie du fichier à sa place (ou déplacez-le pour commencer avec une bibliothèque vide) et relancez %1.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>Ce dossier appartient à un autre compte : demandez à un administrateur de vous l&apos;attribuer et relancez %1.</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>Retirez le droit d&apos;écriture au groupe de ce dossier (par exemple avec « chmod g-w ») et relancez %1.</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>Demandez à un administrateur de vérifier la liste d&apos;accès de ce dossier (par exemple avec « getfacl ») et relancez %1.</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>Retirez le droit d&apos;écriture des autres comptes et groupes de la liste d&apos;accès de ce dossier (par exemple avec « setfacl -b ») et relancez %1.</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>Retirez le droit d&apos;écriture sur ce dossier à tous les autres comptes (par exemple avec « chmod o-w ») et relancez %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1 ne peut pas démarrer : il ne peut pas lire la liste d&apos;accès de ce dossier au-dessus de son dossier de données ; d&apos;autres comptes pourraient donc mettre un des leurs à sa place :</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,11 @@ mese. Per la verifica è richiesta la password.</translation>
         <source>Image</source>
         <translation>Immagini</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2898,10 +2903,6 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
         <translation>%1 non può avviarsi: altri account possono modificare questa cartella sopra la sua cartella dati e mettere una loro cartella al suo posto:</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>Fai in modo che solo tu possa modificare quella cartella (ad esempio con «chmod go-w») e avvia di nuovo %1.</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>%1 non può avviarsi: non è possibile creare o aprire la sua cartella dati.</translation>
     </message>
@@ -2928,6 +2929,30 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>Metti una copia del file al suo posto (o spostalo per iniziare con una libreria vuota) e avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>Quella cartella appartiene a un altro account: fatela assegnare a voi da un amministratore e avviate di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>Togliete il permesso di scrittura al gruppo di quella cartella (ad esempio con «chmod g-w») e avviate di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>Fate controllare a un amministratore l&apos;elenco di accesso di quella cartella (ad esempio con «getfacl») e avviate di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>Togliete il permesso di scrittura di altri account e gruppi dall&apos;elenco di accesso di quella cartella (ad esempio con «setfacl -b») e avviate di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>Togliete il permesso di scrittura su quella cartella a tutti gli altri account (ad esempio con «chmod o-w») e avviate di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1 non può avviarsi: non riesce a leggere l&apos;elenco di accesso di questa cartella sopra la sua cartella dei dati, quindi altri account potrebbero mettere una loro cartella al suo posto:</translation>
     </message>
 </context>
 <context>

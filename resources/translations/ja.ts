@@ -448,6 +448,11 @@ month. Password is required for verification.</source>
         <source>Image</source>
         <translation>画像</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%2 件中 %1 件</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2897,10 +2902,6 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>%1 を起動できません：データフォルダーの上位にあるこのフォルダーは他のアカウントが変更でき、データフォルダーを別のものに置き換えられます：</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>そのフォルダーを自分だけが変更できるようにして（例：「chmod go-w」）、%1 をもう一度起動してください。</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>%1 を起動できません：データフォルダーを作成することも開くこともできません。</translation>
     </message>
@@ -2927,6 +2928,30 @@ was not found. It may have been moved, renamed or deleted.</source>
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>ファイルのコピーを元の場所に置いて（空のライブラリで始める場合はファイルを移動して）、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>そのフォルダーは他のアカウントのものです。管理者に自分のものにしてもらい、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>そのフォルダーのグループから書き込み権限を外して（例：「chmod g-w」）、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>そのフォルダーのアクセスリストを管理者に確認してもらい（例：「getfacl」）、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>そのフォルダーのアクセスリストから他のアカウントやグループの書き込み権限を外して（例：「setfacl -b」）、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>そのフォルダーへの書き込み権限を他のすべてのアカウントから外して（例：「chmod o-w」）、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1 を起動できません：データフォルダーの上位にあるこのフォルダーのアクセスリストを読み取れないため、他のアカウントがデータフォルダーを別のものに置き換えられるおそれがあります：</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,11 @@ month. Password is required for verification.</source>
         <source>Image</source>
         <translation>이미지</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%2개 중 %1개</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2897,10 +2902,6 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>%1을(를) 시작할 수 없습니다: 데이터 폴더 상위의 이 폴더를 다른 계정이 변경하여 자신의 폴더로 바꿔 놓을 수 있습니다:</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>그 폴더를 본인만 변경할 수 있게 한 다음(예: &quot;chmod go-w&quot;) %1을(를) 다시 시작하세요.</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>%1을(를) 시작할 수 없습니다: 데이터 폴더를 만들거나 열 수 없습니다.</translation>
     </message>
@@ -2927,6 +2928,30 @@ was not found. It may have been moved, renamed or deleted.</source>
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>파일의 복사본을 그 자리에 두거나(빈 라이브러리로 시작하려면 파일을 옮기고) %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>그 폴더는 다른 계정의 것입니다. 관리자에게 폴더를 내 것으로 바꿔 달라고 한 뒤 %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>그 폴더의 그룹에서 쓰기 권한을 없앤 뒤(예: &quot;chmod g-w&quot;) %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>관리자에게 그 폴더의 접근 목록을 확인해 달라고 한 뒤(예: &quot;getfacl&quot;) %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>그 폴더의 접근 목록에서 다른 계정과 그룹의 쓰기 권한을 없앤 뒤(예: &quot;setfacl -b&quot;) %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>다른 모든 계정에서 그 폴더에 대한 쓰기 권한을 없앤 뒤(예: &quot;chmod o-w&quot;) %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1을(를) 시작할 수 없습니다: 데이터 폴더 위에 있는 이 폴더의 접근 목록을 읽을 수 없어, 다른 계정이 자기 폴더로 바꿔 놓을 수 있습니다:</translation>
     </message>
 </context>
 <context>

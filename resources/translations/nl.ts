@@ -448,6 +448,11 @@ maand wijzigen. Ter verificatie is je wachtwoord nodig.</translation>
         <source>Image</source>
         <translation>Afbeelding</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%1 van %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2898,10 +2903,6 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
         <translation>%1 kan niet starten: andere accounts kunnen deze map boven de gegevensmap wijzigen en er een eigen map voor in de plaats zetten:</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>Zorg dat alleen u die map kunt wijzigen (bijvoorbeeld met &quot;chmod go-w&quot;) en start %1 opnieuw.</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>%1 kan niet starten: de gegevensmap kan niet worden gemaakt of geopend.</translation>
     </message>
@@ -2928,6 +2929,30 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>Zet een kopie van het bestand op zijn plaats (of verplaats het om met een lege bibliotheek te beginnen) en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>Die map is van een ander account: laat een beheerder hem aan u geven en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>Ontneem de groep van die map het schrijfrecht (bijvoorbeeld met &quot;chmod g-w&quot;) en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>Laat een beheerder de toegangslijst van die map controleren (bijvoorbeeld met &quot;getfacl&quot;) en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>Haal het schrijfrecht van andere accounts en groepen uit de toegangslijst van die map (bijvoorbeeld met &quot;setfacl -b&quot;) en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>Ontneem alle andere accounts het schrijfrecht op die map (bijvoorbeeld met &quot;chmod o-w&quot;) en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1 kan niet starten: het kan de toegangslijst van deze map boven zijn gegevensmap niet lezen, dus andere accounts kunnen er misschien een eigen map voor in de plaats zetten:</translation>
     </message>
 </context>
 <context>

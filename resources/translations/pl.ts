@@ -448,6 +448,11 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <source>Image</source>
         <translation>Obrazy</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2899,10 +2904,6 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
         <translation>Nie można uruchomić %1: inne konta mogą zmieniać ten folder nad jego folderem danych i podstawić w jego miejsce własny folder:</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>Pozwól tylko sobie zmieniać ten folder (na przykład poleceniem „chmod go-w”) i uruchom %1 ponownie.</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>Nie można uruchomić %1: nie można utworzyć ani otworzyć jego folderu danych.</translation>
     </message>
@@ -2929,6 +2930,30 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>Umieść kopię pliku na jego miejscu (lub przenieś go, aby zacząć z pustą biblioteką) i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>Ten folder należy do innego konta: poproś administratora, by przekazał go Tobie, i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>Odbierz grupie tego folderu prawo zapisu (na przykład poleceniem „chmod g-w”) i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>Poproś administratora o sprawdzenie listy dostępu tego folderu (na przykład poleceniem „getfacl”) i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>Usuń prawo zapisu innych kont i grup z listy dostępu tego folderu (na przykład poleceniem „setfacl -b”) i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>Odbierz wszystkim innym kontom prawo zapisu w tym folderze (na przykład poleceniem „chmod o-w”) i uruchom %1 ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1 nie może się uruchomić: nie może odczytać listy dostępu tego folderu nad swoim folderem danych, więc inne konta mogłyby podstawić w jego miejsce własny folder:</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,11 @@ mês. É necessária a palavra-passe para verificação.</translation>
         <source>Image</source>
         <translation>Imagem</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2898,10 +2903,6 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
         <translation>O %1 não pode iniciar: outras contas podem alterar esta pasta acima da pasta de dados e colocar uma pasta delas no lugar:</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>Permita que apenas você altere essa pasta (por exemplo, com &quot;chmod go-w&quot;) e inicie o %1 novamente.</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>O %1 não pode iniciar: não é possível criar nem abrir a pasta de dados.</translation>
     </message>
@@ -2928,6 +2929,30 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>Coloque uma cópia do ficheiro no lugar dele (ou mova-o para começar com uma biblioteca vazia) e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>Essa pasta pertence a outra conta: peça a um administrador que a torne sua e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>Retire a permissão de escrita do grupo dessa pasta (por exemplo com &quot;chmod g-w&quot;) e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>Peça a um administrador que verifique a lista de acesso dessa pasta (por exemplo com &quot;getfacl&quot;) e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>Retire a permissão de escrita de outras contas e grupos da lista de acesso dessa pasta (por exemplo com &quot;setfacl -b&quot;) e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>Retire a permissão de escrita nessa pasta de todas as outras contas (por exemplo com &quot;chmod o-w&quot;) e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>O %1 não pode iniciar: não consegue ler a lista de acesso desta pasta acima da sua pasta de dados, por isso outras contas poderiam pôr uma pasta delas no seu lugar:</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,11 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <source>Image</source>
         <translation>Bild</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%1 av %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2898,10 +2903,6 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
         <translation>%1 kan inte starta: andra konton kan ändra den här mappen ovanför dess datamapp och sätta en egen mapp i dess ställe:</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>Låt bara dig själv ändra den mappen (till exempel med &quot;chmod go-w&quot;) och starta %1 igen.</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>%1 kan inte starta: dess datamapp kan inte skapas eller öppnas.</translation>
     </message>
@@ -2928,6 +2929,30 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>Lägg en kopia av filen på dess plats (eller flytta undan den för att börja med ett tomt bibliotek) och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>Den mappen tillhör ett annat konto: be en administratör göra den till din och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>Ta bort skrivrätten för mappens grupp (till exempel med ”chmod g-w”) och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>Be en administratör kontrollera mappens åtkomstlista (till exempel med ”getfacl”) och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>Ta bort andra kontons och gruppers skrivrätt ur mappens åtkomstlista (till exempel med ”setfacl -b”) och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>Ta bort skrivrätten till mappen för alla andra konton (till exempel med ”chmod o-w”) och starta %1 igen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1 kan inte starta: det kan inte läsa åtkomstlistan för den här mappen ovanför sin datamapp, så andra konton kan kanske lägga en egen mapp i dess ställe:</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,11 @@ month. Password is required for verification.</source>
         <source>Image</source>
         <translation>圖片</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2897,10 +2902,6 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>%1 無法啟動：其他帳戶可以變更其資料夾上層的此資料夾，並用自己的資料夾取代它：</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>請設定為只有您自己可以變更該資料夾（例如使用「chmod go-w」），然後重新啟動 %1。</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>%1 無法啟動：無法建立或開啟其資料夾。</translation>
     </message>
@@ -2927,6 +2928,30 @@ was not found. It may have been moved, renamed or deleted.</source>
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>請在原位置放一份該檔案的副本（或將其移走，以空的媒體庫開始），然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>該資料夾屬於其他帳戶：請讓管理員把它改為歸你所有，然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>請移除該資料夾所屬群組的寫入權限（例如用「chmod g-w」），然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>請讓管理員檢查該資料夾的存取控制清單（例如用「getfacl」），然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>請從該資料夾的存取控制清單中移除其他帳戶和群組的寫入權限（例如用「setfacl -b」），然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>請移除其他所有帳戶對該資料夾的寫入權限（例如用「chmod o-w」），然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1 無法啟動：無法讀取其資料資料夾上層這個資料夾的存取控制清單，其他帳戶可能會用自己的資料夾取代它：</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,11 @@ month. Password is required for verification.</source>
         <source>Image</source>
         <translation>图片</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A tab&apos;s count while its page is searched: matches of all items.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
@@ -2897,10 +2902,6 @@ was not found. It may have been moved, renamed or deleted.</source>
         <translation>%1 无法启动：其他帐户可以更改其数据文件夹上层的此文件夹，并用自己的文件夹替换它：</translation>
     </message>
     <message>
-        <source>Let only yourself change that folder (for example with &quot;chmod go-w&quot;) and start %1 again.</source>
-        <translation>请设置为只有您自己可以更改该文件夹（例如使用“chmod go-w”），然后重新启动 %1。</translation>
-    </message>
-    <message>
         <source>%1 cannot start: its data folder cannot be made or opened.</source>
         <translation>%1 无法启动：无法创建或打开其数据文件夹。</translation>
     </message>
@@ -2927,6 +2928,30 @@ was not found. It may have been moved, renamed or deleted.</source>
     <message>
         <source>Put a copy of the file in its place (or move it away to start with an empty library) and start %1 again.</source>
         <translation>请在原位置放一份该文件的副本（或将其移走，以空的媒体库开始），然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another account: have an administrator make it yours and start %1 again.</source>
+        <translation>该文件夹属于其他账户：请让管理员把它改为归你所有，然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>Take the write right from that folder&apos;s group (for example with &quot;chmod g-w&quot;) and start %1 again.</source>
+        <translation>请去掉该文件夹所属组的写入权限（例如用“chmod g-w”），然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>Have an administrator check that folder&apos;s access list (for example with &quot;getfacl&quot;) and start %1 again.</source>
+        <translation>请让管理员检查该文件夹的访问控制列表（例如用“getfacl”），然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>Take the write right of other accounts and groups out of that folder&apos;s access list (for example with &quot;setfacl -b&quot;) and start %1 again.</source>
+        <translation>请从该文件夹的访问控制列表中去掉其他账户和组的写入权限（例如用“setfacl -b”），然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>Take the write right on that folder from every other account (for example with &quot;chmod o-w&quot;) and start %1 again.</source>
+        <translation>请去掉其他所有账户对该文件夹的写入权限（例如用“chmod o-w”），然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
+        <translation>%1 无法启动：无法读取其数据文件夹上层这个文件夹的访问控制列表，其他账户可能会用自己的文件夹替换它：</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <nss.h>
 #include <sys/stat.h>
@@ -61,8 +62,10 @@ constexpr uid_t kAlice = 4242;
 
 // "<kind> <folder>" of the refusal of claimPrivateFolder(path, home), made
 // by the account uid (and its group gid) below root; why it could not be
-// made, prefixed "failed:".
-QString claimAs(const QString &root, uid_t uid, gid_t gid, const QString &path, const QString &home)
+// made, prefixed "failed:". With passwdBetween, that of a second claim in
+// the same process after etc/passwd became passwdBetween.
+QString claimAs(const QString &root, uid_t uid, gid_t gid, const QString &path, const QString &home,
+                const QByteArray &passwdBetween = QByteArray())
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -81,6 +84,15 @@ QString claimAs(const QString &root, uid_t uid, gid_t gid, const QString &path, 
             ::_exit(2);
         FolderRefusal refusal;
         claimPrivateFolder(path, &refusal, home);
+        if (!passwdBetween.isEmpty()) {
+            // The accounts change while the program runs; the claim is
+            // made again, and answered.
+            const int fd = ::open("/etc/passwd", O_WRONLY | O_TRUNC);
+            if (fd < 0 || ::write(fd, passwdBetween.constData(), size_t(passwdBetween.size())) != passwdBetween.size())
+                ::_exit(4);
+            ::close(fd);
+            claimPrivateFolder(path, &refusal, home);
+        }
         const QByteArray answer = QByteArray::number(int(refusal.kind)) + ' ' + QFile::encodeName(refusal.folder);
         const bool written = ::write(fds[1], answer.constData(), size_t(answer.size())) == answer.size();
         ::_exit(written ? 0 : 3);
@@ -260,21 +272,31 @@ void TestPrivateFolders::dataFolderAncestors_data()
     QTest::addColumn<QString>("parentGroup");
     QTest::addColumn<QString>("dataOwner"); // "own", "other", or "none" (not made yet)
     QTest::addColumn<QString>("named");     // "", "parent" or "open"
+    // What lets others in, which the refusal tells the user.
+    QTest::addColumn<int>("cause");
 
-    QTest::newRow("the user's own parent") << "plain" << 0755 << "own" << "own" << "own" << "";
-    QTest::newRow("every account may change the parent") << "plain" << 0777 << "own" << "own" << "own" << "parent";
+    const int none = FolderRefusal::NoCause;
+    const int everyone = FolderRefusal::EveryoneWrites;
+    QTest::newRow("the user's own parent") << "plain" << 0755 << "own" << "own" << "own" << "" << none;
+    QTest::newRow("every account may change the parent") << "plain" << 0777 << "own" << "own" << "own" << "parent"
+                                                         << everyone;
     QTest::newRow("every account may change it, nothing made yet") << "plain" << 0777 << "own" << "own" << "none"
-                                                                    << "parent";
-    QTest::newRow("sticky like /tmp, the user's own entry") << "plain" << 01777 << "own" << "own" << "own" << "";
-    QTest::newRow("sticky like /tmp, the entry still to be made") << "plain" << 01777 << "own" << "own" << "none" << "";
+                                                                    << "parent" << everyone;
+    QTest::newRow("sticky like /tmp, the user's own entry") << "plain" << 01777 << "own" << "own" << "own" << ""
+                                                            << none;
+    QTest::newRow("sticky like /tmp, the entry still to be made") << "plain" << 01777 << "own" << "own" << "none"
+                                                                  << "" << none;
     QTest::newRow("sticky like /tmp, another account's entry") << "plain" << 01777 << "own" << "own" << "other"
-                                                               << "parent";
-    QTest::newRow("another account's group may change it") << "plain" << 0775 << "own" << "other" << "own" << "parent";
-    QTest::newRow("another account's parent") << "plain" << 0755 << "other" << "other" << "own" << "parent";
-    QTest::newRow("an open folder above the home folder") << "open above home" << 0755 << "own" << "own" << "own" << "";
+                                                               << "parent" << everyone;
+    QTest::newRow("another account's group may change it") << "plain" << 0775 << "own" << "other" << "own" << "parent"
+                                                           << int(FolderRefusal::GroupWrites);
+    QTest::newRow("another account's parent") << "plain" << 0755 << "other" << "other" << "own" << "parent"
+                                              << int(FolderRefusal::OtherOwner);
+    QTest::newRow("an open folder above the home folder") << "open above home" << 0755 << "own" << "own" << "own" << ""
+                                                          << none;
     QTest::newRow("an open folder above, outside the home folder") << "open above, outside home" << 0755 << "own"
-                                                                   << "own" << "own" << "open";
-    QTest::newRow("a link into an open folder") << "link" << 0755 << "own" << "own" << "own" << "open";
+                                                                   << "own" << "own" << "open" << everyone;
+    QTest::newRow("a link into an open folder") << "link" << 0755 << "own" << "own" << "own" << "open" << everyone;
 }
 
 void TestPrivateFolders::dataFolderAncestors()
@@ -285,6 +307,7 @@ void TestPrivateFolders::dataFolderAncestors()
     QFETCH(QString, parentGroup);
     QFETCH(QString, dataOwner);
     QFETCH(QString, named);
+    QFETCH(int, cause);
     const bool other = parentOwner == QLatin1String("other") || parentGroup == QLatin1String("other")
                        || dataOwner == QLatin1String("other");
     if (other && ::geteuid() != 0)
@@ -329,8 +352,10 @@ void TestPrivateFolders::dataFolderAncestors()
                                                               : QString();
 
     QString why;
-    QCOMPARE(openAncestor(data, homeGiven, &why), expected);
+    FolderRefusal::Cause found = FolderRefusal::NoCause;
+    QCOMPARE(openAncestor(data, homeGiven, &why, &found), expected);
     QCOMPARE(why.isEmpty(), expected.isEmpty());
+    QCOMPARE(int(found), cause);
 
     // The claim refuses such a folder by the ancestor, and makes nothing.
     FolderRefusal refusal;
@@ -341,6 +366,7 @@ void TestPrivateFolders::dataFolderAncestors()
         QCOMPARE(modeOf(data), mode_t(0700));
     } else {
         QCOMPARE(refusal.kind, FolderRefusal::OpenAncestor);
+        QCOMPARE(int(refusal.cause), cause);
         QCOMPARE(refusal.folder, expected);
         QCOMPARE(QFileInfo::exists(data), dataOwner != QLatin1String("none"));
     }
@@ -395,6 +421,7 @@ void TestPrivateFolders::accessListsAbove()
     FolderRefusal refusal;
     const QString claimed = claimPrivateFolder(data, &refusal, home);
     QCOMPARE(refusal.kind, open ? FolderRefusal::OpenAncestor : FolderRefusal::None);
+    QCOMPARE(refusal.cause, open ? FolderRefusal::AccessListWrites : FolderRefusal::NoCause);
     QCOMPARE(claimed.isEmpty(), !open);
     // Nothing is made below a folder another account may change.
     QCOMPARE(QFileInfo::exists(data), made || !open);
@@ -414,18 +441,24 @@ void TestPrivateFolders::accountsOfThePrivateGroup_data()
     QTest::addColumn<int>("accounts");
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("named");
+    // bob's primary group after a first claim, the claim then made again
+    // in the same run; 0: made once.
+    QTest::addColumn<int>("bobsGroupLater");
 
-    QTest::newRow("alone in her private group") << "alice:x:4242:" << 4243 << 3 << "home" << "";
+    QTest::newRow("alone in her private group") << "alice:x:4242:" << 4243 << 3 << "home" << "" << 0;
     QTest::newRow("her group another account's primary group") << "alice:x:4242:" << 4242 << 3 << "home"
-                                                                 << "/home/alice";
+                                                                 << "/home/alice" << 0;
     QTest::newRow("another account among its members") << "alice:x:4242:bob" << 4243 << 3 << "home"
-                                                        << "/home/alice";
-    QTest::newRow("a group not named after her") << "staff:x:4242:" << 4243 << 3 << "home" << "/home/alice";
+                                                        << "/home/alice" << 0;
+    QTest::newRow("a group not named after her") << "staff:x:4242:" << 4243 << 3 << "home" << "/home/alice" << 0;
+    // A walk cut short found nobody: the start is not refused for it.
     QTest::newRow("as many accounts as are looked at") << "alice:x:4242:" << 4243 << kMaxAccountsWalked << "home"
-                                                       << "";
+                                                       << "" << 0;
     QTest::newRow("one account more than are looked at") << "alice:x:4242:" << 4243 << kMaxAccountsWalked + 1
-                                                         << "home" << "/home/alice";
-    QTest::newRow("root's folder in a sticky folder") << "alice:x:4242:" << 4243 << 3 << "sticky root's" << "";
+                                                         << "home" << "" << 0;
+    // The database is walked once per group in a run.
+    QTest::newRow("bob's group hers later in the run") << "alice:x:4242:" << 4243 << 3 << "home" << "" << 4242;
+    QTest::newRow("root's folder in a sticky folder") << "alice:x:4242:" << 4243 << 3 << "sticky root's" << "" << 0;
 }
 
 // A group write right above the data folder reaches only the user when
@@ -438,14 +471,18 @@ void TestPrivateFolders::accountsOfThePrivateGroup()
     QFETCH(int, accounts);
     QFETCH(QString, layout);
     QFETCH(QString, named);
+    QFETCH(int, bobsGroupLater);
     if (::geteuid() != 0)
         QSKIP("a stand-in account database needs root (chroot, setuid)");
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QCOMPARE(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
-    QByteArray passwd = "root:x:0:0:root:/root:/bin/sh\nalice:x:4242:4242::/home/alice:/bin/sh\nbob:x:4243:"
-                        + QByteArray::number(bobsGroup) + ":::/bin/sh\n";
+    const auto passwdWith = [](int bobs) {
+        return "root:x:0:0:root:/root:/bin/sh\nalice:x:4242:4242::/home/alice:/bin/sh\nbob:x:4243:"
+               + QByteArray::number(bobs) + ":::/bin/sh\n";
+    };
+    QByteArray passwd = passwdWith(bobsGroup);
     QByteArray groups = "root:x:0:\n" + group.toLatin1() + "\nbob:x:4243:\n";
     for (int i = 3; i < accounts; ++i) {
         const QByteArray id = QByteArray::number(100000 + i);
@@ -478,7 +515,12 @@ void TestPrivateFolders::accountsOfThePrivateGroup()
     }
     QCOMPARE(::chmod(QFile::encodeName(root.filePath(QStringLiteral("home"))).constData(), 0755), 0);
 
-    const QString answer = claimAs(root.path(), kAlice, kAlice, data, QStringLiteral("/home/alice"));
+    QByteArray later;
+    if (bobsGroupLater != 0) {
+        later = passwdWith(bobsGroupLater);
+        QCOMPARE(::chown(QFile::encodeName(etc + QStringLiteral("/passwd")).constData(), kAlice, 0), 0);
+    }
+    const QString answer = claimAs(root.path(), kAlice, kAlice, data, QStringLiteral("/home/alice"), later);
     const FolderRefusal::Kind kind = named.isEmpty() ? FolderRefusal::None : FolderRefusal::OpenAncestor;
     QCOMPARE(answer, QStringLiteral("%1 %2").arg(int(kind)).arg(named));
     // The claim makes the data folder only where it is the user's alone.

@@ -135,6 +135,8 @@ void TestStartRefusals::cleanup()
     const QString data = dataFolder();
     QFile::remove(data);
     QDir(data).removeRecursively();
+    if (::geteuid() == 0)
+        ::chown(QFile::encodeName(QFileInfo(data).path()).constData(), uid_t(-1), ::getegid());
     QFile::setPermissions(QFileInfo(data).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -143,7 +145,8 @@ void TestStartRefusals::dataFolderRefusalTold_data()
     // What stands in the data folder's place: "link" to a folder of the
     // user's, "open" the user's own folder every account of the group may
     // change, "ancestor" the user's folder in a folder every account may
-    // change, "other's" another account's folder (root only).
+    // change, "group ancestor" the same through a group of other accounts
+    // (root only), "other's" another account's folder (root only).
     QTest::addColumn<QString>("standIn");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("told");
@@ -166,12 +169,24 @@ void TestStartRefusals::dataFolderRefusalTold_data()
     QTest::newRow("open folder above, en") << "ancestor" << "en"
                                            << "Velkora cannot start: other accounts may change this folder above its "
                                               "data folder and put a folder of theirs in its place:"
-                                           << "Let only yourself change that folder";
+                                           << "Take the write right on that folder from every other account (for "
+                                              "example with \"chmod o-w\")";
     QTest::newRow("open folder above, de") << "ancestor" << "de"
                                            << "Velkora kann nicht starten: Andere Konten dürfen diesen Ordner über "
                                               "seinem Datenordner ändern und einen eigenen Ordner an dessen Stelle "
                                               "setzen:"
-                                           << "Erlauben Sie nur sich selbst, diesen Ordner zu ändern";
+                                           << "Entziehen Sie allen anderen Konten das Schreibrecht für diesen Ordner";
+    // What to do follows what lets the others in.
+    QTest::newRow("group may change the folder above, en")
+        << "group ancestor" << "en"
+        << "Velkora cannot start: other accounts may change this folder above its data folder and put a folder of "
+           "theirs in its place:"
+        << "Take the write right from that folder's group (for example with \"chmod g-w\")";
+    QTest::newRow("group may change the folder above, de")
+        << "group ancestor" << "de"
+        << "Velkora kann nicht starten: Andere Konten dürfen diesen Ordner über seinem Datenordner ändern und einen "
+           "eigenen Ordner an dessen Stelle setzen:"
+        << "Entziehen Sie der Gruppe dieses Ordners das Schreibrecht";
     QTest::newRow("another account's, en") << "other's" << "en"
                                            << "Velkora cannot start: its data folder belongs to another account or is "
                                               "no folder."
@@ -189,8 +204,8 @@ void TestStartRefusals::dataFolderRefusalTold()
     QFETCH(QString, lang);
     QFETCH(QString, told);
     QFETCH(QString, todo);
-    if (standIn == QLatin1String("other's") && ::geteuid() != 0)
-        QSKIP("another account's folder can be made by root only");
+    if ((standIn == QLatin1String("other's") || standIn == QLatin1String("group ancestor")) && ::geteuid() != 0)
+        QSKIP("another account's folder or group can be given by root only");
 
     const QString data = dataFolder();
     const QString parent = QFileInfo(data).path();
@@ -208,6 +223,11 @@ void TestStartRefusals::dataFolderRefusalTold()
         QCOMPARE(::chmod(QFile::encodeName(data).constData(), 0775), 0);
     } else if (standIn == QLatin1String("ancestor")) {
         QCOMPARE(::chmod(QFile::encodeName(parent).constData(), 0777), 0);
+        named = parent;
+    } else if (standIn == QLatin1String("group ancestor")) {
+        // nogroup, which other accounts have as their primary group.
+        QCOMPARE(::chown(QFile::encodeName(parent).constData(), uid_t(-1), 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(parent).constData(), 0775), 0);
         named = parent;
     } else if (standIn == QLatin1String("other's")) {
         QCOMPARE(::chown(QFile::encodeName(data).constData(), 65534, 65534), 0);

@@ -162,10 +162,12 @@ GALLERY_SHOT_IN("dialogs/InstanceNotAnswering", Grab, "de ja")
 // its long path shortened in the middle; a store with a second name.
 namespace {
 
-MessageDialog *folderRefusalBox(FolderRefusal::Kind kind, const QString &folder)
+MessageDialog *folderRefusalBox(FolderRefusal::Kind kind, const QString &folder,
+                                FolderRefusal::Cause cause = FolderRefusal::NoCause)
 {
     FolderRefusal refusal;
     refusal.kind = kind;
+    refusal.cause = cause;
     refusal.folder = folder;
     return dataFolderUnusableBox(refusal);
 }
@@ -192,6 +194,26 @@ GALLERY_SHOT_IN("dialogs/DataFolderOpenAncestor", Grab, "de ja")
     return folderRefusalBox(FolderRefusal::OpenAncestor,
                             QStringLiteral("/srv/shared/departments/marketing/media-archive/workstations/"
                                            "maria-schneider/profiles"));
+}
+
+// The folder above, by what lets others in: each says what to do.
+GALLERY_SHOT_IN("dialogs/DataFolderAncestorGroup", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return folderRefusalBox(FolderRefusal::OpenAncestor, QStringLiteral("/home/maria"), FolderRefusal::GroupWrites);
+}
+
+GALLERY_SHOT_IN("dialogs/DataFolderAncestorOtherOwner", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return folderRefusalBox(FolderRefusal::OpenAncestor, QStringLiteral("/srv/homes"), FolderRefusal::OtherOwner);
+}
+
+GALLERY_SHOT_IN("dialogs/DataFolderAncestorAccessListUnread", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return folderRefusalBox(FolderRefusal::OpenAncestor, QStringLiteral("/home/maria"),
+                            FolderRefusal::AccessListUnread);
 }
 
 GALLERY_SHOT_IN("dialogs/StoreNotPrivate", Grab, "de ja")
