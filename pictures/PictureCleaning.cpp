@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -71,27 +72,87 @@ bool isChunk(const uchar *type, const char *name)
 // The ancillary chunks that change how the pixels look. Every other one
 // (text, compressed text above all, which the decoder inflates and keeps;
 // times, suggested palettes, animation, private chunks) only costs it.
-bool showsPixels(const uchar *type)
+const char *const kLooks[] = {"tRNS", "gAMA", "cHRM", "sRGB", "sBIT", "bKGD", "pHYs", "iCCP"};
+constexpr int kLookTypes = int(sizeof kLooks / sizeof *kLooks);
+
+// Which of kLooks type is; -1 for none.
+int looksType(const uchar *type)
 {
-    for (const char *name : {"tRNS", "gAMA", "cHRM", "sRGB", "sBIT", "bKGD", "pHYs", "iCCP"}) {
-        if (isChunk(type, name))
-            return true;
+    for (int i = 0; i < kLookTypes; ++i) {
+        if (isChunk(type, kLooks[i]))
+            return i;
     }
-    return false;
+    return -1;
+}
+
+// Whether a chunk of kLooks type looks of length bytes may say something
+// to the decoder of a PNG of colourType (its header's). One of another
+// length it ignores with a warning (so many empty ones cost a warning
+// each), and takes the next of the type.
+bool mayHold(int looks, qint64 length, int colourType)
+{
+    const bool grey = colourType == 0;
+    const bool rgb = colourType == 2;
+    const bool palette = colourType == 3;
+    switch (looks) {
+    case 0: // tRNS
+        return grey ? length == 2 : rgb ? length == 6 : palette && length >= 1 && length <= 256;
+    case 1: // gAMA
+        return length == 4;
+    case 2: // cHRM
+        return length == 32;
+    case 3: // sRGB
+        return length == 1;
+    case 4: // sBIT
+        return length == (grey ? 1 : colourType == 4 ? 2 : colourType == 6 ? 4 : 3);
+    case 5: // bKGD
+        return length == (palette ? 1 : grey || colourType == 4 ? 2 : 6);
+    case 6: // pHYs
+        return length == 9;
+    default: // iCCP: a name, its end, a method and the profile
+        return length >= 3;
+    }
+}
+
+// The CRC of a PNG chunk's type and data, as the decoder checks it: it
+// drops an ancillary chunk whose CRC is wrong, and takes the next of its
+// type.
+quint32 chunkCrc(const uchar *from, qint64 count)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (qint64 i = 0; i < count; ++i)
+        crc = table[(crc ^ from[i]) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
 }
 
 // The PNG at [start, end) without the ancillary chunks no decoder needs to
-// show it, nor a colour profile past the bound or after the first; null
-// when nothing is left out. What stays goes on as it was, CRCs and all. A
-// chunk the decoder refuses (a bad type or length) goes on with whatever
-// follows it, so that the decoder refuses it as before; the decoder reads
-// nothing after the end chunk.
+// show it, nor a second chunk of any type that changes how its pixels look
+// (the decoder takes the first it can read and warns of each other: a
+// file of duplicate or empty ones costs it a warning a chunk), nor a
+// colour profile past the bound; null when nothing is left out. What stays
+// goes on as it was, CRCs and all. A chunk the decoder refuses (a bad type
+// or length) goes on with whatever follows it, so that the decoder refuses
+// it as before; the decoder reads nothing after the end chunk. Bytes whose
+// first chunk is not a header of its length are no PNG to the decoder,
+// whatever follows: they go on as they are, so that no cleaning makes one
+// of them.
 QByteArray cleanedPng(const PictureBytes &b, qint64 start, qint64 end)
 {
-    if (end - start < 8)
+    if (end - start < 8 + 12 + 13 || b.be32(start + 8) != 13 || !b.is(start + 12, "IHDR", 4))
         return QByteArray();
+    const int colourType = b.byte(start + 8 + 8 + 9);
     Copy copy(b, start, end);
-    bool profile = false;
+    bool seen[kLookTypes] = {};
     qint64 pos = start + 8;
     while (pos < end) {
         if (end - pos < 8)
@@ -101,10 +162,15 @@ QByteArray cleanedPng(const PictureBytes &b, qint64 start, qint64 end)
         if (length > 0x7FFFFFFF || !isChunkType(type))
             break;
         const qint64 next = qMin(end, pos + 12 + length);
-        bool kept = !(type[0] & 0x20) || showsPixels(type);
-        if (isChunk(type, "iCCP")) {
-            kept = !profile && length <= PictureCleaning::kMaxProfileBytes;
-            profile = true;
+        const int looks = looksType(type);
+        bool kept = !(type[0] & 0x20);
+        // (One cut short by the end has no CRC to check: it goes.)
+        if (!kept && looks >= 0 && !seen[looks] && mayHold(looks, length, colourType) && next == pos + 12 + length
+            && chunkCrc(type, 4 + length) == quint32(b.be32(pos + 8 + length))) {
+            seen[looks] = true;
+            // A profile past the bound goes, and no later one stands in
+            // for it.
+            kept = !(isChunk(type, "iCCP") && length > PictureCleaning::kMaxProfileBytes);
         }
         if (!kept)
             copy.leaveOut(pos, next);

@@ -66,6 +66,11 @@ public:
     qint64 allPixels() const { return m_allPixels; }
     // A JPEG's scans: each is a pass over every pixel of the picture.
     int scans() const { return m_scans; }
+    // The steps the measuring took: segments, chunks, entries, codes and
+    // pixels walked, tables filled. What it costs, counted where no busy
+    // machine moves it: a small multiple of the file's bytes, whatever
+    // they claim.
+    qint64 steps() const { return m_steps; }
 
 private:
     // An image the file holds; fit(): a size one is made at (a canvas, a
@@ -97,4 +102,5 @@ private:
     // Pixels of a lossless WebP's entropy images and transforms read so far:
     // bounds the work of reading many frames.
     qint64 m_losslessRead = 0;
+    qint64 m_steps = 0;
 };

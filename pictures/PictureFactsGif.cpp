@@ -39,6 +39,7 @@ public:
     }
 
     qint64 pixels() const { return m_pixels; }
+    qint64 codes() const { return m_codes; }
 
 private:
     static constexpr int kMaxBits = 12;
@@ -57,6 +58,7 @@ private:
 
     void take(int code)
     {
+        ++m_codes;
         if (code == m_clear) {
             if (!m_first)
                 restart();
@@ -112,6 +114,7 @@ private:
     quint32 m_accumulator = 0;
     int m_bits = 0;
     qint64 m_pixels = 0;
+    qint64 m_codes = 0;
 };
 
 } // namespace
@@ -141,6 +144,7 @@ void PictureFacts::gif(const QByteArray &bytes)
     qint64 right = screenWidth;
     qint64 bottom = screenHeight;
     while (pos < b.size()) {
+        ++m_steps;
         const int introducer = b.byte(pos);
         if (introducer == 0x21) {
             pos += 2;
@@ -172,6 +176,7 @@ void PictureFacts::gif(const QByteArray &bytes)
                     return;
                 }
             }
+            m_steps += codes.codes();
             if (codes.pixels() > 2 * pixels + kLzwSlackPixels) {
                 m_refused = true;
                 return;

@@ -28,6 +28,7 @@ void PictureFacts::ico(const QByteArray &bytes)
     const qint64 count = entries.listed.size();
     for (qint64 i = 0; i < count; ++i) {
         const qint64 entry = 6 + 16 * i;
+        ++m_steps;
         // Each entry from its stated bytes alone, as the decoder takes a
         // PNG entry's: what lies past them (another entry's bytes, or the
         // PNG an entry of two bytes points into) is not the entry's, nor

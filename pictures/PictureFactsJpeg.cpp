@@ -13,6 +13,7 @@ void PictureFacts::jpeg(const QByteArray &bytes)
     JpegSegments::Segment segment;
     bool frame = false;
     while (walk.next(&segment)) {
+        ++m_steps;
         const int marker = segment.marker;
         if (segment.metadata)
             continue;
@@ -24,6 +25,14 @@ void PictureFacts::jpeg(const QByteArray &bytes)
         }
         const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
             && marker != 0xCC;
+        // A frame header holds its sizes within 8 bytes (its length, the
+        // sample precision, the height and the width, the components'
+        // count); one stating fewer is no frame to the decoder, which
+        // refuses the picture, and what follows it is another segment's.
+        if (startOfFrame && segment.length < 8) {
+            m_refused = true;
+            return;
+        }
         if (startOfFrame && b.has(segment.at, 7)) {
             const qint64 height = b.be16(segment.at + 3);
             const qint64 width = b.be16(segment.at + 5);

@@ -4,7 +4,9 @@
 
 QSize PictureFacts::pngSize(const PictureBytes &b, qint64 at)
 {
-    if (!b.isPng(at) || !b.is(at + 12, "IHDR", 4))
+    // The header chunk is 13 bytes: one stating another length holds no
+    // size the decoder reads.
+    if (!b.isPng(at) || b.be32(at + 8) != 13 || !b.is(at + 12, "IHDR", 4))
         return QSize();
     const qint64 width = b.be32(at + 16);
     const qint64 height = b.be32(at + 20);

@@ -39,12 +39,17 @@ public:
     }
 
     bool failed() const { return m_failed; }
+    qint64 position() const { return m_position; }
+    // Steps of the walk over these bits, beside the bits themselves.
+    void step(qint64 count = 1) { m_steps += count; }
+    qint64 steps() const { return m_steps; }
 
 private:
     const uchar *m_data;
     qint64 m_size;
     qint64 m_position = 0;
     bool m_failed = false;
+    qint64 m_steps = 0;
 };
 
 // A prefix code of a lossless WebP stream, read and refused as the decoder
@@ -56,6 +61,8 @@ public:
     {
         QVarLengthArray<int, 512> lengths(alphabet);
         std::fill(lengths.begin(), lengths.end(), 0);
+        // The lengths are filled and built over once each.
+        reader.step(2 * qint64(alphabet));
         if (reader.bits(1)) {
             // One or two symbols, given as they are; any past the alphabet
             // the decoder leaves out.
@@ -224,6 +231,9 @@ bool readSubImage(BitReader &reader, qint64 pixels, int *largestGroup)
             return false;
     }
     for (qint64 done = 0; done < pixels;) {
+        reader.step();
+        const qint64 at = reader.position();
+        const qint64 before = done;
         const int green = codes[0].symbol(reader);
         if (green < kLiterals) {
             const int red = codes[1].symbol(reader);
@@ -242,6 +252,14 @@ bool readSubImage(BitReader &reader, qint64 pixels, int *largestGroup)
         }
         if (reader.failed())
             return false;
+        // A pixel (or a copy) coded in no bits: each of its codes has one
+        // symbol, so every one after it is coded the same, in no bits. The
+        // rest is answered without a walk of millions of pixels that a few
+        // bytes claim.
+        if (reader.position() == at) {
+            const qint64 each = done - before;
+            return each > 0 && (pixels - done) % each == 0;
+        }
     }
     return true;
 }
@@ -279,6 +297,7 @@ void PictureFacts::webp(const QByteArray &bytes)
     qint64 alpha = -1;
     qint64 pos = 12;
     while (b.has(pos, 8)) {
+        ++m_steps;
         const qint64 length = b.le32(pos + 4);
         const qint64 data = pos + 8;
         if (b.is(pos, "VP8X", 4) && b.has(data, 10)) {
@@ -296,6 +315,7 @@ void PictureFacts::webp(const QByteArray &bytes)
             const qint64 end = qMin(b.size(), data + length);
             qint64 frameAlpha = -1;
             for (qint64 sub = data + 16; sub + 8 <= end;) {
+                ++m_steps;
                 const QSize coded = bitstreamSize(sub);
                 if (b.is(sub, "ALPH", 4))
                     frameAlpha = sub;
@@ -336,6 +356,13 @@ void PictureFacts::lossless(const QByteArray &bytes, qint64 from, qint64 to, qin
     if (from < 0 || from >= to || width <= 0 || height <= 0)
         return;
     BitReader reader(b.data() + from, to - from);
+    // What the walk below took, whichever way it ends.
+    struct Tally
+    {
+        qint64 *steps;
+        const BitReader &reader;
+        ~Tally() { *steps += reader.steps(); }
+    } tally{&m_steps, reader};
     const auto afford = [this](qint64 pixels) {
         m_losslessRead += pixels;
         return m_losslessRead <= kMaxLosslessRead;

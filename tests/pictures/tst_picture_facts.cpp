@@ -14,6 +14,8 @@
 #include <ctime>
 #include <functional>
 
+#include <zlib.h>
+
 namespace {
 
 QByteArray encoded(const QImage &image, const char *format, int quality = -1)
@@ -132,6 +134,76 @@ constexpr qint64 kAllocatorSlack = 1;
 
 using Ranges = QVector<QPair<quint32, quint32>>;
 
+// A PNG chunk of type and data, its CRC right or (badCrc) one off.
+QByteArray pngChunk(const char *type, const QByteArray &data, bool badCrc = false)
+{
+    QByteArray body = QByteArray(type, 4) + data;
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += body;
+    char crc[4];
+    const uLong sum = crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()));
+    qToBigEndian<quint32>(quint32(sum + (badCrc ? 1 : 0)), crc);
+    return chunk + QByteArray(crc, 4);
+}
+
+// png with chunks (whole ones, pngChunk()) right after its header chunk.
+QByteArray afterHeader(const QByteArray &png, const QByteArray &chunks)
+{
+    const int header = 8 + 12 + 13;
+    return png.left(header) + chunks + png.mid(header);
+}
+
+// A lossless WebP of size whose stream is the given bits, each (value,
+// count), lowest bit first.
+QByteArray losslessWebp(const QSize &size, const QVector<QPair<quint32, int>> &fields)
+{
+    QByteArray stream;
+    quint64 accumulator = 0;
+    int bits = 0;
+    for (const auto &field : fields) {
+        accumulator |= quint64(field.first) << bits;
+        bits += field.second;
+        while (bits >= 8) {
+            stream.append(char(accumulator & 0xFF));
+            accumulator >>= 8;
+            bits -= 8;
+        }
+    }
+    if (bits > 0)
+        stream.append(char(accumulator & 0xFF));
+    QByteArray chunk("\x2f", 1);
+    char field[4];
+    qToLittleEndian<quint32>(quint32(size.width() - 1) | quint32(size.height() - 1) << 14, field);
+    chunk.append(field, 4);
+    chunk += stream;
+    QByteArray out("RIFF....WEBPVP8L....");
+    qToLittleEndian<quint32>(quint32(chunk.size()), out.data() + 16);
+    out += chunk;
+    if (out.size() % 2)
+        out.append('\0');
+    qToLittleEndian<quint32>(quint32(out.size() - 8), out.data() + 4);
+    return out;
+}
+
+// The bits of a prefix code of one symbol.
+QVector<QPair<quint32, int>> oneSymbolCode(int symbol)
+{
+    if (symbol < 2)
+        return {{1, 1}, {0, 1}, {0, 1}, {quint32(symbol), 1}};
+    return {{1, 1}, {0, 1}, {1, 1}, {quint32(symbol), 8}};
+}
+
+// The bits of a sub-image of one-symbol codes: no cache, then the five
+// codes of green, red, blue, alpha and distance.
+QVector<QPair<quint32, int>> oneSymbolImage(int green, int red)
+{
+    QVector<QPair<quint32, int>> bits{{0, 1}};
+    for (int symbol : {green, red, 0, 0, 0})
+        bits += oneSymbolCode(symbol);
+    return bits;
+}
+
 } // namespace
 
 class TestPictureFacts : public QObject
@@ -148,6 +220,12 @@ private slots:
     void realGifsDecodeAsCoded();
     void anyBytesAreRead_data();
     void anyBytesAreRead();
+    void headersAreReadWithinTheirLength_data();
+    void headersAreReadWithinTheirLength();
+    void measuringFollowsTheFileSize_data();
+    void measuringFollowsTheFileSize();
+    void pixelChunksReachTheDecoderOnce_data();
+    void pixelChunksReachTheDecoderOnce();
 };
 
 void TestPictureFacts::costlyPicturesHaveNoFormat_data()
@@ -593,6 +671,191 @@ void TestPictureFacts::anyBytesAreRead()
         changed[int(random.bounded(changed.size()))] = char(random.bounded(256));
         QVERIFY(cleanedNoLarger(changed));
     }
+}
+
+void TestPictureFacts::headersAreReadWithinTheirLength_data()
+{
+    // format and size: what the measure says; leftAlone: the cleaning
+    // hands the decoder the very bytes (a header it cannot read is no
+    // picture to it, and no cleaning makes one).
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("entry");
+    const QByteArray none;
+
+    // A frame header of 8 bytes and 3 a component; one stating fewer
+    // would have its width read from the next segment's marker.
+    const QByteArray jpeg = jpegOfPhoto();
+    const auto shortFrame = [&jpeg](int length) {
+        QByteArray frame("\xFF\xC0\x00\x05\x08\x00\x10\x00\x10\x01", 10);
+        frame[3] = char(length);
+        return jpeg.left(2) + frame.left(2 + length) + jpeg.mid(2);
+    };
+    QTest::newRow("jpeg: frame header of 5 bytes") << shortFrame(5) << none << QSize() << QByteArray();
+    QTest::newRow("jpeg: frame header of 7 bytes") << shortFrame(7) << none << QSize() << QByteArray();
+    QTest::newRow("jpeg: frame header of 8 bytes") << shortFrame(8) << QByteArray("jpeg") << QSize(16, 16)
+                                                   << QByteArray();
+    QTest::newRow("jpeg as written") << jpeg << QByteArray("jpeg") << QSize(320, 200) << QByteArray();
+
+    // A header chunk is 13 bytes.
+    const QByteArray png = encoded(icon(16), "PNG");
+    const auto stating = [&png](quint32 length) {
+        QByteArray out = png;
+        qToBigEndian<quint32>(length, out.data() + 8);
+        return out;
+    };
+    QTest::newRow("png: header stating 0 bytes") << stating(0) << none << QSize() << stating(0);
+    QTest::newRow("png: header stating 12 bytes") << stating(12) << none << QSize() << stating(12);
+    QTest::newRow("png: header stating 14 bytes") << stating(14) << none << QSize() << stating(14);
+    QTest::newRow("png as written") << png << QByteArray("png") << QSize(16, 16) << QByteArray();
+
+    // A chunk before the header: no PNG to the decoder, nor once cleaned.
+    const QByteArray huge = encoded(QImage(2000, 1500, QImage::Format_Mono), "PNG");
+    const QByteArray textFirst = huge.left(8) + pngChunk("tEXt", "Comment\0x") + huge.mid(8);
+    QTest::newRow("png: text before the header") << textFirst << none << QSize() << textFirst;
+    const QByteArray small = encoded(icon(1), "PNG");
+    const quint32 one = quint32(small.size());
+    QTest::newRow("ico: a 1x1 png entry, then one of text before the header")
+        << PictureBomb::iconNaming(small + textFirst, {{0, one}, {one, quint32(textFirst.size())}})
+        << QByteArray("ico") << QSize(1, 1) << textFirst;
+    const QByteArray emptyHeader = PictureBomb::pngWithText(stating(0), "tEXt", 1, 10);
+    QTest::newRow("ico: an entry of a header stating 0 bytes, with text")
+        << PictureBomb::iconNaming(small + emptyHeader, {{0, one}, {one, quint32(emptyHeader.size())}})
+        << QByteArray("ico") << QSize(1, 1) << emptyHeader;
+}
+
+void TestPictureFacts::headersAreReadWithinTheirLength()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, entry);
+    QVERIFY(!bytes.isEmpty());
+    const PictureFacts facts = PictureFacts::of(bytes);
+    QCOMPARE(facts.format(), format);
+    if (!format.isEmpty())
+        QCOMPARE(facts.size(), size);
+    if (entry.isEmpty())
+        return;
+    // The bytes that were no PNG reach the decoder as they were, even
+    // where it is told they are one.
+    const QByteArray handed = PictureCleaning::forDecoder(bytes, format.isEmpty() ? "png" : format);
+    QVERIFY(handed.contains(entry));
+    const PictureFacts again = PictureFacts::of(handed);
+    QCOMPARE(again.format(), facts.format());
+    QCOMPARE(again.largestSide(), facts.largestSide());
+}
+
+void TestPictureFacts::measuringFollowsTheFileSize_data()
+{
+    // What the measuring costs, in its own steps, against the file's
+    // bytes; a picture of its format beside each.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("format");
+    using Bits = QVector<QPair<quint32, int>>;
+    const QSize largest(16384, 16384);
+    // A predictor transform of blocks of 4 pixels: 16.7 M of them, each
+    // coded in no bits.
+    const Bits predictor = Bits{{1, 1}, {0, 2}, {0, 3}} + oneSymbolImage(0, 0);
+    QTest::newRow("webp: 16.7 M transform pixels in no bits")
+        << losslessWebp(largest, predictor + Bits{{0, 1}, {0, 1}} + oneSymbolImage(0, 0)) << QByteArray("webp");
+    // An entropy image of 16.7 M pixels all naming group 65,535, in no
+    // bits: refused on its groups, however it is read.
+    QTest::newRow("webp: 16.7 M entropy pixels in no bits naming 65,536 groups")
+        << losslessWebp(largest, Bits{{0, 1}, {0, 1}, {1, 1}, {0, 3}} + oneSymbolImage(255, 255)) << QByteArray();
+    QTest::newRow("webp: 16.7 M entropy pixels in no bits naming one group")
+        << losslessWebp(largest, Bits{{0, 1}, {0, 1}, {1, 1}, {0, 3}} + oneSymbolImage(0, 0) + oneSymbolImage(0, 0))
+        << QByteArray("webp");
+    QTest::newRow("webp: lossless photo") << encoded(photo(QSize(300, 200)), "WEBP", 100) << QByteArray("webp");
+    QTest::newRow("webp: 1024 entropy groups") << PictureBomb::groupedWebp(QSize(1024, 1024), 1024)
+                                               << QByteArray("webp");
+    QTest::newRow("gif: 256x256 noise") << PictureBomb::lzwGif(QSize(256, 256), noise(256 * 256, 1))
+                                        << QByteArray("gif");
+    QTest::newRow("jpeg: progressive") << PictureBomb::progressiveJpeg(QSize(320, 200), 12) << QByteArray("jpeg");
+    QTest::newRow("ico: 2048 entries") << PictureBomb::iconSharing(encoded(icon(16), "PNG"), 2048)
+                                       << QByteArray("ico");
+}
+
+void TestPictureFacts::measuringFollowsTheFileSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, format);
+    // A prefix code's table is filled and built once: up to 2 x 2,328
+    // steps for a code of a few bits. Anything past that is a walk the
+    // bytes' claims drive (16.7 M steps for the files of 30 bytes above).
+    constexpr qint64 kStepsPerByte = 16 * 1024;
+    constexpr qint64 kStepsFixed = 64 * 1024;
+    const PictureFacts facts = PictureFacts::of(bytes);
+    QCOMPARE(facts.format(), format);
+    QVERIFY2(facts.steps() > 0, "no step counted");
+    QVERIFY2(facts.steps() <= kStepsPerByte * bytes.size() + kStepsFixed,
+             qPrintable(QStringLiteral("%1 steps for %2 bytes").arg(facts.steps()).arg(bytes.size())));
+}
+
+void TestPictureFacts::pixelChunksReachTheDecoderOnce_data()
+{
+    // counts: how many chunks of each type the decoder is handed. The
+    // decoder takes the first of each it can read, and warns of every
+    // other: the pixels are the same.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QPair<QByteArray, int>>>("counts");
+    using Counts = QList<QPair<QByteArray, int>>;
+
+    QImage grey(4, 4, QImage::Format_Grayscale8);
+    grey.fill(0);
+    grey.setPixel(1, 1, qRgb(200, 200, 200));
+    const QByteArray png = encoded(grey, "PNG");
+    const QByteArray gamma = pngChunk("gAMA", QByteArray("\x00\x00\xb1\x8f", 4));
+    // Grey 200 transparent; the second names grey 0.
+    const QByteArray clear200 = pngChunk("tRNS", QByteArray("\x00\xc8", 2));
+    const QByteArray clear0 = pngChunk("tRNS", QByteArray("\x00\x00", 2));
+
+    QTest::newRow("as written") << png << Counts{{"gAMA", 0}, {"tRNS", 0}};
+    QTest::newRow("gamma, then 2,000 copies of it")
+        << afterHeader(png, gamma.repeated(2001)) << Counts{{"gAMA", 1}};
+    QTest::newRow("2,000 empty gamma chunks, then one")
+        << afterHeader(png, pngChunk("gAMA", QByteArray()).repeated(2000) + gamma) << Counts{{"gAMA", 1}};
+    QByteArray each;
+    for (const char *type : {"sBIT", "pHYs", "cHRM", "sRGB", "bKGD", "iCCP"})
+        each += pngChunk(type, QByteArray());
+    // (The writer's own pHYs comes after them, and is read.)
+    QTest::newRow("500 empty chunks of each type")
+        << afterHeader(png, each.repeated(500))
+        << Counts{{"sBIT", 0}, {"pHYs", 1}, {"cHRM", 0}, {"sRGB", 0}, {"bKGD", 0}, {"iCCP", 0}};
+    QTest::newRow("transparency, then another")
+        << afterHeader(png, clear200 + clear0) << Counts{{"tRNS", 1}};
+    QTest::newRow("empty transparency, then the one read")
+        << afterHeader(png, pngChunk("tRNS", QByteArray()) + clear200) << Counts{{"tRNS", 1}};
+    QTest::newRow("transparency of a bad CRC, then the one read")
+        << afterHeader(png, pngChunk("tRNS", QByteArray("\x00\x00", 2), true) + clear200) << Counts{{"tRNS", 1}};
+    QTest::newRow("transparency of an RGB picture's length, then the one read")
+        << afterHeader(png, pngChunk("tRNS", QByteArray(6, '\0')) + clear200) << Counts{{"tRNS", 1}};
+}
+
+void TestPictureFacts::pixelChunksReachTheDecoderOnce()
+{
+    using Counts = QList<QPair<QByteArray, int>>;
+    QFETCH(QByteArray, bytes);
+    QFETCH(Counts, counts);
+    // The decoder's warning for each chunk it leaves, when the picture as
+    // it came is decoded here.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.startsWith(QLatin1String("libpng warning")))
+            previous(type, context, text);
+    });
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+    QCOMPARE(PictureFacts::of(bytes).format(), QByteArray("png"));
+    const QByteArray handed = PictureCleaning::forDecoder(bytes, "png");
+    const QList<QByteArray> types = PictureBomb::pngChunkTypes(handed);
+    for (const auto &count : counts)
+        QVERIFY2(types.count(count.first) == count.second,
+                 qPrintable(count.first + ": " + QByteArray::number(types.count(count.first))));
+    QVERIFY(handed.size() < 4096);
+    const QImage before = decoded(bytes, "png");
+    QVERIFY(!before.isNull());
+    QCOMPARE(decoded(handed, "png"), before);
 }
 
 QTEST_MAIN(TestPictureFacts)
