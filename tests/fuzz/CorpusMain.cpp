@@ -1,7 +1,12 @@
 // The normal build's stand-in for libFuzzer: feeds every file of the
 // folders (or files) named on the command line to the target once, in name
 // order, so that the seed corpus and every past finding run as a test. A
-// finding that comes back fails the test as it failed the fuzzer.
+// finding that comes back fails the test as it failed the fuzzer. Each
+// input of a folder named seeds must reach what the target exists for
+// (Fuzz::reached()), and none of a folder named refused may: a target
+// that returns early, or a bound that no longer refuses, fails the run.
+#include "tests/fuzz/FuzzCheck.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -39,7 +44,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no input in the folders named\n");
         return 1;
     }
+    std::size_t seeds = 0;
+    std::size_t refused = 0;
+    std::vector<std::string> wrong;
     for (const fs::path &file : files) {
+        Fuzz::corpus().folder = file.parent_path().filename().string();
+        Fuzz::corpus().reached = false;
         std::ifstream in(file, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         // A block of exactly the input's size, as libFuzzer hands it: a read
@@ -50,7 +60,22 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s (%zu bytes)\n", file.c_str(), bytes.size());
         LLVMFuzzerTestOneInput(data, bytes.size());
         std::free(data);
+        const bool reached = Fuzz::corpus().reached;
+        if (Fuzz::corpus().folder == "seeds") {
+            ++seeds;
+            if (!reached)
+                wrong.push_back(file.string() + ": a seed that never reached what the target checks");
+        } else if (Fuzz::corpus().folder == "refused") {
+            ++refused;
+            if (reached)
+                wrong.push_back(file.string() + ": an input that must be refused reached what follows the refusal");
+        }
     }
-    std::fprintf(stderr, "%zu inputs passed\n", files.size());
+    for (const std::string &line : wrong)
+        std::fprintf(stderr, "%s\n", line.c_str());
+    if (!wrong.empty())
+        return 1;
+    std::fprintf(stderr, "%zu inputs passed (%zu seeds reached the target's checks, %zu refused)\n", files.size(),
+                 seeds, refused);
     return 0;
 }

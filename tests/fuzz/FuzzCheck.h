@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 // What every target shares: a property that fails stops the run with a
 // report, which libFuzzer keeps as a finding and the corpus run of the
@@ -19,6 +20,31 @@
     } while (0)
 
 namespace Fuzz {
+
+// What the corpus run (CorpusMain) knows of the input now given, and what
+// the target tells it back. Under libFuzzer nothing reads it.
+struct Corpus
+{
+    // The folder the input comes from: "seeds" (each must reach what the
+    // target exists for), "refused" (each must be refused before it),
+    // "findings"; empty under libFuzzer.
+    std::string folder;
+    bool reached = false;
+};
+
+inline Corpus &corpus()
+{
+    static Corpus current;
+    return current;
+}
+
+// The target reached what it exists for with this input (handed a picture
+// to the cleaning, parsed a reply): a target that returns before that for
+// every input fails its corpus run.
+inline void reached()
+{
+    corpus().reached = true;
+}
 
 // The processor time of the calling thread, in nanoseconds: what a parse
 // costs, however busy the machine.

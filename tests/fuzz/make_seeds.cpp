@@ -1,11 +1,14 @@
 // Writes the picture seeds of the fuzz targets into their folders
 // (make_seeds <tests/fuzz folder>): small real pictures of each format and
 // small forms of the tests' hostile pictures, alone, framed as the
-// decoder's requests, and decoder answers around them. Run once when the
-// seeds are to change; its output is kept in the project.
+// decoder's requests, and decoder answers around them; and into refused/,
+// what must stay refused: a picture one past each bound of the measuring,
+// requests that are none. Run once when the seeds are to change; its
+// output is kept in the project.
 #include "pictures/PictureDecode.h"
 #include "pictures/PictureDecoderWire.h"
 #include "pictures/PictureFacts.h"
+#include "pictures/PictureLoader.h"
 #include "tests/fuzz/decoder_answers/AnswerInput.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/TestPictures.h"
@@ -111,6 +114,16 @@ int main(int argc, char **argv)
         root.mkpath(target + QStringLiteral("/seeds"));
         TestPictures::writeAll(root.filePath(target + QStringLiteral("/seeds/") + name), bytes);
     };
+    // (Past a bound takes more bytes than a seed.)
+    const auto refuse = [&root](const QString &target, const QString &name, const QByteArray &bytes) {
+        if (bytes.isEmpty() || bytes.size() > 64 * 1024) {
+            std::fprintf(stderr, "left out (%d bytes): %s/refused/%s\n", bytes.size(), qPrintable(target),
+                         qPrintable(name));
+            return;
+        }
+        root.mkpath(target + QStringLiteral("/refused"));
+        TestPictures::writeAll(root.filePath(target + QStringLiteral("/refused/") + name), bytes);
+    };
 
     const QByteArray png = TestPictures::encoded(QSize(8, 6), "PNG");
     QList<QPair<QString, QByteArray>> pictures = {
@@ -125,7 +138,8 @@ int main(int argc, char **argv)
              return bytes;
          }()},
         {"jpeg", TestPictures::encoded(QSize(16, 8), "JPEG")},
-        {"gif", TestPictures::encoded(QSize(6, 6), "GIF")},
+        // (Qt writes no GIF.)
+        {"gif", PictureBomb::lzwGif(QSize(6, 6), QByteArray("\x01\x02\x03\x04\x05\x06").repeated(6))},
         {"webp-lossy", TestPictures::encoded(QSize(12, 10), "WEBP")},
         {"webp-lossless", TestPictures::encoded(QSize(12, 10), "WEBP", Qt::darkCyan, 100)},
         {"bmp", TestPictures::encoded(QSize(3, 3), "BMP")},
@@ -136,7 +150,6 @@ int main(int argc, char **argv)
         {"png-declares-20000", declaring(png, QSize(20000, 20000))},
         {"ico-png-declares-20000", PictureBomb::icon(declaring(png, QSize(20000, 20000)))},
         {"cur-png", PictureBomb::icon(png, true)},
-        {"ico-states-more", PictureBomb::iconStating(png, 1u << 30)},
         {"ico-three-entries-one-png-with-text", sharedIcon(PictureBomb::pngWithText(png, "tEXt", 1, 30), 3)},
         {"gif-16000-screen", PictureBomb::gif(QSize(16000, 16000))},
         {"gif-frames", PictureBomb::gif(QSize(4, 4), 3, {QSize(2, 2), QSize(4000, 4000)})},
@@ -150,13 +163,57 @@ int main(int argc, char **argv)
         {"jpeg-progressive-many-scans", PictureBomb::progressiveJpeg(QSize(8, 8), 40)},
         {"jpeg-comment", PictureBomb::jpegWithSegment(QSize(8, 8), 0xFE, QByteArray(100, 'c'), 2)},
         {"jpeg-app1", PictureBomb::jpegWithSegment(QSize(8, 8), 0xE1, QByteArray("Exif\0\0MM", 8) + QByteArray(40, 'x'))},
-        {"jpeg-arithmetic", PictureBomb::jpegFramed(TestPictures::encoded(QSize(8, 8), "JPEG"), 0xC9)},
-        {"svg-with-png", PictureBomb::svgWithPicture(png)},
+        {"png-palette-alpha", [] {
+             QImage image(QSize(6, 4), QImage::Format_Indexed8);
+             image.setColorTable({qRgba(0, 0, 0, 0), qRgba(200, 30, 30, 128), qRgb(10, 10, 250)});
+             for (int y = 0; y < 4; ++y)
+                 for (int x = 0; x < 6; ++x)
+                     image.setPixel(x, y, uint((x + y) % 3));
+             QByteArray bytes;
+             QBuffer buffer(&bytes);
+             buffer.open(QIODevice::WriteOnly);
+             image.save(&buffer, "PNG");
+             return bytes;
+         }()},
+        {"png-grey-key-twice", [] {
+             QImage image(QSize(4, 4), QImage::Format_Grayscale8);
+             image.fill(0);
+             image.setPixel(1, 1, qRgb(200, 200, 200));
+             QByteArray bytes;
+             QBuffer buffer(&bytes);
+             buffer.open(QIODevice::WriteOnly);
+             image.save(&buffer, "PNG");
+             // Grey 200 transparent, then a second key the decoder leaves.
+             return PictureBomb::pngWithChunk(PictureBomb::pngWithChunk(bytes, "tRNS", QByteArray("\0\0", 2)),
+                                              "tRNS", QByteArray("\0\xc8", 2));
+         }()},
     };
     QByteArray bmp = TestPictures::encoded(QSize(2, 2), "BMP");
     bmp.replace(18, 4, little32(20000));
     bmp.replace(22, 4, little32(-20000));
     pictures.append({"bmp-20000-header", bmp});
+
+    // One past each bound of the measuring, and headers it cannot read.
+    const auto facts = QStringLiteral("picture_facts");
+    refuse(facts, QStringLiteral("svg-with-png"), PictureBomb::svgWithPicture(png));
+    refuse(facts, QStringLiteral("ico-states-more"), PictureBomb::iconStating(png, 1u << 30));
+    refuse(facts, QStringLiteral("ico-entries-past-bound"), sharedIcon(png, PictureLoader::kMaxImages + 1));
+    refuse(facts, QStringLiteral("jpeg-arithmetic"),
+           PictureBomb::jpegFramed(TestPictures::encoded(QSize(8, 8), "JPEG"), 0xC9));
+    refuse(facts, QStringLiteral("gif-code-bytes-past-bound"),
+           PictureBomb::gifOfCodeBytes(QSize(16, 16), int(2 * 16 * 16 + PictureFacts::kLzwSlackBytes + 1)));
+    refuse(facts, QStringLiteral("gif-codes-past-bound"),
+           PictureBomb::gifMaking(QSize(16, 16), 2 * 16 * 16 + PictureFacts::kLzwSlackPixels + 1));
+    const int groups = int(PictureFacts::kMaxEntropyTableBytes / PictureFacts::entropyGroupBytes(0));
+    refuse(facts, QStringLiteral("webp-entropy-groups-past-bound"), PictureBomb::groupedWebp(QSize(512, 512), groups + 1));
+    refuse(facts, QStringLiteral("webp-alpha-entropy-groups-past-bound"),
+           PictureBomb::groupedAlphaWebp(QSize(512, 512), groups + 1));
+    QByteArray shortFrame = TestPictures::encoded(QSize(16, 8), "JPEG");
+    shortFrame.insert(2, QByteArray("\xFF\xC0\x00\x05\x08\x00\x10", 7));
+    refuse(facts, QStringLiteral("jpeg-frame-header-of-5-bytes"), shortFrame);
+    QByteArray emptyHeader = png;
+    emptyHeader.replace(8, 4, QByteArray(4, '\0'));
+    refuse(facts, QStringLiteral("png-header-of-0-bytes"), emptyHeader);
 
     for (const auto &picture : pictures) {
         put(QStringLiteral("picture_facts"), picture.first, picture.second);
@@ -170,8 +227,8 @@ int main(int argc, char **argv)
             request(picture.second, facts.format(), QSize(4, 4))
                 + request(picture.second, facts.format(), QSize(), Qt::KeepAspectRatioByExpanding));
     }
-    put(QStringLiteral("decoder_requests"), QStringLiteral("not-a-request"), QByteArray(48, '\x51'));
-    put(QStringLiteral("decoder_requests"), QStringLiteral("cut-short"), request(png, "png", QSize(4, 4)).left(60));
+    refuse(QStringLiteral("decoder_requests"), QStringLiteral("not-a-request"), QByteArray(48, '\x51'));
+    refuse(QStringLiteral("decoder_requests"), QStringLiteral("cut-short"), request(png, "png", QSize(4, 4)).left(60));
 
     const AnswerInput::Ask ask = {16, 16, Qt::KeepAspectRatio, 8192, 4096ll * 4096};
     const auto answers = QStringLiteral("decoder_answers");

@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     PictureDecoder::endProcesses();
 
     FUZZ_CHECK(result != PictureDecoder::Unavailable, "the stand-in decoder did not start");
+    Fuzz::reached();
     if (result != PictureDecoder::Decoded) {
         FUZZ_CHECK(image.isNull(), "a %dx%d picture with a refusal", image.width(), image.height());
         return 0;

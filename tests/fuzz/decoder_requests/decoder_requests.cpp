@@ -133,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                        answer.width, answer.height, answer.format, head.maxSide,
                        static_cast<long long>(head.maxPixels), head.shownWidth, head.shownHeight, head.mode);
             exchange.rowsOwed = std::size_t(answer.width) * 4 * std::size_t(answer.height);
+            Fuzz::reached();
         }
         exchange.headRead = false;
         return true;

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const zv::Json value = zv::Json::parse(text, &ok);
     if (!ok)
         return 0;
+    Fuzz::reached();
     const std::string written = value.dump();
     bool again = false;
     const zv::Json reread = zv::Json::parse(written, &again);

@@ -10,6 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
     const zv::HlsPlaylist list = zv::HlsPlaylist::parse(text, "https://media.example/hls/master.m3u8");
+    if (list.valid)
+        Fuzz::reached();
     list.namesOnlyWebAddresses();
     for (const int quality : {0, 360, 720, 100000}) {
         const zv::HlsPlaylist::Variant *picked = list.pick(quality);

@@ -23,5 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // An average from the headers' counts may stand above any frame's
     // rate, not past the reader's bound.
     FUZZ_CHECK(kbps >= 0 && kbps < 1000, "%d kbit/s", kbps);
+    if (kbps > 0)
+        Fuzz::reached();
     return 0;
 }

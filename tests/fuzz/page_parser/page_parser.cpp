@@ -23,6 +23,7 @@ std::int64_t parsed(const std::string &html)
     const zv::Json reply = zv::PageParser::parseHtml(html, "https://page.example/watch/item.html?id=7");
     const std::int64_t took = Fuzz::threadCpuNs() - start;
     FUZZ_CHECK(reply.isObject(), "no reply object");
+    Fuzz::reached();
     return took;
 }
 

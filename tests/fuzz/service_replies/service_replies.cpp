@@ -48,6 +48,7 @@ void account(const QString &text)
     QJsonObject reply;
     if (!AccountRequests::readReply(200, text, reply))
         return;
+    Fuzz::reached();
     AccountRequests::errorCode(reply);
     AccountRequests::errorMessage(reply);
     AccountRequests::data(reply);
@@ -59,6 +60,7 @@ void configuration(const QString &reply, const QByteArray &plain)
 {
     if (!AppUrl::instance()->applyRemoteConfig(reply))
         return;
+    Fuzz::reached();
     const QJsonObject taken = QJsonDocument::fromJson(plain).object();
     for (const char *key : {"pageServer", "oemApiServer", "oemJsServer", "imageProxy"}) {
         if (!taken.contains(QLatin1String(key)))
@@ -73,6 +75,8 @@ void update(const QByteArray &bytes)
 {
     const QJsonObject description = QJsonDocument::fromJson(bytes).object();
     const QString version = description.value(QLatin1String("version")).toString();
+    if (!version.isEmpty())
+        Fuzz::reached();
     const QString osVersion = description.value(QLatin1String("osVersion")).toString();
     const bool newer = Upgrade::versionNewer(version, QStringLiteral("1.0.1"));
     FUZZ_CHECK(!(newer && Upgrade::versionNewer(QStringLiteral("1.0.1"), version)), "newer both ways: %s",
