@@ -1,5 +1,6 @@
 #include "pages/PictureTaskRouter.h"
 
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureTransfers.h"
 #include "engine/Zarovudoridera.h"
@@ -7,7 +8,6 @@
 #include "store/LibraryItem.h"
 
 #include <QFile>
-#include <QTimer>
 
 PictureTaskRouter *PictureTaskRouter::instance()
 {
@@ -105,20 +105,12 @@ int PictureTaskRouter::decode(const QString &file, const QSize &shownAt, Qt::Asp
 {
     const int id = m_nextDecodeId++;
     m_decodes.insert(id, Decode{Watcher{row->pictureRowObject(), row}, file, shownAt, mode, cacheFile});
-    load(id);
-    return id;
-}
-
-void PictureTaskRouter::load(int requestId)
-{
-    const auto it = m_decodes.constFind(requestId);
-    if (it == m_decodes.constEnd() || !it->watcher.guard)
-        return;
     // The row is the receiver: a row gone before its turn costs no decode.
-    PictureLoader::instance()->load(it->file, it->shownAt, it->mode, it->watcher.guard,
-                                    [this, requestId](int, const QImage &image, PictureLoader::Verdict verdict) {
-                                        decoded(requestId, image, verdict);
-                                    });
+    PictureLater::instance()->load(file, shownAt, mode, row->pictureRowObject(),
+                                   [this, id](int, const QImage &image, PictureLoader::Verdict verdict) {
+                                       decoded(id, image, verdict);
+                                   });
+    return id;
 }
 
 void PictureTaskRouter::decoded(int requestId, const QImage &image, int verdict)
@@ -126,17 +118,10 @@ void PictureTaskRouter::decoded(int requestId, const QImage &image, int verdict)
     const auto it = m_decodes.find(requestId);
     if (it == m_decodes.end())
         return;
-    if (verdict == PictureLoader::Later && it->watcher.guard) {
-        // Nothing is known of the picture yet (no decoder started, or the
-        // machine was too busy or stopped): neither a verdict for the row
-        // nor a reason to fetch it again.
-        const int pause = int(qMin<qint64>(qint64(kLaterFirstMs) << qMin(it->later++, 16), kLaterLastMs));
-        QTimer::singleShot(pause, it->watcher.guard, [this, requestId] { load(requestId); });
-        return;
-    }
     const Decode decode = m_decodes.take(requestId);
     // Not met again at the next start; a file a transfer still writes is
-    // not yet a picture, but not a broken one either.
+    // not yet a picture, but not a broken one either. (A picture given up
+    // for this run, Later, is kept.)
     if (decode.cacheFile && (verdict == PictureLoader::TooLarge || verdict == PictureLoader::NotAPicture)
         && !PictureTransfers::isWriting(decode.file))
         QFile::remove(decode.file);

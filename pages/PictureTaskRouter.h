@@ -40,14 +40,11 @@ public:
     // the row with the returned id. A cache file refused or found to be no
     // picture is removed, unless a transfer is still writing it; any other
     // file (the user's) is left as it is. A picture no decoder could take
-    // now is kept and decoded again after a pause (growing from
-    // kLaterFirstMs to kLaterLastMs) while the row waits: the row hears
-    // nothing, and fetches nothing, until a decoder has judged it.
+    // now is kept and decoded again when PictureLater says, while the row
+    // waits: the row hears nothing, and fetches nothing, until a decoder
+    // has judged it, or it is given up (a null picture; the file is kept).
     int decode(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, PictureTaskRow *row,
                bool cacheFile = true);
-
-    static constexpr int kLaterFirstMs = 2000;
-    static constexpr int kLaterLastMs = 5 * 60 * 1000;
 
 private:
     struct Watcher
@@ -64,13 +61,10 @@ private:
         QSize shownAt;
         Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
         bool cacheFile = true;
-        // Times it came back Later in a row.
-        int later = 0;
     };
 
     PictureTaskRouter();
     QList<Watcher> rowsOf(int taskId) const;
-    void load(int requestId);
     void decoded(int requestId, const QImage &image, int verdict);
 
     QMultiHash<int, Watcher> m_rows;

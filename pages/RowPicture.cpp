@@ -4,6 +4,7 @@
 #include "app/UrlHelpers.h"
 #include "engine/Zarovudoridera.h"
 #include "pages/PictureTaskRouter.h"
+#include "pictures/PictureLater.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -103,7 +104,9 @@ void RowPicture::pictureDecoded(int requestId, const QImage &image)
     if (requestId != m_decodeId)
         return;
     m_decodeId = -1;
-    if (image.isNull() && m_fetchWhenBad) {
+    // A cache file no decoder could take while others decoded is kept and
+    // not fetched again in this run: the row keeps its placeholder.
+    if (image.isNull() && m_fetchWhenBad && !PictureLater::instance()->givenUp(m_file)) {
         // A cache file that was no usable picture (now removed), or one a
         // transfer began to write meanwhile: fetched, or joined, once.
         m_retries = 0;

@@ -13,6 +13,7 @@
 #include <QRunnable>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
 #include <new>
 #include <fcntl.h>
@@ -20,6 +21,8 @@
 #include <unistd.h>
 
 namespace {
+
+std::atomic<quint64> g_decodedByDecoder{0};
 
 void tell(PictureLoader::Verdict *verdict, PictureLoader::Verdict value)
 {
@@ -151,6 +154,8 @@ QImage decode(const QByteArray &bytes, const QSize &shownAt, Qt::AspectRatioMode
         result = PictureDecoder::Result(status);
     } else {
         image = PictureDecoder::decode(bytes, ask, PictureLoader::cpuBudgetMs(facts), &result);
+        if (result == PictureDecoder::Decoded)
+            g_decodedByDecoder.fetch_add(1, std::memory_order_relaxed);
     }
     tell(verdict, verdictOf(result));
     return image;
@@ -195,6 +200,11 @@ qint64 PictureLoader::cpuBudgetMs(const PictureFacts &facts)
     ms *= 3;
 #endif
     return ms * kSlowerMachine;
+}
+
+quint64 PictureLoader::decodedByDecoder()
+{
+    return g_decodedByDecoder.load(std::memory_order_relaxed);
 }
 
 PictureLoader *PictureLoader::instance()

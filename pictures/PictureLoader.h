@@ -45,7 +45,7 @@ public:
     // Later: no decoder could take the picture now (none starts, the
     // program quits, or the machine was too busy or stopped), which says
     // nothing of it: a cache file is kept, and neither fetched again nor
-    // removed, but read again later.
+    // removed, but read again later, when PictureLater says.
     enum Verdict { Loaded, Missing, TooLarge, NotAPicture, Later };
     // Far above any real thumbnail, icon or cover: a bound on the memory
     // and time a single picture may take.
@@ -109,6 +109,11 @@ public:
 
     // check() on the pool, answered as load() answers, with a null image.
     int checkLater(const QString &file, QObject *receiver, Done done);
+
+    // Pictures the decoder process decoded since the start, on any thread:
+    // while it grows, the decoder works, and a picture that stays Later is
+    // the picture's doing (PictureLater).
+    static quint64 decodedByDecoder();
 
     // Decodes begun since the start (tests, to see what was spared).
     int decodesBegun() const { return m_decodesBegun.loadAcquire(); }
