@@ -4,6 +4,7 @@
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureTransfers.h"
 #include "app/SiteDomains.h"
@@ -425,16 +426,9 @@ void Search::run()
         record->localPath = StoragePath::snapshotPath(record->url);
         // A file another transfer still writes is not read: this request
         // joins that transfer.
-        if (!PictureTransfers::isWriting(record->localPath) && isPngOrJpegFile(record->localPath)) {
-            // On this thread, within the loader's bounds: the cached file
-            // passed them just now.
-            const QImage image = PictureLoader::read(record->localPath, thumbnailBound(), Qt::KeepAspectRatio);
-            emit sUpdateImage(record->id, image);
-            emit sUpdateImageV2(record->id, record->localPath);
-            const int id = record->id;
-            const QString path = record->localPath;
+        if (!PictureTransfers::isWriting(record->localPath) && QFileInfo::exists(record->localPath)) {
             QMetaObject::invokeMethod(
-                this, [this, id, image, path] { answerImage(id, image, path); }, Qt::QueuedConnection);
+                this, [this, record] { readCached(record); }, Qt::QueuedConnection);
             continue;
         }
         if (record->url.isEmpty()) {
@@ -443,6 +437,33 @@ void Search::run()
         }
         startThumbnail(record);
     }
+}
+
+void Search::readCached(const QSharedPointer<ThumbnailRecord> &record)
+{
+    // Decoded once, on the loader's pool. A picture no decoder can take
+    // now is kept and asked again later, never fetched again; one that is
+    // refused or no picture has left the cache and is fetched anew.
+    PictureLater::instance()->load(
+        record->localPath, thumbnailBound(), Qt::KeepAspectRatio, this,
+        [this, record](int, const QImage &image, PictureLoader::Verdict verdict) {
+            if (verdict == PictureLoader::Loaded) {
+                publishImage(record, image);
+            } else if (verdict == PictureLoader::Later || record->url.isEmpty()) {
+                // Given up for this run: the row keeps its placeholder.
+                m_imageReceivers.remove(record->id);
+            } else {
+                startThumbnail(record);
+            }
+        },
+        PictureLoader::DropBadFile);
+}
+
+void Search::publishImage(const QSharedPointer<ThumbnailRecord> &record, const QImage &image)
+{
+    emit sUpdateImage(record->id, image);
+    emit sUpdateImageV2(record->id, record->localPath);
+    answerImage(record->id, image, record->localPath);
 }
 
 void Search::startThumbnail(const QSharedPointer<ThumbnailRecord> &record)
@@ -499,16 +520,18 @@ void Search::onDownloadDone(int callbackId, int threadIdx)
         return;
     const QList<QSharedPointer<ThumbnailRecord>> records = takeThumbnailTasks(callbackId);
     // Decoded off the GUI thread; a picture refused or broken leaves the
-    // cache and answers a null image.
+    // cache and answers a null image. One no decoder can take now is kept
+    // and asked again later; given up, it is not answered.
     for (const QSharedPointer<ThumbnailRecord> &record : records) {
         QTimer::singleShot(kThumbnailPublishDelayMs, this, [this, record] {
-            PictureLoader::instance()->load(record->localPath, thumbnailBound(), Qt::KeepAspectRatio, this,
-                                            [this, record](int, const QImage &image, PictureLoader::Verdict) {
-                                                emit sUpdateImage(record->id, image);
-                                                emit sUpdateImageV2(record->id, record->localPath);
-                                                answerImage(record->id, image, record->localPath);
-                                            },
-                                            PictureLoader::DropBadFile);
+            PictureLater::instance()->load(record->localPath, thumbnailBound(), Qt::KeepAspectRatio, this,
+                                           [this, record](int, const QImage &image, PictureLoader::Verdict verdict) {
+                                               if (verdict == PictureLoader::Later)
+                                                   m_imageReceivers.remove(record->id);
+                                               else
+                                                   publishImage(record, image);
+                                           },
+                                           PictureLoader::DropBadFile);
         });
     }
 }

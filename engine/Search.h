@@ -97,6 +97,10 @@ private:
     void reportOnlineSearch(const QString &address);
     void clearPendingSearches();
     void startThumbnail(const QSharedPointer<ThumbnailRecord> &record);
+    // GUI thread: the cached file of record, decoded and answered, or
+    // fetched anew when it is no picture.
+    void readCached(const QSharedPointer<ThumbnailRecord> &record);
+    void publishImage(const QSharedPointer<ThumbnailRecord> &record, const QImage &image);
     QList<QSharedPointer<ThumbnailRecord>> takeThumbnailTasks(int callbackId);
     // GUI thread: hands a picture to the receiver of its request, if any.
     void answerImage(int id, const QImage &image, const QString &filePath);

@@ -1,5 +1,8 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
+#include "pictures/PictureDecoder.h"
+#include "pictures/PictureLater.h"
+#include "pictures/PictureLoader.h"
 #include "pictures/PictureTransfers.h"
 #include "app/StoragePath.h"
 #include "engine/Search.h"
@@ -31,6 +34,7 @@ private slots:
     void pastedAddresses_data();
     void pastedAddresses();
     void cachedThumbnailNeedsNoDownload();
+    void cachedThumbnailWaitsForADecoder();
     void missingThumbnailTriedTenTimes();
     void thumbnailPublishedOnlyWhenWholeTaskEnds();
     void thumbnailsOnlyFromOwnOrPublicOrigins();
@@ -319,16 +323,54 @@ void TestSearchWorker::cachedThumbnailNeedsNoDownload()
 
     QSignalSpy images(s(), &Search::sUpdateImage);
     QSignalSpy paths(s(), &Search::sUpdateImageV2);
+    const quint64 decoded = PictureLoader::decodedByDecoder();
     const int id = s()->requestImage(url);
     QCOMPARE(id, 0);
     QTRY_COMPARE(paths.size(), 1);
     QCOMPARE(images.size(), 1);
+    // Decoded once: judged and shown by one decode.
+    QCOMPARE(PictureLoader::decodedByDecoder(), decoded + 1);
     QCOMPARE(images.first().at(0).toInt(), 0);
     QCOMPARE(images.first().at(1).value<QImage>().size(), QSize(48, 48));
     QCOMPARE(paths.first().at(1).toString(), StoragePath::snapshotPath(url));
     QCOMPARE(s()->requestImage(url), 1);
     QTRY_COMPARE(paths.size(), 2);
     QCOMPARE(m_server.requestCount(QStringLiteral("/cached.png")), 0);
+}
+
+void TestSearchWorker::cachedThumbnailWaitsForADecoder()
+{
+    // No decoder starts: the cached thumbnail is judged by nobody. It is
+    // kept, the site is asked nothing, and it is decoded again later; once
+    // a decoder starts, its row gets it.
+    const QString url = m_server.url(QStringLiteral("/undecoded.png"));
+    m_server.setRoute(QStringLiteral("/undecoded.png"), TestServer::Route::text(pngBytes(), "image/png"));
+    const QString cache = StoragePath::snapshotPath(url);
+    QFile file(cache);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pngBytes());
+    file.close();
+    PictureLater::instance()->setPauses(20, 100);
+    PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
+    const auto restore = qScopeGuard([] {
+        PictureDecoder::setProgramForTest(QString());
+        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
+    });
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    QObject row;
+    QList<QImage> heard;
+    s()->requestImage(url, &row, [&heard](int, const QImage &image, const QString &) { heard << image; });
+    QTRY_VERIFY_WITH_TIMEOUT(loader->decodesBegun() >= begun + 3
+                                 || m_server.requestCount(QStringLiteral("/undecoded.png")) > 0,
+                             20000);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/undecoded.png")), 0);
+    QCOMPARE(heard.size(), 0);
+    QVERIFY(QFile::exists(cache));
+    PictureDecoder::setProgramForTest(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 20000);
+    QCOMPARE(heard.first().size(), QSize(48, 48));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/undecoded.png")), 0);
 }
 
 void TestSearchWorker::missingThumbnailTriedTenTimes()
@@ -473,7 +515,11 @@ void TestSearchWorker::answersReachTheirReceiverById()
     QCOMPARE(heard.value(&second), QList<int>{secondId});
     QVERIFY(!heard.contains(gone));
     QVERIFY(firstId != goneId && secondId != goneId);
-    QCOMPARE(files, QStringList({StoragePath::snapshotPath(urls.at(0)), StoragePath::snapshotPath(urls.at(2))}));
+    // (Cached pictures are decoded on the loader's pool, the newest first.)
+    files.sort();
+    QStringList expected{StoragePath::snapshotPath(urls.at(0)), StoragePath::snapshotPath(urls.at(2))};
+    expected.sort();
+    QCOMPARE(files, expected);
 }
 
 void TestSearchWorker::fileAnotherTransferWritesIsLeftAlone()
