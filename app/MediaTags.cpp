@@ -208,10 +208,15 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
     const QSize coverSize(300, 150);
     PictureLoader::Verdict verdict = PictureLoader::Missing;
     QImage image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio, &verdict);
-    // (One no decoder could judge now is kept, and not fetched again.)
-    if (!QFileInfo::exists(coverPath) || (image.isNull() && verdict != PictureLoader::Later)) {
+    if (verdict != PictureLoader::Later && (!QFileInfo::exists(coverPath) || image.isNull())) {
         fetchThumbnail(coverUrl, coverPath, generation);
-        image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio);
+        image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio, &verdict);
+    }
+    if (verdict == PictureLoader::Later) {
+        // One no decoder could judge now is kept, not fetched again, and
+        // the song is not tagged without it for good: the caller asks again.
+        qDebug() << "[embedMediaTags] no decoder can read the cover now; tags wait for it:" << mediaPath;
+        return kMediaTagsCoverLater;
     }
     const bool coverUsable = QFileInfo::exists(coverPath) && !image.isNull();
     if (coverUsable) {
@@ -284,8 +289,6 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
         process.waitForFinished(5000);
     }
 
-    qDebug() << "ffmpeg error:" << process.readAllStandardError();
-
     int result = -1;
     if (stopped && !ended) {
         qDebug() << "[embedMediaTags] stopped, ffmpeg killed";
@@ -299,6 +302,9 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
             result = 0;
         else
             qDebug() << "[embedMediaTags] cannot replace" << mediaPath;
+    } else {
+        qDebug() << "[embedMediaTags] ffmpeg failed, exit" << process.exitCode() << ":"
+                 << process.readAllStandardError();
     }
     if (result != 0)
         QFile::remove(outputPath);

@@ -6,9 +6,14 @@
 
 // Writes title, artist, album, track and, when the picture of coverUrl can
 // be had, a front cover into the media file through ffmpeg. 0 on success,
-// -1 on any failure; the media file is replaced only by a complete result.
-// stopGeneration: mediaTaggingGeneration() when the work was decided on, so
-// a stop that came in between ends it too; -1 for the moment of the call.
+// -1 on any failure, kMediaTagsCoverLater when the cover is cached but no
+// decoder could take it now: then nothing is written and nothing fetched,
+// and the caller asks again when PictureLater says for the cover's file
+// (StoragePath::snapshotPath(coverUrl)). The media file is replaced only by
+// a complete result. stopGeneration: mediaTaggingGeneration() when the work
+// was decided on, so a stop that came in between ends it too; -1 for the
+// moment of the call.
+constexpr int kMediaTagsCoverLater = -2;
 int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QString &title,
                    const QString &artist, const QString &album, const QString &track, int stopGeneration = -1);
 

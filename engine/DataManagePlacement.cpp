@@ -15,6 +15,7 @@
 #include "engine/Mp3BitRate.h"
 #include "engine/SubtitleDownloader.h"
 #include "engine/Zarovudoridera.h"
+#include "pictures/PictureLater.h"
 #include "store/Database.h"
 
 #include <QDebug>
@@ -93,20 +94,67 @@ TagJob tagJobFor(const LibraryItemPtr &item)
 
 // Runs on a pool thread, in the work folder, before the move: ffmpeg, the
 // cover's fetch and its decode take their time, and the GUI thread waits
-// on none of them.
-void writeTags(const TagJob &job)
+// on none of them. embedMediaTags()'s answer.
+int writeTags(const TagJob &job)
 {
     if (job.kind == TagJob::ByEngine) {
         Zarovudoridera::instance()->setMediaMetadatas(job.path, job.meta);
-        return;
+        return 0;
     }
     if (job.kind != TagJob::ByFfmpeg)
-        return;
+        return 0;
     const QJsonObject meta = jsonObjectFromString(job.meta);
     // Without ffmpeg this does nothing; filing goes on either way.
-    embedMediaTags(job.path, job.cover, meta.value(QStringLiteral("title")).toString(),
-                   meta.value(QStringLiteral("artist")).toString(), meta.value(QStringLiteral("album")).toString(),
-                   meta.value(QStringLiteral("track")).toString(), job.stopGeneration);
+    return embedMediaTags(job.path, job.cover, meta.value(QStringLiteral("title")).toString(),
+                          meta.value(QStringLiteral("artist")).toString(),
+                          meta.value(QStringLiteral("album")).toString(),
+                          meta.value(QStringLiteral("track")).toString(), job.stopGeneration);
+}
+
+struct Measured
+{
+    int seconds = 0;
+    qint64 bytes = 0;
+    // The cover was cached, but no decoder could take it: nothing written.
+    bool coverLater = false;
+};
+
+// The song was filed untagged because no decoder could take its cover: it
+// is tagged, cover and all, where it is then, once PictureLater asks again
+// and a decoder judges the cover. Given up, it keeps what it came with.
+// GUI thread.
+void tagWhenCoverJudged(DataManage *manage, int fileId, const LibraryItemPtr &item, const TagJob &job)
+{
+    const QString cover = StoragePath::snapshotPath(job.cover);
+    PictureLater::instance()->later(
+        cover, manage,
+        [manage, fileId, item, job, cover] {
+            TagJob again = job;
+            again.path = item->path;
+            again.stopGeneration = mediaTaggingGeneration();
+            auto *watcher = new QFutureWatcher<int>(manage);
+            QObject::connect(watcher, &QFutureWatcher<int>::finished, manage,
+                             [manage, watcher, fileId, item, again, cover] {
+                                 watcher->deleteLater();
+                                 const int result = watcher->result();
+                                 if (result == kMediaTagsCoverLater) {
+                                     tagWhenCoverJudged(manage, fileId, item, again);
+                                     return;
+                                 }
+                                 PictureLater::instance()->judged(cover);
+                                 if (result != 0 || item->path != again.path)
+                                     return;
+                                 // The library tells the size of the tagged file.
+                                 item->filesize = QFileInfo(item->path).size();
+                                 Database::instance()->updateLibraryFileSize(fileId, item->filesize);
+                                 emit manage->sUpdateLibraryItem(item);
+                             });
+            watcher->setFuture(QtConcurrent::run([again] { return writeTags(again); }));
+        },
+        [item] {
+            qDebug().noquote() << "[DataManage] no decoder could read the cover of" << item->path
+                               << "- the song keeps the tags it came with";
+        });
 }
 
 } // namespace
@@ -136,20 +184,24 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId, bool announce)
     // file, and the GUI thread waits neither on them nor in a nested event
     // loop. The size is taken once the tags are in: the library shows what
     // the filed file holds.
-    auto *watcher = new QFutureWatcher<QPair<int, qint64>>(this);
-    connect(watcher, &QFutureWatcher<QPair<int, qint64>>::finished, this, [this, watcher, fileId, item, announce] {
-        watcher->deleteLater();
-        const QPair<int, qint64> measured = watcher->result();
-        fileMeasured(fileId, item, measured.first, measured.second);
-        if (announce)
-            emit sUpdateLibraryItem(item);
-    });
     const QString path = item->path;
     const TagJob tags = tagJobFor(item);
+    auto *watcher = new QFutureWatcher<Measured>(this);
+    connect(watcher, &QFutureWatcher<Measured>::finished, this, [this, watcher, fileId, item, announce, tags] {
+        watcher->deleteLater();
+        const Measured measured = watcher->result();
+        fileMeasured(fileId, item, measured.seconds, measured.bytes);
+        if (announce)
+            emit sUpdateLibraryItem(item);
+        if (measured.coverLater && !(item->medialocation & MEDIA_DOWNLOADING))
+            tagWhenCoverJudged(this, fileId, item, tags);
+    });
     watcher->setFuture(QtConcurrent::run([path, tags] {
-        const int seconds = Zarovudoridera::instance()->getMediaDuration(path);
-        writeTags(tags);
-        return qMakePair(seconds, QFileInfo(path).size());
+        Measured measured;
+        measured.seconds = Zarovudoridera::instance()->getMediaDuration(path);
+        measured.coverLater = writeTags(tags) == kMediaTagsCoverLater;
+        measured.bytes = QFileInfo(path).size();
+        return measured;
     }));
     return item;
 }

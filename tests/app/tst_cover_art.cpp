@@ -1,6 +1,7 @@
 #include "app/AppUrl.h"
 #include "app/MediaTags.h"
 #include "app/StoragePath.h"
+#include "pictures/PictureDecoder.h"
 #include "platform/engine/MediaDemuxers.h"
 #include "tests/support/StandInTool.h"
 #include "tests/support/TestServer.h"
@@ -44,6 +45,16 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// What the program logged while a test ran.
+QStringList g_logged;
+QtMessageHandler g_previousHandler = nullptr;
+
+void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_logged << message;
+    g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 class TestCoverArt : public QObject
@@ -59,6 +70,9 @@ private slots:
     void failureLeavesMediaAlone_data();
     void failureLeavesMediaAlone();
     void missingMediaStartsNothing();
+    void coverNoDecoderCanReadWritesNothing();
+    void logTellsFailureOnly_data();
+    void logTellsFailureOnly();
     void realFfmpegTagsAnMp3_data();
     void realFfmpegTagsAnMp3();
     void disguisedPlaylistPullsNothingIn();
@@ -229,6 +243,67 @@ void TestCoverArt::missingMediaStartsNothing()
              -1);
     QVERIFY(!QFile::exists(m_argsFile));
     QCOMPARE(m_server.requestCount(QStringLiteral("/cover.png")), 0);
+}
+
+void TestCoverArt::coverNoDecoderCanReadWritesNothing()
+{
+    // The cover is cached, but no decoder starts: nothing is known of it.
+    // The song is not tagged without it for good: nothing is written, the
+    // cover is neither fetched again nor removed, and the answer says so.
+    const QString coverUrl = m_server.url(QStringLiteral("/cover.png"));
+    const QString snapshot = StoragePath::snapshotPath(coverUrl);
+    QVERIFY(writeAll(snapshot, pngBytes(160, 90)));
+    PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
+    {
+        const auto restore = qScopeGuard([] { PictureDecoder::setProgramForTest(QString()); });
+        QCOMPARE(embedMediaTags(m_media, coverUrl, QStringLiteral("Song"), QStringLiteral("The Artist"), QString(),
+                                QString()),
+                 kMediaTagsCoverLater);
+    }
+    QVERIFY(!QFile::exists(m_argsFile));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/cover.png")), 0);
+    QVERIFY(QFile::exists(snapshot));
+    QCOMPARE(readAll(m_media), QByteArray("ORIGINAL MEDIA BYTES"));
+    QCOMPARE(mediaFiles(), QFileInfo(m_media).fileName());
+
+    // Asked again once a decoder starts: tagged, cover and all.
+    QCOMPARE(embedMediaTags(m_media, coverUrl, QStringLiteral("Song"), QStringLiteral("The Artist"), QString(),
+                            QString()),
+             0);
+    QVERIFY(readAll(m_argsFile).contains("comment=Cover (front)"));
+    QCOMPARE(readAll(m_media), QByteArray("TAGGED"));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/cover.png")), 0);
+}
+
+void TestCoverArt::logTellsFailureOnly_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<int>("result");
+    QTest::newRow("success") << QByteArray() << 0;
+    QTest::newRow("exit 1") << QByteArray("fail") << -1;
+}
+
+void TestCoverArt::logTellsFailureOnly()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(int, result);
+    if (!mode.isEmpty())
+        qputenv("FAKE_FFMPEG_MODE", mode);
+    g_logged.clear();
+    g_previousHandler = qInstallMessageHandler(keepMessage);
+    const int answer = embedMediaTags(m_media, m_server.url(QStringLiteral("/missing.png")), QStringLiteral("T"),
+                                      QStringLiteral("A"), QString(), QString());
+    qInstallMessageHandler(g_previousHandler);
+    QCOMPARE(answer, result);
+    // A run that went well is no error; one that failed tells what ffmpeg
+    // said.
+    const QStringList failures = g_logged.filter(QStringLiteral("ffmpeg"), Qt::CaseInsensitive);
+    if (result == 0) {
+        QCOMPARE(failures, QStringList());
+    } else {
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.first().contains(QStringLiteral("Invalid argument")), qPrintable(failures.first()));
+    }
 }
 
 void TestCoverArt::realFfmpegTagsAnMp3_data()

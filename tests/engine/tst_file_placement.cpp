@@ -3,6 +3,8 @@
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
+#include "pictures/PictureDecoder.h"
+#include "pictures/PictureLater.h"
 #include "store/Database.h"
 #include "tests/support/StandInTool.h"
 #include "tests/support/TestServer.h"
@@ -32,6 +34,7 @@ private slots:
     void quitKillsTheProbe_data();
     void quitKillsTheProbe();
     void taggingBesideTheGuiThread();
+    void songWaitsForItsCover();
     void listOrderOutlivesARestart();
 
 private:
@@ -590,6 +593,63 @@ void TestFilePlacement::taggingBesideTheGuiThread()
     QFile song(item->path);
     QVERIFY(song.open(QIODevice::ReadOnly));
     QCOMPARE(song.readAll(), kContent);
+}
+
+// No decoder can read the song's cached cover when it is filed: the song
+// is filed as it came, not tagged without its cover for good, and tagged,
+// cover and all, where it was filed once a decoder can read the cover.
+void TestFilePlacement::songWaitsForItsCover()
+{
+    QTemporaryDir tools;
+    QVERIFY(standInProbe(tools, "#!/bin/sh\necho 7.0\n"));
+    const QString runs = tools.filePath(QStringLiteral("runs"));
+    const QString ffmpeg = tools.filePath(QStringLiteral("ffmpeg"));
+    QVERIFY(writeStandInTool(ffmpeg, "#!/bin/sh\nfor out in \"$@\"; do :; done\necho \"$*\" >> '"
+                                         + runs.toLocal8Bit() + "'\nprintf TAGGED > \"$out\"\n"));
+    setFfmpegProgram(ffmpeg);
+    PictureLater::instance()->setPauses(20, 100);
+    PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
+    const auto restore = qScopeGuard([this] {
+        setFfmpegProgram(QString());
+        PictureDecoder::setProgramForTest(QString());
+        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
+        restorePath();
+    });
+    const QString cover = QStringLiteral("http://127.0.0.1:9/covers/waits.png");
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkMagenta);
+    QVERIFY(picture.save(StoragePath::snapshotPath(cover), "PNG"));
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Waits"), QStringLiteral("mp3"), 0x11, QString(),
+                                             m_locationId);
+    QVERIFY(item);
+    item->snapshot = cover;
+    item->meta = QStringLiteral(R"({"title":"Waits","artist":"Someone"})");
+    QSignalSpy filed(dm(), &DataManage::sArchivesLibraryItem);
+    QSignalSpy updated(dm(), &DataManage::sUpdateLibraryItem);
+    file(item);
+    QCOMPARE(filed.size(), 1);
+    QCOMPARE(item->path, m_location + QStringLiteral("music/Waits.mp3"));
+    // Asked again at the pauses, each time without a decoder.
+    QTest::qWait(400);
+    waitForFilings();
+    QVERIFY(!QFileInfo::exists(runs));
+    QFile song(item->path);
+    QVERIFY(song.open(QIODevice::ReadOnly));
+    QCOMPARE(song.readAll(), kContent);
+    song.close();
+    QVERIFY(QFileInfo::exists(StoragePath::snapshotPath(cover)));
+
+    PictureDecoder::setProgramForTest(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(updated.size() >= 1, 20000);
+    QVERIFY(song.open(QIODevice::ReadOnly));
+    QCOMPARE(song.readAll(), QByteArray("TAGGED"));
+    QFile run(runs);
+    QVERIFY(run.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = run.readAll().trimmed().split('\n');
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().contains("comment=Cover (front)"));
+    QVERIFY(lines.first().contains("title=Waits"));
+    QCOMPARE(item->filesize, qint64(6));
 }
 
 // Downloads that end in another order than they began, and a picture saved
