@@ -3,6 +3,7 @@
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureTransfers.h"
 #include "app/StoragePath.h"
@@ -340,11 +341,11 @@ QString Ad::picturePathOf(const AdItem &item)
 void Ad::checkPicture(const std::shared_ptr<AdItem> &item, const QString &path,
                       const std::function<void(const std::shared_ptr<AdItem> &, bool)> &done)
 {
-    PictureLoader::instance()->load(
+    PictureLater::instance()->load(
         path, QSize(64, 64), Qt::KeepAspectRatio, this,
         [item, path, done](int, const QImage &image, PictureLoader::Verdict verdict) {
-            // No decoder could judge it now: kept, and neither shown nor
-            // fetched again until a later run.
+            // No decoder could take it, asked again and again: given up,
+            // kept, and neither shown nor fetched again until a later run.
             if (verdict == PictureLoader::Later)
                 return;
             // The places show PNG and JPEG pictures only.

@@ -8,6 +8,7 @@
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
 #include "app/Pages.h"
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureTransfers.h"
 #include "app/StoragePath.h"
@@ -111,7 +112,10 @@ protected:
         if (requestId != m_decodeId)
             return;
         // A page or an error text would stand in for the picture for good.
-        const bool cached = !image.isNull() && hasPngOrJpegSignature(m_file);
+        // One no decoder could take while others decoded is kept, and not
+        // fetched again in this run.
+        const bool cached = (!image.isNull() && hasPngOrJpegSignature(m_file))
+            || (image.isNull() && PictureLater::instance()->givenUp(m_file));
         if (!cached && !image.isNull() && !PictureTransfers::isWriting(m_file))
             QFile::remove(m_file);
         finish(cached);
@@ -140,18 +144,19 @@ private:
 
 // Shows the cached picture file in label once decoded off the GUI thread,
 // at most the size of its slot (brought up to fit it when fit is set); the
-// label keeps what it shows when the file is no picture.
+// label keeps what it shows when the file is no picture, or while no
+// decoder can take it (it is asked again later).
 void showPictureFile(StdLabel *label, const QString &file, const QSize &slot, bool fit)
 {
-    PictureLoader::instance()->load(file, slot, Qt::KeepAspectRatio, label,
-                                    [label, slot, fit](int, const QImage &image, PictureLoader::Verdict) {
-                                        if (image.isNull())
-                                            return;
-                                        const QPixmap pixmap = QPixmap::fromImage(image);
-                                        label->setPixmap(fit ? pixmap.scaled(slot, Qt::KeepAspectRatio,
-                                                                             Qt::SmoothTransformation)
-                                                             : pixmap);
-                                    });
+    PictureLater::instance()->load(file, slot, Qt::KeepAspectRatio, label,
+                                   [label, slot, fit](int, const QImage &image, PictureLoader::Verdict) {
+                                       if (image.isNull())
+                                           return;
+                                       const QPixmap pixmap = QPixmap::fromImage(image);
+                                       label->setPixmap(fit ? pixmap.scaled(slot, Qt::KeepAspectRatio,
+                                                                            Qt::SmoothTransformation)
+                                                            : pixmap);
+                                   });
 }
 
 } // namespace

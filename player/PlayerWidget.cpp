@@ -5,6 +5,7 @@
 #include "app/AppConfig.h"
 #include "app/AppInfo.h"
 #include "app/FileHelpers.h"
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "app/TextHelpers.h"
@@ -553,13 +554,14 @@ void PlayerWidget::loadThumbnail(int fileId)
     }
     // Decoded off the GUI thread at twice the size shown; a cached file
     // that is refused or no picture leaves the cache and is fetched again.
-    m_coverDecodeId = PictureLoader::instance()->load(
+    m_coverDecodeId = PictureLater::instance()->load(
         path, QSize(96, 96), Qt::KeepAspectRatioByExpanding, this,
         [this, url](int id, const QImage &image, PictureLoader::Verdict verdict) {
             if (id != m_coverDecodeId)
                 return;
             m_coverDecodeId = -1;
-            // (A picture no decoder could judge now is kept, not fetched.)
+            // (A picture no decoder could take, given up for this run, is
+            // kept and not fetched: the empty place shows.)
             if (image.isNull() && verdict != PictureLoader::Later)
                 m_imageRequestId = requestCover(url);
             else

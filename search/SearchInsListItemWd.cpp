@@ -3,6 +3,7 @@
 #include "account/Ad.h"
 #include "app/AppColor.h"
 #include "app/AppUrl.h"
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "app/SiteDomains.h"
 #include "app/StoragePath.h"
@@ -559,7 +560,7 @@ void SearchInsListItemWd::onUpdateImage(int requestId, const QString &filePath)
         return;
     m_thumbnailFile = StoragePath::snapshotPath(m_thumbnailUrl);
     // Decoded off the GUI thread at twice the size shown.
-    m_pictureDecodeId = PictureLoader::instance()->load(
+    m_pictureDecodeId = PictureLater::instance()->load(
         m_thumbnailFile, QSize(320, 180), Qt::KeepAspectRatioByExpanding, this,
         [this](int id, const QImage &image, PictureLoader::Verdict) {
             if (id == m_pictureDecodeId)

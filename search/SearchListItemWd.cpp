@@ -3,6 +3,7 @@
 #include "account/Ad.h"
 #include "account/User.h"
 #include "app/AppColor.h"
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "app/LinkTranslatorManage.h"
 #include "app/Pages.h"
@@ -209,7 +210,7 @@ void SearchListItemWd::setThumbnail(const QString &url)
         });
         return;
     }
-    m_pictureDecodeId = PictureLoader::instance()->load(
+    m_pictureDecodeId = PictureLater::instance()->load(
         thumbnailCache.value(uuid), QSize(), Qt::KeepAspectRatio, this,
         [this](int id, const QImage &image, PictureLoader::Verdict) {
             if (id != m_pictureDecodeId || image.isNull())
@@ -227,7 +228,7 @@ void SearchListItemWd::onUpdateImage(int requestId, const QString &filePath)
         return;
     // Within the loader's bounds, at the picture's own size: the cache
     // keeps a small copy of a large one below.
-    m_pictureDecodeId = PictureLoader::instance()->load(
+    m_pictureDecodeId = PictureLater::instance()->load(
         filePath, QSize(), Qt::KeepAspectRatio, this,
         [this, filePath](int id, const QImage &image, PictureLoader::Verdict) {
             if (id == m_pictureDecodeId && !image.isNull())

@@ -11,6 +11,7 @@
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
 #include "app/Pages.h"
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureTransfers.h"
 #include "app/StoragePath.h"
@@ -338,7 +339,7 @@ void SearchListItemWd::onAdInfoUpdate()
     // service publishes the item again once it is.
     if (fileExists(item->newProductBannerUrl) && !PictureTransfers::isWriting(item->newProductBannerUrl)) {
         const QSize shownAt = place.size() * devicePixelRatioF();
-        m_adDecodeId = PictureLoader::instance()->load(
+        m_adDecodeId = PictureLater::instance()->load(
             item->newProductBannerUrl, shownAt, Qt::KeepAspectRatioByExpanding, this,
             [this](int id, const QImage &image, PictureLoader::Verdict) {
                 if (id != m_adDecodeId)

@@ -4,6 +4,8 @@
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
 #include "app/FileHelpers.h"
+#include "pictures/PictureDecoder.h"
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "app/StoragePath.h"
 #include "engine/Zarovudoridera.h"
@@ -94,6 +96,7 @@ private slots:
     void languageSent_data();
     void languageSent();
     void cachedPicturePublishedWithoutDownload();
+    void cachedPictureWaitsForADecoder();
     void replacedListKeepsItsPlace();
     void pictureFetchedIntoCache();
     void missingPictureTriedThreeTimes();
@@ -340,6 +343,35 @@ void TestBroadcasts::cachedPicturePublishedWithoutDownload()
     QCOMPARE(updates.count(), 1);
     QVERIFY(runTimersDueWithin(200));
     QVERIFY(laterDownloadDone(m_server));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/pic/cached.png")), 0);
+}
+
+void TestBroadcasts::cachedPictureWaitsForADecoder()
+{
+    // No decoder starts: the cached picture is judged by nobody. Nothing is
+    // published, the picture is neither fetched nor removed, and it is
+    // decoded again later; once a decoder starts, it is published.
+    const QString picture = m_server.url(QStringLiteral("/pic/cached.png"));
+    QVERIFY(cachePicture(picture));
+    PictureLater::instance()->setPauses(20, 100);
+    PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
+    const auto restore = qScopeGuard([] {
+        PictureDecoder::setProgramForTest(QString());
+        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
+    });
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    Ad *ad = startAd();
+    QSignalSpy updates(ad, &Ad::sAdInfoUpdate);
+    QVERIFY(ad->parseAdData(QJsonArray{element("Video", picture, false)}));
+    QTRY_VERIFY_WITH_TIMEOUT(loader->decodesBegun() >= begun + 3, 20000);
+    QVERIFY(!ad->getAdItem("Video"));
+    QCOMPARE(updates.count(), 0);
+    QVERIFY(QFile::exists(StoragePath::snapshotPath(picture)));
+    PictureDecoder::setProgramForTest(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(ad->getAdItem("Video"), 20000);
+    QCOMPARE(ad->getAdItem("Video")->picturePath, StoragePath::snapshotPath(picture));
+    QCOMPARE(updates.count(), 1);
     QCOMPARE(m_server.requestCount(QStringLiteral("/pic/cached.png")), 0);
 }
 

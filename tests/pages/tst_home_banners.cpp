@@ -2,6 +2,8 @@
 #include "account/GAnalytics.h"
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
+#include "pictures/PictureDecoder.h"
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureTransfers.h"
 #include "app/StoragePath.h"
@@ -74,6 +76,7 @@ private slots:
 
     void twoCachedPictures();
     void missingPictureFetchedAndShown();
+    void cachedPictureWaitsForADecoder();
     void deadPictureAskedAtMostFourTimes();
     void pictureAnswersBounded_data();
     void pictureAnswersBounded();
@@ -182,6 +185,34 @@ void TestHomeBanners::missingPictureFetchedAndShown()
     QVERIFY(QFile::exists(StoragePath::snapshotPath(m_server.url("/fetch.png"))));
     QVERIFY(testRequestArrives(m_server));
     QCOMPARE(m_server.requestCount("/fetch.png"), 1);
+}
+
+void TestHomeBanners::cachedPictureWaitsForADecoder()
+{
+    // No decoder starts: the cached picture is judged by nobody. The place
+    // stays empty, the picture is neither fetched nor removed, and it is
+    // decoded again later; once a decoder starts, it shows.
+    cachePicture(m_server.url("/waits.png"));
+    m_server.setRoute("/waits.png", TestServer::Route::text(pngBytes(Qt::blue), "image/png"));
+    g_urlJson.insert("homePageAd",
+                     QJsonObject{{"show", true}, {"arry", QJsonArray{pictureEntry("/waits.png", 71, 21, 430, 10)}}});
+    PictureLater::instance()->setPauses(20, 100);
+    PictureDecoder::setProgramForTest(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
+    const auto restore = qScopeGuard([] {
+        PictureDecoder::setProgramForTest(QString());
+        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
+    });
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    MusicHomePage *page = openPage();
+    auto *label = page->findChild<StdLabel *>("homeAdPic_2");
+    QTRY_VERIFY_WITH_TIMEOUT(loader->decodesBegun() >= begun + 3, 20000);
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(QFile::exists(StoragePath::snapshotPath(m_server.url("/waits.png"))));
+    PictureDecoder::setProgramForTest(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!label->pixmap(Qt::ReturnByValue).isNull(), 20000);
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(m_server.requestCount("/waits.png"), 0);
 }
 
 void TestHomeBanners::deadPictureAskedAtMostFourTimes()

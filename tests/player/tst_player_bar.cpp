@@ -3,6 +3,9 @@
 #include "app/LinkTranslatorManage.h"
 #include "app/StoragePath.h"
 #include "engine/Search.h"
+#include "pictures/PictureDecoder.h"
+#include "pictures/PictureLater.h"
+#include "pictures/PictureLoader.h"
 #include "player/PlayerWidget.h"
 #include "store/Database.h"
 #include "store/Playlist.h"
@@ -57,6 +60,7 @@ private slots:
     void lateCoverOfAnEarlierTrack_data();
     void lateCoverOfAnEarlierTrack();
     void bombCoverLeavesThePlaceEmpty();
+    void cachedCoverWaitsForADecoder();
     void trackWithoutCoverShowsNoOtherCover_data();
     void trackWithoutCoverShowsNoOtherCover();
 
@@ -798,6 +802,37 @@ void TestPlayerBar::bombCoverLeavesThePlaceEmpty()
     QVERIFY(runTimersDueWithin(100));
     QCOMPARE(coverColour(), QColor());
     QVERIFY(bounds.held());
+}
+
+void TestPlayerBar::cachedCoverWaitsForADecoder()
+{
+    // No decoder starts: the cached cover is judged by nobody. The place
+    // stays empty, the cover is neither fetched nor removed, and it is
+    // decoded again later; once a decoder starts, it shows.
+    const int id = addTrackWithRemoteCover(QStringLiteral("Waits"),
+                                           TestServer::Route::text(QByteArray("not this one"), "image/png"));
+    QVERIFY(id > 0);
+    const QString path = QStringLiteral("/covers/%1.png").arg(id);
+    const QString cache = StoragePath::snapshotPath(m_server.url(path));
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    QVERIFY(picture.save(cache, "PNG"));
+    PictureLater::instance()->setPauses(20, 100);
+    PictureDecoder::setProgramForTest(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
+    const auto restore = qScopeGuard([] {
+        PictureDecoder::setProgramForTest(QString());
+        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
+    });
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    m_server.clearLog();
+    makeBar();
+    QTRY_VERIFY_WITH_TIMEOUT(loader->decodesBegun() >= begun + 3, 20000);
+    QCOMPARE(coverColour(), QColor());
+    QVERIFY(QFile::exists(cache));
+    PictureDecoder::setProgramForTest(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(coverColour(), QColor(Qt::darkYellow), 20000);
+    QCOMPARE(m_server.requestCount(path), 0);
 }
 
 void TestPlayerBar::trackWithoutCoverShowsNoOtherCover_data()

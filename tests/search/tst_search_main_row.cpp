@@ -3,6 +3,9 @@
 #include "app/AppConfig.h"
 #include "app/StoragePath.h"
 #include "engine/Zarovudoridera.h"
+#include "pictures/PictureDecoder.h"
+#include "pictures/PictureLater.h"
+#include "pictures/PictureLoader.h"
 #include "search/ListItemPrivateData.h"
 #include "search/SearchListItemWd.h"
 #include "widgets/StdLabel.h"
@@ -31,6 +34,7 @@ private slots:
     void thumbnails_data();
     void thumbnails();
     void secondRowForTheSameUuidAsksNothing();
+    void cachedThumbnailWaitsForADecoder();
     void recordConnectedOnce();
 
 private:
@@ -222,6 +226,40 @@ void TestSearchMainRow::secondRowForTheSameUuidAsksNothing()
     second.setThumbnail(url);
     QCOMPARE(second.imageRequestId(), -1);
     QTRY_COMPARE(second.rowForm().searchItemSnapshot->pixmap(Qt::ReturnByValue).size(), QSize(640, 360));
+}
+
+void TestSearchMainRow::cachedThumbnailWaitsForADecoder()
+{
+    // No decoder starts: the thumbnail another row cached is judged by
+    // nobody. The row keeps its placeholder and the file, and the picture
+    // is decoded again later; once a decoder starts, it shows.
+    const QString url = QStringLiteral("http://127.0.0.1:9/waits.jpg");
+    const QString file = StoragePath::snapshotPath(url);
+    QImage image(QSize(320, 180), QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(file, "PNG"));
+    thumbnailCache.insert(778, file);
+    PictureLater::instance()->setPauses(20, 100);
+    PictureDecoder::setProgramForTest(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
+    const auto restore = qScopeGuard([] {
+        PictureDecoder::setProgramForTest(QString());
+        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
+    });
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    SearchListItemWd row(1, nullptr, nullptr, nullptr);
+    row.setUuid(778);
+    row.setThumbnail(url);
+    QCOMPARE(row.imageRequestId(), -1);
+    QTRY_VERIFY_WITH_TIMEOUT(loader->decodesBegun() >= begun + 3, 20000);
+    // Its placeholder still.
+    QVERIFY(row.rowForm().searchItemSnapshot->pixmap(Qt::ReturnByValue).size() != QSize(320, 180));
+    QVERIFY(QFile::exists(file));
+    PictureDecoder::setProgramForTest(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(row.rowForm().searchItemSnapshot->pixmap(Qt::ReturnByValue).size(), QSize(320, 180),
+                              20000);
+    QCOMPARE(row.rowForm().searchItemSnapshot->pixmap(Qt::ReturnByValue).toImage().pixelColor(160, 90),
+             QColor(Qt::darkGreen));
 }
 
 void TestSearchMainRow::recordConnectedOnce()

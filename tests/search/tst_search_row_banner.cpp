@@ -5,6 +5,8 @@
 #include "account/Ad.h"
 #include "app/AppUrl.h"
 #include "app/Pages.h"
+#include "pictures/PictureDecoder.h"
+#include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureTransfers.h"
 #include "app/TextHelpers.h"
@@ -41,6 +43,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void bannerStretchesToTheRightEdge();
+    void bannerWaitsForADecoder();
     void bannerPictureAnswersBounded_data();
     void bannerPictureAnswersBounded();
     void clicks_data();
@@ -132,6 +135,31 @@ void TestSearchRowBanner::bannerStretchesToTheRightEdge()
     QCOMPARE(d->adBlock->maximumHeight(), 67);
     QCOMPARE(SettingsTest::eventCount(m_server, QStringLiteral("ad_view_search_result_banner")), 1);
     QCOMPARE(SettingsTest::eventCount(m_server, QStringLiteral("ad_view_search_keywords_result_banner")), 1);
+}
+
+void TestSearchRowBanner::bannerWaitsForADecoder()
+{
+    // No decoder starts when the row comes: its banner is judged by nobody.
+    // The place stays empty and the picture is decoded again later; once a
+    // decoder starts, it shows.
+    publishBanner(QStringLiteral("browse"), QStringLiteral("https://example.com/a"), QStringLiteral("0"));
+    PictureLater::instance()->setPauses(20, 100);
+    PictureDecoder::setProgramForTest(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
+    const auto restore = qScopeGuard([] {
+        PictureDecoder::setProgramForTest(QString());
+        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
+    });
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    SearchListItemWd row(1, new QListWidgetItem(&m_list), nullptr, nullptr);
+    row.resize(700, row.height());
+    row.setIndex(1);
+    row.setTitle(QStringLiteral("a"));
+    QVERIFY(row.isAdShown());
+    QTRY_VERIFY_WITH_TIMEOUT(loader->decodesBegun() >= begun + 3, 20000);
+    QVERIFY(row.detailForm()->adPic->pixmap(Qt::ReturnByValue).isNull());
+    PictureDecoder::setProgramForTest(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!row.detailForm()->adPic->pixmap(Qt::ReturnByValue).isNull(), 20000);
 }
 
 void TestSearchRowBanner::bannerPictureAnswersBounded_data()
