@@ -6,6 +6,17 @@
 
 using namespace PictureDecoderWire;
 
+namespace {
+
+// A size the program may name: a reader told to scale to more than that
+// (or a picture's bound set past it) would make a picture of gigabytes.
+bool sideFits(std::int32_t side)
+{
+    return side >= 0 && side <= kLargestSide;
+}
+
+} // namespace
+
 int PictureDecoderLoop::serve(const Read &read, const Write &write, const Before &before, const After &after)
 {
     for (;;) {
@@ -15,7 +26,9 @@ int PictureDecoderLoop::serve(const Read &read, const Write &write, const Before
         // (A mode the program never sends is no request of its own either;
         // not even taken into the enumeration.)
         if (head.magic != kRequestMagic || head.bytes > kMaxRequestBytes || head.mode < Qt::IgnoreAspectRatio
-            || head.mode > Qt::KeepAspectRatioByExpanding)
+            || head.mode > Qt::KeepAspectRatioByExpanding || !sideFits(head.readWidth)
+            || !sideFits(head.readHeight) || !sideFits(head.shownWidth) || !sideFits(head.shownHeight)
+            || !sideFits(head.maxSide))
             return 3;
         AnswerHead answer;
         QImage image;

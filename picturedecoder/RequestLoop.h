@@ -26,7 +26,8 @@ using Before = std::function<void(const PictureDecoderWire::RequestHead &head, P
 using After = std::function<void(const PictureDecoderWire::RequestHead &head, QImage &image)>;
 
 // 0 when the program went or the memory ran out; 3 when what came was no
-// request.
+// request of the program's (a size past PictureDecoderWire::kLargestSide,
+// among others).
 int serve(const Read &read, const Write &write, const Before &before = {}, const After &after = {});
 
 } // namespace PictureDecoderLoop

@@ -1,5 +1,9 @@
 #include "picturedecoder/SyscallFilter.h"
 
+#include "pictures/PictureDecoderWire.h"
+
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -38,13 +42,43 @@ struct Condition
 
 constexpr std::uint32_t kAll = 0xffffffffu;
 
+// What a call the filter refuses meets: the SIGSYS below, which says
+// which call it was before the process dies of it. A library of another
+// system may make a call the list lacks, and the program must be able to
+// tell that from a picture's doing. (The call itself is never made.)
+constexpr std::uint32_t kRefuse = SECCOMP_RET_TRAP;
+
+int g_reportTo = -1;
+
+// Runs on the thread whose call was refused, under the filter: it writes
+// the report and dies of the signal, which went back to its default at
+// this handler's entry (SA_RESETHAND). The kernel forces the signal on a
+// thread that blocks it, with the default action: code that blocks it
+// dies as well, unreported.
+void refused(int, siginfo_t *info, void *)
+{
+    PictureDecoderWire::AnswerHead report;
+    report.magic = PictureDecoderWire::kRefusedCallMagic;
+    report.status = info->si_syscall;
+    if (::write(g_reportTo, &report, sizeof report) < 0) {
+        // Dies all the same: the program sees the signal.
+    }
+    ::syscall(SYS_tgkill, ::getpid(), ::syscall(SYS_gettid), SIGSYS);
+    sigset_t signal;
+    sigemptyset(&signal);
+    sigaddset(&signal, SIGSYS);
+    ::pthread_sigmask(SIG_UNBLOCK, &signal, nullptr);
+}
+
 class Filter
 {
 public:
     Filter()
     {
         // A call made through another architecture's entry (a 32-bit one
-        // on a 64-bit kernel) has other numbers: none is let through.
+        // on a 64-bit kernel) has other numbers: none is let through, and
+        // the process dies at once, unreported (no library of this build
+        // makes one: only code a picture got to run would).
         add(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)));
         add(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, VELKORA_FILTER_ARCH, 1, 0));
         add(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
@@ -58,29 +92,26 @@ public:
 
     void allow(long number) { rule(number, {}, SECCOMP_RET_ALLOW); }
 
-    // Allowed when every condition holds; the process is killed otherwise.
+    // Fails with error, and the process goes on.
+    void fail(long number, int error) { rule(number, {}, SECCOMP_RET_ERRNO | std::uint32_t(error)); }
+
+    // Allowed when every condition holds; refused otherwise.
     void allow(long number, std::initializer_list<Condition> conditions)
     {
         rule(number, conditions, SECCOMP_RET_ALLOW);
     }
 
-    bool install()
+    std::vector<sock_filter> code()
     {
-        add(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
-        const sock_fprog program = {static_cast<unsigned short>(m_code.size()), m_code.data()};
-        // (Also what lets a process without privileges install a filter.)
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
-            return false;
-        // TSYNC: the threads started already (the scaling threads) take it
-        // too; the call fails if one cannot.
-        return ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &program) == 0;
+        add(BPF_STMT(BPF_RET | BPF_K, kRefuse));
+        return m_code;
     }
 
 private:
     void add(const sock_filter &instruction) { m_code.push_back(instruction); }
 
     // Each rule: is it this call? If not, on to the next rule; if so, its
-    // conditions, each ending the process when unmet, then its action.
+    // conditions, each refusing the call when unmet, then its action.
     void rule(long number, std::initializer_list<Condition> conditions, std::uint32_t action)
     {
         std::vector<sock_filter> block;
@@ -96,7 +127,7 @@ private:
                 block.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, std::uint8_t(count - i), 0));
                 ++i;
             }
-            block.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+            block.push_back(BPF_STMT(BPF_RET | BPF_K, kRefuse));
         }
         block.push_back(BPF_STMT(BPF_RET | BPF_K, action));
         add(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
@@ -109,7 +140,26 @@ private:
 
 } // namespace
 
-bool SyscallFilter::install()
+bool SyscallFilter::install(int reportTo)
+{
+    g_reportTo = reportTo;
+    struct sigaction report = {};
+    report.sa_sigaction = refused;
+    report.sa_flags = SA_SIGINFO | SA_RESETHAND;
+    sigfillset(&report.sa_mask);
+    if (::sigaction(SIGSYS, &report, nullptr) != 0)
+        return false;
+    std::vector<sock_filter> code = program();
+    const sock_fprog filter = {static_cast<unsigned short>(code.size()), code.data()};
+    // (Also what lets a process without privileges install a filter.)
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
+        return false;
+    // TSYNC: the threads started already (the scaling threads) take it
+    // too; the call fails if one cannot.
+    return ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &filter) == 0;
+}
+
+std::vector<sock_filter> SyscallFilter::program()
 {
     Filter filter;
     // The request comes in on descriptor 0 and the answer goes out on it;
@@ -149,20 +199,29 @@ bool SyscallFilter::install()
     // Their own limits, read only.
     filter.allow(__NR_prlimit64, {{0, kAll, {0}}, {2, kAll, {0}}});
     filter.allow(__NR_getrlimit);
-    // Files they read are mapped privately, never to be run.
-    filter.allow(__NR_mmap, {{2, PROT_EXEC, {0}}, {3, MAP_TYPE, {MAP_PRIVATE}}});
+    // Files they read are mapped privately, never to be run (nor as
+    // stack or huge pages, as below).
+    filter.allow(__NR_mmap,
+                 {{2, PROT_EXEC, {0}}, {3, MAP_TYPE | MAP_GROWSDOWN | MAP_HUGETLB, {MAP_PRIVATE}}});
 #else
     filter.allow(__NR_read, {{0, kAll, {0}}});
     filter.allow(__NR_write, {{0, kAll, {0, 2}}});
     // Memory of its own only: private and anonymous, so that none is
-    // shared with another process and all of it counts against the data
-    // limit; none of it made runnable.
-    filter.allow(__NR_mmap, {{2, PROT_EXEC, {0}}, {3, MAP_TYPE | MAP_ANONYMOUS, {MAP_PRIVATE | MAP_ANONYMOUS}}});
+    // shared with another process; none of it made runnable; and none
+    // that the kernel counts as stack (growing down), which the data limit
+    // does not count, nor huge pages, which come from a pool of the
+    // machine's.
+    filter.allow(__NR_mmap, {{2, PROT_EXEC, {0}},
+                             {3, MAP_TYPE | MAP_ANONYMOUS | MAP_GROWSDOWN | MAP_HUGETLB,
+                              {MAP_PRIVATE | MAP_ANONYMOUS}}});
 #endif
     filter.allow(__NR_close);
     filter.allow(__NR_mprotect, {{2, PROT_EXEC, {0}}});
     filter.allow(__NR_munmap);
-    filter.allow(__NR_mremap);
+    // No mapping is resized: one moved or grown keeps what it was, and the
+    // stack's grows out of the data limit's sight. The C library's realloc
+    // copies instead when this fails.
+    filter.fail(__NR_mremap, ENOMEM);
     filter.allow(__NR_brk);
     // What the allocator and the thread stacks give back; not the advice
     // that reaches beyond the process's own copy of a page (a poisoned
@@ -185,5 +244,5 @@ bool SyscallFilter::install()
     filter.allow(__NR_restart_syscall);
     filter.allow(__NR_exit);
     filter.allow(__NR_exit_group);
-    return filter.install();
+    return filter.code();
 }

@@ -1,6 +1,7 @@
 #include "picturedecoder/TestFaults.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QList>
 
 #include <arpa/inet.h>
@@ -17,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,6 +225,66 @@ void mapShared()
     ::munmap(memory, kSize);
 }
 
+// The picture's memory as the kernel would count it as stack, which the
+// data limit does not count: refused by the filter. Let through, the
+// process aborts, so that the picture is refused and the test sees it.
+void mapGrowingDown()
+{
+    constexpr size_t kSize = size_t(3) << 29;
+    void *memory = ::mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_GROWSDOWN, -1, 0);
+    if (memory != MAP_FAILED)
+        std::abort();
+}
+
+// A mapping grown in place or moved (the way a page of the stack grows out
+// of the data limit's sight): refused.
+void growMapping()
+{
+    void *page = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED)
+        return;
+    void *grown = ::mremap(page, 4096, size_t(64) << 20, MREMAP_MAYMOVE);
+    if (grown != MAP_FAILED)
+        std::abort();
+    ::munmap(page, 4096);
+}
+
+// 1.5 GiB of address space that the data limit does not count (it is
+// never written): past the address-space bound.
+void mapPastAddressSpace()
+{
+    constexpr size_t kSize = size_t(3) << 29;
+    void *memory = ::mmap(nullptr, kSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (memory != MAP_FAILED)
+        std::abort();
+}
+
+// unlink() through the 32-bit entry, where its number is that of a
+// 64-bit call the filter allows (mprotect): only the filter's check of
+// the architecture stops it. (The path must lie in the low 4 GiB that a
+// 32-bit call can name.)
+void unlinkUserFileThrough32BitEntry()
+{
+#if defined(__x86_64__)
+    const size_t length = std::strlen(userFile()) + 1;
+    void *low = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT, -1, 0);
+    if (low == MAP_FAILED || length > 4096)
+        return;
+    std::memcpy(low, userFile(), length);
+    constexpr long kI386Unlink = 10;
+    long result = kI386Unlink;
+    asm volatile("int $0x80"
+                 : "+a"(result)
+                 : "b"(low), "c"(0), "d"(0)
+                 : "r8", "r9", "r10", "r11", "memory", "cc");
+#else
+    unlinkUserFile();
+#endif
+}
+
+// The fault of the request being answered.
+QByteArray g_answering;
+
 struct Fault
 {
     const char *name;
@@ -253,6 +315,16 @@ const Fault kFaults[] = {
     {"setsid-fork", startSessionChild},
     {"exec-shell", runShell},
     {"map-shared", mapShared},
+    {"map-growsdown", mapGrowingDown},
+    {"grow-mapping", growMapping},
+    {"map-past-address-space", mapPastAddressSpace},
+    {"unlink-file-32bit", unlinkUserFileThrough32BitEntry},
+    // Killed from outside, as the kernel's memory killer would.
+    {"killed", [] { ::raise(SIGKILL); }},
+    // A call a library of another system might make, and the filter lacks.
+    {"refused-call", [] { ::syscall(SYS_getuid); }},
+    // A reader's warning, as libpng gives on a chunk it does not like.
+    {"warn", [] { qWarning("libpng warning: a warning of the tests' decoder"); }},
 };
 
 // The fault named for this request's width, empty for none.
@@ -275,10 +347,33 @@ QByteArray faultFor(const RequestHead &head)
 void TestFaults::misbehave(const RequestHead &head)
 {
     const QByteArray wanted = faultFor(head);
+    g_answering = wanted;
     for (const Fault &fault : kFaults) {
         if (wanted == fault.name)
             fault.meet();
     }
+}
+
+void TestFaults::beforeEachDecode()
+{
+    const QByteArray call = std::getenv("VELKORA_TEST_DECODER_CALL");
+    if (!call.isEmpty())
+        ::syscall(call.toLong());
+}
+
+bool TestFaults::answer(bool (*write)(const void *, size_t), const void *from, size_t size)
+{
+    if (g_answering != "trickle")
+        return write(from, size);
+    // A byte every 50 ms: each one wakes the program well within the time
+    // it looks at a request's clocks.
+    const auto *at = static_cast<const char *>(from);
+    for (size_t i = 0; i < size; ++i) {
+        if (!write(at + i, 1))
+            return false;
+        ::usleep(50 * 1000);
+    }
+    return true;
 }
 
 bool TestFaults::answersOversize(const RequestHead &head)

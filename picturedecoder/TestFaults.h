@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <cstddef>
+
 // The tests' build of the decoder misbehaves on request, as a decoder
 // quirk nobody foresaw would, or as code a picture got to run in it:
 // VELKORA_TEST_DECODER_FAULTS holds "fault:width" pairs ("abort:71,hang:72"),
@@ -18,6 +20,15 @@ namespace TestFaults {
 // process and is let through returns, and the request is answered as if
 // nothing happened.
 void misbehave(const PictureDecoderWire::RequestHead &head);
+
+// Before every decode, the decoder's test of itself included:
+// VELKORA_TEST_DECODER_CALL names a system call (by number) made there, as
+// a library of another system would make one the filter lacks.
+void beforeEachDecode();
+
+// Writes the answer to the request met last with write; "trickle": a byte
+// at a time, 50 ms apart.
+bool answer(bool (*write)(const void *, size_t), const void *from, size_t size);
 
 // The picture answered as decoded, not at the size asked.
 bool answersOversize(const PictureDecoderWire::RequestHead &head);

@@ -9,6 +9,7 @@
 #include "pictures/PictureDecode.h"
 #include "pictures/PictureDecoderWire.h"
 #include "picturedecoder/RequestLoop.h"
+#include "picturedecoder/SelfTest.h"
 #include "picturedecoder/SyscallFilter.h"
 #ifdef VELKORA_TEST_BUILD
 #include "picturedecoder/TestFaults.h"
@@ -23,6 +24,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <malloc.h>
 #include <new>
 #include <sys/prctl.h>
@@ -152,24 +154,35 @@ void startScalingThreads()
     leave.release(threads);
 }
 
-// Takes requests until the program goes; the process's exit status.
+// Tests itself, then takes requests until the program goes; the process's
+// exit status.
 int serve()
 {
+    std::function<void()> beforeEachDecode;
+#ifdef VELKORA_TEST_BUILD
+    beforeEachDecode = TestFaults::beforeEachDecode;
+#endif
+    // (A refused call dies of its signal here, having said which it was.)
+    if (!SelfTest::decodesEachFormat(beforeEachDecode))
+        return kSelfTestFailedExit;
     if (!writeAll(&kReadyMagic, sizeof kReadyMagic))
         return 0;
     PictureDecoderLoop::Before before;
     PictureDecoderLoop::After after;
+    PictureDecoderLoop::Write write = writeAll;
 #ifdef VELKORA_TEST_BUILD
     before = [](const RequestHead &head, PictureDecode::Ask &ask) {
         TestFaults::misbehave(head);
         TestFaults::burn(head);
+        TestFaults::beforeEachDecode();
         // The picture as decoded, not at the size asked.
         if (TestFaults::answersOversize(head))
             ask.shownAt = QSize();
     };
     after = [](const RequestHead &head, QImage &image) { image = TestFaults::reshaped(head, image); };
+    write = [](const void *from, std::size_t size) { return TestFaults::answer(writeAll, from, size); };
 #endif
-    return PictureDecoderLoop::serve(readAll, writeAll, before, after);
+    return PictureDecoderLoop::serve(readAll, write, before, after);
 }
 
 } // namespace
@@ -186,7 +199,13 @@ int main(int argc, char **argv)
     ::syscall(SYS_close_range, 3u, ~0u, 0u);
     keepHeapBetweenPictures();
     limit(RLIMIT_CORE, 0);
+#if !defined(__SANITIZE_ADDRESS__)
+    // No file grows from here. (In the sanitizer build, standard error is
+    // the program's own, which may be a file, and the sanitizer's report
+    // and the readers' warnings must reach it: the filter opens no file
+    // for writing there either.)
     limit(RLIMIT_FSIZE, 0);
+#endif
     // What reads files or starts threads is done before the filter: the
     // logging rules (read at the first message), the image readers (plugins)
     // and the scaling threads.
@@ -197,13 +216,14 @@ int main(int argc, char **argv)
     limit(RLIMIT_NOFILE, kDescriptors);
 #if !defined(__SANITIZE_ADDRESS__)
     limit(RLIMIT_DATA, kDataBytes);
+    limit(RLIMIT_AS, kAddressSpaceBytes);
 #endif
 #ifdef VELKORA_TEST_BUILD
     TestFaults::startSlowly();
 #endif
     // Never a picture without the filter: a process that cannot install it
     // ends before it says it is ready.
-    if (!SyscallFilter::install())
+    if (!SyscallFilter::install(kSocket))
         return 4;
     // Ended without the C library's and Qt's clean-up, which would make
     // calls the filter refuses.

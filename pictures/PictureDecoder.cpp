@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QVector>
 
 #include <atomic>
 #include <chrono>
@@ -45,6 +47,12 @@ struct Process
     // system gives no such clock.
     clockid_t cpuClock = 0;
     bool cpuKnown = false;
+    // It ended by itself (a zombie until end() reaps it, so that its pid
+    // is no other process's yet): the signal it died of, or 0 and its exit
+    // status.
+    bool ended = false;
+    int signal = 0;
+    int exitStatus = 0;
 };
 
 QString programPath()
@@ -116,6 +124,112 @@ void end(Process *process)
     }
     failOnSanitizerReport(status);
     delete process;
+}
+
+// A process whose socket closed, or that said a call of its was refused,
+// is ending by itself: seen ended within ms (left to end() to reap), or
+// not, when it runs on (then nothing is known of why its socket closed).
+void endsByItself(Process *process, qint64 ms)
+{
+    const auto until = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        siginfo_t info = {};
+        const int seen = ::waitid(P_PID, id_t(process->pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (seen == 0 && info.si_pid == process->pid) {
+            process->ended = true;
+            if (info.si_code == CLD_EXITED)
+                process->exitStatus = info.si_status;
+            else
+                process->signal = info.si_status;
+            return;
+        }
+        if ((seen < 0 && errno != EINTR) || Clock::now() >= until)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// Whether a process that ended by itself with status died of its picture:
+// a fault of its own (a bad access, an abort, an arithmetic or instruction
+// fault), which a decoder meets only on the bytes it was given. Any other
+// end is no evidence about the picture: a SIGKILL the program did not send
+// (the kernel's memory killer, a user), a call the filter refused (a
+// library of another system may make one the filter lacks), a limit met by
+// a write to standard error (a reader's warning), an ordinary exit.
+bool diedOfItsPicture(const Process &process)
+{
+    if (!process.ended)
+        return false;
+    switch (process.signal) {
+    case SIGSEGV:
+    case SIGBUS:
+    case SIGABRT:
+    case SIGFPE:
+    case SIGILL:
+    case SIGTRAP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// How a process ended, for the log; refusedCall: the call the filter
+// refused, as the process said (-1 where it said none).
+QString endOf(const Process &process, int refusedCall)
+{
+    if (!process.ended)
+        return QStringLiteral("closed its socket and ran on");
+    const int signal = process.signal;
+    if (signal == 0)
+        return QStringLiteral("exited with status %1").arg(process.exitStatus);
+    if (signal == SIGSYS) {
+        return refusedCall >= 0
+            ? QStringLiteral("was stopped by its system-call filter at call %1").arg(refusedCall)
+            : QStringLiteral("was stopped by its system-call filter at a call it did not report");
+    }
+    if (signal == SIGKILL)
+        return QStringLiteral("was killed from outside (SIGKILL; the system's memory killer?)");
+    return QStringLiteral("died of signal %1 (%2)").arg(signal).arg(QString::fromLocal8Bit(strsignal(signal)));
+}
+
+// Each end that says nothing of the picture is told once in a run.
+void tellOnce(const QString &what)
+{
+    static std::mutex mutex;
+    static QSet<QString> told;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (told.contains(what) || told.size() >= 64)
+            return;
+        told.insert(what);
+    }
+    qWarning().noquote() << "[PictureDecoder] a decoder" << what
+                         << "while decoding a picture: no evidence about the picture, which is tried again later";
+}
+
+// What the decoder inherits of the program's environment: where its
+// libraries and Qt's plugins are found, and the sanitizer build's options.
+// Nothing else (a proxy's credentials, the session's addresses): it needs
+// none of it to decode. The tests' decoder also takes its faults.
+QList<QByteArray> decoderEnvironment()
+{
+    static const char *const kNeeded[] = {"LD_LIBRARY_PATH", "QT_PLUGIN_PATH",
+#if defined(__SANITIZE_ADDRESS__)
+                                          "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS",
+#endif
+    };
+    const bool testDecoder = TestHooks::pictureDecoderPath && !TestHooks::pictureDecoderPath().isEmpty();
+    QList<QByteArray> environment;
+    for (char **entry = environ; *entry; ++entry) {
+        const QByteArray variable(*entry);
+        const QByteArray name = variable.left(variable.indexOf('='));
+        bool wanted = testDecoder && name.startsWith("VELKORA_TEST_DECODER_");
+        for (const char *needed : kNeeded)
+            wanted = wanted || name == needed;
+        if (wanted)
+            environment << variable;
+    }
+    return environment;
 }
 
 // The process's own processor time in milliseconds, or -1 where unknown.
@@ -418,8 +532,13 @@ private:
         posix_spawnattr_setsigdefault(&attributes, &all);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>(parent.constData()), nullptr};
+        const QList<QByteArray> environment = decoderEnvironment();
+        QVector<char *> envp;
+        for (const QByteArray &variable : environment)
+            envp << const_cast<char *>(variable.constData());
+        envp << nullptr;
         pid_t pid = -1;
-        const int failed = ::posix_spawn(&pid, program.constData(), &actions, &attributes, argv, environ);
+        const int failed = ::posix_spawn(&pid, program.constData(), &actions, &attributes, argv, envp.data());
         posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         ::close(ends[1]);
@@ -461,7 +580,9 @@ private:
 // bound off the processor for another reason than a want of one (OutOfTime:
 // it stalled, or the machine did). Time this program itself did not run
 // (stopped, suspended) hardly counts: of each pause between two looks, at
-// most two looks' worth does.
+// most two looks' worth does. Every wait is a look, however soon the
+// socket wakes it: an answer that trickles in runs out of time as one that
+// never comes.
 class Exchange
 {
 public:
@@ -532,26 +653,41 @@ private:
         for (;;) {
             pollfd watched = {m_process->socket, events, 0};
             const int ready = ::poll(&watched, 1, kLookMs);
-            if (ready > 0)
-                return Done;
             if (ready < 0 && errno != EINTR)
                 return Died;
-            const auto now = Clock::now();
-            const qint64 step = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastLook).count();
-            m_lastLook = now;
-            m_waitedMs += qBound<qint64>(0, step, kLongestStepMs);
-            const qint64 cpuNow = cpuMsOf(*m_process);
-            if (m_cpuMs >= 0 && m_cpuStart >= 0 && cpuNow >= 0 && cpuNow - m_cpuStart > m_cpuMs)
-                return OutOfCpu;
-            // Time it held no processor for want of one is not its own
-            // (counted from the first look: most requests need none).
-            const qint64 queuedMs = queuedMsOf(m_process->pid);
-            if (m_queuedStart < 0)
-                m_queuedStart = queuedMs;
-            const qint64 ownMs = m_waitedMs - (queuedMs - m_queuedStart);
-            if (ownMs > qMax<qint64>(0, m_cpuMs) + m_waitMs)
-                return OutOfTime;
+            const Outcome looked = look(ready == 0);
+            if (looked != Done)
+                return looked;
+            if (ready > 0)
+                return Done;
         }
+    }
+
+    // The time since the last look counted, and the bounds checked.
+    Outcome look(bool timedOut)
+    {
+        const auto now = Clock::now();
+        const qint64 step = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_lastLook).count();
+        m_lastLook = now;
+        m_waitedMs += qBound<qint64>(0, step, kLongestStepMs);
+        const qint64 cpuNow = cpuMsOf(*m_process);
+        if (m_cpuMs >= 0 && m_cpuStart >= 0 && cpuNow >= 0 && cpuNow - m_cpuStart > m_cpuMs)
+            return OutOfCpu;
+        const qint64 boundMs = qMax<qint64>(0, m_cpuMs) + m_waitMs;
+        // (A wait the socket ended soon is not worth a read of the
+        // scheduler's counters while the time is well within the bound.)
+        if (!timedOut && m_waitedMs <= boundMs)
+            return Done;
+        // Time it held no processor for want of one is not its own
+        // (counted from the first look that reads it: most requests need
+        // none).
+        const qint64 queuedMs = queuedMsOf(m_process->pid);
+        if (m_queuedStart < 0)
+            m_queuedStart = queuedMs;
+        const qint64 ownMs = m_waitedMs - (queuedMs - m_queuedStart);
+        if (ownMs > boundMs)
+            return OutOfTime;
+        return Done;
     }
 
     Process *m_process;
@@ -578,10 +714,12 @@ QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask 
     RequestHead head;
     head.bytes = quint32(bytes.size());
     qstrncpy(head.format, ask.format.constData(), sizeof head.format);
-    head.readWidth = qMax(0, ask.readSize.width());
-    head.readHeight = qMax(0, ask.readSize.height());
-    head.shownWidth = qMax(0, ask.shownAt.width());
-    head.shownHeight = qMax(0, ask.shownAt.height());
+    // (No picture is read or bounded past the largest side, and one shown
+    // at more than that is shown as it is: the decoder takes no more.)
+    head.readWidth = qBound(0, ask.readSize.width(), kLargestSide);
+    head.readHeight = qBound(0, ask.readSize.height(), kLargestSide);
+    head.shownWidth = qBound(0, ask.shownAt.width(), kLargestSide);
+    head.shownHeight = qBound(0, ask.shownAt.height(), kLargestSide);
     head.mode = int(ask.mode);
     head.maxSide = ask.maxSide;
     head.maxPixels = ask.maxPixels;
@@ -590,15 +728,29 @@ QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask 
         // A process that cannot set itself up (a broken install, a machine
         // too busy to start it) says nothing of the picture: no cache file
         // is removed for it.
+        // It tests itself first: a call the filter refuses there is one
+        // this system's libraries make and the filter lacks.
         Exchange start(process, -1, waitTime(kStartMs));
         quint32 ready = 0;
-        const Exchange::Outcome outcome = start.receive(&ready, sizeof ready);
+        Exchange::Outcome outcome = start.receive(&ready, sizeof ready);
         if (outcome != Exchange::Done || ready != kReadyMagic) {
-            if (!Decoders::the().give(process, false)) {
-                Decoders::the().startFailed(outcome == Exchange::OutOfTime
-                                                ? QStringLiteral("not ready in time")
-                                                : QStringLiteral("ended before it was ready"));
+            int refusedCall = -1;
+            AnswerHead report;
+            if (outcome == Exchange::Done && ready == kRefusedCallMagic) {
+                outcome = start.receive(reinterpret_cast<char *>(&report) + sizeof ready,
+                                        sizeof report - sizeof ready);
+                if (outcome == Exchange::Done)
+                    refusedCall = report.status;
             }
+            QString why = QStringLiteral("not ready in time");
+            if (outcome != Exchange::OutOfTime) {
+                endsByItself(process, waitTime(kWaitMs));
+                why = process->ended && process->signal == 0 && process->exitStatus == kSelfTestFailedExit
+                    ? QStringLiteral("it could not decode its own test pictures")
+                    : QStringLiteral("it %1 before it was ready").arg(endOf(*process, refusedCall));
+            }
+            if (!Decoders::the().give(process, false))
+                Decoders::the().startFailed(why);
             *result = Unavailable;
             return QImage();
         }
@@ -615,7 +767,12 @@ QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask 
         outcome = exchange.receive(&answer, sizeof answer);
     QImage image;
     bool healthy = false;
-    if (outcome == Exchange::Done) {
+    int refusedCall = -1;
+    if (outcome == Exchange::Done && answer.magic == kRefusedCallMagic) {
+        // It dies of the refusal: its end says what it is worth.
+        refusedCall = answer.status;
+        outcome = Exchange::Died;
+    } else if (outcome == Exchange::Done) {
         const QSize size(answer.width, answer.height);
         const bool known = answer.magic == kAnswerMagic
             && (answer.status == PictureDecoderWire::Decoded || answer.status == PictureDecoderWire::NotAPicture
@@ -647,12 +804,22 @@ QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask 
             }
         }
     }
-    if (outcome == Exchange::OutOfCpu)
+    if (outcome == Exchange::OutOfCpu) {
         *result = TooLarge;
-    else if (outcome == Exchange::OutOfTime)
+    } else if (outcome == Exchange::OutOfTime) {
         *result = Unavailable;
-    else if (outcome == Exchange::Died)
-        *result = NotAPicture;
+    } else if (outcome == Exchange::Died) {
+        // Judged by how it ended, which only a process that ends by itself
+        // says (one ended by the decoder itself says nothing either).
+        endsByItself(process, waitTime(kWaitMs));
+        if (diedOfItsPicture(*process)) {
+            *result = NotAPicture;
+        } else {
+            *result = Unavailable;
+            if (!process->endedByUs)
+                tellOnce(endOf(*process, refusedCall));
+        }
+    }
     // A process ended under it by the decoder itself says nothing of the
     // picture.
     if (Decoders::the().give(process, healthy) && !healthy)

@@ -14,15 +14,20 @@
 // as the program, so that the process's parent-death signal follows the
 // program and not a pool thread that expires.
 //
-// A request is timed from the moment its process said it was ready. A
-// process that dies on it, answers what was not asked, or spends more of
-// its own processor time on it than the picture's budget is ended and the
-// picture refused: that is evidence about the picture. A process that takes
-// too long by any other clock (it never got ready, it waited for a
-// processor, it or the program was stopped) is ended too, but its picture
-// is Unavailable, tried again later: a busy or stopped machine says nothing
-// of the picture. A process that cannot start, or ends before it is ready,
-// is logged once, and further starts wait a growing pause.
+// A process tests itself on a few pictures of its own before it says it is
+// ready, and a request is timed from that moment. A process that dies of
+// a fault of its own on a request (a bad access, an abort), answers what
+// was not asked, or spends more of its own processor time on it than the
+// picture's budget is ended and the picture refused: that is evidence
+// about the picture. A process that ends otherwise (killed from outside, as
+// by the system's memory killer; a call its filter refused, as a library
+// of another system may make) or takes too long by any other clock (it
+// never got ready, it waited for a processor, it or the program was
+// stopped, its answer trickles) is ended too, but its picture is
+// Unavailable, tried again later: none of that is the picture's doing. Such
+// an end is logged once. A process that cannot start, or ends before it is
+// ready (its test of itself included), is logged once, and further starts
+// wait a growing pause.
 class PictureDecoder
 {
 public:

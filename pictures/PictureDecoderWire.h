@@ -14,6 +14,11 @@ constexpr std::uint32_t kAnswerMagic = 0x56504441; // "VPDA"
 // Sent once, when the process has set itself up and takes requests: a
 // process that ends before it is broken, not met a hostile picture.
 constexpr std::uint32_t kReadyMagic = 0x56504452; // "VPDR"
+// Sent in place of the ready mark or of an answer head (as large as one,
+// its status the call's number) when the system-call filter refused a
+// call: the process dies of SIGSYS right after. Only what the program
+// logs: a process that runs code of a picture's could send it too.
+constexpr std::uint32_t kRefusedCallMagic = 0x56504446; // "VPDF"
 
 enum Status : std::int32_t { Decoded = 0, NotAPicture = 1, TooLarge = 2 };
 
@@ -54,11 +59,22 @@ struct AnswerHead
 // The picture's bytes a request may carry (the loader's file bound).
 constexpr std::uint32_t kMaxRequestBytes = 32u * 1024 * 1024;
 
+// The largest side a request may name for the picture read, shown or
+// bounded (the loader's bound on a picture's side): a size past it is no
+// request of the program's.
+constexpr std::int32_t kLargestSide = 8192;
+
 // The decoder's address space for data (RLIMIT_DATA): the largest picture
 // allowed (16 MP of four bytes), a converted copy of it, the scaled copy
 // and what the image readers keep beside them, with room to spare. The
 // sanitizer build has none: its shadow memory alone is far larger.
 constexpr std::uint64_t kDataBytes = 512ull * 1024 * 1024;
+// Its whole address space (RLIMIT_AS), a backstop for memory the data
+// bound does not count (a mapping the kernel counts as stack): the data
+// bound, the libraries and thread stacks of an idle decoder (about 230 MB)
+// and what the allocator reserves beside them. The sanitizer build has
+// none, for the same reason as above.
+constexpr std::uint64_t kAddressSpaceBytes = 1024ull * 1024 * 1024;
 // The descriptors it may hold: the socket and the null device. (The
 // sanitizer build lifts it: its runtime opens pipes and its own files.)
 #if defined(__SANITIZE_ADDRESS__)
@@ -66,6 +82,10 @@ constexpr std::uint64_t kDescriptors = 64;
 #else
 constexpr std::uint64_t kDescriptors = 3;
 #endif
+
+// The decoder ends with this status when it cannot decode its own test
+// pictures (a reader missing), before it says it is ready.
+constexpr int kSelfTestFailedExit = 5;
 
 // The sanitizer build's decoder ends with this status when its sanitizer
 // reports an error (a macro too: the runtime takes its options as text).

@@ -20,6 +20,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The decoder takes no picture bounded past its largest side.
+static_assert(PictureLoader::kMaxSide <= PictureDecoderWire::kLargestSide, "the decoder's bound is the loader's");
+
 namespace {
 
 std::atomic<quint64> g_decodedByDecoder{0};

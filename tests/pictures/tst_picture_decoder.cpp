@@ -1,3 +1,4 @@
+#include "picturedecoder/SyscallFilter.h"
 #include "pictures/PictureDecoder.h"
 #include "pictures/PictureFacts.h"
 #include "pictures/PictureLoader.h"
@@ -14,6 +15,11 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <linux/audit.h>
+#include <linux/seccomp.h>
+#include <sys/mman.h>
 #include <poll.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
@@ -36,7 +42,9 @@ namespace {
 const char kFaults[] = "abort:71,hang:72,spin:73,grow:74,oversize:75,tall:76,grow-and-keep:77,overflow:78,"
                        "open-file:81,unlink-file:82,chmod-file:83,truncate-file:84,kill-program:85,"
                        "limit-program:86,trace-program:87,program-memory-file:88,program-memory:89,"
-                       "connect:90,fork:91,setsid-fork:92,exec-shell:93,map-shared:94,double:95,burn:96";
+                       "connect:90,fork:91,setsid-fork:92,exec-shell:93,map-shared:94,double:95,burn:96,"
+                       "trickle:61,killed:62,refused-call:63,warn:65,map-growsdown:66,grow-mapping:67,"
+                       "map-past-address-space:68,unlink-file-32bit:69";
 
 // A request that makes the tests' decoder burn ms of processor time first.
 QSize burning(qint64 ms)
@@ -135,6 +143,29 @@ void noteSignal(int)
     g_signalled = 1;
 }
 
+// What the program logged since the last look.
+QMutex g_loggedMutex;
+QStringList g_logged;
+QtMessageHandler g_previousHandler = nullptr;
+
+void noteMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    {
+        QMutexLocker lock(&g_loggedMutex);
+        g_logged << text;
+    }
+    g_previousHandler(type, context, text);
+}
+
+// The lines logged since the last call that hold what.
+QStringList loggedLines(const QString &what)
+{
+    QMutexLocker lock(&g_loggedMutex);
+    const QStringList lines = g_logged.filter(what);
+    g_logged.clear();
+    return lines;
+}
+
 } // namespace
 
 class TestPictureDecoder : public QObject
@@ -160,11 +191,20 @@ private slots:
     void atMostTwoProcesses();
     void decoderEndsWithTheProgram_data();
     void decoderEndsWithTheProgram();
+    void filterRefusesOtherEntries_data();
+    void filterRefusesOtherEntries();
     void pictureCodeReachesNothing_data();
     void pictureCodeReachesNothing();
     void decoderLimits();
+    void memoryRules_data();
+    void memoryRules();
+    void selfTestFailureIsAStartFailure();
+    void requestSizesAreBounded_data();
+    void requestSizesAreBounded();
+    void decoderTakesOnlyTheEnvironmentItNeeds();
     void dataStopsAtItsBound();
     void decoderKeepsItsHeapBetweenPictures();
+    void sanitizerSeesTheDecoder_data();
     void sanitizerSeesTheDecoder();
     void cleanupTestCase();
 
@@ -210,6 +250,7 @@ void TestPictureDecoder::initTestCase()
     QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) == 0);
     QVERIFY(QFileInfo(TestEnv::faultyPictureDecoderPath()).isExecutable());
     PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
+    g_previousHandler = qInstallMessageHandler(noteMessage);
     m_good = m_dir.filePath(QStringLiteral("good.png"));
     QVERIFY(writeAll(m_good, encoded(QSize(200, 100), "PNG", Qt::darkGreen)));
 }
@@ -220,6 +261,7 @@ void TestPictureDecoder::cleanup()
     PictureDecoder::setWaitMsForTest(0);
     PictureDecoder::setSchedstatPathForTest(QString());
     qunsetenv("VELKORA_TEST_DECODER_START");
+    qunsetenv("VELKORA_TEST_DECODER_CALL");
     PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
     endStrays();
 }
@@ -244,20 +286,31 @@ void TestPictureDecoder::misbehavingDecoderIsARefusedPicture_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("verdict");
-    QTest::newRow("abort") << 71 << int(PictureLoader::NotAPicture);
+    QTest::addColumn<QString>("told");
+    QTest::newRow("abort") << 71 << int(PictureLoader::NotAPicture) << QString();
     // No processor time: ended for the time it sat on the request, which
     // is no evidence about the picture (a machine may stall as well).
-    QTest::newRow("hang") << 72 << int(PictureLoader::Later);
+    QTest::newRow("hang") << 72 << int(PictureLoader::Later) << QString();
     // Ended for the processor time it took.
-    QTest::newRow("spin") << 73 << int(PictureLoader::TooLarge);
+    QTest::newRow("spin") << 73 << int(PictureLoader::TooLarge) << QString();
     // Its memory bound ends the allocation, not the machine's.
-    QTest::newRow("allocate without end") << 74 << int(PictureLoader::TooLarge);
+    QTest::newRow("allocate without end") << 74 << int(PictureLoader::TooLarge) << QString();
+    // Ends that are not the picture's doing: no verdict on it.
+    // (Each told once in the log, the call by its number.)
+    QTest::newRow("killed from outside (the memory killer)")
+        << 62 << int(PictureLoader::Later) << QStringLiteral("was killed from outside");
+    QTest::newRow("a call the filter lacks, met only by this picture")
+        << 63 << int(PictureLoader::Later)
+        << QStringLiteral("stopped by its system-call filter at call %1").arg(SYS_getuid);
+    // An answer a byte at a time runs out of time as one that never comes.
+    QTest::newRow("answer trickles") << 61 << int(PictureLoader::Later) << QString();
 }
 
 void TestPictureDecoder::misbehavingDecoderIsARefusedPicture()
 {
     QFETCH(int, width);
     QFETCH(int, verdict);
+    QFETCH(QString, told);
     // The sanitizer's shadow memory takes no data limit, so its build of
     // the decoder has none: it would grow until its processor time runs
     // out, gigabytes later.
@@ -270,6 +323,7 @@ void TestPictureDecoder::misbehavingDecoderIsARefusedPicture()
     const int started = PictureDecoder::processesStarted();
     QVERIFY(ProcessMemory::resetPeak());
     const qint64 before = ProcessMemory::residentKb();
+    loggedLines(QString());
 
     // As a row asks for its cached picture.
     QObject receiver;
@@ -288,6 +342,8 @@ void TestPictureDecoder::misbehavingDecoderIsARefusedPicture()
     QTRY_VERIFY_WITH_TIMEOUT(answered, 60000 * TestEnv::timeScale());
     QCOMPARE(why, verdict);
     QVERIFY(image.isNull());
+    if (!told.isEmpty())
+        QCOMPARE(loggedLines(told).size(), 1);
     // A refused picture is not met again at the next start; one no decoder
     // judged is kept.
     QCOMPARE(QFile::exists(cached), verdict == PictureLoader::Later);
@@ -758,6 +814,115 @@ void TestPictureDecoder::decoderEndsWithTheProgram()
     }
 }
 
+namespace {
+
+// What the kernel does with a call under the decoder's filter: its
+// program run as the kernel runs it (the few instructions it is made of).
+std::uint32_t filterAction(const seccomp_data &call)
+{
+    const std::vector<sock_filter> program = SyscallFilter::program();
+    std::uint32_t accumulator = 0;
+    for (size_t at = 0; at < program.size(); ++at) {
+        const sock_filter &instruction = program.at(at);
+        switch (instruction.code) {
+        case BPF_LD | BPF_W | BPF_ABS:
+            if (instruction.k + 4 > sizeof call)
+                return 0xdeadu;
+            std::memcpy(&accumulator, reinterpret_cast<const char *>(&call) + instruction.k, 4);
+            break;
+        case BPF_ALU | BPF_AND | BPF_K:
+            accumulator &= instruction.k;
+            break;
+        case BPF_JMP | BPF_JEQ | BPF_K:
+            at += accumulator == instruction.k ? instruction.jt : instruction.jf;
+            break;
+        case BPF_JMP | BPF_JGE | BPF_K:
+            at += accumulator >= instruction.k ? instruction.jt : instruction.jf;
+            break;
+        case BPF_RET | BPF_K:
+            return instruction.k;
+        default:
+            return 0xdeadu;
+        }
+    }
+    return 0xdeadu;
+}
+
+// Whether this kernel takes calls through the 32-bit entry (some are
+// built or started without it, and then int 0x80 faults).
+bool has32BitEntry()
+{
+#if defined(__x86_64__)
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // (Not the test library's crash report: it is no crash of a test.)
+        ::signal(SIGSEGV, SIG_DFL);
+        long result = 20; // the 32-bit getpid
+        asm volatile("int $0x80" : "+a"(result) : : "r8", "r9", "r10", "r11", "memory", "cc");
+        ::_exit(result == ::getpid() ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+void TestPictureDecoder::filterRefusesOtherEntries_data()
+{
+    // Calls through each entry the kernel may have, as the filter sees
+    // them: through another architecture's (the 32-bit one, whose numbers
+    // name other calls) or the x32 calls, the process dies at once;
+    // through its own, a call it lacks is refused and reported.
+    QTest::addColumn<quint32>("arch");
+    QTest::addColumn<int>("number");
+    // Its third and fourth arguments.
+    QTest::addColumn<quint64>("third");
+    QTest::addColumn<quint64>("fourth");
+    QTest::addColumn<quint32>("action");
+    const quint32 own = AUDIT_ARCH_X86_64;
+    const quint32 allow = SECCOMP_RET_ALLOW;
+    const quint32 refuse = SECCOMP_RET_TRAP;
+    const quint32 kill = SECCOMP_RET_KILL_PROCESS;
+    const quint64 read = PROT_READ;
+    const quint64 mine = MAP_PRIVATE | MAP_ANONYMOUS;
+    QTest::newRow("mprotect") << own << int(SYS_mprotect) << read << quint64(0) << allow;
+    QTest::newRow("unlink") << own << int(SYS_unlink) << quint64(0) << quint64(0) << refuse;
+    // 10 is the 32-bit unlink, and the 64-bit mprotect.
+    QTest::newRow("32-bit unlink") << quint32(AUDIT_ARCH_I386) << 10 << quint64(0) << quint64(0) << kill;
+    QTest::newRow("x32 mprotect") << own << int(0x40000000 | SYS_mprotect) << read << quint64(0) << kill;
+    // The memory rules: a mapping of its own, not one that grows down
+    // (counted as stack) or takes huge pages; mremap fails as memory
+    // would, and the process goes on.
+    QTest::newRow("mmap") << own << int(SYS_mmap) << read << mine << allow;
+    QTest::newRow("mmap growing down") << own << int(SYS_mmap) << read << (mine | MAP_GROWSDOWN) << refuse;
+    QTest::newRow("mmap of huge pages") << own << int(SYS_mmap) << read << (mine | MAP_HUGETLB) << refuse;
+    QTest::newRow("mremap") << own << int(SYS_mremap) << quint64(0) << quint64(MREMAP_MAYMOVE)
+                            << quint32(SECCOMP_RET_ERRNO | ENOMEM);
+}
+
+void TestPictureDecoder::filterRefusesOtherEntries()
+{
+#if !defined(__x86_64__)
+    QSKIP("The rows name the calls of x86-64.");
+#endif
+    QFETCH(quint32, arch);
+    QFETCH(int, number);
+    QFETCH(quint64, third);
+    QFETCH(quint64, fourth);
+    QFETCH(quint32, action);
+    seccomp_data call = {};
+    call.nr = number;
+    call.arch = arch;
+    call.args[2] = third;
+    call.args[3] = fourth;
+    QCOMPARE(filterAction(call), action);
+}
+
 void TestPictureDecoder::pictureCodeReachesNothing_data()
 {
     // Each row's fault is code a picture got to run in the decoder, trying
@@ -777,11 +942,17 @@ void TestPictureDecoder::pictureCodeReachesNothing_data()
     QTest::newRow("setsid and fork") << 92;
     QTest::newRow("execve a shell") << 93;
     QTest::newRow("map 1 GiB of shared memory") << 94;
+    // Its number there is mprotect's: only the check of the architecture
+    // stops it.
+    QTest::newRow("unlink it through the 32-bit entry") << 69;
 }
 
 void TestPictureDecoder::pictureCodeReachesNothing()
 {
     QFETCH(int, width);
+    if (width == 69 && !has32BitEntry())
+        QSKIP("This kernel has no 32-bit entry (int 0x80 faults); filterRefusesOtherEntries runs the filter on "
+              "such a call.");
     const QByteArray words = "the user's own words";
     QVERIFY(writeAll(m_userFile, words));
     const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner;
@@ -819,10 +990,12 @@ void TestPictureDecoder::pictureCodeReachesNothing()
     const QList<qint64> stray = strayDescendants();
     QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("left running: %1").arg(stray.value(0))));
 
-    // The process was killed at the first call beyond its own: the picture
-    // is refused, as any whose decoder dies, and the next one decodes.
+    // The process was killed at the first call beyond its own, and the
+    // next picture decodes. Such a call is no evidence about the picture
+    // (a library of another system may make one the filter lacks): Later,
+    // and a cache file would stay.
     QVERIFY(image.isNull());
-    QCOMPARE(int(why), int(PictureLoader::NotAPicture));
+    QCOMPARE(int(why), int(PictureLoader::Later));
     QVERIFY(PictureDecoder::processIds().isEmpty());
     QVERIFY(!PictureLoader::read(m_good, QSize(20, 20), Qt::KeepAspectRatio).isNull());
 }
@@ -845,11 +1018,16 @@ void TestPictureDecoder::decoderLimits()
     }
 #if defined(__SANITIZE_ADDRESS__)
     QCOMPARE(soft.value("Max data size"), QByteArray("unlimited"));
+    QCOMPARE(soft.value("Max address space"), QByteArray("unlimited"));
+    // Its standard error is the program's, which may be a file: the
+    // sanitizer's report must reach it (see sanitizerSeesTheDecoder).
+    QVERIFY(soft.value("Max file size") != "0");
 #else
     QCOMPARE(soft.value("Max data size"), QByteArray::number(quint64(PictureDecoderWire::kDataBytes)));
+    QCOMPARE(soft.value("Max address space"), QByteArray::number(quint64(PictureDecoderWire::kAddressSpaceBytes)));
+    QCOMPARE(soft.value("Max file size"), QByteArray("0"));
 #endif
     QCOMPARE(soft.value("Max open files"), QByteArray::number(quint64(PictureDecoderWire::kDescriptors)));
-    QCOMPARE(soft.value("Max file size"), QByteArray("0"));
     QCOMPARE(soft.value("Max core file size"), QByteArray("0"));
     QFile status(QStringLiteral("/proc/%1/status").arg(pids.first()));
     QVERIFY(status.open(QIODevice::ReadOnly));
@@ -857,6 +1035,222 @@ void TestPictureDecoder::decoderLimits()
     // Mode 2: a filter of its own.
     QVERIFY(said.contains("\nSeccomp:\t2\n"));
     QVERIFY(said.contains("\nNoNewPrivs:\t1\n"));
+}
+
+void TestPictureDecoder::memoryRules_data()
+{
+    // Code a picture got to run in the decoder reaches for memory its data
+    // bound does not count; each fault, let through, aborts the decoder
+    // (the picture refused).
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("verdict");
+    // 1.5 GiB that the kernel would count as stack: the filter refuses
+    // the call (mmap), and the process dies of it (Later: see
+    // pictureCodeReachesNothing). Past the address-space bound too, which
+    // would refuse it had the filter let it through: the picture would
+    // show.
+    QTest::newRow("map growing down") << 66 << int(PictureLoader::Later);
+    // Growing a mapping (as a page of the stack grows out of the data
+    // bound's sight) fails, and the picture decodes on.
+    QTest::newRow("grow a mapping") << 67 << int(PictureLoader::Loaded);
+    // Address space the data bound does not count (never written): the
+    // address-space bound refuses it.
+    QTest::newRow("map past the address space") << 68 << int(PictureLoader::Loaded);
+}
+
+void TestPictureDecoder::memoryRules()
+{
+    QFETCH(int, width);
+    QFETCH(int, verdict);
+    if (width == 68 && qEnvironmentVariableIsSet("VELKORA_TEST_SANITIZED"))
+        QSKIP("The sanitizer's build of the decoder has no address-space limit.");
+    PictureDecoder::endProcesses();
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    const QImage image = PictureLoader::read(m_good, QSize(width, width), Qt::KeepAspectRatio, &why);
+    QCOMPARE(int(why), verdict);
+    QCOMPARE(image.isNull(), verdict != PictureLoader::Loaded);
+}
+
+void TestPictureDecoder::selfTestFailureIsAStartFailure()
+{
+    // This system's libraries make a call the filter lacks in every decode
+    // (the tests' decoder makes getuid before each): the decoder fails its
+    // test of itself before it says it is ready. No picture is judged, the
+    // cache file stays, the call is told once by its number, and starts
+    // wait after it.
+    qputenv("VELKORA_TEST_DECODER_CALL", QByteArray::number(SYS_getuid));
+    PictureDecoder::endProcesses();
+    loggedLines(QString());
+    const QString cached = m_dir.filePath(QStringLiteral("tested.png"));
+    QVERIFY(writeAll(cached, encoded(QSize(40, 40), "PNG")));
+    const int started = PictureDecoder::processesStarted();
+    for (int ask = 0; ask < 3; ++ask) {
+        PictureLoader::Verdict why = PictureLoader::Loaded;
+        QVERIFY(PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).isNull());
+        QCOMPARE(int(why), int(PictureLoader::Later));
+        QVERIFY(QFile::exists(cached));
+    }
+    // (processesStarted() counts the processes spawned, ready or not.)
+    QCOMPARE(PictureDecoder::processesStarted(), started + 1);
+    const QStringList told = loggedLines(QStringLiteral("[PictureDecoder]"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QLatin1String("cannot start"))
+                 && told.first().contains(QStringLiteral("system-call filter at call %1").arg(SYS_getuid)),
+             qPrintable(told.first()));
+
+    // Where the libraries make no such call, the picture shows.
+    qunsetenv("VELKORA_TEST_DECODER_CALL");
+    PictureDecoder::endProcesses();
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    QCOMPARE(PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).size(), QSize(20, 20));
+    QCOMPARE(int(why), int(PictureLoader::Loaded));
+}
+
+namespace {
+
+// A decoder this process starts itself, with a socket to it: what the
+// program would never send can be sent.
+struct RawDecoder
+{
+    pid_t pid = -1;
+    int socket = -1;
+
+    bool start()
+    {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return false;
+        socket = ends[0];
+        const QByteArray program = QFile::encodeName(TestEnv::faultyPictureDecoderPath());
+        const QByteArray parent = QByteArray::number(qint64(::getpid()));
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(ends[1], 0);
+            ::execl(program.constData(), program.constData(), parent.constData(), static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ends[1]);
+        quint32 ready = 0;
+        return pid > 0 && receive(&ready, sizeof ready) && ready == PictureDecoderWire::kReadyMagic;
+    }
+
+    bool receive(void *into, size_t size)
+    {
+        auto *at = static_cast<char *>(into);
+        while (size > 0) {
+            const ssize_t n = ::recv(socket, at, size, 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            at += n;
+            size -= size_t(n);
+        }
+        return true;
+    }
+
+    bool send(const void *from, size_t size)
+    {
+        return ::send(socket, from, size, MSG_NOSIGNAL) == ssize_t(size);
+    }
+
+    // The exit status it ends with once its socket closes.
+    int end()
+    {
+        ::close(socket);
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return status;
+    }
+};
+
+} // namespace
+
+void TestPictureDecoder::requestSizesAreBounded_data()
+{
+    // A request's read and shown sizes, and its bound on a side, at the
+    // largest side and past it: past it, the decoder takes it for no
+    // request of the program's (status 3) and decodes nothing.
+    // (0: none.)
+    QTest::addColumn<QSize>("read");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<int>("maxSide");
+    QTest::addColumn<bool>("answered");
+    const int largest = PictureDecoderWire::kLargestSide;
+    QTest::newRow("read at the largest side") << QSize(largest, 1) << QSize(0, 0) << largest << true;
+    QTest::newRow("read past it") << QSize(largest + 1, 1) << QSize(0, 0) << largest << false;
+    QTest::newRow("read tall past it") << QSize(1, largest + 1) << QSize(0, 0) << largest << false;
+    QTest::newRow("read of 16318464x1128491264") << QSize(16318464, 1128491264) << QSize(0, 0) << largest << false;
+    QTest::newRow("read negative") << QSize(-1, 2) << QSize(0, 0) << largest << false;
+    QTest::newRow("shown at the largest side") << QSize(0, 0) << QSize(largest, largest) << largest << true;
+    QTest::newRow("shown past it") << QSize(0, 0) << QSize(largest + 1, 20) << largest << false;
+    QTest::newRow("shown tall past it") << QSize(0, 0) << QSize(20, largest + 1) << largest << false;
+    QTest::newRow("bound past it") << QSize(0, 0) << QSize(20, 20) << largest + 1 << false;
+}
+
+void TestPictureDecoder::requestSizesAreBounded()
+{
+    QFETCH(QSize, read);
+    QFETCH(QSize, shown);
+    QFETCH(int, maxSide);
+    QFETCH(bool, answered);
+    const QByteArray bytes = encoded(QSize(3, 2), "JPEG");
+    PictureDecoderWire::RequestHead head;
+    head.bytes = quint32(bytes.size());
+    qstrncpy(head.format, "jpeg", sizeof head.format);
+    head.readWidth = read.width();
+    head.readHeight = read.height();
+    head.shownWidth = shown.width();
+    head.shownHeight = shown.height();
+    head.mode = Qt::IgnoreAspectRatio;
+    head.maxSide = maxSide;
+    head.maxPixels = qint64(PictureDecoderWire::kLargestSide) * 2;
+    RawDecoder decoder;
+    QVERIFY(decoder.start());
+    QVERIFY(decoder.send(&head, sizeof head));
+    // (The decoder may end before it reads them.)
+    decoder.send(bytes.constData(), size_t(bytes.size()));
+    PictureDecoderWire::AnswerHead answer;
+    const bool got = decoder.receive(&answer, sizeof answer);
+    const int status = decoder.end();
+    QCOMPARE(got, answered);
+    if (answered) {
+        QCOMPARE(answer.magic, PictureDecoderWire::kAnswerMagic);
+        QVERIFY(WIFEXITED(status));
+    } else {
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 3, qPrintable(QString::number(status)));
+    }
+}
+
+void TestPictureDecoder::decoderTakesOnlyTheEnvironmentItNeeds()
+{
+    // The program's environment holds what the decoder has no use for (a
+    // proxy's credentials): it gets only where its libraries and plugins
+    // are, the sanitizer build's options, and the tests' faults.
+    qputenv("http_proxy", "http://someone:secret@127.0.0.1:9");
+    qputenv("VELKORA_TEST_SECRET", "secret");
+    PictureDecoder::endProcesses();
+    QVERIFY(!PictureLoader::read(m_good, QSize(20, 20), Qt::KeepAspectRatio).isNull());
+    qunsetenv("http_proxy");
+    qunsetenv("VELKORA_TEST_SECRET");
+    const QList<qint64> pids = PictureDecoder::processIds();
+    QCOMPARE(pids.size(), 1);
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pids.first()));
+    QVERIFY(environ.open(QIODevice::ReadOnly));
+    const QByteArray all = environ.readAll();
+    QVERIFY(!all.contains("secret"));
+    const QSet<QByteArray> needed{"LD_LIBRARY_PATH", "QT_PLUGIN_PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS",
+                                  "LSAN_OPTIONS"};
+    QSet<QByteArray> names;
+    for (const QByteArray &variable : all.split('\0')) {
+        if (variable.isEmpty())
+            continue;
+        const QByteArray name = variable.left(variable.indexOf('='));
+        names << name;
+        QVERIFY2(needed.contains(name) || name.startsWith("VELKORA_TEST_DECODER_"), name.constData());
+    }
+    QVERIFY(names.contains("VELKORA_TEST_DECODER_FAULTS"));
 }
 
 void TestPictureDecoder::dataStopsAtItsBound()
@@ -935,20 +1329,52 @@ void TestPictureDecoder::decoderKeepsItsHeapBetweenPictures()
 #endif
 }
 
+void TestPictureDecoder::sanitizerSeesTheDecoder_data()
+{
+    // Wherever the program's standard error goes, a pipe (as CTest runs
+    // it) or a file ("2>log"), what the decoder writes there reaches it.
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("toFile");
+    QTest::newRow("heap overflow, standard error a pipe") << 78 << false;
+    QTest::newRow("heap overflow, standard error a file") << 78 << true;
+    // A reader's warning is no evidence against the picture, nor a reason
+    // for the decoder to end.
+    QTest::newRow("a reader's warning, standard error a file") << 65 << true;
+}
+
 void TestPictureDecoder::sanitizerSeesTheDecoder()
 {
-    // The decoder writes a byte past a block of the heap, within what the
-    // C library hands out: a normal build decodes on, and the sanitizer
-    // build reports it where the program's own reports go and fails the
-    // program that asked.
+    // The "overflow" fault writes a byte past a block of the heap, within
+    // what the C library hands out: a normal build decodes on, and the
+    // sanitizer build reports it where the program's own reports go and
+    // fails the program that asked. (The normal build's decoder writes to
+    // the null device.)
+    QFETCH(int, width);
+    QFETCH(bool, toFile);
+    const QString log = m_dir.filePath(QStringLiteral("program.log"));
+    QFile::remove(log);
     QProcess child;
+    if (toFile)
+        child.setStandardErrorFile(log);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--program-child"), QStringLiteral("width=78"), TestEnv::faultyPictureDecoderPath(),
-                 m_good});
+                {QStringLiteral("--program-child"), QStringLiteral("width=%1").arg(width),
+                 TestEnv::faultyPictureDecoderPath(), m_good});
     QVERIFY(child.waitForFinished(120000));
     const QByteArray said = child.readAllStandardOutput();
-    const QByteArray errors = child.readAllStandardError();
+    QByteArray errors = child.readAllStandardError();
+    if (toFile) {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        errors = file.readAll();
+    }
+    const QByteArray loaded = "verdict=" + QByteArray::number(int(PictureLoader::Loaded));
 #if defined(__SANITIZE_ADDRESS__)
+    if (width == 65) {
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(said.trimmed() == loaded, (said + errors).constData());
+        QVERIFY2(errors.contains("a warning of the tests' decoder"), errors.constData());
+        return;
+    }
     // (Whichever sees it first: the address sanitizer, or the undefined
     // behaviour one's object-size check.)
     QVERIFY2(errors.contains("ERROR: AddressSanitizer: heap-buffer-overflow")
@@ -959,8 +1385,7 @@ void TestPictureDecoder::sanitizerSeesTheDecoder()
     QVERIFY(said.isEmpty());
 #else
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(said.trimmed() == "verdict=" + QByteArray::number(int(PictureLoader::Loaded)),
-             (said + errors).constData());
+    QVERIFY2(said.trimmed() == loaded, (said + errors).constData());
 #endif
 }
 
