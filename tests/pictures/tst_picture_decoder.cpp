@@ -37,8 +37,11 @@
 namespace {
 
 // The tests' decoder meets each fault on a request shown at its width
-// (picturedecoder/TestFaults.cpp); the faults from 81 on reach outside the
-// process.
+// (picturedecoder/TestFaults.cpp); the faults from 81 on, and 69, reach
+// outside the process; those from 61 to 68 are ends and acts that are no
+// evidence about the picture (a trickled answer, a kill from outside, a
+// refused call, a reader's warning) or reach for memory the data bound
+// does not count.
 const char kFaults[] = "abort:71,hang:72,spin:73,grow:74,oversize:75,tall:76,grow-and-keep:77,overflow:78,"
                        "open-file:81,unlink-file:82,chmod-file:83,truncate-file:84,kill-program:85,"
                        "limit-program:86,trace-program:87,program-memory-file:88,program-memory:89,"
