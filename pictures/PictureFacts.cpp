@@ -7,6 +7,7 @@
 PictureFacts PictureFacts::of(const QByteArray &bytes)
 {
     PictureFacts facts;
+    facts.m_bytes = bytes.size();
     const PictureBytes b(bytes);
     // A JPEG is its start marker alone: its decoder skips stray bytes after
     // it as between any two segments, and the cleaning leaves them right
@@ -29,13 +30,15 @@ PictureFacts PictureFacts::of(const QByteArray &bytes)
     return facts;
 }
 
-void PictureFacts::note(qint64 width, qint64 height)
+void PictureFacts::note(qint64 width, qint64 height, bool again)
 {
     ++m_images;
     fit(width, height);
     // Saturates: far past any bound already.
-    m_allPixels = qMin(m_allPixels + qBound<qint64>(0, width, INT_MAX) * qBound<qint64>(0, height, INT_MAX),
-                       qint64(1) << 62);
+    const qint64 pixels = qBound<qint64>(0, width, INT_MAX) * qBound<qint64>(0, height, INT_MAX);
+    m_allPixels = qMin(m_allPixels + pixels, qint64(1) << 62);
+    if (!again)
+        m_decodedPixels = qMin(m_decodedPixels + pixels, qint64(1) << 62);
 }
 
 void PictureFacts::fit(qint64 width, qint64 height)

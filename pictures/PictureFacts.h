@@ -64,6 +64,12 @@ public:
     // Frames, icon entries or 1; and their pixels added up.
     int images() const { return m_images; }
     qint64 allPixels() const { return m_allPixels; }
+    // The pixels a decode makes: as allPixels(), but an icon's entries
+    // that name the same bytes once, as its decoder reads them.
+    qint64 decodedPixels() const { return m_decodedPixels; }
+    // The file's bytes: each passes through the decoder's reading, however
+    // few pixels they make.
+    qint64 bytes() const { return m_bytes; }
     // A JPEG's scans: each is a pass over every pixel of the picture.
     int scans() const { return m_scans; }
     // The steps the measuring took: segments, chunks, entries, codes and
@@ -73,9 +79,10 @@ public:
     qint64 steps() const { return m_steps; }
 
 private:
-    // An image the file holds; fit(): a size one is made at (a canvas, a
-    // screen) without another image.
-    void note(qint64 width, qint64 height);
+    // An image the file holds (again: one whose bytes an earlier one
+    // names already); fit(): a size one is made at (a canvas, a screen)
+    // without another image.
+    void note(qint64 width, qint64 height, bool again = false);
     void fit(qint64 width, qint64 height);
     static int clampedSide(qint64 side);
     // A PNG's own size, from its header chunk at at; invalid when there is
@@ -97,6 +104,8 @@ private:
     qint64 m_largestPixels = 0;
     int m_images = 0;
     qint64 m_allPixels = 0;
+    qint64 m_decodedPixels = 0;
+    qint64 m_bytes = 0;
     int m_scans = 0;
     bool m_refused = false;
     // Pixels of a lossless WebP's entropy images and transforms read so far:

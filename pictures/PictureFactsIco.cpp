@@ -3,6 +3,8 @@
 #include "pictures/IconEntries.h"
 #include "pictures/PictureLoader.h"
 
+#include <algorithm>
+
 void PictureFacts::ico(const QByteArray &bytes)
 {
     // The directory's sizes are only a claim: an entry is a PNG of its own
@@ -26,6 +28,8 @@ void PictureFacts::ico(const QByteArray &bytes)
         return;
     }
     const qint64 count = entries.listed.size();
+    // Entries naming the same bytes are one image to the decoder.
+    QVector<bool> seen(entries.distinct.size(), false);
     for (qint64 i = 0; i < count; ++i) {
         const qint64 entry = 6 + 16 * i;
         ++m_steps;
@@ -54,7 +58,10 @@ void PictureFacts::ico(const QByteArray &bytes)
             continue;
         if (i == 0)
             m_size = QSize(clampedSide(width), clampedSide(height));
-        note(width, height);
+        const auto first = entries.distinct.cbegin();
+        const int named = int(std::lower_bound(first, entries.distinct.cend(), range) - first);
+        note(width, height, seen.at(named));
+        seen[named] = true;
     }
     if (m_images > 0 && m_size.isValid())
         m_format = b.le16(2) == 1 ? "ico" : "cur";

@@ -62,24 +62,27 @@ PictureLoader::Verdict verdictOf(PictureDecoder::Result result)
 }
 
 // Nanoseconds of decoder time a pixel of each format's dearest kind costs
-// on a busy machine of today, scaling to the size shown included, with
-// about half as much again to spare; a JPEG's pixel also costs kJpegScanNs
-// for each scan, a GIF's frames kGifFrameNs a pixel. Busy means a load of
-// three runnable tasks a core: there a decode's processor time is three to
-// five times what it is on a quiet machine (the caches and the memory are
-// shared, and a virtual machine's processor time counts the time its host
-// gave to others).
+// (scaling to the size shown included) on a fast machine under load, with
+// half as much again to spare; a JPEG's pixel also costs kJpegScanNs for
+// each scan, a GIF's frames kGifFrameNs a pixel, and every byte of a file
+// kByteNs (the decoder reads and checks each, whatever it makes: a 1x1 PNG
+// of 32 MiB of chunks). Under load means three runnable tasks a core:
+// there a decode's processor time is three to five times what it is on a
+// quiet machine (the caches and the memory are shared, and a virtual
+// machine's processor time counts the time its host gave to others).
+// kSlowerMachine makes room for a machine that much slower again.
 struct PixelCost
 {
     const char *format;
     qint64 ns;
 };
 constexpr PixelCost kPixelCosts[] = {
-    {"png", 720}, {"jpeg", 60}, {"gif", 110}, {"webp", 420}, {"bmp", 260}, {"ico", 720}, {"cur", 720},
+    {"png", 300}, {"jpeg", 20}, {"gif", 35}, {"webp", 110}, {"bmp", 60}, {"ico", 300}, {"cur", 300},
 };
-constexpr qint64 kJpegScanNs = 8;
-constexpr qint64 kGifFrameNs = 11;
-constexpr qint64 kUnknownPixelNs = 720;
+constexpr qint64 kJpegScanNs = 3;
+constexpr qint64 kGifFrameNs = 4;
+constexpr qint64 kUnknownPixelNs = 300;
+constexpr qint64 kByteNs = 20;
 
 // The file's bytes, at most kMaxBytes of them. Only a regular file is read:
 // a FIFO or a device a page names would never end, and is not opened in a
@@ -188,15 +191,17 @@ qint64 PictureLoader::cpuBudgetMs(const PictureFacts &facts)
         if (facts.format() == cost.format)
             ns = cost.ns;
     }
-    // Every frame or entry, or the screen or canvas they go on where that
-    // is larger; a GIF's screen, and its frames beyond the first walked but
-    // not decoded. Within the bounds, at most 64 M pixels of 32 scans: no
-    // overflow.
-    qint64 work = qMax(facts.allPixels(), facts.largestPixels()) * ns;
+    // What the decoder makes: every frame, or the screen or canvas they go
+    // on where that is larger; a GIF's screen, and its frames beyond the
+    // first walked but not decoded; an icon's entries, those naming the
+    // same bytes once. Within the bounds, at most 64 M pixels of 32 scans
+    // and 32 MiB: no overflow.
+    qint64 work = qMax(facts.decodedPixels(), facts.largestPixels()) * ns;
     if (facts.format() == "gif")
         work = facts.largestPixels() * ns + facts.allPixels() * kGifFrameNs;
     if (facts.format() == "jpeg")
         work += facts.largestPixels() * qMax(1, facts.scans()) * kJpegScanNs;
+    work += qMin(facts.bytes(), kMaxBytes + 1) * kByteNs;
     qint64 ms = kBudgetBaseMs + work / 1000000;
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizers' build of the decoder runs several times slower.

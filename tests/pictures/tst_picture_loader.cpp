@@ -44,6 +44,26 @@ qint64 threadCpuMs()
 using TestPictures::encoded;
 using TestPictures::writeAll;
 
+// png with as many chunks of type and data as fill it to bytes, right
+// before its pixels.
+QByteArray filledPng(const QByteArray &png, const char *type, const QByteArray &data, qint64 bytes)
+{
+    // After the signature and the header chunk, where the chunk is put.
+    const int header = 8 + 25;
+    const QByteArray one = PictureBomb::pngWithChunk(png, type, data).mid(header, 12 + data.size());
+    const int pixels = png.indexOf("IDAT") - 4;
+    if (one.size() != 12 + data.size() || pixels < header)
+        return QByteArray();
+    return png.left(pixels) + one.repeated(int((bytes - png.size()) / one.size())) + png.mid(pixels);
+}
+
+// The sanitizers' build gives its decoder this many times the time.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kSanitizedDecoder = 3;
+#else
+constexpr qint64 kSanitizedDecoder = 1;
+#endif
+
 } // namespace
 
 class TestPictureLoader : public QObject
@@ -175,31 +195,62 @@ void TestPictureLoader::read()
 void TestPictureLoader::dearestPictureOfEachFormat_data()
 {
     // The most a picture within the bounds may ask of the decoder, for each
-    // format: it decodes within its budget with room for a machine
-    // kSlowerMachine times slower.
+    // format, and for its bytes: it decodes within its budget, and the
+    // budget lies between the figures written here, in milliseconds of the
+    // decoder's processor time. least: what a machine three times slower
+    // than a fast one takes for it under load (a load of three runnable
+    // tasks a core: the decode's processor time three to five times a
+    // quiet one's); most: a few times that, past which a hostile picture
+    // holds a decoder for nothing. (A quiet fast machine takes about a
+    // twelfth of least: 0.7 s for the 8-bit PNG.) Figures written, not
+    // measured here: the check holds on a machine of any speed and load.
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<qint64>("leastMs");
+    QTest::addColumn<qint64>("mostMs");
     const QSize big(4096, 4096);
-    QTest::newRow("png: RGBA, interlaced") << PictureBomb::dearPng(big, 8) << big;
-    QTest::newRow("png: 16-bit RGBA, interlaced") << PictureBomb::dearPng(big, 16) << big;
+    QTest::newRow("png: RGBA, interlaced") << PictureBomb::dearPng(big, 8) << big << qint64(8000) << qint64(20000);
+    QTest::newRow("png: 16-bit RGBA, interlaced")
+        << PictureBomb::dearPng(big, 16) << big << qint64(12000) << qint64(24000);
     QTest::newRow("jpeg: progressive, at the scan bound")
-        << PictureBomb::dearJpeg(big, PictureLoader::kMaxScans) << big;
-    QTest::newRow("webp: lossless") << PictureBomb::dearWebp(big) << big;
+        << PictureBomb::dearJpeg(big, PictureLoader::kMaxScans) << big << qint64(5000) << qint64(12000);
+    QTest::newRow("webp: lossless") << PictureBomb::dearWebp(big) << big << qint64(4000) << qint64(10000);
     // Frames adding up to the pixel bound, as many as the frame bound.
     QTest::newRow("gif: animated, at the frame bound")
-        << PictureBomb::dearGif(big, QSize(181, 181), PictureLoader::kMaxImages) << big;
+        << PictureBomb::dearGif(big, QSize(181, 181), PictureLoader::kMaxImages) << big << qint64(1500)
+        << qint64(6000);
     // Three bytes a pixel: as many as the file bound holds.
-    QTest::newRow("bmp") << encoded(QSize(2896, 2896), "BMP") << QSize(2896, 2896);
+    QTest::newRow("bmp") << encoded(QSize(2896, 2896), "BMP") << QSize(2896, 2896) << qint64(1200) << qint64(5000);
+    // Entries naming one png: decoded once, whatever their count.
+    const QByteArray shared = PictureBomb::dearPng(big, 8);
+    QTest::newRow("ico: three entries naming one png, RGBA, interlaced")
+        << PictureBomb::iconSharing(shared, 3) << big << qint64(8000) << qint64(20000);
+    // What a picture of no pixels to speak of may take: the fixed part.
+    const QByteArray dot = encoded(QSize(1, 1), "PNG");
+    QTest::newRow("png: 1x1") << dot << QSize(1, 1) << qint64(300) << qint64(1000);
+    // Bytes the decoder reads and checks, up to the file bound, for one
+    // pixel: empty chunks of pixel data before the pixels, which no
+    // cleaning may leave out.
+    const qint64 full = PictureLoader::kMaxBytes - 4096;
+    QTest::newRow("png: 1x1 after 32 MiB of empty pixel data chunks")
+        << filledPng(dot, "IDAT", QByteArray(), full) << QSize(1, 1) << qint64(1500) << qint64(4000);
 }
 
 void TestPictureLoader::dearestPictureOfEachFormat()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
+    QFETCH(qint64, leastMs);
+    QFETCH(qint64, mostMs);
     QVERIFY(!bytes.isEmpty());
     QVERIFY(bytes.size() <= PictureLoader::kMaxBytes);
     const PictureFacts facts = PictureFacts::of(bytes);
     QCOMPARE(facts.size(), size);
+    // The figures, against what is written above (the sanitizers' build
+    // gives its decoder three times the time).
+    const qint64 budget = PictureLoader::cpuBudgetMs(facts);
+    QVERIFY2(budget >= leastMs * kSanitizedDecoder && budget <= mostMs * kSanitizedDecoder,
+             qPrintable(QStringLiteral("budget %1 ms").arg(budget)));
     // One process, started already: what it spends on this request is the
     // picture's.
     PictureDecoder::endProcesses();
@@ -210,21 +261,12 @@ void TestPictureLoader::dearestPictureOfEachFormat()
     PictureLoader::Verdict why = PictureLoader::Missing;
     const QImage image = PictureLoader::readData(bytes, QSize(124, 70), Qt::KeepAspectRatioByExpanding, &why);
     const qint64 spent = processCpuMs(pids.first()) - before;
+    qInfo("%s: %lld ms of processor time, budget %lld ms", QTest::currentDataTag(), spent, budget);
+    // Decoded within it here and now, however loaded the machine.
     QCOMPARE(PictureDecoder::processIds(), pids);
     QCOMPARE(int(why), int(PictureLoader::Loaded));
-    QCOMPARE(image.size(), QSize(124, 124));
-    const qint64 budget = PictureLoader::cpuBudgetMs(facts);
-    qInfo("%s: %lld ms of processor time, budget %lld ms", QTest::currentDataTag(), spent, budget);
-    QVERIFY2(spent * PictureLoader::kSlowerMachine <= budget,
-             qPrintable(QStringLiteral("%1 ms, budget %2 ms").arg(spent).arg(budget)));
-    // And not many times that: a bound far looser than the work lets a
-    // hostile picture hold a decoder for nothing. (Room for a faster and
-    // quiet machine, where a decode takes a fifth of its time on a busy
-    // one, for the lighter kinds of a format sharing its figure, and for
-    // the sanitizers' build, whose budget allows for its own slowness while
-    // the image libraries it calls run at full speed.)
-    QVERIFY2(budget <= 16 * PictureLoader::kSlowerMachine * TestEnv::timeScale() * qMax<qint64>(spent, 100),
-             qPrintable(QStringLiteral("%1 ms, budget %2 ms").arg(spent).arg(budget)));
+    QCOMPARE(image.size(), size.scaled(QSize(124, 70), Qt::KeepAspectRatioByExpanding).boundedTo(size));
+    QVERIFY2(spent <= budget, qPrintable(QStringLiteral("%1 ms, budget %2 ms").arg(spent).arg(budget)));
 }
 
 void TestPictureLoader::hostilePictures_data()
