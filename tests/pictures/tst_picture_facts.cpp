@@ -3,7 +3,6 @@
 #include "pictures/PictureLoader.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/ProcessMemory.h"
-#include "tests/support/TestEnv.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -100,15 +99,15 @@ QByteArray withSegments(const QByteArray &jpeg, const QList<QPair<int, QByteArra
 // process's peak rose above what was resident when it began.
 struct Cost
 {
-    qint64 cpuMs = 0;
+    qint64 cpuUs = 0;
     qint64 peakGrownKb = 0;
 };
 
-qint64 threadCpuMs()
+qint64 threadCpuUs()
 {
     timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 Cost costOf(const std::function<void()> &work)
@@ -117,11 +116,29 @@ Cost costOf(const std::function<void()> &work)
     if (!ProcessMemory::resetPeak())
         return {-1, -1};
     const qint64 before = ProcessMemory::residentKb();
-    const qint64 cpu = threadCpuMs();
+    const qint64 cpu = threadCpuUs();
     work();
-    cost.cpuMs = threadCpuMs() - cpu;
+    cost.cpuUs = threadCpuUs() - cpu;
     cost.peakGrownKb = ProcessMemory::peakResidentKb() - before;
     return cost;
+}
+
+// What one copy of count bytes costs this thread here and now (the least
+// of a few, at least a microsecond): a unit of work measured in the same
+// run as the work it is set against, so that a bound told in it holds on
+// a machine of any speed and load, and under the sanitizers.
+qint64 copyCostUs(qint64 count)
+{
+    const QByteArray from(int(count), 'c');
+    qint64 least = -1;
+    for (int i = 0; i < 5; ++i) {
+        const qint64 cpu = threadCpuUs();
+        QByteArray copy(from.constData(), from.size());
+        copy[int(count / 2)] = 'd';
+        const qint64 took = threadCpuUs() - cpu;
+        least = least < 0 ? took : qMin(least, took);
+    }
+    return qMax<qint64>(1, least);
 }
 
 // The address sanitizer keeps freed blocks aside (its quarantine) and pads
@@ -131,6 +148,11 @@ constexpr qint64 kAllocatorSlack = 3;
 #else
 constexpr qint64 kAllocatorSlack = 1;
 #endif
+
+// Copies of an icon's file the measuring or the cleaning of it may cost:
+// each costs a small part of one, where work for each of its entries (up
+// to 2,048 of them) costs one for each.
+constexpr qint64 kCopies = 32;
 
 using Ranges = QVector<QPair<quint32, quint32>>;
 
@@ -520,6 +542,11 @@ void TestPictureFacts::iconEntriesAreReadOnce_data()
     const QByteArray grainy = PictureBomb::pngWithText(encoded(photo(QSize(256, 256)), "PNG"), "tEXt", 1, 40);
     QTest::newRow("1,000 entries naming one png with text")
         << PictureBomb::iconSharing(grainy, 1000) << QByteArray("ico") << 1000 << QSize(256, 256);
+    // A large png: its bytes copied for each entry cost seconds.
+    const QByteArray large = PictureBomb::pngWithText(encoded(icon(48), "PNG"), "tEXt", 1, 15 * 1000 * 1000);
+    QTest::newRow("as many entries as the bound naming one png of 15 MB")
+        << PictureBomb::iconSharing(large, PictureLoader::kMaxImages) << QByteArray("ico")
+        << PictureLoader::kMaxImages << QSize(48, 48);
     QTest::newRow("as many entries as the bound") << PictureBomb::iconSharing(small, PictureLoader::kMaxImages)
                                                   << QByteArray("ico") << PictureLoader::kMaxImages << QSize(16, 16);
     QTest::newRow("an entry more than the bound")
@@ -590,16 +617,20 @@ void TestPictureFacts::iconEntriesAreReadOnce()
     QFETCH(int, images);
     QFETCH(QSize, shown);
     const qint64 fileKb = bytes.size() / 1024;
+    // The unit of the bounds below: a copy of the file, or of 16 MiB where
+    // it is smaller (more than a processor's caches hold), measured here
+    // and now.
+    const qint64 copyUs = copyCostUs(qMax<qint64>(bytes.size(), 16 * 1024 * 1024));
 
     // Measured in the program's own process: the directory and each
-    // entry's header are read, not its data, and nothing is copied.
-    // The bounds catch work that grows with the entries (a copy per entry
-    // took 130-720 ms); the sanitizers' build does the same work about
-    // three times slower.
-    const int slower = TestEnv::timeScale();
+    // entry's header are read, not its data, and nothing is copied. Work
+    // that grows with the entries costs a copy of the png, or a walk of
+    // its chunks, for each: hundreds or thousands of copies of the file,
+    // where the measuring costs a fraction of one.
     PictureFacts facts;
     const Cost measured = costOf([&] { facts = PictureFacts::of(bytes); });
-    QVERIFY2(measured.cpuMs >= 0 && measured.cpuMs < 50 * slower, qPrintable(QString::number(measured.cpuMs)));
+    QVERIFY2(measured.cpuUs >= 0 && measured.cpuUs < kCopies * copyUs,
+             qPrintable(QStringLiteral("%1 us, a copy %2 us").arg(measured.cpuUs).arg(copyUs)));
     QVERIFY2(measured.peakGrownKb >= 0 && measured.peakGrownKb < fileKb + 1024,
              qPrintable(QString::number(measured.peakGrownKb)));
     QCOMPARE(facts.format(), format);
@@ -610,7 +641,8 @@ void TestPictureFacts::iconEntriesAreReadOnce()
     // than the file; a refused icon is not cleaned.
     QByteArray cleaned;
     const Cost cleaning = costOf([&] { cleaned = PictureCleaning::forDecoder(bytes, "ico"); });
-    QVERIFY2(cleaning.cpuMs >= 0 && cleaning.cpuMs < 100 * slower, qPrintable(QString::number(cleaning.cpuMs)));
+    QVERIFY2(cleaning.cpuUs >= 0 && cleaning.cpuUs < kCopies * copyUs,
+             qPrintable(QStringLiteral("%1 us, a copy %2 us").arg(cleaning.cpuUs).arg(copyUs)));
     QVERIFY2(cleaning.peakGrownKb >= 0 && cleaning.peakGrownKb < kAllocatorSlack * (2 * fileKb + 1024),
              qPrintable(QString::number(cleaning.peakGrownKb)));
     QVERIFY(cleaned.size() <= bytes.size());
