@@ -77,7 +77,7 @@ struct PixelCost
     qint64 ns;
 };
 constexpr PixelCost kPixelCosts[] = {
-    {"png", 300}, {"jpeg", 20}, {"gif", 35}, {"webp", 110}, {"bmp", 60}, {"ico", 300}, {"cur", 300},
+    {"png", 300}, {"jpeg", 20}, {"gif", 35}, {"webp", 130}, {"bmp", 60}, {"ico", 300}, {"cur", 300},
 };
 constexpr qint64 kJpegScanNs = 3;
 constexpr qint64 kGifFrameNs = 4;
