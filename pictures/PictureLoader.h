@@ -61,12 +61,13 @@ public:
     // A JPEG's scans: each is a pass over the whole picture. A real
     // progressive JPEG has about ten.
     static constexpr int kMaxScans = 32;
-    // The processor time a picture's decode may take: a fixed part, and a
-    // part for each pixel its bytes say the decode makes (every frame or
-    // entry, each scan of a JPEG), at the cost of the dearest kind of pixel
-    // of its format here (16-bit RGBA interlaced PNG, lossless WebP),
-    // kSlowerMachine times over so that a slower or busy machine decodes
-    // every picture within the bounds above.
+    // The processor time a picture's decode may take: a fixed part, a part
+    // for each pixel its bytes say the decode makes (every frame, an icon's
+    // entries naming the same bytes once, each scan of a JPEG), at the cost
+    // of the dearest kind of pixel of its format (16-bit RGBA interlaced
+    // PNG, lossless WebP) on a fast machine under load, and a part for each
+    // of its bytes; kSlowerMachine times over, so that a machine that much
+    // slower decodes every picture within the bounds above under load.
     static constexpr qint64 kBudgetBaseMs = 200;
     static constexpr int kSlowerMachine = 3;
     static qint64 cpuBudgetMs(const PictureFacts &facts);
