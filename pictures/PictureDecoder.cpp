@@ -219,11 +219,13 @@ QList<QByteArray> decoderEnvironment()
 #endif
     };
     const bool testDecoder = TestHooks::pictureDecoderPath && !TestHooks::pictureDecoderPath().isEmpty();
+    const QByteArray testVariables =
+        testDecoder && TestHooks::pictureDecoderTestVariables ? TestHooks::pictureDecoderTestVariables() : QByteArray();
     QList<QByteArray> environment;
     for (char **entry = environ; *entry; ++entry) {
         const QByteArray variable(*entry);
         const QByteArray name = variable.left(variable.indexOf('='));
-        bool wanted = testDecoder && name.startsWith("VELKORA_TEST_DECODER_");
+        bool wanted = !testVariables.isEmpty() && name.startsWith(testVariables);
         for (const char *needed : kNeeded)
             wanted = wanted || name == needed;
         if (wanted)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What the tests' builds may hand the library: the tests' build of the
@@ -31,6 +32,10 @@ QString pictureDecoderPath() __attribute__((weak));
 int pictureDecoderIdleMs() __attribute__((weak));
 int pictureDecoderWaitMs() __attribute__((weak));
 QString pictureDecoderSchedstatPath() __attribute__((weak));
+// The start of the names of the environment variables the tests' decoder
+// takes besides what decoding needs (the faults it is asked to show);
+// none for the program's own.
+QByteArray pictureDecoderTestVariables() __attribute__((weak));
 
 // Called as a picture transfer into file begins, after the file is
 // claimed and before the engine's call that returns the transfer's id, on

@@ -79,6 +79,11 @@ QString TestHooks::pictureDecoderSchedstatPath()
     return g_pictureDecoderSchedstatPath;
 }
 
+QByteArray TestHooks::pictureDecoderTestVariables()
+{
+    return QByteArrayLiteral("VELKORA_TEST_DECODER_");
+}
+
 void PictureDecoder::setProgramForTest(const QString &path)
 {
     g_pictureDecoderPath = path;
