@@ -11,6 +11,7 @@
 #include "engine/Zarovudoridera.h"
 #include "store/Config.h"
 #include "tests/support/LaterDownload.h"
+#include "tests/support/NoDecoder.h"
 #include "tests/support/PictureAnswers.h"
 #include "tests/support/TestServer.h"
 
@@ -353,14 +354,9 @@ void TestBroadcasts::cachedPictureWaitsForADecoder()
     // decoded again later; once a decoder starts, it is published.
     const QString picture = m_server.url(QStringLiteral("/pic/cached.png"));
     QVERIFY(cachePicture(picture));
-    PictureLater::instance()->setPauses(20, 100);
-    PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
-    const auto restore = qScopeGuard([] {
-        PictureDecoder::setProgramForTest(QString());
-        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
-    });
+    const NoDecoder noDecoder(m_dir.filePath(QStringLiteral("no-such-decoder")));
     PictureLoader *loader = PictureLoader::instance();
-    const int begun = loader->decodesBegun();
+    const int begun = noDecoder.begun();
     Ad *ad = startAd();
     QSignalSpy updates(ad, &Ad::sAdInfoUpdate);
     QVERIFY(ad->parseAdData(QJsonArray{element("Video", picture, false)}));

@@ -8,6 +8,7 @@
 #include "engine/Search.h"
 #include "engine/Zarovudoridera.h"
 #include "tests/support/LaterDownload.h"
+#include "tests/support/NoDecoder.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/QueuedSpy.h"
 #include "tests/support/TestServer.h"
@@ -350,14 +351,9 @@ void TestSearchWorker::cachedThumbnailWaitsForADecoder()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(pngBytes());
     file.close();
-    PictureLater::instance()->setPauses(20, 100);
-    PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
-    const auto restore = qScopeGuard([] {
-        PictureDecoder::setProgramForTest(QString());
-        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
-    });
+    const NoDecoder noDecoder(m_dir.filePath(QStringLiteral("no-such-decoder")));
     PictureLoader *loader = PictureLoader::instance();
-    const int begun = loader->decodesBegun();
+    const int begun = noDecoder.begun();
     QObject row;
     QList<QImage> heard;
     s()->requestImage(url, &row, [&heard](int, const QImage &image, const QString &) { heard << image; });

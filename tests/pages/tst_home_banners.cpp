@@ -9,6 +9,7 @@
 #include "app/StoragePath.h"
 #include "pages/MusicHomePage.h"
 #include "tests/pages/HomeTestSupport.h"
+#include "tests/support/NoDecoder.h"
 #include "tests/support/PictureAnswers.h"
 #include "tests/support/ServerTurn.h"
 #include "tests/support/TestServer.h"
@@ -196,14 +197,9 @@ void TestHomeBanners::cachedPictureWaitsForADecoder()
     m_server.setRoute("/waits.png", TestServer::Route::text(pngBytes(Qt::blue), "image/png"));
     g_urlJson.insert("homePageAd",
                      QJsonObject{{"show", true}, {"arry", QJsonArray{pictureEntry("/waits.png", 71, 21, 430, 10)}}});
-    PictureLater::instance()->setPauses(20, 100);
-    PictureDecoder::setProgramForTest(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
-    const auto restore = qScopeGuard([] {
-        PictureDecoder::setProgramForTest(QString());
-        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
-    });
+    const NoDecoder noDecoder(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
     PictureLoader *loader = PictureLoader::instance();
-    const int begun = loader->decodesBegun();
+    const int begun = noDecoder.begun();
     MusicHomePage *page = openPage();
     auto *label = page->findChild<StdLabel *>("homeAdPic_2");
     QTRY_VERIFY_WITH_TIMEOUT(loader->decodesBegun() >= begun + 3, 20000);

@@ -11,6 +11,7 @@
 #include "store/Playlist.h"
 #include "tests/player/FakeMediaPlayer.h"
 #include "tests/player/PlayQueueTurn.h"
+#include "tests/support/NoDecoder.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/PostedTurn.h"
 #include "tests/support/TestServer.h"
@@ -817,14 +818,9 @@ void TestPlayerBar::cachedCoverWaitsForADecoder()
     QImage picture(64, 64, QImage::Format_RGB32);
     picture.fill(Qt::darkYellow);
     QVERIFY(picture.save(cache, "PNG"));
-    PictureLater::instance()->setPauses(20, 100);
-    PictureDecoder::setProgramForTest(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
-    const auto restore = qScopeGuard([] {
-        PictureDecoder::setProgramForTest(QString());
-        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
-    });
+    const NoDecoder noDecoder(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
     PictureLoader *loader = PictureLoader::instance();
-    const int begun = loader->decodesBegun();
+    const int begun = noDecoder.begun();
     m_server.clearLog();
     makeBar();
     QTRY_VERIFY_WITH_TIMEOUT(loader->decodesBegun() >= begun + 3, 20000);

@@ -1,3 +1,4 @@
+#include "tests/support/NoDecoder.h"
 #include "tests/support/TimerTurns.h"
 
 #include "app/AppConfig.h"
@@ -239,14 +240,9 @@ void TestSearchMainRow::cachedThumbnailWaitsForADecoder()
     image.fill(Qt::darkGreen);
     QVERIFY(image.save(file, "PNG"));
     thumbnailCache.insert(778, file);
-    PictureLater::instance()->setPauses(20, 100);
-    PictureDecoder::setProgramForTest(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
-    const auto restore = qScopeGuard([] {
-        PictureDecoder::setProgramForTest(QString());
-        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
-    });
+    const NoDecoder noDecoder(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
     PictureLoader *loader = PictureLoader::instance();
-    const int begun = loader->decodesBegun();
+    const int begun = noDecoder.begun();
     SearchListItemWd row(1, nullptr, nullptr, nullptr);
     row.setUuid(778);
     row.setThumbnail(url);

@@ -1,5 +1,6 @@
 #include "tests/search/RowPanelSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
+#include "tests/support/NoDecoder.h"
 #include "tests/support/PictureAnswers.h"
 
 #include "account/Ad.h"
@@ -143,14 +144,9 @@ void TestSearchRowBanner::bannerWaitsForADecoder()
     // The place stays empty and the picture is decoded again later; once a
     // decoder starts, it shows.
     publishBanner(QStringLiteral("browse"), QStringLiteral("https://example.com/a"), QStringLiteral("0"));
-    PictureLater::instance()->setPauses(20, 100);
-    PictureDecoder::setProgramForTest(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
-    const auto restore = qScopeGuard([] {
-        PictureDecoder::setProgramForTest(QString());
-        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
-    });
+    const NoDecoder noDecoder(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
     PictureLoader *loader = PictureLoader::instance();
-    const int begun = loader->decodesBegun();
+    const int begun = noDecoder.begun();
     SearchListItemWd row(1, new QListWidgetItem(&m_list), nullptr, nullptr);
     row.resize(700, row.height());
     row.setIndex(1);
