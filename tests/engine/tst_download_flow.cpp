@@ -6,6 +6,7 @@
 #include "store/Database.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/LaterDownload.h"
+#include "tests/support/SoundProbe.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 
@@ -502,7 +503,7 @@ void TestDownloadFlow::forbiddenTwiceFails()
     QVERIFY(item->isRetriedAfter403());
     QVERIFY(item->getDownloadCallbackId() != firstTask);
     QCOMPARE(m_server.requestCount(QStringLiteral("/watch/forbidden")), 1);
-    QCOMPARE(m_server.requestCount(QStringLiteral("/media/forbidden.mp4")), 2);
+    QCOMPARE(downloadsOf(m_server, QStringLiteral("/media/forbidden.mp4")), 2);
 }
 
 void TestDownloadFlow::refusedTaskFails()

@@ -2,6 +2,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/BatchTurn.h"
 #include "tests/support/QueuedSpy.h"
+#include "tests/support/SoundProbe.h"
 
 #include "app/AppInfo.h"
 #include "app/Pages.h"
@@ -238,7 +239,7 @@ void TestSearchRowDownload::chosenFormatLandsInTheDownloadFolder()
     QVERIFY(logged.first().contains(QLatin1String("/media/b360.mp4")));
     QVERIFY(!logged.first().contains(QLatin1String("secret")));
     QTRY_VERIFY_WITH_TIMEOUT(DownloadFixture::hasNewFile(folder, before, small.size()), 15000);
-    QCOMPARE(m_server.requestCount(QStringLiteral("/media/a720.mp4")), 0);
+    QCOMPARE(downloadsOf(m_server, QStringLiteral("/media/a720.mp4")), 0);
 
     // The "downloaded" badge of another row of the page follows its
     // checked format: the mp3 default is new, the video kind is not.

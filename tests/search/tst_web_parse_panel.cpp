@@ -1,6 +1,7 @@
 #include "tests/search/RowPanelSupport.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/RichText.h"
+#include "tests/support/SoundProbe.h"
 #include "tests/support/TextFit.h"
 
 #include "app/AppInfo.h"
@@ -728,7 +729,7 @@ void TestWebParsePanel::parsedPageLandsInTheDownloadFolder()
     const QString link = logged.value("downloadInfo").toObject().value("video").toObject().value("link").toString();
     QVERIFY2(link.endsWith(QLatin1String("/media/p360.mp4")), qPrintable(link));
     QTRY_VERIFY_WITH_TIMEOUT(DownloadFixture::hasNewFile(folder, before, small.size()), 15000);
-    QCOMPARE(m_server.requestCount(QStringLiteral("/media/p720.mp4")), 0);
+    QCOMPARE(downloadsOf(m_server, QStringLiteral("/media/p720.mp4")), 0);
 }
 
 QTEST_MAIN(TestWebParsePanel)
