@@ -196,17 +196,20 @@ void TestDownloadingPage::statusLine_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("status"); // empty: the data line shows
-    QTest::newRow("waiting and paused") << 0xA << 200 << "Waiting in queue";
-    QTest::newRow("converting") << 0x10 << 200 << "Converting music ...";
-    QTest::newRow("merging") << 0x20 << 200 << "Merging video ...";
-    QTest::newRow("paused") << 0x2 << 200 << "Paused";
-    QTest::newRow("stopped") << 0x2000 << 200 << "Stop";
-    QTest::newRow("failed 404") << 0x40 << 404 << "Report";
+    QTest::addColumn<QString>("status"); // empty: the data line shows alone
+    // A paused task keeps how far it got beside its status.
+    QTest::addColumn<bool>("dataShown");
+    QTest::newRow("waiting and paused") << 0xA << 200 << "Waiting in queue" << true;
+    QTest::newRow("converting") << 0x10 << 200 << "Converting music ..." << false;
+    QTest::newRow("merging") << 0x20 << 200 << "Merging video ..." << false;
+    QTest::newRow("paused") << 0x2 << 200 << "Paused" << true;
+    QTest::newRow("stopped") << 0x2000 << 200 << "Stop" << false;
+    QTest::newRow("failed 404") << 0x40 << 404 << "Report" << false;
     QTest::newRow("refused connection") << 0x40 << 7
-                                        << "Could not connect to the server. Check your network connection. (code 7)";
-    QTest::newRow("failed 206") << 0x40 << 206 << "";
-    QTest::newRow("downloading") << 0x1 << 200 << "";
+                                        << "Could not connect to the server. Check your network connection. (code 7)"
+                                        << false;
+    QTest::newRow("failed 206") << 0x40 << 206 << "" << true;
+    QTest::newRow("downloading") << 0x1 << 200 << "" << true;
 }
 
 void TestDownloadingPage::statusLine()
@@ -214,6 +217,7 @@ void TestDownloadingPage::statusLine()
     QFETCH(int, state);
     QFETCH(int, code);
     QFETCH(QString, status);
+    QFETCH(bool, dataShown);
     LibraryItemPtr item = storedItem(QStringLiteral("Status"), QStringLiteral("https://site.example/status"));
     emit DataManage::instance()->sInsertLibraryItem(item);
     item->progressState = state;
@@ -227,7 +231,7 @@ void TestDownloadingPage::statusLine()
         QVERIFY(!data->isHidden());
     } else {
         QVERIFY(!label->isHidden());
-        QVERIFY(data->isHidden());
+        QCOMPARE(!data->isHidden(), dataShown);
         QVERIFY2(label->text().contains(status), qPrintable(label->text()));
     }
     if (code == 404)
