@@ -300,6 +300,8 @@ void tst_Translations::visibleTextsGoThroughTranslation()
         // Why the picture decoder could not start: a log line.
         {QStringLiteral("not ready in time"), QStringLiteral("a log line")},
         {QStringLiteral("ended before it was ready"), QStringLiteral("a log line")},
+        // Why a store is not opened: a log line.
+        {QStringLiteral("the store is no private file of the user's"), QStringLiteral("a log line")},
         {QStringLiteral("the folder %1 above it: %2"), QStringLiteral("a technical detail")},
         {QStringLiteral("it is a link"), QStringLiteral("a technical detail")},
         {QStringLiteral("it is no folder"), QStringLiteral("a technical detail")},
@@ -313,7 +315,7 @@ void tst_Translations::visibleTextsGoThroughTranslation()
     static const QRegularExpression words(
         QStringLiteral("^[A-Za-z][A-Za-z'-]+(?:[,;]? +[A-Za-z%][A-Za-z0-9'%-]*)+[ .!?:,]*(?: *%\\d)?$"));
     static const QRegularExpression logs(QStringLiteral("\\b(?:qDebug|qWarning|qInfo|qCritical|sendEvent)\\b"));
-    const QStringList folders{QStringLiteral("app"), QStringLiteral("store"), QStringLiteral("widgets"),
+    const QStringList folders{QStringLiteral("app"), QStringLiteral("pictures"), QStringLiteral("store"), QStringLiteral("widgets"),
                               QStringLiteral("web"), QStringLiteral("engine"), QStringLiteral("account"),
                               QStringLiteral("dialogs"), QStringLiteral("settings"), QStringLiteral("shell"),
                               QStringLiteral("native"), QStringLiteral("pages"), QStringLiteral("search"),
