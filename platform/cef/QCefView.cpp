@@ -428,14 +428,26 @@ void QCefView::fitPage()
     const auto covered = [ratio](int start, int length) {
         return qRound(start * ratio) + qRound(length * ratio) >= qRound((start + length) * ratio);
     };
-    int w = width();
-    int h = height();
+    // The widgets paint with their ratio, kept to 1/65536, and Qt lays the
+    // picture with the window's exact one (1.3012237… and 1.3012295… for
+    // the scale of 1.25 on a display of 100 dpi). A corner close to half a
+    // device pixel (244 there, at 317.5) then rounds down where the paint is
+    // cleared and up where the picture is laid: the column or row before
+    // the picture stays bare. A page a pixel further in leaves that line to
+    // the widgets under it.
+    const QWindow *handle = window()->windowHandle();
+    const qreal laid = handle ? handle->devicePixelRatio() : ratio;
+    const auto split = [ratio, laid](int start) { return qRound(start * ratio) != qRound(start * laid); };
+    const int left = width() > 2 && split(at.x()) ? 1 : 0;
+    const int top = height() > 2 && split(at.y()) ? 1 : 0;
+    int w = width() - left;
+    int h = height() - top;
     // A step moves the far edge by the ratio: within a few steps it fits.
-    for (int i = 0; i < 4 && w > 1 && !covered(at.x(), w); ++i)
+    for (int i = 0; i < 4 && w > 1 && !covered(at.x() + left, w); ++i)
         --w;
-    for (int i = 0; i < 4 && h > 1 && !covered(at.y(), h); ++i)
+    for (int i = 0; i < 4 && h > 1 && !covered(at.y() + top, h); ++i)
         --h;
-    m_webView->setGeometry(0, 0, w, h);
+    m_webView->setGeometry(left, top, w, h);
 }
 
 void QCefView::watchAncestors()

@@ -16,6 +16,7 @@ class TestCefViewScaled : public QObject
 private slots:
     void pageLeavesNoBareLine_data();
     void pageLeavesNoBareLine();
+    void cornerOnHalfADevicePixel();
 };
 
 void TestCefViewScaled::pageLeavesNoBareLine_data()
@@ -59,6 +60,61 @@ void TestCefViewScaled::pageLeavesNoBareLine()
     const QColor rightEnd = image.pixelColor(right, middle.y());
     QVERIFY2(belowEnd != QColor(Qt::black), qPrintable(belowEnd.name()));
     QVERIFY2(rightEnd != QColor(Qt::black), qPrintable(rightEnd.name()));
+}
+
+// A view whose corner lies close to half a device pixel. The widgets paint
+// with their ratio kept to 1/65536 and Qt lays the page's picture with the
+// window's exact one: at the scale of 1.25 on a display of 100 dpi
+// (1440x900 on 366 mm, as Xvfb gives one; 1.3012295 in all), a view 244
+// pixels in lies at 317.5 device pixels, the paint was cleared from 317
+// and the picture laid from 318. The column before it stayed bare, black
+// without a compositing manager and see-through with one. A second pass
+// runs this at that scale; where the two ratios agree there is no such
+// place.
+void TestCefViewScaled::cornerOnHalfADevicePixel()
+{
+    qreal painted = 0;
+    qreal laid = 0;
+    {
+        QWidget probe(nullptr, Qt::FramelessWindowHint);
+        probe.setGeometry(100, 100, 20, 20);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        painted = probe.devicePixelRatioF();
+        laid = probe.windowHandle()->devicePixelRatio();
+    }
+    // The first place, in the widgets' pixels, that the two round apart.
+    int corner = 0;
+    for (int x = 1; x <= 600 && corner == 0; ++x) {
+        if (qRound(x * painted) != qRound(x * laid))
+            corner = x;
+    }
+    if (corner == 0)
+        QSKIP("the widgets' ratio and the window's round alike at this scale");
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    window.setGeometry(100, 100, corner + 308, corner + 208);
+    auto *view = new QCefView(QString(), nullptr, &window);
+    view->setGeometry(corner, corner, 300, 200);
+    view->webView()->page()->setHtml(QStringLiteral("<html><body style=\"margin:0;background:#000080\"></body></html>"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScreen *screen = window.screen();
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0)) * laid;
+    const QPoint middle = origin + QPoint(qRound((corner + 150) * laid), qRound((corner + 100) * laid));
+    QTRY_COMPARE(screen->grabWindow(0).toImage().pixelColor(middle), QColor(0, 0, 0x80));
+    const QImage image = screen->grabWindow(0).toImage();
+    // Every device pixel from just before the view's corner into the page
+    // shows the window's white or the page's blue: none is bare.
+    const int first = qRound(corner * painted);
+    for (int step = -1; step <= 2; ++step) {
+        const QColor column = image.pixelColor(origin.x() + first + step, middle.y());
+        const QColor row = image.pixelColor(middle.x(), origin.y() + first + step);
+        QVERIFY2(column == QColor(Qt::white) || column == QColor(0, 0, 0x80),
+                 qPrintable(QStringLiteral("column %1: %2").arg(first + step).arg(column.name())));
+        QVERIFY2(row == QColor(Qt::white) || row == QColor(0, 0, 0x80),
+                 qPrintable(QStringLiteral("row %1: %2").arg(first + step).arg(row.name())));
+    }
 }
 
 VELKORA_WEB_TEST_MAIN_SCALED(TestCefViewScaled, "1.25")

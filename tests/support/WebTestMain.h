@@ -45,12 +45,17 @@
 
 // As VELKORA_WEB_TEST_MAIN on a screen scaled by factor (a string such as
 // "1.25"), set before main() creates the application: the widgets' pixels
-// and the engine's device pixels then differ.
+// and the engine's device pixels then differ. A pass of the test that sets
+// a scale of its own keeps it.
 #define VELKORA_WEB_TEST_MAIN_SCALED(TestObject, factor)                                                   \
     namespace {                                                                                             \
     struct ScaledScreen                                                                                     \
     {                                                                                                       \
-        ScaledScreen() { qputenv("QT_SCALE_FACTOR", factor); }                                              \
+        ScaledScreen()                                                                                      \
+        {                                                                                                   \
+            if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))                                             \
+                qputenv("QT_SCALE_FACTOR", factor);                                                         \
+        }                                                                                                   \
     };                                                                                                      \
     const ScaledScreen scaledScreen;                                                                        \
     }                                                                                                       \
