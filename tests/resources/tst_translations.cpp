@@ -300,6 +300,14 @@ void tst_Translations::visibleTextsGoThroughTranslation()
         // Why the picture decoder could not start: a log line.
         {QStringLiteral("not ready in time"), QStringLiteral("a log line")},
         {QStringLiteral("ended before it was ready"), QStringLiteral("a log line")},
+        // How a picture decoder ended, and why it could not start: log lines.
+        {QStringLiteral("closed its socket and ran on"), QStringLiteral("a log line")},
+        {QStringLiteral("exited with status %1"), QStringLiteral("a log line")},
+        {QStringLiteral("was stopped by its system-call filter at call %1"), QStringLiteral("a log line")},
+        {QStringLiteral("was stopped by its system-call filter at a call it did not report"),
+         QStringLiteral("a log line")},
+        {QStringLiteral("it could not decode its own test pictures"), QStringLiteral("a log line")},
+        {QStringLiteral("it %1 before it was ready"), QStringLiteral("a log line")},
         // Why a store is not opened: a log line.
         {QStringLiteral("the store is no private file of the user's"), QStringLiteral("a log line")},
         {QStringLiteral("the folder %1 above it: %2"), QStringLiteral("a technical detail")},

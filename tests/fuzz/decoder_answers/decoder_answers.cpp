@@ -57,11 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     PictureDecoder::Result result = PictureDecoder::NotAPicture;
+    const int started = PictureDecoder::processesStarted();
     const QImage image = PictureDecoder::decode(bytes, ask, kCpuBudgetMs, &result);
     // Each input meets a decoder of its own.
     PictureDecoder::endProcesses();
 
-    FUZZ_CHECK(result != PictureDecoder::Unavailable, "the stand-in decoder did not start");
+    // (An answer cut short by the stand-in's end is Unavailable: a decoder
+    // that ends is no evidence about the picture.)
+    FUZZ_CHECK(PictureDecoder::processesStarted() > started, "the stand-in decoder did not start");
     Fuzz::reached();
     if (result != PictureDecoder::Decoded) {
         FUZZ_CHECK(image.isNull(), "a %dx%d picture with a refusal", image.width(), image.height());
