@@ -96,7 +96,7 @@ MakerStandIn::MakerStandIn(TestServer &server)
     });
     m_server.setRoute(QString::fromLatin1(kProductPagePath), TestServer::Route::text(kProductPage, "text/html"));
     m_server.setRoute(QString::fromLatin1(kPopupPagePath), TestServer::Route::text(kPopupPage, "text/html"));
-    m_server.setRoute(QStringLiteral("/client-velkora/11.0.0/download2/"), TestServer::Route::text(kHomePage, "text/html"));
+    m_server.setRoute(QString::fromLatin1(kHomePagePath), TestServer::Route::text(kHomePage, "text/html"));
     setUpdateDescription(description(QStringLiteral("1.0.1")));
     m_server.setRoute(QString::fromLatin1(kInstallerPath), TestServer::Route::generated(kInstallerSize));
     m_server.setRoute(QString::fromLatin1(kSignaturePath),
@@ -121,6 +121,11 @@ MakerStandIn::MakerStandIn(TestServer &server)
 QByteArray MakerStandIn::homePage()
 {
     return kHomePage;
+}
+
+QByteArray MakerStandIn::productPage()
+{
+    return kProductPage;
 }
 
 bool MakerStandIn::isProxiedPath(const QString &path)

@@ -19,6 +19,7 @@ class MakerStandIn
 public:
     static constexpr const char *kProductPagePath = "/generate/";
     static constexpr const char *kPopupPagePath = "/popup/";
+    static constexpr const char *kHomePagePath = "/client-velkora/11.0.0/download2/";
     static constexpr const char *kUpdatePath = "/download-software/updates/velkora-win.json";
     static constexpr const char *kInstallerPath = "/download-software/velkora-win.exe";
     static constexpr const char *kSignaturePath = "/download-software/velkora-win.exe.sig";
@@ -55,6 +56,7 @@ public:
     // The in-app home page the stand-in serves (the native window's
     // popular-sites block), for tests that serve it themselves.
     static QByteArray homePage();
+    static QByteArray productPage();
 
     // The installer the stand-in serves, and its detached signature made
     // with privateKey (the test key when empty).
