@@ -23,6 +23,8 @@
 
 namespace {
 
+const int kMediaBytesPerSecond = 48 * 1024;
+
 // One hue per kind, so a shot tells them apart even where the text is cut.
 QColor colourOf(const QString &format)
 {
@@ -300,6 +302,9 @@ StandInGallery::StandInGallery(TestServer &server, bool homeBroadcast)
             continue;
         TestServer::Route route = TestServer::Route::text(it.value(), contentTypeOf(extensionOf(it.key())));
         route.supportRanges = true;
+        // Media come at a pace a download row can be seen at.
+        if (it.key().startsWith(QLatin1String("/media/")))
+            route.bytesPerSecond = kMediaBytesPerSecond;
         m_server.setRoute(it.key(), route);
     }
     for (const auto &kind : kinds())
@@ -317,9 +322,7 @@ StandInGallery::StandInGallery(TestServer &server, bool homeBroadcast)
                                                   .replace("</main>", strip(QStringLiteral("thumb")) + "</main>"),
                                               "text/html"));
     m_server.setRoute(QString::fromLatin1(MakerStandIn::kHomePagePath),
-                      TestServer::Route::text(QByteArray(MakerStandIn::homePage())
-                                                  .replace("</body>", strip(QStringLiteral("icon")) + "</body>"),
-                                              "text/html"));
+                      TestServer::Route::text(homePage(), "text/html"));
 
     // The image proxy relays the picture a site address names: here the
     // kind its extension names, any other address the PNG.
@@ -414,6 +417,9 @@ QByteArray StandInGallery::broadcasts() const
                                     {"Text", ""},
                                     {"Behavior", QJsonObject{{"ClickType", "explorer"},
                                                              {"Url", "https://offer.site.example/"}}},
+                                    // The banner members are read only beside "showBanner".
+                                    {"showBanner", false},
+                                    {"bannerUrl", ""},
                                     {"newProductBannerUrl", picture}};
         return QJsonObject{{"Broadcasts", QJsonArray{broadcast}},
                            {"BroadcastRect",
@@ -428,6 +434,15 @@ QByteArray StandInGallery::broadcasts() const
                                   "match-parent", "80")};
     const QJsonObject answer{{"code", QJsonObject{{"error", "00000"}, {"msg", ""}}}, {"data", list}};
     return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
+QByteArray StandInGallery::homePage() const
+{
+    // The popular sites, each with its site icon.
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Home</title><style>"
+           "body { margin: 0; padding: 24px 40px; font-family: \"Open Sans\", Arial, sans-serif; background: #fff;"
+           " color: #222; } p { color: #595959; font-size: 14px; }</style></head><body><p>Popular sites</p>"
+        + strip(QStringLiteral("icon")) + "</body></html>";
 }
 
 QByteArray StandInGallery::strip(const QString &prefix) const

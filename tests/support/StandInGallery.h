@@ -55,6 +55,7 @@ private:
     QByteArray watchPage(const QString &kind) const;
     QByteArray configAnswer() const;
     QByteArray broadcasts() const;
+    QByteArray homePage() const;
     QByteArray strip(const QString &prefix) const;
 
     TestServer &m_server;

@@ -16,7 +16,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     TestServer server;
-    if (!server.start()) {
+    // A fixed port keeps the addresses of the pictures, and so the
+    // program's cache of them, from one start to the next.
+    if (!server.start(quint16(qEnvironmentVariableIntValue("VELKORA_STANDIN_PORT")))) {
         QTextStream(stderr) << "velkora_standin: cannot listen on 127.0.0.1\n";
         return 1;
     }
