@@ -29,6 +29,7 @@
 #include <QListWidgetItem>
 #include <QColor>
 #include <QPushButton>
+#include <QResizeEvent>
 
 QMap<int, QString> thumbnailCache;
 
@@ -37,6 +38,9 @@ namespace {
 const char kBrandKey[] = "velkora";
 // The faint ground of a hovered bar button.
 constexpr double kBarButtonHoverAlpha = 0.08;
+// How long a row's width must hold before a banner that spans it is
+// decoded again at that width.
+constexpr int kAdResizeSettleMs = 150;
 
 QString brandKey()
 {
@@ -98,6 +102,9 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *listItem, List
     connect(m_ui.searchItemPlayBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemPlayBtnClicked);
     connect(m_ui.searchItemTitle, &StdLabel::sClicked, this, &SearchListItemWd::onSearchItemTitleClicked);
     connect(Ad::instance(), &Ad::sAdInfoUpdate, this, &SearchListItemWd::onAdInfoUpdate);
+    m_adResizeTimer.setSingleShot(true);
+    m_adResizeTimer.setInterval(kAdResizeSettleMs);
+    connect(&m_adResizeTimer, &QTimer::timeout, this, &SearchListItemWd::placeAdPicture);
     connect(Config::instance(), &Config::sShowAdWidget, this, &SearchListItemWd::onAdInfoUpdate);
     connect(User::instance(), &User::sUserInfoUpdate, this, &SearchListItemWd::onUserInfoUpdate);
     if (itemData) {
@@ -507,6 +514,18 @@ void SearchListItemWd::resizeEvent(QResizeEvent *event)
     m_ui.searchItemTitle_2->setText(elided);
     if (m_repeatBadge)
         m_repeatBadge->setGeometry(m_ui.searchItemSnapshot->width() - 20, 0, 20, 20);
+    // The list lays the row out after the banner was placed: one that spans
+    // the row follows its width, decoded again once the width settles (a
+    // window being dragged wider resizes the row many times).
+    if (isAdShown() && m_adItem && m_adItem->width == 0 && event->size().width() != event->oldSize().width()) {
+        if (m_detail) {
+            QRect place = m_detail->adPic->geometry();
+            place.setWidth(width() - m_adItem->x);
+            m_detail->adPic->setGeometry(place);
+            m_detail->adPic->setFixedSize(place.size());
+        }
+        m_adResizeTimer.start();
+    }
     QWidget::resizeEvent(event);
 }
 

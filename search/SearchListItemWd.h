@@ -12,6 +12,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -115,6 +116,9 @@ public slots:
     void onUpdateImage(int requestId, const QString &filePath);
     void onAdInfoUpdate();
     void onUserInfoUpdate(int type);
+    // Places the banner picture of the record by its x, y, width and
+    // height in the row, and decodes it at that size.
+    void placeAdPicture();
     void onParseUtubedlUrl(int callbackId, int httpCode, const QString &reply, int page, int downloadIdx);
     void onUseLocation(int locationId, const QString &folder);
     void onSettingDownloadFormatChanged();
@@ -180,6 +184,9 @@ private:
     // The banner picture's decode under way; an older one's answer is
     // dropped.
     int m_adDecodeId = -1;
+    // A banner that spans the row is decoded again at the width the row
+    // settles at.
+    QTimer m_adResizeTimer;
     QLabel *m_repeatBadge = nullptr;
     int m_index = -1;
     QString m_indexText;

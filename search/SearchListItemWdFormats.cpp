@@ -326,6 +326,21 @@ void SearchListItemWd::onAdInfoUpdate()
         return;
     }
     initDetailInfo();
+    placeAdPicture();
+    m_detail->adBlock->setMinimumHeight(item->y + item->height);
+    m_detail->adBlock->setMaximumHeight(item->y + item->height);
+    setAdShown(true);
+    GAnalytics::instance()->sendEvent(Ad::instance()->lastSearchByKeyword
+                                          ? QStringLiteral("ad_view_search_keywords_result_banner")
+                                          : QStringLiteral("ad_view_search_url_result_banner"));
+}
+
+void SearchListItemWd::placeAdPicture()
+{
+    const std::shared_ptr<AdItem> item = m_adItem;
+    if (!item || !m_detail)
+        return;
+    // A banner without a width of its own spans the row from x on.
     const int pictureWidth = item->width != 0 ? item->width : width() - item->x;
     const QRect place(item->x, item->y, pictureWidth, item->height);
     if (fileExists(item->newProductBannerUrl)) {
@@ -349,12 +364,6 @@ void SearchListItemWd::onAdInfoUpdate()
                     m_detail->adPic->setPixmap(QPixmap::fromImage(image));
             });
     }
-    m_detail->adBlock->setMinimumHeight(item->y + item->height);
-    m_detail->adBlock->setMaximumHeight(item->y + item->height);
-    setAdShown(true);
-    GAnalytics::instance()->sendEvent(Ad::instance()->lastSearchByKeyword
-                                          ? QStringLiteral("ad_view_search_keywords_result_banner")
-                                          : QStringLiteral("ad_view_search_url_result_banner"));
 }
 
 void SearchListItemWd::onUserInfoUpdate(int type)

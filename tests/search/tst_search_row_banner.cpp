@@ -44,6 +44,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void bannerStretchesToTheRightEdge();
+    void bannerFollowsTheRowWidth();
     void bannerWaitsForADecoder();
     void bannerPictureAnswersBounded_data();
     void bannerPictureAnswersBounded();
@@ -136,6 +137,44 @@ void TestSearchRowBanner::bannerStretchesToTheRightEdge()
     QCOMPARE(d->adBlock->maximumHeight(), 67);
     QCOMPARE(SettingsTest::eventCount(m_server, QStringLiteral("ad_view_search_result_banner")), 1);
     QCOMPARE(SettingsTest::eventCount(m_server, QStringLiteral("ad_view_search_keywords_result_banner")), 1);
+}
+
+void TestSearchRowBanner::bannerFollowsTheRowWidth()
+{
+    // The list lays a row out wider than it was made: a banner without a
+    // width of its own ("match-parent") still spans it, decoded again at
+    // the new width. The picture is less wide than the place, so its
+    // decoded width follows the place's.
+    const QString source = m_server.baseUrl() + QStringLiteral("/wide-banner.png");
+    QImage picture(800, 400, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(StoragePath::snapshotPath(source), "PNG"));
+    QSignalSpy updates(Ad::instance(), &Ad::sAdInfoUpdate);
+    publishBannerOf(source, QStringLiteral("browse"), QStringLiteral("https://example.com/a"),
+                    QStringLiteral("match-parent"));
+    QTRY_COMPARE(updates.count(), 2);
+
+    SearchListItemWd first(1, new QListWidgetItem(&m_list), nullptr, nullptr);
+    first.resize(500, first.height());
+    first.setIndex(1);
+    first.setTitle(QStringLiteral("a"));
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QVERIFY(first.isAdShown());
+    const SearchListItemWd::DetailForm *d = first.detailForm();
+    QCOMPARE(d->adPic->geometry(), QRect(5, 7, 495, 60));
+    QTRY_VERIFY(!d->adPic->pixmap(Qt::ReturnByValue).isNull());
+    const int narrow = d->adPic->pixmap(Qt::ReturnByValue).width();
+
+    first.resize(800, first.height());
+    QCOMPARE(d->adPic->geometry(), QRect(5, 7, 795, 60));
+    QTRY_VERIFY(d->adPic->pixmap(Qt::ReturnByValue).width() > narrow);
+
+    // A banner with a width of its own keeps it.
+    publishBanner(QStringLiteral("browse"), QStringLiteral("https://example.com/a"), QStringLiteral("300"));
+    QCOMPARE(d->adPic->geometry(), QRect(5, 7, 300, 60));
+    first.resize(900, first.height());
+    QCOMPARE(d->adPic->geometry(), QRect(5, 7, 300, 60));
 }
 
 void TestSearchRowBanner::bannerWaitsForADecoder()
