@@ -302,6 +302,9 @@ StandInGallery::StandInGallery(TestServer &server, bool homeBroadcast)
             continue;
         TestServer::Route route = TestServer::Route::text(it.value(), contentTypeOf(extensionOf(it.key())));
         route.supportRanges = true;
+        // As a picture host answers: the embedded browser keeps the page's
+        // pictures from one start to the next.
+        route.headers.append(qMakePair(QByteArray("Cache-Control"), QByteArray("public, max-age=86400")));
         // Media come at a pace a download row can be seen at.
         if (it.key().startsWith(QLatin1String("/media/")))
             route.bytesPerSecond = kMediaBytesPerSecond;
