@@ -22,18 +22,23 @@ QString htmlEscaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
-// The program's own typeface, served beside the page: the browser sees
-// only the system's fonts, not those the program registers with Qt.
-const QString kFontPath = QStringLiteral("/font/");
+// The program's own typeface, written into the page: the browser sees only
+// the system's fonts, not those the program registers with Qt, and a page
+// of this scheme has no origin of its own, so the browser refuses a font
+// fetched from beside it (a font load is a cross-origin request, allowed
+// only to the web's own schemes and data addresses).
 const QStringList kPageFonts = {QStringLiteral("Poppins-Regular.ttf"), QStringLiteral("Poppins-Medium.ttf")};
 
 QString fontFace(const QString &file, int weight)
 {
-    if (!QFile::exists(QStringLiteral(":/font/") + file))
+    QFile font(QStringLiteral(":/font/") + file);
+    if (!font.open(QIODevice::ReadOnly))
         return QString();
-    return QStringLiteral("@font-face{font-family:'Poppins';font-weight:%1;src:url('%2');}")
+    // The resource holds WOFF or TrueType; the browser reads either from
+    // what the bytes are, whatever the type named.
+    return QStringLiteral("@font-face{font-family:'Poppins';font-weight:%1;src:url('data:font/woff;base64,%2');}")
         .arg(weight)
-        .arg(kFontPath + file);
+        .arg(QString::fromLatin1(font.readAll().toBase64()));
 }
 
 QByteArray clearDataHtml(bool done)
@@ -134,17 +139,6 @@ bool QCefBuiltinPages::isClearAction(const QUrl &url)
 void QCefBuiltinPages::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
-    if (url.scheme() == g_schemeName && url.host() == kSettingsHost && url.path().startsWith(kFontPath)) {
-        // Only the page's own typefaces, named by the list above.
-        const QString file = url.path().mid(kFontPath.size());
-        auto *font = new QFile(QStringLiteral(":/font/") + file, job);
-        if (!kPageFonts.contains(file) || !font->open(QIODevice::ReadOnly)) {
-            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-            return;
-        }
-        job->reply(QByteArrayLiteral("font/woff"), font);
-        return;
-    }
     if (!isClearDataPage(url)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
