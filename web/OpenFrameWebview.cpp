@@ -21,6 +21,10 @@ namespace {
 const char kFrameRule[] = "QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: "
                           "solid;border-color: #cccccc;border-radius:6px;}";
 const char kTimeLeftScript[] = "window.timeLeft();";
+// The shadow of the program's dialogs (as the dialog base draws it): a
+// picture whose middle is the white card, drawn over the whole window.
+constexpr int kCardShadow = 20;
+const char kCardShadowRule[] = "QFrame#frame{border-width: %1px; border-image: url(:/image/main_window_shadow.png) %1;}";
 
 } // namespace
 
@@ -47,7 +51,7 @@ OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool silentClose)
         if (m_ui->closeBtn->isVisible())
             m_ui->closeBtn->click();
     });
-    QTimer::singleShot(300, this, [this] { m_ui->closeBtn->move(width() - 24, 0); });
+    QTimer::singleShot(300, this, [this] { placeCloseButton(); });
 }
 
 OpenFrameWebview::~OpenFrameWebview()
@@ -128,10 +132,32 @@ void OpenFrameWebview::placeCentredOver(const QWidget *owner)
     move(place.topLeft());
 }
 
+void OpenFrameWebview::frameAsCard(const QSize &pageSize)
+{
+    // The page covers the whole frame, whose own border would never show:
+    // the card's outline is the shadow round the page, or the window's
+    // edge, which lies over the page.
+    m_cardMargin = WindowLook::shadowsShow(this) ? kCardShadow : 0;
+    if (m_cardMargin > 0)
+        setStyleSheet(QString::fromLatin1(kCardShadowRule).arg(m_cardMargin));
+    resize(pageSize + QSize(2 * m_cardMargin, 2 * m_cardMargin));
+}
+
+void OpenFrameWebview::placeCloseButton()
+{
+    m_ui->closeBtn->move(width() - m_cardMargin - m_ui->closeBtn->width(), m_cardMargin);
+}
+
 void OpenFrameWebview::resizeEvent(QResizeEvent *event)
 {
     FramedWebDialog::resizeEvent(event);
     layoutFrame(m_ui->frame, m_ui->webView, m_ui->openFrameWebNav, m_ui->closeBtn, 27);
+    if (m_cardMargin > 0) {
+        const QRect page = rect().marginsRemoved(QMargins(m_cardMargin, m_cardMargin, m_cardMargin, m_cardMargin));
+        m_ui->webView->setGeometry(page);
+        m_ui->openFrameWebNav->setGeometry(page.left(), page.top(), page.width(), m_ui->openFrameWebNav->height());
+        placeCloseButton();
+    }
 }
 
 void OpenFrameWebview::closeEvent(QCloseEvent *event)

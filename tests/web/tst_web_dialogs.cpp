@@ -575,8 +575,9 @@ void TstWebDialogs::clearDataDialogOverTheMainWindow()
             family = evalInView(view, QStringLiteral("getComputedStyle(document.body).fontFamily")).toString();
             // What the title is drawn in: its width against the same text
             // in the brand's face alone and in the fallback alone, once
-            // the page's faces have loaded or failed.
-            QTest::qWaitFor(
+            // the page's faces have loaded or failed (the checks below
+            // judge what it found).
+            (void)QTest::qWaitFor(
                 [&] {
                     drawnIn = view ? evalInView(view, QLatin1String(kDrawnInScript)).toString() : QString();
                     return drawnIn != QLatin1String("loading");
