@@ -1,6 +1,7 @@
 #include "platform/cef/QCefBuiltinPages.h"
 
 #include "app/AppColor.h"
+#include "app/TextHelpers.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -52,7 +53,9 @@ QByteArray clearDataHtml(bool done)
     const QString body = done
         ? QStringLiteral("<p id=\"state\">%1</p>").arg(htmlEscaped(cleared))
         : QStringLiteral("<p>%1</p><div class=\"actions\"><a id=\"clear\" href=\"%2\">%3</a></div>")
-              .arg(htmlEscaped(question),
+              // Japanese phrases kept whole, as in the program's own
+              // dialogs: the browser would start a line with a particle.
+              .arg(guardCjkLineBreaks(htmlEscaped(question)),
                    htmlEscaped(QCefBuiltinPages::clearDataPage().toString() + QStringLiteral("?action=clear")),
                    htmlEscaped(clear));
     // The look of the program's own dialogs: its typeface (Open Sans, then
