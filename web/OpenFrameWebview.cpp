@@ -160,6 +160,16 @@ void OpenFrameWebview::resizeEvent(QResizeEvent *event)
     }
 }
 
+void OpenFrameWebview::changeEvent(QEvent *event)
+{
+    // Built inside its owner and taken out as a window of its own: see-
+    // through only where the desktop blends windows. Left as it was made,
+    // a child's clear ground, it would show black round its page.
+    if (event->type() == QEvent::ParentChange && isWindow())
+        WindowLook::setTranslucent(this);
+    FramedWebDialog::changeEvent(event);
+}
+
 void OpenFrameWebview::closeEvent(QCloseEvent *event)
 {
     // Only the dialog's own page, and only while the bridge still holds it:

@@ -16,6 +16,7 @@
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 #include "web/OpenFrameWebview.h"
+#include "widgets/WindowLook.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -217,8 +218,14 @@ GALLERY_SHOT_IN("settings/ClearBrowsingData", Screen, "de ja")
 {
     keepServicesLocal();
     CefBridge::createInstance(nullptr);
-    OpenFrameWebview *dialog = GeneralSetting::newClearDataDialog(nullptr).release();
+    // Built inside the settings page, as the page builds it.
+    QWidget owner;
+    OpenFrameWebview *dialog = GeneralSetting::newClearDataDialog(&owner).release();
     stage.setFrame(dialog->findChild<QWidget *>(QStringLiteral("webView")));
+    stage.check([dialog] {
+        // Where windows are opaque no clear ground is left round the page.
+        QVERIFY(WindowLook::translucentWindows() || !dialog->testAttribute(Qt::WA_TranslucentBackground));
+    });
     stage.afterShow([dialog] {
         QPointer<CefViewWidget> view = CefBridge::instance()->findAppView(dialog->pageId(), -1);
         QVERIFY(view);
