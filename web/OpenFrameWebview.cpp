@@ -25,6 +25,9 @@ const char kTimeLeftScript[] = "window.timeLeft();";
 // picture whose middle is the white card, drawn over the whole window.
 constexpr int kCardShadow = 20;
 const char kCardShadowRule[] = "QFrame#frame{border-width: %1px; border-image: url(:/image/main_window_shadow.png) %1;}";
+// Where windows are opaque: room for the window's edge line on white.
+constexpr int kCardEdge = 1;
+const char kCardEdgeRule[] = "QFrame#frame{border: 0; background-color: #ffffff;}";
 
 } // namespace
 
@@ -134,12 +137,15 @@ void OpenFrameWebview::placeCentredOver(const QWidget *owner)
 
 void OpenFrameWebview::frameAsCard(const QSize &pageSize)
 {
-    // The page covers the whole frame, whose own border would never show:
-    // the card's outline is the shadow round the page, or the window's
-    // edge, which lies over the page.
-    m_cardMargin = WindowLook::shadowsShow(this) ? kCardShadow : 0;
-    if (m_cardMargin > 0)
-        setStyleSheet(QString::fromLatin1(kCardShadowRule).arg(m_cardMargin));
+    // The page would cover the whole frame, its border included: round the
+    // page lies the shadow's band, or, where windows are opaque, a band as
+    // wide as the window's edge line. Nothing of the page lies under that
+    // line: the browser's picture is laid over the widgets' paint and
+    // would hide the line on the sides it reaches.
+    const bool shadow = WindowLook::shadowsShow(this);
+    m_cardMargin = shadow ? kCardShadow : kCardEdge;
+    setStyleSheet(shadow ? QString::fromLatin1(kCardShadowRule).arg(m_cardMargin)
+                         : QString::fromLatin1(kCardEdgeRule));
     resize(pageSize + QSize(2 * m_cardMargin, 2 * m_cardMargin));
 }
 

@@ -53,7 +53,8 @@ private:
 
     Ui::OpenFrameWebView *m_ui;
     bool m_silentClose = false;
-    // The shadow's band round a card's page; 0 elsewhere.
+    // The band round a card's page (its shadow, or its edge line); 0 for
+    // other pages.
     int m_cardMargin = 0;
     QPointer<CefViewWidget> m_view;
 };

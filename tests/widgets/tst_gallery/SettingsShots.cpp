@@ -221,7 +221,10 @@ GALLERY_SHOT_IN("settings/ClearBrowsingData", Screen, "de ja")
     // Built inside the settings page, as the page builds it.
     QWidget owner;
     OpenFrameWebview *dialog = GeneralSetting::newClearDataDialog(&owner).release();
-    stage.setFrame(dialog->findChild<QWidget *>(QStringLiteral("webView")));
+    // The card: the page where its shadow lies round it, else the whole
+    // window with the edge line round the page.
+    stage.setFrame(dialog->findChild<QWidget *>(
+        WindowLook::translucentWindows() ? QStringLiteral("webView") : QStringLiteral("frame")));
     stage.check([dialog] {
         // Where windows are opaque no clear ground is left round the page.
         QVERIFY(WindowLook::translucentWindows() || !dialog->testAttribute(Qt::WA_TranslucentBackground));
