@@ -37,12 +37,19 @@ namespace {
 // Where the red dot of the paste button sits; the button sizes the dot
 // from it.
 const QRect kRedPointGeometry(19, 4, 8, 8);
+// The paste button's side padding (the right side keeps the text clear of
+// the red dot) and the gap its style draws between icon and text.
+constexpr int kPasteLeftPadding = 8;
+constexpr int kPasteRightPadding = 16;
+constexpr int kPasteIconGap = 4;
 
 constexpr int kCollapsedSearchWidth = 240;
 constexpr int kExpandedSearchWidth = 420;
 // How narrow the search edit may get where the window is cut down to a
 // small screen: the window buttons to its right stay in the bar.
 constexpr int kLeastSearchWidth = 120;
+// The paste button's width in the form, for short texts.
+constexpr int kPasteLeastWidth = 108;
 // The suggestion list closes this long after the edit lost the focus, so
 // that a click on one of its rows still lands.
 constexpr int kAssociateCloseDelayMs = 200;
@@ -133,10 +140,16 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     // padding keeps the text clear of it however long the translation.
     ui->title_pasteWidget->setStyleSheet(
         ui->title_pasteWidget->styleSheet()
-        + QStringLiteral("QPushButton#title_pasteBtn { background: %1; color: %3;font-size:14px;font-weight:460;padding: 0 16px 0 8px;}"
+        + QStringLiteral("QPushButton#title_pasteBtn { background: %1; color: %3;font-size:14px;font-weight:460;"
+                         "padding: 0 %4px 0 %5px;}"
                          "QPushButton#title_pasteBtn:hover { background: %2; }")
               .arg(QStringLiteral("rgba(83, 170, 255, 1)"), QStringLiteral("rgba(83, 170, 255, 1)"),
-                   AppColor::instance()->navPasteButtonText()));
+                   AppColor::instance()->navPasteButtonText())
+              .arg(kPasteRightPadding)
+              .arg(kPasteLeftPadding));
+    // The style sheet's font reaches the button only as it is polished.
+    ui->title_pasteBtn->installEventFilter(this);
+    keepPasteTextWhole();
     ui->widget_4->hide();
 
     registerLanguageNotify();
@@ -173,6 +186,26 @@ void MainTitleWd::languageChanged()
     ui->title_maxbtn->setToolTip(smallLabelHtml(tr("Maximize")));
     ui->title_resbtn->setToolTip(smallLabelHtml(tr("Restore")));
     ui->title_closebtn->setToolTip(smallLabelHtml(tr("Close")));
+    keepPasteTextWhole();
+}
+
+void MainTitleWd::keepPasteTextWhole()
+{
+    // Never narrower than its icon and text with the padding round them:
+    // where the window is cut down to a small screen, the search edit and
+    // the gap before the product block give way instead. (Its style
+    // centres the two in whatever width it gets, cutting both ends.)
+    QPushButton *paste = ui->title_pasteBtn;
+    const int whole = kPasteLeftPadding + paste->iconSize().width() + kPasteIconGap
+        + paste->fontMetrics().horizontalAdvance(paste->text()) + kPasteRightPadding;
+    paste->setMinimumWidth(qMax(kPasteLeastWidth, whole));
+}
+
+bool MainTitleWd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->title_pasteBtn && event->type() == QEvent::FontChange)
+        keepPasteTextWhole();
+    return LanguageMenuWidget::eventFilter(watched, event);
 }
 
 // ---- Window buttons

@@ -83,6 +83,7 @@ public slots:
     void onSearchPlaylistUrl(QString url);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -95,6 +96,9 @@ private:
     void setRedPointVisible(bool visible);
     void setSearchText(const QString &text);
     void setSearchExpanded(bool expanded);
+    // The paste button as wide as its icon and text need, in the language
+    // shown.
+    void keepPasteTextWhole();
 
     QPointer<QWidget> m_parentWindow;
     Ui_TitleWd *ui;

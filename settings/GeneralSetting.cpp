@@ -225,17 +225,24 @@ void GeneralSetting::onShowAdult(bool checked)
     hideAdult(checked);
 }
 
+std::unique_ptr<OpenFrameWebview> GeneralSetting::newClearDataDialog(QWidget *owner)
+{
+    auto dialog = std::make_unique<OpenFrameWebview>(owner, true);
+    dialog->loadUrl(QString::fromLatin1(kClearDataPage), false);
+    dialog->setParent(nullptr, dialog->windowFlags());
+    // The size of the page's question, in the frame of the other dialogs.
+    dialog->frameAsCard(kClearDataDialogSize);
+    return dialog;
+}
+
 void GeneralSetting::onClearWebCache()
 {
     GAnalytics::instance()->sendEvent(QStringLiteral("set_clear_cache"));
     // The page keeps no reference: the dialog goes when its modal run ends.
-    auto dialog = std::make_unique<OpenFrameWebview>(this, true);
-    dialog->loadUrl(QString::fromLatin1(kClearDataPage), false);
-    dialog->setParent(nullptr, dialog->windowFlags());
-    // The size of the page's question, over the main window's middle (the
-    // settings sit over it too); a window of its own, it would otherwise
-    // go where the window manager puts new windows.
-    dialog->resize(kClearDataDialogSize);
+    std::unique_ptr<OpenFrameWebview> dialog = newClearDataDialog(this);
+    // Over the main window's middle (the settings sit over it too); a
+    // window of its own, it would otherwise go where the window manager
+    // puts new windows.
     dialog->placeCentredOver(g_mainWindow ? g_mainWindow : window());
     dialog->exec();
 }

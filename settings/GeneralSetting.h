@@ -3,6 +3,10 @@
 #include <QFrame>
 #include <QString>
 
+#include <memory>
+
+class OpenFrameWebview;
+
 namespace Ui {
 class generalSettingFrame;
 }
@@ -22,6 +26,10 @@ public:
     virtual bool isChanged();
     // Stores the folder, then the start-up choice, when they differ.
     virtual void save();
+
+    // The "Clear browsing data" dialog, loaded and framed, not yet placed
+    // or shown.
+    static std::unique_ptr<OpenFrameWebview> newClearDataDialog(QWidget *owner);
 
 public slots:
     void onChangeLocationBtnClicked();

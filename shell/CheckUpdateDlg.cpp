@@ -5,6 +5,7 @@
 #include "widgets/WindowLook.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -23,6 +24,7 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget *parent)
     connect(ui->tip_closebtn, &QPushButton::clicked, this, &CheckUpdateDlg::cancelCheckUpdate);
     m_bPressed = false;
     registerLanguageNotify();
+    arrangeTip();
 }
 
 CheckUpdateDlg::~CheckUpdateDlg()
@@ -33,6 +35,24 @@ CheckUpdateDlg::~CheckUpdateDlg()
 void CheckUpdateDlg::languageChanged()
 {
     ui->retranslateUi(this);
+    arrangeTip();
+}
+
+void CheckUpdateDlg::arrangeTip()
+{
+    // The form's distances: the heading's first line 38 px above the tip,
+    // 4 px clear of the close button.
+    constexpr int kHeadingRoom = 38;
+    constexpr int kCloseGap = 4;
+    QLabel *heading = ui->tip_lab;
+    heading->ensurePolished();
+    const int width = ui->tip_closebtn->x() - kCloseGap - heading->x();
+    const int lineHeight = heading->fontMetrics().height();
+    const int height = qMax(heading->heightForWidth(width), lineHeight);
+    heading->setGeometry(heading->x(), heading->y(), width, qMax(height, kHeadingRoom));
+    QRect tip = ui->tip_txt_lab->geometry();
+    tip.moveTop(heading->y() + kHeadingRoom + qMax(0, height - lineHeight));
+    ui->tip_txt_lab->setGeometry(tip);
 }
 
 int CheckUpdateDlg::progress() const

@@ -44,6 +44,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // The heading as wide as the room left of the close button, the tip's
+    // line under as many lines as the heading takes.
+    void arrangeTip();
+
     Ui::checkupdatedlg *ui;
     bool m_bPressed = false;
     QPoint m_dragPos;

@@ -21,6 +21,13 @@ namespace {
 const char kFrameRule[] = "QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: "
                           "solid;border-color: #cccccc;border-radius:6px;}";
 const char kTimeLeftScript[] = "window.timeLeft();";
+// The shadow of the program's dialogs (as the dialog base draws it): a
+// picture whose middle is the white card, drawn over the whole window.
+constexpr int kCardShadow = 20;
+const char kCardShadowRule[] = "QFrame#frame{border-width: %1px; border-image: url(:/image/main_window_shadow.png) %1;}";
+// Where windows are opaque: room for the window's edge line on white.
+constexpr int kCardEdge = 1;
+const char kCardEdgeRule[] = "QFrame#frame{border: 0; background-color: #ffffff;}";
 
 } // namespace
 
@@ -47,7 +54,7 @@ OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool silentClose)
         if (m_ui->closeBtn->isVisible())
             m_ui->closeBtn->click();
     });
-    QTimer::singleShot(300, this, [this] { m_ui->closeBtn->move(width() - 24, 0); });
+    QTimer::singleShot(300, this, [this] { placeCloseButton(); });
 }
 
 OpenFrameWebview::~OpenFrameWebview()
@@ -128,10 +135,45 @@ void OpenFrameWebview::placeCentredOver(const QWidget *owner)
     move(place.topLeft());
 }
 
+void OpenFrameWebview::frameAsCard(const QSize &pageSize)
+{
+    // The page would cover the whole frame, its border included: round the
+    // page lies the shadow's band, or, where windows are opaque, a band as
+    // wide as the window's edge line. Nothing of the page lies under that
+    // line: the browser's picture is laid over the widgets' paint and
+    // would hide the line on the sides it reaches.
+    const bool shadow = WindowLook::shadowsShow(this);
+    m_cardMargin = shadow ? kCardShadow : kCardEdge;
+    setStyleSheet(shadow ? QString::fromLatin1(kCardShadowRule).arg(m_cardMargin)
+                         : QString::fromLatin1(kCardEdgeRule));
+    resize(pageSize + QSize(2 * m_cardMargin, 2 * m_cardMargin));
+}
+
+void OpenFrameWebview::placeCloseButton()
+{
+    m_ui->closeBtn->move(width() - m_cardMargin - m_ui->closeBtn->width(), m_cardMargin);
+}
+
 void OpenFrameWebview::resizeEvent(QResizeEvent *event)
 {
     FramedWebDialog::resizeEvent(event);
     layoutFrame(m_ui->frame, m_ui->webView, m_ui->openFrameWebNav, m_ui->closeBtn, 27);
+    if (m_cardMargin > 0) {
+        const QRect page = rect().marginsRemoved(QMargins(m_cardMargin, m_cardMargin, m_cardMargin, m_cardMargin));
+        m_ui->webView->setGeometry(page);
+        m_ui->openFrameWebNav->setGeometry(page.left(), page.top(), page.width(), m_ui->openFrameWebNav->height());
+        placeCloseButton();
+    }
+}
+
+void OpenFrameWebview::changeEvent(QEvent *event)
+{
+    // Built inside its owner and taken out as a window of its own: see-
+    // through only where the desktop blends windows. Left as it was made,
+    // a child's clear ground, it would show black round its page.
+    if (event->type() == QEvent::ParentChange && isWindow())
+        WindowLook::setTranslucent(this);
+    FramedWebDialog::changeEvent(event);
 }
 
 void OpenFrameWebview::closeEvent(QCloseEvent *event)

@@ -29,6 +29,11 @@ public:
     // Puts the dialog in the middle of owner's window, inside the screen's
     // available area where the window reaches past it.
     void placeCentredOver(const QWidget *owner);
+    // Frames a page of that size as the program's other dialogs are framed:
+    // their soft shadow round it where windows blend (the dialog grows by
+    // the shadow's band), their thin edge where they do not. Call after
+    // loadUrl.
+    void frameAsCard(const QSize &pageSize);
 
 public slots:
     void loadUrl(const QString &url, bool backgroundTrans);
@@ -37,13 +42,19 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createView(const QString &url);
     // Closes the view through the bridge; the dialog keeps no reference.
     void releaseView();
+    // Where the close button sits: the page's top right corner.
+    void placeCloseButton();
 
     Ui::OpenFrameWebView *m_ui;
     bool m_silentClose = false;
+    // The band round a card's page (its shadow, or its edge line); 0 for
+    // other pages.
+    int m_cardMargin = 0;
     QPointer<CefViewWidget> m_view;
 };

@@ -1,6 +1,7 @@
 #include "platform/cef/QCefBuiltinPages.h"
 
 #include "app/AppColor.h"
+#include "app/TextHelpers.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -22,18 +23,23 @@ QString htmlEscaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
-// The program's own typeface, served beside the page: the browser sees
-// only the system's fonts, not those the program registers with Qt.
-const QString kFontPath = QStringLiteral("/font/");
+// The program's own typeface, written into the page: the browser sees only
+// the system's fonts, not those the program registers with Qt, and a page
+// of this scheme has no origin of its own, so the browser refuses a font
+// fetched from beside it (a font load is a cross-origin request, allowed
+// only to the web's own schemes and data addresses).
 const QStringList kPageFonts = {QStringLiteral("Poppins-Regular.ttf"), QStringLiteral("Poppins-Medium.ttf")};
 
 QString fontFace(const QString &file, int weight)
 {
-    if (!QFile::exists(QStringLiteral(":/font/") + file))
+    QFile font(QStringLiteral(":/font/") + file);
+    if (!font.open(QIODevice::ReadOnly))
         return QString();
-    return QStringLiteral("@font-face{font-family:'Poppins';font-weight:%1;src:url('%2');}")
+    // The resource holds WOFF or TrueType; the browser reads either from
+    // what the bytes are, whatever the type named.
+    return QStringLiteral("@font-face{font-family:'Poppins';font-weight:%1;src:url('data:font/woff;base64,%2');}")
         .arg(weight)
-        .arg(kFontPath + file);
+        .arg(QString::fromLatin1(font.readAll().toBase64()));
 }
 
 QByteArray clearDataHtml(bool done)
@@ -47,7 +53,9 @@ QByteArray clearDataHtml(bool done)
     const QString body = done
         ? QStringLiteral("<p id=\"state\">%1</p>").arg(htmlEscaped(cleared))
         : QStringLiteral("<p>%1</p><div class=\"actions\"><a id=\"clear\" href=\"%2\">%3</a></div>")
-              .arg(htmlEscaped(question),
+              // Japanese phrases kept whole, as in the program's own
+              // dialogs: the browser would start a line with a particle.
+              .arg(guardCjkLineBreaks(htmlEscaped(question)),
                    htmlEscaped(QCefBuiltinPages::clearDataPage().toString() + QStringLiteral("?action=clear")),
                    htmlEscaped(clear));
     // The look of the program's own dialogs: its typeface (Open Sans, then
@@ -134,17 +142,6 @@ bool QCefBuiltinPages::isClearAction(const QUrl &url)
 void QCefBuiltinPages::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
-    if (url.scheme() == g_schemeName && url.host() == kSettingsHost && url.path().startsWith(kFontPath)) {
-        // Only the page's own typefaces, named by the list above.
-        const QString file = url.path().mid(kFontPath.size());
-        auto *font = new QFile(QStringLiteral(":/font/") + file, job);
-        if (!kPageFonts.contains(file) || !font->open(QIODevice::ReadOnly)) {
-            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-            return;
-        }
-        job->reply(QByteArrayLiteral("font/woff"), font);
-        return;
-    }
     if (!isClearDataPage(url)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;

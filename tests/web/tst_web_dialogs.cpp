@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QResource>
 #include <QScopeGuard>
 
 #include <QNetworkCookie>
@@ -35,6 +36,32 @@ namespace {
 constexpr int kLoadTimeoutMs = 30000;
 
 const char kPage[] = "<!DOCTYPE html><html><head><title>page</title></head><body>page</body></html>";
+
+// The page's own faces of the brand's typeface: "loading" while any
+// loads, "failed: ..." where any did not load, else the widths of the
+// title as drawn, of its text in the brand's face alone and in the
+// fallback face alone.
+const char kDrawnInScript[] =
+    "(function() {"
+    "  const faces = [...document.fonts].filter(f => f.family.replace(/[\"']/g, '') === 'Poppins');"
+    "  if (!faces.length) return 'failed: no face';"
+    "  if (faces.some(f => f.status === 'loading' || f.status === 'unloaded')) return 'loading';"
+    "  const bad = faces.filter(f => f.status !== 'loaded');"
+    "  if (bad.length) return 'failed: ' + bad.map(f => f.weight + ' ' + f.status).join(', ');"
+    "  const title = document.querySelector('h2');"
+    "  const alone = family => {"
+    "    const probe = document.createElement('span');"
+    "    probe.style.cssText = 'position:absolute;white-space:nowrap;font:500 16px ' + family;"
+    "    probe.textContent = title.textContent;"
+    "    document.body.appendChild(probe);"
+    "    const width = probe.getBoundingClientRect().width;"
+    "    probe.remove();"
+    "    return width;"
+    "  };"
+    "  const range = document.createRange();"
+    "  range.selectNodeContents(title);"
+    "  return [range.getBoundingClientRect().width, alone('Poppins'), alone(\"'Open Sans'\")].join(' ');"
+    "})()";
 
 QString sendScript(const QString &key)
 {
@@ -521,9 +548,20 @@ void TstWebDialogs::clearDataDialogOverTheMainWindow()
     settings.setWindowFlags(Qt::Dialog);
     settings.show();
 
+    // The program's typefaces come from its resource bundle, as at start.
+    const QString bundle = QCoreApplication::applicationDirPath() + QLatin1Char('/') + resourceBundleFileName();
+    const bool registered = QResource::registerResource(bundle);
+    QVERIFY2(registered, qPrintable(bundle));
+    auto unregister = qScopeGuard([registered, bundle] {
+        if (registered)
+            QResource::unregisterResource(bundle);
+    });
+    // Where the build has the brand's typeface the page is drawn in it.
+    const bool houseFont = QFile::exists(QStringLiteral(":/font/Poppins-Regular.ttf"));
+
     QRect placed;
     QString family;
-    bool programFont = false;
+    QString drawnIn;
     bool closedByEscape = false;
     ModalAutoAnswer answer([&](QWidget *modal) {
         auto *dialog = qobject_cast<OpenFrameWebview *>(modal);
@@ -535,17 +573,16 @@ void TstWebDialogs::clearDataDialogOverTheMainWindow()
         QPointer<CefViewWidget> view = m_bridge->findAppView(dialog->pageId(), -1);
         if (view && QTest::qWaitFor([&view] { return !view || view->isLoadFinished(); }, kLoadTimeoutMs) && view) {
             family = evalInView(view, QStringLiteral("getComputedStyle(document.body).fontFamily")).toString();
-            // Where the program has its typeface the page loads it.
-            programFont = !QFile::exists(QStringLiteral(":/font/Poppins-Regular.ttf"))
-                || QTest::qWaitFor(
-                       [&view] {
-                           return view
-                               && evalInView(view, QStringLiteral("document.fonts.check('14px Poppins') && "
-                                                                  "[...document.fonts].some(f => f.family.includes("
-                                                                  "'Poppins') && f.status === 'loaded')"))
-                                      .toBool();
-                       },
-                       10000);
+            // What the title is drawn in: its width against the same text
+            // in the brand's face alone and in the fallback alone, once
+            // the page's faces have loaded or failed (the checks below
+            // judge what it found).
+            (void)QTest::qWaitFor(
+                [&] {
+                    drawnIn = view ? evalInView(view, QLatin1String(kDrawnInScript)).toString() : QString();
+                    return drawnIn != QLatin1String("loading");
+                },
+                10000);
         }
         QPointer<QWidget> alive(dialog);
         QWidget *focus = QApplication::focusWidget();
@@ -563,7 +600,14 @@ void TstWebDialogs::clearDataDialogOverTheMainWindow()
     QVERIFY(qAbs(placed.center().y() - window.center().y()) <= 1);
     QVERIFY2(placed.width() <= 520 && placed.height() <= 300, "the size of its question, not a page of a window");
     QVERIFY2(family.startsWith(QLatin1String("Poppins")), qPrintable(family));
-    QVERIFY(programFont);
+    if (houseFont) {
+        const QStringList widths = drawnIn.split(QLatin1Char(' '));
+        QVERIFY2(widths.size() == 3, qPrintable(drawnIn));
+        const double title = widths.at(0).toDouble();
+        QVERIFY2(qAbs(title - widths.at(1).toDouble()) < 0.5 && qAbs(title - widths.at(2).toDouble()) >= 0.5,
+                 qPrintable(QStringLiteral("the title %1 px wide, %2 in Poppins, %3 in Open Sans")
+                                .arg(widths.at(0), widths.at(1), widths.at(2))));
+    }
     QVERIFY(closedByEscape);
 }
 

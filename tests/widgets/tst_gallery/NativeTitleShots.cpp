@@ -111,3 +111,16 @@ GALLERY_SHOT("native/MainTitleWd-optionmenu", Screen)
     });
     return window;
 }
+
+// The bar of a window cut down to a screen of 1440 x 900 at twice the scale
+// (720 of Qt's units, less the shadow's bands where windows blend): every
+// button keeps its whole text.
+GALLERY_SHOT_IN("native/MainTitleWd-narrow", Grab, "de es fr it ja ko nl pl pt sv zh-cn zh-tw")
+{
+    MainTitleWd *title = nullptr;
+    QWidget *window = bar(stage, false, &title);
+    window->setMinimumSize(1, 1);
+    window->resize(680, 48);
+    stage.check([title] { QCOMPARE(title->width(), 680); });
+    return window;
+}

@@ -4,16 +4,24 @@
 
 #include "Gallery.h"
 
+#include "tests/support/ViewScript.h"
+
 #include "account/User.h"
 #include "app/AppUrl.h"
 #include "settings/ChangeEmailWindow.h"
 #include "settings/ChangePasswordWindow.h"
+#include "settings/GeneralSetting.h"
 #include "settings/SettingDialog.h"
 #include "store/Config.h"
+#include "web/CefBridge.h"
+#include "web/CefViewWidget.h"
+#include "web/OpenFrameWebview.h"
+#include "widgets/WindowLook.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -200,6 +208,39 @@ GALLERY_SHOT_IN("settings/ChangePasswordWindow-error", Screen, "de ja")
         QCOMPARE(QString(label(dialog, "changeNewPwd2Label")->text()).remove(QChar(0x2060)),
                  QCoreApplication::translate("ChangePasswordWindow", "The password does not match the previous one."));
         QVERIFY(label(dialog, "changeNewPwd2Label")->isVisible());
+    });
+    return dialog;
+}
+
+// "Clear browsing data" from the General page: the question in the
+// program's typeface, on a card framed as the other dialogs are.
+GALLERY_SHOT_IN("settings/ClearBrowsingData", Screen, "de ja")
+{
+    keepServicesLocal();
+    CefBridge::createInstance(nullptr);
+    // Built inside the settings page, as the page builds it.
+    QWidget owner;
+    OpenFrameWebview *dialog = GeneralSetting::newClearDataDialog(&owner).release();
+    // The card: the page where its shadow lies round it, else the whole
+    // window with the edge line round the page.
+    stage.setFrame(dialog->findChild<QWidget *>(
+        WindowLook::translucentWindows() ? QStringLiteral("webView") : QStringLiteral("frame")));
+    stage.check([dialog] {
+        // Where windows are opaque no clear ground is left round the page.
+        QVERIFY(WindowLook::translucentWindows() || !dialog->testAttribute(Qt::WA_TranslucentBackground));
+    });
+    stage.afterShow([dialog] {
+        QPointer<CefViewWidget> view = CefBridge::instance()->findAppView(dialog->pageId(), -1);
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(!view || view->isLoadFinished(), 30000);
+        QVERIFY(view);
+        // Drawn once its faces are in.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            evalInView(view, QStringLiteral("document.fonts.size > 0 && [...document.fonts].every("
+                                            "f => f.status === 'loaded')"))
+                .toBool(),
+            10000);
+        QTest::qWait(300);
     });
     return dialog;
 }

@@ -106,10 +106,12 @@ GALLERY_SHOT("shell/CheckUpdateDlg-checking", Screen)
     return dialog;
 }
 
-GALLERY_SHOT("shell/CheckUpdateDlg-result", Screen)
+// The answer of a check the user asked for, worded as the update service
+// words it.
+GALLERY_SHOT_IN("shell/CheckUpdateDlg-result", Screen, "de ja")
 {
     CheckUpdateDlg *dialog = checkDialog(CheckUpdateDlg::SHOW_RESULT);
-    dialog->setShowTip(QStringLiteral("You're on the latest version 1.4.2"));
+    dialog->setShowTip(QCoreApplication::translate("Upgrade", "You're on the latest version %1").arg(QStringLiteral("1.4.2")));
     checkPage(stage, dialog, "tipWd", "progress_wd");
     return dialog;
 }
