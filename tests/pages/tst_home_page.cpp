@@ -25,6 +25,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <memory>
 
 namespace {
 
@@ -271,6 +275,7 @@ void TestHomePage::pickingAnEntrySearchesIt()
 
 void TestHomePage::sitesPageHeightAndWheel()
 {
+    QSignalSpy loaded(CefBridge::instance(), &CefBridge::loadFinished);
     MusicHomePage *page = openPage();
     auto *block = page->findChild<QWidget *>("homeBlockWd");
     auto *host = page->findChild<QWidget *>("cef_view_wid");
@@ -303,6 +308,17 @@ void TestHomePage::sitesPageHeightAndWheel()
     QScrollBar *bar = page->findChild<QScrollArea *>("scrollArea")->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 200);
     bar->setValue(100);
+    // The page reports its size while it loads; the wheel reaches native
+    // code only through the script the bridge adds once it has loaded and
+    // the channel the page opens. A wheel turned before both is the page's
+    // own, which a busy machine makes likely here.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadTimeoutMs);
+    auto channelOpen = std::make_shared<bool>(false);
+    QTRY_VERIFY_WITH_TIMEOUT((view->webView()->page()->runJavaScript(
+                                  QStringLiteral("!!window.CefViewClient"),
+                                  [channelOpen](const QVariant &open) { *channelOpen = open.toBool(); }),
+                              *channelOpen),
+                             kLoadTimeoutMs);
     view->runJs(QStringLiteral("document.dispatchEvent(new WheelEvent('wheel', {deltaY: 5}));"));
     QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 125, 10000);
     view->runJs(QStringLiteral("document.dispatchEvent(new WheelEvent('wheel', {deltaY: -5}));"));

@@ -12,7 +12,6 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 
 class TestHomeScaled : public QObject
 {
@@ -47,10 +46,18 @@ void TestHomeScaled::sitesBlockKeepsItsHeight()
     auto *block = page->findChild<QWidget *>(QStringLiteral("homeBlockWd"));
     auto *host = page->findChild<QWidget *>(QStringLiteral("cef_view_wid"));
     QScrollBar *bar = page->findChild<QScrollArea *>(QStringLiteral("scrollArea"))->verticalScrollBar();
-    QSignalSpy adopted(CefBridge::instance(), &CefBridge::sContentsSizeChanged);
+    // The view takes the room the page leaves, and its height comes back
+    // once it has that room: a report made while the view was still
+    // collapsed (the page answered first) is not that one. On a slow
+    // machine the fallback height may release the view before the page
+    // answers at all; then its first report is already the one.
+    int reportsOfReleasedView = 0;
+    connect(CefBridge::instance(), &CefBridge::sContentsSizeChanged, &window, [&] {
+        if (host->height() > 1)
+            ++reportsOfReleasedView;
+    });
     QTRY_COMPARE_WITH_TIMEOUT(host->maximumHeight(), QWIDGETSIZE_MAX, 30000);
-    // The view takes the room the page leaves; its height comes back once.
-    QTRY_VERIFY_WITH_TIMEOUT(adopted.size() >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reportsOfReleasedView >= 1, 30000);
 
     // Ten seconds at the pace of the size reports, about one a second
     // while the loop ran.

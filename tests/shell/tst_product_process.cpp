@@ -29,10 +29,14 @@ void TestProductProcess::productPageAndUpdateCheck()
     const int delayMs = 3000;
     QProcessEnvironment env = standIn.environmentFor(QProcessEnvironment::systemEnvironment());
     env.insert(QStringLiteral("VELKORA_TEST_UPDATE_CHECK_DELAY_MS"), QString::number(delayMs));
-    // The program ends itself through its tray menu, on a timer armed after
-    // the window's check: by its end the loop has run every timer due
-    // before, so a second check would have been made.
-    env.insert(QStringLiteral("VELKORA_TEST_TRAY_EXIT_MS"), QString::number(delayMs + 3000));
+    // The program ends itself through its tray menu, on a timer armed at
+    // its start: by its end the loop has run every timer due before, so a
+    // second check would have been made. Long after the check: the page
+    // must have announced itself first, which on a busy machine took
+    // longer than the check and three seconds more (the program had ended
+    // before it could).
+    const int exitMs = 30000 * TestEnv::timeScale();
+    env.insert(QStringLiteral("VELKORA_TEST_TRAY_EXIT_MS"), QString::number(exitMs));
 
     QElapsedTimer sinceStart;
     sinceStart.start();
@@ -54,7 +58,7 @@ void TestProductProcess::productPageAndUpdateCheck()
     QVERIFY2(sinceStart.elapsed() >= delayMs, qPrintable(QString::number(sinceStart.elapsed())));
     QCOMPARE(server.requests(updatePath).first().method, QByteArray("GET"));
     QVERIFY2(program.waitForOutput(QStringLiteral("[checkUpdate]")), qPrintable(program.output()));
-    QCOMPARE(program.finish(), 0);
+    QCOMPARE(program.finish(exitMs + 60000), 0);
     QCOMPARE(server.requestCount(updatePath), 1);
 }
 
