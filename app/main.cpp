@@ -33,10 +33,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QDebug>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUuid>
 
@@ -132,12 +134,38 @@ void reportWindowForTests(QWidget *window)
     window->installEventFilter(new ShowReporter(window));
     QTimer::singleShot(0, window, [] { qDebug() << "[main] start-up done"; });
 }
+
+void reportEngineForTests()
+{
+    qDebug() << "[main] engine ready";
+}
 #else
 void dismissModalsForTestsIfAsked() {}
 void shortenUpdateCheckDelayForTestsIfAsked() {}
 void chooseTrayExitForTestsIfAsked(WindowShell *) {}
 void reportWindowForTests(QWidget *) {}
+void reportEngineForTests() {}
 #endif
+
+// The download engine's library and the site data it reads from the data
+// folder serve the pages, not the window: they are made ready on the event
+// loop's first turn, after the window is shown. A page asks for the engine
+// only once it has loaded, which takes later turns.
+void prepareEngine()
+{
+    Zarovudoridera::instance()->checkUpdateYoutbueDl(
+        StoragePath::dataPath() + QLatin1Char('"') + QCoreApplication::applicationDirPath() + QStringLiteral("/python3.zip"));
+    reportEngineForTests();
+}
+
+// Before it reads its first picture, Qt loads the library of every
+// image-format plugin to ask whether it reads the picture: the title bar's
+// icons would wait on the GUI thread for that. A pool thread loads them
+// meanwhile; the application waits for the pool when it ends.
+void loadImageFormatsAside()
+{
+    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+}
 
 // Shows the window, or leaves it in the tray when started with "-m", and
 // runs the event loop until the quit routine ends it.
@@ -156,6 +184,8 @@ int runWindow(Window &window, const QStringList &arguments)
     } else {
         window.show();
     }
+    // Posted now, it runs before anything a page sends later.
+    QMetaObject::invokeMethod(&window, prepareEngine, Qt::QueuedConnection);
     return QApplication::exec();
 }
 
@@ -238,6 +268,7 @@ int main(int argc, char **argv)
         app.reset();
         return -1;
     }
+    loadImageFormatsAside();
     // Before anything of this run is written there. A folder that another
     // account could have put in its place is not used: nothing of this run
     // is written to it, and what lies in it is left as it is.
@@ -301,9 +332,6 @@ int main(int argc, char **argv)
     // Empty files that held photo names in a run that ended before the
     // photos arrived (a crash gives the quit below no chance).
     PhotoPlaceholders::removeLeftovers();
-
-    Zarovudoridera::instance()->checkUpdateYoutbueDl(
-        StoragePath::dataPath() + QLatin1Char('"') + QCoreApplication::applicationDirPath() + QStringLiteral("/python3.zip"));
 
     CefBridge::createInstance(nullptr);
 

@@ -51,11 +51,6 @@ Upgrade *Upgrade::instance()
 
 Upgrade::Upgrade()
 {
-    Zarovudoridera *engine = Zarovudoridera::instance();
-    connect(engine, &Zarovudoridera::sDownloadBegin, this, &Upgrade::onDownloadBegin);
-    connect(engine, &Zarovudoridera::sDownloadDone, this, &Upgrade::onDownloadDone);
-    connect(engine, &Zarovudoridera::sDownloading, this, &Upgrade::onDownloading);
-    connect(engine, &Zarovudoridera::sDownloadOperateState, this, &Upgrade::onDownloadOperateState);
     m_timer.setSingleShot(true);
     // A coarse timer may fire up to 5 % early; the bound is meant exactly.
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -64,6 +59,21 @@ Upgrade::Upgrade()
 }
 
 Upgrade::~Upgrade() = default;
+
+// The windows make this service as they are built, before they show: the
+// engine (whose library takes a while to load) is reached only when a check
+// starts its first transfer, which only then has answers to hear.
+void Upgrade::connectEngine()
+{
+    if (m_engineConnected)
+        return;
+    m_engineConnected = true;
+    Zarovudoridera *engine = Zarovudoridera::instance();
+    connect(engine, &Zarovudoridera::sDownloadBegin, this, &Upgrade::onDownloadBegin);
+    connect(engine, &Zarovudoridera::sDownloadDone, this, &Upgrade::onDownloadDone);
+    connect(engine, &Zarovudoridera::sDownloading, this, &Upgrade::onDownloading);
+    connect(engine, &Zarovudoridera::sDownloadOperateState, this, &Upgrade::onDownloadOperateState);
+}
 
 QString Upgrade::currentVersion()
 {
@@ -144,6 +154,7 @@ void Upgrade::checkUpdate(bool showDialog)
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".rec"));
     m_phase = Transferring;
+    connectEngine();
     m_callbackId = Zarovudoridera::instance()->downloadFile(address, path, QString(), false, 0, 0);
     qDebug() << "[Upgrade CallbackId]" << m_callbackId;
 }

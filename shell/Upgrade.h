@@ -91,6 +91,7 @@ private:
     enum Phase { Idle, Transferring, Parsing };
 
     Upgrade();
+    void connectEngine();
     void parseUpgradeJson();
     // Ends a running transfer: watchdog stopped, transfer cancelled, dialog
     // closed.
@@ -104,6 +105,7 @@ private:
     OwnPrompt *m_tipPrompt = nullptr;
     bool m_bShowDialog = false;
     int m_callbackId = -1;
+    bool m_engineConnected = false;
     bool m_bForceUpdate = false;
     QString m_osVersion;
     QString m_remark;

@@ -233,6 +233,13 @@ void TestStartup::minimizedArgument()
     } else {
         QVERIFY2(waitForVisibleWindow(program), qPrintable(program.output()));
     }
+    // The engine is made ready after the window, hidden or not, but still
+    // in every start: once.
+    const QString engineReady = QStringLiteral("[main] engine ready");
+    QVERIFY2(program.waitForOutput(engineReady), qPrintable(program.output()));
+    QCOMPARE(program.output().count(engineReady), 1);
+    if (!hidden)
+        QVERIFY2(program.output().indexOf(shown) < program.output().indexOf(engineReady), qPrintable(program.output()));
 
     // A termination request ends the program through its quit routine.
     program.terminate();
