@@ -163,14 +163,14 @@ void Upgrade::onDownloadBegin(int callbackId, int httpCode, qlonglong, bool)
 {
     if (callbackId != m_callbackId || m_phase != Transferring)
         return;
-    if (httpCode == 200 && m_checkDlg)
+    if (httpCode == 200 && m_checkDlg && m_bShowDialog)
         m_checkDlg->setProgress(35);
 }
 
 void Upgrade::onDownloading(int callbackId, int, int threadIdx, qlonglong totoalSize, qlonglong,
                             qlonglong downloadedSize, int)
 {
-    if (callbackId != m_callbackId || threadIdx != -1 || m_phase != Transferring || !m_checkDlg)
+    if (callbackId != m_callbackId || threadIdx != -1 || m_phase != Transferring || !m_checkDlg || !m_bShowDialog)
         return;
     const qlonglong total = totoalSize < 0 ? kUnknownTotal : totoalSize;
     if (total == 0)
@@ -194,7 +194,9 @@ void Upgrade::onDownloadDone(int callbackId, int threadIdx)
     if (!m_timer.isActive() || m_phase != Transferring)
         return;
     m_timer.stop();
-    if (m_checkDlg) {
+    // Only a check the user asked for shows its progress; an automatic one
+    // leaves alone the result the user may still be reading.
+    if (m_checkDlg && m_bShowDialog) {
         m_checkDlg->setProgress(100);
         m_checkDlg->accept();
     }
@@ -302,6 +304,9 @@ void Upgrade::parseUpgradeJson()
         if (m_bShowDialog) {
             moveToDesktopCenter(m_checkDlg);
             m_checkDlg->show();
+            // The user's check has its answer: a later automatic check in
+            // this run shows it no second time.
+            m_bShowDialog = false;
         } else if (isNewerThan(recorded)) {
             showResultTipWhenFree();
         }

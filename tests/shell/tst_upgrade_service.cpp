@@ -29,6 +29,22 @@ QByteArray desc(const QString &version, const QString &osVersion = QString())
 
 } // namespace
 
+// Counts a widget's shows and hides.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        hides += event->type() == QEvent::Hide;
+        return false;
+    }
+};
+
 class TestUpgradeService : public QObject
 {
     Q_OBJECT
@@ -48,6 +64,7 @@ private slots:
     void twoChecksShareOneTransfer();
     void resultTipRule();
     void guideShowingKeepsResult();
+    void automaticCheckLeavesUsersResult();
 
 private:
     void record();
@@ -315,6 +332,41 @@ void TestUpgradeService::resultTipRule()
     QVERIFY(waitForResult());
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(Database::instance()->getConfigValue(QStringLiteral("APP_VERSION")), QStringLiteral("10.0.1"));
+}
+
+// The user's check answered "latest version" and its result is still open
+// when the automatic check runs: that one neither hides nor shows it again
+// (it came back as a second window to close), and once the user has closed
+// it an automatic check shows nothing.
+void TestUpgradeService::automaticCheckLeavesUsersResult()
+{
+    m_standIn->setUpdateDescription(desc("10.0.1"));
+    Database::instance()->setConfigValue(QStringLiteral("APP_VERSION"), QStringLiteral("10.0.1"));
+    m_upgrade->checkUpdate(true);
+    QVERIFY(waitForResult());
+    CheckUpdateDlg *dialog = m_upgrade->checkDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    ShowCounter counter;
+    dialog->installEventFilter(&counter);
+    const int &shows = counter.shows;
+    const int &hides = counter.hides;
+
+    m_events.clear();
+    m_upgrade->checkUpdate(false);
+    QVERIFY(waitForResult());
+    QVERIFY(runTimersDueWithin(200));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(shows, 0);
+    QCOMPARE(hides, 0);
+
+    m_upgrade->onCancelChekcUpdate();
+    QVERIFY(!dialog->isVisible());
+    m_events.clear();
+    m_upgrade->checkUpdate(false);
+    QVERIFY(waitForResult());
+    QVERIFY(runTimersDueWithin(200));
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(shows, 0);
 }
 
 // The download guide is up when a check answers: what it found is kept,
