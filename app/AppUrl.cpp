@@ -16,8 +16,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -215,58 +218,129 @@ QString AppUrl::remoteConfigKey(const QString &applicationName)
     return name;
 }
 
+// One request to the client-configuration service on a thread of its own,
+// from its network set-up to the decoding of the answer, so that start-up
+// work that needs no address runs meanwhile. Its bound counts from the
+// sending, whatever the caller does until it waits.
+class RemoteConfigFetch
+{
+public:
+    RemoteConfigFetch()
+    {
+        // Read here: the store and the program's facts belong to the
+        // thread that starts.
+        const QUrl address(AppUrl::origin(AppUrl::Origin::ConfigService) + QStringLiteral("/cliconf/")
+                           + AppUrl::remoteConfigKey(QCoreApplication::applicationName()));
+        QString lang = StoragePath::language(QString());
+        if (lang.isEmpty())
+            lang = QStringLiteral("en");
+        const QByteArray version = AppInfo::instance()->version().toUtf8();
+        m_thread.reset(QThread::create([this, address, lang, version] { run(address, lang, version); }));
+        m_thread->setObjectName(QStringLiteral("remote config"));
+        m_thread->start();
+    }
+
+    ~RemoteConfigFetch() { m_thread->wait(); }
+
+    // True when the service answered without a transport or HTTP error;
+    // the url object it carried, when it carried a valid one.
+    bool wait(std::optional<QJsonObject> *object)
+    {
+        m_thread->wait();
+        *object = m_object;
+        return m_answered;
+    }
+
+private:
+    void run(const QUrl &address, const QString &lang, const QByteArray &version)
+    {
+        QNetworkAccessManager manager;
+        QNetworkRequest request(address);
+        request.setRawHeader("X-Version", version);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QJsonObject body;
+        body.insert(QStringLiteral("lang"), lang);
+        const std::unique_ptr<QNetworkReply> reply(
+            manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Indented)));
+
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        // A coarse timer may fire up to 5 % early; the bound is meant exactly.
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&timer, &QTimer::timeout, &loop, [&reply, &loop] {
+            reply->abort();
+            loop.quit();
+        });
+        timer.start(kRemoteConfigTimeoutMs);
+        if (!reply->isFinished())
+            loop.exec();
+        timer.stop();
+
+        if (!reply->isFinished() || reply->error() != QNetworkReply::NoError) {
+            qDebug() << "[fetchRemoteConfig] no configuration:" << reply->errorString();
+            return;
+        }
+        m_answered = true;
+        m_object = AppUrl::urlObjectFromReply(QString::fromUtf8(reply->readAll()));
+    }
+
+    std::unique_ptr<QThread> m_thread;
+    // Written by the thread, read once it has ended.
+    bool m_answered = false;
+    std::optional<QJsonObject> m_object;
+};
+
+AppUrl::AppUrl() = default;
+AppUrl::~AppUrl() = default;
+
 bool AppUrl::fetchRemoteConfig()
 {
-    const QUrl address(origin(Origin::ConfigService) + QStringLiteral("/cliconf/")
-                       + remoteConfigKey(QCoreApplication::applicationName()));
-    QString lang = StoragePath::language(QString());
-    if (lang.isEmpty())
-        lang = QStringLiteral("en");
+    beginRemoteConfigFetch();
+    return finishRemoteConfigFetch();
+}
 
-    QNetworkAccessManager manager;
-    QNetworkRequest request(address);
-    request.setRawHeader("X-Version", AppInfo::instance()->version().toUtf8());
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QJsonObject body;
-    body.insert(QStringLiteral("lang"), lang);
-    QNetworkReply *reply = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+void AppUrl::beginRemoteConfigFetch()
+{
+    if (!m_pendingFetch)
+        m_pendingFetch = std::make_unique<RemoteConfigFetch>();
+}
 
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    // A coarse timer may fire up to 5 % early; the bound is meant exactly.
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [reply, &loop] {
-        reply->abort();
-        loop.quit();
-    });
-    timer.start(kRemoteConfigTimeoutMs);
-    if (!reply->isFinished())
-        loop.exec();
-    timer.stop();
-
-    bool answered = false;
-    if (reply->isFinished() && reply->error() == QNetworkReply::NoError) {
-        answered = true;
-        applyRemoteConfig(QString::fromUtf8(reply->readAll()));
-    } else {
-        qDebug() << "[fetchRemoteConfig] no configuration:" << reply->errorString();
+bool AppUrl::finishRemoteConfigFetch()
+{
+    if (!m_pendingFetch)
+        return false;
+    const std::unique_ptr<RemoteConfigFetch> fetch = std::move(m_pendingFetch);
+    std::optional<QJsonObject> object;
+    const bool answered = fetch->wait(&object);
+    if (object) {
+        g_urlJson = *object;
+        qDebug() << "[applyRemoteConfig] url object replaced," << object->size() << "keys";
     }
-    delete reply;
     return answered;
 }
 
 bool AppUrl::applyRemoteConfig(const QString &replyText)
 {
+    const std::optional<QJsonObject> object = urlObjectFromReply(replyText);
+    if (!object)
+        return false;
+    g_urlJson = *object;
+    qDebug() << "[applyRemoteConfig] url object replaced," << object->size() << "keys";
+    return true;
+}
+
+std::optional<QJsonObject> AppUrl::urlObjectFromReply(const QString &replyText)
+{
     const QString data = jsonObjectFromString(replyText).value(QStringLiteral("data")).toString();
     if (data.isEmpty())
-        return false;
+        return std::nullopt;
 
     const auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) {
         qDebug() << "[applyRemoteConfig] data is not base64; brand addresses kept";
-        return false;
+        return std::nullopt;
     }
     QAESEncryption aes(QAESEncryption::AES_256, QAESEncryption::CBC, QAESEncryption::PKCS7);
     bool padded = false;
@@ -274,21 +348,19 @@ bool AppUrl::applyRemoteConfig(const QString &replyText)
         aes.decode(*decoded, CryptoConstants::remoteConfigKey(), CryptoConstants::remoteConfigIv()), &padded);
     if (!padded) {
         qDebug() << "[applyRemoteConfig] data does not decrypt; brand addresses kept";
-        return false;
+        return std::nullopt;
     }
     // The decrypted text names the program's servers; it stays out of the log.
     const QJsonObject obj = jsonObjectFromString(QString::fromUtf8(plain));
     if (obj.isEmpty()) {
         qDebug() << "[applyRemoteConfig] no url object in data; brand addresses kept";
-        return false;
+        return std::nullopt;
     }
     if (!urlObjectIsSafe(obj)) {
         qDebug() << "[applyRemoteConfig] brand addresses kept";
-        return false;
+        return std::nullopt;
     }
-    g_urlJson = obj;
-    qDebug() << "[applyRemoteConfig] url object replaced," << obj.size() << "keys";
-    return true;
+    return obj;
 }
 
 QString AppUrl::serviceUrl(const QString &key) const

@@ -3,6 +3,11 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
+class RemoteConfigFetch;
+
 // The one place where native code gets the addresses of the maker's
 // services and pages. Every getter reads the url object g_urlJson afresh
 // (the brand file's, or the server's after the remote configuration
@@ -29,11 +34,22 @@ public:
     // waiting at most three seconds. True when the service answered without
     // a transport or HTTP error, whatever the answer then held.
     bool fetchRemoteConfig();
+    // The same in two steps, so that start-up work that needs no address
+    // runs while the service answers: the first sends the request, the
+    // second waits for what is left of the three seconds and applies the
+    // answer. The request, its network set-up and the decoding of the
+    // answer run on a thread of their own. A second begin before the finish
+    // is ignored; a finish with nothing begun is false.
+    void beginRemoteConfigFetch();
+    bool finishRemoteConfigFetch();
     // Replaces g_urlJson with the object the reply carries, when it carries
     // a valid one (https origins, and service and page paths that begin
     // with exactly one "/"); otherwise the url object stays as it is. True
     // when it replaced the object.
     bool applyRemoteConfig(const QString &replyText);
+    // The url object a reply carries when it carries a valid one, checked
+    // as above; reads nothing but the text, so any thread may ask.
+    static std::optional<QJsonObject> urlObjectFromReply(const QString &replyText);
     // The configuration key sent for an application name.
     static QString remoteConfigKey(const QString &applicationName);
 
@@ -106,10 +122,13 @@ public:
     QString languagePath() const;
 
 private:
-    AppUrl() = default;
+    AppUrl();
+    ~AppUrl();
 
     QString serviceUrl(const QString &key) const;
     QString onOrigin(const QString &origin, const QString &path, const char *key) const;
     QString perLanguageText(const QString &key) const;
     QJsonObject fixDialog(const QString &key) const;
+
+    std::unique_ptr<RemoteConfigFetch> m_pendingFetch;
 };

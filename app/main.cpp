@@ -313,7 +313,10 @@ int main(int argc, char **argv)
     // the services whose construction needs the secrets are under way.
     SecretStore::instance()->isPersistent();
 
-    AppUrl::instance()->fetchRemoteConfig();
+    // The services' addresses may come from the configuration service: its
+    // request goes now, and the browser's set-up and the program's look run
+    // while it is answered. Nothing before the wait below reads an address.
+    AppUrl::instance()->beginRemoteConfigFetch();
 
     // The data folder is named after the application, which exists now.
     cefConfig->setCachePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
@@ -332,6 +335,8 @@ int main(int argc, char **argv)
     // Empty files that held photo names in a run that ended before the
     // photos arrived (a crash gives the quit below no chance).
     PhotoPlaceholders::removeLeftovers();
+
+    AppUrl::instance()->finishRemoteConfigFetch();
 
     CefBridge::createInstance(nullptr);
 

@@ -44,6 +44,7 @@ private slots:
     void answerKeepsBrandObject_data();
     void answerKeepsBrandObject();
     void slowServiceIsAbortedAtThreeSeconds();
+    void answerComesWhileTheCallerWorks();
 
 private:
     QJsonObject m_brand;
@@ -215,5 +216,32 @@ void TestRemoteConfig::slowServiceIsAbortedAtThreeSeconds()
     QCOMPARE(g_urlJson, m_brand);
 }
 
+// Start-up sends the request and goes on with its own work, turning no
+// event loop, before it waits: the request still goes out and its answer
+// counts, even when that work outlasts the three seconds.
+void TestRemoteConfig::answerComesWhileTheCallerWorks()
+{
+    QVERIFY(!AppUrl::instance()->finishRemoteConfigFetch());
+    const QJsonObject server{{"pageServer", "https://moved.example"}, {"login", "/v5/login"}};
+    m_server.setRoute(QString::fromLatin1(kPath),
+                      TestServer::Route::json(reply(encrypted(QJsonDocument(server).toJson()))));
+    QElapsedTimer clock;
+    clock.start();
+    AppUrl::instance()->beginRemoteConfigFetch();
+    // A second begin sends nothing more.
+    AppUrl::instance()->beginRemoteConfigFetch();
+    // Busy, as the browser's set-up is: no event of this thread is handled.
+    while (m_server.requestCount(QString::fromLatin1(kPath)) == 0 && clock.elapsed() < 3000)
+        QThread::msleep(5);
+    QCOMPARE(m_server.requestCount(QString::fromLatin1(kPath)), 1);
+    while (clock.elapsed() < 3200)
+        QThread::msleep(20);
+    QVERIFY(AppUrl::instance()->finishRemoteConfigFetch());
+    QCOMPARE(g_urlJson, server);
+    QCOMPARE(m_server.requestCount(QString::fromLatin1(kPath)), 1);
+    QVERIFY(!AppUrl::instance()->finishRemoteConfigFetch());
+}
+
 QTEST_GUILESS_MAIN(TestRemoteConfig)
 #include "tst_remote_config.moc"
+
