@@ -39,6 +39,10 @@ namespace {
 // Re-creations of one source, format and quality after HTTP 403, for the
 // life of the page: a source that keeps refusing ends as a failure.
 constexpr int kMaxRetriesAfter403 = 4;
+
+// The states of a task that waits for its turn or runs.
+constexpr int kPausableStates = PROGRESS_WAITING | PROGRESS_PARSE_PENDING | PROGRESS_DOWNLOADING
+    | PROGRESS_CONVERTING | PROGRESS_MERGING | PROGRESS_CONVERT_WAITING | PROGRESS_MERGE_WAITING;
 } // namespace
 
 void DownloadingWd::onOprateBtnClicked(int fileId, PROGRESS_STATE type)
@@ -216,6 +220,11 @@ void DownloadingWd::onPauseAll()
         if (!record->item)
             continue;
         const int state = record->item->getProgressState();
+        // Only what waits or runs has anything to pause. A failed task
+        // keeps its state, and with it the reason and how far it got; a
+        // stopped or paused one stays as it is.
+        if ((state & PROGRESS_FAILED) || !(state & kPausableStates))
+            continue;
         int type = PROGRESS_PAUSED;
         if (state & PROGRESS_CONVERTING)
             type = PROGRESS_CONVERT_PAUSED;

@@ -53,6 +53,8 @@ private slots:
     void startAll();
     void pauseAll();
     void pauseAllPausesABatch();
+    void pauseAllRowStates_data();
+    void pauseAllRowStates();
     void deleteAllOnEmptyList();
     void deleteAllAnswers_data();
     void deleteAllAnswers();
@@ -256,6 +258,118 @@ void TestDownloadingControl::pauseAllPausesABatch()
     QCOMPARE(next->getProgressState(), int(PROGRESS_PAUSED));
     manager->clearPendingItems();
     manager->setPauseNewItems(false);
+}
+
+namespace {
+
+// What a row tells the user: its status (as plain text) and, when the data
+// line shows, the size so far and the share done.
+QString shownText(DownloadingOperateWd *row)
+{
+    QStringList parts;
+    auto *status = row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
+    if (status->isVisibleTo(row)) {
+        QTextDocument document;
+        document.setHtml(status->text());
+        parts << document.toPlainText();
+    }
+    if (row->findChild<QWidget *>(QStringLiteral("downloadingData"))->isVisibleTo(row)) {
+        parts << row->findChild<QLabel *>(QStringLiteral("downloadingSizeLabel"))->text();
+        auto *percent = row->findChild<QLabel *>(QStringLiteral("link_progesstxt"));
+        if (percent->isVisibleTo(row))
+            parts << percent->text();
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void TestDownloadingControl::pauseAllRowStates_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("code"); // 0: the task has not failed
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("shown");
+    const qint64 mb = 1048576;
+    QTest::newRow("waiting") << int(PROGRESS_WAITING) << 0 << qint64(0) << qint64(0) << int(PROGRESS_PAUSED)
+                             << "Paused 0B/0B 0%";
+    QTest::newRow("waiting for its parse") << int(PROGRESS_WAITING | PROGRESS_PARSE_PENDING) << 0 << qint64(0)
+                                           << qint64(0) << int(PROGRESS_PAUSED) << "Paused 0B/0B 0%";
+    QTest::newRow("running") << int(PROGRESS_DOWNLOADING) << 0 << 3 * mb << 12 * mb << int(PROGRESS_PAUSED)
+                             << "Paused 3.00MB/12.00MB 25%";
+    QTest::newRow("paused with progress") << int(PROGRESS_PAUSED) << 0 << 6 * mb << 12 * mb << int(PROGRESS_PAUSED)
+                                          << "Paused 6.00MB/12.00MB 50%";
+    QTest::newRow("stopped") << int(PROGRESS_STOPPED) << 0 << qint64(0) << qint64(0) << int(PROGRESS_STOPPED)
+                             << "Stop";
+    QTest::newRow("failed at the parse") << int(PROGRESS_FAILED) << 3008 << qint64(0) << qint64(0)
+                                         << int(PROGRESS_FAILED) << "The download failed. (code 3008) Report";
+    QTest::newRow("failed in the transfer") << int(PROGRESS_FAILED) << 56 << 4 * mb << 10 * mb
+                                            << int(PROGRESS_FAILED) << "(code 56)";
+}
+
+// Pause All, clicked, pauses what waits or runs; a failed row keeps its
+// state, its reason and how far it got, also in the store a restart reads.
+void TestDownloadingControl::pauseAllRowStates()
+{
+    QFETCH(int, state);
+    QFETCH(int, code);
+    QFETCH(qint64, done);
+    QFETCH(qint64, total);
+    QFETCH(int, after);
+    QFETCH(QString, shown);
+    DataManage *manager = DataManage::instance();
+    const LibraryItemPtr item =
+        storedItem(QStringLiteral("Row state"), QStringLiteral("https://site.example/pause-all/row"));
+    emit manager->sInsertLibraryItem(item);
+    item->filesize = total;
+    item->setTotalSize(total);
+    item->setDownloadedSize(done);
+    const QString reason = QStringLiteral("page not available");
+    if (code) {
+        item->errorText = reason;
+        manager->markItemFailed(item, code);
+    } else {
+        item->progressState = state;
+        emit manager->sUpdateLibraryItem(item);
+    }
+    DownloadingOperateWd *row = rowOf(item->insert_time);
+    QVERIFY(row);
+    const QString sizeBefore = row->findChild<QLabel *>(QStringLiteral("downloadingSizeLabel"))->text();
+
+    auto *button = m_page->findChild<QPushButton *>(QStringLiteral("downloading_pausedAllBtn"));
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(item->getProgressState(), after);
+    QCOMPARE(row->progressState(), after);
+    if (code) {
+        QVERIFY2(shownText(row).contains(shown), qPrintable(shownText(row)));
+        QVERIFY2(!shownText(row).contains(QLatin1String("Paused")), qPrintable(shownText(row)));
+    } else {
+        QCOMPARE(shownText(row), shown);
+    }
+    QCOMPARE(item->getDownloadedSize(), done);
+    QCOMPARE(item->getFilesize(), total);
+    QCOMPARE(row->findChild<QLabel *>(QStringLiteral("downloadingSizeLabel"))->text(), sizeBefore);
+    if (!code)
+        return;
+    QCOMPARE(item->getHttpCode(), code);
+    QCOMPARE(item->errorText, reason);
+
+    // At the next start the row reads back as failed, for the same reason.
+    const LibraryItemPtr read = DownloadFixture::readBackOf(item);
+    QVERIFY(read);
+    QCOMPARE(read->getHttpCode(), code);
+    QCOMPARE(read->errorText, reason);
+    delete m_page;
+    init();
+    m_page->loadAllDbLibraryItemVec({read});
+    DownloadingOperateWd *restored = rowOf(read->insert_time);
+    QVERIFY(restored);
+    QCOMPARE(restored->progressState(), int(PROGRESS_FAILED));
+    QVERIFY2(shownText(restored).contains(shown), qPrintable(shownText(restored)));
 }
 
 void TestDownloadingControl::deleteAllOnEmptyList()
