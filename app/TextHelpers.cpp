@@ -290,11 +290,7 @@ bool joinsJapanesePhrase(const QString &text, int i)
         const QChar c = text.at(at);
         if (c != QChar(0x304A) && c != QChar(0x3054))
             return false;
-        // Past a joiner set before, so that guarding twice changes nothing.
-        int next = at + 1;
-        while (next < text.size() && text.at(next).unicode() == kWordJoiner)
-            ++next;
-        return next < text.size() && isKanji(text.at(next));
+        return at + 1 < text.size() && isKanji(text.at(at + 1));
     };
     const bool word = isKanji(a) || isKatakana(a);
     if (word && (isKanji(b) || isKatakana(b)))
@@ -335,6 +331,50 @@ bool numberSpace(const QString &text, int i)
     const QChar before = text.at(i - 1);
     const QChar after = text.at(i + 1);
     return (breaksAnywhere(before) && after.isDigit()) || (before.isDigit() && breaksAnywhere(after));
+}
+
+// A phrase longer than this may break inside (breaksInLongPhrase): kept
+// whole, it would move to the next line at once and leave up to its width
+// empty on the line before. Shorter ones ("ダウンロードが", "お試しください")
+// stay whole.
+constexpr int kLongestWholePhrase = 8;
+
+// Kana that never start a line: small kana, the sound and repeat marks.
+bool neverStartsLine(QChar c)
+{
+    return QStringLiteral("ぁぃぅぇぉっゃゅょゎゕゖ゛゜ゝゞ").contains(c);
+}
+
+// Whether a long phrase may break between the characters at i and i + 1:
+// after a word of two kanji or katakana or more, before the verb that
+// follows it ("インストール|されませんでした", "クリック|して", "ご利用|
+// いただけます"), and round an adverb, a phrase of its own ("して|もう一度|
+// ダウンロード"). Never before a particle ("サイト|から" stays, as
+// "ダウンロード|が" would), nor inside a word ("続けて", "お手伝い").
+bool breaksInLongPhrase(const QString &text, int i, const QVector<bool> &adverbAt, const QVector<bool> &adverbEnd)
+{
+    const QChar a = text.at(i);
+    const QChar b = text.at(i + 1);
+    // The first letters of the particles: を, が, は, に, で, と, も, の,
+    // へ, や, か(ら), よ(り), な(ど), ま(で), だ(け), ほ(ど), ば(かり).
+    const bool particle = QStringLiteral("をがはにでともへのやかよなまだほば").contains(b);
+    if (isHiragana(a) && adverbAt.at(i + 1))
+        return true;
+    if (adverbEnd.at(i))
+        return !particle && !neverStartsLine(b);
+    if (!(isKanji(a) || isKatakana(a)) || !isHiragana(b) || neverStartsLine(b) || particle)
+        return false;
+    const bool kanji = isKanji(a);
+    int word = 0;
+    for (int k = i; k >= 0 && (kanji ? isKanji(text.at(k)) : isKatakana(text.at(k))); --k)
+        ++word;
+    if (word < 2)
+        return false;
+    // A word in kanji may end in kana of its own ("手伝い", "続けて"): only
+    // the verbs する, いただく and ください follow it as words of their own.
+    const QStringRef after = text.midRef(i + 1);
+    return !kanji || QStringLiteral("さしすせ").contains(b) || after.startsWith(QStringLiteral("いただ"))
+           || after.startsWith(QStringLiteral("くださ"));
 }
 
 // How many characters end a paragraph together: a Japanese verb ending
@@ -380,17 +420,35 @@ QVector<int> lastCharacters(const QString &text, int end)
 
 } // namespace
 
-QString guardCjkLineBreaks(const QString &text)
+QString guardCjkLineBreaks(const QString &given)
 {
     bool any = false;
-    for (QChar c : text) {
+    for (QChar c : given) {
         if (breaksAnywhere(c)) {
             any = true;
             break;
         }
     }
     if (!any)
-        return text;
+        return given;
+
+    // The rules read the text without the joiners a guard set before, so
+    // that they see the same phrases each time: guarding twice changes
+    // nothing. Those joiners stay where they are.
+    QString text;
+    text.reserve(given.size());
+    QVector<int> joinersAfter;
+    int leadingJoiners = 0;
+    for (QChar c : given) {
+        if (c.unicode() != kWordJoiner) {
+            text += c;
+            joinersAfter.append(0);
+        } else if (text.isEmpty()) {
+            ++leadingJoiners;
+        } else {
+            ++joinersAfter.last();
+        }
+    }
 
     QVector<bool> joinAfter(text.size(), false);
     bool kana = false;
@@ -408,15 +466,36 @@ QString guardCjkLineBreaks(const QString &text)
         else if (kana)
             joinAfter[i] = joinsJapanesePhrase(text, i);
     }
+    QVector<bool> adverbAt(text.size(), false);
+    QVector<bool> inAdverb(text.size(), false);
+    QVector<bool> adverbEnd(text.size(), false);
     if (kana) {
         // Adverbs of kana that lead into a kanji word read as one: the rule
         // for a particle before a word would split them.
         static const QString kKeptPhrases[] = {QStringLiteral("もう一度"), QStringLiteral("もう少し")};
         for (const QString &phrase : kKeptPhrases) {
             for (int at = text.indexOf(phrase); at >= 0; at = text.indexOf(phrase, at + phrase.size())) {
-                for (int k = at; k + 1 < at + phrase.size(); ++k)
+                adverbAt[at] = true;
+                adverbEnd[at + phrase.size() - 1] = true;
+                for (int k = at; k + 1 < at + phrase.size(); ++k) {
                     joinAfter[k] = true;
+                    inAdverb[k] = true;
+                }
             }
+        }
+        // A long phrase kept whole would leave most of a line empty before
+        // it: it breaks between its words and their endings.
+        for (int start = 0; start < text.size();) {
+            int end = start;
+            while (end + 1 < text.size() && joinAfter.at(end))
+                ++end;
+            if (end - start + 1 > kLongestWholePhrase) {
+                for (int i = start; i < end; ++i) {
+                    if (!inAdverb.at(i) && breaksInLongPhrase(text, i, adverbAt, adverbEnd))
+                        joinAfter[i] = false;
+                }
+            }
+            start = end + 1;
         }
     }
     for (int end = 0; end <= text.size(); ++end) {
@@ -431,11 +510,13 @@ QString guardCjkLineBreaks(const QString &text)
             }
         }
     }
-    QString out;
-    out.reserve(text.size() + 16);
+    QString out(leadingJoiners, QChar(kWordJoiner));
+    out.reserve(given.size() + 16);
     for (int i = 0; i < text.size(); ++i) {
         out += (kana && particleSpace(text, i)) || numberSpace(text, i) ? QChar(QChar::Nbsp) : text.at(i);
-        if (joinAfter.at(i) && text.at(i + 1).unicode() != kWordJoiner)
+        if (joinersAfter.at(i) > 0)
+            out += QString(joinersAfter.at(i), QChar(kWordJoiner));
+        else if (joinAfter.at(i))
             out += QChar(kWordJoiner);
     }
     return out;

@@ -53,7 +53,8 @@ int textPixelWidth(QString text, QFont font);
 // The text with invisible word joiners (U+2060) where a Japanese or
 // Chinese line must not break, for a widget that wraps it: inside a word
 // of katakana ("ダウンロード"), in Japanese inside a phrase (a word in kanji
-// or katakana with the hiragana after it: "完了しました"), and between the
+// or katakana with the hiragana after it: "完了しました"; a long one may
+// break before its verb ending, "インストール|されませんでした"), and between the
 // last five characters of a paragraph that ends in such script, so that no
 // last line holds a verb ending ("す。", "します。") alone. Markup and
 // other scripts are left as they are; the joiners take no room. A text

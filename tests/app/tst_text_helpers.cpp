@@ -102,6 +102,12 @@ void TestTextHelpers::cjkLineBreaks_data()
                                         "can manually download updates from our website."
                                      << QStringList{QStringLiteral("自動的"), QStringLiteral("公式サイト"),
                                                     QStringLiteral("手動")};
+    QTest::newRow("update not verified")
+        << "ja" << "UpgradeProgressForce10Dlg"
+        << "The update could not be verified, so it was not installed. Click \"Retry\" to download it again, or "
+           "download it from our website."
+        << QStringList{QStringLiteral("インストール"), QStringLiteral("ダウンロード"), QStringLiteral("公式サイト"),
+                       QStringLiteral("再試行"), QStringLiteral("もう一度"), QStringLiteral("検証")};
     QTest::newRow("download complete") << "ja" << "DownloadCompleteTips" << "File download completed."
                                        << QStringList{QStringLiteral("完了"), QStringLiteral("ダウンロード")};
     QTest::newRow("second start") << "ja" << "StartupHelpers"
@@ -153,6 +159,14 @@ void TestTextHelpers::cjkLineBreaks()
             QVERIFY2(!(first.unicode() >= 0x3041 && first.unicode() <= 0x309F && before.unicode() < 0x3000
                        && before.isLetterOrNumber()),
                      qPrintable(QStringLiteral("a particle starts a line at ") + where));
+            // Nor after a word of the text's own script (the phrase of a
+            // long one may break before a verb ending, never before one of
+            // these), and no line starts with a small kana.
+            QVERIFY2(!(QStringLiteral("をがはにでともへのやかよなまだほば").contains(first)
+                       && (katakana(before) || (before.unicode() >= 0x4E00 && before.unicode() <= 0x9FFF))),
+                     qPrintable(QStringLiteral("a particle starts a line at ") + where));
+            QVERIFY2(!QStringLiteral("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮー").contains(first),
+                     qPrintable(QStringLiteral("a small kana starts a line at ") + where));
         }
         const QString joined = lines.join(QLatin1Char('|'));
         for (const QString &word : whole) {
@@ -197,6 +211,23 @@ void TestTextHelpers::cjkLineBreaksLeaveOtherTexts_data()
                                         QStringLiteral("完了しました")})
                                         .join(QString())
                                     + QStringLiteral("。");
+    // A long phrase breaks before its verb endings and round an adverb,
+    // never before a particle nor inside a word.
+    QTest::newRow("long phrases")
+        << QStringLiteral("インストールされませんでした。クリックしてもう一度ダウンロードするか、公式サイト")
+        << joined({QStringLiteral("インストール"), QStringLiteral("されませんでした")}).join(QString())
+               + QStringLiteral("。")
+               + joined({QStringLiteral("クリック"), QStringLiteral("して"), QStringLiteral("もう一度"),
+                         QStringLiteral("ダウンロード"), QStringLiteral("するか")})
+                     .join(QString())
+               + QStringLiteral("、") + joined({QStringLiteral("公式サイト")}).join(QString());
+    QTest::newRow("long phrases kept before a particle or a word's kana")
+        << QStringLiteral("インストーラーから、システムモニターなどで、検証できなかったため、お手伝いできるよう、再試行")
+        << joined({QStringLiteral("インストーラーから")}).join(QString()) + QStringLiteral("、")
+               + joined({QStringLiteral("システムモニターなどで")}).join(QString()) + QStringLiteral("、")
+               + joined({QStringLiteral("検証できなかったため")}).join(QString()) + QStringLiteral("、")
+               + joined({QStringLiteral("お手伝いできるよう")}).join(QString()) + QStringLiteral("、")
+               + joined({QStringLiteral("再試行")}).join(QString());
     QTest::newRow("polite prefix") << QStringLiteral("一度お試しください")
                                    << joined({QStringLiteral("一度"), QStringLiteral("お試しください")}).join(QString());
     QTest::newRow("adverb before a word") << QStringLiteral("、もう一度お試しください")

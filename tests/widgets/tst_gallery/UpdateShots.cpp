@@ -15,8 +15,14 @@
 #include "shell/UpgradeForce10Dlg.h"
 #include "shell/UpgradeLatestVersion.h"
 #include "shell/UpgradeProgress10Dlg.h"
+#include "shell/UpgradeProgressForce10Dlg.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -128,6 +134,56 @@ GALLERY_SHOT_IN("shell/UpgradeProgress10Dlg-installerKept", Screen, "de ja")
         ElevatedLaunch::setHelperPathForTest(QString());
         AppInfo::instance()->setUpgradePublicKeyOverride(QString());
         Gallery::keepServicesLocal();
+    });
+    return window;
+}
+
+GALLERY_SHOT_IN("shell/UpgradeProgressForce10Dlg-notVerified", Screen, "de ja")
+{
+    // The forced update's installer arrives changed: the window says it
+    // could not be verified, its longest text in the failed state.
+    Gallery::keepServicesLocal();
+    MakerStandIn &standIn = installerStandIn();
+    QByteArray tampered = MakerStandIn::installerBody();
+    tampered[1000] = char(tampered.at(1000) ^ 0x5a);
+    standIn.setInstaller(tampered, MakerStandIn::sign(MakerStandIn::installerBody()));
+    AppUrl::setOrigin(AppUrl::Origin::SoftwareDownload, standIn.origin());
+    AppInfo::instance()->setUpgradePublicKeyOverride(QString::fromLatin1(MakerStandIn::kTestPublicKey));
+    auto *window = new UpgradeProgressForce10Dlg(nullptr);
+    stage.afterShow([window] {
+        const QString message = QCoreApplication::translate(
+            "UpgradeProgressForce10Dlg", "The update could not be verified, so it was not installed. Click "
+                                         "\"Retry\" to download it again, or download it from our website.");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window->form().textBrowser->toPlainText().remove(QChar(0x2060)).startsWith(message.left(12)), 20000);
+        QVERIFY(window->form().failedLabel->isVisible());
+        AppInfo::instance()->setUpgradePublicKeyOverride(QString());
+        Gallery::keepServicesLocal();
+    });
+    stage.check([window] {
+        // In Japanese, each line but the paragraph's last is filled before
+        // it wraps: a phrase kept whole must not move to the next line and
+        // leave most of the one before it empty. (A long word of a language
+        // written with spaces may.)
+        const QTextBrowser *browser = window->form().textBrowser;
+        const QTextDocument *document = browser->document();
+        if (!document->toPlainText().contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30FF}]"))))
+            return;
+        const qreal width = document->textWidth();
+        QVERIFY2(width > 0 && width <= browser->viewport()->width(), qPrintable(QString::number(width)));
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            QStringList lines;
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                lines << QStringLiteral("%1 px \"%2\"")
+                             .arg(line.naturalTextWidth(), 0, 'f', 0)
+                             .arg(block.text().mid(line.textStart(), line.textLength()).remove(QChar(0x2060)));
+            }
+            const QString where = QStringLiteral("at %1 px: %2").arg(width).arg(lines.join(QLatin1String(", ")));
+            for (int i = 0; i + 1 < layout->lineCount(); ++i)
+                QVERIFY2(layout->lineAt(i).naturalTextWidth() >= 0.75 * width, qPrintable(where));
+        }
     });
     return window;
 }
