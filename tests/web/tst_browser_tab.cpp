@@ -334,6 +334,11 @@ void TstBrowserTab::companionsAfterShake()
     QFETCH(QString, address);
     QFETCH(bool, offered);
     QPushButton *button = parseBtn();
+    // The pane's start page shakes the button too. Where that shake holds
+    // it is no resting place: on a slow machine the start page's shake is
+    // still under way here.
+    QVERIFY(runTimersDueWithin(2 * kShakeDelayMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!shaking(button), kShakeEndMs);
     const int restingY = button->y();
     tab()->loadUrl(address, false);
     // The shake moves the button, hidden or not.
@@ -341,7 +346,9 @@ void TstBrowserTab::companionsAfterShake()
     QCOMPARE(button->isVisible(), offered);
     if (!offered)
         QVERIFY(!tip()->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(button->y(), restingY, 5000);
+    // On its way the shake passes the resting place: only its end counts.
+    QTRY_VERIFY_WITH_TIMEOUT(!shaking(button), kShakeEndMs);
+    QCOMPARE(button->y(), restingY);
     if (offered)
         return;
     // Once the page is there, and after a full-screen video's end would
