@@ -468,6 +468,8 @@ void TstBrowserTab::tipWidth()
     QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
     m_pane->resize(1200, 800);
     QPushButton *button = parseBtn();
+    // On a slow machine the start page's shake may be under way still.
+    QTRY_VERIFY_WITH_TIMEOUT(!shaking(button), kShakeEndMs);
     QCOMPARE(button->geometry().right(), 1200 - 67);
     QCOMPARE(button->geometry().bottom(), 800 - 24);
     QCOMPARE(tip()->geometry(), QRect(button->x() - width, button->y() - 45, width, 90));
