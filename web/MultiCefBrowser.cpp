@@ -122,6 +122,18 @@ QString withoutTimeStamp(const QString &url)
     return text.replace(stamp, QStringLiteral("\\1"));
 }
 
+// Up and down around rest, ending on it.
+void shakeAround(QVariantAnimation *shake, const QPoint &rest)
+{
+    QVariantAnimation::KeyValues keys;
+    for (int i = 0; i < 10; ++i) {
+        const int dy = i % 2 == 0 ? kShakeAmplitude : -kShakeAmplitude;
+        keys.append({i / 10.0, QPoint(rest.x(), rest.y() + dy)});
+    }
+    keys.append({1.0, rest});
+    shake->setKeyValues(keys);
+}
+
 int tipWidth()
 {
     const QString language = LinkTranslatorManage::instance()->currentLanguage();
@@ -449,11 +461,7 @@ void MultiCefBrowser::onShakeWindow()
     auto *shake = new QPropertyAnimation(m_parseButton, "pos", m_parseButton);
     shake->setDuration(kShakeDurationMs);
     shake->setLoopCount(1);
-    for (int i = 0; i < 10; ++i) {
-        const int dy = i % 2 == 0 ? kShakeAmplitude : -kShakeAmplitude;
-        shake->setKeyValueAt(i / 10.0, QPoint(start.x(), start.y() + dy));
-    }
-    shake->setKeyValueAt(1.0, start);
+    shakeAround(shake, start);
     m_shake = shake;
     shake->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -597,6 +605,10 @@ void MultiCefBrowser::placeParseButton()
     button.moveRight(r.right() - 66);
     button.moveBottom(r.bottom() + 15);
     m_parseButton->setGeometry(button);
+    // A shake under way swings around the place it started from and would
+    // leave the button there, away from its new place.
+    if (m_shake)
+        shakeAround(m_shake, button.topLeft());
     m_parseRect = QRect(mapToGlobal(button.topLeft()), button.size());
     if (m_tip) {
         const int width = tipWidth();

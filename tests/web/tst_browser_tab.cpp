@@ -5,6 +5,7 @@
 #include "app/TextHelpers.h"
 #include "engine/Zarovudoridera.h"
 #include "search/WebParseWd.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 #include "tests/support/ViewScript.h"
@@ -18,6 +19,7 @@
 #include "web/TabWidget.h"
 #include "widgets/ArrowWidget.h"
 
+#include <QAbstractAnimation>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,9 +29,24 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray kPage = "<html><head><title>Page</title></head><body>page</body></html>";
+
+constexpr int kShakeDelayMs = 200;
+// The shake runs 2.5 s of wall time and ends at the first frame after
+// that, however late: the wait covers a machine three times slower whose
+// GUI thread is held up for seconds at a time.
+const int kShakeEndMs = 10000 * TestEnv::timeScale();
+
+bool shaking(const QWidget *button)
+{
+    const auto animations = button->findChildren<QAbstractAnimation *>();
+    return std::any_of(animations.begin(), animations.end(),
+                       [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; });
+}
 
 QString withoutStamp(QString url)
 {
@@ -87,6 +104,7 @@ private slots:
     void fullScreenHidesParseButton();
     void companionsAfterShake_data();
     void companionsAfterShake();
+    void resizeDuringShake();
     void backToBlankThenLoad();
     void reportedAddresses();
     void tipWidth_data();
@@ -137,7 +155,7 @@ void TstBrowserTab::initTestCase()
 
     CefBridge::createInstance(nullptr);
     qRegisterMetaType<CefViewWidget *>();
-    MultiCefBrowser::setShakeDelay(200);
+    MultiCefBrowser::setShakeDelay(kShakeDelayMs);
     MultiCefBrowser::setSignInHintDelay(100);
     CefBrowserWidget::setCloseDelay(200);
     ArrowWidget::setCloseDelay(60000);
@@ -316,6 +334,11 @@ void TstBrowserTab::companionsAfterShake()
     QFETCH(QString, address);
     QFETCH(bool, offered);
     QPushButton *button = parseBtn();
+    // The pane's start page shakes the button too. Where that shake holds
+    // it is no resting place: on a slow machine the start page's shake is
+    // still under way here.
+    QVERIFY(runTimersDueWithin(2 * kShakeDelayMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!shaking(button), kShakeEndMs);
     const int restingY = button->y();
     tab()->loadUrl(address, false);
     // The shake moves the button, hidden or not.
@@ -323,7 +346,9 @@ void TstBrowserTab::companionsAfterShake()
     QCOMPARE(button->isVisible(), offered);
     if (!offered)
         QVERIFY(!tip()->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(button->y(), restingY, 5000);
+    // On its way the shake passes the resting place: only its end counts.
+    QTRY_VERIFY_WITH_TIMEOUT(!shaking(button), kShakeEndMs);
+    QCOMPARE(button->y(), restingY);
     if (offered)
         return;
     // Once the page is there, and after a full-screen video's end would
@@ -333,6 +358,25 @@ void TstBrowserTab::companionsAfterShake()
     m_pane->setParseButtonHidden(true);
     m_pane->setParseButtonHidden(false);
     QVERIFY(!button->isVisible());
+}
+
+void TstBrowserTab::resizeDuringShake()
+{
+    QPushButton *button = parseBtn();
+    QVERIFY(runTimersDueWithin(2 * kShakeDelayMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!shaking(button), kShakeEndMs);
+    m_pane->resize(1200, 800);
+    const QPoint resting = button->pos();
+    m_pane->resize(1000, 700);
+    QVERIFY(button->pos() != resting);
+
+    tab()->loadUrl(site(QStringLiteral("sites.test"), QStringLiteral("/clip?v=2")), false);
+    QTRY_VERIFY_WITH_TIMEOUT(shaking(button), 5000);
+    // The window grows (is maximized, say) while the button shakes: the
+    // shake goes on around the button's new place and ends on it.
+    m_pane->resize(1200, 800);
+    QTRY_VERIFY_WITH_TIMEOUT(!shaking(button), kShakeEndMs);
+    QCOMPARE(button->pos(), resting);
 }
 
 void TstBrowserTab::backToBlankThenLoad()
@@ -424,6 +468,8 @@ void TstBrowserTab::tipWidth()
     QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
     m_pane->resize(1200, 800);
     QPushButton *button = parseBtn();
+    // On a slow machine the start page's shake may be under way still.
+    QTRY_VERIFY_WITH_TIMEOUT(!shaking(button), kShakeEndMs);
     QCOMPARE(button->geometry().right(), 1200 - 67);
     QCOMPARE(button->geometry().bottom(), 800 - 24);
     QCOMPARE(tip()->geometry(), QRect(button->x() - width, button->y() - 45, width, 90));
