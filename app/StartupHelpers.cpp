@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFuture>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -82,14 +84,40 @@ void applyBrandName()
     QGuiApplication::setApplicationDisplayName(AppInfo::instance()->appName());
 }
 
+namespace {
+
+// Asked for on the GUI thread only.
+bool g_brandFontsBegun = false;
+
+QFuture<void> &brandFontsLoading()
+{
+    static QFuture<void> loading;
+    return loading;
+}
+
+} // namespace
+
+void startLoadingBrandFonts()
+{
+    if (g_brandFontsBegun)
+        return;
+    g_brandFontsBegun = true;
+    brandFontsLoading() = QtConcurrent::run([] {
+        for (const QString &font : startupFontFiles())
+            qDebug() << "strFont:" << loadFontFile(fontResourcePath(font));
+    });
+}
+
 void applyBrandLook(QApplication *app)
 {
     const QString styleSheet = brandStyleSheet();
     if (!styleSheet.isEmpty())
         app->setStyleSheet(styleSheet);
 
-    for (const QString &font : startupFontFiles())
-        qDebug() << "strFont:" << loadFontFile(fontResourcePath(font));
+    // Registered before anything is shown in them; on a thread begun
+    // early, or here when none was begun.
+    startLoadingBrandFonts();
+    brandFontsLoading().waitForFinished();
 
     QFont appFont;
     appFont.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});

@@ -37,6 +37,11 @@ void applyBrandName();
 // What start-up gives the application's look: the brand style sheet, the
 // fonts of startupFontFiles and the application font.
 void applyBrandLook(QApplication *app);
+// Registers the fonts of startupFontFiles on a pool thread, once: parsing
+// them takes the GUI thread tens of milliseconds before the first window,
+// while the browser's set-up leaves processors idle. applyBrandLook waits
+// for them (and registers them itself when this was not called).
+void startLoadingBrandFonts();
 
 // Tells the user that the program runs already but its running instance did
 // not answer the request to show its window, and what to do about it: a

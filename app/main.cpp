@@ -240,6 +240,9 @@ int main(int argc, char **argv)
         app = std::make_unique<GlobalApplication>(argc, argv);
     }
     const QStringList arguments = QCoreApplication::arguments();
+    // Whichever way the start goes, its first box or window is in the
+    // brand's fonts: they are read meanwhile.
+    startLoadingBrandFonts();
 
     if (!loadAppConfig()) {
         dismissModalsForTestsIfAsked();
