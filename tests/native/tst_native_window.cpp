@@ -402,8 +402,9 @@ void TestNativeWindow::clipboardPollOpensThePasteDialog()
 }
 
 // Another program owns the clipboard and never answers: the window keeps
-// answering all the while its poll runs, and copies after the owner went
-// still open the paste dialog.
+// answering all the while the watch waits for it, the watch gives up on it
+// after its time-out, and copies after the owner went still open the paste
+// dialog.
 void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -413,8 +414,6 @@ void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
         watch->setReadTimeoutMs(ClipboardWatch::kReadTimeoutMs);
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     });
-    // Long enough for the window's poll to run several times meanwhile.
-    watch->setReadTimeoutMs(2000);
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     QTRY_VERIFY(watch->isCurrent() && watch->text().isEmpty());
     Config::instance()->setPasteurlNoAutoClipboard(false);
@@ -422,29 +421,48 @@ void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QElapsedTimer clock;
-    QTimer ticker;
-    int ticks = 0;
-    connect(&ticker, &QTimer::timeout, &ticker, [&ticks] { ++ticks; });
     {
         ForeignXClient owner;
         QVERIFY(owner.isOpen());
-        clock.start();
+        // The read is seen directly: from the moment the owner holds the
+        // watch's request until the watch has an answer, every turn of the
+        // loop is counted. A read that blocked the GUI thread would hold
+        // the loop from before the request went out until the read ended,
+        // and leave none to count, however fast the machine. The test ends
+        // this read itself once the loop turned often enough, so no load
+        // decides how many turns fit into it; the read's own time-out only
+        // has to be far longer than a few turns of a busy loop.
+        const int turnsWanted = 10;
+        watch->setReadTimeoutMs(30000);
+        bool asked = false;
+        int turns = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, &ticker, [&] {
+            if (!asked)
+                asked = !owner.clipboardRequests().isEmpty();
+            if (asked && !watch->isCurrent())
+                ++turns;
+        });
         ticker.start(10);
         QVERIFY(owner.takeClipboard());
-        // The owner's silence is known once the read gave up on it.
-        QTRY_VERIFY_WITH_TIMEOUT(!watch->isCurrent(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(watch->isCurrent(), 10000);
-        QVERIFY2(clock.elapsed() >= 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(turns >= turnsWanted, 30000);
+        QVERIFY(!watch->isCurrent());
+        ticker.stop();
+
+        // The owner takes the clipboard again, and the read for the new
+        // change gives up on its silence after its time-out.
+        const int timeoutMs = 2000;
+        watch->setReadTimeoutMs(timeoutMs);
+        const quint64 changes = watch->changeCount();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(owner.takeClipboard());
+        QTRY_VERIFY_WITH_TIMEOUT(watch->changeCount() > changes, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(watch->isCurrent(), 10000 * TestEnv::timeScale());
+        QVERIFY2(clock.elapsed() >= timeoutMs, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(watch->text().isEmpty());
-        // A read blocking the GUI thread would hold the loop for its whole
-        // time-out: the ticker, due 200 times meanwhile, would run once or
-        // twice. A busy machine may run it far less often than it is due,
-        // never that seldom.
-        QVERIFY2(ticks >= 20, qPrintable(QStringLiteral("the event loop turned %1 times").arg(ticks)));
         QVERIFY(!PasteUrlDialog::isShowing());
     }
-    ticker.stop();
 
     QStringList texts;
     ModalAutoAnswer answer([&](QWidget *modal) {
