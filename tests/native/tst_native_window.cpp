@@ -923,6 +923,12 @@ void TestNativeWindow::parsePanelOpensOnFirstClick()
     QTRY_VERIFY_WITH_TIMEOUT(shownButton(), 20000);
     QPushButton *button = shownButton();
     QTRY_VERIFY_WITH_TIMEOUT(tab->view()->isLoadFinished(), 20000);
+    // The tab shows the site it was asked for, not the start page it was
+    // made with: that page's load, which the engine runs late on a busy
+    // machine, must not overtake the site's. Its ball is still there.
+    QCOMPARE(tab->view()->url(), site + QLatin1Char('2'));
+    QCOMPARE(tab->currentUrl(), site + QLatin1Char('2'));
+    QVERIFY(button->isVisible());
     QVERIFY(!shownPanel());
 
     QTest::mouseClick(button, Qt::LeftButton);
