@@ -71,6 +71,31 @@ QString versionFile()
     return StoragePath::dataPath() + QStringLiteral(".link/version3.json");
 }
 
+// Where two pictures of one place differ: how many pixels, their bounds and
+// the first of them in both.
+QString imageDifference(const QImage &before, const QImage &after)
+{
+    if (before.size() != after.size())
+        return QStringLiteral("size %1x%2, was %3x%4")
+            .arg(after.width()).arg(after.height()).arg(before.width()).arg(before.height());
+    int count = 0;
+    QRect bounds;
+    QString first;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) == before.pixel(x, y))
+                continue;
+            if (count++ == 0)
+                first = QStringLiteral("%1,%2 %3 was %4").arg(x).arg(y)
+                            .arg(after.pixel(x, y), 8, 16, QLatin1Char('0'))
+                            .arg(before.pixel(x, y), 8, 16, QLatin1Char('0'));
+            bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return QStringLiteral("%1 pixels differ within %2,%3 %4x%5; first %6")
+        .arg(count).arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height()).arg(first);
+}
+
 } // namespace
 
 class TestNativeWindow : public QObject
@@ -876,7 +901,11 @@ void TestNativeWindow::downloadBallsLeaveNothing()
     PasteCommon::flyBall();
     QCOMPARE(window.findChildren<BallWd *>().size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!pageBall->isVisible() && window.findChildren<BallWd *>().size() == 1, 5000);
-    QTRY_COMPARE(onScreen(), before);
+    // Exact, once the repaint after the last ball has reached the screen;
+    // a failure names what stayed, for a run that cannot be watched.
+    QImage now;
+    const bool same = QTest::qWaitFor([&] { return (now = onScreen()) == before; }, 5000 * TestEnv::timeScale());
+    QVERIFY2(same, qPrintable(imageDifference(before, now)));
 }
 
 void TestNativeWindow::parsePanelOpensOnFirstClick()
