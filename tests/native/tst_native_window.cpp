@@ -881,6 +881,13 @@ void TestNativeWindow::downloadBallsLeaveNothing()
         QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible() || view->isLoadFinished(), 20000);
     QWidget *sitesBlock = window.pageHost()->findChild<QWidget *>(QStringLiteral("homeBlockWd"));
     QVERIFY(sitesBlock && sitesBlock->isVisible());
+    // The home page keeps the sites page collapsed until its height is
+    // known (the page's own report, or a stand-in height after a while); the
+    // page's scroll bar comes with it and narrows the strip, centred search
+    // box and all, which a busy machine shows after the balls set off.
+    auto *sitesView = sitesBlock->findChild<CefViewWidget *>();
+    QVERIFY(sitesView && sitesView->parentWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(sitesView->parentWidget()->maximumHeight() > 1, 20000);
     const int pageTop = sitesBlock->mapTo(&window, QPoint(0, 0)).y();
     // What the display shows of the window above the sites page, which the
     // browser draws and sizes on its own time: the navigation with the
