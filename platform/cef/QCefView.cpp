@@ -14,7 +14,6 @@
 #include <QJsonValue>
 #include <QPointer>
 #include <QShowEvent>
-#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineDownloadItem>
 #include <QWebEngineHistory>
@@ -38,9 +37,6 @@ const QString kChannelObject = QStringLiteral("__cefViewBridge");
 constexpr int kErrAborted = -3;
 constexpr int kErrFailed = -2;
 constexpr int kErrEmptyResponse = -324;
-// Loads wait at most this long for a held-back load to start.
-constexpr int kHoldLimitMs = 2000;
-
 // Runs at document creation in the main frame: QWebChannel's client (kept
 // local to this function), the page-side bridge object, and a queue for calls
 // made before the channel is up, delivered in order once it is.
@@ -236,14 +232,13 @@ void QCefView::startLoad(const QUrl &url)
 {
     // Qt WebEngine postpones a load whose address has a fragment until the
     // view has a size; a later load would then be overtaken by it.
-    if (url.hasFragment() && !m_webView->isVisible()) {
+    // The engine runs the held-back load from its own queue, however late
+    // a busy machine gets to it, and every start of a main-frame navigation
+    // ends the hold. No time limit: one that ran out first would let the
+    // later load run and be overtaken, and the view would stay on the
+    // address it was leaving.
+    if (url.hasFragment() && !m_webView->isVisible())
         m_holdingLoads = true;
-        const int generation = ++m_holdGeneration;
-        QTimer::singleShot(kHoldLimitMs, this, [this, generation] {
-            if (generation == m_holdGeneration)
-                releaseHeldLoad();
-        });
-    }
     m_page->load(url);
 }
 
@@ -251,7 +246,6 @@ void QCefView::releaseHeldLoad()
 {
     if (!m_holdingLoads || m_releasePosted)
         return;
-    ++m_holdGeneration;
     if (m_heldUrl.isEmpty()) {
         m_holdingLoads = false;
         return;

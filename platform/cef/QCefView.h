@@ -199,7 +199,6 @@ private:
     // (only the latest is kept), or they would run first and be overtaken.
     bool m_holdingLoads = false;
     bool m_releasePosted = false;
-    int m_holdGeneration = 0;
     QUrl m_heldUrl;
     bool m_nativeWindowReported = false;
 };

@@ -41,9 +41,12 @@ bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
         return false;
     }
     // Taken away before the new document runs a single script; given back
-    // once a trusted document has committed.
-    if (isMainFrame)
+    // once a trusted document has committed. A held-back load has started
+    // by now (even one refused below), so later loads no longer wait.
+    if (isMainFrame) {
         m_view->revokePagePermissions();
+        m_view->releaseHeldLoad();
+    }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 

@@ -71,6 +71,31 @@ QString versionFile()
     return StoragePath::dataPath() + QStringLiteral(".link/version3.json");
 }
 
+// Where two pictures of one place differ: how many pixels, their bounds and
+// the first of them in both.
+QString imageDifference(const QImage &before, const QImage &after)
+{
+    if (before.size() != after.size())
+        return QStringLiteral("size %1x%2, was %3x%4")
+            .arg(after.width()).arg(after.height()).arg(before.width()).arg(before.height());
+    int count = 0;
+    QRect bounds;
+    QString first;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) == before.pixel(x, y))
+                continue;
+            if (count++ == 0)
+                first = QStringLiteral("%1,%2 %3 was %4").arg(x).arg(y)
+                            .arg(after.pixel(x, y), 8, 16, QLatin1Char('0'))
+                            .arg(before.pixel(x, y), 8, 16, QLatin1Char('0'));
+            bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return QStringLiteral("%1 pixels differ within %2,%3 %4x%5; first %6")
+        .arg(count).arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height()).arg(first);
+}
+
 } // namespace
 
 class TestNativeWindow : public QObject
@@ -402,8 +427,9 @@ void TestNativeWindow::clipboardPollOpensThePasteDialog()
 }
 
 // Another program owns the clipboard and never answers: the window keeps
-// answering all the while its poll runs, and copies after the owner went
-// still open the paste dialog.
+// answering all the while the watch waits for it, the watch gives up on it
+// after its time-out, and copies after the owner went still open the paste
+// dialog.
 void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -413,8 +439,6 @@ void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
         watch->setReadTimeoutMs(ClipboardWatch::kReadTimeoutMs);
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     });
-    // Long enough for the window's poll to run several times meanwhile.
-    watch->setReadTimeoutMs(2000);
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     QTRY_VERIFY(watch->isCurrent() && watch->text().isEmpty());
     Config::instance()->setPasteurlNoAutoClipboard(false);
@@ -422,29 +446,48 @@ void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QElapsedTimer clock;
-    QTimer ticker;
-    int ticks = 0;
-    connect(&ticker, &QTimer::timeout, &ticker, [&ticks] { ++ticks; });
     {
         ForeignXClient owner;
         QVERIFY(owner.isOpen());
-        clock.start();
+        // The read is seen directly: from the moment the owner holds the
+        // watch's request until the watch has an answer, every turn of the
+        // loop is counted. A read that blocked the GUI thread would hold
+        // the loop from before the request went out until the read ended,
+        // and leave none to count, however fast the machine. The test ends
+        // this read itself once the loop turned often enough, so no load
+        // decides how many turns fit into it; the read's own time-out only
+        // has to be far longer than a few turns of a busy loop.
+        const int turnsWanted = 10;
+        watch->setReadTimeoutMs(30000);
+        bool asked = false;
+        int turns = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, &ticker, [&] {
+            if (!asked)
+                asked = !owner.clipboardRequests().isEmpty();
+            if (asked && !watch->isCurrent())
+                ++turns;
+        });
         ticker.start(10);
         QVERIFY(owner.takeClipboard());
-        // The owner's silence is known once the read gave up on it.
-        QTRY_VERIFY_WITH_TIMEOUT(!watch->isCurrent(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(watch->isCurrent(), 10000);
-        QVERIFY2(clock.elapsed() >= 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(turns >= turnsWanted, 30000);
+        QVERIFY(!watch->isCurrent());
+        ticker.stop();
+
+        // The owner takes the clipboard again, and the read for the new
+        // change gives up on its silence after its time-out.
+        const int timeoutMs = 2000;
+        watch->setReadTimeoutMs(timeoutMs);
+        const quint64 changes = watch->changeCount();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(owner.takeClipboard());
+        QTRY_VERIFY_WITH_TIMEOUT(watch->changeCount() > changes, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(watch->isCurrent(), 10000 * TestEnv::timeScale());
+        QVERIFY2(clock.elapsed() >= timeoutMs, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(watch->text().isEmpty());
-        // A read blocking the GUI thread would hold the loop for its whole
-        // time-out: the ticker, due 200 times meanwhile, would run once or
-        // twice. A busy machine may run it far less often than it is due,
-        // never that seldom.
-        QVERIFY2(ticks >= 20, qPrintable(QStringLiteral("the event loop turned %1 times").arg(ticks)));
         QVERIFY(!PasteUrlDialog::isShowing());
     }
-    ticker.stop();
 
     QStringList texts;
     ModalAutoAnswer answer([&](QWidget *modal) {
@@ -838,6 +881,13 @@ void TestNativeWindow::downloadBallsLeaveNothing()
         QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible() || view->isLoadFinished(), 20000);
     QWidget *sitesBlock = window.pageHost()->findChild<QWidget *>(QStringLiteral("homeBlockWd"));
     QVERIFY(sitesBlock && sitesBlock->isVisible());
+    // The home page keeps the sites page collapsed until its height is
+    // known (the page's own report, or a stand-in height after a while); the
+    // page's scroll bar comes with it and narrows the strip, centred search
+    // box and all, which a busy machine shows after the balls set off.
+    auto *sitesView = sitesBlock->findChild<CefViewWidget *>();
+    QVERIFY(sitesView && sitesView->parentWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(sitesView->parentWidget()->maximumHeight() > 1, 20000);
     const int pageTop = sitesBlock->mapTo(&window, QPoint(0, 0)).y();
     // What the display shows of the window above the sites page, which the
     // browser draws and sizes on its own time: the navigation with the
@@ -858,7 +908,11 @@ void TestNativeWindow::downloadBallsLeaveNothing()
     PasteCommon::flyBall();
     QCOMPARE(window.findChildren<BallWd *>().size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!pageBall->isVisible() && window.findChildren<BallWd *>().size() == 1, 5000);
-    QTRY_COMPARE(onScreen(), before);
+    // Exact, once the repaint after the last ball has reached the screen;
+    // a failure names what stayed, for a run that cannot be watched.
+    QImage now;
+    const bool same = QTest::qWaitFor([&] { return (now = onScreen()) == before; }, 5000 * TestEnv::timeScale());
+    QVERIFY2(same, qPrintable(imageDifference(before, now)));
 }
 
 void TestNativeWindow::parsePanelOpensOnFirstClick()
@@ -905,6 +959,12 @@ void TestNativeWindow::parsePanelOpensOnFirstClick()
     QTRY_VERIFY_WITH_TIMEOUT(shownButton(), 20000);
     QPushButton *button = shownButton();
     QTRY_VERIFY_WITH_TIMEOUT(tab->view()->isLoadFinished(), 20000);
+    // The tab shows the site it was asked for, not the start page it was
+    // made with: that page's load, which the engine runs late on a busy
+    // machine, must not overtake the site's. Its ball is still there.
+    QCOMPARE(tab->view()->url(), site + QLatin1Char('2'));
+    QCOMPARE(tab->currentUrl(), site + QLatin1Char('2'));
+    QVERIFY(button->isVisible());
     QVERIFY(!shownPanel());
 
     QTest::mouseClick(button, Qt::LeftButton);
