@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -30,6 +32,7 @@ private slots:
     void versionFile();
     void keywordSources();
     void sourceLookupRules();
+    void brandLookWaitsForItsFonts();
     void startupFontsAndStyle();
     void textReadsOnItsGround_data();
     void textReadsOnItsGround();
@@ -241,6 +244,21 @@ void TestBrandConfig::sourceLookupRules()
     QCOMPARE(selected, QStringLiteral("c"));
     QCOMPARE(channelSearchSources(sources).size(), 1);
     QCOMPARE(channelSearchSources(sources).first().key, QStringLiteral("ch"));
+}
+
+// Start-up begins reading the fonts on a pool thread; the brand look that
+// follows has every one of them, with the application font among them.
+void TestBrandConfig::brandLookWaitsForItsFonts()
+{
+    QVERIFY(loadAppConfig());
+    QVERIFY(!QFontDatabase().families().contains(QStringLiteral("Poppins")));
+    startLoadingBrandFonts();
+    applyBrandLook(qApp);
+    // The first fonts this process registers: one id each, in their order.
+    const QStringList files = startupFontFiles();
+    for (int id = 0; id < files.size(); ++id)
+        QVERIFY2(!QFontDatabase::applicationFontFamilies(id).isEmpty(), qPrintable(files.at(id)));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Poppins"));
 }
 
 void TestBrandConfig::startupFontsAndStyle()
