@@ -236,7 +236,7 @@ public:
             lang = QStringLiteral("en");
         const QByteArray version = AppInfo::instance()->version().toUtf8();
         m_thread.reset(QThread::create([this, address, lang, version] { run(address, lang, version); }));
-        m_thread->setObjectName(QStringLiteral("remote config"));
+        m_thread->setObjectName(QStringLiteral("RemoteConfigFetch"));
         m_thread->start();
     }
 
