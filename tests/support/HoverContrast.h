@@ -4,6 +4,7 @@
 // the mouse stands out from the bar behind it.
 
 #include "tests/support/SelectedRowGround.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/WcagContrast.h"
 
 #include <QAbstractButton>
@@ -80,8 +81,11 @@ inline double strongestRatio(const QImage &shot)
 // 0 when the menu did not open or the entry did not take the pointer.
 inline double menuHoverRatio(QMenu *menu, QAction *action)
 {
+    // Both waits end as soon as their event comes; their bounds leave room
+    // for a machine whose processor is shared with three other tests.
+    const int bound = 20000 * TestEnv::timeScale();
     menu->popup(QPoint(200, 200));
-    if (!QTest::qWaitForWindowExposed(menu))
+    if (!QTest::qWaitForWindowExposed(menu, bound))
         return 0;
     const QRect entry = menu->actionGeometry(action);
     // A menu takes the pointer only once it has moved some way since the
@@ -93,7 +97,7 @@ inline double menuHoverRatio(QMenu *menu, QAction *action)
             left = !left;
             return menu->activeAction() == action;
         },
-        5000);
+        bound);
     if (!reached) {
         menu->hide();
         return 0;
