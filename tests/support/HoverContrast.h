@@ -12,6 +12,13 @@
 #include <QMenu>
 #include <QtTest>
 
+// The waits below end as soon as their event comes; their bound leaves
+// room for a machine whose processor is shared with three other tests.
+inline int hoverWaitBound()
+{
+    return 20000 * TestEnv::timeScale();
+}
+
 // With the pointer moved onto the button, the largest difference in one
 // colour channel between any pixel of the button, as the window shows it,
 // and the bar's colour at the button's corner, which its pictures leave
@@ -20,7 +27,7 @@
 inline int hoverContrast(QAbstractButton *button)
 {
     QTest::mouseMove(button, button->rect().center());
-    if (!QTest::qWaitFor([button] { return button->underMouse(); }, 5000))
+    if (!QTest::qWaitFor([button] { return button->underMouse(); }, hoverWaitBound()))
         return -1;
     QWidget *window = button->window();
     const QImage hovered = window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size())).toImage();
@@ -41,13 +48,13 @@ inline int hoverContrast(QAbstractButton *button)
 inline bool noHoverAfterMinimise(QWidget *window, QAbstractButton *min)
 {
     QTest::mouseMove(min, min->rect().center());
-    if (!QTest::qWaitFor([min] { return min->underMouse(); }, 5000))
+    if (!QTest::qWaitFor([min] { return min->underMouse(); }, hoverWaitBound()))
         return false;
     QTest::mouseClick(min, Qt::LeftButton);
-    if (!QTest::qWaitFor([window] { return window->isMinimized(); }, 5000))
+    if (!QTest::qWaitFor([window] { return window->isMinimized(); }, hoverWaitBound()))
         return false;
     window->showNormal();
-    if (!QTest::qWaitFor([window] { return !window->isMinimized(); }, 5000))
+    if (!QTest::qWaitFor([window] { return !window->isMinimized(); }, hoverWaitBound()))
         return false;
     return !min->underMouse();
 }
@@ -81,9 +88,7 @@ inline double strongestRatio(const QImage &shot)
 // 0 when the menu did not open or the entry did not take the pointer.
 inline double menuHoverRatio(QMenu *menu, QAction *action)
 {
-    // Both waits end as soon as their event comes; their bounds leave room
-    // for a machine whose processor is shared with three other tests.
-    const int bound = 20000 * TestEnv::timeScale();
+    const int bound = hoverWaitBound();
     menu->popup(QPoint(200, 200));
     if (!QTest::qWaitForWindowExposed(menu, bound))
         return 0;
