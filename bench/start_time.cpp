@@ -6,7 +6,9 @@
 // scripts/run gives them. Both are timed alike: from the fork until the X
 // server maps the process's first top-level window, watched from here on
 // the display the bench runs on. Prints each one's median with the
-// processor and the load beside them, and the ratio; exits 1 when the
+// processor and the load beside them, and the ratio; beside it the main
+// thread's processor time to the window, which a busy machine moves less
+// (read from its schedstat when the window maps). Exits 1 when the
 // ratio is above 1.15 or a run showed no window.
 //
 // Run on its own under a display of its own:
@@ -19,6 +21,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -142,9 +145,23 @@ private:
 
 struct Run
 {
+    // The main thread's processor time when the window was mapped: what
+    // the start did on its critical path, which a busy machine moves less
+    // than the wall-clock time.
+    qint64 mainCpuNs = 0;
     qint64 showNs = -1;
     QString failure;
 };
+
+// The first field of the main thread's schedstat: nanoseconds on a
+// processor.
+qint64 mainThreadCpuNs(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readLine().split(' ').value(0).trimmed().toLongLong();
+}
 
 // Starts `program` in a fresh home folder, times it to its first window
 // and ends it (and every process it started) before returning.
@@ -199,6 +216,8 @@ Run runOnce(MapWatch &watch, const QString &program, QProcessEnvironment environ
                             : QStringLiteral("%1 showed no window in %2 s").arg(program).arg(kShowTimeoutMs / 1000);
     else
         run.showNs = shown - start;
+    if (shown >= 0)
+        run.mainCpuNs = mainThreadCpuNs(pid);
 
     // The program quits on SIGTERM through its own quit routine; one that
     // does not end in time is killed.
@@ -286,6 +305,8 @@ int main(int argc, char **argv)
     const QString loadBefore = BenchMachine::loadText();
     std::vector<qint64> productNs;
     std::vector<qint64> bareNs;
+    std::vector<qint64> productCpuNs;
+    std::vector<qint64> bareCpuNs;
     // Round 0 warms the disk cache and is not counted.
     for (int round = 0; round <= rounds; ++round) {
         const bool productFirst = round % 2 == 0;
@@ -298,8 +319,10 @@ int main(int argc, char **argv)
                 standin.waitForFinished();
                 return 1;
             }
-            if (round > 0)
+            if (round > 0) {
                 (isProduct ? productNs : bareNs).push_back(run.showNs);
+                (isProduct ? productCpuNs : bareCpuNs).push_back(run.mainCpuNs);
+            }
         }
     }
     standin.terminate();
@@ -317,5 +340,8 @@ int main(int argc, char **argv)
     std::printf("  program      %7.1f ms   (runs: %s)\n", productMs, qPrintable(listMs(productNs)));
     std::printf("  bare window  %7.1f ms   (runs: %s)\n", bareMs, qPrintable(listMs(bareNs)));
     std::printf("  ratio        %7.2f     (at most %.2f)\n", ratio, kMaxRatio);
+    std::printf("Main thread's processor time to that window (medians; less moved by a busy machine)\n");
+    std::printf("  program      %7.1f ms   bare window %7.1f ms   ratio %.2f\n", medianMs(productCpuNs),
+                medianMs(bareCpuNs), medianMs(productCpuNs) / medianMs(bareCpuNs));
     return ratio <= kMaxRatio ? 0 : 1;
 }
