@@ -19,7 +19,6 @@
 
 namespace {
 constexpr int kDragZone = 70;
-constexpr int kLocationWidth = 340;
 }
 
 ParseWindow::ParseWindow(QWidget *parent)
@@ -156,7 +155,7 @@ void ParseWindow::onUrlTextEditChanged()
 
 void ParseWindow::setLocationText(QString folder)
 {
-    PasteCommon::showFolder(m_ui->parseLocationEdit, folder, kLocationWidth);
+    PasteCommon::showFolder(m_ui->parseLocationEdit, folder);
 }
 
 void ParseWindow::onLocationBtnClicked()

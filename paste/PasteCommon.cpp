@@ -1,13 +1,13 @@
 #include "paste/PasteCommon.h"
 
 #include "app/StoragePath.h"
-#include "app/TextHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/Zarovudoridera.h"
 #include "player/PlaylistLoadMananger.h"
 #include "settings/FolderChooser.h"
 #include "widgets/BallWd.h"
 #include "widgets/MainWindowPointer.h"
+#include "widgets/MiddleElider.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -50,10 +50,9 @@ void openNotice(bool adultLink, const QString &sourceLink)
         DataManage::instance()->openSourceLink(sourceLink);
 }
 
-void showFolder(QLabel *label, const QString &folder, int width)
+void showFolder(QLabel *label, const QString &folder)
 {
-    label->setText(elideTextMiddle(folder, label->font(), width));
-    label->repaint();
+    MiddleElider::show(label, folder);
 }
 
 QString chooseSaveFolder(QWidget *parent, const QString &caption, const QString &current)
@@ -72,7 +71,7 @@ bool changeSaveFolder(QWidget *parent, const QString &caption, QLabel *label, QS
     if (chosen.isEmpty())
         return false;
     folder = chosen;
-    label->setText(QDir::toNativeSeparators(chosen));
+    showFolder(label, QDir::toNativeSeparators(chosen));
     return true;
 }
 

@@ -29,8 +29,9 @@ MediaValues mediaValues(int mediaType);
 
 // The notice link: the adult-content page, or the source link.
 void openNotice(bool adultLink, const QString &sourceLink);
-// Shows folder in the label, elided in the middle to width pixels.
-void showFolder(QLabel *label, const QString &folder, int width);
+// Shows folder in the label: whole where it fits, else elided in the
+// middle, and elided again as the label's width or font changes.
+void showFolder(QLabel *label, const QString &folder);
 
 // Asks for a folder starting at current; the chosen one (with "/" and a
 // trailing "/") becomes the program's download folder and is returned.

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kDragZone = 596;
 constexpr int kReadyDelayMs = 100;
-constexpr int kLocationWidth = 290;
 
 QString comboSheet(const QString &name)
 {
@@ -351,7 +350,7 @@ void PasteUrlDialog::onUrlTextEditChanged()
 
 void PasteUrlDialog::setLocationText(QString folder)
 {
-    PasteCommon::showFolder(m_ui->parseLocationEdit, folder, kLocationWidth);
+    PasteCommon::showFolder(m_ui->parseLocationEdit, folder);
 }
 
 void PasteUrlDialog::onLocationBtnClicked()

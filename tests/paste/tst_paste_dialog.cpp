@@ -3,8 +3,10 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/support/EngineSiteRules.h"
 #include "tests/support/ModalAutoAnswer.h"
+#include "tests/support/PathFit.h"
 #include "tests/support/WcagContrast.h"
 
+#include "app/LinkTranslatorManage.h"
 #include "app/StoragePath.h"
 #include "engine/DataManage.h"
 #include "settings/FolderChooser.h"
@@ -77,6 +79,8 @@ private slots:
     void showingFlag();
     void autoDetectLabelToggles();
     void folderChoice();
+    void folderFitsItsLine_data();
+    void folderFitsItsLine();
     void ballGoesAfterItsFlight();
     void closeButtonTakesItsPresses();
 
@@ -314,12 +318,19 @@ void TestPasteDialog::folderChoice()
     FolderChooser::setChooser([&answer](QWidget *, const QString &, const QString &) { return answer; });
     const QString before = StoragePath::instance()->currentLocation(false);
     PasteUrlDialog dialog;
+    // Shown, so that the folder's label has its room.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *shown = child<QLabel>(&dialog, "parseLocationEdit");
+    const auto misfit = [shown, &chosen] {
+        return pathMisfit(shown->text(), QDir::toNativeSeparators(chosen), shown->font(),
+                          shown->contentsRect().width());
+    };
     auto *change = child<QPushButton>(&dialog, "parseLocationBtn");
 
     change->click();
-    // With the system's own separators.
-    QCOMPARE(shown->text(), QDir::toNativeSeparators(chosen));
+    // With the system's own separators, fitted to the label.
+    QVERIFY2(misfit().isEmpty(), qPrintable(misfit()));
     QCOMPARE(StoragePath::instance()->currentLocation(false), chosen);
 
     // A folder that takes no file: a message, and the previous folder stays.
@@ -327,7 +338,7 @@ void TestPasteDialog::folderChoice()
     ModalAutoAnswer reply(&ModalAutoAnswer::closeIt);
     change->click();
     QCOMPARE(reply.answered(), 1);
-    QCOMPARE(shown->text(), QDir::toNativeSeparators(chosen));
+    QVERIFY2(misfit().isEmpty(), qPrintable(misfit()));
     QCOMPARE(StoragePath::instance()->currentLocation(false), chosen);
     Config::instance()->setPasteurlLang(QStringLiteral("none"));
     clickDownload(dialog, kSingle);
@@ -336,6 +347,77 @@ void TestPasteDialog::folderChoice()
 
     FolderChooser::setChooser(nullptr);
     StoragePath::instance()->setGlobalLocation(before);
+}
+
+void TestPasteDialog::folderFitsItsLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("past");
+    for (const char *language : {"en", "de", "ja"}) {
+        QTest::addRow("%s, just inside", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s, just past", language) << QString::fromLatin1(language) << true;
+    }
+}
+
+// The save folder shows whole where it fits the room its label has in the
+// font the label shows it in, else elided in the middle to fit; and again
+// so when the label narrows or its font grows.
+void TestPasteDialog::folderFitsItsLine()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, past);
+    LinkTranslatorManage::instance()->load(language);
+    const auto english = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
+    QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
+    const QString before = StoragePath::instance()->currentLocation(false);
+    const auto restore = qScopeGuard([before] { StoragePath::instance()->setGlobalLocation(before); });
+    // Short, to leave the line room for the name that fills it.
+    QTemporaryDir base(QStringLiteral("/tmp/vk-XXXXXX"));
+    QVERIFY(base.isValid());
+
+    // The room and the font of the line, as a shown dialog has them.
+    QFont font;
+    int room = 0;
+    {
+        PasteUrlDialog probe;
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        auto *line = child<QLabel>(&probe, "parseLocationEdit");
+        font = line->font();
+        room = line->contentsRect().width();
+    }
+    QVERIFY(room > 100);
+    const QString folder = pathAtRoom(base.path(), font, room, past);
+    QVERIFY2((QFontMetrics(font).horizontalAdvance(folder) > room) == past,
+             qPrintable(QStringLiteral("%1 in %2 px").arg(folder).arg(room)));
+    StoragePath::instance()->setGlobalLocation(folder);
+
+    PasteUrlDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *line = child<QLabel>(&dialog, "parseLocationEdit");
+    QCOMPARE(line->font(), font);
+    QCOMPARE(line->text() == folder, !past);
+    const auto misfit = [line, &folder] {
+        return pathMisfit(line->text(), folder, line->font(), line->contentsRect().width());
+    };
+    QVERIFY2(misfit().isEmpty(), qPrintable(misfit()));
+
+    // Narrower, the folder no longer fits; back, it does as before.
+    const int width = line->width();
+    line->setFixedWidth(width / 2);
+    QTRY_COMPARE(line->width(), width / 2);
+    QVERIFY(line->text() != folder);
+    QVERIFY2(misfit().isEmpty(), qPrintable(misfit()));
+    line->setFixedWidth(width);
+    QTRY_COMPARE(line->width(), width);
+    QCOMPARE(line->text() == folder, !past);
+
+    // A larger font, as another language's style may give.
+    line->setStyleSheet(QStringLiteral("QLabel#parseLocationEdit { font-size: 18px; }"));
+    QTRY_VERIFY(line->font().pixelSize() == 18);
+    QVERIFY(line->text() != folder);
+    QVERIFY2(misfit().isEmpty(), qPrintable(misfit()));
 }
 
 void TestPasteDialog::ballGoesAfterItsFlight()
