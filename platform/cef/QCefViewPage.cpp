@@ -42,8 +42,11 @@ bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
     }
     // Taken away before the new document runs a single script; given back
     // once a trusted document has committed.
-    if (isMainFrame)
+    if (isMainFrame) {
         m_view->revokePagePermissions();
+        // The engine begins this navigation now, whether it goes on or not.
+        m_view->onEngineNavigating(url);
+    }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 
