@@ -29,6 +29,10 @@ QWebEnginePage *QCefViewPage::createWindow(WebWindowType type)
 
 bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    // The engine begins this navigation now, whether it goes on or not: a
+    // load the view held back for it may follow.
+    if (isMainFrame)
+        m_view->onEngineNavigating(url);
     // The Clear link of the built-in clear-data page, and only from that
     // page: the view clears and shows the outcome.
     if (isMainFrame && QCefBuiltinPages::isClearAction(url)) {
@@ -42,11 +46,8 @@ bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
     }
     // Taken away before the new document runs a single script; given back
     // once a trusted document has committed.
-    if (isMainFrame) {
+    if (isMainFrame)
         m_view->revokePagePermissions();
-        // The engine begins this navigation now, whether it goes on or not.
-        m_view->onEngineNavigating(url);
-    }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 
