@@ -37,6 +37,7 @@ const QString kChannelObject = QStringLiteral("__cefViewBridge");
 constexpr int kErrAborted = -3;
 constexpr int kErrFailed = -2;
 constexpr int kErrEmptyResponse = -324;
+
 // Runs at document creation in the main frame: QWebChannel's client (kept
 // local to this function), the page-side bridge object, and a queue for calls
 // made before the channel is up, delivered in order once it is.
@@ -99,6 +100,22 @@ QString bootstrapScript(const QString &objectName)
               "connect();\n"
               "})();\n")
               .arg(name, channelObject);
+}
+
+// The engine hands addresses back in its own canonical form: the host in
+// lower case, an empty path as "/", the scheme's default port left out.
+bool sameAddress(const QUrl &a, const QUrl &b)
+{
+    const auto canonical = [](const QUrl &url) {
+        QUrl c = url.adjusted(QUrl::NormalizePathSegments);
+        if (c.path().isEmpty() && !c.host().isEmpty())
+            c.setPath(QStringLiteral("/"));
+        const QString scheme = c.scheme().toLower();
+        if ((scheme == QLatin1String("http") && c.port() == 80) || (scheme == QLatin1String("https") && c.port() == 443))
+            c.setPort(-1);
+        return c;
+    };
+    return !a.isEmpty() && canonical(a) == canonical(b);
 }
 
 bool isSameOrigin(const QUrl &a, const QUrl &b)
@@ -169,7 +186,7 @@ void QCefView::init(const QCefSetting *setting)
         emit loadingProgressChanged(progress / 100.0);
     });
     connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
-        releaseHeldLoad();
+        onEngineNavigating(m_page->requestedUrl());
         applyPagePermissions();
         emit addressChanged(kMainFrame, url.toString());
         emitLoadingState();
@@ -230,22 +247,26 @@ void QCefView::navigateToUrl(const QString &url)
 
 void QCefView::startLoad(const QUrl &url)
 {
-    // Qt WebEngine postpones a load whose address has a fragment until the
-    // view has a size; a later load would then be overtaken by it.
-    // The engine runs the held-back load from its own queue, however late
-    // a busy machine gets to it, and every start of a main-frame navigation
-    // ends the hold. No time limit: one that ran out first would let the
-    // later load run and be overtaken, and the view would stay on the
-    // address it was leaving.
-    if (url.hasFragment() && !m_webView->isVisible())
+    // Qt WebEngine postpones a load whose address has a fragment while the
+    // view has no size, and runs it once it has one: any load handed to it
+    // meanwhile runs first and is overtaken. Later loads wait until the
+    // engine has begun this one. How long that takes depends on the machine
+    // (seconds on a slow one), so only the engine's own word ends the wait.
+    if (url.hasFragment() && (!m_webView->isVisible() || m_webView->size().isEmpty())) {
         m_holdingLoads = true;
+        m_postponedUrl = url;
+    }
     m_page->load(url);
 }
 
-void QCefView::releaseHeldLoad()
+void QCefView::onEngineNavigating(const QUrl &requested)
 {
-    if (!m_holdingLoads || m_releasePosted)
+    // Any other navigation the engine reports (the document shown before,
+    // a script's address change) comes before the postponed one, which
+    // would still overtake a load released now.
+    if (!m_holdingLoads || m_releasePosted || !sameAddress(requested, m_postponedUrl))
         return;
+    m_postponedUrl = QUrl();
     if (m_heldUrl.isEmpty()) {
         m_holdingLoads = false;
         return;
@@ -613,7 +634,7 @@ QCefView::DocumentMark QCefView::documentMark() const
 void QCefView::onEngineLoadStarted()
 {
     revokePagePermissions();
-    releaseHeldLoad();
+    onEngineNavigating(m_page->requestedUrl());
     ++m_pendingLoads;
     m_markAtLoadStart = documentMark();
     emit loadStart(m_browserId, kMainFrame, true, 0);
@@ -624,7 +645,7 @@ void QCefView::onEngineLoadFinished(bool ok)
 {
     // Whatever became of the load, the document now shown decides.
     applyPagePermissions();
-    releaseHeldLoad();
+    onEngineNavigating(m_page->requestedUrl());
     m_pendingLoads = qMax(0, m_pendingLoads - 1);
     if (ok) {
         m_documentFailed = false;

@@ -165,7 +165,9 @@ private:
     // while the main frame is a trusted page with the clipboard right.
     bool refusesFrame(const QUrl &url) const;
     void startLoad(const QUrl &url);
-    void releaseHeldLoad();
+    // The engine reports a main-frame navigation to requested: when it is
+    // the postponed load, the held one follows it.
+    void onEngineNavigating(const QUrl &requested);
     void onEngineLoadStarted();
     void onEngineLoadFinished(bool ok);
     void emitLoadingState();
@@ -194,11 +196,13 @@ private:
     DocumentMark m_markAtLoadStart;
     // The document shown is the engine's error page of a failed load.
     bool m_documentFailed = false;
-    // A load with a fragment, issued while the view is not shown, is held
-    // back by the engine; loads asked for meanwhile wait for it to start
-    // (only the latest is kept), or they would run first and be overtaken.
+    // A load with a fragment, issued while the view has no size, is held
+    // back by the engine (m_postponedUrl); loads asked for meanwhile wait
+    // for the engine to begin it (only the latest is kept), or they would
+    // run first and be overtaken.
     bool m_holdingLoads = false;
     bool m_releasePosted = false;
+    QUrl m_postponedUrl;
     QUrl m_heldUrl;
     bool m_nativeWindowReported = false;
 };

@@ -29,6 +29,10 @@ QWebEnginePage *QCefViewPage::createWindow(WebWindowType type)
 
 bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    // The engine begins this navigation now, whether it goes on or not: a
+    // load the view held back for it may follow.
+    if (isMainFrame)
+        m_view->onEngineNavigating(url);
     // The Clear link of the built-in clear-data page, and only from that
     // page: the view clears and shows the outcome.
     if (isMainFrame && QCefBuiltinPages::isClearAction(url)) {
@@ -41,12 +45,9 @@ bool QCefViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type,
         return false;
     }
     // Taken away before the new document runs a single script; given back
-    // once a trusted document has committed. A held-back load has started
-    // by now (even one refused below), so later loads no longer wait.
-    if (isMainFrame) {
+    // once a trusted document has committed.
+    if (isMainFrame)
         m_view->revokePagePermissions();
-        m_view->releaseHeldLoad();
-    }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 

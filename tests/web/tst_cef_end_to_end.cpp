@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -101,6 +102,8 @@ private slots:
     void popupOpensCentredOverItsView();
     void windowCloseReachesTheView();
     void replacedNavigationIsNoFailure();
+    void lastLoadWinsOverPostponedStartPage_data();
+    void lastLoadWinsOverPostponedStartPage();
     void sitesWheelReachesTheBridge();
     void clipboardOnlyForThePageHost();
     void clipboardNotKeptByStoppedPageHostLoad_data();
@@ -132,6 +135,11 @@ void TstCefEndToEnd::initTestCase()
     TestServer::Route slow = TestServer::Route::text("<html><head><title>slow</title></head></html>", "text/html");
     slow.delayMs = 3000;
     m_server.setRoute(QStringLiteral("/slow"), slow);
+    // Answered late enough that a load of it is still under way when the
+    // view is shown right after.
+    TestServer::Route later = TestServer::Route::text("<html><head><title>later</title></head></html>", "text/html");
+    later.delayMs = 1000;
+    m_server.setRoute(QStringLiteral("/later"), later);
     m_server.setRoute(QStringLiteral("/scheme"), TestServer::Route::text(kSchemePage, "text/html"));
     m_server.setRoute(QStringLiteral("/other"),
                       TestServer::Route::text("<html><head><title>other</title></head></html>", "text/html"));
@@ -362,6 +370,49 @@ void TstCefEndToEnd::replacedNavigationIsNoFailure()
     QCOMPARE(evalInView(&view, QStringLiteral("document.title")).toString(), QStringLiteral("other"));
     QVERIFY(postedEventsDelivered());
     QCOMPARE(loaded.size(), 1);
+}
+
+void TstCefEndToEnd::lastLoadWinsOverPostponedStartPage_data()
+{
+    // What reaches the view between its start page and the next load, while
+    // the engine still keeps the start page back (the view has no size).
+    QTest::addColumn<QString>("meanwhile");
+    // Reports of a navigation the engine has not begun.
+    QTest::newRow("address report") << "urlChanged";
+    QTest::newRow("load start report") << "loadStarted";
+    // The GUI thread is held up for seconds, as on a loaded machine: the
+    // engine's own turn comes late, and no wait for it may end on time.
+    QTest::newRow("busy thread") << "busy";
+}
+
+void TstCefEndToEnd::lastLoadWinsOverPostponedStartPage()
+{
+    QFETCH(QString, meanwhile);
+    QWidget window;
+    window.resize(640, 480);
+    QCefSetting setting;
+    // Made hidden with an address with a fragment, as the browser pane makes
+    // its tabs: the engine begins that load only once the view has a size.
+    const QUrl start(m_server.url(QStringLiteral("/other#/index?language=en")));
+    auto *view = new CefViewWidget(start.toString(), &setting, PAGE_BROWSER_TAB, &window);
+    view->setGeometry(0, 0, window.width(), window.height());
+    QWebEnginePage *page = view->webView()->page();
+    const QUrl later(m_server.url(QStringLiteral("/later")));
+    view->navigateToUrl(later.toString());
+    if (meanwhile == QLatin1String("busy"))
+        QThread::msleep(3000);
+    else if (meanwhile == QLatin1String("urlChanged"))
+        emit page->urlChanged(start);
+    else if (meanwhile == QLatin1String("loadStarted"))
+        emit page->loadStarted();
+    QVERIFY(postedEventsDelivered());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The later page is answered after the view is shown: a start page run
+    // after it would replace it before it ever showed.
+    QTRY_VERIFY_WITH_TIMEOUT(view->isLoadFinished() && view->currentUrl() == later, kLoadTimeoutMs);
+    QCOMPARE(view->title(), QStringLiteral("later"));
+    QCOMPARE(evalInView(view, QStringLiteral("document.title")).toString(), QStringLiteral("later"));
 }
 
 void TstCefEndToEnd::sitesWheelReachesTheBridge()
