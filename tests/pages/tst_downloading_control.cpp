@@ -829,8 +829,8 @@ void TestDownloadingControl::folderTipFitsTheFolder()
     });
     emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("First")).first());
     QTRY_VERIFY(!shown.isEmpty());
+    QCOMPARE(shown == folder, !past);
     QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
-    QVERIFY2((shown == folder) == !past, qPrintable(shown));
 }
 
 void TestDownloadingControl::folderTipWaitsForTheWindow_data()
