@@ -5,8 +5,6 @@
 #include "app/AppColor.h"
 #include "app/FileHelpers.h"
 
-#include <QFontMetrics>
-#include <QLayout>
 #include <QTimer>
 
 MessageDialog::MessageDialog(const QString &text, QWidget *parent, int page, bool stayOnTop)
@@ -95,29 +93,6 @@ QPushButton *MessageDialog::tryButton() const
     return m_ui->tryBtn;
 }
 
-QString MessageDialog::fitToLine(const QString &text, int pixelSize)
-{
-    // The style sheets' font reaches the label when it is polished, and the
-    // label has its width once the layouts above it have placed it: from
-    // the window down, each lays out the next.
-    ensurePolished();
-    m_ui->msgLabel->ensurePolished();
-    QList<QWidget *> chain;
-    for (QWidget *w = m_ui->msgLabel->parentWidget(); w; w = w->parentWidget()) {
-        chain.prepend(w);
-        if (w == this)
-            break;
-    }
-    for (QWidget *w : qAsConst(chain)) {
-        if (w->layout())
-            w->layout()->activate();
-    }
-    QFont font = m_ui->msgLabel->font();
-    font.setPixelSize(pixelSize);
-    const int room = m_ui->msgLabel->contentsRect().width() - 2 * m_ui->msgLabel->margin();
-    return QFontMetrics(font).elidedText(text, Qt::ElideMiddle, room);
-}
-
 void MessageDialog::onMessageClicked()
 {
     if (m_url.isEmpty())
@@ -155,20 +130,17 @@ QWidget *MessageDialog::showLinkMessage(const QString &text, const QUrl &url, QW
 bool MessageDialog::question(const QString &text, const QString &okText, QWidget *parent, int page,
                              const QString &objectName, const QString &cancelText, bool stayOnTop)
 {
-    return (new MessageDialog(text, parent, page, stayOnTop))->ask(okText, parent, objectName, cancelText);
-}
-
-bool MessageDialog::ask(const QString &okText, QWidget *parent, const QString &objectName, const QString &cancelText)
-{
-    setObjectName(objectName);
-    m_ui->tryBtn->setText(okText);
-    m_ui->cancelBtn->setText(cancelText);
-    setAttribute(Qt::WA_DeleteOnClose);
-    show();
+    auto *dialog = new MessageDialog(text, parent, page, stayOnTop);
+    dialog->setObjectName(objectName);
+    dialog->m_ui->tryBtn->setText(okText);
+    dialog->m_ui->cancelBtn->setText(cancelText);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
     if (parent) {
         const QPoint topLeft = parent->mapToGlobal(QPoint(0, 0));
-        move(topLeft + QPoint(parent->width() / 2 - width() / 2, parent->height() / 2 - height() / 2));
+        dialog->move(topLeft + QPoint(parent->width() / 2 - dialog->width() / 2,
+                                      parent->height() / 2 - dialog->height() / 2));
     }
     // exec() deletes the dialog on return, as it is marked delete-on-close.
-    return exec() != 0;
+    return dialog->exec() != 0;
 }

@@ -24,11 +24,6 @@ public:
     void setMessage(int page, const QString &text);
     void setCancelText(const QString &text);
     QPushButton *tryButton() const;
-    // text fitted to one line of the message at pixelSize: whole where it
-    // fits, else elided in the middle. Measured with the font the message
-    // is shown in and against the room the message has, so the dialog is
-    // polished first.
-    QString fitToLine(const QString &text, int pixelSize);
 
     static void showMessage(const QString &text, QWidget *parent = nullptr);
     static bool showMessage(const QString &text, const QString &buttonText, QWidget *parent = nullptr);
@@ -36,9 +31,6 @@ public:
     // Modal question centred on parent; true only when the user accepted.
     static bool question(const QString &text, const QString &okText, QWidget *parent, int page,
                          const QString &objectName, const QString &cancelText, bool stayOnTop);
-    // The same for a dialog made with page 0 and new: it deletes itself
-    // once answered.
-    bool ask(const QString &okText, QWidget *parent, const QString &objectName, const QString &cancelText);
 
 private:
     void onMessageClicked();

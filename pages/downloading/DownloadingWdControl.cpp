@@ -7,6 +7,7 @@
 
 #include "account/GAnalytics.h"
 #include "app/StoragePath.h"
+#include "app/TextHelpers.h"
 #include "app/UrlHelpers.h"
 #include "engine/DataManage.h"
 #include "engine/HightSpeedManage.h"
@@ -42,9 +43,6 @@ constexpr int kMaxRetriesAfter403 = 4;
 // The states of a task that waits for its turn or runs.
 constexpr int kPausableStates = PROGRESS_WAITING | PROGRESS_PARSE_PENDING | PROGRESS_DOWNLOADING
     | PROGRESS_CONVERTING | PROGRESS_MERGING | PROGRESS_CONVERT_WAITING | PROGRESS_MERGE_WAITING;
-
-// The size of the folder's line in the first-download prompt.
-constexpr int kPromptPathPixels = 16;
 } // namespace
 
 void DownloadingWd::onOprateBtnClicked(int fileId, PROGRESS_STATE type)
@@ -384,13 +382,10 @@ void DownloadingWd::askChangeSavePath()
 {
     const QString style = QStringLiteral("font-size: 16px; font-weight: 400; line-height: 26px; text-align: center; "
                                          "color: #101417");
-    const QString folderStyle = QStringLiteral("font-size: %1px; font-weight: 400; line-height: 26px; "
-                                               "text-align: center; color: #6B6B6B;")
-                                    .arg(kPromptPathPixels);
-    // The dialog is made first: the path is fitted to the line it has, in
-    // the font the message shows it in.
-    auto *dialog = new MessageDialog(QString(), g_mainWindow, 0, false);
-    const QString folder = dialog->fitToLine(StoragePath::instance()->currentLocationNative(), kPromptPathPixels);
+    const QString folderStyle = QStringLiteral("font-size: 16px; font-weight: 400; line-height: 26px; "
+                                               "text-align: center; color: #6B6B6B;");
+    QFont font(QStringLiteral("Poppins"), 16, 50);
+    const QString folder = elideTextMiddle(StoragePath::instance()->currentLocationNative(), font, 280);
     // The closing sentence never leaves its last word alone on a line
     // ("ändern." under "Sie können ihn in den Einstellungen").
     QString change = tr("You can change it in the Settings.").toHtmlEscaped();
@@ -401,8 +396,7 @@ void DownloadingWd::askChangeSavePath()
                                         "%5</p>")
                              .arg(style, tr("Your current download location is"), folderStyle,
                                   folder.toHtmlEscaped(), change);
-    dialog->setMessage(0, text);
-    if (dialog->ask(tr("Change"), g_mainWindow, QStringLiteral("firstChangePathDlg"),
-                    QCoreApplication::translate("MessageDialog", "Cancel")))
+    if (MessageDialog::question(text, tr("Change"), g_mainWindow, 0, QStringLiteral("firstChangePathDlg"),
+                                QCoreApplication::translate("MessageDialog", "Cancel"), false))
         onChangeFolder();
 }

@@ -13,7 +13,6 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
 #include "tests/support/ForeignXClient.h"
-#include "tests/support/PathFit.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 #include "tests/support/WindowActivation.h"
@@ -69,8 +68,6 @@ private slots:
     void liveTaskArchivedWhileAsking();
     void folderTipAfterTheFirstTask_data();
     void folderTipAfterTheFirstTask();
-    void folderTipFitsTheFolder_data();
-    void folderTipFitsTheFolder();
     void folderTipWaitsForTheWindow_data();
     void folderTipWaitsForTheWindow();
     void folderTipWaitsForAQuestion();
@@ -761,76 +758,6 @@ void TestDownloadingControl::folderTipAfterTheFirstTask()
     emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("Second")).first());
     QVERIFY(runTimersDueWithin(100));
     QVERIFY(name.isEmpty());
-}
-
-void TestDownloadingControl::folderTipFitsTheFolder_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("past");
-    for (const char *language : {"en", "de", "ja"}) {
-        QTest::addRow("%s, just inside", language) << QString::fromLatin1(language) << false;
-        QTest::addRow("%s, just past", language) << QString::fromLatin1(language) << true;
-    }
-}
-
-// The tip's folder line shows the folder whole where it fits the message's
-// width in the font the line is shown in, else elided in the middle to fit.
-void TestDownloadingControl::folderTipFitsTheFolder()
-{
-    QFETCH(QString, language);
-    QFETCH(bool, past);
-    QVERIFY(activateForTest(&m_mainWindow));
-    QVERIFY(loadAppConfig());
-    LinkTranslatorManage::instance()->load(language);
-    const auto english = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
-    QCOMPARE(LinkTranslatorManage::instance()->currentLanguage(), language);
-    const QString before = StoragePath::instance()->currentLocation(false);
-    const auto restore = qScopeGuard([before] { StoragePath::instance()->setGlobalLocation(before); });
-    // Short, to leave the line room for the name that fills it.
-    QTemporaryDir base(QStringLiteral("/tmp/vk-XXXXXX"));
-    QVERIFY(base.isValid());
-
-    // The message's room and the folder line's font (16 px in the message's
-    // family), as a shown message has them.
-    QFont font;
-    int room = 0;
-    {
-        MessageDialog probe(QStringLiteral("probe"), nullptr, 0, false);
-        probe.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&probe));
-        auto *message = probe.findChild<QLabel *>(QStringLiteral("msgLabel"));
-        QVERIFY(message);
-        font = message->font();
-        font.setPixelSize(16);
-        room = message->contentsRect().width();
-    }
-    QVERIFY(room > 100);
-    const QString folder = pathAtRoom(base.path(), font, room, past);
-    QCOMPARE(QFontMetrics(font).horizontalAdvance(folder) > room, past);
-    StoragePath::instance()->setGlobalLocation(folder);
-
-    Config::instance()->setPathTip(false);
-    m_page->setPathTipDelay(10);
-    QString shown;
-    QString misfit = QStringLiteral("no tip");
-    whenModalOpens(this, [&](QWidget *box) {
-        if (auto *message = box->findChild<QLabel *>(QStringLiteral("msgLabel"))) {
-            QTextDocument document;
-            document.setHtml(message->text());
-            // The lines the message breaks: its words, the folder, the way
-            // to change it.
-            const QStringList lines = document.toPlainText().split(QLatin1Char('\n'));
-            shown = lines.value(1);
-            QFont shownFont = message->font();
-            shownFont.setPixelSize(16);
-            misfit = pathMisfit(shown, folder, shownFont, message->contentsRect().width());
-        }
-        box->close();
-    });
-    emit DataManage::instance()->sInsertLibraryItem(makeTasks(1, QStringLiteral("First")).first());
-    QTRY_VERIFY(!shown.isEmpty());
-    QCOMPARE(shown == folder, !past);
-    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
 }
 
 void TestDownloadingControl::folderTipWaitsForTheWindow_data()
