@@ -1179,7 +1179,7 @@ int DownloadTask::postProcess()
         const std::string source = path + ".source";
         if (std::rename(path.c_str(), source.c_str()) != 0)
             return kSaveFileError;
-        const bool ok = MediaTools::toMp3(source, path, tools, progressOf(1), &m_haltFlag);
+        const bool ok = MediaTools::toMp3(source, path, tools, progressOf(1), &m_haltFlag, m_quality);
         if (!ok) {
             const bool silent = !halted() && MediaTools::hasSound(source, tools, [this] { return halted(); }) == 0;
             // Keep what was downloaded under its own name.

@@ -437,10 +437,16 @@ bool MediaTools::runFfmpeg(const std::vector<std::string> &args, double duration
 }
 
 bool MediaTools::toMp3(const std::string &in, const std::string &out, const std::string &toolDir,
-                       const std::function<void(int)> &progress, const std::atomic<bool> *cancel)
+                       const std::function<void(int)> &progress, const std::atomic<bool> *cancel, int kbps)
 {
     const double d = durationSeconds(in, toolDir, [cancel] { return cancel && cancel->load(); });
-    const std::vector<std::string> encode = {"-vn", "-codec:a", "libmp3lame", "-q:a", "2", "-f", "mp3", out};
+    // The list shows the rate the user picked and later the file's own: a
+    // variable rate on quiet or simple sound lands far below it.
+    const bool offered = kbps == 128 || kbps == 192 || kbps == 320;
+    const std::vector<std::string> rate = offered ? std::vector<std::string>{"-b:a", std::to_string(kbps) + "k"}
+                                                  : std::vector<std::string>{"-q:a", "2"};
+    const std::vector<std::string> encode = std::vector<std::string>{"-vn", "-codec:a", "libmp3lame"} + rate
+        + std::vector<std::string>{"-f", "mp3", out};
     return runFfmpeg(downloadedInput(in) + encode, d, toolDir, progress, cancel);
 }
 

@@ -42,8 +42,12 @@ public:
     static bool runFfmpeg(const std::vector<std::string> &args, double durationS, const std::string &toolDir,
                           const std::function<void(int)> &progress, const std::atomic<bool> *cancel);
 
+    // At a constant kbps when it is one of the rates offered for MP3 (128,
+    // 192, 320); any other value, 0 or a video height, keeps the variable
+    // rate that suits a task with no rate asked for.
     static bool toMp3(const std::string &in, const std::string &out, const std::string &toolDir,
-                      const std::function<void(int)> &progress, const std::atomic<bool> *cancel);
+                      const std::function<void(int)> &progress, const std::atomic<bool> *cancel,
+                      int kbps = 0);
     static bool merge(const std::string &video, const std::string &audio, const std::string &out,
                       const std::string &toolDir, const std::function<void(int)> &progress,
                       const std::atomic<bool> *cancel);

@@ -234,9 +234,11 @@ void TestDownloadFlow::audioBadgeTellsTheFilesRate_data()
     // A song kept as it came, at a rate other than the one asked for.
     QTest::newRow("kept at 320k, asked 128k")
         << QStringList{"-c:a", "libmp3lame", "-b:a", "320k"} << "kept.mp3" << 128 << 320;
-    // A sound that is no MP3 is converted, at the rate the encoder chooses.
-    QTest::newRow("converted, asked 320k") << QStringList{"-c:a", "aac", "-b:a", "96k", "-f", "mp4"}
-                                           << "sound.m4a" << 320 << 0;
+    // A sound that is no MP3 is converted at the MP3 rate asked for; at a
+    // rate the program does not offer, at the one the encoder chooses.
+    const QStringList aac{"-c:a", "aac", "-b:a", "96k", "-f", "mp4"};
+    QTest::newRow("converted, asked 320k") << aac << "sound.m4a" << 320 << 320;
+    QTest::newRow("other rate, asked 160k, converted") << aac << "other.m4a" << 160 << 0;
 }
 
 void TestDownloadFlow::audioBadgeTellsTheFilesRate()

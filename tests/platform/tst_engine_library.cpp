@@ -103,6 +103,37 @@ QByteArray aesEncrypt(const QByteArray &key, const QByteArray &iv, const QByteAr
     return out;
 }
 
+// The frames of an MP3 file as their headers state them: each frame's bit
+// rate in kbit/s, in order, and the tag of the first frame's Xing/Info
+// header ("Xing" when the encoder's rate varied, "Info" when constant).
+// Reads MPEG-1 layer III only, which the engine writes from a 44.1 kHz
+// source; an empty list when the frames do not follow each other.
+QList<int> mp3FrameRates(const QByteArray &bytes, QByteArray *firstTag)
+{
+    static const int rates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    static const int sampleRates[] = {44100, 48000, 32000};
+    const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
+    int at = 0;
+    if (bytes.startsWith("ID3") && bytes.size() >= 10)
+        at = 10 + (b[6] << 21 | b[7] << 14 | b[8] << 7 | b[9]);
+    QList<int> out;
+    while (at + 4 <= bytes.size()) {
+        const uchar *h = b + at;
+        const int rateIndex = h[2] >> 4;
+        const int sampleIndex = (h[2] >> 2) & 3;
+        // Sync, MPEG-1, layer III; a sound rate and sample rate.
+        if (h[0] != 0xFF || (h[1] & 0xFE) != 0xFA || rateIndex == 0 || rateIndex == 15 || sampleIndex == 3)
+            return {};
+        if (out.isEmpty() && firstTag) {
+            const int sideInfo = ((h[3] >> 6) & 3) == 3 ? 17 : 32;
+            *firstTag = bytes.mid(at + 4 + sideInfo, 4);
+        }
+        out.append(rates[rateIndex]);
+        at += 144 * rates[rateIndex] * 1000 / sampleRates[sampleIndex] + ((h[2] >> 1) & 1);
+    }
+    return out;
+}
+
 // The engine's settings for these tests: short time-outs.
 const QByteArray kEngineSettings = R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3,
                                       "pictureTimeoutMs":6000,"pictureLowSpeedTimeS":1})";
@@ -139,6 +170,7 @@ private slots:
     void remoteRequestAnswersDownloadRequest();
     void songRecordedAtTheRateAskedFor_data();
     void songRecordedAtTheRateAskedFor();
+    void audioConvertedToMp3_data();
     void audioConvertedToMp3();
     void lrcSavePathGetsLyrics();
     void siteDataDrivesQueries();
@@ -957,11 +989,28 @@ void TestEngineLibrary::songRecordedAtTheRateAskedFor()
     QCOMPARE(info.value(QStringLiteral("audio")).toObject().value(QStringLiteral("quality")).toInt(), recorded);
 }
 
+void TestEngineLibrary::audioConvertedToMp3_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("rate"); // 0: variable
+    QTest::newRow("128k") << 128 << 128;
+    QTest::newRow("192k") << 192 << 192;
+    QTest::newRow("320k") << 320 << 320;
+    QTest::newRow("no rate asked") << 0 << 0;
+    QTest::newRow("a video height") << 720 << 0;
+}
+
+// A song asked for at one of the MP3 rates is written at that constant
+// rate: the list shows the file's own rate once it is done. With no such
+// rate the encoder picks a variable one.
 void TestEngineLibrary::audioConvertedToMp3()
 {
+    QFETCH(int, quality);
+    QFETCH(int, rate);
     if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
         QSKIP("ffmpeg is not installed");
     const QString wav = m_dir.filePath(QStringLiteral("tone.wav"));
+    // A plain tone: a variable rate gives it far less than any rate offered.
     QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                                                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                                                           QStringLiteral("sine=frequency=440:duration=2"), wav}),
@@ -969,16 +1018,31 @@ void TestEngineLibrary::audioConvertedToMp3()
     QFile in(wav);
     QVERIFY(in.open(QIODevice::ReadOnly));
     m_server.setRoute(QStringLiteral("/tone.wav"), TestServer::Route::text(in.readAll(), "audio/wav"));
-    const QString path = m_dir.filePath(QStringLiteral("tone.mp3"));
-    const int id = download(m_server.url(QStringLiteral("/tone.wav")), path, 1, 128);
+    in.close();
+    QVERIFY(QFile::remove(wav));
+    const QString path = m_dir.filePath(QStringLiteral("tone-%1.mp3").arg(quality));
+    const int id = download(m_server.url(QStringLiteral("/tone.wav")), path, 1, quality);
     QTRY_VERIFY_WITH_TIMEOUT(hasEvent(id, QStringLiteral("done"), -1), 15000);
     QVERIFY(hasEvent(id, QStringLiteral("operate"), 0x10));
     QVERIFY(hasEvent(id, QStringLiteral("convert"), 1));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".source")));
+
     QFile out(path);
     QVERIFY(out.open(QIODevice::ReadOnly));
-    const QByteArray head = out.read(3);
-    QVERIFY(head == "ID3" || (static_cast<uchar>(head[0]) == 0xFF && (static_cast<uchar>(head[1]) & 0xE0) == 0xE0));
-    QVERIFY(!QFile::exists(path + QStringLiteral(".source")));
+    QByteArray tag;
+    const QList<int> frames = mp3FrameRates(out.readAll(), &tag);
+    // Two seconds hold some 77 frames.
+    QVERIFY2(frames.size() > 50, qPrintable(QString::number(frames.size())));
+    if (rate > 0) {
+        QCOMPARE(tag, QByteArray("Info"));
+        for (int i = 0; i < frames.size(); ++i)
+            QVERIFY2(frames.at(i) == rate, qPrintable(QStringLiteral("frame %1: %2k").arg(i).arg(frames.at(i))));
+    } else {
+        QCOMPARE(tag, QByteArray("Xing"));
+        // The header frame aside, the frames' rates differ.
+        const QList<int> sound = frames.mid(1);
+        QVERIFY(std::any_of(sound.cbegin(), sound.cend(), [&](int r) { return r != sound.first(); }));
+    }
 }
 
 void TestEngineLibrary::lrcSavePathGetsLyrics()
