@@ -240,9 +240,6 @@ int main(int argc, char **argv)
         app = std::make_unique<GlobalApplication>(argc, argv);
     }
     const QStringList arguments = QCoreApplication::arguments();
-    // Whichever way the start goes, its first box or window is in the
-    // brand's fonts: they are read meanwhile.
-    startLoadingBrandFonts();
 
     if (!loadAppConfig()) {
         dismissModalsForTestsIfAsked();
@@ -271,6 +268,11 @@ int main(int argc, char **argv)
         app.reset();
         return -1;
     }
+    // The first box or window of this run is in the brand's fonts: they are
+    // read meanwhile. Every way on from here shows one first (the brand
+    // look waits for them), so none ends the application under the thread
+    // that registers them.
+    startLoadingBrandFonts();
     loadImageFormatsAside();
     // Before anything of this run is written there. A folder that another
     // account could have put in its place is not used: nothing of this run

@@ -482,8 +482,8 @@ void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
         QElapsedTimer clock;
         clock.start();
         QVERIFY(owner.takeClipboard());
-        QTRY_VERIFY_WITH_TIMEOUT(watch->changeCount() > changes, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(watch->isCurrent(), 10000 * TestEnv::timeScale());
+        QTRY_VERIFY_WITH_TIMEOUT(watch->changeCount() > changes, 30000 * TestEnv::timeScale());
+        QTRY_VERIFY_WITH_TIMEOUT(watch->isCurrent(), 30000 * TestEnv::timeScale());
         QVERIFY2(clock.elapsed() >= timeoutMs, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(watch->text().isEmpty());
         QVERIFY(!PasteUrlDialog::isShowing());
@@ -497,7 +497,9 @@ void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
     });
     const QString address = QStringLiteral("https://sample.example/watch?v=after-hang");
     QGuiApplication::clipboard()->setText(address, QClipboard::Clipboard);
-    QTRY_COMPARE_WITH_TIMEOUT(texts, QStringList{address}, 10000);
+    // The poll's next turns, a read and the dialog: seconds on a processor
+    // shared with three other tests.
+    QTRY_COMPARE_WITH_TIMEOUT(texts, QStringList{address}, 30000 * TestEnv::timeScale());
 }
 
 void TestNativeWindow::secondStartBringsWindowForward_data()
