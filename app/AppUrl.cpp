@@ -295,6 +295,21 @@ private:
 AppUrl::AppUrl() = default;
 AppUrl::~AppUrl() = default;
 
+namespace {
+
+// The service's url object, when it gave a valid one, replaces the one in
+// use; true when it did.
+bool replaceUrlObject(const std::optional<QJsonObject> &object)
+{
+    if (!object)
+        return false;
+    g_urlJson = *object;
+    qDebug() << "[applyRemoteConfig] url object replaced," << object->size() << "keys";
+    return true;
+}
+
+} // namespace
+
 bool AppUrl::fetchRemoteConfig()
 {
     beginRemoteConfigFetch();
@@ -314,21 +329,13 @@ bool AppUrl::finishRemoteConfigFetch()
     const std::unique_ptr<RemoteConfigFetch> fetch = std::move(m_pendingFetch);
     std::optional<QJsonObject> object;
     const bool answered = fetch->wait(&object);
-    if (object) {
-        g_urlJson = *object;
-        qDebug() << "[applyRemoteConfig] url object replaced," << object->size() << "keys";
-    }
+    replaceUrlObject(object);
     return answered;
 }
 
 bool AppUrl::applyRemoteConfig(const QString &replyText)
 {
-    const std::optional<QJsonObject> object = urlObjectFromReply(replyText);
-    if (!object)
-        return false;
-    g_urlJson = *object;
-    qDebug() << "[applyRemoteConfig] url object replaced," << object->size() << "keys";
-    return true;
+    return replaceUrlObject(urlObjectFromReply(replyText));
 }
 
 std::optional<QJsonObject> AppUrl::urlObjectFromReply(const QString &replyText)

@@ -1,7 +1,8 @@
 #include "widgets/MiddleElider.h"
 
+#include "app/TextHelpers.h"
+
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 
 MiddleElider::MiddleElider(QLabel *label)
@@ -42,7 +43,7 @@ bool MiddleElider::eventFilter(QObject *watched, QEvent *event)
 void MiddleElider::elide()
 {
     const int room = m_label->contentsRect().width() - 2 * m_label->margin();
-    const QString shown = QFontMetrics(m_label->font()).elidedText(m_text, Qt::ElideMiddle, room);
+    const QString shown = elideTextMiddle(m_text, m_label->font(), room);
     // Setting the same text again would ask the layout for another pass.
     if (shown != m_label->text())
         m_label->setText(shown);
