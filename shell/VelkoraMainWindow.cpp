@@ -35,11 +35,13 @@ VelkoraMainWindow::VelkoraMainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::VelkoraMainWindow)
 {
+    // Before the form's widgets exist: a change of the flags re-parents the
+    // window, and under the style sheet every child would be polished anew.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     m_shell = new WindowShell(this);
     setAcceptDrops(true);
     initConnections();
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     // Dark on a dark desktop, it would have no visible border of its own.
     WindowLook::setEdge(this);
     setWindowTitle(AppInfo::instance()->appName());
