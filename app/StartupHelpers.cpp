@@ -95,6 +95,15 @@ QFuture<void> &brandFontsLoading()
     return loading;
 }
 
+QFont brandAppFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 } // namespace
 
 void startLoadingBrandFonts()
@@ -105,6 +114,11 @@ void startLoadingBrandFonts()
     brandFontsLoading() = QtConcurrent::run([] {
         for (const QString &font : startupFontFiles())
             qDebug() << "strFont:" << loadFontFile(fontResourcePath(font));
+        // One text measured in the program's font: the font database then
+        // knows the brand's families and their fall-backs (fontconfig's
+        // matching, shared by every thread) before the first window lays
+        // out its title, instead of the GUI thread finding them there.
+        QFontMetrics(brandAppFont()).horizontalAdvance(QStringLiteral("Velkora"));
     });
 }
 
@@ -119,11 +133,7 @@ void applyBrandLook(QApplication *app)
     startLoadingBrandFonts();
     brandFontsLoading().waitForFinished();
 
-    QFont appFont;
-    appFont.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
-    appFont.setPixelSize(12);
-    appFont.setHintingPreference(QFont::PreferNoHinting);
-    QApplication::setFont(appFont);
+    QApplication::setFont(brandAppFont());
 }
 
 MessageDialog *instanceNotAnsweringBox()
