@@ -48,7 +48,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QtTest>
 #include <QTemporaryDir>
@@ -890,17 +893,40 @@ void TestNativeWindow::downloadBallsLeaveNothing()
     auto *sitesView = sitesBlock->findChild<CefViewWidget *>();
     QVERIFY(sitesView && sitesView->parentWidget());
     QTRY_VERIFY_WITH_TIMEOUT(sitesView->parentWidget()->maximumHeight() > 1, 20000);
+    // That height may be the stand-in's, and the page's own come later (a
+    // busy machine reports it after the stand-in's time), bringing the
+    // scroll bar then. Shown from now on, the bar keeps the strip where it
+    // is whatever height comes when.
+    QScrollArea *scrollArea = nullptr;
+    for (QWidget *widget = sitesBlock; widget && !scrollArea; widget = widget->parentWidget())
+        scrollArea = qobject_cast<QScrollArea *>(widget);
+    QVERIFY(scrollArea);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int pageTop = sitesBlock->mapTo(&window, QPoint(0, 0)).y();
     // What the display shows of the window above the sites page, which the
     // browser draws and sizes on its own time: the navigation with the
     // Downloading item and the search box with its shadow.
-    const auto onScreen = [&window, pageTop] {
+    // The scroll bar's handle is left out: its length follows the page's
+    // height, whenever that comes.
+    const QScrollBar *bar = scrollArea->verticalScrollBar();
+    const QRect barArea(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+    const auto onScreen = [&window, pageTop, barArea] {
         const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-        return QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), window.width(), pageTop).toImage();
+        QImage image =
+            QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), window.width(), pageTop).toImage();
+        QPainter(&image).fillRect(barArea, Qt::black);
+        return image;
+    };
+    // Each read after the layouts and paints that wait have run: two reads
+    // taken at once would agree with a change still queued.
+    const auto settledOnScreen = [&onScreen] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return onScreen();
     };
     QImage before;
     // Settled: two reads a moment apart agree.
-    QTRY_VERIFY((before = onScreen()) == onScreen());
+    QTRY_VERIFY((before = settledOnScreen()) == settledOnScreen());
 
     // The paste's ball sets off while the page's is in the air.
     emit DataManage::instance()->sShowBallAnimation(QPoint(0, 0));
