@@ -5,11 +5,13 @@
 #include "pages/MusicHomePage.h"
 #include "tests/pages/HomeTestSupport.h"
 #include "tests/support/MakerStandIn.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WebTestMain.h"
 #include "web/CefBridge.h"
 #include "web/CefViewWidget.h"
 
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -39,6 +41,12 @@ void TestHomeScaled::initTestCase()
 // by it every second and the home page scrolled over empty space.
 void TestHomeScaled::sitesBlockKeepsItsHeight()
 {
+    // The page's own reports are what is judged. A stand-in height that
+    // came first on a slow machine would stay: taller than the window, it
+    // makes the view as tall, the page then reports that height, and the
+    // block shrinks only to heights below 1000 px.
+    MusicHomePage::setSitesSizeFallbackMs(600000);
+    const auto restore = qScopeGuard([] { MusicHomePage::setSitesSizeFallbackMs(MusicHomePage::kSitesSizeFallbackMs); });
     QWidget window;
     window.resize(916, 900);
     MusicHomePage *page = HomeTest::openPage(&window);
@@ -48,16 +56,14 @@ void TestHomeScaled::sitesBlockKeepsItsHeight()
     QScrollBar *bar = page->findChild<QScrollArea *>(QStringLiteral("scrollArea"))->verticalScrollBar();
     // The view takes the room the page leaves, and its height comes back
     // once it has that room: a report made while the view was still
-    // collapsed (the page answered first) is not that one. On a slow
-    // machine the fallback height may release the view before the page
-    // answers at all; then its first report is already the one.
+    // collapsed (the page answered first) is not that one.
     int reportsOfReleasedView = 0;
     connect(CefBridge::instance(), &CefBridge::sContentsSizeChanged, &window, [&] {
         if (host->height() > 1)
             ++reportsOfReleasedView;
     });
-    QTRY_COMPARE_WITH_TIMEOUT(host->maximumHeight(), QWIDGETSIZE_MAX, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(reportsOfReleasedView >= 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(host->maximumHeight(), QWIDGETSIZE_MAX, 30000 * TestEnv::timeScale());
+    QTRY_VERIFY_WITH_TIMEOUT(reportsOfReleasedView >= 1, 30000 * TestEnv::timeScale());
 
     // Ten seconds at the pace of the size reports, about one a second
     // while the loop ran.

@@ -327,7 +327,7 @@ qint64 TestEngineLibrary::waitForEnd(int id, qint64 startedMs)
     };
     QElapsedTimer t;
     t.start();
-    while (!ended() && t.elapsed() < 30000)
+    while (!ended() && t.elapsed() < 30000 * TestEnv::timeScale())
         QTest::qWait(20);
     QList<Event> events = eventsOf(id, QStringLiteral("done"));
     events += eventsOf(id, QStringLiteral("operate"));
@@ -1628,15 +1628,19 @@ void TestEngineLibrary::pictureTransfersBounded_data()
     QTest::addColumn<int>("bytesPerSecond");  // 0: as fast as it goes
     QTest::addColumn<bool>("redirect");       // a 302 to a picture, carrying the body
     QTest::addColumn<int>("code");            // 0: the picture arrives
+    // 0: a row of the size bound, where the time bounds are a minute, so
+    // that a loaded machine (or the sanitizers) cannot reach them first and
+    // the code alone tells which bound ended the transfer; else a row of
+    // the time bounds, which must end it within this many ms.
     QTest::addColumn<int>("withinMs");
 
     const qint64 mib = 1 << 20;
-    QTest::newRow("endless, no length") << 256 * mib << qint64(-2) << 0 << false << 63 << 15000;
-    QTest::newRow("huge declared length") << qint64(4096) << qint64(1) * 1000000000000000 << 0 << false << 63 << 15000;
-    QTest::newRow("250 MB") << 250 * 1000 * 1000LL << qint64(-1) << 0 << false << 63 << 15000;
-    QTest::newRow("just under the bound") << 16 * mib << qint64(-1) << 0 << false << 0 << 15000;
+    QTest::newRow("endless, no length") << 256 * mib << qint64(-2) << 0 << false << 63 << 0;
+    QTest::newRow("huge declared length") << qint64(4096) << qint64(1) * 1000000000000000 << 0 << false << 63 << 0;
+    QTest::newRow("250 MB") << 250 * 1000 * 1000LL << qint64(-1) << 0 << false << 63 << 0;
+    QTest::newRow("just under the bound") << 16 * mib << qint64(-1) << 0 << false << 0 << 0;
     // Fast enough to pass the floor: read, it would last past the time.
-    QTest::newRow("endless redirect body") << 1024 * mib << qint64(-2) << 65536 << true << 0 << 15000;
+    QTest::newRow("endless redirect body") << 1024 * mib << qint64(-2) << 65536 << true << 0 << 0;
     // Well before the 6 s: the speed floor ends it.
     QTest::newRow("drip") << qint64(100000) << qint64(-1) << 16 << false << 28 << 4500;
     QTest::newRow("above the floor, past the time") << 4 * mib << qint64(-1) << 8192 << false << 28 << 15000;
@@ -1650,6 +1654,13 @@ void TestEngineLibrary::pictureTransfersBounded()
     QFETCH(bool, redirect);
     QFETCH(int, code);
     QFETCH(int, withinMs);
+    if (withinMs == 0)
+        configureEngine(R"({"connections":4,"connectTimeoutMs":20000,"lowSpeedTimeS":60,"retries":3,
+                           "pictureTimeoutMs":60000,"pictureLowSpeedTimeS":60})");
+    const auto restore = qScopeGuard([this, withinMs] {
+        if (withinMs == 0)
+            configureEngine(kEngineSettings);
+    });
     const QByteArray png = "\x89PNG\r\n\x1a\nbounded";
     m_server.setRoute(QStringLiteral("/pic/small.png"), TestServer::Route::text(png, "image/png"));
     TestServer::Route answer = TestServer::Route::generated(size, bytesPerSecond);
@@ -1669,7 +1680,8 @@ void TestEngineLibrary::pictureTransfersBounded()
     QVERIFY(id >= 1);
     const qint64 took = waitForEnd(id, started);
     QVERIFY2(took >= 0, "the transfer never ended");
-    QVERIFY2(took < withinMs, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
+    if (withinMs > 0)
+        QVERIFY2(took < withinMs, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
     const QList<Event> begins = eventsOf(id, QStringLiteral("begin"));
     QVERIFY(!begins.isEmpty());
     if (code == 0) {
