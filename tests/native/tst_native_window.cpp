@@ -498,6 +498,10 @@ void TestNativeWindow::hungClipboardOwnerLeavesTheWindowAnswering()
             texts << dialog->findChild<QTextEdit *>(QStringLiteral("parseUrlTextEdit"))->toPlainText();
         modal->close();
     });
+    // This process owns the clipboard next, and its own GUI thread answers
+    // the read: on a starved processor that took longer than the two
+    // seconds above, and the read came back empty.
+    watch->setReadTimeoutMs(30000 * TestEnv::timeScale());
     const QString address = QStringLiteral("https://sample.example/watch?v=after-hang");
     QGuiApplication::clipboard()->setText(address, QClipboard::Clipboard);
     // The poll's next turns, a read and the dialog: seconds on a processor
