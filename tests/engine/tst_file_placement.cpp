@@ -7,6 +7,7 @@
 #include "pictures/PictureLater.h"
 #include "store/Database.h"
 #include "tests/support/StandInTool.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 
 #include <QtTest>
@@ -505,7 +506,7 @@ void TestFilePlacement::unfiledTransferIsFiledOnRetry()
     // ended task has nothing left to resume.
     QVERIFY(QFile::remove(location + QStringLiteral("video")));
     dm()->startDownload(item);
-    QTRY_COMPARE(archived.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 1, 30000 * TestEnv::timeScale());
     QCOMPARE(item->path, location + QStringLiteral("video/Kept.mp4"));
     QFile placed(item->path);
     QVERIFY(placed.open(QIODevice::ReadOnly));

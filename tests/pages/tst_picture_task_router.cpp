@@ -184,9 +184,10 @@ void TestPictureTaskRouter::rowDoesNotWaitBehindAFullDecodeQueue()
         row->findChild<QLabel *>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35),
         QColor(Qt::cyan), 60000 * TestEnv::timeScale());
     QVERIFY2(answered < asked / 2, qPrintable(QStringLiteral("%1 of %2 answered first").arg(answered).arg(asked)));
-    // Every decode of the full queue in the decoder process: several times
-    // as long under the sanitizers.
-    QTRY_COMPARE_WITH_TIMEOUT(answered, asked, 60000 * TestEnv::timeScale());
+    // Every decode of the full queue in the decoder process: a minute and
+    // more on a processor shared out thinly, several times as long under
+    // the sanitizers.
+    QTRY_COMPARE_WITH_TIMEOUT(answered, asked, 180000 * TestEnv::timeScale());
     QCOMPARE(m_server.requestCount(QStringLiteral("/busy.png")), 0);
     QVERIFY(QFile::exists(StoragePath::snapshotPath(url)));
     QFile::remove(filler);

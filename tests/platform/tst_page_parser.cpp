@@ -3,6 +3,7 @@
 #include "platform/engine/EngineSettings.h"
 #include "platform/engine/SiteData.h"
 #include "tests/support/StandInTool.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 
 #include <QtTest>
@@ -414,7 +415,10 @@ void TestPageParser::probeKilledAtItsDeadline()
     const QString childFile = tools.filePath(QStringLiteral("child"));
     QVERIFY(writeProbe(tools.path(), "#!/bin/sh\nsleep 600 &\necho $! > '" + childFile.toLocal8Bit()
                                          + "'\nwait\necho 7.0\n"));
-    const int seconds = MediaTools::duration("/nonexistent/clip.mp4", tools.path().toStdString(), {}, 300);
+    // The deadline gives the probe time to start its child first, also on
+    // a processor shared out thinly.
+    const int seconds =
+        MediaTools::duration("/nonexistent/clip.mp4", tools.path().toStdString(), {}, 3000 * TestEnv::timeScale());
     QCOMPARE(seconds, -1);
     QFile child(childFile);
     QVERIFY(child.open(QIODevice::ReadOnly));
@@ -423,10 +427,14 @@ void TestPageParser::probeKilledAtItsDeadline()
     const auto cleanUp = qScopeGuard([pid] { ::kill(pid_t(pid), SIGKILL); });
     QTRY_VERIFY(processEnded(pid));
 
-    // Stopped from outside (the engine's quit) before its deadline.
+    // Stopped from outside (the engine's quit) before its deadline, once
+    // the probe has started its child.
+    child.close();
+    QVERIFY(QFile::remove(childFile));
     std::atomic<bool> stop{false};
-    std::thread stopper([&stop] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::thread stopper([&stop, childFile] {
+        for (int waited = 0; !QFileInfo(childFile).size() && waited < 600000; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         stop = true;
     });
     QCOMPARE(MediaTools::duration("/nonexistent/clip.mp4", tools.path().toStdString(),

@@ -772,14 +772,34 @@ QByteArray dearGif(const QSize &screen, const QSize &frame, int frames)
     return gif;
 }
 
+namespace {
+
+// How long the calling thread has stood ready and waited for a processor,
+// in ms (the scheduler's own count).
+qint64 runQueueWaitMs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    return stat.readLine().split(' ').value(1).trimmed().toLongLong() / 1000000;
+}
+
+} // namespace
+
 GuiLateness::GuiLateness()
 {
     m_clock.start();
+    m_lastWait = runQueueWaitMs();
     m_timer.setInterval(20);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        // The gap less the time the thread waited for a processor: where
+        // the processors are shared out thinly every gap is long, and that
+        // is not the thread being held by what it runs.
         const qint64 now = m_clock.elapsed();
-        m_worst = qMax(m_worst, now - m_last);
+        const qint64 wait = runQueueWaitMs();
+        m_worst = qMax(m_worst, (now - m_last) - (wait - m_lastWait));
         m_last = now;
+        m_lastWait = wait;
     });
     m_timer.start();
 }

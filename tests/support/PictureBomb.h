@@ -102,7 +102,8 @@ void addRowBombRows();
 bool serveRowBomb(TestServer &server, const QByteArray &bomb, QString *thumb, QString *icon);
 
 // How late the GUI thread answers: a short repeating timer notes the
-// longest gap between two of its turns while the probe lives.
+// longest gap between two of its turns while the probe lives, less the time
+// the thread waited for a processor in that gap.
 class GuiLateness
 {
 public:
@@ -113,6 +114,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
+    qint64 m_lastWait = 0;
     qint64 m_worst = 0;
 };
 
