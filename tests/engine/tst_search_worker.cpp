@@ -11,6 +11,7 @@
 #include "tests/support/NoDecoder.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/QueuedSpy.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 
@@ -381,10 +382,10 @@ void TestSearchWorker::missingThumbnailTriedTenTimes()
                              [](const QList<QVariant> &args) { return args.at(1).toInt() == 404; });
     };
     s()->requestImage(m_server.url(QStringLiteral("/missing.png")));
-    QVERIFY(m_server.waitForRequests(QStringLiteral("/missing.png"), 10, 20000));
+    QVERIFY(m_server.waitForRequests(QStringLiteral("/missing.png"), 10, 20000 * TestEnv::timeScale()));
     // The tenth refusal has been handled, a try it queued has been started,
     // and a transfer started after that is done.
-    QTRY_VERIFY_WITH_TIMEOUT(refusals() >= 10, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(refusals() >= 10, 20000 * TestEnv::timeScale());
     QVERIFY(laterStoredThumbnailShown(paths));
     QVERIFY(laterDownloadDone(m_server));
     QCOMPARE(m_server.requestCount(QStringLiteral("/missing.png")), 10);

@@ -74,6 +74,9 @@ void TestParseWindow::initTestCase()
     QVERIFY(m_server.start());
     QVERIFY(EngineSiteRules::write(QDir::homePath() + QStringLiteral("/appdata")));
     QVERIFY(DownloadFixture::setUp(m_server));
+    // The test machine's own disk decides nothing here: filled past 90 %,
+    // it would put the disk-full warning before every download.
+    Config::instance()->setDiskFullNeverShow(true);
     PasteCommon::Handoff handoff;
     handoff.parseUrl = [this](int kind, QString url, int quality, QString subtitleFormat, QString language, QString,
                               QString key) { m_parses.append({kind, url, quality, subtitleFormat, language, key}); };

@@ -98,6 +98,9 @@ void TestPasteDialog::initTestCase()
     // The list rules must be in place before the engine reads its folder.
     QVERIFY(EngineSiteRules::write(QDir::homePath() + QStringLiteral("/appdata")));
     QVERIFY(DownloadFixture::setUp(m_server));
+    // The test machine's own disk decides nothing here: filled past 90 %,
+    // it would put the disk-full warning before every download.
+    Config::instance()->setDiskFullNeverShow(true);
     PasteCommon::Handoff handoff;
     handoff.addLoad = [this](QString url, bool isFirst, QPoint, LibraryItemPtr, int quality, QString format) {
         m_loads.append({url, isFirst, quality, format});
@@ -388,7 +391,7 @@ void TestPasteDialog::folderFitsItsLine()
     }
     QVERIFY(room > 100);
     const QString folder = pathAtRoom(base.path(), font, room, past);
-    QVERIFY2((QFontMetrics(font).horizontalAdvance(folder) > room) == past,
+    QVERIFY2((QFontMetricsF(font).horizontalAdvance(folder) > room) == past,
              qPrintable(QStringLiteral("%1 in %2 px").arg(folder).arg(room)));
     StoragePath::instance()->setGlobalLocation(folder);
 
@@ -397,7 +400,9 @@ void TestPasteDialog::folderFitsItsLine()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *line = child<QLabel>(&dialog, "parseLocationEdit");
     QCOMPARE(line->font(), font);
-    QCOMPARE(line->text() == folder, !past);
+    // Once the dialog's layout has settled: a first pass may give the line
+    // less room for a moment, and its text follows the room it ends with.
+    QTRY_COMPARE(line->text() == folder, !past);
     const auto misfit = [line, &folder] {
         return pathMisfit(line->text(), folder, line->font(), line->contentsRect().width());
     };

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QString>
 
 // A folder path under base that is as wide as still fits room pixels in
-// font (just inside), or one character more (just past).
+// font (just inside), or one character more (just past). Widths are the
+// exact ones, as elision measures them: a whole-pixel width rounds a text
+// up to half a pixel wider than the room down to the room.
 // A bound of a path shown whole or elided gets one row of each.
 inline QString pathAtRoom(const QString &base, const QFont &font, int room, bool past)
 {
-    const QFontMetrics metrics(font);
+    const QFontMetricsF metrics(font);
     QString path = base + QLatin1Char('/');
     while (metrics.horizontalAdvance(path + QLatin1Char('a')) <= room)
         path += QLatin1Char('a');
@@ -23,7 +25,7 @@ inline QString pathAtRoom(const QString &base, const QFont &font, int room, bool
 // fitting; else what is wrong.
 inline QString pathMisfit(const QString &shown, const QString &whole, const QFont &font, int room)
 {
-    const QFontMetrics metrics(font);
+    const QFontMetricsF metrics(font);
     const QChar ellipsis(0x2026);
     if (metrics.horizontalAdvance(whole) <= room) {
         if (shown == whole)
