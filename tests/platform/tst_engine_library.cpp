@@ -137,6 +137,10 @@ QList<int> mp3FrameRates(const QByteArray &bytes, QByteArray *firstTag)
 // The engine's settings for these tests: short time-outs.
 const QByteArray kEngineSettings = R"({"connections":4,"connectTimeoutMs":2000,"lowSpeedTimeS":3,"retries":3,
                                       "pictureTimeoutMs":6000,"pictureLowSpeedTimeS":1})";
+// For cases that judge something other than time: bounds of a minute,
+// which a loaded machine (or the sanitizers) does not reach first.
+const QByteArray kRoomySettings = R"({"connections":4,"connectTimeoutMs":20000,"lowSpeedTimeS":60,"retries":3,
+                                     "pictureTimeoutMs":60000,"pictureLowSpeedTimeS":60})";
 
 } // namespace
 
@@ -1559,8 +1563,7 @@ void TestEngineLibrary::picturesOnlyFromPublicOrOwnOrigins()
     // What is judged is where a picture may come from, not how fast: time
     // bounds that a loaded machine (or the sanitizers) could reach first
     // would answer a refusal with a time-out.
-    configureEngine(R"({"connections":4,"connectTimeoutMs":20000,"lowSpeedTimeS":60,"retries":3,
-                       "pictureTimeoutMs":60000,"pictureLowSpeedTimeS":60})");
+    configureEngine(kRoomySettings);
     const auto restore = qScopeGuard([this] { configureEngine(kEngineSettings); });
     const QByteArray png = "\x89PNG\r\n\x1a\npicture-bytes";
     auto redirect = [](const QString &to) {
@@ -1655,8 +1658,7 @@ void TestEngineLibrary::pictureTransfersBounded()
     QFETCH(int, code);
     QFETCH(int, withinMs);
     if (withinMs == 0)
-        configureEngine(R"({"connections":4,"connectTimeoutMs":20000,"lowSpeedTimeS":60,"retries":3,
-                           "pictureTimeoutMs":60000,"pictureLowSpeedTimeS":60})");
+        configureEngine(kRoomySettings);
     const auto restore = qScopeGuard([this, withinMs] {
         if (withinMs == 0)
             configureEngine(kEngineSettings);
