@@ -66,10 +66,10 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppre
 # anyway (the browser runs with its GPU off).
 if [ -n "${VELKORA_TEST_SANITIZED:-}" ]; then
   export QT_XCB_GL_INTEGRATION=none
-  # Qt Test ends a test function (a row of a table) after 5 minutes. The
-  # sanitizers make the program about three times slower (the tests' time
-  # scale), so a row that takes 2 minutes in a busy normal run gets three
-  # times as long here.
+  # Under CTest, Qt Test's watchdog bound is the program's own limit (set
+  # in tests/CMakeLists.txt). Run by hand, the sanitizers make the program
+  # about three times slower (the tests' time scale), so the bound is three
+  # times Qt's 5 minutes.
   export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-900000}"
 fi
 # Windows hand their pixels to the test's display over the socket, not in
