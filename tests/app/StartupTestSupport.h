@@ -24,7 +24,9 @@ using Program = ProgramProcess;
 inline constexpr char kAppName[] = "Velkora";
 
 // Window ids of top-level windows titled like the product, visible ones only
-// when asked.
+// when asked. The search is waited for however long it takes: on a processor
+// shared out thinly it took over five seconds, and a search cut short would
+// read as "no window". A display that hangs is bounded by the test's limit.
 inline QStringList productWindows(bool onlyVisible)
 {
     QStringList args{QStringLiteral("search")};
@@ -33,7 +35,7 @@ inline QStringList productWindows(bool onlyVisible)
     args << QStringLiteral("--name") << QStringLiteral("^%1$").arg(QLatin1String(kAppName));
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), args);
-    xdotool.waitForFinished(5000);
+    xdotool.waitForFinished(-1);
     return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
