@@ -22,7 +22,10 @@ inline QString pathAtRoom(const QString &base, const QFont &font, int room, bool
 
 // Empty when shown is what a line of room pixels in font shows of whole:
 // whole where it fits, else elided in the middle (both ends kept) and
-// fitting; else what is wrong.
+// fitting; else what is wrong. Qt's elision measures the two ends and the
+// ellipsis apart, and the text they make, shaped whole, can be a fraction
+// of a pixel wider (up to 0.56 px in Noto Sans CJK JP): an elided text
+// fits when it is less than a pixel over.
 inline QString pathMisfit(const QString &shown, const QString &whole, const QFont &font, int room)
 {
     const QFontMetricsF metrics(font);
@@ -34,7 +37,7 @@ inline QString pathMisfit(const QString &shown, const QString &whole, const QFon
     }
     const QString head = shown.section(ellipsis, 0, 0);
     const QString tail = shown.section(ellipsis, -1);
-    if (!shown.contains(ellipsis) || metrics.horizontalAdvance(shown) > room || !whole.startsWith(head)
+    if (!shown.contains(ellipsis) || metrics.horizontalAdvance(shown) >= room + 1 || !whole.startsWith(head)
         || !whole.endsWith(tail) || head.isEmpty() || tail.isEmpty())
         return QStringLiteral("\"%1\" does not fit %2 px, but shows \"%3\"").arg(whole).arg(room).arg(shown);
     return QString();
