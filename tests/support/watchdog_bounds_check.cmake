@@ -1,6 +1,6 @@
 # Reads every test of the suite from CTest and fails for a Qt Test program
 # whose watchdog bound (QTEST_FUNCTION_TIMEOUT) is not its own limit less
-# ten seconds: Qt's watchdog in practice bounds the whole program, so a
+# the margin (MARGIN_S seconds, given by tests/CMakeLists.txt): Qt's watchdog in practice bounds the whole program, so a
 # shorter bound ends a program that is inside its limit.
 execute_process(COMMAND "${CTEST}" --show-only=json-v1
                 WORKING_DIRECTORY "${TESTS_DIR}"
@@ -54,7 +54,7 @@ foreach(i RANGE ${last})
   if(limit STREQUAL "" OR bound STREQUAL "")
     string(APPEND faults "\n  ${name}: limit '${limit}', watchdog bound '${bound}'")
   else()
-    math(EXPR expected "(${limit} - 10) * 1000")
+    math(EXPR expected "(${limit} - ${MARGIN_S}) * 1000")
     if(NOT bound EQUAL expected)
       string(APPEND faults "\n  ${name}: limit ${limit} s, watchdog bound ${bound} ms (expected ${expected})")
     endif()
@@ -67,4 +67,4 @@ endif()
 if(faults)
   message(FATAL_ERROR "watchdog bounds that are not the program's limit:${faults}")
 endif()
-message(STATUS "${checked} Qt Test programs: each watchdog bound is its limit less 10 s")
+message(STATUS "${checked} Qt Test programs: each watchdog bound is its limit less ${MARGIN_S} s")
