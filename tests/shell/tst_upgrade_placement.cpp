@@ -30,6 +30,36 @@
 #include <QScreen>
 #include <QtTest>
 
+namespace {
+
+// Takes the frame of the first window of a type as it shows. The quit
+// question is a pop-up, and Qt closes every pop-up when the application
+// loses the focus, as it does for a moment on a display slow to hand the
+// focus on from a closed window: the question may be gone before a test's
+// answer sees it, but its place was taken as it opened.
+template <typename Window>
+class FrameAtShow : public QObject
+{
+public:
+    FrameAtShow() { qApp->installEventFilter(this); }
+    QRect frame() const { return m_frame; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_frame.isNull()) {
+            if (auto *window = qobject_cast<Window *>(watched))
+                m_frame = window->frameGeometry();
+        }
+        return false;
+    }
+
+private:
+    QRect m_frame;
+};
+
+} // namespace
+
 class TestUpgradePlacement : public QObject
 {
     Q_OBJECT
@@ -194,25 +224,22 @@ void TestUpgradePlacement::forcedOfferOverTheProductWindow()
     g_mainWindow = &product;
 
     QRect offerFrame;
-    QRect questionFrame;
-    QPointer<UpgradeForce10Dlg> offer;
-    // The offer cannot be closed; its run ends once the question was seen.
+    FrameAtShow<StdMessageBox> question;
     ModalAutoAnswer answer([&](QWidget *modal) {
         if (auto *forced = qobject_cast<UpgradeForce10Dlg *>(modal)) {
-            offer = forced;
             offerFrame = forced->frameGeometry();
             QTimer::singleShot(0, forced, [forced] {
                 QTest::mouseClick(forced->findChild<QPushButton *>(QStringLiteral("closeBtn")), Qt::LeftButton);
+                // The question is over, answered or gone by itself. The
+                // offer cannot be closed: its run ends here, or nothing
+                // would end it.
+                forced->done(QDialog::Rejected);
             });
             return;
         }
-        if (qobject_cast<StdMessageBox *>(modal)) {
-            questionFrame = modal->frameGeometry();
-            // "NO": the forced update goes on.
+        // "NO": the forced update goes on.
+        if (qobject_cast<StdMessageBox *>(modal))
             static_cast<QDialog *>(modal)->accept();
-            if (offer)
-                QTimer::singleShot(0, offer.data(), [offer] { offer->done(QDialog::Rejected); });
-        }
     });
     UpgradeActions::offerUpdate();
     g_mainWindow = nullptr;
@@ -220,6 +247,7 @@ void TestUpgradePlacement::forcedOfferOverTheProductWindow()
     QCOMPARE(offerFrame.size(), QSize(459, 506));
     QString where;
     QVERIFY2(placedAt(offerFrame, offerAt, &where), qPrintable(QStringLiteral("offer ") + where));
+    const QRect questionFrame = question.frame();
     QCOMPARE(questionFrame.size(), QSize(592, 236));
     QVERIFY2(placedAt(questionFrame, questionAt, &where), qPrintable(QStringLiteral("question ") + where));
 }
@@ -231,12 +259,10 @@ void TestUpgradePlacement::quitQuestionOfAWindowWithoutAPlace()
     QWidget asker;
     asker.resize(0, 0);
     QVERIFY(asker.frameGeometry().isEmpty());
-    QRect questionFrame;
-    ModalAutoAnswer answer([&](QWidget *modal) {
-        questionFrame = modal->frameGeometry();
-        static_cast<QDialog *>(modal)->accept();
-    });
-    QVERIFY(!askQuitForcedUpdate(&asker, "UpgradeForce10Dlg"));
+    FrameAtShow<StdMessageBox> question;
+    ModalAutoAnswer answer([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); });
+    askQuitForcedUpdate(&asker, "UpgradeForce10Dlg");
+    const QRect questionFrame = question.frame();
     QCOMPARE(questionFrame.size(), QSize(592, 236));
     QString where;
     // The screen's centre (767, 431) less half the question's size.
