@@ -1,7 +1,8 @@
 # Reads every test of the suite from CTest and fails for a Qt Test program
 # whose watchdog bound (QTEST_FUNCTION_TIMEOUT) is not its own limit less
-# the margin (MARGIN_S seconds, given by tests/CMakeLists.txt): Qt's watchdog in practice bounds the whole program, so a
-# shorter bound ends a program that is inside its limit.
+# the margin (MARGIN_S seconds, given by tests/CMakeLists.txt): Qt's
+# watchdog in practice bounds the whole program, so a shorter bound ends a
+# program that is inside its limit.
 execute_process(COMMAND "${CTEST}" --show-only=json-v1
                 WORKING_DIRECTORY "${TESTS_DIR}"
                 OUTPUT_VARIABLE listing RESULT_VARIABLE listed)
