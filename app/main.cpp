@@ -27,6 +27,7 @@
 #include "store/Config.h"
 #include "store/Database.h"
 #include "web/CefBridge.h"
+#include "widgets/FirstFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +43,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -168,9 +170,12 @@ void loadImageFormatsAside()
 }
 
 // Shows the window, or leaves it in the tray when started with "-m", and
-// runs the event loop until the quit routine ends it.
+// runs the event loop until the quit routine ends it. onScreen, when given,
+// makes the browser and the pages once the window's first frame is on the
+// screen, or at once from the event loop when the window starts in the
+// tray.
 template <typename Window>
-int runWindow(Window &window, const QStringList &arguments)
+int runWindow(Window &window, const QStringList &arguments, std::function<void()> onScreen = {})
 {
     TerminationWatcher termination;
     QObject::connect(&termination, &TerminationWatcher::terminationRequested, &window, [&window] {
@@ -184,8 +189,21 @@ int runWindow(Window &window, const QStringList &arguments)
     } else {
         window.show();
     }
-    // Posted now, it runs before anything a page sends later.
-    QMetaObject::invokeMethod(&window, prepareEngine, Qt::QueuedConnection);
+    // Posted once the pages exist, it runs before anything a page sends
+    // later. The engine's cookie hand-off binds to the browser's context
+    // when it is made, so it follows the browser's start.
+    if (onScreen) {
+        afterFirstFrame(&window, [&window, onScreen = std::move(onScreen)] {
+            // A quit begun before the first frame (a termination signal, the
+            // tray's Exit) ends the run without them: nothing starts then.
+            if (window.shell()->isExiting())
+                return;
+            onScreen();
+            QMetaObject::invokeMethod(&window, prepareEngine, Qt::QueuedConnection);
+        });
+    } else {
+        QMetaObject::invokeMethod(&window, prepareEngine, Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }
 
@@ -319,14 +337,24 @@ int main(int argc, char **argv)
     SecretStore::instance()->isPersistent();
 
     // The services' addresses may come from the configuration service: its
-    // request goes now, and the browser's set-up and the program's look run
-    // while it is answered. Nothing before the wait below reads an address.
+    // request goes now, and the program's look and set-up run while it is
+    // answered. Nothing before the wait below reads an address.
     AppUrl::instance()->beginRemoteConfigFetch();
 
     // The data folder is named after the application, which exists now.
     cefConfig->setCachePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                             + QStringLiteral("/Cache"));
-    auto cefContext = std::make_unique<QCefContext>(app.get(), argc, argv, cefConfig.get());
+    // The browser's start is the longest step of a start. The native
+    // window's pages are made with it, so its browser starts now, while the
+    // configuration is answered. The product window has one page: it shows
+    // first, and its browser starts once the window is on the screen.
+    std::unique_ptr<QCefContext> cefContext;
+    const auto startBrowser = [&] {
+        cefContext = std::make_unique<QCefContext>(app.get(), argc, argv, cefConfig.get());
+    };
+    const bool nativeWindow = hasNativeWindowArg(arguments);
+    if (nativeWindow)
+        startBrowser();
 
     applyBrandLook(app.get());
 
@@ -370,15 +398,18 @@ int main(int argc, char **argv)
 
     shortenUpdateCheckDelayForTestsIfAsked();
     int result = 0;
-    if (hasNativeWindowArg(arguments)) {
+    if (nativeWindow) {
         qDebug() << "[main] native downloader window";
         MainWindow window(nullptr);
         QObject::connect(instance.get(), &SingleInstance::raiseRequested, &window, &MainWindow::onRaiseRequested);
         result = runWindow(window, arguments);
     } else {
-        VelkoraMainWindow window(nullptr);
+        VelkoraMainWindow window(nullptr, VelkoraMainWindow::Page::Later);
         QObject::connect(instance.get(), &SingleInstance::raiseRequested, &window, &VelkoraMainWindow::onRaiseRequested);
-        result = runWindow(window, arguments);
+        result = runWindow(window, arguments, [&] {
+            startBrowser();
+            window.startPage();
+        });
     }
     // The quit routine has stopped the engine: no photo arrives any more.
     PhotoPlaceholders::removeLeftovers();

@@ -18,6 +18,7 @@
 #include "widgets/WindowLook.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QDebug>
 #include <QDialog>
 #include <QEvent>
@@ -29,9 +30,16 @@ namespace {
 
 int g_updateCheckDelayMs = VelkoraMainWindow::kUpdateCheckDelayMs;
 
+// The title bar's dark, under the page: the window's first frame shows it
+// before the page exists, and the page view shows it until the page paints.
+QColor pageGround()
+{
+    return QColor(22, 21, 23);
+}
+
 } // namespace
 
-VelkoraMainWindow::VelkoraMainWindow(QWidget *parent)
+VelkoraMainWindow::VelkoraMainWindow(QWidget *parent, Page page)
     : QMainWindow(parent)
     , ui(new Ui::VelkoraMainWindow)
 {
@@ -46,7 +54,13 @@ VelkoraMainWindow::VelkoraMainWindow(QWidget *parent)
     WindowLook::setEdge(this);
     setWindowTitle(AppInfo::instance()->appName());
     Config::instance()->checkFirstInstall();
-    initWebView();
+    // The ground under the page: where the page's picture leaves its last
+    // device pixel to the widgets below (at a fractional scale), no light
+    // line shows along the dark product.
+    ui->webWd->setAttribute(Qt::WA_StyledBackground);
+    ui->webWd->setStyleSheet(QStringLiteral("QWidget#webWd { background-color: %1; }").arg(pageGround().name()));
+    if (page == Page::WithWindow)
+        startPage();
     g_mainWindow = this;
     setCentralWidget(ui->widget);
     initTray();
@@ -81,10 +95,18 @@ void VelkoraMainWindow::initConnections()
     QTimer::singleShot(g_updateCheckDelayMs, this, &VelkoraMainWindow::onCheckUpdate);
 }
 
+void VelkoraMainWindow::startPage()
+{
+    if (!m_pageView)
+        initWebView();
+}
+
 void VelkoraMainWindow::initWebView()
 {
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
+    // No white flash between the window's dark first frame and the page.
+    setting.setBackgroundColor(pageGround());
 
     const QString address = productPageUrl();
     CefBridge *bridge = CefBridge::instance();
@@ -94,12 +116,6 @@ void VelkoraMainWindow::initWebView()
     m_pageView->setPageId(pageId);
     connect(m_pageView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
     connect(m_pageView, &CefViewWidget::sNewBrowser, this, &VelkoraMainWindow::openPopupWindow);
-
-    // The ground under the page is the title bar's dark: where the page's
-    // picture leaves its last device pixel to the widgets below (at a
-    // fractional scale), no light line shows along the dark product.
-    ui->webWd->setAttribute(Qt::WA_StyledBackground);
-    ui->webWd->setStyleSheet(QStringLiteral("QWidget#webWd { background-color: rgb(22, 21, 23); }"));
 
     auto *layout = new QVBoxLayout(ui->webWd);
     layout->setContentsMargins(0, 0, 0, 0);

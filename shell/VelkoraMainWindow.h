@@ -26,7 +26,12 @@ class VelkoraMainWindow : public QMainWindow
 public:
     static constexpr int kUpdateCheckDelayMs = 30000;
 
-    explicit VelkoraMainWindow(QWidget *parent = nullptr);
+    // When the page view is made: with the window, or by startPage once
+    // the browser has started, which the program does after the window's
+    // first frame is on the screen.
+    enum class Page { WithWindow, Later };
+
+    explicit VelkoraMainWindow(QWidget *parent = nullptr, Page page = Page::WithWindow);
     ~VelkoraMainWindow() override;
 
     // The product page: the page host followed by its client path.
@@ -35,6 +40,9 @@ public:
     // to windows constructed afterwards.
     static void setUpdateCheckDelayMs(int ms);
 
+    // Makes the page view on the product page, once; the browser's context
+    // exists by then.
+    void startPage();
     CefViewWidget *pageView() const { return m_pageView; }
     WindowShell *shell() const { return m_shell; }
 

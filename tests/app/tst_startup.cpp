@@ -240,6 +240,15 @@ void TestStartup::minimizedArgument()
     QCOMPARE(program.output().count(engineReady), 1);
     if (!hidden)
         QVERIFY2(program.output().indexOf(shown) < program.output().indexOf(engineReady), qPrintable(program.output()));
+    // So is the product page, and with it the browser's start: a shown
+    // window is on the screen before them.
+    const QString page = QStringLiteral("[VelkoraMainWindow] product page");
+    QVERIFY2(program.waitForOutput(page), qPrintable(program.output()));
+    QCOMPARE(program.output().count(page), 1);
+    if (!hidden)
+        QVERIFY2(program.output().indexOf(shown) < program.output().indexOf(page), qPrintable(program.output()));
+    // Nothing that binds to the browser's context was made before it.
+    QVERIFY2(!program.output().contains(QLatin1String("no browser context")), qPrintable(program.output()));
 
     // A termination request ends the program through its quit routine.
     program.terminate();

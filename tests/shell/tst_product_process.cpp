@@ -14,6 +14,7 @@ class TestProductProcess : public QObject
 private slots:
     void initTestCase();
     void productPageAndUpdateCheck();
+    void quitBeforeTheFirstFrame();
 };
 
 void TestProductProcess::initTestCase()
@@ -60,6 +61,25 @@ void TestProductProcess::productPageAndUpdateCheck()
     QVERIFY2(program.waitForOutput(QStringLiteral("[checkUpdate]")), qPrintable(program.output()));
     QCOMPARE(program.finish(exitMs + 60000), 0);
     QCOMPARE(server.requestCount(updatePath), 1);
+}
+
+void TestProductProcess::quitBeforeTheFirstFrame()
+{
+    // The tray's Exit on the event loop's first turn: the quit begins
+    // before the window's first frame, and so before the browser's start,
+    // which the quit leaves undone.
+    TestServer server;
+    QVERIFY(server.start());
+    MakerStandIn standIn(server);
+    QProcessEnvironment env = standIn.environmentFor(QProcessEnvironment::systemEnvironment());
+    env.insert(QStringLiteral("VELKORA_TEST_TRAY_EXIT_MS"), QStringLiteral("0"));
+    ProgramProcess program({}, TestEnv::programPath(), env);
+    QCOMPARE(program.finish(), 0);
+    const QString output = program.output();
+    const int quit = output.indexOf(QLatin1String("[exitApp]"));
+    QVERIFY2(quit >= 0, qPrintable(output));
+    QVERIFY2(output.indexOf(QLatin1String("product page"), quit) < 0, qPrintable(output));
+    QVERIFY2(output.indexOf(QLatin1String("Sandboxing disabled"), quit) < 0, qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(TestProductProcess)
