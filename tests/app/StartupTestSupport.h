@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 #include <QThread>
 
 #include <sys/stat.h>
@@ -37,6 +38,37 @@ inline QStringList productWindows(bool onlyVisible)
     xdotool.start(QStringLiteral("xdotool"), args);
     xdotool.waitForFinished(-1);
     return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// What a failed count of product windows saw: each window's place, size,
+// kind and owner, as the window system tells them.
+inline QString describeProductWindows()
+{
+    QString text;
+    for (const QString &id : productWindows(true)) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_NAME"),
+                                              QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("WM_TRANSIENT_FOR")});
+        xprop.waitForFinished(-1);
+        QProcess geometry;
+        geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id});
+        geometry.waitForFinished(-1);
+        text += QString::fromLocal8Bit(geometry.readAllStandardOutput() + xprop.readAllStandardOutput());
+    }
+    return text.isEmpty() ? QStringLiteral("(none)\n") : text;
+}
+
+// Whether exactly one product window shows within the time (several times
+// as long under the sanitizers); a failure's message tells what showed.
+inline bool waitForOneWindow(int timeoutMs = 10000)
+{
+    timeoutMs *= TestEnv::timeScale();
+    for (int waited = 0; waited < timeoutMs; waited += 50) {
+        if (productWindows(true).size() == 1)
+            return true;
+        QTest::qWait(50);
+    }
+    return productWindows(true).size() == 1;
 }
 
 // Whether program shows a product window within the time (several times as

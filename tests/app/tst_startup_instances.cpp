@@ -232,7 +232,7 @@ void TestStartupInstances::secondInstanceRaisesFirst()
              qPrintable(first.output() + second.output()));
     // A window in the tray comes back.
     QVERIFY2(waitForVisibleWindow(first), qPrintable(first.output()));
-    QTRY_COMPARE_WITH_TIMEOUT(productWindows(true).size(), 1, 10000 * TestEnv::timeScale());
+    QVERIFY2(waitForOneWindow(), qPrintable(describeProductWindows() + first.output().right(3000)));
 
     // No System V key anywhere: no shared segment, no key file.
     QCOMPARE(keyedSegmentsCreatedBy(first.process().processId()), 0);
@@ -270,7 +270,7 @@ void TestStartupInstances::changedHostNameMeetsTheFirst()
     QCOMPARE(second.finish(30000), 255);
     QVERIFY2(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000),
              qPrintable(first.output() + second.output()));
-    QTRY_COMPARE_WITH_TIMEOUT(productWindows(true).size(), 1, 10000 * TestEnv::timeScale());
+    QVERIFY2(waitForOneWindow(), qPrintable(describeProductWindows() + first.output().right(3000)));
 
     first.terminate();
     QCOMPARE(first.finish(), 0);
