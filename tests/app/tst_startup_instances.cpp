@@ -214,6 +214,10 @@ void TestStartupInstances::secondInstanceRaisesFirst()
     else
         QVERIFY2(waitForVisibleWindow(first), qPrintable(first.output()));
     QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
+    // Started whole: the browser and the engine come after the window's
+    // first frame, and on a starved processor the first would answer a
+    // raise only once they are made.
+    QVERIFY2(first.waitForOutput(QStringLiteral("[main] engine ready")), qPrintable(first.output()));
 
     // Every service the program asks, the configuration first of all
     // (before the browser and the windows are made), is this server for
@@ -265,6 +269,7 @@ void TestStartupInstances::changedHostNameMeetsTheFirst()
     Program first(underHostName(QStringLiteral("before-the-change")), unshare);
     QVERIFY2(waitForVisibleWindow(first), qPrintable(first.output()));
     QVERIFY2(QFileInfo::exists(lockFile()), qPrintable(first.output()));
+    QVERIFY2(first.waitForOutput(QStringLiteral("[main] engine ready")), qPrintable(first.output()));
 
     Program second(underHostName(QStringLiteral("after-the-change")), unshare);
     QCOMPARE(second.finish(30000), 255);
