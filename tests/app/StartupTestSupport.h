@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTest>
 #include <QThread>
 
 #include <sys/stat.h>
@@ -56,19 +55,6 @@ inline QString describeProductWindows()
         text += QString::fromLocal8Bit(geometry.readAllStandardOutput() + xprop.readAllStandardOutput());
     }
     return text.isEmpty() ? QStringLiteral("(none)\n") : text;
-}
-
-// Whether exactly one product window shows within the time (several times
-// as long under the sanitizers); a failure's message tells what showed.
-inline bool waitForOneWindow(int timeoutMs = 10000)
-{
-    timeoutMs *= TestEnv::timeScale();
-    for (int waited = 0; waited < timeoutMs; waited += 50) {
-        if (productWindows(true).size() == 1)
-            return true;
-        QTest::qWait(50);
-    }
-    return productWindows(true).size() == 1;
 }
 
 // Whether program shows a product window within the time (several times as

@@ -236,7 +236,9 @@ void TestStartupInstances::secondInstanceRaisesFirst()
              qPrintable(first.output() + second.output()));
     // A window in the tray comes back.
     QVERIFY2(waitForVisibleWindow(first), qPrintable(first.output()));
-    QVERIFY2(waitForOneWindow(), qPrintable(describeProductWindows() + first.output().right(3000)));
+    QTRY_VERIFY2_WITH_TIMEOUT(productWindows(true).size() == 1,
+                              qPrintable(describeProductWindows() + first.output().right(3000)),
+                              10000 * TestEnv::timeScale());
 
     // No System V key anywhere: no shared segment, no key file.
     QCOMPARE(keyedSegmentsCreatedBy(first.process().processId()), 0);
@@ -275,7 +277,9 @@ void TestStartupInstances::changedHostNameMeetsTheFirst()
     QCOMPARE(second.finish(30000), 255);
     QVERIFY2(first.waitForOutput(QStringLiteral("[SingleInstance] raise requested"), 5000),
              qPrintable(first.output() + second.output()));
-    QVERIFY2(waitForOneWindow(), qPrintable(describeProductWindows() + first.output().right(3000)));
+    QTRY_VERIFY2_WITH_TIMEOUT(productWindows(true).size() == 1,
+                              qPrintable(describeProductWindows() + first.output().right(3000)),
+                              10000 * TestEnv::timeScale());
 
     first.terminate();
     QCOMPARE(first.finish(), 0);

@@ -5,7 +5,6 @@
 
 #include "widgets/FirstFrame.h"
 
-#include <QPointer>
 #include <QWindow>
 #include <QtTest>
 
