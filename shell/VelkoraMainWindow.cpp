@@ -97,12 +97,8 @@ void VelkoraMainWindow::initConnections()
 
 void VelkoraMainWindow::startPage()
 {
-    if (!m_pageView)
-        initWebView();
-}
-
-void VelkoraMainWindow::initWebView()
-{
+    if (m_pageView)
+        return;
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
     // No white flash between the window's dark first frame and the page.

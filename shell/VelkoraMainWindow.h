@@ -79,7 +79,6 @@ protected:
 
 private:
     void initConnections();
-    void initWebView();
     void initNetworkError();
     void showNetworkError(bool show);
     void runPopup(const QString &url);
