@@ -6,6 +6,7 @@
 #include "app/LinkTranslatorManage.h"
 #include "app/PrivateFolders.h"
 #include "app/StoragePath.h"
+#include "store/Database.h"
 #include "widgets/MessageDialog.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QFontMetrics>
 #include <QFuture>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -306,5 +308,74 @@ MessageDialog *storeUnusableBox(const QString &file, bool notPrivate)
 void tellStoreUnusable(const QString &file, bool notPrivate)
 {
     const std::unique_ptr<MessageDialog> box(storeUnusableBox(file, notPrivate));
+    box->exec();
+}
+
+MessageDialog *storeLockedBox(int waiting)
+{
+    const QString name = AppInfo::instance()->appName();
+    const QString what = QCoreApplication::translate("StartupHelpers",
+                                                     "Another program keeps %1's library file locked; %n change(s) "
+                                                     "wait to be written:",
+                                                     nullptr, waiting)
+                             .arg(name);
+    const QString todo = QCoreApplication::translate(
+        "StartupHelpers",
+        "Close the program that has the file open (a database viewer left in a transaction does this). %1 "
+        "writes the changes as soon as it lets go, and keeps them until then, over a quit too.");
+    auto *box = new MessageDialog(refusalText(what, StoragePath::databasePath(), todo.arg(name)), nullptr, 1, true);
+    box->setObjectName(QStringLiteral("storeLocked"));
+    return box;
+}
+
+void watchStoreLocks()
+{
+    Database::instance()->setLockNoticeHook([](int waiting) {
+        // From the store's writing thread: the message is made on the GUI
+        // thread, one at a time.
+        QMetaObject::invokeMethod(
+            qApp,
+            [waiting] {
+                static QPointer<MessageDialog> shown;
+                if (shown)
+                    return;
+                MessageDialog *box = storeLockedBox(waiting);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                shown = box;
+                box->show();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+MessageDialog *unwrittenChangesBox(const QStringList &whats, const QString &keptIn)
+{
+    const QString name = AppInfo::instance()->appName();
+    const QString what =
+        QCoreApplication::translate("StartupHelpers",
+                                    "%1 could not write %n change(s) to its library file before quitting: another "
+                                    "program keeps it locked.",
+                                    nullptr, int(whats.size()))
+            .arg(name);
+    const QString todo =
+        keptIn.isEmpty()
+            ? QCoreApplication::translate("StartupHelpers",
+                                          "They could not be kept either, and are lost. Close the program that has "
+                                          "the file open before you start %1 again.")
+                  .arg(name)
+            : QCoreApplication::translate("StartupHelpers",
+                                          "They are kept and written at the next start. Close the program that has "
+                                          "the file open before you start %1 again.")
+                  .arg(name);
+    auto *box = new MessageDialog(refusalText(what, StoragePath::databasePath(), todo), nullptr, 1, true);
+    box->setObjectName(QStringLiteral("unwrittenChanges"));
+    return box;
+}
+
+void tellUnwrittenChanges(const QStringList &whats, const QString &keptIn)
+{
+    if (whats.isEmpty())
+        return;
+    const std::unique_ptr<MessageDialog> box(unwrittenChangesBox(whats, keptIn));
     box->exec();
 }

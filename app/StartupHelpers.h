@@ -72,3 +72,14 @@ MessageDialog *dataFolderUnusableBox(const FolderRefusal &refusal);
 // all. Modal.
 void tellStoreUnusable(const QString &file, bool notPrivate);
 MessageDialog *storeUnusableBox(const QString &file, bool notPrivate);
+
+// Tells the user, in a message that does not block, when another program
+// (a database viewer left in a transaction) has held the library file so
+// long that changes wait: they are made once it lets go. Installed once at
+// start; the store calls it from its writing thread.
+void watchStoreLocks();
+MessageDialog *storeLockedBox(int waiting);
+// At the quit: the changes that could not be written in time, kept (or not)
+// for the next start. Modal; nothing when whats is empty.
+void tellUnwrittenChanges(const QStringList &whats, const QString &keptIn);
+MessageDialog *unwrittenChangesBox(const QStringList &whats, const QString &keptIn);

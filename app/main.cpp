@@ -327,6 +327,7 @@ int main(int argc, char **argv)
         app.reset();
         return -1;
     }
+    watchStoreLocks();
     // What an older version left open to others, once, off the GUI thread:
     // the browser's cache may hold a hundred thousand files.
     DataNarrowing narrowing(dataFolder);
@@ -410,6 +411,16 @@ int main(int argc, char **argv)
             startBrowser();
             window.startPage();
         });
+    }
+    // The quit made what the store still owed, within its bound; what it
+    // could not make against another program's lock is said now.
+    Database::instance()->stopInsertWorker();
+    const QStringList unwritten = Database::instance()->unwrittenWrites();
+    if (!unwritten.isEmpty()) {
+        dismissModalsForTestsIfAsked();
+        tellUnwrittenChanges(unwritten, Database::instance()->unwrittenAllKept()
+                                            ? Database::instance()->waitingWritesPath()
+                                            : QString());
     }
     // The quit routine has stopped the engine: no photo arrives any more.
     PhotoPlaceholders::removeLeftovers();

@@ -25,9 +25,10 @@ const QString kPassword = QStringLiteral("pqtm5836");
 QAtomicInt g_nextObjectId(0);
 QAtomicInt g_nextConnectionNumber(0);
 
-// Several threads may write the same key at once; one lock per process
-// keeps "update, else insert" from writing two rows for one key.
-QMutex g_configWriteMutex;
+// Qt's own wait for another connection's lock, which statements in a
+// caller's transaction and reads keep. A write outside one waits for
+// nothing: it is queued when it meets a lock.
+constexpr int kBusyTimeoutMs = 5000;
 
 // Held while a connection to a store opens (Database::openStore).
 QMutex g_storeOpening;
@@ -48,6 +49,9 @@ void closeAndRemove(const QString &name)
 struct ThreadConnections
 {
     QHash<int, QString> names;
+    // Transactions begun through Database::transaction and not yet ended:
+    // a statement inside one is made at once, or fails with it.
+    QHash<int, int> transactions;
     ~ThreadConnections()
     {
         // A worker that ends after the application object is gone may run
@@ -162,9 +166,11 @@ Database::~Database()
     // Connections this object made on other threads go when those threads
     // end; the calling thread's goes now.
     ThreadConnections *connections = connectionsOfThisThread();
-    const QString name = connections->names.take(m_objectId);
-    if (!name.isEmpty())
-        closeAndRemove(name);
+    for (const int key : {m_objectId, -m_objectId}) {
+        const QString name = connections->names.take(key);
+        if (!name.isEmpty())
+            closeAndRemove(name);
+    }
 }
 
 bool Database::openStore(QSqlDatabase &db, const QString &path, QString *error)
@@ -196,8 +202,18 @@ bool Database::openStore(QSqlDatabase &db, const QString &path, QString *error)
 
 QSqlDatabase Database::getConnection()
 {
+    return connectionTo(m_objectId, m_path, true);
+}
+
+QString Database::waitingWritesPath() const
+{
+    return m_journal ? m_journal->path() : QString();
+}
+
+QSqlDatabase Database::connectionTo(int key, const QString &path, bool store)
+{
     ThreadConnections *connections = connectionsOfThisThread();
-    const auto found = connections->names.constFind(m_objectId);
+    const auto found = connections->names.constFind(key);
     if (found != connections->names.constEnd()) {
         {
             QSqlDatabase db = QSqlDatabase::database(found.value(), false);
@@ -205,20 +221,20 @@ QSqlDatabase Database::getConnection()
                 return db;
         }
         closeAndRemove(found.value());
-        connections->names.remove(m_objectId);
+        connections->names.remove(key);
     }
-    if (m_path.isEmpty())
+    if (path.isEmpty())
         return QSqlDatabase();
 
     const QString name = QStringLiteral("velkora_db_%1_%2")
-                             .arg(m_objectId)
+                             .arg(key)
                              .arg(g_nextConnectionNumber.fetchAndAddOrdered(1) + 1);
     bool opened = false;
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
-        opened = openStore(db, m_path, &error);
-        if (opened) {
+        opened = openStore(db, path, &error);
+        if (opened && store) {
             // WAL lets the GUI thread read while another thread writes.
             QSqlQuery pragma(db);
             if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
@@ -229,16 +245,22 @@ QSqlDatabase Database::getConnection()
     }
     if (!opened) {
         // Not kept: the next statement on this thread tries again.
-        qWarning() << "Error: connection with database failed" << m_path << error;
+        qWarning() << "Error: connection with database failed" << path << error;
         closeAndRemove(name);
         return QSqlDatabase();
     }
-    connections->names.insert(m_objectId, name);
+    connections->names.insert(key, name);
     return QSqlDatabase::database(name, false);
 }
 
 bool Database::exec(const QString &sql, const QVariantList &values)
 {
+    if (!inTransaction()) {
+        StoreWrite write;
+        write.statements = {{sql, values}};
+        write.what = sql;
+        return this->write(std::move(write));
+    }
     QSqlDatabase db = getConnection();
     if (!db.isOpen()) {
         qWarning() << "Database::exec failed" << sql;
@@ -255,18 +277,119 @@ bool Database::exec(const QString &sql, const QVariantList &values)
 
 int Database::sqlInsertAndGetLastId(const QString &sql, const QVariantList &values)
 {
+    const bool queueing = !inTransaction() && m_libraryWrites.hasWorker();
+    const auto keep = [&] {
+        // The row is kept and made in its turn; its id is not known now.
+        qWarning() << "Database::sqlInsertAndGetLastId: queued behind a lock, no id yet:" << sql;
+        StoreWrite write;
+        write.statements = {{sql, values}};
+        write.what = sql;
+        this->write(std::move(write));
+        return 0;
+    };
+    if (queueing && (m_libraryWrites.pendingCount() > 0 || m_libraryWrites.gaveUp()))
+        return keep();
     QSqlDatabase db = getConnection();
     if (!db.isOpen()) {
         qWarning() << "Database::sqlInsertAndGetLastId SQL exec Error:" << sql;
         return 0;
     }
+    if (queueing)
+        LibraryInsertQueue::setBusyTimeout(db, 0);
     QSqlQuery query(db);
-    if (!execQuery(query, sql, values)) {
+    const bool ok = execQuery(query, sql, values);
+    if (queueing)
+        LibraryInsertQueue::setBusyTimeout(db, kBusyTimeoutMs);
+    if (!ok) {
+        if (queueing && LibraryInsertQueue::isLocked(query.lastError()))
+            return keep();
         qWarning() << "Database::sqlInsertAndGetLastId SQL exec Error:" << sql;
         qWarning() << query.lastError().text();
         return 0;
     }
     return query.lastInsertId().toInt();
+}
+
+bool Database::write(StoreWrite write)
+{
+    // Behind what waits already: a later write never overtakes an earlier
+    // one, to the same row or any other.
+    if (m_libraryWrites.push(write, true))
+        return true;
+    if (m_libraryWrites.gaveUp()) {
+        m_libraryWrites.addUnwritten(write);
+        return true;
+    }
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen()) {
+        qWarning() << "Database::exec failed: no connection for" << write.what;
+        if (write.onWritten)
+            write.onWritten();
+        return false;
+    }
+    const bool worker = m_libraryWrites.hasWorker();
+    // With a worker to hand it to, the caller (the GUI thread, often) does
+    // not wait for a lock: it tries once and queues the write if held.
+    if (worker)
+        LibraryInsertQueue::setBusyTimeout(db, 0);
+    const LibraryInsertQueue::WriteResult result = LibraryInsertQueue::writeNow(db, {write}, true);
+    if (worker)
+        LibraryInsertQueue::setBusyTimeout(db, kBusyTimeoutMs);
+    if (result == LibraryInsertQueue::WriteResult::Locked) {
+        if (!m_libraryWrites.push(write))
+            m_libraryWrites.addUnwritten(write);
+        return true;
+    }
+    if (write.onWritten)
+        write.onWritten();
+    return result == LibraryInsertQueue::WriteResult::Done;
+}
+
+bool Database::inTransaction() const
+{
+    return connectionsOfThisThread()->transactions.value(m_objectId) > 0;
+}
+
+int Database::pendingWrites() const
+{
+    return m_libraryWrites.pendingCount();
+}
+
+QStringList Database::unwrittenWrites() const
+{
+    QStringList whats;
+    for (const StoreWrite &write : m_libraryWrites.unwritten())
+        whats << write.what;
+    return whats;
+}
+
+bool Database::unwrittenAllKept() const
+{
+    for (const StoreWrite &write : m_libraryWrites.unwritten()) {
+        if (write.journalId == 0)
+            return false;
+    }
+    return true;
+}
+
+void Database::setWritePacing(const LibraryInsertQueue::Pacing &pacing)
+{
+    m_libraryWrites.setPacing(pacing);
+}
+
+void Database::setLockedTryHook(std::function<void(int, int)> hook)
+{
+    m_libraryWrites.setLockedTryHook(std::move(hook));
+}
+
+void Database::setLockNoticeHook(std::function<void(int)> hook)
+{
+    m_libraryWrites.setLockNoticeHook(std::move(hook));
+}
+
+int Database::lockedTries() const
+{
+    return m_libraryWrites.lockedTries();
 }
 
 int Database::librarysCount(const QString &sql, const QVariantList &values)
@@ -308,21 +431,45 @@ int Database::getLibraryLastIndex()
 
 bool Database::transaction()
 {
-    return getConnection().transaction();
+    const bool begun = getConnection().transaction();
+    if (begun)
+        ++connectionsOfThisThread()->transactions[m_objectId];
+    return begun;
 }
 
 bool Database::commit()
 {
-    return getConnection().commit();
+    const bool committed = getConnection().commit();
+    if (committed)
+        endTransaction();
+    return committed;
 }
 
 bool Database::rollback()
 {
-    return getConnection().rollback();
+    // A failed rollback leaves no transaction SQLite would keep open for us
+    // either: the next statement begins afresh.
+    const bool rolledBack = getConnection().rollback();
+    endTransaction();
+    return rolledBack;
+}
+
+void Database::endTransaction()
+{
+    QHash<int, int> &transactions = connectionsOfThisThread()->transactions;
+    if (transactions.value(m_objectId) > 1)
+        --transactions[m_objectId];
+    else
+        transactions.remove(m_objectId);
 }
 
 bool Database::hasConfigParam(const QString &param)
 {
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        if (m_pendingConfig.contains(param))
+            return true;
+    }
     QSqlDatabase db = getConnection();
     if (!db.isOpen())
         return false;
@@ -333,6 +480,13 @@ bool Database::hasConfigParam(const QString &param)
 
 QString Database::getConfigValue(const QString &param)
 {
+    {
+        // A value still queued is the one the program set last.
+        QMutexLocker locker(&m_pendingMutex);
+        const auto pending = m_pendingConfig.constFind(param);
+        if (pending != m_pendingConfig.constEnd())
+            return pending->first;
+    }
     QSqlDatabase db = getConnection();
     if (!db.isOpen())
         return QString();
@@ -351,21 +505,42 @@ void Database::setConfigValue(const QString &param, const QString &value)
 
 bool Database::writeConfigValue(const QString &param, const QString &value)
 {
-    QMutexLocker locker(&g_configWriteMutex);
-    QSqlDatabase db = getConnection();
-    if (!db.isOpen()) {
-        qWarning() << "Database::exec failed: no connection for" << param;
-        return false;
-    }
-    QSqlQuery update(db);
-    if (!execQuery(update, QStringLiteral("UPDATE config SET value = ? WHERE param = ?"), {value, param})) {
-        qWarning() << update.lastError().text();
-        qWarning() << "Database::exec failed" << update.lastQuery() << param;
-        return false;
-    }
-    if (update.numRowsAffected() > 0)
+    // "Update, else insert" in one transaction, so two threads that write
+    // one key at once never make two rows of it.
+    const QVector<StoreStatement> steps = {
+        {QStringLiteral("UPDATE config SET value = ? WHERE param = ?"), {value, param}},
+        {QStringLiteral("INSERT INTO config(param, value) SELECT ?, ? "
+                        "WHERE NOT EXISTS (SELECT 1 FROM config WHERE param = ?)"),
+         {param, value, param}},
+    };
+    if (inTransaction()) {
+        QSqlDatabase db = getConnection();
+        for (const StoreStatement &step : steps) {
+            QSqlQuery query(db);
+            if (!execQuery(query, step.sql, step.values)) {
+                qWarning() << query.lastError().text();
+                qWarning() << "Database::exec failed" << step.sql << param;
+                return false;
+            }
+        }
         return true;
-    return exec(QStringLiteral("INSERT INTO config(param, value) VALUES(?, ?)"), {param, value});
+    }
+    StoreWrite write;
+    write.statements = steps;
+    write.what = QStringLiteral("setting %1").arg(param);
+    quint64 mark = 0;
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        mark = ++m_pendingMark;
+        m_pendingConfig.insert(param, qMakePair(value, mark));
+    }
+    write.onWritten = [this, param, mark] {
+        QMutexLocker locker(&m_pendingMutex);
+        const auto pending = m_pendingConfig.find(param);
+        if (pending != m_pendingConfig.end() && pending->second == mark)
+            m_pendingConfig.erase(pending);
+    };
+    return this->write(std::move(write));
 }
 
 int Database::getDbVersion()
@@ -395,6 +570,12 @@ void Database::setShowSitesDownloadTip(int value)
 
 int Database::getLocationId(const QString &path)
 {
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        const auto pending = m_pendingLocations.constFind(path);
+        if (pending != m_pendingLocations.constEnd())
+            return pending.value();
+    }
     QSqlDatabase db = getConnection();
     if (!db.isOpen())
         return -1;
@@ -408,7 +589,39 @@ int Database::getLocationId(const QString &path)
 
 int Database::insertLocation(const QString &path)
 {
-    return sqlInsertAndGetLastId(QStringLiteral("INSERT INTO location(path) values(?)"), {path});
+    if (inTransaction() || !m_libraryWrites.hasWorker())
+        return sqlInsertAndGetLastId(QStringLiteral("INSERT INTO location(path) values(?)"), {path});
+    // Rows and the current folder name a location by its id at once, while
+    // its row may wait behind a lock: the id is chosen here, above every id
+    // the table has had and every one chosen before.
+    QMutexLocker locker(&m_pendingMutex);
+    int id = m_lastLocationId;
+    {
+        QSqlQuery query(getConnection());
+        query.setForwardOnly(true);
+        if (execQuery(query,
+                      QStringLiteral("SELECT MAX(IFNULL((SELECT MAX(id) FROM location), 0), "
+                                     "IFNULL((SELECT seq FROM sqlite_sequence WHERE name = 'location'), 0))"),
+                      {})
+            && query.next())
+            id = qMax(id, query.value(0).toInt());
+        else
+            qWarning() << "[Database::insertLocation] cannot read the last id:" << query.lastError().text();
+    }
+    ++id;
+    m_lastLocationId = id;
+    m_pendingLocations.insert(path, id);
+    locker.unlock();
+
+    StoreWrite write;
+    write.statements = {{QStringLiteral("INSERT INTO location(id, path) VALUES(?, ?)"), {id, path}}};
+    write.what = QStringLiteral("download folder %1").arg(path);
+    write.onWritten = [this, path, id] {
+        QMutexLocker locker(&m_pendingMutex);
+        if (m_pendingLocations.value(path) == id)
+            m_pendingLocations.remove(path);
+    };
+    return this->write(std::move(write)) ? id : 0;
 }
 
 int Database::setCurrentLocation(const QString &path)
@@ -422,6 +635,13 @@ int Database::setCurrentLocation(const QString &path)
 
 QString Database::getLocationPath(int id)
 {
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        for (auto it = m_pendingLocations.constBegin(); it != m_pendingLocations.constEnd(); ++it) {
+            if (it.value() == id)
+                return it.key();
+        }
+    }
     QSqlDatabase db = getConnection();
     if (!db.isOpen())
         return QString();
@@ -494,6 +714,14 @@ bool Database::init(const QString &path)
         return false;
     }
     m_opened = true;
+    // From here on, a write that meets another program's lock waits in the
+    // queue, and in the side file; statements in the schema's and the
+    // migrations' transactions are made at once or fail with them.
+    m_journal = std::make_unique<StoreWriteJournal>(
+        path + QStringLiteral(".waiting"), [this] { return connectionTo(-m_objectId, m_journal->path(), false); });
+    m_libraryWrites.setJournal(m_journal.get());
+    m_libraryWrites.start();
+    takeUpWaitingWrites();
 
     bool ok = true;
     if (isNewStore()) {
@@ -516,6 +744,30 @@ bool Database::init(const QString &path)
     exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
     startLibraryWrites();
     return ok;
+}
+
+void Database::takeUpWaitingWrites()
+{
+    const QVector<StoreWrite> owed = m_journal->owed();
+    if (owed.isEmpty())
+        return;
+    for (const StoreWrite &write : owed) {
+        if (write.row)
+            m_waitingKeys = qMax(m_waitingKeys, write.row->insert_time);
+    }
+    qDebug() << "[Database] writing" << owed.size() << "changes a last run left waiting";
+    // At once when the store is free, so what start-up reads next is
+    // what the last run wrote; else queued ahead of everything of this run.
+    QSqlDatabase db = getConnection();
+    LibraryInsertQueue::setBusyTimeout(db, 0);
+    const LibraryInsertQueue::WriteResult result = LibraryInsertQueue::writeNow(db, owed, true);
+    LibraryInsertQueue::setBusyTimeout(db, kBusyTimeoutMs);
+    if (result != LibraryInsertQueue::WriteResult::Locked) {
+        m_journal->forget(owed);
+        return;
+    }
+    for (const StoreWrite &write : owed)
+        m_libraryWrites.push(write);
 }
 
 bool Database::isNewStore()

@@ -12,9 +12,16 @@
 #include "store/LibraryInsertRecord.h"
 #include "store/LibraryItem.h"
 #include "store/PlaylistRecord.h"
+#include "store/StoreWrite.h"
+#include "store/StoreWriteJournal.h"
+
+#include <QHash>
+#include <QMutex>
 
 #include <QVariantMap>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QSqlQuery;
@@ -55,16 +62,41 @@ public:
     // The calling thread's open connection to the store; invalid when it
     // cannot be opened (a later call tries again).
     QSqlDatabase getConnection();
+    // The side file that keeps writes waiting for another program's lock
+    // over a quit (StoreWriteJournal); empty before init.
+    QString waitingWritesPath() const;
     // Opens db on the store file at path, made 0600 first when missing or
     // found to be a private file of the user's (createPrivateFile), never
     // opened and closed by path. Every connection of the program to a store
     // opens through here. False, with why in error, when it cannot be.
     static bool openStore(QSqlDatabase &db, const QString &path, QString *error = nullptr);
 
-    // Generic statements on the calling thread's connection; values bind to
-    // the "?" placeholders in order.
+    // Generic statements; values bind to the "?" placeholders in order.
+    // Inside a transaction begun here, they run on the calling thread's
+    // connection. Outside one, exec is a write that is never dropped for a
+    // lock: see write. sqlInsertAndGetLastId answers 0 when its row had to
+    // wait (it is made later); a caller that needs the id at once chooses
+    // it, as insertLocation does.
     bool exec(const QString &sql, const QVariantList &values = {});
     int sqlInsertAndGetLastId(const QString &sql, const QVariantList &values = {});
+    // Makes write in order with every other write of the program. The
+    // caller never waits for another program's lock: a write that meets
+    // one, or that finds writes waiting, joins the queue, whose worker makes
+    // it once the lock goes. False only for a write that failed for good
+    // (a wrong statement, no connection).
+    bool write(StoreWrite write);
+    // Writes queued or being made.
+    int pendingWrites() const;
+    // What the quit could not write against a lock, oldest first; logged.
+    QStringList unwrittenWrites() const;
+    // Whether each of them is kept in the side file for the next start.
+    bool unwrittenAllKept() const;
+    void setWritePacing(const LibraryInsertQueue::Pacing &pacing);
+    // Called on the writing thread: after each try that met a lock (tests),
+    // and once the tries in a row reach the notice bound (to tell the user).
+    void setLockedTryHook(std::function<void(int tries, int triesSinceStop)> hook);
+    void setLockNoticeHook(std::function<void(int waiting)> hook);
+    int lockedTries() const;
     int librarysCount(const QString &sql, const QVariantList &values = {});
     int getLibraryLastIndex();
     bool transaction();
@@ -114,7 +146,8 @@ public:
     // Writes what is queued and ends the worker (also on aboutToQuit);
     // later inserts are written at once on the caller's thread.
     void stopInsertWorker();
-    // Blocks until every queued row is on disk.
+    // Blocks until every queued write (rows and the rest) is on disk, or
+    // given up by a stop. Tests and tools; the program never waits so.
     void waitForLibraryInserts();
 
     // Writes the row at once; its fileId, 0 when the insert failed.
@@ -123,7 +156,7 @@ public:
                       int state);
 
     // Updates and hides address a row by its insert_time; one whose row is
-    // still queued waits until that row is written.
+    // still queued is queued behind it (the caller never waits).
     void updateLibraryState(int insertTime, int state);
     void updateLibraryItem(int insertTime, QString duration, QString downloadUrl, QString title, qint64 filesize,
                            QString snapshot, QString favicon, int quality, int has_cc, int show_snapshot,
@@ -215,6 +248,11 @@ private:
     };
 
     bool writeConfigValue(const QString &param, const QString &value);
+    bool inTransaction() const;
+    QSqlDatabase connectionTo(int key, const QString &path, bool store);
+    // Makes what a last run could not write, before anything of this run.
+    void takeUpWaitingWrites();
+    void endTransaction();
     bool isNewStore();
     bool createSchema();
     void restoreCurrentLocation();
@@ -234,6 +272,17 @@ private:
     QString m_path;
     bool m_opened = false;
     bool m_notPrivate = false;
+    // Settings and download folders whose writes still wait: reads answer
+    // with them, as the program set them.
+    mutable QMutex m_pendingMutex;
+    QHash<QString, QPair<QString, quint64>> m_pendingConfig;
+    quint64 m_pendingMark = 0;
+    QHash<QString, int> m_pendingLocations;
+    int m_lastLocationId = 0;
+    // The newest library key among the rows a last run left waiting.
+    int m_waitingKeys = 0;
+    // Before the queue: its worker uses it until it ends.
+    std::unique_ptr<StoreWriteJournal> m_journal;
     // Declared last: destroyed first, so its worker drains while the
     // object's path is still there.
     LibraryInsertQueue m_libraryWrites{*this};

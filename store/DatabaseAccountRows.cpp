@@ -80,8 +80,7 @@ void Database::deleteLoginEmail(QString email)
 
 void Database::addDownloadedSubtitle(int fileId, QString path)
 {
-    sqlInsertAndGetLastId(QStringLiteral("INSERT INTO downloaded_subtitles (fileId, path) VALUES (?, ?)"),
-                          {fileId, path});
+    exec(QStringLiteral("INSERT INTO downloaded_subtitles (fileId, path) VALUES (?, ?)"), {fileId, path});
 }
 
 QVector<QString> Database::getDownloadedSubtitles(int fileId)
@@ -103,11 +102,10 @@ QVector<QString> Database::getDownloadedSubtitles(int fileId)
 
 void Database::updateDownloadedSubtitle(int fileId, QString path)
 {
-    sqlInsertAndGetLastId(QStringLiteral("UPDATE downloaded_subtitles SET path = ? WHERE fileId = ?"),
-                          {path, fileId});
+    exec(QStringLiteral("UPDATE downloaded_subtitles SET path = ? WHERE fileId = ?"), {path, fileId});
 }
 
 void Database::deleteDownloadedSubtitles(int fileId)
 {
-    sqlInsertAndGetLastId(QStringLiteral("DELETE FROM downloaded_subtitles WHERE fileId = ?"), {fileId});
+    exec(QStringLiteral("DELETE FROM downloaded_subtitles WHERE fileId = ?"), {fileId});
 }

@@ -64,14 +64,14 @@ void Database::startLibraryWrites()
     // Keys continue above the clock and above every key already written,
     // whatever order rows were written in.
     int counter = int(QDateTime::currentSecsSinceEpoch());
-    const int newest = maxInsertTime();
+    // Rows a last run left waiting behind a lock have their keys already.
+    const int newest = qMax(maxInsertTime(), m_waitingKeys);
     if (newest >= counter) {
         counter = newest + 1;
         qDebug() << "getLastInsertTime" << counter;
     }
     m_libraryWrites.seedCounter(counter);
     initIndexFromQueue();
-    m_libraryWrites.start();
 }
 
 void Database::initIndexFromQueue()
@@ -182,7 +182,6 @@ int Database::libraryInsert(QString title, qint64 filesize, QString format, QStr
 
 void Database::updateLibraryState(int insertTime, int state)
 {
-    m_libraryWrites.waitUntilWritten({insertTime});
     exec(QStringLiteral("UPDATE library SET state = ? where insert_time = ?"), {state, insertTime});
 }
 
@@ -202,13 +201,11 @@ void Database::updateLibraryItem(int insertTime, QString duration, QString downl
     }
     sql += QStringLiteral(", quality=?, has_cc=?, medialocation=?, show_snapshot=?, meta=? where insert_time = ?");
     values << quality << has_cc << medialocation << show_snapshot << meta << insertTime;
-    m_libraryWrites.waitUntilWritten({insertTime});
     exec(sql, values);
 }
 
 void Database::updateLibraryDurationUrl(int insertTime, QString duration, QString downloadUrl, int medialocation)
 {
-    m_libraryWrites.waitUntilWritten({insertTime});
     exec(QStringLiteral("UPDATE library SET duration=?, medialocation=?, downloadUrl=? where insert_time = ?"),
          {duration, medialocation, encryptedUrl(downloadUrl), insertTime});
 }
@@ -216,7 +213,6 @@ void Database::updateLibraryDurationUrl(int insertTime, QString duration, QStrin
 void Database::updateLibraryFile(int insertTime, qint64 filesize, int medialocation, QString relativepath,
                                  QString duration)
 {
-    m_libraryWrites.waitUntilWritten({insertTime});
     // Filed now: the row goes to the top of the Downloaded list, there and
     // after a restart. A failure kept for the unfinished row goes.
     const int filedOrder = m_libraryWrites.takeKey();
@@ -228,32 +224,27 @@ void Database::updateLibraryFile(int insertTime, qint64 filesize, int medialocat
 
 void Database::updateLibraryFileSize(int insertTime, qint64 filesize)
 {
-    m_libraryWrites.waitUntilWritten({insertTime});
     exec(QStringLiteral("UPDATE library SET filesize=? WHERE insert_time=?"), {filesize, insertTime});
 }
 
 void Database::updateLibraryQuality(int insertTime, int quality)
 {
-    m_libraryWrites.waitUntilWritten({insertTime});
     exec(QStringLiteral("UPDATE library SET quality=? WHERE insert_time=?"), {quality, insertTime});
 }
 
 void Database::updateLibraryLocationId(int insertTime, int locationId)
 {
-    m_libraryWrites.waitUntilWritten({insertTime});
     exec(QStringLiteral("UPDATE library SET locationId=? WHERE insert_time=?"), {locationId, insertTime});
 }
 
 void Database::updateLibraryError(int insertTime, int code, const QString &text)
 {
-    m_libraryWrites.waitUntilWritten({insertTime});
     exec(QStringLiteral("UPDATE library SET error_code=?, error_text=? WHERE insert_time=?"),
          {code, text, insertTime});
 }
 
 void Database::deleteLibraryItem(int insertTime)
 {
-    m_libraryWrites.waitUntilWritten({insertTime});
     exec(QStringLiteral("UPDATE library SET state=2 WHERE insert_time=?"), {insertTime});
 }
 
@@ -261,31 +252,28 @@ void Database::deleteLibraryItems(QVector<int> insertTimes)
 {
     if (insertTimes.isEmpty())
         return;
-    m_libraryWrites.waitUntilWritten(insertTimes);
-    QSqlDatabase db = getConnection();
-    if (!db.isOpen())
-        return;
-    // One placeholder per key, in chunks well below SQLite's variable limit.
+    // One placeholder per key, in chunks well below SQLite's variable limit,
+    // all in one write.
     constexpr int kChunk = 500;
-    db.transaction();
-    QSqlQuery query(db);
+    StoreWrite hide;
+    hide.what = QStringLiteral("hiding %1 library rows").arg(insertTimes.size());
     for (int start = 0; start < insertTimes.size(); start += kChunk) {
         const int count = qMin(kChunk, insertTimes.size() - start);
         QStringList marks;
-        for (int i = 0; i < count; ++i)
+        QVariantList keys;
+        for (int i = 0; i < count; ++i) {
             marks << QStringLiteral("?");
-        query.prepare(QStringLiteral("UPDATE library SET state=2 WHERE insert_time in (%1);")
-                          .arg(marks.join(QLatin1Char(','))));
-        for (int i = 0; i < count; ++i)
-            query.addBindValue(insertTimes.at(start + i));
-        query.exec();
+            keys << insertTimes.at(start + i);
+        }
+        hide.statements.append({QStringLiteral("UPDATE library SET state=2 WHERE insert_time in (%1);")
+                                    .arg(marks.join(QLatin1Char(','))),
+                                keys});
     }
-    db.commit();
+    write(std::move(hide));
 }
 
 void Database::deleteLibraryByMediaLocation()
 {
-    // Addresses every unarchived row, so rows still queued are written first.
-    m_libraryWrites.waitUntilAllWritten();
+    // Queued behind every row still waiting, so those are written first.
     exec(QStringLiteral("UPDATE library SET state=2 WHERE (medialocation & ?) = ?"), {16, 16});
 }

@@ -292,6 +292,7 @@ void Database::renamePlaylistCategory(QString oldTitle, QString newTitle)
 
 void Database::markPlaylistItemSeen(int playlistId)
 {
-    runStatement(QStringLiteral("UPDATE library SET state = '1' WHERE insert_time IN (SELECT fileId FROM playlist WHERE id=:id)"),
-                 {{QStringLiteral(":id"), playlistId}});
+    // A library row's state: in order with the other writes to it.
+    exec(QStringLiteral("UPDATE library SET state = '1' WHERE insert_time IN (SELECT fileId FROM playlist WHERE id=?)"),
+         {playlistId});
 }

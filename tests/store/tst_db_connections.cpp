@@ -205,6 +205,8 @@ void tst_DbConnections::threadsWorkAtOnce()
     delete thread;
     QVERIFY(threadOk);
 
+    // Writes that met another thread's were queued, not waited for.
+    db.waitForLibraryInserts();
     QCOMPARE(db.librarysCount(QStringLiteral("SELECT count(*) AS count FROM location WHERE path IN (?, ?, ?)"),
                               {QStringLiteral("gui"), QStringLiteral("thread"), QStringLiteral("pool")}),
              180);
@@ -252,6 +254,7 @@ void tst_DbConnections::oneRowPerKeyUnderContention()
         }));
     }
     QVERIFY(pool.waitForDone(20000));
+    db.waitForLibraryInserts();
     QCOMPARE(db.librarysCount(QStringLiteral("SELECT count(*) AS count FROM config WHERE param LIKE 'shared\\_%' "
                                              "ESCAPE '\\'")),
              20);

@@ -256,6 +256,7 @@ void TestLibraryItem::markAsSeenWritesRow()
     item.state = 1; // already seen: the row is written all the same
     item.markAsSeen();
     QCOMPARE(item.state, 1);
+    db->waitForLibraryInserts();
     QSqlQuery query(db->getConnection());
     query.prepare(QStringLiteral("SELECT state FROM library WHERE insert_time = ?"));
     query.addBindValue(key);
