@@ -209,11 +209,17 @@ void TestStoreLock::writesWaitOutALockInOrder()
     guiTimer.stop();
     const int freeTicks = ticker.ticks;
     QVERIFY2(guiTicks * 3 >= freeTicks, qPrintable(QStringLiteral("%1 of %2").arg(guiTicks).arg(freeTicks)));
-    QVERIFY(db->pendingWrites() > 0);
     QCOMPARE(column(storePath(), QStringLiteral("SELECT COUNT(*) FROM library")).value(0).toInt(), 1);
+    // Each waiting write is on disk beside the store, so a crash now loses
+    // none: two settings, the folder and its choice, five rows, two states
+    // and a filing.
+    const QString waiting = db->waitingWritesPath();
+    QCOMPARE(db->pendingWrites(), 12);
+    QCOMPARE(column(waiting, QStringLiteral("SELECT COUNT(*) FROM owed")).value(0).toInt(), 12);
 
     QVERIFY(m_holder->release());
     QTRY_COMPARE_WITH_TIMEOUT(db->pendingWrites(), 0, 60000);
+    QCOMPARE(column(waiting, QStringLiteral("SELECT COUNT(*) FROM owed")).value(0).toInt(), 0);
 
     const QString path = storePath();
     QCOMPARE(column(path, QStringLiteral("SELECT value FROM config WHERE param='lock_test'")),
