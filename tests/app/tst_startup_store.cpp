@@ -2,6 +2,7 @@
 #include "tests/support/PictureBomb.h"
 #include "tests/support/ProcessMemory.h"
 #include "tests/support/ProgramProcess.h"
+#include "tests/support/StoreHolder.h"
 #include "tests/support/StoreRows.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
@@ -124,6 +125,7 @@ private slots:
     void clearTextSecretRowsLeaveAtStart();
     void startsWithABombPictureInItsCache();
     void startsWithHostileRowPicturesInItsCache();
+    void quitWhileAnotherProgramHoldsTheStore();
 };
 
 void tst_StartupStore::initTestCase()
@@ -354,6 +356,39 @@ void tst_StartupStore::startsWithHostileRowPicturesInItsCache()
     QVERIFY2(decodedNoHostilePicture(program, &why), qPrintable(why));
     program.terminate();
     QCOMPARE(program.finish(), 0);
+}
+
+void tst_StartupStore::quitWhileAnotherProgramHoldsTheStore()
+{
+    QString output;
+    QVERIFY2(runHiddenOnce(&output), qPrintable(output));
+    const QString path = storePath();
+    QVERIFY(!path.isEmpty());
+
+    // A run whose every write meets a viewer's transaction: it starts and
+    // quits all the same, within the quit's bound, and says at the quit
+    // what it could not write and that it keeps it.
+    StoreHolder holder;
+    QVERIFY(holder.hold(path));
+    qputenv("VELKORA_TEST_DISMISS_MODAL_MS", "200");
+    output.clear();
+    const bool ran = runHiddenOnce(&output);
+    qunsetenv("VELKORA_TEST_DISMISS_MODAL_MS");
+    QVERIFY2(ran, qPrintable(output.right(4000)));
+    QVERIFY2(output.contains(QLatin1String("(kept for the next start)")), qPrintable(output.right(4000)));
+    QVERIFY2(output.contains(QLatin1String("[main] dismissing:"))
+                 && output.contains(QLatin1String("They are kept and written at the next start")),
+             qPrintable(output.right(4000)));
+    QVERIFY(holder.release());
+    holder.end();
+
+    // The next start makes them before anything of its own, once.
+    output.clear();
+    QVERIFY2(runHiddenOnce(&output), qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("changes a last run left waiting")), qPrintable(output.right(4000)));
+    output.clear();
+    QVERIFY2(runHiddenOnce(&output), qPrintable(output));
+    QVERIFY2(!output.contains(QLatin1String("changes a last run left waiting")), qPrintable(output.right(4000)));
 }
 
 QTEST_GUILESS_MAIN(tst_StartupStore)

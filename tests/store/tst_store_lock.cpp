@@ -1,6 +1,6 @@
 #include "store/Database.h"
+#include "tests/support/StoreHolder.h"
 
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -13,59 +13,6 @@
 #include <memory>
 
 namespace {
-
-// Another program that holds the store: the sqlite3 shell in a write
-// transaction, as a database viewer left in one does.
-class Holder
-{
-public:
-    ~Holder() { end(); }
-
-    bool hold(const QString &path)
-    {
-        m_shell.setProgram(QStringLiteral("sqlite3"));
-        m_shell.setArguments({path});
-        m_shell.start();
-        if (!m_shell.waitForStarted(30000))
-            return false;
-        return say("BEGIN IMMEDIATE;\n.print held\n", "held");
-    }
-    bool release() { return say("COMMIT;\n.print free\n", "free"); }
-    void end()
-    {
-        if (m_shell.state() == QProcess::NotRunning)
-            return;
-        m_shell.closeWriteChannel();
-        if (!m_shell.waitForFinished(30000)) {
-            m_shell.kill();
-            m_shell.waitForFinished(30000);
-        }
-    }
-    bool running() const { return m_shell.state() != QProcess::NotRunning; }
-
-private:
-    // Writes the commands and waits for the shell to print the word: the
-    // transaction began (or ended) when it does. A failed BEGIN prints an
-    // error and the word too, which stderr tells apart.
-    bool say(const char *commands, const char *word)
-    {
-        m_shell.write(commands);
-        QByteArray out;
-        while (!out.contains(word)) {
-            if (!m_shell.waitForReadyRead(30000))
-                return false;
-            out += m_shell.readAllStandardOutput();
-        }
-        const QByteArray errors = m_shell.readAllStandardError();
-        if (!errors.isEmpty()) {
-            qWarning() << "sqlite3:" << errors;
-            return false;
-        }
-        return true;
-    }
-
-    QProcess m_shell;
-};
 
 // A finished download's row, as the program queues one.
 int finishedRow(Database &db, const QString &title, int locationId = 1)
@@ -134,7 +81,7 @@ private:
     QString storePath() const { return m_dir->filePath(QStringLiteral(".link.db")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Holder> m_holder;
+    std::unique_ptr<StoreHolder> m_holder;
     bool m_released = false;
 };
 
@@ -155,7 +102,7 @@ void TestStoreLock::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_holder = std::make_unique<Holder>();
+    m_holder = std::make_unique<StoreHolder>();
     m_released = false;
 }
 
