@@ -314,11 +314,12 @@ void tellStoreUnusable(const QString &file, bool notPrivate)
 MessageDialog *storeLockedBox(int waiting)
 {
     const QString name = AppInfo::instance()->appName();
-    const QString what = QCoreApplication::translate("StartupHelpers",
-                                                     "Another program keeps %1's library file locked; %n change(s) "
-                                                     "wait to be written:",
-                                                     nullptr, waiting)
-                             .arg(name);
+    const QString what =
+        QCoreApplication::translate("StartupHelpers",
+                                    "Another program keeps %1's library file locked. Changes waiting to be written: "
+                                    "%2. The file:")
+            .arg(name)
+            .arg(waiting);
     const QString todo = QCoreApplication::translate(
         "StartupHelpers",
         "Close the program that has the file open (a database viewer left in a transaction does this). %1 "
@@ -353,10 +354,10 @@ MessageDialog *unwrittenChangesBox(const QStringList &whats, const QString &kept
     const QString name = AppInfo::instance()->appName();
     const QString what =
         QCoreApplication::translate("StartupHelpers",
-                                    "%1 could not write %n change(s) to its library file before quitting: another "
-                                    "program keeps it locked.",
-                                    nullptr, int(whats.size()))
-            .arg(name);
+                                    "%1 could not write all its changes to its library file before quitting (%2 "
+                                    "left): another program keeps it locked.")
+            .arg(name)
+            .arg(whats.size());
     const QString todo =
         keptIn.isEmpty()
             ? QCoreApplication::translate("StartupHelpers",
