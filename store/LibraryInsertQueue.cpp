@@ -335,21 +335,24 @@ void LibraryInsertQueue::run()
     int triesSinceStop = 0;
     bool told = false;
     for (;;) {
-        QVector<StoreWrite> batch;
+        std::deque<StoreWrite> taken;
         {
             QMutexLocker locker(&m_queueMutex);
             while (m_queue.empty() && !m_stopping)
                 m_wake.wait(&m_queueMutex);
             if (m_queue.empty())
                 break;
-            // A move keeps the lock for a time that grows only with the
-            // number of writes queued, never with the disk.
-            batch.reserve(int(m_queue.size()));
-            for (StoreWrite &write : m_queue)
-                batch.append(std::move(write));
-            m_queue.clear();
-            m_inFlight = batch.size();
+            // A swap keeps the lock for constant time, whatever the queue
+            // holds, so a write on the GUI thread never waits behind a long
+            // move.
+            taken.swap(m_queue);
+            m_inFlight = int(taken.size());
         }
+        QVector<StoreWrite> batch;
+        batch.reserve(int(taken.size()));
+        for (StoreWrite &write : taken)
+            batch.append(std::move(write));
+        taken.clear();
         if (!db.isOpen()) {
             db = m_db.getConnection();
             setBusyTimeout(db, 0);
@@ -391,11 +394,17 @@ void LibraryInsertQueue::run()
         Pacing pacing;
         bool giveUp = false;
         int waiting = 0;
+        for (StoreWrite &write : batch)
+            taken.push_back(std::move(write));
+        batch.clear();
         {
             QMutexLocker locker(&m_queueMutex);
-            // Back to the head, ahead of what was queued meanwhile.
-            for (int i = batch.size() - 1; i >= 0; --i)
-                m_queue.push_front(std::move(batch[i]));
+            // Back to the head, ahead of what was queued meanwhile: only
+            // those move under the lock.
+            for (StoreWrite &write : m_queue)
+                taken.push_back(std::move(write));
+            m_queue.swap(taken);
+            taken.clear();
             m_inFlight = 0;
             ++m_lockedTries;
             if (m_stopping)
