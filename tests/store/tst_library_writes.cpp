@@ -286,6 +286,8 @@ void TestLibraryWrites::boundValuesKeepPercentAndQuotes()
     const QString address = QStringLiteral("https://m.example/a?b=%2&c='%1'");
     db->updateLibraryItem(key, QStringLiteral("%2'"), address, QStringLiteral("Title %1'"), 42, QStringLiteral("s'%3"),
                           QStringLiteral("f%4'"), 1, 1, 0, 0x2, QStringLiteral("{\"k\":\"it's %1\"}"));
+    // The update queues behind the row it addresses.
+    db->waitForLibraryInserts();
     QVariantMap r = row(*db, key);
     QCOMPARE(r.value("duration").toString(), QStringLiteral("%2'"));
     QCOMPARE(aesDecryptString(r.value("downloadUrl").toString(), CryptoConstants::storedUrlPassphrase(), true), address);
@@ -311,6 +313,7 @@ void TestLibraryWrites::titleCleaningAndFavicon()
                                                   QString(), QStringLiteral("s"), 0, 3, QString());
     db->updateLibraryItem(key, QString(), QString(), QStringLiteral("Rock & Roll! {Live}_2 – Ünïcode 日本 ①"), 1,
                           QString(), QString(), 0, 0, 1, 0x1, QString());
+    db->waitForLibraryInserts();
     const QVariantMap r = row(*db, key);
     QCOMPARE(r.value("title").toString(), QStringLiteral("Rock  Roll {Live}_2  Ünïcode 日本 ①"));
     QCOMPARE(r.value("favicon").toString(), QStringLiteral("fav.png"));
