@@ -216,6 +216,30 @@ QString escapeSqlQuote(QString text)
     return text.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
+QString escapedForLog(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const uint c : text.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Surrogate: // half of a pair, alone
+            escaped += QStringLiteral("\\u{%1}").arg(QString::number(c, 16).toUpper());
+            continue;
+        default:
+            break;
+        }
+        if (c == '\\')
+            escaped += QLatin1String("\\\\");
+        else
+            escaped += QString::fromUcs4(&c, 1);
+    }
+    return escaped;
+}
+
 QString elideTextRight(QString text, QFont font, int width)
 {
     return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);

@@ -46,6 +46,13 @@ QString md5Hex(QString text);
 // Doubles every single quote, for text placed between quotes in SQL.
 QString escapeSqlQuote(QString text);
 
+// Text from outside (a file name) for a line of the log, which a terminal
+// may show: what would steer the terminal or the line's direction (control
+// characters, direction and other format marks, line and paragraph
+// separators) is written as "\u{1B}", a backslash as "\\"; the rest is
+// left as it is.
+QString escapedForLog(const QString &text);
+
 QString elideTextRight(QString text, QFont font, int width);
 QString elideTextMiddle(QString text, QFont font, int width);
 int textPixelWidth(QString text, QFont font);

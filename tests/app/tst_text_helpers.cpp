@@ -34,6 +34,8 @@ private slots:
     void pathHelpers_data();
     void pathHelpers();
     void md5AndQuotes();
+    void logEscapes_data();
+    void logEscapes();
     void fontMeasures();
     void fitWidth_data();
     void fitWidth();
@@ -519,6 +521,33 @@ void TestTextHelpers::md5AndQuotes()
     QCOMPARE(md5Hex(QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
     QCOMPARE(md5Hex(QStringLiteral("abc")), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
     QCOMPARE(escapeSqlQuote(QStringLiteral("it's 'x'")), QStringLiteral("it''s ''x''"));
+}
+
+void TestTextHelpers::logEscapes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("plain path") << "/home/maria/.local/share" << "/home/maria/.local/share";
+    // Letters of every script stay, right-to-left ones too.
+    QTest::newRow("other scripts") << QString::fromUtf8("/home/мария/日本/عربي") << QString::fromUtf8("/home/мария/日本/عربي");
+    QTest::newRow("right-to-left override") << QString("a") + QChar(0x202E) + "exe.txt"
+                                            << "a\\u{202E}exe.txt";
+    QTest::newRow("isolate and mark") << QString("a") + QChar(0x2067) + QChar(0x200F) + "b"
+                                      << "a\\u{2067}\\u{200F}b";
+    QTest::newRow("terminal escape") << QString("a") + QChar(0x1B) + "[2Jb" << "a\\u{1B}[2Jb";
+    QTest::newRow("line breaks") << QString("a\nb\rc") + QChar(0x2028) + "d" << "a\\u{A}b\\u{D}c\\u{2028}d";
+    QTest::newRow("C1 control") << QString("a") + QChar(0x9B) + "b" << "a\\u{9B}b";
+    QTest::newRow("format mark beyond 16 bits") << QString("a") + QString::fromUcs4(U"\U000E0001") + "b"
+                                                << "a\\u{E0001}b";
+    // A name that looks like an escape stays told apart from one.
+    QTest::newRow("backslash") << "a\\u{1B}" << "a\\\\u{1B}";
+}
+
+void TestTextHelpers::logEscapes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, logged);
+    QCOMPARE(escapedForLog(text), logged);
 }
 
 void TestTextHelpers::fontMeasures()
