@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QWindow>
 #include <QtTest>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <memory>
@@ -155,20 +157,34 @@ void TestFirstFrame::runsAfterTheFirstPaint()
 
 void TestFirstFrame::runsOnTheWindowPaintedAtItsSize_data()
 {
-    // The size the window takes right after its first exposure, as a window
-    // manager's maximising or the program's own resize gives it.
+    // The size the window takes right after its first exposure: by the
+    // program's own resize, or by the window system (a window manager's
+    // maximising), reported to the application and not yet handled.
     QTest::addColumn<QSize>("size");
-    QTest::newRow("larger") << QSize(900, 640);
-    QTest::newRow("smaller") << QSize(200, 120);
+    QTest::addColumn<bool>("byWindowSystem");
+    QTest::newRow("larger") << QSize(900, 640) << false;
+    QTest::newRow("smaller") << QSize(200, 120) << false;
+    QTest::newRow("larger, by the window system") << QSize(900, 640) << true;
 }
 
 void TestFirstFrame::runsOnTheWindowPaintedAtItsSize()
 {
     QFETCH(QSize, size);
+    QFETCH(bool, byWindowSystem);
     PaintCounting window;
     window.winId();
-    // Its repaint is posted behind what the exposure posted.
-    AtFirstExposure resize(window.windowHandle(), [&] { window.resize(size); });
+    // Its repaint is posted behind what the exposure posted; the window
+    // system's report waits in the application's queue of them.
+    AtFirstExposure resize(window.windowHandle(), [&] {
+        if (!byWindowSystem) {
+            window.resize(size);
+            return;
+        }
+        QWindow *handle = window.windowHandle();
+        const QRect geometry(handle->handle()->geometry().topLeft(), size);
+        handle->handle()->setGeometry(geometry);
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::AsynchronousDelivery>(handle, geometry);
+    });
     QSize sizeAtRun;
     QSize paintedAtRun;
     int runs = 0;
