@@ -200,6 +200,7 @@ private slots:
     void refusedWithBrokenBrandFile();
     void noDisplayTold_data();
     void noDisplayTold();
+    void quitWhileTheDisplayIsAwaited();
     void minimizedArgument_data();
     void minimizedArgument();
     void dataIsItsUsersAlone_data();
@@ -395,6 +396,33 @@ void TestStartup::noDisplayTold()
         fake.reset();
         QVERIFY(!displayListens(number));
     }
+}
+
+// A quit while the start waits for a display that does not answer ends
+// it there, with nothing written and nothing left.
+void TestStartup::quitWhileTheDisplayIsAwaited()
+{
+    FakeDisplay display(-1);
+    QVERIFY(display.isServing());
+    QTemporaryDir working;
+    QVERIFY(working.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    // Far longer than the test waits: only the quit ends the start.
+    env.insert(QStringLiteral("VELKORA_TEST_DISPLAY_WAIT_MS"), QString::number(3600 * 1000));
+    QProcess program;
+    program.setWorkingDirectory(working.path());
+    program.setProcessEnvironment(env);
+    program.start(TestEnv::programPath(), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(display.connections() >= 1, 60000 * TestEnv::timeScale());
+    QCOMPARE(program.state(), QProcess::Running);
+    program.terminate();
+    QVERIFY(program.waitForFinished(60000 * TestEnv::timeScale()));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(!errors.contains(QLatin1String("crashed")), qPrintable(errors));
+    QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(dataFolder()));
+    QVERIFY(!QFileInfo::exists(lockFile()));
 }
 
 void TestStartup::minimizedArgument_data()
