@@ -318,23 +318,27 @@ void TestStartup::noDisplayTold_data()
     // answers each, refusing it, a tenth of the wait after it took it.
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: not set
-    QTest::addColumn<QString>("told");     // "%1" stands for the display
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("told"); // "%1" stands for the display
     QTest::addColumn<QString>("notTold");
     const QString noDisplay = QStringLiteral("no display could be opened");
-    QTest::newRow("not set") << QString() << QString() << "no display could be opened (DISPLAY is not set)"
-                             << "does not answer";
+    QTest::newRow("not set") << QString() << QString() << QStringList()
+                             << "no display could be opened (DISPLAY is not set)" << "does not answer";
     // No server listens there.
-    QTest::newRow("nobody there") << ":7321" << QString() << "no display could be opened (DISPLAY is :7321)"
-                                  << "does not answer";
-    QTest::newRow("answers within the wait") << "<refusing>" << QString()
-                                             << "no display could be opened (DISPLAY is %1)"
-                                             << "does not answer";
-    QTest::newRow("never answers") << "<silent>" << QString()
+    QTest::newRow("nobody there") << ":7321" << QString() << QStringList()
+                                  << "no display could be opened (DISPLAY is :7321)" << "does not answer";
+    // The option wins over a working DISPLAY, for Qt and for the check.
+    QTest::newRow("nobody there, named with -display")
+        << "<ours>" << QString() << QStringList{QStringLiteral("-display"), QStringLiteral(":7321")}
+        << "no display could be opened (-display is :7321)" << "does not answer";
+    QTest::newRow("answers within the wait") << "<refusing>" << QString() << QStringList()
+                                             << "no display could be opened (DISPLAY is %1)" << "does not answer";
+    QTest::newRow("never answers") << "<silent>" << QString() << QStringList()
                                    << "the display does not answer (DISPLAY is %1; waited 3 s)" << noDisplay;
     // The display works: Qt's reason is told, not the display's.
-    QTest::newRow("unknown platform") << "<ours>" << "nosuchplatform"
+    QTest::newRow("unknown platform") << "<ours>" << "nosuchplatform" << QStringList()
                                       << "Could not find the Qt platform plugin \"nosuchplatform\"" << noDisplay;
-    QTest::newRow("platform without its plugin") << "<ours>" << "wayland"
+    QTest::newRow("platform without its plugin") << "<ours>" << "wayland" << QStringList()
                                                  << "Could not find the Qt platform plugin \"wayland\"" << noDisplay;
 }
 
@@ -346,6 +350,7 @@ void TestStartup::noDisplayTold()
 {
     QFETCH(QString, display);
     QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, told);
     QFETCH(QString, notTold);
     const int waitMs = 3000;
@@ -374,7 +379,7 @@ void TestStartup::noDisplayTold()
     QProcess program;
     program.setWorkingDirectory(working.path());
     program.setProcessEnvironment(env);
-    program.start(TestEnv::programPath(), QStringList());
+    program.start(TestEnv::programPath(), arguments);
     QVERIFY(program.waitForFinished(60000 * TestEnv::timeScale()));
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
