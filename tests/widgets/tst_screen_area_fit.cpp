@@ -175,7 +175,9 @@ void TestScreenAreaFit::broughtBackInside()
     QRect placed(QPoint(), window.size());
     placed.moveBottomRight(area.bottomRight() + overhang);
     window.setGeometry(placed);
-    QTRY_COMPARE(window.geometry(), placed);
+    // The display has placed it there: no later word of an older place.
+    QTRY_COMPARE(window.windowHandle()->geometry(), placed);
+    QCOMPARE(window.geometry(), placed);
 
     if (areaChanged)
         emit screen->availableGeometryChanged(area);
