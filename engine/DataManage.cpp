@@ -17,6 +17,11 @@ DataManage *DataManage::instance(QObject *parent)
     return s_instance;
 }
 
+DataManage *DataManage::existing()
+{
+    return s_instance;
+}
+
 void DataManage::release()
 {
     delete s_instance;

@@ -44,6 +44,9 @@ class DataManage : public QObject, public threadRunClass
     Q_OBJECT
 public:
     static DataManage *instance(QObject *parent = nullptr);
+    // The manager once something has made it, else null; makes nothing.
+    // GUI thread.
+    static DataManage *existing();
     static void release();
 
     // ---- Batch worker body ----
