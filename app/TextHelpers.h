@@ -1,13 +1,27 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QString>
 
 class QWidget;
 
+// Numbers shown to the user are written as the locale writes them; the
+// default locale is the interface language's (LinkTranslatorManage::load
+// sets it). Numbers for files, JSON, pages and the log stay in C form
+// (QString::number), never these.
+
 // "--" for an empty size when asked, else B, KB, MB or GB (1024-based, two
-// decimals, no space before the unit).
-QString formatFileSize(qint64 bytes, bool dashForEmpty);
+// decimals, no space before the unit): "1.16MB", in German "1,16MB".
+QString formatFileSize(qint64 bytes, bool dashForEmpty, const QLocale &locale = QLocale());
+// A whole percentage: "50%", in German "50 %" (with a no-break space).
+QString formatPercent(int percent, const QLocale &locale = QLocale());
+// A number with a fixed count of decimals: "0.50", in German "0,50".
+QString formatDecimal(double value, int decimals, const QLocale &locale = QLocale());
+// A size a page or service wrote with a decimal point ("720.43M",
+// "1.5 MB") with the locale's decimal sign instead; any other text as it
+// is (whole numbers gain no separators: "1000" may be a count of bytes).
+QString localizeSizeText(const QString &text, const QLocale &locale = QLocale());
 
 // mm:ss below an hour, hh:mm:ss from an hour on; "00:00" when negative.
 QString formatDuration(int seconds);

@@ -523,6 +523,9 @@ void SearchListItemWd::resizeEvent(QResizeEvent *event)
             place.setWidth(width() - m_adItem->x);
             m_detail->adPic->setGeometry(place);
             m_detail->adPic->setFixedSize(place.size());
+            m_detail->adPlaceholder->setGeometry(place);
+            if (!m_adPictureShown)
+                m_detail->adPlaceholder->setPixmap(FormatLists::bannerPlaceholder(place.size(), devicePixelRatioF()));
         }
         m_adResizeTimer.start();
     }

@@ -348,6 +348,11 @@ void SearchListItemWd::placeAdPicture()
         m_detail->adPic->setFixedSize(place.size());
         m_detail->adPic->setScaledContents(true);
     }
+    QLabel *placeholder = m_detail->adPlaceholder;
+    placeholder->setGeometry(place);
+    placeholder->setVisible(!m_adPictureShown);
+    if (!m_adPictureShown)
+        placeholder->setPixmap(bannerPlaceholder(place.size(), devicePixelRatioF()));
     // Decoded off the GUI thread within the loader's bounds, no larger than
     // the label stretches it to; a file that is no picture leaves the label
     // as it was. One a transfer still writes is not yet a picture: the
@@ -360,8 +365,11 @@ void SearchListItemWd::placeAdPicture()
                 if (id != m_adDecodeId)
                     return;
                 m_adDecodeId = -1;
-                if (!image.isNull() && m_detail)
-                    m_detail->adPic->setPixmap(QPixmap::fromImage(image));
+                if (image.isNull() || !m_detail)
+                    return;
+                m_detail->adPic->setPixmap(QPixmap::fromImage(image));
+                m_adPictureShown = true;
+                m_detail->adPlaceholder->hide();
             });
     }
 }

@@ -310,7 +310,7 @@ void DownloadingOperateWd::buildForm()
                                              "QProgressBar::chunk { background: #1C8DFC; border-radius: 3px; }"));
     m_progress->setValue(1);
     m_progress->setTextVisible(false);
-    m_progressText = new QLabel(QStringLiteral("100%"), lineC);
+    m_progressText = new QLabel(formatPercent(100), lineC);
     m_progressText->setObjectName(QStringLiteral("link_progesstxt"));
     m_progressText->setStyleSheet(
         QStringLiteral("font-size: 12px; font-family: Open Sans Semibold; color: #6B6B6B;"));
@@ -459,7 +459,7 @@ void DownloadingOperateWd::setSizeText(const QString &text)
 void DownloadingOperateWd::setProgress(int n)
 {
     m_progress->setValue(n);
-    m_progressText->setText(QStringLiteral("%1%2").arg(n).arg(QLatin1Char('%')));
+    m_progressText->setText(formatPercent(n));
 }
 
 void DownloadingOperateWd::setProgressState(PROGRESS_STATE state)

@@ -17,6 +17,8 @@ class TestTextHelpers : public QObject
 private slots:
     void fileSize_data();
     void fileSize();
+    void shownNumbersFollowTheLanguage_data();
+    void shownNumbersFollowTheLanguage();
     void duration_data();
     void duration();
     void count_data();
@@ -285,14 +287,14 @@ void TestTextHelpers::fileSize_data()
     QTest::newRow("negative dash") << qint64(-5) << true << "--";
     QTest::newRow("zero") << qint64(0) << false << "0B";
     QTest::newRow("negative") << qint64(-5) << false << "-5B";
-    QTest::newRow("1023") << qint64(1023) << false << "1023B";
+    QTest::newRow("1023") << qint64(1023) << false << "1,023B";
     QTest::newRow("1024") << qint64(1024) << false << "1.00KB";
     QTest::newRow("1536") << qint64(1536) << true << "1.50KB";
-    QTest::newRow("1048575") << qint64(1048575) << false << "1024.00KB";
+    QTest::newRow("1048575") << qint64(1048575) << false << "1,024.00KB";
     QTest::newRow("1048576") << qint64(1048576) << false << "1.00MB";
-    QTest::newRow("1073741823") << qint64(1073741823) << false << "1024.00MB";
+    QTest::newRow("1073741823") << qint64(1073741823) << false << "1,024.00MB";
     QTest::newRow("1073741824") << qint64(1073741824) << false << "1.00GB";
-    QTest::newRow("5 TB") << qint64(5) * 1024 * 1073741824 << false << "5120.00GB";
+    QTest::newRow("5 TB") << qint64(5) * 1024 * 1073741824 << false << "5,120.00GB";
 }
 
 void TestTextHelpers::fileSize()
@@ -300,7 +302,54 @@ void TestTextHelpers::fileSize()
     QFETCH(qint64, bytes);
     QFETCH(bool, dash);
     QFETCH(QString, expected);
-    QCOMPARE(formatFileSize(bytes, dash), expected);
+    QCOMPARE(formatFileSize(bytes, dash, QLocale(QLocale::English, QLocale::UnitedStates)), expected);
+}
+
+void TestTextHelpers::shownNumbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("bigSize");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("pageSize");
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("en") << "en" << "1.16MB" << "1,024.00KB" << "50%" << "0.50" << "720.43M";
+    QTest::newRow("de") << "de" << "1,16MB" << "1.024,00KB" << "50" + nbsp + "%" << "0,50" << "720,43M";
+    QTest::newRow("ja") << "ja" << "1.16MB" << "1,024.00KB" << "50%" << "0.50" << "720.43M";
+}
+
+// Sizes, rates and percentages are written as the interface language
+// writes numbers: given its locale, and by default once the program has
+// switched to it.
+void TestTextHelpers::shownNumbersFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, size);
+    QFETCH(QString, bigSize);
+    QFETCH(QString, percent);
+    QFETCH(QString, decimal);
+    QFETCH(QString, pageSize);
+    QVERIFY(loadAppConfig());
+    const qint64 bytes = qint64(1.16 * 1048576);
+    const QLocale locale(language);
+    QCOMPARE(formatFileSize(bytes, false, locale), size);
+    QCOMPARE(formatFileSize(1048575, false, locale), bigSize);
+    QCOMPARE(formatPercent(50, locale), percent);
+    QCOMPARE(formatDecimal(0.5, 2, locale), decimal);
+    QCOMPARE(localizeSizeText(QStringLiteral("720.43M"), locale), pageSize);
+    // Other texts of a page stay as they came.
+    for (const char *kept : {"1000", "--", "1 MB", "1.2.3M", ".5M", "12.5 MB/s!"})
+        QCOMPARE(localizeSizeText(QLatin1String(kept), locale), QLatin1String(kept));
+
+    LinkTranslatorManage::instance()->load(language);
+    const QString shownSize = formatFileSize(bytes, false);
+    const QString shownPercent = formatPercent(50);
+    const QString shownDecimal = formatDecimal(0.5, 2);
+    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
+    QCOMPARE(shownSize, size);
+    QCOMPARE(shownPercent, percent);
+    QCOMPARE(shownDecimal, decimal);
 }
 
 void TestTextHelpers::duration_data()
