@@ -223,6 +223,10 @@ private:
     // order, with the order of rows stored before them.
     static QStringList taskStateColumns();
     void ensureTaskStateColumns();
+    // store/DatabaseTaskRows.cpp: once per store, the rows written while
+    // the title column held the file's name take the title their meta
+    // names.
+    void restoreShownTitles();
     bool runStep(const MigrationStep &step);
     bool execStep(const QString &sql);
     // Last step of init: seeds the insert-time keys and starts the insert

@@ -1,0 +1,68 @@
+// What a library row keeps for the lists across a restart: the title as
+// shown.
+
+#include "store/Database.h"
+
+#include "app/TextHelpers.h"
+#include "store/LibraryItem.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Rows written before the title column held the shown title have this
+// setting unset.
+const QString kShownTitlesSetting = QStringLiteral("library_shown_titles");
+
+// The title a row's meta names; empty when the meta is no JSON object or
+// names none.
+QString metaTitle(const QString &meta)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(meta.toUtf8());
+    return document.isObject() ? document.object().value(QStringLiteral("title")).toString() : QString();
+}
+
+} // namespace
+
+void Database::restoreShownTitles()
+{
+    if (getConfigValue(kShownTitlesSetting) == QLatin1String("1"))
+        return;
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen() || !db.transaction())
+        return;
+    // Such rows hold the name their file was given, stripped of its
+    // punctuation; their meta holds the title the page gave. A row without
+    // one keeps what it has, and a list placeholder's title is its address.
+    QVector<QPair<qint64, QString>> titles;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral("SELECT fileId, title, meta FROM library "
+                                           "WHERE medialocation <> ? AND meta LIKE ?"));
+    query.addBindValue(int(MEDIA_PLAYLIST_PLACEHOLDER));
+    query.addBindValue(QStringLiteral("%\"title\"%"));
+    ok = ok && query.exec();
+    while (ok && query.next()) {
+        const QString title = shownTitle(metaTitle(query.value(2).toString()));
+        if (!title.isEmpty() && title != query.value(1).toString())
+            titles.append({query.value(0).toLongLong(), title});
+    }
+    query.finish();
+    QSqlQuery update(db);
+    ok = ok && update.prepare(QStringLiteral("UPDATE library SET title = ? WHERE fileId = ?"));
+    for (int i = 0; ok && i < titles.size(); ++i) {
+        update.addBindValue(titles.at(i).second);
+        update.addBindValue(titles.at(i).first);
+        ok = update.exec();
+    }
+    ok = ok && writeConfigValue(kShownTitlesSetting, QStringLiteral("1"));
+    if (ok && db.commit())
+        return;
+    // The next start tries again.
+    qWarning() << "[Database] shown titles not restored:" << query.lastError().text() << update.lastError().text();
+    db.rollback();
+}
