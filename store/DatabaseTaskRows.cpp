@@ -1,5 +1,5 @@
 // What a library row keeps for the lists across a restart: the title as
-// shown.
+// shown, and how far an unfinished download got.
 
 #include "store/Database.h"
 
@@ -11,12 +11,16 @@
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
 // Rows written before the title column held the shown title have this
 // setting unset.
 const QString kShownTitlesSetting = QStringLiteral("library_shown_titles");
+
+const QString kAddDownloadedSize =
+    QStringLiteral("ALTER TABLE library ADD COLUMN downloaded_size INTEGER DEFAULT 0 NOT NULL;");
 
 // The title a row's meta names; empty when the meta is no JSON object or
 // names none.
@@ -65,4 +69,39 @@ void Database::restoreShownTitles()
     // The next start tries again.
     qWarning() << "[Database] shown titles not restored:" << query.lastError().text() << update.lastError().text();
     db.rollback();
+}
+
+void Database::ensureProgressColumn()
+{
+    if (getConnection().record(QStringLiteral("library")).contains(QStringLiteral("downloaded_size")))
+        return;
+    if (!runStep({0, {kAddDownloadedSize}, {}}))
+        qWarning() << "[Database::init] could not add the progress column";
+}
+
+void Database::updateLibraryProgress(const QVector<QPair<int, qint64>> &progress)
+{
+    if (progress.isEmpty())
+        return;
+    QVector<int> keys;
+    keys.reserve(progress.size());
+    for (const auto &entry : progress)
+        keys.append(entry.first);
+    m_libraryWrites.waitUntilWritten(keys);
+    QSqlDatabase db = getConnection();
+    if (!db.isOpen())
+        return;
+    // One transaction for every task of a save: one write to the disk.
+    const bool inTransaction = db.transaction();
+    QSqlQuery query(db);
+    bool ok = query.prepare(QStringLiteral("UPDATE library SET downloaded_size = ? WHERE insert_time = ?"));
+    for (int i = 0; ok && i < progress.size(); ++i) {
+        query.addBindValue(progress.at(i).second);
+        query.addBindValue(progress.at(i).first);
+        ok = query.exec();
+    }
+    if (!ok)
+        qWarning() << "[Database] progress not kept:" << query.lastError().text();
+    if (inTransaction && !(ok && db.commit()))
+        db.rollback();
 }

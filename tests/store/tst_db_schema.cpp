@@ -227,7 +227,7 @@ void tst_DbSchema::newStore()
         "fileId", "title", "filesize", "downloadUrl", "sourceUrl", "format", "duration", "meta", "createtm",
         "medialocation", "state", "locationId", "relativepath", "snapshot", "favicon", "quality", "has_cc",
         "show_snapshot", "is_batch", "spec_quality", "playlist_head", "insert_time", "error_code", "error_text",
-        "filed_order"};
+        "filed_order", "downloaded_size"};
     QCOMPARE(columnsOf(db, QStringLiteral("library")), expectedColumns);
 
     QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
@@ -303,6 +303,7 @@ void tst_DbSchema::migratesAndKeepsRows()
     QCOMPARE(db.getConfigValue(QStringLiteral("settings_audiotrack_language")), QStringLiteral("Original Audio"));
     QVERIFY(db.getConnection().tables().contains(QStringLiteral("downloaded_subtitles")));
     QVERIFY(columnsOf(db, QStringLiteral("library")).contains(QStringLiteral("insert_time")));
+    QVERIFY(columnsOf(db, QStringLiteral("library")).contains(QStringLiteral("downloaded_size")));
 
     const QList<LibraryRow> after = libraryRows(db);
     QCOMPARE(after.size(), rows.size());

@@ -210,6 +210,7 @@ void TestLibraryWrites::writeRightAfterInsert_data()
     QTest::newRow("file") << "file" << "relativepath" << QVariant(QStringLiteral("music/a.mp3"));
     QTest::newRow("duration url") << "durationUrl" << "duration" << QVariant(QStringLiteral("09:09"));
     QTest::newRow("hide unarchived") << "hideUnarchived" << "state" << QVariant(2);
+    QTest::newRow("progress") << "progress" << "downloaded_size" << QVariant(4096);
 }
 
 void TestLibraryWrites::writeRightAfterInsert()
@@ -242,6 +243,8 @@ void TestLibraryWrites::writeRightAfterInsert()
         db->updateLibraryDurationUrl(key, QStringLiteral("09:09"), QStringLiteral("https://m.example/b"), 0x2);
     else if (operation == "hideUnarchived")
         db->deleteLibraryByMediaLocation();
+    else if (operation == "progress")
+        db->updateLibraryProgress({{key - 1, 1024}, {key, 4096}});
     // Read at once: the write must already be on the row.
     QCOMPARE(row(*db, key).value(column), expected);
     db->waitForLibraryInserts();
