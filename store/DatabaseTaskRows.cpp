@@ -15,8 +15,8 @@
 
 namespace {
 
-// Rows written before the title column held the shown title have this
-// setting unset.
+// "1" once the rows written while the title column held the file's name
+// have taken the title their meta names.
 const QString kShownTitlesSetting = QStringLiteral("library_shown_titles");
 
 const QString kAddDownloadedSize =
