@@ -154,6 +154,14 @@ QString sanitizeFileName(QString text)
     return leadingWholeCharacters(text, kMaxFileNameLength, kMaxFileTitleBytes);
 }
 
+QString shownTitle(const QString &text)
+{
+    // A page may name its media with a whole paragraph: the store keeps
+    // what a row can show, in bytes no more than four a unit.
+    constexpr int kMaxShownTitleLength = 512;
+    return leadingWholeCharacters(text.simplified(), kMaxShownTitleLength, 4 * kMaxShownTitleLength);
+}
+
 QString stripFileNameChars(QString text)
 {
     text = text.simplified();

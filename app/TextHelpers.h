@@ -39,6 +39,11 @@ QString formatCount(qint64 count);
 // character.
 QString sanitizeFileName(QString text);
 
+// A title as the lists and the player show it: white space simplified,
+// every other character kept; at most 512 UTF-16 units, never cut inside a
+// character. Its file takes sanitizeFileName() of it.
+QString shownTitle(const QString &text);
+
 // The text without \ * " < > | and '; "/", ":" and "?" stay.
 QString stripFileNameChars(QString text);
 

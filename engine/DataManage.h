@@ -4,6 +4,7 @@
 #include "app/threadRunClass.h"
 #include "store/LibraryItem.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 #include <QVector>
 #include <QWaitCondition>
 
@@ -116,6 +118,15 @@ public:
     // libcurl's "unsupported protocol", which the rows name as they name
     // the engine's own transfer errors. Items already failed hold it.
     static constexpr int kUnsupportedProtocolCode = 1;
+
+    // ---- Progress kept in the store ----
+    // Writes how far each download got since the last save, in one
+    // transaction; a restart shows a stopped task there. Runs on its own a
+    // short while after the engine reports, at once on a pause, a failure
+    // and a quit.
+    void saveProgress();
+    // Tests make the wait before a save shorter.
+    void setProgressSaveDelayMs(int ms) { m_progressSave.setInterval(ms); }
 
     // ---- Batch requests ----
     void batchDownload(const QJsonObject &request, bool showBall);
@@ -284,6 +295,11 @@ private:
     // Guarded by the item mutex: items whose transfer finished but whose
     // file could not be filed.
     QSet<int> m_unfiledItems;
+    // GUI thread only: the bytes reported for tasks since the last save,
+    // by item, and the wait before they are written (one write for many
+    // reports).
+    QHash<int, qint64> m_unsavedProgress;
+    QTimer m_progressSave;
     // Items whose filing waits for their length to be measured: a second
     // filing of one of them meanwhile would move the file twice.
     QSet<int> m_filing;

@@ -512,6 +512,8 @@ bool Database::init(const QString &path)
             runMigrations(version);
         ensureTaskStateColumns();
     }
+    ensureProgressColumn();
+    restoreShownTitles();
 
     exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
     startLibraryWrites();

@@ -139,6 +139,9 @@ public:
     // Why the row's download failed; code 0 and an empty text once it runs
     // again.
     void updateLibraryError(int insertTime, int code, const QString &text);
+    // How far unfinished downloads got (insert_time, bytes), in one
+    // transaction: a restart shows them where they stopped.
+    void updateLibraryProgress(const QVector<QPair<int, qint64>> &progress);
     void deleteLibraryItem(int insertTime);
     void deleteLibraryItems(QVector<int> insertTimes);
     void deleteLibraryByMediaLocation();
@@ -223,6 +226,11 @@ private:
     // order, with the order of rows stored before them.
     static QStringList taskStateColumns();
     void ensureTaskStateColumns();
+    // store/DatabaseTaskRows.cpp: once per store, the rows written while
+    // the title column held the file's name take the title their meta
+    // names; and the column that keeps a download's progress.
+    void restoreShownTitles();
+    void ensureProgressColumn();
     bool runStep(const MigrationStep &step);
     bool execStep(const QString &sql);
     // Last step of init: seeds the insert-time keys and starts the insert

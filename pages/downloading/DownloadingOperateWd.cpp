@@ -479,9 +479,11 @@ void DownloadingOperateWd::setStatusVisible(bool shown)
 
 void DownloadingOperateWd::updateDataLine()
 {
-    // A paused task keeps how far it got in view beside its status: the
-    // size so far and the share done. It has no speed to show.
-    const bool paused = (m_state & PROGRESS_PAUSED) != 0;
+    // A paused task, and one a quit stopped after it got anywhere, keeps
+    // how far it got in view beside its status: the size so far and the
+    // share done. It has no speed to show.
+    const bool stoppedPart = m_state == PROGRESS_STOPPED && m_item && m_item->getDownloadedSize() > 0;
+    const bool paused = (m_state & PROGRESS_PAUSED) != 0 || stoppedPart;
     m_data->setVisible(m_status->isHidden() || paused);
     m_speedIcon->setVisible(!paused);
     m_speed->setVisible(!paused);

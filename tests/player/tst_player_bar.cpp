@@ -54,6 +54,8 @@ private slots:
     void timeAfterLanguageSwitch();
     void modeButtonCycles();
     void longTitleIsElided();
+    void titleAsTheDownloadGaveIt_data();
+    void titleAsTheDownloadGaveIt();
     void coverFollowsEveryMove_data();
     void coverFollowsEveryMove();
     void coverStaysWhileTracksAreAdded_data();
@@ -654,6 +656,35 @@ void TestPlayerBar::longTitleIsElided()
     Playlist::instance()->playMusic(shortTrack, 1);
     QCOMPARE(title->text(), QStringLiteral("Short"));
     QVERIFY(title->toolTip().isEmpty());
+}
+
+void TestPlayerBar::titleAsTheDownloadGaveIt_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("parentheses") << "Low Rate Song (file is 128k)";
+    QTest::newRow("colon and hyphen") << "PNG cover: a stand-in song";
+}
+
+// The bar shows a downloaded song's title as its page gave it: played in
+// the run that downloaded it, and restored by the next start.
+void TestPlayerBar::titleAsTheDownloadGaveIt()
+{
+    QFETCH(QString, title);
+    const int track = addTrack(QStringLiteral("song"));
+    QVERIFY(track > 0);
+    // The parse answer names the row, as it names every download's.
+    m_db->updateLibraryItem(track, QStringLiteral("03:10"), QString(), title, 10, QString(), QString(), 0, 0, 1,
+                            MEDIA_AUDIO, QString());
+    makeBar();
+    m_bar->resize(1200, 66);
+    Playlist::instance()->playMusic(track, 1);
+    QLabel *shown = child<QLabel>("playwd_musictitle");
+    QTRY_COMPARE(shown->text(), title);
+    m_bar.reset();
+    QVERIFY(saveState(track, 1000, 190000, 3, 30));
+    makeBar();
+    m_bar->resize(1200, 66);
+    QTRY_COMPARE(child<QLabel>("playwd_musictitle")->text(), title);
 }
 
 void TestPlayerBar::coverFollowsEveryMove_data()
