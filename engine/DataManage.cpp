@@ -61,6 +61,8 @@ DataManage::DataManage(QObject *parent)
     connect(engine, &Zarovudoridera::sReparseAllItems, this, &DataManage::sReparseAllItems);
 
     m_workerRunning = 1;
+    // What a last run left owed, once the loop runs.
+    QMetaObject::invokeMethod(this, &DataManage::resumeOwedTags, Qt::QueuedConnection);
 }
 
 DataManage::~DataManage()
