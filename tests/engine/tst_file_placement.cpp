@@ -122,8 +122,11 @@ LibraryItemPtr TestFilePlacement::file(const LibraryItemPtr &item)
 void TestFilePlacement::cleanup()
 {
     // A song's tags are written after its filing: none runs into the next
-    // test.
+    // test, and none a test left owed is taken up by another's restart.
     waitForFilings();
+    const QVector<OwedTagsRecord> owed = Database::instance()->owedTags();
+    for (const OwedTagsRecord &row : owed)
+        Database::instance()->forgetOwedTags(row.fileId);
 }
 
 void TestFilePlacement::waitForFilings()
@@ -796,15 +799,15 @@ void TestFilePlacement::songFiledWhileItsCoverHangs()
     QVERIFY(!QFileInfo::exists(runs));
 
     // The quit: the engine stops, the decoder's processes end with the
-    // application.
+    // application (and one started again in their place does not hang).
     Zarovudoridera::instance()->terminationAll();
+    qunsetenv("VELKORA_TEST_DECODER_FAULTS");
     PictureDecoder::endProcesses();
     QTRY_COMPARE(dm()->owedTagsRunning(), 0);
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     QCOMPARE(owedRow(item->insert_time).fileId, item->insert_time);
     QVERIFY(!QFileInfo::exists(runs));
 
-    qunsetenv("VELKORA_TEST_DECODER_FAULTS");
     PictureDecoder::setWaitMsForTest(0);
     PictureDecoder::setProgramForTest(QString());
     restart();
