@@ -37,6 +37,7 @@ private slots:
     void quitKillsTheProbe_data();
     void quitKillsTheProbe();
     void taggingBesideTheGuiThread();
+    void songWaitsForItsCover_data();
     void songWaitsForItsCover();
     void songFiledWhileItsCoverHangs();
     void lateCoverOnlyForTheSongsFile_data();
@@ -710,8 +711,17 @@ void TestFilePlacement::taggingBesideTheGuiThread()
 // is filed with its text tags at once, and its cover is owed. It is asked
 // again round after round, with no ffmpeg run meanwhile, and added where
 // the song was filed once a decoder can read it.
+void TestFilePlacement::songWaitsForItsCover_data()
+{
+    QTest::addColumn<bool>("restarted");
+    QTest::newRow("a decoder in this run") << false;
+    // Quit while the cover waited: the next start adds it.
+    QTest::newRow("a decoder after a restart") << true;
+}
+
 void TestFilePlacement::songWaitsForItsCover()
 {
+    QFETCH(bool, restarted);
     QTemporaryDir tools;
     QVERIFY(standInProbe(tools, "#!/bin/sh\necho 7.0\n"));
     const QString runs = tools.filePath(QStringLiteral("runs"));
@@ -724,14 +734,14 @@ void TestFilePlacement::songWaitsForItsCover()
         PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
         restorePath();
     });
-    const QString cover = QStringLiteral("http://127.0.0.1:9/covers/waits.png");
+    const QString title = restarted ? QStringLiteral("Waits restarted") : QStringLiteral("Waits");
+    const QString cover = QStringLiteral("http://127.0.0.1:9/covers/%1.png").arg(title);
     const QString coverFile = StoragePath::snapshotPath(cover);
-    QSignalSpy updated(dm(), &DataManage::sUpdateLibraryItem);
-    const LibraryItemPtr item = songWaitingForCover(QStringLiteral("Waits"), cover);
+    const LibraryItemPtr item = songWaitingForCover(title, cover);
     QVERIFY(item);
     QList<QByteArray> lines = runLines(runs);
     QCOMPARE(lines.size(), 1);
-    QVERIFY(lines.first().contains("title=Waits"));
+    QVERIFY(lines.first().contains("title=" + title.toUtf8()));
     QVERIFY(lines.first().contains("artist=Someone"));
     QVERIFY(!lines.first().contains("Cover (front)"));
     QFile song(item->path);
@@ -748,14 +758,17 @@ void TestFilePlacement::songWaitsForItsCover()
     QVERIFY(QFileInfo::exists(coverFile));
     QVERIFY(owedRow(item->insert_time).textWritten);
 
-    updated.clear();
+    if (restarted)
+        restart();
+    QSignalSpy updated(dm(), &DataManage::sUpdateLibraryItem);
     PictureDecoder::setProgramForTest(QString());
     QTRY_COMPARE_WITH_TIMEOUT(owedRow(item->insert_time).fileId, 0, 20000);
     lines = runLines(runs);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.last().contains("comment=Cover (front)"));
-    QVERIFY(lines.last().contains("title=Waits"));
+    QVERIFY(lines.last().contains("title=" + title.toUtf8()));
     QTRY_VERIFY(!updated.isEmpty());
+    QCOMPARE(updated.last().first().value<LibraryItemPtr>()->insert_time, item->insert_time);
     QCOMPARE(PictureLater::instance()->rounds(coverFile), 0);
 }
 
