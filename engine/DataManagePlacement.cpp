@@ -7,7 +7,6 @@
 #include "app/AppInfo.h"
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
-#include "app/MediaTags.h"
 #include "app/SaveFolder.h"
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
