@@ -76,6 +76,8 @@ DataManage::DataManage(QObject *parent)
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &DataManage::saveProgress);
 
     m_workerRunning = 1;
+    // What a last run left owed, once the loop runs.
+    QMetaObject::invokeMethod(this, &DataManage::resumeOwedTags, Qt::QueuedConnection);
 }
 
 void DataManage::saveProgress()

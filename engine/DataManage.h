@@ -3,6 +3,7 @@
 #include "app/Stdthread.h"
 #include "app/threadRunClass.h"
 #include "store/LibraryItem.h"
+#include "store/OwedTagsRecord.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -23,6 +24,7 @@
 #include <atomic>
 
 class QWidget;
+struct MediaFileIdentity;
 
 // A picture fetched straight to its folder, waiting for its engine done.
 struct ImageTaskRecord
@@ -154,6 +156,16 @@ public:
     // the current download folder when that one can be written.
     bool prepareStart(LibraryItemPtr item);
 
+    // ---- Tags owed to filed songs (DataManageTags.cpp) ----
+    // Takes up the tags the store says filed songs are still owed: a quit
+    // or a restart came before they were written. Once at start.
+    void resumeOwedTags();
+    // Taggings under way (tests).
+    int owedTagsRunning() const;
+    // Runs that may give a song's cover up (no decoder took it while
+    // others decoded) before the song keeps its text tags only.
+    static constexpr int kCoverGiveUpRuns = 3;
+
     // ---- Library item operations ----
     LibraryItemPtr getItem(int fileId, bool memoryOnly);
     LibraryItemPtr getItemByTaskId(int callbackId);
@@ -263,6 +275,15 @@ private:
     // seconds and bytes as measured before the tags were written.
     void fileMeasured(int fileId, LibraryItemPtr item, int seconds, qint64 bytes);
 
+    // Tags (DataManageTags.cpp): owed to a filed song, kept in the store,
+    // written on a pool thread; the cover waits for a decoder.
+    void oweTags(const LibraryItemPtr &item, const QString &meta, const QString &cover);
+    void writeOwedTags(const OwedTagsRecord &owed, const LibraryItemPtr &item);
+    void owedTagsWritten(OwedTagsRecord owed, const LibraryItemPtr &item, int result,
+                         const MediaFileIdentity &written, int generation);
+    void showTaggedSize(const OwedTagsRecord &owed, const LibraryItemPtr &item);
+    void waitForCover(const OwedTagsRecord &owed, const LibraryItemPtr &item);
+
     QMutex m_itemMutex;
     QMap<int, LibraryItemPtr> m_taskMap;
     QMap<int, LibraryItemPtr> m_parseMap;
@@ -303,6 +324,8 @@ private:
     // Items whose filing waits for their length to be measured: a second
     // filing of one of them meanwhile would move the file twice.
     QSet<int> m_filing;
+    // GUI thread: songs whose tags are being written now.
+    QSet<int> m_tagging;
 
     static DataManage *s_instance;
 };

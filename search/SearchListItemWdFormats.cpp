@@ -359,6 +359,7 @@ void SearchListItemWd::placeAdPicture()
     // service publishes the item again once it is.
     if (fileExists(item->newProductBannerUrl) && !PictureTransfers::isWriting(item->newProductBannerUrl)) {
         const QSize shownAt = place.size() * devicePixelRatioF();
+        PictureLater::instance()->cancel(m_adDecodeId);
         m_adDecodeId = PictureLater::instance()->load(
             item->newProductBannerUrl, shownAt, Qt::KeepAspectRatioByExpanding, this,
             [this](int id, const QImage &image, PictureLoader::Verdict) {

@@ -11,6 +11,7 @@
 #include "store/LibraryInsertQueue.h"
 #include "store/LibraryInsertRecord.h"
 #include "store/LibraryItem.h"
+#include "store/OwedTagsRecord.h"
 #include "store/PlaylistRecord.h"
 
 #include <QVariantMap>
@@ -93,7 +94,7 @@ public:
     int getLastInsertTime();
     int addPlaylistCategory(const QString &title);
 
-    static constexpr int CurrentVersion = 17;
+    static constexpr int CurrentVersion = 18;
 
     // ---- Library writes and the insert queue (store/DatabaseLibrary.cpp) ----
     // Queues a new library row and returns its insert_time at once; the
@@ -158,6 +159,12 @@ public:
     void updateDownloadedSubtitle(int fileId, QString path);
     void deleteDownloadedSubtitles(int fileId);
 
+
+    // ---- Tags filed songs are still owed (store/DatabaseOwedTags.cpp) ----
+    // One row for each song: a new one replaces the old.
+    bool keepOwedTags(const OwedTagsRecord &owed);
+    QVector<OwedTagsRecord> owedTags();
+    void forgetOwedTags(int fileId);
 
     // ---- Library record queries (store/DatabaseLibraryQueries.cpp) ----
     // Records of the library selection with the stored download address as

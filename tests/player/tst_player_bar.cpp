@@ -64,6 +64,7 @@ private slots:
     void lateCoverOfAnEarlierTrack();
     void bombCoverLeavesThePlaceEmpty();
     void cachedCoverWaitsForADecoder();
+    void trackChangesWaitForOneCover();
     void trackWithoutCoverShowsNoOtherCover_data();
     void trackWithoutCoverShowsNoOtherCover();
 
@@ -860,6 +861,31 @@ void TestPlayerBar::cachedCoverWaitsForADecoder()
     PictureDecoder::setProgramForTest(QString());
     QTRY_COMPARE_WITH_TIMEOUT(coverColour(), QColor(Qt::darkYellow), 20000);
     QCOMPARE(m_server.requestCount(path), 0);
+}
+
+// No decoder starts: every cover waits. Track after track, the bar waits
+// for the cover of the track it shows, and for no other; closed, it waits
+// for none.
+void TestPlayerBar::trackChangesWaitForOneCover()
+{
+    const int first = addTrackWithCover(QStringLiteral("One"), Qt::red);
+    const int second = addTrackWithCover(QStringLiteral("Two"), Qt::blue);
+    QVERIFY(first > 0 && second > 0);
+    const NoDecoder noDecoder(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
+    PictureLoader *loader = PictureLoader::instance();
+    PictureLater *later = PictureLater::instance();
+    makeBar();
+    Playlist::instance()->playMusic(first, 1);
+    QTRY_COMPARE(later->asking(), 1);
+    for (int change = 0; change < 6; ++change) {
+        const int next = m_bar->playerList()->currentFileId() == first ? second : first;
+        moveOn(true);
+        QTRY_COMPARE(m_bar->playerList()->currentFileId(), next);
+        QTRY_VERIFY(loader->waiting() == 0 && loader->decodesRunning() == 0);
+        QCOMPARE(later->asking(), 1);
+    }
+    m_bar.reset();
+    QCOMPARE(later->asking(), 0);
 }
 
 void TestPlayerBar::trackWithoutCoverShowsNoOtherCover_data()

@@ -173,7 +173,7 @@ QString shownTitleOf(Database &db, int fileId)
 const QStringList kTables = {
     QStringLiteral("config"),   QStringLiteral("library"),          QStringLiteral("location"),
     QStringLiteral("playlist"), QStringLiteral("playlistcategory"), QStringLiteral("login_emails"),
-    QStringLiteral("downloaded_subtitles")};
+    QStringLiteral("downloaded_subtitles"), QStringLiteral("owed_tags")};
 
 } // namespace
 
@@ -230,7 +230,7 @@ void tst_DbSchema::newStore()
         "filed_order", "downloaded_size"};
     QCOMPARE(columnsOf(db, QStringLiteral("library")), expectedColumns);
 
-    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("18"));
     QCOMPARE(db.getConfigValue(QStringLiteral("CurLocationId")), QStringLiteral("1"));
     QCOMPARE(db.getLocationPath(1), StoragePath::defaultSavePath());
     QCOMPARE(db.getConfigValue(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
@@ -270,10 +270,11 @@ void tst_DbSchema::migratesAndKeepsRows_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("expectedVersion");
     QTest::addColumn<QString>("expectedWebCacheFlag");
-    QTest::newRow("version 2") << 2 << "17" << "1";
-    QTest::newRow("version 10") << 10 << "17" << "0";
-    QTest::newRow("version 15") << 15 << "17" << "0";
-    QTest::newRow("version 16") << 16 << "17" << "0";
+    QTest::newRow("version 2") << 2 << "18" << "1";
+    QTest::newRow("version 10") << 10 << "18" << "0";
+    QTest::newRow("version 15") << 15 << "18" << "0";
+    QTest::newRow("version 16") << 16 << "18" << "0";
+    QTest::newRow("version 17") << 17 << "18" << "0";
     QTest::newRow("no dbversion") << 0 << "" << "0";
 }
 
@@ -304,6 +305,10 @@ void tst_DbSchema::migratesAndKeepsRows()
     QVERIFY(db.getConnection().tables().contains(QStringLiteral("downloaded_subtitles")));
     QVERIFY(columnsOf(db, QStringLiteral("library")).contains(QStringLiteral("insert_time")));
     QVERIFY(columnsOf(db, QStringLiteral("library")).contains(QStringLiteral("downloaded_size")));
+    // Tags owed to songs can be kept, whatever the version said.
+    QVERIFY(db.keepOwedTags(OwedTagsRecord{7, QStringLiteral("/m/a.mp3"), 1, 2, 3, QStringLiteral("c"),
+                                           QStringLiteral("{}"), false, 0}));
+    QCOMPARE(db.owedTags().size(), 1);
 
     const QList<LibraryRow> after = libraryRows(db);
     QCOMPARE(after.size(), rows.size());
@@ -342,7 +347,7 @@ void tst_DbSchema::failedStepLeavesVersionBelow()
     // The next start retries the step.
     Database db;
     QVERIFY(db.init(path));
-    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("18"));
     const QList<LibraryRow> after = libraryRows(db);
     QCOMPARE(after.size(), 1);
     QCOMPARE(after.first().insertTime, after.first().fileId);
@@ -359,7 +364,7 @@ void tst_DbSchema::columnAlreadyAddedCountsAsDone()
     }
     Database db;
     QVERIFY(db.init(path));
-    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("18"));
     QCOMPARE(libraryRows(db).first().insertTime, libraryRows(db).first().fileId);
 }
 
