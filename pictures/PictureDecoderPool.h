@@ -1,0 +1,80 @@
+#pragma once
+
+#include "pictures/PictureDecoderProcess.h"
+
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// The decoder processes: started as requests ask (at most
+// PictureDecoder::kProcesses, from a thread of its own that lives as long as
+// the program), handed out one request at a time, kept while idle and
+// ended after PictureDecoder::kIdleMs without a request. Starts that fail
+// wait a growing pause.
+class PictureDecoderPool
+{
+public:
+    static PictureDecoderPool &the();
+
+    // A process for one request, started when none is free; null when the
+    // decoder is closed or cannot start.
+    PictureDecoderProcess *take();
+
+    // Back after a request: kept for the next one when it answered as
+    // asked, ended otherwise. True when the decoder itself ended it or
+    // closed under it (the program quits, a test), which says nothing of
+    // its picture.
+    bool give(PictureDecoderProcess *process, bool healthy);
+
+    // A process could not start, or ended or stalled before it was ready:
+    // the next start waits, longer at each failure in a row.
+    void startFailed(const QString &why);
+
+    void startSucceeded();
+
+    void endAll(bool final);
+
+    QList<qint64> pids();
+
+    int started();
+
+    int tried();
+
+private:
+    struct Ticket
+    {
+        PictureDecoderProcess *process = nullptr;
+        bool done = false;
+    };
+
+    // Under m_mutex.
+    void startManager();
+
+    // Starts processes as requests ask and ends those idle too long.
+    void manage();
+
+    PictureDecoderProcess *spawn(QString *why);
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::condition_variable m_managerWake;
+    QList<PictureDecoderProcess *> m_idle;
+    QList<PictureDecoderProcess *> m_busy;
+    QList<std::shared_ptr<Ticket>> m_tickets;
+    int m_count = 0;
+    int m_started = 0;
+    // Starts tried, those that failed included.
+    int m_tried = 0;
+    bool m_closed = false;
+    bool m_stopping = false;
+    bool m_shutdownAtQuit = false;
+    // Starts that failed in a row, and when the next may be tried.
+    int m_failures = 0;
+    std::chrono::steady_clock::time_point m_nextStart;
+    std::thread m_manager;
+};
