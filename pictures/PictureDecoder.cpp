@@ -230,10 +230,14 @@ QImage PictureDecoder::decode(const QByteArray &bytes, const PictureDecode::Ask 
             *result = NotAPicture;
         } else {
             *result = Unavailable;
-            if (!process->endedByUs)
+            if (!process->endedByUs) {
                 tellOnce(endOf(*process, refusedCall));
+                PictureDecoderPool::the().lost();
+            }
         }
     }
+    if (healthy)
+        PictureDecoderPool::the().served();
     // A process ended under it by the decoder itself says nothing of the
     // picture.
     if (PictureDecoderPool::the().give(process, healthy) && !healthy)

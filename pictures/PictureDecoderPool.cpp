@@ -103,6 +103,18 @@ QList<QByteArray> decoderEnvironment()
     return environment;
 }
 
+// The clock the pauses between starts are read on, in milliseconds: the
+// system's steady clock, or one a test holds.
+qint64 pauseClockMs()
+{
+    if (TestHooks::pictureDecoderPauseClockMs) {
+        const qint64 ms = TestHooks::pictureDecoderPauseClockMs();
+        if (ms >= 0)
+            return ms;
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
 PictureDecoderPool &PictureDecoderPool::the()
@@ -135,7 +147,7 @@ PictureDecoderProcess *PictureDecoderPool::take()
             --m_count;
             continue;
         }
-        if (m_count < PictureDecoder::kProcesses && Clock::now() < m_nextStart) {
+        if (m_count < PictureDecoder::kProcesses && pauseClockMs() < m_nextStartMs) {
             // Starts wait after one failed: those running still serve.
             if (m_count == 0)
                 return nullptr;
@@ -198,10 +210,7 @@ void PictureDecoderPool::startFailed(const QString &why)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         shift = qMin(m_failures++, 20);
-        const qint64 pause =
-            qMin<qint64>(qint64(PictureDecoder::kFirstRetryMs) << shift, PictureDecoder::kLastRetryMs);
-        m_nextStart = Clock::now() + std::chrono::milliseconds(pause);
-        m_changed.notify_all();
+        pauseStarts(shift);
     }
     // Told at the first failure of a run of them, not for every picture.
     if (shift == 0)
@@ -215,6 +224,27 @@ void PictureDecoderPool::startSucceeded()
     m_failures = 0;
 }
 
+void PictureDecoderPool::lost()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // (The first is any picture's chance: the next process starts at once.)
+    if (++m_losses >= 2)
+        pauseStarts(qMin(m_losses - 2, 20));
+}
+
+void PictureDecoderPool::served()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_losses = 0;
+}
+
+void PictureDecoderPool::pauseStarts(int shift)
+{
+    const qint64 pause = qMin<qint64>(qint64(PictureDecoder::kFirstRetryMs) << shift, PictureDecoder::kLastRetryMs);
+    m_nextStartMs = qMax(m_nextStartMs, pauseClockMs() + pause);
+    m_changed.notify_all();
+}
+
 void PictureDecoderPool::endAll(bool final)
 {
     QList<PictureDecoderProcess *> idle;
@@ -224,7 +254,8 @@ void PictureDecoderPool::endAll(bool final)
         if (final)
             m_closed = true;
         m_failures = 0;
-        m_nextStart = Clock::time_point();
+        m_losses = 0;
+        m_nextStartMs = 0;
         idle.swap(m_idle);
         m_count -= idle.size();
         // Those under way answer as their process ends.

@@ -37,6 +37,15 @@ public:
 
     void startSucceeded();
 
+    // A ready process ended by itself with no evidence about its picture
+    // (killed from outside, a call its filter refused, an exit). From the
+    // second in a row with no picture answered between them, the next
+    // start waits as after failed starts, longer at each: processes that
+    // keep dying are not started again at once, time after time.
+    void lost();
+    // A process answered a request as asked: the losses in a row end.
+    void served();
+
     void endAll(bool final);
 
     QList<qint64> pids();
@@ -54,6 +63,10 @@ private:
 
     // Under m_mutex.
     void startManager();
+
+    // Under m_mutex: the next start waits kFirstRetryMs << shift at least,
+    // at most kLastRetryMs.
+    void pauseStarts(int shift);
 
     // Starts processes as requests ask and ends those idle too long.
     void manage();
@@ -73,8 +86,10 @@ private:
     bool m_closed = false;
     bool m_stopping = false;
     bool m_shutdownAtQuit = false;
-    // Starts that failed in a row, and when the next may be tried.
+    // Starts that failed in a row, ready processes lost in a row, and when
+    // the next start may be tried (on pauseClockMs()).
     int m_failures = 0;
-    std::chrono::steady_clock::time_point m_nextStart;
+    int m_losses = 0;
+    qint64 m_nextStartMs = 0;
     std::thread m_manager;
 };

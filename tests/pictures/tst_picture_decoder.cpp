@@ -202,6 +202,7 @@ private slots:
     void memoryRules_data();
     void memoryRules();
     void selfTestFailureIsAStartFailure();
+    void deathsAfterReadyPauseStarts();
     void requestSizesAreBounded_data();
     void requestSizesAreBounded();
     void decoderTakesOnlyTheEnvironmentItNeeds();
@@ -263,6 +264,7 @@ void TestPictureDecoder::cleanup()
     PictureDecoder::setIdleMsForTest(0);
     PictureDecoder::setWaitMsForTest(0);
     PictureDecoder::setSchedstatPathForTest(QString());
+    PictureDecoder::setPauseClockForTest(-1);
     qunsetenv("VELKORA_TEST_DECODER_START");
     qunsetenv("VELKORA_TEST_DECODER_CALL");
     PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
@@ -1107,6 +1109,58 @@ void TestPictureDecoder::selfTestFailureIsAStartFailure()
     PictureLoader::Verdict why = PictureLoader::Missing;
     QCOMPARE(PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).size(), QSize(20, 20));
     QCOMPARE(int(why), int(PictureLoader::Loaded));
+}
+
+void TestPictureDecoder::deathsAfterReadyPauseStarts()
+{
+    // Decoders killed from outside after they said they were ready, one
+    // after another (a storm of kills): no picture is judged. The first
+    // loss is any picture's chance, and the next process starts at once;
+    // from the second in a row, each start waits a pause that grows with
+    // the losses, read on a clock the test holds. A picture answered ends
+    // the run.
+    qint64 now = 1000000;
+    const auto at = [](qint64 ms) { PictureDecoder::setPauseClockForTest(ms); };
+    at(now);
+    PictureDecoder::endProcesses();
+    const int started = PictureDecoder::processesStarted();
+    const auto killed = [this] {
+        PictureLoader::Verdict why = PictureLoader::Missing;
+        return PictureLoader::read(m_good, QSize(62, 62), Qt::KeepAspectRatio, &why).isNull()
+            && why == PictureLoader::Later;
+    };
+    QVERIFY(killed());
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 2);
+    // Asked again at once, and just before the pause ends: no start.
+    QVERIFY(killed());
+    at(now + PictureDecoder::kFirstRetryMs - 1);
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 2);
+    // At its end, one start, killed again: the next pause is twice as long.
+    now += PictureDecoder::kFirstRetryMs;
+    at(now);
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 3);
+    at(now + 2 * PictureDecoder::kFirstRetryMs - 1);
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 3);
+    now += 2 * PictureDecoder::kFirstRetryMs;
+    at(now);
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    QVERIFY(!PictureLoader::read(m_good, QSize(20, 20), Qt::KeepAspectRatio, &why).isNull());
+    QCOMPARE(int(why), int(PictureLoader::Loaded));
+    QCOMPARE(PictureDecoder::processesStarted(), started + 4);
+    // Answered: the run starts again, with the first pause.
+    QVERIFY(killed());
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 5);
+    at(now + PictureDecoder::kFirstRetryMs - 1);
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 5);
+    at(now + PictureDecoder::kFirstRetryMs);
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 6);
 }
 
 namespace {
