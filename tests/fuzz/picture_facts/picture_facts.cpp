@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstdlib>
+
 namespace {
 
 // The file, a cleaned copy of it, and what the reading keeps beside them
@@ -37,6 +39,18 @@ constexpr std::int64_t kStepsFixed = 64 * 1024;
 constexpr std::int64_t kDecodedPixels = 1024 * 1024;
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// The corpus run's test of the steps' check itself: a measure planted to
+// cost this many steps a byte stands in for the measuring's own count
+// (VELKORA_FUZZ_PLANTED_STEPS_PER_BYTE); -1 where none is planted.
+std::int64_t plantedStepsPerByte()
+{
+    static const std::int64_t planted = [] {
+        const char *value = std::getenv("VELKORA_FUZZ_PLANTED_STEPS_PER_BYTE");
+        return value ? std::int64_t(std::atoll(value)) : std::int64_t(-1);
+    }();
+    return planted;
+}
 
 // Whether size is no larger than the measure said: the decoder never
 // makes a larger picture than the one the loader judged.
@@ -97,8 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::int64_t peak = AllocationMeter::peak();
     FUZZ_CHECK(peak <= kHeapPerByte * std::int64_t(size) + kHeapFixed, "%lld bytes of heap for a file of %zu",
                static_cast<long long>(peak), size);
-    FUZZ_CHECK(facts.steps() <= kStepsPerByte * std::int64_t(size) + kStepsFixed,
-               "%lld steps to measure a file of %zu", static_cast<long long>(facts.steps()), size);
+    const std::int64_t steps =
+        plantedStepsPerByte() >= 0 ? plantedStepsPerByte() * std::int64_t(size) : facts.steps();
+    FUZZ_CHECK(steps <= kStepsPerByte * std::int64_t(size) + kStepsFixed, "%lld steps to measure a file of %zu",
+               static_cast<long long>(steps), size);
 
     if (facts.format().isEmpty())
         return 0;
