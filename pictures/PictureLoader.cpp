@@ -70,14 +70,17 @@ PictureLoader::Verdict verdictOf(PictureDecoder::Result result)
 // there a decode's processor time is three to five times what it is on a
 // quiet machine (the caches and the memory are shared, and a virtual
 // machine's processor time counts the time its host gave to others).
-// kSlowerMachine makes room for a machine that much slower again.
+// kSlowerMachine makes room for a machine that much slower again. (A
+// plain progressive JPEG of 8192x2048 at quality 90, ten scans, took 1.9 s
+// under a load of nearly five runnable tasks a core: 80 ns a pixel and 3
+// for each scan of it hold that.)
 struct PixelCost
 {
     const char *format;
     qint64 ns;
 };
 constexpr PixelCost kPixelCosts[] = {
-    {"png", 300}, {"jpeg", 20}, {"gif", 35}, {"webp", 130}, {"bmp", 60}, {"ico", 300}, {"cur", 300},
+    {"png", 300}, {"jpeg", 80}, {"gif", 35}, {"webp", 130}, {"bmp", 60}, {"ico", 300}, {"cur", 300},
 };
 constexpr qint64 kJpegScanNs = 3;
 constexpr qint64 kGifFrameNs = 4;
