@@ -1,7 +1,6 @@
 #include "app/FileHelpers.h"
 
 #include "app/ClipboardWatch.h"
-#include "pictures/PictureLoader.h"
 #include "app/UrlHelpers.h"
 #include "platform/os/DesktopActions.h"
 #include "widgets/OpenFailureNotice.h"
@@ -131,15 +130,6 @@ bool hasPngOrJpegSignature(const QString &path)
         return false;
     const quint32 signature = qFromBigEndian<quint32>(head.constData());
     return signature == 0x89504E47u || (signature & 0xFFFFFF00u) == 0xFFD8FF00u;
-}
-
-bool isPngOrJpegFile(QString path)
-{
-    if (!hasPngOrJpegSignature(path))
-        return false;
-    // Loads, within the loader's bounds: a picture that declares a huge
-    // size is refused from its header, never decoded.
-    return !PictureLoader::read(path, QSize(64, 64), Qt::KeepAspectRatio).isNull();
 }
 
 void openUrlInBrowser(QString address)

@@ -31,10 +31,6 @@ QString canonicalOrCleanPath(const QString &path);
 // True when path, once links and ".." are resolved, lies inside folder.
 bool isPathInsideFolder(const QString &path, const QString &folder);
 
-// True for a picture that loads and starts with the PNG or JPEG signature,
-// whatever its name says; false for one above PictureLoader's bounds.
-// Decodes on the calling thread: not for the GUI thread.
-bool isPngOrJpegFile(QString path);
 // Whether the file starts with the PNG or JPEG signature; decodes nothing.
 bool hasPngOrJpegSignature(const QString &path);
 

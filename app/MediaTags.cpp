@@ -23,6 +23,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace {
 
 const int kDefaultFfmpegTimeoutMs = 300000;
@@ -76,6 +78,18 @@ bool replaceFile(const QString &from, const QString &to)
 }
 
 } // namespace
+
+MediaFileIdentity mediaFileIdentity(const QString &path)
+{
+    MediaFileIdentity identity;
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return identity;
+    identity.device = qint64(info.st_dev);
+    identity.inode = qint64(info.st_ino);
+    identity.size = qint64(info.st_size);
+    return identity;
+}
 
 QString ffmpegProgram()
 {
@@ -180,9 +194,17 @@ bool downloadThumbnail(const QString &url, QString &path)
 }
 
 int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QString &title,
-                   const QString &artist, const QString &album, const QString &track, int stopGeneration)
+                   const QString &artist, const QString &album, const QString &track, int stopGeneration,
+                   const MediaFileIdentity &expected, bool coverOnly, MediaFileIdentity *written)
 {
     const int generation = stopGeneration >= 0 ? stopGeneration : g_stopGeneration.load();
+    // The song's own file, or none: a file the user deleted is not brought
+    // back, one put in its place does not get this song's tags.
+    const auto stillTheFile = [&] { return expected.isNull() || mediaFileIdentity(mediaPath) == expected; };
+    if (!stillTheFile()) {
+        qDebug() << "[embedMediaTags] the file is not the one to tag any more:" << mediaPath;
+        return kMediaTagsNotTheFile;
+    }
     const QFileInfo media(mediaPath);
     if (!media.exists()) {
         qDebug() << "Input file does not exist:" << mediaPath;
@@ -212,13 +234,16 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
         fetchThumbnail(coverUrl, coverPath, generation);
         image = PictureLoader::readCached(coverPath, coverSize, Qt::KeepAspectRatio, &verdict);
     }
-    if (verdict == PictureLoader::Later) {
-        // One no decoder could judge now is kept, not fetched again, and
-        // the song is not tagged without it for good: the caller asks again.
-        qDebug() << "[embedMediaTags] no decoder can read the cover now; tags wait for it:" << mediaPath;
-        return kMediaTagsCoverLater;
+    // One no decoder could judge now is kept and not fetched again; the
+    // text goes in now, the cover once a decoder judges it.
+    const bool coverLater = verdict == PictureLoader::Later;
+    const bool coverUsable = !coverLater && QFileInfo::exists(coverPath) && !image.isNull();
+    if (coverLater)
+        qDebug() << "[embedMediaTags] no decoder can read the cover now; it is added later:" << mediaPath;
+    if (coverOnly && !coverUsable) {
+        // The text is in already: nothing to add now, or ever.
+        return coverLater ? kMediaTagsCoverLater : 0;
     }
-    const bool coverUsable = QFileInfo::exists(coverPath) && !image.isNull();
     if (coverUsable) {
         QString coverInput = coverPath;
         if (QFileInfo(snapshotPath).suffix().toLower() != QLatin1String("jpg")) {
@@ -298,15 +323,22 @@ int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QStr
         qDebug() << "启动失败，错误原因：" << process.errorString();
     } else if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
         QFile::setPermissions(outputPath, QFile::permissions(mediaPath));
-        if (replaceFile(outputPath, mediaPath))
-            result = 0;
-        else
+        if (!stillTheFile()) {
+            // Deleted or replaced while ffmpeg ran.
+            qDebug() << "[embedMediaTags] the file changed while it was tagged; left alone:" << mediaPath;
+            result = kMediaTagsNotTheFile;
+        } else if (replaceFile(outputPath, mediaPath)) {
+            result = coverLater ? kMediaTagsCoverLater : 0;
+            if (written)
+                *written = mediaFileIdentity(mediaPath);
+        } else {
             qDebug() << "[embedMediaTags] cannot replace" << mediaPath;
+        }
     } else {
         qDebug() << "[embedMediaTags] ffmpeg failed, exit" << process.exitCode() << ":"
                  << process.readAllStandardError();
     }
-    if (result != 0)
+    if (result != 0 && result != kMediaTagsCoverLater)
         QFile::remove(outputPath);
     return result;
 }

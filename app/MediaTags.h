@@ -4,18 +4,43 @@
 
 // Finishing touches for downloaded media, and plain file copies.
 
+// A file as the system knows it: a file put in its place, or the same
+// file rewritten, is another. Null when no regular file is at the path.
+struct MediaFileIdentity
+{
+    qint64 device = -1;
+    qint64 inode = -1;
+    qint64 size = -1;
+    bool isNull() const { return inode < 0; }
+    bool operator==(const MediaFileIdentity &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size;
+    }
+    bool operator!=(const MediaFileIdentity &other) const { return !(*this == other); }
+};
+MediaFileIdentity mediaFileIdentity(const QString &path);
+
 // Writes title, artist, album, track and, when the picture of coverUrl can
-// be had, a front cover into the media file through ffmpeg. 0 on success,
-// -1 on any failure, kMediaTagsCoverLater when the cover is cached but no
-// decoder could take it now: then nothing is written and nothing fetched,
-// and the caller asks again when PictureLater says for the cover's file
-// (StoragePath::snapshotPath(coverUrl)). The media file is replaced only by
-// a complete result. stopGeneration: mediaTaggingGeneration() when the work
-// was decided on, so a stop that came in between ends it too; -1 for the
-// moment of the call.
+// be had, a front cover into the media file through ffmpeg. 0 on success
+// (a cover that cannot be had is left out), -1 on any failure. When the
+// cover is cached but no decoder could take it now, the text tags are
+// written without it, the cover is neither fetched again nor removed, and
+// the answer is kMediaTagsCoverLater: the caller asks again when
+// PictureLater says for the cover's file (StoragePath::snapshotPath of
+// coverUrl) with coverOnly, which writes nothing until the cover can be
+// added. The media file is replaced only by a complete result.
+// stopGeneration: mediaTaggingGeneration() when the work was decided on,
+// so a stop that came in between ends it too; -1 for the moment of the
+// call. expected, when not null: the file the tags are for; one found
+// otherwise at mediaPath (gone, replaced, changed) is neither read nor
+// replaced, and the answer is kMediaTagsNotTheFile. written, when given,
+// gets the identity of the file left at mediaPath by a write.
 constexpr int kMediaTagsCoverLater = -2;
+constexpr int kMediaTagsNotTheFile = -3;
 int embedMediaTags(const QString &mediaPath, const QString &coverUrl, const QString &title,
-                   const QString &artist, const QString &album, const QString &track, int stopGeneration = -1);
+                   const QString &artist, const QString &album, const QString &track, int stopGeneration = -1,
+                   const MediaFileIdentity &expected = MediaFileIdentity(), bool coverOnly = false,
+                   MediaFileIdentity *written = nullptr);
 
 // Fetches a picture into the thumbnail cache at StoragePath::snapshotPath of
 // its address (waiting at most 10 s); path is set to that file. Only http

@@ -164,14 +164,16 @@ namespace {
 
 // A path as the refusals show it: whole on a line of its own, with its
 // middle left out where it is wider than the box; a path wrapped after
-// its first folder reads as two.
+// its first folder reads as two. It is isolated (U+2068 ... U+2069): a
+// name that holds direction marks (a right-to-left override) turns itself
+// only, not the advice that follows in the same paragraph.
 QString pathLine(const QString &path)
 {
     QFont font = QApplication::font();
     font.setPixelSize(14);
     const QString shown = QFontMetrics(font).elidedText(QDir::toNativeSeparators(QDir::cleanPath(path)),
                                                         Qt::ElideMiddle, kRefusalTextWidth);
-    return QStringLiteral("<nobr>%1</nobr>").arg(shown.toHtmlEscaped());
+    return QStringLiteral("<nobr>%1%2%3</nobr>").arg(QChar(0x2068), shown.toHtmlEscaped(), QChar(0x2069));
 }
 
 // What is refused, the path it is about, and what to do.

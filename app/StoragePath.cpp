@@ -65,7 +65,9 @@ QString StoragePath::makeDataPrivate(FolderRefusal *refusal, bool narrowOpen)
     if (refusal)
         *refusal = found;
     if (!why.isEmpty()) {
-        qWarning().noquote() << "[StoragePath] the data folder" << root << "cannot be used:" << why;
+        // The names are the user's: a terminal must show them, not obey them.
+        qWarning().noquote() << "[StoragePath] the data folder" << escapedForLog(root)
+                             << "cannot be used:" << escapedForLog(why);
         return QString();
     }
     return root;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QRegExp>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -55,17 +56,43 @@ bool isPlainExtension(const QString &extension)
 
 } // namespace
 
-QString formatFileSize(qint64 bytes, bool dashForEmpty)
+QString formatFileSize(qint64 bytes, bool dashForEmpty, const QLocale &locale)
 {
     if (bytes <= 0 && dashForEmpty)
         return QStringLiteral("--");
     if (bytes < 1024)
-        return QStringLiteral("%1B").arg(bytes);
+        return locale.toString(bytes) + QLatin1Char('B');
     if (bytes < 1048576)
-        return QString::number(bytes / 1024.0, 'f', 2) + QStringLiteral("KB");
+        return locale.toString(bytes / 1024.0, 'f', 2) + QStringLiteral("KB");
     if (bytes < 1073741824)
-        return QString::number(bytes / 1048576.0, 'f', 2) + QStringLiteral("MB");
-    return QString::number(bytes / 1073741824.0, 'f', 2) + QStringLiteral("GB");
+        return locale.toString(bytes / 1048576.0, 'f', 2) + QStringLiteral("MB");
+    return locale.toString(bytes / 1073741824.0, 'f', 2) + QStringLiteral("GB");
+}
+
+QString formatPercent(int percent, const QLocale &locale)
+{
+    // Qt keeps no pattern for percentages: the languages whose own writing
+    // sets the sign apart ("50 %") are named here, with a space that never
+    // breaks the number from its sign.
+    static const QVector<QLocale::Language> spaced{QLocale::German, QLocale::French, QLocale::Swedish,
+                                                   QLocale::Spanish};
+    const QString number = locale.toString(percent);
+    const QString sign = locale.percent();
+    return spaced.contains(locale.language()) ? number + QChar(0x00A0) + sign : number + sign;
+}
+
+QString formatDecimal(double value, int decimals, const QLocale &locale)
+{
+    return locale.toString(value, 'f', decimals);
+}
+
+QString localizeSizeText(const QString &text, const QLocale &locale)
+{
+    static const QRegularExpression sized(QStringLiteral("^(\\d+)\\.(\\d+)(\\s*[A-Za-z]*)$"));
+    const QRegularExpressionMatch match = sized.match(text);
+    if (!match.hasMatch())
+        return text;
+    return match.captured(1) + locale.decimalPoint() + match.captured(2) + match.captured(3);
 }
 
 QString formatDuration(int seconds)
@@ -125,6 +152,14 @@ QString sanitizeFileName(QString text)
     // a name may hold. Emoji titles are common: a cut inside a surrogate
     // pair would leave a half character that no file system accepts.
     return leadingWholeCharacters(text, kMaxFileNameLength, kMaxFileTitleBytes);
+}
+
+QString shownTitle(const QString &text)
+{
+    // A page may name its media with a whole paragraph: the store keeps
+    // what a row can show, in bytes no more than four a unit.
+    constexpr int kMaxShownTitleLength = 512;
+    return leadingWholeCharacters(text.simplified(), kMaxShownTitleLength, 4 * kMaxShownTitleLength);
 }
 
 QString stripFileNameChars(QString text)
@@ -214,6 +249,30 @@ QString md5Hex(QString text)
 QString escapeSqlQuote(QString text)
 {
     return text.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+QString escapedForLog(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const uint c : text.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Surrogate: // half of a pair, alone
+            escaped += QStringLiteral("\\u{%1}").arg(QString::number(c, 16).toUpper());
+            continue;
+        default:
+            break;
+        }
+        if (c == '\\')
+            escaped += QLatin1String("\\\\");
+        else
+            escaped += QString::fromUcs4(&c, 1);
+    }
+    return escaped;
 }
 
 QString elideTextRight(QString text, QFont font, int width)

@@ -1,13 +1,27 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QString>
 
 class QWidget;
 
+// Numbers shown to the user are written as the locale writes them; the
+// default locale is the interface language's (LinkTranslatorManage::load
+// sets it). Numbers for files, JSON, pages and the log stay in C form
+// (QString::number), never these.
+
 // "--" for an empty size when asked, else B, KB, MB or GB (1024-based, two
-// decimals, no space before the unit).
-QString formatFileSize(qint64 bytes, bool dashForEmpty);
+// decimals, no space before the unit): "1.16MB", in German "1,16MB".
+QString formatFileSize(qint64 bytes, bool dashForEmpty, const QLocale &locale = QLocale());
+// A whole percentage: "50%", in German "50 %" (with a no-break space).
+QString formatPercent(int percent, const QLocale &locale = QLocale());
+// A number with a fixed count of decimals: "0.50", in German "0,50".
+QString formatDecimal(double value, int decimals, const QLocale &locale = QLocale());
+// A size a page or service wrote with a decimal point ("720.43M",
+// "1.5 MB") with the locale's decimal sign instead; any other text as it
+// is (whole numbers gain no separators: "1000" may be a count of bytes).
+QString localizeSizeText(const QString &text, const QLocale &locale = QLocale());
 
 // mm:ss below an hour, hh:mm:ss from an hour on; "00:00" when negative.
 QString formatDuration(int seconds);
@@ -24,6 +38,11 @@ QString formatCount(qint64 count);
 // left within 255 for an extension and a counter), never cut inside a
 // character.
 QString sanitizeFileName(QString text);
+
+// A title as the lists and the player show it: white space simplified,
+// every other character kept; at most 512 UTF-16 units, never cut inside a
+// character. Its file takes sanitizeFileName() of it.
+QString shownTitle(const QString &text);
 
 // The text without \ * " < > | and '; "/", ":" and "?" stay.
 QString stripFileNameChars(QString text);
@@ -45,6 +64,13 @@ QString md5Hex(QString text);
 
 // Doubles every single quote, for text placed between quotes in SQL.
 QString escapeSqlQuote(QString text);
+
+// Text from outside (a file name) for a line of the log, which a terminal
+// may show: what would steer the terminal or the line's direction (control
+// characters, direction and other format marks, line and paragraph
+// separators) is written as "\u{1B}", a backslash as "\\"; the rest is
+// left as it is.
+QString escapedForLog(const QString &text);
 
 QString elideTextRight(QString text, QFont font, int width);
 QString elideTextMiddle(QString text, QFont font, int width);

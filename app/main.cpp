@@ -141,12 +141,22 @@ void reportEngineForTests()
 {
     qDebug() << "[main] engine ready";
 }
+
+// Test runs cannot wait a quarter of a minute for a display that never
+// answers.
+int displayAnswerWaitMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VELKORA_TEST_DISPLAY_WAIT_MS", &ok);
+    return ok && ms > 0 ? ms : kDisplayAnswerWaitMs;
+}
 #else
 void dismissModalsForTestsIfAsked() {}
 void shortenUpdateCheckDelayForTestsIfAsked() {}
 void chooseTrayExitForTestsIfAsked(WindowShell *) {}
 void reportWindowForTests(QWidget *) {}
 void reportEngineForTests() {}
+int displayAnswerWaitMs() { return kDisplayAnswerWaitMs; }
 #endif
 
 // The download engine's library and the site data it reads from the data
@@ -254,7 +264,7 @@ int main(int argc, char **argv)
 
     std::unique_ptr<GlobalApplication> app;
     {
-        const NoDisplayGuard noDisplay(argc > 0 ? argv[0] : nullptr);
+        const NoDisplayGuard noDisplay(argc, argv, displayAnswerWaitMs());
         app = std::make_unique<GlobalApplication>(argc, argv);
     }
     const QStringList arguments = QCoreApplication::arguments();

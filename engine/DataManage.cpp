@@ -4,6 +4,7 @@
 #include "store/Database.h"
 #include "store/LibraryData.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMetaType>
 #include <QMutexLocker>
@@ -14,6 +15,11 @@ DataManage *DataManage::instance(QObject *parent)
 {
     if (!s_instance)
         s_instance = new DataManage(parent);
+    return s_instance;
+}
+
+DataManage *DataManage::existing()
+{
     return s_instance;
 }
 
@@ -60,7 +66,29 @@ DataManage::DataManage(QObject *parent)
     connect(engine, &Zarovudoridera::sReparseDownloadItem, this, &DataManage::onReparseDownloadItem);
     connect(engine, &Zarovudoridera::sReparseAllItems, this, &DataManage::sReparseAllItems);
 
+    // One save in two seconds at most, whatever the number of tasks and of
+    // their reports.
+    constexpr int kProgressSaveMs = 2000;
+    m_progressSave.setSingleShot(true);
+    m_progressSave.setInterval(kProgressSaveMs);
+    connect(&m_progressSave, &QTimer::timeout, this, &DataManage::saveProgress);
+    // What the engine reported last before a quit stopped it stays.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &DataManage::saveProgress);
+
     m_workerRunning = 1;
+    // What a last run left owed, once the loop runs.
+    QMetaObject::invokeMethod(this, &DataManage::resumeOwedTags, Qt::QueuedConnection);
+}
+
+void DataManage::saveProgress()
+{
+    m_progressSave.stop();
+    QVector<QPair<int, qint64>> progress;
+    progress.reserve(m_unsavedProgress.size());
+    for (auto it = m_unsavedProgress.cbegin(); it != m_unsavedProgress.cend(); ++it)
+        progress.append({it.key(), it.value()});
+    m_unsavedProgress.clear();
+    Database::instance()->updateLibraryProgress(progress);
 }
 
 DataManage::~DataManage()

@@ -3,7 +3,9 @@
 #include "app/Stdthread.h"
 #include "app/threadRunClass.h"
 #include "store/LibraryItem.h"
+#include "store/OwedTagsRecord.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -15,12 +17,14 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 #include <QVector>
 #include <QWaitCondition>
 
 #include <atomic>
 
 class QWidget;
+struct MediaFileIdentity;
 
 // A picture fetched straight to its folder, waiting for its engine done.
 struct ImageTaskRecord
@@ -44,6 +48,9 @@ class DataManage : public QObject, public threadRunClass
     Q_OBJECT
 public:
     static DataManage *instance(QObject *parent = nullptr);
+    // The manager once something has made it, else null; makes nothing.
+    // GUI thread.
+    static DataManage *existing();
     static void release();
 
     // ---- Batch worker body ----
@@ -114,6 +121,15 @@ public:
     // the engine's own transfer errors. Items already failed hold it.
     static constexpr int kUnsupportedProtocolCode = 1;
 
+    // ---- Progress kept in the store ----
+    // Writes how far each download got since the last save, in one
+    // transaction; a restart shows a stopped task there. Runs on its own a
+    // short while after the engine reports, at once on a pause, a failure
+    // and a quit.
+    void saveProgress();
+    // Tests make the wait before a save shorter.
+    void setProgressSaveDelayMs(int ms) { m_progressSave.setInterval(ms); }
+
     // ---- Batch requests ----
     void batchDownload(const QJsonObject &request, bool showBall);
     static int audioQualityFromText(const QString &text);
@@ -139,6 +155,16 @@ public:
     // filing was tried again. An item whose folder cannot be written takes
     // the current download folder when that one can be written.
     bool prepareStart(LibraryItemPtr item);
+
+    // ---- Tags owed to filed songs (DataManageTags.cpp) ----
+    // Takes up the tags the store says filed songs are still owed: a quit
+    // or a restart came before they were written. Once at start.
+    void resumeOwedTags();
+    // Taggings under way (tests).
+    int owedTagsRunning() const;
+    // Runs that may give a song's cover up (no decoder took it while
+    // others decoded) before the song keeps its text tags only.
+    static constexpr int kCoverGiveUpRuns = 3;
 
     // ---- Library item operations ----
     LibraryItemPtr getItem(int fileId, bool memoryOnly);
@@ -249,6 +275,15 @@ private:
     // seconds and bytes as measured before the tags were written.
     void fileMeasured(int fileId, LibraryItemPtr item, int seconds, qint64 bytes);
 
+    // Tags (DataManageTags.cpp): owed to a filed song, kept in the store,
+    // written on a pool thread; the cover waits for a decoder.
+    void oweTags(const LibraryItemPtr &item, const QString &meta, const QString &cover);
+    void writeOwedTags(const OwedTagsRecord &owed, const LibraryItemPtr &item);
+    void owedTagsWritten(OwedTagsRecord owed, const LibraryItemPtr &item, int result,
+                         const MediaFileIdentity &written, int generation);
+    void showTaggedSize(const OwedTagsRecord &owed, const LibraryItemPtr &item);
+    void waitForCover(const OwedTagsRecord &owed, const LibraryItemPtr &item);
+
     QMutex m_itemMutex;
     QMap<int, LibraryItemPtr> m_taskMap;
     QMap<int, LibraryItemPtr> m_parseMap;
@@ -281,9 +316,16 @@ private:
     // Guarded by the item mutex: items whose transfer finished but whose
     // file could not be filed.
     QSet<int> m_unfiledItems;
+    // GUI thread only: the bytes reported for tasks since the last save,
+    // by item, and the wait before they are written (one write for many
+    // reports).
+    QHash<int, qint64> m_unsavedProgress;
+    QTimer m_progressSave;
     // Items whose filing waits for their length to be measured: a second
     // filing of one of them meanwhile would move the file twice.
     QSet<int> m_filing;
+    // GUI thread: songs whose tags are being written now.
+    QSet<int> m_tagging;
 
     static DataManage *s_instance;
 };

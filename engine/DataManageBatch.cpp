@@ -162,7 +162,8 @@ void DataManage::processBatchRequest(const QJsonObject &request)
             return;
         }
         const QJsonObject entry = value.toObject();
-        const QString title = sanitizeFileName(entryText(entry, QStringLiteral("checkedTitle")));
+        // Shown as the page gave it; the file is named when it is filed.
+        const QString title = shownTitle(entryText(entry, QStringLiteral("checkedTitle")));
         const QString type = entryText(entry, QStringLiteral("checkedType"));
         const QString qualityText = entryText(entry, QStringLiteral("checkedQuality"));
         QString subtitleLanguage = entryText(entry, QStringLiteral("subtitleLanguage"));

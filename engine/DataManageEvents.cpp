@@ -58,6 +58,9 @@ void DataManage::onSDownloading(int callbackId, int threadbits, int threadIdx, q
     if (threadIdx == -1) {
         item->setDownloadedSize(downloadedSize);
         item->setDownloadSpeed(downloadSpeed);
+        m_unsavedProgress.insert(item->insert_time, downloadedSize);
+        if (!m_progressSave.isActive())
+            m_progressSave.start();
     } else {
         item->setThreadProgress(threadIdx, threadBlocksize, downloadedSize);
     }
@@ -137,6 +140,10 @@ void DataManage::onSDownloadOperateState(int callbackId, int operatecode)
         state |= item->isDownloadingAudio() ? PROGRESS_CONVERT_PAUSED : PROGRESS_MERGE_PAUSED;
     item->progressState = state;
     emit sUpdateLibraryItem(item);
+    // A paused or failed task may stay so for good: the store has its
+    // progress now, not a while later.
+    if (operatecode & (PROGRESS_PAUSED | PROGRESS_FAILED))
+        saveProgress();
 }
 
 void DataManage::onlinkConvertProgress(int callbackId, int filetype, int progress)

@@ -7,7 +7,6 @@
 #include "app/AppInfo.h"
 #include "app/FileHelpers.h"
 #include "app/JsonHelpers.h"
-#include "app/MediaTags.h"
 #include "app/SaveFolder.h"
 #include "app/StoragePath.h"
 #include "app/SystemServices.h"
@@ -15,7 +14,6 @@
 #include "engine/Mp3BitRate.h"
 #include "engine/SubtitleDownloader.h"
 #include "engine/Zarovudoridera.h"
-#include "pictures/PictureLater.h"
 #include "store/Database.h"
 
 #include <QDebug>
@@ -63,17 +61,17 @@ QString destinationOf(const LibraryItemPtr &item, int kind)
 }
 
 // What tagging a finished file needs, copied on the GUI thread so the
-// pool thread that tags reads nothing the pages may change meanwhile.
+// pool thread that measures reads nothing the pages may change meanwhile.
 struct TagJob
 {
+    // ByEngine: written in the work folder, before the move. ByFfmpeg:
+    // owed to the filed song (oweTags), which is filed without waiting for
+    // ffmpeg or its cover.
     enum Kind { None, ByEngine, ByFfmpeg };
     Kind kind = None;
     QString path;
     QString meta;
     QString cover;
-    // A quit that comes while the file is still measured ends the tagging
-    // too.
-    int stopGeneration = 0;
 };
 
 TagJob tagJobFor(const LibraryItemPtr &item)
@@ -88,74 +86,14 @@ TagJob tagJobFor(const LibraryItemPtr &item)
     job.path = item->path;
     job.meta = item->meta;
     job.cover = item->snapshot;
-    job.stopGeneration = mediaTaggingGeneration();
     return job;
-}
-
-// Runs on a pool thread, in the work folder, before the move: ffmpeg, the
-// cover's fetch and its decode take their time, and the GUI thread waits
-// on none of them. embedMediaTags()'s answer.
-int writeTags(const TagJob &job)
-{
-    if (job.kind == TagJob::ByEngine) {
-        Zarovudoridera::instance()->setMediaMetadatas(job.path, job.meta);
-        return 0;
-    }
-    if (job.kind != TagJob::ByFfmpeg)
-        return 0;
-    const QJsonObject meta = jsonObjectFromString(job.meta);
-    // Without ffmpeg this does nothing; filing goes on either way.
-    return embedMediaTags(job.path, job.cover, meta.value(QStringLiteral("title")).toString(),
-                          meta.value(QStringLiteral("artist")).toString(),
-                          meta.value(QStringLiteral("album")).toString(),
-                          meta.value(QStringLiteral("track")).toString(), job.stopGeneration);
 }
 
 struct Measured
 {
     int seconds = 0;
     qint64 bytes = 0;
-    // The cover was cached, but no decoder could take it: nothing written.
-    bool coverLater = false;
 };
-
-// The song was filed untagged because no decoder could take its cover: it
-// is tagged, cover and all, where it is then, once PictureLater asks again
-// and a decoder judges the cover. Given up, it keeps what it came with.
-// GUI thread.
-void tagWhenCoverJudged(DataManage *manage, int fileId, const LibraryItemPtr &item, const TagJob &job)
-{
-    const QString cover = StoragePath::snapshotPath(job.cover);
-    PictureLater::instance()->later(
-        cover, manage,
-        [manage, fileId, item, job, cover] {
-            TagJob again = job;
-            again.path = item->path;
-            again.stopGeneration = mediaTaggingGeneration();
-            auto *watcher = new QFutureWatcher<int>(manage);
-            QObject::connect(watcher, &QFutureWatcher<int>::finished, manage,
-                             [manage, watcher, fileId, item, again, cover] {
-                                 watcher->deleteLater();
-                                 const int result = watcher->result();
-                                 if (result == kMediaTagsCoverLater) {
-                                     tagWhenCoverJudged(manage, fileId, item, again);
-                                     return;
-                                 }
-                                 PictureLater::instance()->judged(cover);
-                                 if (result != 0 || item->path != again.path)
-                                     return;
-                                 // The library tells the size of the tagged file.
-                                 item->filesize = QFileInfo(item->path).size();
-                                 Database::instance()->updateLibraryFileSize(fileId, item->filesize);
-                                 emit manage->sUpdateLibraryItem(item);
-                             });
-            watcher->setFuture(QtConcurrent::run([again] { return writeTags(again); }));
-        },
-        [item] {
-            qDebug().noquote() << "[DataManage] no decoder could read the cover of" << item->path
-                               << "- the song keeps the tags it came with";
-        });
-}
 
 } // namespace
 
@@ -179,11 +117,11 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId, bool announce)
             return nothingToFile();
         m_filing.insert(fileId);
     }
-    // Measured and tagged in the work folder, before the move, on a pool
-    // thread: ffprobe and ffmpeg may take their time over a big or odd
-    // file, and the GUI thread waits neither on them nor in a nested event
-    // loop. The size is taken once the tags are in: the library shows what
-    // the filed file holds.
+    // Measured in the work folder, before the move, on a pool thread:
+    // ffprobe may take its time over a big or odd file, and the GUI thread
+    // waits neither on it nor in a nested event loop. ffmpeg's tags and
+    // their cover come after the move: a finished download never waits in
+    // the work folder for them.
     const QString path = item->path;
     const TagJob tags = tagJobFor(item);
     auto *watcher = new QFutureWatcher<Measured>(this);
@@ -193,13 +131,16 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId, bool announce)
         fileMeasured(fileId, item, measured.seconds, measured.bytes);
         if (announce)
             emit sUpdateLibraryItem(item);
-        if (measured.coverLater && !(item->medialocation & MEDIA_DOWNLOADING))
-            tagWhenCoverJudged(this, fileId, item, tags);
+        // Filed (not left in the work folder by a failed move or a removal):
+        // its tags are owed to it now, in the store until they are in.
+        if (tags.kind == TagJob::ByFfmpeg && !(item->medialocation & MEDIA_DOWNLOADING))
+            oweTags(item, tags.meta, tags.cover);
     });
     watcher->setFuture(QtConcurrent::run([path, tags] {
         Measured measured;
         measured.seconds = Zarovudoridera::instance()->getMediaDuration(path);
-        measured.coverLater = writeTags(tags) == kMediaTagsCoverLater;
+        if (tags.kind == TagJob::ByEngine)
+            Zarovudoridera::instance()->setMediaMetadatas(tags.path, tags.meta);
         measured.bytes = QFileInfo(path).size();
         return measured;
     }));

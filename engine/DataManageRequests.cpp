@@ -163,9 +163,15 @@ void DataManage::addDownload(const QJsonObject &request, bool fromRemote)
         qDebug() << "[DataManage] extension refused:" << ext;
         ext.clear();
     }
-    QString name = sanitizeFileName(jsonString(request, QStringLiteral("name")));
+    // The row shows the title as the page gave it; the file and its side
+    // files take the name made of it (sanitizeFileName).
+    const QString requested = jsonString(request, QStringLiteral("name"));
+    QString name = sanitizeFileName(requested);
     if (name.trimmed().isEmpty())
         name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
+    QString title = shownTitle(requested);
+    if (title.isEmpty())
+        title = name;
     const QString thumbnail = jsonString(request, QStringLiteral("thumbnail"));
     const QString duration = jsonString(request, QStringLiteral("duration"));
     const int totalSize = jsonInt32(request.value(QStringLiteral("totalSize")));
@@ -266,7 +272,7 @@ void DataManage::addDownload(const QJsonObject &request, bool fromRemote)
         LibraryItemPtr item = getItem(fileId, true);
         if (!item)
             return;
-        item->title = name;
+        item->title = title;
         item->filesize = totalSize;
         item->duration = duration;
         item->downloadUrl = link;
@@ -295,7 +301,7 @@ void DataManage::addDownload(const QJsonObject &request, bool fromRemote)
         } else if (isDash) {
             kind |= MEDIA_MPD;
         }
-        LibraryItemPtr item = insertLibrary(thumbnail, favicon, quality, hasCc, hideThumbnails, name, totalSize,
+        LibraryItemPtr item = insertLibrary(thumbnail, favicon, quality, hasCc, hideThumbnails, title, totalSize,
                                             duration, link, sourceUrl, ext, folder, kind, 0, meta, false,
                                             playlistHead);
         if (!item)

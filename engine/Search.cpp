@@ -439,14 +439,31 @@ void Search::run()
     }
 }
 
+QObject *Search::pictureAsker(const QSharedPointer<ThumbnailRecord> &record)
+{
+    // PictureLater keeps one ask per receiver and file: two rows of the
+    // same picture are two askers. One whose row is gone takes its ask
+    // with it.
+    auto *asker = new QObject(this);
+    const auto it = m_imageReceivers.constFind(record->id);
+    if (it != m_imageReceivers.constEnd() && it->target)
+        connect(it->target, &QObject::destroyed, asker, [this, asker, id = record->id] {
+            m_imageReceivers.remove(id);
+            asker->deleteLater();
+        });
+    return asker;
+}
+
 void Search::readCached(const QSharedPointer<ThumbnailRecord> &record)
 {
     // Decoded once, on the loader's pool. A picture no decoder can take
     // now is kept and asked again later, never fetched again; one that is
     // refused or no picture has left the cache and is fetched anew.
+    QObject *asker = pictureAsker(record);
     PictureLater::instance()->load(
-        record->localPath, thumbnailBound(), Qt::KeepAspectRatio, this,
-        [this, record](int, const QImage &image, PictureLoader::Verdict verdict) {
+        record->localPath, thumbnailBound(), Qt::KeepAspectRatio, asker,
+        [this, record, asker](int, const QImage &image, PictureLoader::Verdict verdict) {
+            asker->deleteLater();
             if (verdict == PictureLoader::Loaded) {
                 publishImage(record, image);
             } else if (verdict == PictureLoader::Later || record->url.isEmpty()) {
@@ -524,8 +541,11 @@ void Search::onDownloadDone(int callbackId, int threadIdx)
     // and asked again later; given up, it is not answered.
     for (const QSharedPointer<ThumbnailRecord> &record : records) {
         QTimer::singleShot(kThumbnailPublishDelayMs, this, [this, record] {
-            PictureLater::instance()->load(record->localPath, thumbnailBound(), Qt::KeepAspectRatio, this,
-                                           [this, record](int, const QImage &image, PictureLoader::Verdict verdict) {
+            QObject *asker = pictureAsker(record);
+            PictureLater::instance()->load(record->localPath, thumbnailBound(), Qt::KeepAspectRatio, asker,
+                                           [this, record, asker](int, const QImage &image,
+                                                                 PictureLoader::Verdict verdict) {
+                                               asker->deleteLater();
                                                if (verdict == PictureLoader::Later)
                                                    m_imageReceivers.remove(record->id);
                                                else

@@ -106,6 +106,8 @@ private:
     void answerImage(int id, const QImage &image, const QString &filePath);
     // From any thread: the request ends without a picture.
     void dropImageReceiver(int id);
+    // The receiver a record's picture is asked for under (GUI thread).
+    QObject *pictureAsker(const QSharedPointer<ThumbnailRecord> &record);
 
     struct ImageReceiver
     {

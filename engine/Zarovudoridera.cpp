@@ -19,6 +19,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -151,12 +152,22 @@ void resolve(QLibrary &library, F &target, const char *name)
 
 } // namespace
 
+namespace {
+
+std::atomic<Zarovudoridera *> g_wrapper{nullptr};
+
+} // namespace
+
 Zarovudoridera *Zarovudoridera::instance()
 {
-    static Zarovudoridera *wrapper = nullptr;
     static std::once_flag once;
-    std::call_once(once, [] { wrapper = new Zarovudoridera(defaultLibraryPath()); });
-    return wrapper;
+    std::call_once(once, [] { g_wrapper = new Zarovudoridera(defaultLibraryPath()); });
+    return g_wrapper;
+}
+
+Zarovudoridera *Zarovudoridera::existing()
+{
+    return g_wrapper;
 }
 
 QString Zarovudoridera::defaultLibraryPath()

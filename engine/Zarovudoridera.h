@@ -31,6 +31,8 @@ class Zarovudoridera : public QObject
     Q_OBJECT
 public:
     static Zarovudoridera *instance();
+    // The wrapper once something has made it, else null; loads nothing.
+    static Zarovudoridera *existing();
 
     // A wrapper over the library at libraryPath. The program uses
     // instance(), which loads the library from the program folder.

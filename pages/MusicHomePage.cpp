@@ -28,6 +28,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -46,6 +47,8 @@ constexpr int kScrollStep = 25;
 constexpr int kFocusCheckMs = 200;
 constexpr int kPickedFocusMs = 500;
 constexpr int kTipRoom = 58;
+constexpr int kTipTop = 6;
+constexpr int kTipHeight = 60;
 
 int g_sitesSizeFallbackMs = MusicHomePage::kSitesSizeFallbackMs;
 
@@ -339,10 +342,13 @@ void MusicHomePage::buildForm()
     blockLayout->addWidget(m_cefHost, 1);
     column->addWidget(m_blockWd);
 
-    // The first-time tip floats over the column.
+    // The first-time tip floats over the column, in the room above the link
+    // and as wide as the column, so that its bubble is centred over the
+    // link (centred in the column too) at any width the window gives.
     m_widgetTip = new QWidget(m_column);
     m_widgetTip->setObjectName(QStringLiteral("widget_tip"));
-    m_widgetTip->setGeometry(33, 6, 731, 60);
+    m_widgetTip->setGeometry(0, kTipTop, m_column->width(), kTipHeight);
+    m_column->installEventFilter(this);
     m_widgetTip->setStyleSheet(QStringLiteral("background: none;"));
     auto *tipLayout = new QVBoxLayout(m_widgetTip);
     tipLayout->setSpacing(0);
@@ -371,6 +377,13 @@ void MusicHomePage::buildForm()
     m_widgetTip->raise();
 
     retranslateUi();
+}
+
+bool MusicHomePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_column && event->type() == QEvent::Resize)
+        m_widgetTip->setGeometry(0, kTipTop, m_column->width(), kTipHeight);
+    return QFrame::eventFilter(watched, event);
 }
 
 void MusicHomePage::retranslateUi()

@@ -91,6 +91,10 @@ public slots:
     void onButtonGroupChange(QAbstractButton *btn);
     void onSearchTypeChange(QString searchType);
 
+protected:
+    // Keeps the first-time tip as wide as the column, over the link.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildForm();
     void retranslateUi();

@@ -104,6 +104,15 @@ int PictureTaskRouter::decode(const QString &file, const QSize &shownAt, Qt::Asp
                               PictureTaskRow *row, bool cacheFile)
 {
     const int id = m_nextDecodeId++;
+    // A row's new ask of a file takes its older one's place (PictureLater
+    // answers only the newer), and a row gone took its asks with it.
+    for (auto it = m_decodes.begin(); it != m_decodes.end();) {
+        const QObject *asker = it->watcher.guard.data();
+        if (!asker || (asker == row->pictureRowObject() && it->file == file))
+            it = m_decodes.erase(it);
+        else
+            ++it;
+    }
     m_decodes.insert(id, Decode{Watcher{row->pictureRowObject(), row}, file, shownAt, mode, cacheFile});
     // The row is the receiver: a row gone before its turn costs no decode.
     PictureLater::instance()->load(file, shownAt, mode, row->pictureRowObject(),

@@ -259,6 +259,27 @@ void mapPastAddressSpace()
         std::abort();
 }
 
+// Data up to its bound, kept (as growAndKeep), then as much more as the
+// address space takes mapped read-only, which the data bound does not
+// count, and made writable. Some kernels check the data bound on such a
+// change only where the address-space bound lets the mapping grow by as
+// much again: past that, the address-space bound alone holds the process.
+// What it got is kept, and the request answered: the idle process shows
+// its data size.
+void unlockReadOnly()
+{
+    growAndKeep();
+    constexpr size_t kStep = 16 * 1024 * 1024;
+    for (size_t size = 2 * PictureDecoderWire::kDataBytes; size >= kStep; size -= kStep) {
+        void *memory = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            continue;
+        if (::mprotect(memory, size, PROT_READ | PROT_WRITE) != 0)
+            ::munmap(memory, size);
+        return;
+    }
+}
+
 // unlink() through the 32-bit entry, where its number is that of a
 // 64-bit call the filter allows (mprotect): only the filter's check of
 // the architecture stops it. (The path must lie in the low 4 GiB that a
@@ -318,6 +339,7 @@ const Fault kFaults[] = {
     {"map-growsdown", mapGrowingDown},
     {"grow-mapping", growMapping},
     {"map-past-address-space", mapPastAddressSpace},
+    {"unlock-read-only", unlockReadOnly},
     {"unlink-file-32bit", unlinkUserFileThrough32BitEntry},
     // Killed from outside, as the kernel's memory killer would.
     {"killed", [] { ::raise(SIGKILL); }},

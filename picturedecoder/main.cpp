@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <malloc.h>
 #include <new>
@@ -117,6 +118,21 @@ void limit(int resource, rlim_t value)
 {
     const struct rlimit bound = {value, value};
     ::setrlimit(resource, &bound);
+}
+
+// The address space the process has mapped, in bytes; 0 where the system
+// does not say.
+rlim_t mappedBytes()
+{
+    const int file = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return 0;
+    char text[128] = {};
+    const ssize_t n = ::read(file, text, sizeof text - 1);
+    ::close(file);
+    if (n <= 0)
+        return 0;
+    return rlim_t(std::strtoull(text, nullptr, 10)) * rlim_t(::sysconf(_SC_PAGESIZE));
 }
 
 // The image readers are plugins, loaded from files on first use: loaded
@@ -213,10 +229,17 @@ int main(int argc, char **argv)
     QLoggingCategory::defaultCategory();
     loadReaders();
     startScalingThreads();
+#if !defined(__SANITIZE_ADDRESS__)
+    // (Read while a descriptor is still free. A system that does not say
+    // gets room for an idle decoder's mappings of this one, twice over.)
+    rlim_t mapped = mappedBytes();
+    if (mapped == 0)
+        mapped = 512ull * 1024 * 1024;
+#endif
     limit(RLIMIT_NOFILE, kDescriptors);
 #if !defined(__SANITIZE_ADDRESS__)
     limit(RLIMIT_DATA, kDataBytes);
-    limit(RLIMIT_AS, kAddressSpaceBytes);
+    limit(RLIMIT_AS, mapped + kDataBytes + kAddressSpaceRoomBytes);
 #endif
 #ifdef VELKORA_TEST_BUILD
     TestFaults::startSlowly();

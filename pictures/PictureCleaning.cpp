@@ -86,17 +86,19 @@ int looksType(const uchar *type)
 }
 
 // Whether a chunk of kLooks type looks of length bytes may say something
-// to the decoder of a PNG of colourType (its header's). One of another
-// length it ignores with a warning (so many empty ones cost a warning
-// each), and takes the next of the type.
-bool mayHold(int looks, qint64 length, int colourType)
+// to the decoder of a PNG of colourType (its header's), given the palette's
+// entries read before it (0 before the palette). One of another length, or
+// out of its place (a palette picture's transparency or background before
+// its palette), it ignores with a warning (so many empty ones cost a
+// warning each), and takes the next of the type.
+bool mayHold(int looks, qint64 length, int colourType, int paletteEntries)
 {
     const bool grey = colourType == 0;
     const bool rgb = colourType == 2;
     const bool palette = colourType == 3;
     switch (looks) {
-    case 0: // tRNS
-        return grey ? length == 2 : rgb ? length == 6 : palette && length >= 1 && length <= 256;
+    case 0: // tRNS: for a palette, no more entries than the palette has
+        return grey ? length == 2 : rgb ? length == 6 : palette && length >= 1 && length <= paletteEntries;
     case 1: // gAMA
         return length == 4;
     case 2: // cHRM
@@ -106,7 +108,7 @@ bool mayHold(int looks, qint64 length, int colourType)
     case 4: // sBIT
         return length == (grey ? 1 : colourType == 4 ? 2 : colourType == 6 ? 4 : 3);
     case 5: // bKGD
-        return length == (palette ? 1 : grey || colourType == 4 ? 2 : 6);
+        return palette ? length == 1 && paletteEntries > 0 : length == (grey || colourType == 4 ? 2 : 6);
     case 6: // pHYs
         return length == 9;
     default: // iCCP: a name, its end, a method and the profile
@@ -139,13 +141,16 @@ quint32 chunkCrc(const uchar *from, qint64 count)
 // show it, nor a second chunk of any type that changes how its pixels look
 // (the decoder takes the first it can read and warns of each other: a
 // file of duplicate or empty ones costs it a warning a chunk), nor a
-// colour profile past the bound; null when nothing is left out. What stays
+// colour profile past the bound; null when nothing is left out. After the
+// pixel data (the first run of IDAT chunks) the decoder shows nothing more
+// of what it reads but the end chunk, and warns of every chunk there, a
+// palette or pixel data among them: only the end chunk stays. What stays
 // goes on as it was, CRCs and all. A chunk the decoder refuses (a bad type
 // or length) goes on with whatever follows it, so that the decoder refuses
-// it as before; the decoder reads nothing after the end chunk. Bytes whose
-// first chunk is not a header of its length are no PNG to the decoder,
-// whatever follows: they go on as they are, so that no cleaning makes one
-// of them.
+// it as before, and so does one cut short by the end after the pixel
+// data; the decoder reads nothing after the end chunk. Bytes whose first
+// chunk is not a header of its length are no PNG to the decoder, whatever
+// follows: they go on as they are, so that no cleaning makes one of them.
 QByteArray cleanedPng(const PictureBytes &b, qint64 start, qint64 end)
 {
     if (end - start < 8 + 12 + 13 || b.be32(start + 8) != 13 || !b.is(start + 12, "IHDR", 4))
@@ -153,6 +158,11 @@ QByteArray cleanedPng(const PictureBytes &b, qint64 start, qint64 end)
     const int colourType = b.byte(start + 8 + 8 + 9);
     Copy copy(b, start, end);
     bool seen[kLookTypes] = {};
+    // The first palette's entries, once it is read.
+    int paletteEntries = 0;
+    bool paletteSeen = false;
+    bool inPixelData = false;
+    bool afterPixelData = false;
     qint64 pos = start + 8;
     while (pos < end) {
         if (end - pos < 8)
@@ -162,15 +172,31 @@ QByteArray cleanedPng(const PictureBytes &b, qint64 start, qint64 end)
         if (length > 0x7FFFFFFF || !isChunkType(type))
             break;
         const qint64 next = qMin(end, pos + 12 + length);
+        const bool whole = next == pos + 12 + length;
+        const bool pixelData = isChunk(type, "IDAT");
+        afterPixelData = afterPixelData || (inPixelData && !pixelData);
+        inPixelData = pixelData;
+        if (afterPixelData) {
+            if (isChunk(type, "IEND"))
+                break;
+            if (whole)
+                copy.leaveOut(pos, next);
+            pos = next;
+            continue;
+        }
         const int looks = looksType(type);
         bool kept = !(type[0] & 0x20);
         // (One cut short by the end has no CRC to check: it goes.)
-        if (!kept && looks >= 0 && !seen[looks] && mayHold(looks, length, colourType) && next == pos + 12 + length
+        if (!kept && looks >= 0 && !seen[looks] && mayHold(looks, length, colourType, paletteEntries) && whole
             && chunkCrc(type, 4 + length) == quint32(b.be32(pos + 8 + length))) {
             seen[looks] = true;
             // A profile past the bound goes, and no later one stands in
             // for it.
             kept = !(isChunk(type, "iCCP") && length > PictureCleaning::kMaxProfileBytes);
+        }
+        if (isChunk(type, "PLTE") && !paletteSeen) {
+            paletteSeen = true;
+            paletteEntries = int(qMin<qint64>(length / 3, 256));
         }
         if (!kept)
             copy.leaveOut(pos, next);

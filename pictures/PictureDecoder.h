@@ -27,7 +27,10 @@
 // Unavailable, tried again later: none of that is the picture's doing. Such
 // an end is logged once. A process that cannot start, or ends before it is
 // ready (its test of itself included), is logged once, and further starts
-// wait a growing pause.
+// wait a growing pause; so do they after the second ready process in a
+// row that ends by itself with no evidence about its picture (as a storm
+// of kills from outside would end one after another), until a process
+// answers a picture again.
 class PictureDecoder
 {
 public:
@@ -83,4 +86,7 @@ public:
     static void setIdleMsForTest(int ms);
     static void setWaitMsForTest(int ms);
     static void setSchedstatPathForTest(const QString &pattern);
+    // Tests: the clock the pauses between starts are read on, held at ms
+    // (negative: the system's own again).
+    static void setPauseClockForTest(qint64 ms);
 };

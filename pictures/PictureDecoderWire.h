@@ -69,12 +69,19 @@ constexpr std::int32_t kLargestSide = 8192;
 // and what the image readers keep beside them, with room to spare. The
 // sanitizer build has none: its shadow memory alone is far larger.
 constexpr std::uint64_t kDataBytes = 512ull * 1024 * 1024;
-// Its whole address space (RLIMIT_AS), a backstop for memory the data
-// bound does not count (a mapping the kernel counts as stack): the data
-// bound, the libraries and thread stacks of an idle decoder (about 230 MB)
-// and what the allocator reserves beside them. The sanitizer build has
-// none, for the same reason as above.
-constexpr std::uint64_t kAddressSpaceBytes = 1024ull * 1024 * 1024;
+// Its whole address space (RLIMIT_AS): what it has mapped once it is set
+// up (its libraries, the thread stacks and what the allocator reserves
+// beside them: about 220 MB), the data bound, and this much room for the
+// allocator's reservations as a picture's decode grows them. A backstop
+// for memory the data bound does not count (a mapping the kernel counts
+// as stack), and the bound that holds memory mapped read-only and made
+// writable: the kernel checks the data bound on such a change only where
+// the address-space bound would let the mapping grow by as much again, so
+// past that the address-space bound alone holds the decoder. Set near
+// what the decoder needs, it holds the decoder's data within this room of
+// the data bound (and the little data of its own set-up). The sanitizer
+// build has none, for the same reason as above.
+constexpr std::uint64_t kAddressSpaceRoomBytes = 128ull * 1024 * 1024;
 // The descriptors it may hold: the socket and the null device. (The
 // sanitizer build lifts it: its runtime opens pipes and its own files.)
 #if defined(__SANITIZE_ADDRESS__)

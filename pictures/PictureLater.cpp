@@ -4,20 +4,8 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QMetaObject>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
-
-struct PictureLater::Ask
-{
-    int id = 0;
-    QString file;
-    QSize shownAt;
-    Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
-    QPointer<QObject> receiver;
-    PictureLoader::Done done;
-    PictureLoader::BadFile bad = PictureLoader::KeepBadFile;
-};
 
 PictureLater *PictureLater::instance()
 {
@@ -117,23 +105,34 @@ int PictureLater::later(const QString &file, QObject *context, std::function<voi
 int PictureLater::load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
                        PictureLoader::Done done, PictureLoader::BadFile bad)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     auto request = std::make_shared<Ask>();
     request->id = m_nextId++;
-    request->file = file;
-    request->shownAt = shownAt;
-    request->mode = mode;
-    request->receiver = receiver;
+    request->request = PictureLoader::Ask{file, shownAt, mode, receiver, bad};
     request->done = std::move(done);
-    request->bad = bad;
     if (!receiver)
         return request->id;
+    // The receiver's older ask of this file (a track shown again, a row at
+    // a new width) is nobody's any more.
+    const AskKey key(receiver, file);
+    if (const int older = m_askOf.value(key))
+        cancel(older);
+    m_asks.insert(request->id, request);
+    m_askOf.insert(key, request->id);
+    Watch &watch = m_receivers[receiver];
+    if (watch.asks++ == 0) {
+        watch.gone = connect(receiver, &QObject::destroyed, this,
+                             [this, receiver] { receiverGone(receiver); });
+    }
     if (m_givenUp.contains(file)) {
         // Answered after the caller has the id, as a decode would be.
         QMetaObject::invokeMethod(
             receiver,
-            [request] {
-                if (request->receiver)
-                    request->done(request->id, QImage(), PictureLoader::Later);
+            [this, request] {
+                if (!live(*request))
+                    return;
+                forget(*request);
+                request->done(request->id, QImage(), PictureLoader::Later);
             },
             Qt::QueuedConnection);
         return request->id;
@@ -142,26 +141,89 @@ int PictureLater::load(const QString &file, const QSize &shownAt, Qt::AspectRati
     return request->id;
 }
 
+bool PictureLater::live(const Ask &request) const
+{
+    return request.request.receiver && m_asks.value(request.id).get() == &request;
+}
+
+void PictureLater::forget(const Ask &request)
+{
+    if (m_asks.value(request.id).get() != &request)
+        return;
+    // Held while the maps let it go: the caller may still use it.
+    const std::shared_ptr<Ask> kept = m_asks.take(request.id);
+    delete kept->pause;
+    kept->pause = nullptr;
+    const AskKey key(kept->request.receiver.data(), kept->request.file);
+    if (m_askOf.value(key) == kept->id)
+        m_askOf.remove(key);
+    const QObject *receiver = kept->request.receiver.data();
+    const auto watch = m_receivers.find(receiver);
+    if (watch != m_receivers.end() && --watch->asks <= 0) {
+        disconnect(watch->gone);
+        m_receivers.erase(watch);
+    }
+}
+
+void PictureLater::cancel(int id)
+{
+    if (const std::shared_ptr<Ask> request = m_asks.value(id))
+        forget(*request);
+}
+
+void PictureLater::receiverGone(const QObject *receiver)
+{
+    // Its QPointers are null by now: the keys hold the address.
+    m_receivers.remove(receiver);
+    for (auto it = m_askOf.begin(); it != m_askOf.end();) {
+        if (it.key().first == receiver) {
+            if (const std::shared_ptr<Ask> gone = m_asks.take(it.value())) {
+                delete gone->pause;
+                gone->pause = nullptr;
+            }
+            it = m_askOf.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void PictureLater::ask(const std::shared_ptr<Ask> &request)
 {
-    if (!request->receiver)
+    if (!live(*request))
         return;
     PictureLoader::instance()->load(
-        request->file, request->shownAt, request->mode, request->receiver,
-        [this, request](int, const QImage &image, PictureLoader::Verdict verdict) {
+        request->request, [this, request](int, const QImage &image, PictureLoader::Verdict verdict) {
+            if (!live(*request))
+                return;
+            const QString &file = request->request.file;
             if (verdict != PictureLoader::Later) {
-                judged(request->file);
+                judged(file);
+                forget(*request);
                 request->done(request->id, image, verdict);
                 return;
             }
             // Kept (a Later removes nothing) and asked again, the receiver
             // hearing nothing meanwhile.
-            later(
-                request->file, request->receiver, [this, request] { ask(request); },
-                [request] {
-                    if (request->receiver)
+            const int pause = nextPause(file);
+            if (pause < 0) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, request] {
+                        if (!live(*request))
+                            return;
+                        forget(*request);
                         request->done(request->id, QImage(), PictureLoader::Later);
-                });
-        },
-        request->bad);
+                    },
+                    Qt::QueuedConnection);
+                return;
+            }
+            if (!request->pause) {
+                request->pause = new QTimer(this);
+                request->pause->setSingleShot(true);
+                // (The timer goes with the ask: its hold on the ask ends.)
+                connect(request->pause, &QTimer::timeout, this, [this, request] { ask(request); });
+            }
+            request->pause->start(pause);
+        });
 }

@@ -5,12 +5,15 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QSize>
 #include <QString>
 
 #include <functional>
 #include <memory>
+
+class QTimer;
 
 // What every caller does with a picture no decoder could judge now (the
 // loader's Later): it is asked again after a pause that grows from
@@ -42,10 +45,18 @@ public:
 
     // Decodes as PictureLoader::load() does, and answers done once the
     // picture is judged: never with Later, but once it is given up (then
-    // with a null image, queued, without a decode). done gets the id
-    // returned here. GUI thread.
+    // with a null image and Later, queued, without a decode). done gets the
+    // id returned here. A receiver has at most one live ask for a file: a
+    // new one takes the older one's place, which is never answered, and
+    // asks go with their receiver. GUI thread.
     int load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
              PictureLoader::Done done, PictureLoader::BadFile bad = PictureLoader::KeepBadFile);
+    // Takes the ask id back: it is neither decoded again nor answered. An
+    // id answered already, or unknown, is ignored.
+    void cancel(int id);
+    // Asks made by load() and not yet answered, taken back or gone with
+    // their receiver.
+    int asking() const { return m_asks.size(); }
 
     // A caller that asks by other means heard Later for file: again runs
     // on context's thread after the picture's pause, unless context is gone
@@ -55,6 +66,9 @@ public:
     // file was judged (anything but Later): its schedule starts over.
     void judged(const QString &file);
     bool givenUp(const QString &file) const;
+    // Rounds file has come back Later since it was last judged (tests
+    // count the asks again).
+    int rounds(const QString &file) const { return m_schedules.value(file).rounds; }
 
     // Tests: shorter pauses. The program keeps kFirstMs and kLastMs.
     void setPauses(int firstMs, int lastMs);
@@ -73,11 +87,22 @@ private:
         // When the round under way asks again.
         qint64 dueMs = 0;
     };
-    struct Ask;
+    struct Ask
+    {
+        int id = 0;
+        PictureLoader::Ask request;
+        PictureLoader::Done done;
+        // Its pause before it is decoded again; goes with the ask.
+        QTimer *pause = nullptr;
+    };
+    using AskKey = QPair<const QObject *, QString>;
 
     // The pause before file is asked again, or -1 once it is given up.
     int nextPause(const QString &file);
     void ask(const std::shared_ptr<Ask> &ask);
+    bool live(const Ask &ask) const;
+    void forget(const Ask &ask);
+    void receiverGone(const QObject *receiver);
 
     std::function<qint64()> m_nowMs;
     std::function<quint64()> m_decoded;
@@ -86,4 +111,15 @@ private:
     QHash<QString, Schedule> m_schedules;
     QSet<QString> m_givenUp;
     int m_nextId = 1;
+    // Live asks by id, and by receiver and file.
+    QHash<int, std::shared_ptr<Ask>> m_asks;
+    QHash<AskKey, int> m_askOf;
+    // Receivers watched for their end: how many live asks each has, and
+    // the one connection to its destroyed().
+    struct Watch
+    {
+        int asks = 0;
+        QMetaObject::Connection gone;
+    };
+    QHash<const QObject *, Watch> m_receivers;
 };

@@ -70,14 +70,17 @@ PictureLoader::Verdict verdictOf(PictureDecoder::Result result)
 // there a decode's processor time is three to five times what it is on a
 // quiet machine (the caches and the memory are shared, and a virtual
 // machine's processor time counts the time its host gave to others).
-// kSlowerMachine makes room for a machine that much slower again.
+// kSlowerMachine makes room for a machine that much slower again. (A
+// plain progressive JPEG of 8192x2048 at quality 90, ten scans, took 1.9 s
+// under a load of nearly five runnable tasks a core: 80 ns a pixel and 3
+// for each scan of it hold that.)
 struct PixelCost
 {
     const char *format;
     qint64 ns;
 };
 constexpr PixelCost kPixelCosts[] = {
-    {"png", 300}, {"jpeg", 20}, {"gif", 35}, {"webp", 130}, {"bmp", 60}, {"ico", 300}, {"cur", 300},
+    {"png", 300}, {"jpeg", 80}, {"gif", 35}, {"webp", 130}, {"bmp", 60}, {"ico", 300}, {"cur", 300},
 };
 constexpr qint64 kJpegScanNs = 3;
 constexpr qint64 kGifFrameNs = 4;
@@ -309,38 +312,38 @@ QImage PictureLoader::readCached(const QString &file, const QSize &shownAt, Qt::
 int PictureLoader::load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
                         Done done, BadFile bad)
 {
-    return enqueue(file, shownAt, mode, receiver, std::move(done), bad, false);
+    return enqueue(Ask{file, shownAt, mode, receiver, bad}, std::move(done), false);
+}
+
+int PictureLoader::load(const Ask &ask, Done done)
+{
+    return enqueue(ask, std::move(done), false);
 }
 
 int PictureLoader::checkLater(const QString &file, QObject *receiver, Done done)
 {
-    return enqueue(file, QSize(), Qt::KeepAspectRatio, receiver, std::move(done), KeepBadFile, true);
+    return enqueue(Ask{file, QSize(), Qt::KeepAspectRatio, receiver, KeepBadFile}, std::move(done), true);
 }
 
-int PictureLoader::enqueue(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
-                           Done done, BadFile bad, bool checkOnly)
+int PictureLoader::enqueue(const Ask &ask, Done done, bool checkOnly)
 {
     Q_ASSERT(QThread::currentThread() == thread());
     const int id = m_nextId++;
     const QString key = QStringLiteral("%1|%2x%3|%4|%5|%6|")
-                            .arg(quintptr(receiver))
-                            .arg(shownAt.width())
-                            .arg(shownAt.height())
-                            .arg(int(mode))
-                            .arg(int(bad))
+                            .arg(quintptr(ask.receiver.data()))
+                            .arg(ask.shownAt.width())
+                            .arg(ask.shownAt.height())
+                            .arg(int(ask.mode))
+                            .arg(int(ask.bad))
                             .arg(int(checkOnly))
-        + file;
+        + ask.file;
     std::shared_ptr<Request> request = m_pending.value(key);
-    if (!request || !request->target) {
+    if (!request || !request->ask.receiver) {
         // (A request of a receiver gone is passed over where it waits.)
         request = std::make_shared<Request>();
         request->key = key;
-        request->file = file;
-        request->shownAt = shownAt;
-        request->mode = mode;
-        request->target = receiver;
-        request->owner = receiver;
-        request->bad = bad;
+        request->ask = ask;
+        request->owner = ask.receiver.data();
         request->checkOnly = checkOnly;
         m_pending.insert(key, request);
     }
@@ -366,7 +369,7 @@ void PictureLoader::sweep()
     for (auto &entry : m_order) {
         if (entry.first != entry.second->turn)
             continue;
-        if (entry.second->target) {
+        if (entry.second->ask.receiver) {
             kept.push_back(std::move(entry));
         } else {
             drop(*entry.second);
@@ -410,7 +413,7 @@ void PictureLoader::pump()
         for (auto it = m_order.end(); it != m_order.begin();) {
             --it;
             const Request &waiting = *it->second;
-            if (it->first == waiting.turn && waiting.target && !m_runningFor.value(waiting.owner)) {
+            if (it->first == waiting.turn && waiting.ask.receiver && !m_runningFor.value(waiting.owner)) {
                 chosen = it;
                 break;
             }
@@ -421,7 +424,7 @@ void PictureLoader::pump()
         if (entry.first != request->turn)
             continue;
         drop(*request);
-        if (!request->target)
+        if (!request->ask.receiver)
             continue;
         ++m_running;
         ++m_runningFor[request->owner];
@@ -429,14 +432,14 @@ void PictureLoader::pump()
             Verdict verdict = Missing;
             QImage image;
             if (request->checkOnly) {
-                verdict = check(request->file);
-            } else if (!PictureTransfers::isWriting(request->file)) {
+                verdict = check(request->ask.file);
+            } else if (!PictureTransfers::isWriting(request->ask.file)) {
                 // A file still being written is left alone; its transfer's
                 // end brings it back to whoever waits for it.
                 m_decodesBegun.fetchAndAddOrdered(1);
-                image = request->bad == DropBadFile
-                    ? readCached(request->file, request->shownAt, request->mode, &verdict)
-                    : read(request->file, request->shownAt, request->mode, &verdict);
+                const Ask &ask = request->ask;
+                image = ask.bad == DropBadFile ? readCached(ask.file, ask.shownAt, ask.mode, &verdict)
+                                               : read(ask.file, ask.shownAt, ask.mode, &verdict);
             }
             QMetaObject::invokeMethod(
                 this, [this, request, image, verdict] { finished(*request, image, verdict); },
@@ -454,7 +457,7 @@ void PictureLoader::finished(const Request &request, const QImage &image, Verdic
     // for the whole run: the receiver is checked there, never across
     // threads, and again before each answer (one may delete it).
     for (const auto &answer : request.answers) {
-        if (request.target)
+        if (request.ask.receiver)
             answer.second(answer.first, image, verdict);
     }
     pump();

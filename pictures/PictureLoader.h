@@ -83,6 +83,17 @@ public:
     // What load() does with a file refused or found to be no picture.
     enum BadFile { KeepBadFile, DropBadFile };
 
+    // What one load() asks for, as the loader and PictureLater keep it.
+    // receiver: answers go to it while it lives.
+    struct Ask
+    {
+        QString file;
+        QSize shownAt;
+        Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+        QPointer<QObject> receiver;
+        BadFile bad = KeepBadFile;
+    };
+
     static PictureLoader *instance();
 
     // shownAt: the size the picture is shown at, in device pixels. The
@@ -107,6 +118,7 @@ public:
     // one whose receiver goes before its turn is dropped undecoded.
     int load(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver,
              Done done, BadFile bad = KeepBadFile);
+    int load(const Ask &ask, Done done);
 
     // check() on the pool, answered as load() answers, with a null image.
     int checkLater(const QString &file, QObject *receiver, Done done);
@@ -132,13 +144,9 @@ private:
     struct Request
     {
         QString key;
-        QString file;
-        QSize shownAt;
-        Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
-        QPointer<QObject> target;
+        Ask ask;
         // The receiver, as a key only (it may be gone).
         const QObject *owner = nullptr;
-        BadFile bad = KeepBadFile;
         bool checkOnly = false;
         QVector<QPair<int, Done>> answers;
         // Its place in the queue: an entry of an older turn is passed over.
@@ -150,8 +158,7 @@ private:
     // first. GUI thread.
     void pump();
     void schedulePump();
-    int enqueue(const QString &file, const QSize &shownAt, Qt::AspectRatioMode mode, QObject *receiver, Done done,
-                BadFile bad, bool checkOnly);
+    int enqueue(const Ask &ask, Done done, bool checkOnly);
     void sweep();
     // Request leaves the queue (taken or passed over).
     void drop(const Request &request);

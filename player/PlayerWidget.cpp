@@ -209,6 +209,8 @@ void PlayerWidget::emptyPlayer()
 void PlayerWidget::forgetCover()
 {
     m_imageRequestId = -1;
+    // The earlier track's cover, waiting for a decoder, is nobody's now.
+    PictureLater::instance()->cancel(m_coverDecodeId);
     m_coverDecodeId = -1;
     setThumbnail(QPixmap());
 }

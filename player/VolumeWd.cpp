@@ -1,6 +1,7 @@
 #include "player/VolumeWd.h"
 
 #include "app/AppColor.h"
+#include "app/TextHelpers.h"
 #include "widgets/WindowLook.h"
 
 #include <QCursor>
@@ -51,7 +52,7 @@ VolumeWd::VolumeWd(QWidget *parent)
 
 void VolumeWd::setVolumeText(int volume)
 {
-    m_label->setText(QString::number(volume) + QLatin1Char('%'));
+    m_label->setText(formatPercent(volume));
 }
 
 void VolumeWd::onVolumeChanged(int value)

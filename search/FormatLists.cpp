@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QColor>
+#include <QImage>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QLayout>
@@ -348,6 +349,27 @@ QPixmap letterboxed(const QPixmap &picture, const QSize &canvas, const QColor &f
     painter.drawPixmap((canvas.width() - width) / 2, 0, scaled);
     painter.end();
     return field;
+}
+
+QPixmap bannerPlaceholder(const QSize &size, qreal ratio)
+{
+    const QImage mark(QStringLiteral(":/image/downloading_picture.png"));
+    QPixmap canvas(size * ratio);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    if (size.isEmpty() || mark.isNull())
+        return canvas;
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+    // The placeholder's ground is the colour along its top edge.
+    painter.setBrush(mark.pixelColor(mark.width() / 2, 1));
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 6, 6);
+    const QSize shown = mark.size().scaled(size, Qt::KeepAspectRatio);
+    painter.drawImage(QRect(QPoint((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2), shown),
+                      mark);
+    return canvas;
 }
 
 } // namespace FormatLists

@@ -110,4 +110,10 @@ bool chooseSaveFolder(QWidget *parent, const QString &caption, const QString &st
 // a picture wider than the canvas loses its sides.
 QPixmap letterboxed(const QPixmap &picture, const QSize &canvas, const QColor &fill);
 
+// What stands in a banner's place until its picture shows, at size (in
+// the widget's units, drawn for the ratio of device pixels): the ground
+// and the mark of the rows' own picture placeholder, the mark as tall as
+// the band allows and never stretched.
+QPixmap bannerPlaceholder(const QSize &size, qreal ratio);
+
 } // namespace FormatLists

@@ -560,6 +560,7 @@ void SearchInsListItemWd::onUpdateImage(int requestId, const QString &filePath)
         return;
     m_thumbnailFile = StoragePath::snapshotPath(m_thumbnailUrl);
     // Decoded off the GUI thread at twice the size shown.
+    PictureLater::instance()->cancel(m_pictureDecodeId);
     m_pictureDecodeId = PictureLater::instance()->load(
         m_thumbnailFile, QSize(320, 180), Qt::KeepAspectRatioByExpanding, this,
         [this](int id, const QImage &image, PictureLoader::Verdict) {

@@ -1,5 +1,7 @@
 #include "search/SearchListItemQualityWd.h"
 
+#include "app/TextHelpers.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,7 +135,7 @@ void SearchListItemQualityWd::setSize(const QString &size)
 {
     const bool placeholder = !size.isEmpty() && size.count(QLatin1Char('-')) == size.size();
     m_sizeLabel->setStyleSheet(QLatin1String(placeholder ? kPlaceholderText : kSmallText));
-    m_sizeLabel->setText(size.toUpper());
+    m_sizeLabel->setText(localizeSizeText(size.toUpper()));
 }
 
 QString SearchListItemQualityWd::getOutputExt() const

@@ -217,6 +217,8 @@ void SearchListItemWd::setThumbnail(const QString &url)
         });
         return;
     }
+    // A picture asked for at another width is not waited for any more.
+    PictureLater::instance()->cancel(m_pictureDecodeId);
     m_pictureDecodeId = PictureLater::instance()->load(
         thumbnailCache.value(uuid), QSize(), Qt::KeepAspectRatio, this,
         [this](int id, const QImage &image, PictureLoader::Verdict) {
@@ -235,6 +237,7 @@ void SearchListItemWd::onUpdateImage(int requestId, const QString &filePath)
         return;
     // Within the loader's bounds, at the picture's own size: the cache
     // keeps a small copy of a large one below.
+    PictureLater::instance()->cancel(m_pictureDecodeId);
     m_pictureDecodeId = PictureLater::instance()->load(
         filePath, QSize(), Qt::KeepAspectRatio, this,
         [this, filePath](int id, const QImage &image, PictureLoader::Verdict) {
@@ -523,6 +526,9 @@ void SearchListItemWd::resizeEvent(QResizeEvent *event)
             place.setWidth(width() - m_adItem->x);
             m_detail->adPic->setGeometry(place);
             m_detail->adPic->setFixedSize(place.size());
+            m_detail->adPlaceholder->setGeometry(place);
+            if (!m_adPictureShown)
+                m_detail->adPlaceholder->setPixmap(FormatLists::bannerPlaceholder(place.size(), devicePixelRatioF()));
         }
         m_adResizeTimer.start();
     }

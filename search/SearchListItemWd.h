@@ -184,6 +184,9 @@ private:
     // The banner picture's decode under way; an older one's answer is
     // dropped.
     int m_adDecodeId = -1;
+    // The banner's picture is shown: until then a placeholder fills its
+    // place (no decoder yet, or the file is no picture).
+    bool m_adPictureShown = false;
     // A banner that spans the row is decoded again at the width the row
     // settles at.
     QTimer m_adResizeTimer;

@@ -348,20 +348,29 @@ void SearchListItemWd::placeAdPicture()
         m_detail->adPic->setFixedSize(place.size());
         m_detail->adPic->setScaledContents(true);
     }
+    QLabel *placeholder = m_detail->adPlaceholder;
+    placeholder->setGeometry(place);
+    placeholder->setVisible(!m_adPictureShown);
+    if (!m_adPictureShown)
+        placeholder->setPixmap(bannerPlaceholder(place.size(), devicePixelRatioF()));
     // Decoded off the GUI thread within the loader's bounds, no larger than
     // the label stretches it to; a file that is no picture leaves the label
     // as it was. One a transfer still writes is not yet a picture: the
     // service publishes the item again once it is.
     if (fileExists(item->newProductBannerUrl) && !PictureTransfers::isWriting(item->newProductBannerUrl)) {
         const QSize shownAt = place.size() * devicePixelRatioF();
+        PictureLater::instance()->cancel(m_adDecodeId);
         m_adDecodeId = PictureLater::instance()->load(
             item->newProductBannerUrl, shownAt, Qt::KeepAspectRatioByExpanding, this,
             [this](int id, const QImage &image, PictureLoader::Verdict) {
                 if (id != m_adDecodeId)
                     return;
                 m_adDecodeId = -1;
-                if (!image.isNull() && m_detail)
-                    m_detail->adPic->setPixmap(QPixmap::fromImage(image));
+                if (image.isNull() || !m_detail)
+                    return;
+                m_detail->adPic->setPixmap(QPixmap::fromImage(image));
+                m_adPictureShown = true;
+                m_detail->adPlaceholder->hide();
             });
     }
 }

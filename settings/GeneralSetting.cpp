@@ -71,7 +71,7 @@ bool brandShowsAdultSwitch()
 
 QString megabytes(double mb)
 {
-    return QString::number(mb, 'f', 2);
+    return formatDecimal(mb, 2);
 }
 
 } // namespace

@@ -315,7 +315,6 @@ StdLabel *addLabelButton(QWidget *parent, const char *name, const QRect &rect, c
     QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Update Failed"),
     QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Retry"),
     QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Click here to download >"),
-    QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "0%"),
     QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Failed"),
     QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Cancel"),
     QT_TRANSLATE_NOOP("UpgradeProgress10Dlg", "Available updates will be downloaded and installed "
@@ -325,7 +324,6 @@ StdLabel *addLabelButton(QWidget *parent, const char *name, const QRect &rect, c
     QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Update Failed"),
     QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Retry"),
     QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Click here to download >"),
-    QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "0%"),
     QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Failed"),
     QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Cancel"),
     QT_TRANSLATE_NOOP("UpgradeProgressForce10Dlg", "Available updates will be downloaded and installed "
@@ -380,7 +378,7 @@ void InstallerForm::setup(QWidget *widget, const char *context, bool forced)
     progressLabel->setObjectName(QStringLiteral("progressLabel"));
     progressLabel->setStyleSheet(
         QStringLiteral("font-family: 'Open Sans'; font-size: 14px; font-weight: 600; color: #6B6B6B;"));
-    progressLabel->setText(text("0%"));
+    progressLabel->setText(formatPercent(0));
     failedLabel = new QLabel(widget_2);
     failedLabel->setObjectName(QStringLiteral("failedLabel"));
     failedLabel->setStyleSheet(

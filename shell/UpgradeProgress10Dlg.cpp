@@ -1,6 +1,7 @@
 #include "shell/UpgradeProgress10Dlg.h"
 
 #include "app/AppColor.h"
+#include "app/TextHelpers.h"
 #include "shell/InstallerDownload.h"
 #include "shell/Upgrade.h"
 #include "shell/UpgradeActions.h"
@@ -123,14 +124,14 @@ void UpgradeProgress10Dlg::startDownload()
 void UpgradeProgress10Dlg::onProgress(int percent)
 {
     qDebug() << "UpgradeProgress10Dlg:Downloading: " << callbackId() << ", percent:" << percent;
-    m_form.progressLabel->setText(QStringLiteral("%1%").arg(percent));
+    m_form.progressLabel->setText(formatPercent(percent));
     m_form.progressBar->setValue(percent);
 }
 
 void UpgradeProgress10Dlg::onDownloadDone()
 {
     m_readyTimer->start();
-    m_form.progressLabel->setText(QStringLiteral("100%"));
+    m_form.progressLabel->setText(formatPercent(100));
     m_form.progressBar->setValue(100);
     installUpgrade();
 }

@@ -1,6 +1,7 @@
 #include "shell/UpgradeProgressForce10Dlg.h"
 
 #include "app/AppColor.h"
+#include "app/TextHelpers.h"
 #include "shell/InstallerDownload.h"
 #include "shell/UpgradeActions.h"
 #include "shell/UpgradeForce10Dlg.h"
@@ -89,14 +90,14 @@ int UpgradeProgressForce10Dlg::callbackId() const
 
 void UpgradeProgressForce10Dlg::onProgress(int percent)
 {
-    m_form.progressLabel->setText(QStringLiteral("%1%").arg(percent));
+    m_form.progressLabel->setText(formatPercent(percent));
     m_form.progressBar->setValue(percent);
 }
 
 void UpgradeProgressForce10Dlg::onDownloadDone()
 {
     m_readyTimer->start();
-    m_form.progressLabel->setText(QStringLiteral("100%"));
+    m_form.progressLabel->setText(formatPercent(100));
     m_form.progressBar->setValue(100);
     installUpgrade();
 }

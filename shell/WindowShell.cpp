@@ -5,6 +5,7 @@
 #include "app/LinkTranslatorManage.h"
 #include "dialogs/CloseTipDialog.h"
 #include "engine/DataManage.h"
+#include "platform/cef/QCefContext.h"
 #include "store/Config.h"
 #include "store/Database.h"
 #include "web/FullFrameWebview.h"
@@ -73,7 +74,9 @@ bool WindowShell::isBatchRunning()
 {
     if (batchProbe())
         return batchProbe()();
-    return DataManage::instance()->isBatchRunning();
+    // Only the manager inserts a batch: asking makes none.
+    DataManage *manager = DataManage::existing();
+    return manager && manager->isBatchRunning();
 }
 
 void WindowShell::initTray()
@@ -269,13 +272,16 @@ void WindowShell::exitApp()
     m_exiting = true;
     Database::instance()->setWorkState(0);
     qDebug() << "[exitApp] stopping the batch worker";
-    // Created here, on the GUI thread, if nothing has created it yet.
-    DataManage *manager = DataManage::instance();
+    // Not made here: a run that never made the manager inserted no batch,
+    // and making it would bring up the engine, and with it what binds to
+    // the browser, in a quit that may come before the browser's start.
+    DataManage *manager = DataManage::existing();
     std::function<bool()> probe = batchProbe();
     QPointer<WindowShell> self(this);
     QtConcurrent::run([self, manager, probe] {
-        manager->setWorkerRunning(0);
-        while (probe ? probe() : manager->isBatchRunning())
+        if (manager)
+            manager->setWorkerRunning(0);
+        while (probe ? probe() : manager && manager->isBatchRunning())
             QThread::msleep(1);
         // The window lives until the quit routine has run, which only the
         // queued step below calls.
@@ -286,7 +292,12 @@ void WindowShell::exitApp()
 
 void WindowShell::finishExit()
 {
-    const std::shared_ptr<AdItem> item = Ad::instance()->getAdItem(QStringLiteral("Exit"));
+    // A quit begun before the browser started ends without the page: it
+    // would load outside the program's browser context. Nor is the
+    // broadcast list read then: it brings up the engine and what binds to
+    // the browser.
+    const std::shared_ptr<AdItem> item =
+        QCefContext::instance() ? Ad::instance()->getAdItem(QStringLiteral("Exit")) : std::shared_ptr<AdItem>();
     if (item && !item->url.isEmpty()) {
         qDebug() << "[exitApp] exit broadcast page";
         // No parent: the page's frameless flags carry no window type, so as

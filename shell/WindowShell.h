@@ -52,8 +52,9 @@ public:
     // it.
     CloseOutcome handleClose(QCloseEvent *event);
     // Stops the batch worker and waits for it off the GUI thread, then
-    // shows the "Exit" broadcast page when there is one, releases the
-    // translator and calls the quit routine. Runs once.
+    // shows the "Exit" broadcast page when there is one and the browser has
+    // started, releases the translator and calls the quit routine. Runs
+    // once.
     void exitApp();
     bool isExiting() const { return m_exiting; }
     // Asked when a close with the close tip due is going to quit (the tip

@@ -64,8 +64,10 @@ void Config::quitApp()
     else
         QCoreApplication::quit();
     // The loop ends once control returns to it; the engine is told to stop
-    // while the window still exists.
-    Zarovudoridera::instance()->terminationAll();
+    // while the window still exists. One never made has nothing to stop,
+    // and a quit does not load it.
+    if (Zarovudoridera *engine = Zarovudoridera::existing())
+        engine->terminationAll();
 }
 
 // Conventions -----------------------------------------------------------

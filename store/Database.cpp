@@ -121,6 +121,12 @@ const QString kCreateLoginEmails = QStringLiteral(
     "pwd  TEXT NOT NULL,createtm TIMESTAMP default (datetime('now', 'localtime')))");
 const QString kCreateDownloadedSubtitles = QStringLiteral("CREATE TABLE downloaded_subtitles (fileId INTEGER, path TEXT)");
 
+// Tags a filed song is still owed (OwedTagsRecord), until they are in.
+const QString kCreateOwedTags = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS owed_tags (fileId INTEGER PRIMARY KEY NOT NULL, path TEXT NOT NULL, "
+    "device INTEGER NOT NULL, inode INTEGER NOT NULL, size INTEGER NOT NULL, cover TEXT NOT NULL, "
+    "meta TEXT NOT NULL, text_written INTEGER DEFAULT 0 NOT NULL, given_up_runs INTEGER DEFAULT 0 NOT NULL)");
+
 const QString kAddInsertTime = addColumn("insert_time INTEGER DEFAULT 0 NOT NULL");
 const QString kAddSnapshot = addColumn("snapshot TEXT DEFAULT '' NOT NULL");
 const QString kAddFavicon = addColumn("favicon TEXT DEFAULT '' NOT NULL");
@@ -739,7 +745,13 @@ bool Database::init(const QString &path)
         if (version != 0)
             runMigrations(version);
         ensureTaskStateColumns();
+        // A store without a version runs no steps: the owed tags' table is
+        // made here for it (the statement leaves one that is there alone).
+        if (version == 0)
+            execStep(kCreateOwedTags);
     }
+    ensureProgressColumn();
+    restoreShownTitles();
 
     exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
     startLibraryWrites();
@@ -783,6 +795,7 @@ bool Database::createSchema()
         kCreateLibrary, kCreatePlaylistCategory, kCreatePlaylist, kCreateLocation, kCreateConfig, kCreateLoginEmails,
         kAddSnapshot, kAddFavicon, kAddQuality, kAddHasCc, kAddShowSnapshot, kAddIsBatch, kAddSpecQuality,
         kAddPlaylistHead, kAddInsertTime, kCreateDownloadedSubtitles, kAddErrorCode, kAddErrorText, kAddFiledOrder,
+        kCreateOwedTags,
     };
     const QList<QPair<QString, QString>> settings = {
         {QStringLiteral("dbversion"), QString::number(CurrentVersion)},
@@ -876,6 +889,7 @@ void Database::runMigrations(int version)
          {{dbversion, QStringLiteral("11")}}},
         {15, {}, {{dbversion, QStringLiteral("15")}}},
         {17, taskStateColumns(), {{dbversion, QStringLiteral("17")}}},
+        {18, {kCreateOwedTags}, {{dbversion, QStringLiteral("18")}}},
     };
     for (const MigrationStep &step : ladder) {
         if (version >= step.bound)

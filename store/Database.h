@@ -11,6 +11,7 @@
 #include "store/LibraryInsertQueue.h"
 #include "store/LibraryInsertRecord.h"
 #include "store/LibraryItem.h"
+#include "store/OwedTagsRecord.h"
 #include "store/PlaylistRecord.h"
 #include "store/StoreWrite.h"
 #include "store/StoreWriteJournal.h"
@@ -125,7 +126,7 @@ public:
     int getLastInsertTime();
     int addPlaylistCategory(const QString &title);
 
-    static constexpr int CurrentVersion = 17;
+    static constexpr int CurrentVersion = 18;
 
     // ---- Library writes and the insert queue (store/DatabaseLibrary.cpp) ----
     // Queues a new library row and returns its insert_time at once; the
@@ -172,6 +173,9 @@ public:
     // Why the row's download failed; code 0 and an empty text once it runs
     // again.
     void updateLibraryError(int insertTime, int code, const QString &text);
+    // How far unfinished downloads got (insert_time, bytes), in one
+    // transaction: a restart shows them where they stopped.
+    void updateLibraryProgress(const QVector<QPair<int, qint64>> &progress);
     void deleteLibraryItem(int insertTime);
     void deleteLibraryItems(QVector<int> insertTimes);
     void deleteLibraryByMediaLocation();
@@ -188,6 +192,12 @@ public:
     void updateDownloadedSubtitle(int fileId, QString path);
     void deleteDownloadedSubtitles(int fileId);
 
+
+    // ---- Tags filed songs are still owed (store/DatabaseOwedTags.cpp) ----
+    // One row for each song: a new one replaces the old.
+    bool keepOwedTags(const OwedTagsRecord &owed);
+    QVector<OwedTagsRecord> owedTags();
+    void forgetOwedTags(int fileId);
 
     // ---- Library record queries (store/DatabaseLibraryQueries.cpp) ----
     // Records of the library selection with the stored download address as
@@ -261,6 +271,11 @@ private:
     // order, with the order of rows stored before them.
     static QStringList taskStateColumns();
     void ensureTaskStateColumns();
+    // store/DatabaseTaskRows.cpp: once per store, the rows written while
+    // the title column held the file's name take the title their meta
+    // names; and the column that keeps a download's progress.
+    void restoreShownTitles();
+    void ensureProgressColumn();
     bool runStep(const MigrationStep &step);
     bool execStep(const QString &sql);
     // Last step of init: seeds the insert-time keys and starts the insert

@@ -25,24 +25,6 @@ QString orSpace(const QString &value)
     return value.isEmpty() ? QStringLiteral(" ") : value;
 }
 
-// Letters, combining marks, numbers of any kind, "_", white space, "{" and
-// "}" stay; every other character (quotes and punctuation) goes.
-QString cleanedTitle(const QString &title)
-{
-    QString out;
-    out.reserve(title.size());
-    const QVector<uint> codePoints = title.toUcs4();
-    for (uint cp : codePoints) {
-        const QChar::Category category = QChar::category(cp);
-        const bool keep = QChar::isLetter(cp) || QChar::isNumber(cp) || QChar::isSpace(cp) || cp == '_' || cp == '{'
-            || cp == '}' || category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-            || category == QChar::Mark_Enclosing;
-        if (keep)
-            out.append(QString::fromUcs4(&cp, 1));
-    }
-    return out;
-}
-
 } // namespace
 
 int Database::maxInsertTime()
@@ -190,7 +172,8 @@ void Database::updateLibraryItem(int insertTime, QString duration, QString downl
                                  int show_snapshot, int medialocation, QString meta)
 {
     QString sql = QStringLiteral("UPDATE library SET duration=?, downloadUrl=?, title=?, filesize=?");
-    QVariantList values{duration, encryptedUrl(downloadUrl), cleanedTitle(title), filesize};
+    // The title as shown: the file's name is made of it when it is filed.
+    QVariantList values{duration, encryptedUrl(downloadUrl), title, filesize};
     if (AppInfo::instance()->appName() != QLatin1String("Wexalo")) {
         sql += QStringLiteral(", snapshot=?");
         values << snapshot;

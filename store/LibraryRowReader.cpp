@@ -251,7 +251,7 @@ namespace {
 const char kRecordColumns[] =
     "insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, createtm, "
     "relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, is_batch, "
-    "spec_quality, meta ,playlist_head, error_code, error_text";
+    "spec_quality, meta ,playlist_head, error_code, error_text, downloaded_size";
 const char kVisibleRows[] =
     " FROM library lib INNER JOIN location lt ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3) ";
 
@@ -315,6 +315,7 @@ void LibraryRowReader::locate(IndexOf indexOf)
     m_errorText = indexOf(QStringLiteral("error_text"));
     m_filedOrder = indexOf(QStringLiteral("filed_order"));
     m_fileId = indexOf(QStringLiteral("fileId"));
+    m_downloadedSize = indexOf(QStringLiteral("downloaded_size"));
 }
 
 LibraryRowReader::LibraryRowReader(const QSqlRecord &record, Mode mode)
@@ -501,6 +502,8 @@ LibraryItemPtr LibraryRowReader::fill(const Row &row, LibraryItemPtr item, bool 
     item->title = row.text(m_title);
     item->medialocation = row.integer(m_medialocation);
     item->setFilesize(row.int64(m_filesize));
+    // How far an unfinished download got when it last stopped.
+    item->setDownloadedSize(row.int64(m_downloadedSize));
     item->insert_time = row.integer(m_insertTime);
     item->state = row.integer(m_state);
     item->locationId = row.integer(m_locationId);

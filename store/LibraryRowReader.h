@@ -134,4 +134,5 @@ private:
     int m_errorText;
     int m_filedOrder;
     int m_fileId;
+    int m_downloadedSize;
 };

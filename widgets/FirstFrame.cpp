@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QExposeEvent>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -13,8 +15,9 @@ namespace {
 class FirstFrameWatch : public QObject
 {
 public:
-    FirstFrameWatch(QWidget *window, std::function<void()> then)
+    FirstFrameWatch(QWidget *window, std::function<void()> then, int waitMs)
         : QObject(window)
+        , m_window(window)
         , m_then(std::move(then))
     {
         QWindow *handle = window->windowHandle();
@@ -23,7 +26,7 @@ public:
             return;
         }
         handle->installEventFilter(this);
-        QTimer::singleShot(kFirstFrameWaitMs, this, [this] { run(); });
+        QTimer::singleShot(waitMs, this, [this] { run(); });
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -48,15 +51,37 @@ private:
         const std::function<void()> then = std::move(m_then);
         m_then = nullptr;
         deleteLater();
-        then();
+        bringUpToDate();
+        if (m_window)
+            then();
     }
 
+    // What the window system has reported is handled now, not after the
+    // step: a posted step runs ahead of it. Input stays queued. Then the
+    // paint that a new size asked for, and that would come after the step
+    // (it is posted with a low priority), is made now, and flushed to the
+    // screen.
+    void bringUpToDate()
+    {
+        const auto exposed = [this] {
+            return m_window && m_window->isVisible() && m_window->windowHandle()
+                && m_window->windowHandle()->isExposed();
+        };
+        if (!exposed())
+            return;
+        QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+        if (exposed())
+            m_window->repaint();
+    }
+
+    // Events handled in bringUpToDate may close the window.
+    QPointer<QWidget> m_window;
     std::function<void()> m_then;
 };
 
 } // namespace
 
-void afterFirstFrame(QWidget *window, std::function<void()> then)
+void afterFirstFrame(QWidget *window, std::function<void()> then, int waitMs)
 {
-    new FirstFrameWatch(window, std::move(then));
+    new FirstFrameWatch(window, std::move(then), waitMs);
 }

@@ -1,6 +1,7 @@
 #include "widgets/RingsProgressbar.h"
 
 #include "app/AppColor.h"
+#include "app/TextHelpers.h"
 
 #include <QPainter>
 
@@ -46,7 +47,7 @@ void RingsProgressbar::paintEvent(QPaintEvent *)
     const int side = qMin(width(), height());
     const QRect outer(0, 0, side, side);
     const QRect inner(10, 10, side - 20, side - 20);
-    const QString text = QStringLiteral("%1%").arg(m_percent);
+    const QString text = formatPercent(m_percent);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(97, 117, 118, 255));

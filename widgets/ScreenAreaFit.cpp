@@ -1,6 +1,7 @@
 #include "widgets/ScreenAreaFit.h"
 
 #include <QEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -25,6 +26,17 @@ QRect availableArea(QScreen *screen)
         size.rheight() -= 1;
     area.setSize(size);
     return area;
+}
+
+// Whether the available areas of screen and the screens beside it on the
+// desktop hold all of rect.
+bool withinScreens(const QRect &rect, QScreen *screen)
+{
+    QRegion areas;
+    const QList<QScreen *> screens = screen->virtualSiblings();
+    for (QScreen *sibling : screens)
+        areas += availableArea(sibling);
+    return (QRegion(rect) - areas).isEmpty();
 }
 
 } // namespace
@@ -56,9 +68,12 @@ bool ScreenAreaFit::eventFilter(QObject *watched, QEvent *event)
     // minimum set here are the ones the window manager first sees. Only
     // the first showing places the window: one the user has placed stays
     // where it is when shown again.
-    if (watched == m_window && event->type() == QEvent::Show && !m_shown) {
-        m_shown = true;
-        fit(false);
+    if (watched == m_window && event->type() == QEvent::Show) {
+        if (!m_shown) {
+            m_shown = true;
+            fit(false);
+        }
+        // A window shown again may have a new native window.
         watchScreen();
     }
     return QObject::eventFilter(watched, event);
@@ -70,11 +85,18 @@ void ScreenAreaFit::watchScreen()
     if (!handle)
         return;
     // Another screen, or this one's area or scale changing, can hold more
-    // or less of the window than the one it was fitted to.
-    connect(handle, &QWindow::screenChanged, this, [this] {
-        watchScreen();
-        fit(true);
-    }, Qt::UniqueConnection);
+    // or less of the window than the one it was fitted to. Connected once
+    // for each native window: a lambda's connection is never unique, and
+    // one made again on every change would double them each time.
+    if (handle != m_handle) {
+        if (m_handle)
+            disconnect(m_handle, nullptr, this, nullptr);
+        m_handle = handle;
+        connect(handle, &QWindow::screenChanged, this, [this] {
+            watchScreen();
+            fit(true);
+        });
+    }
     QScreen *screen = handle->screen();
     if (screen == m_screen)
         return;
@@ -112,8 +134,10 @@ void ScreenAreaFit::fit(bool placed)
     QRect target = fitted(geometry, minimum, area);
     if (placed) {
         // A window the user has placed moves only as far as its new size
-        // needs.
-        if (target.size() == geometry.size())
+        // needs, or, where the screens no longer hold it (one that shrank
+        // under it), as far as brings it inside: its title bar's buttons
+        // would be out of reach. One that spans two screens stays.
+        if (target.size() == geometry.size() && withinScreens(geometry, screen))
             return;
     } else if (!m_window->testAttribute(Qt::WA_Moved)) {
         // Where it fits the window manager places it; a window cut down to

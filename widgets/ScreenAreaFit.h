@@ -6,6 +6,7 @@
 #include <QSize>
 
 class QScreen;
+class QWindow;
 class QWidget;
 
 // Keeps a large top-level window inside its screen's available area (the
@@ -42,5 +43,7 @@ private:
     QSize m_own;
     QSize m_lowered;
     bool m_shown = false;
+    // The native window and the screen whose signals are watched.
+    QPointer<QWindow> m_handle;
     QPointer<QScreen> m_screen;
 };

@@ -15,6 +15,7 @@
 #include "widgets/DeleteMessageBox.h"
 #include "widgets/DownloadBaseListWidget.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,8 @@ namespace {
 
 // Missing files checked per event-loop pass of the periodic walk.
 const int kInvalidCheckSlice = 64;
+// Every row of the lists is this tall.
+constexpr int kRowHeight = 100;
 int g_invalidFilePauseMs = 50;
 
 // Files a click opens in their own program; anything else (a script, a
@@ -104,8 +107,13 @@ void LibraryListPage::setUpPage(const Profile &profile, const Parts &parts)
     m_parts.searchEdit->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid rgba(234, 239, 243, 1);"
                                                      "border-radius:4px;padding-left:8px;padding-right:26px;}"));
     DownloadBaseListWidget *list = m_parts.pageList;
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->verticalScrollBar()->setSingleStep(12);
+    // A step of the scroll bar is a row: a turn of the wheel moves as many
+    // rows as the desktop's own lists move (QApplication::wheelScrollLines),
+    // an arrow key one.
+    for (DownloadBaseListWidget *l : {m_parts.pageList, m_parts.searchList}) {
+        l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        l->verticalScrollBar()->setSingleStep(kRowHeight);
+    }
     list->setStyleSheet(list->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
     useLightSelection(m_parts.pageList);
     useLightSelection(m_parts.searchList);
@@ -211,7 +219,7 @@ void LibraryListPage::insertRow(LibraryItemPtr item, bool searchList, bool atTop
         removeRow(atTop ? list->count() - 1 : 0, searchList);
 
     auto *entry = new QListWidgetItem;
-    entry->setSizeHint(QSize(0, 100));
+    entry->setSizeHint(QSize(0, kRowHeight));
     entry->setData(Qt::UserRole, QVariant::fromValue(item));
     if (atTop)
         list->insertItem(0, entry);
@@ -309,16 +317,31 @@ LibraryItemPtr LibraryListPage::neighbourItem(bool before, bool searchList) cons
 
 void LibraryListPage::onScrollBarMax()
 {
-    const bool searchList = sender() == m_parts.searchList;
-    if (const LibraryItemPtr next = neighbourItem(false, searchList))
-        insertRow(next, searchList, false, true);
+    extendWindow(sender() == m_parts.searchList, false);
 }
 
 void LibraryListPage::onScrollBarMin()
 {
-    const bool searchList = sender() == m_parts.searchList;
-    if (const LibraryItemPtr previous = neighbourItem(true, searchList))
-        insertRow(previous, searchList, true, true);
+    extendWindow(sender() == m_parts.searchList, true);
+}
+
+void LibraryListPage::extendWindow(bool searchList, bool atTop)
+{
+    // At the window's end a turn of the wheel brings in as many rows as it
+    // moves inside the window, so that the list moves on at one pace.
+    const int rows = qMax(1, QApplication::wheelScrollLines());
+    LibraryItemPtr last;
+    for (int i = 0; i < rows; ++i) {
+        const LibraryItemPtr item = neighbourItem(atTop, searchList);
+        if (!item)
+            break;
+        insertRow(item, searchList, atTop, false);
+        last = item;
+    }
+    if (!last)
+        return;
+    DownloadBaseListWidget *list = listOf(searchList);
+    list->scrollToItem(list->item(atTop ? 0 : list->count() - 1));
 }
 
 void LibraryListPage::renumberRows()

@@ -48,6 +48,9 @@ public:
     // Row window operations.
     void insertRow(LibraryItemPtr item, bool searchList, bool atTop, bool scrollTo);
     LibraryItemPtr neighbourItem(bool before, bool searchList) const;
+    // Brings in the rows past the window's top or bottom that one turn of
+    // the wheel moves over, and shows them.
+    void extendWindow(bool searchList, bool atTop);
     void refillWindow();
     void renumberRows();
     void removeRow(int row, bool searchList);

@@ -310,7 +310,7 @@ void DownloadingOperateWd::buildForm()
                                              "QProgressBar::chunk { background: #1C8DFC; border-radius: 3px; }"));
     m_progress->setValue(1);
     m_progress->setTextVisible(false);
-    m_progressText = new QLabel(QStringLiteral("100%"), lineC);
+    m_progressText = new QLabel(formatPercent(100), lineC);
     m_progressText->setObjectName(QStringLiteral("link_progesstxt"));
     m_progressText->setStyleSheet(
         QStringLiteral("font-size: 12px; font-family: Open Sans Semibold; color: #6B6B6B;"));
@@ -459,7 +459,7 @@ void DownloadingOperateWd::setSizeText(const QString &text)
 void DownloadingOperateWd::setProgress(int n)
 {
     m_progress->setValue(n);
-    m_progressText->setText(QStringLiteral("%1%2").arg(n).arg(QLatin1Char('%')));
+    m_progressText->setText(formatPercent(n));
 }
 
 void DownloadingOperateWd::setProgressState(PROGRESS_STATE state)
@@ -479,9 +479,11 @@ void DownloadingOperateWd::setStatusVisible(bool shown)
 
 void DownloadingOperateWd::updateDataLine()
 {
-    // A paused task keeps how far it got in view beside its status: the
-    // size so far and the share done. It has no speed to show.
-    const bool paused = (m_state & PROGRESS_PAUSED) != 0;
+    // A paused task, and one a quit stopped after it got anywhere, keeps
+    // how far it got in view beside its status: the size so far and the
+    // share done. It has no speed to show.
+    const bool stoppedPart = m_state == PROGRESS_STOPPED && m_item && m_item->getDownloadedSize() > 0;
+    const bool paused = (m_state & PROGRESS_PAUSED) != 0 || stoppedPart;
     m_data->setVisible(m_status->isHidden() || paused);
     m_speedIcon->setVisible(!paused);
     m_speed->setVisible(!paused);

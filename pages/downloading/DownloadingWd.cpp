@@ -23,6 +23,7 @@
 #include "widgets/OwnPrompt.h"
 #include "widgets/StdIconDropdownGray.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -69,7 +70,9 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     // header line above, which ends where the rows end.
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->verticalScrollBar()->setSingleStep(12);
+    // A step is a row (each is 100 tall): a turn of the wheel moves as many
+    // rows as the desktop's own lists move, an arrow key one.
+    m_list->verticalScrollBar()->setSingleStep(100);
     m_list->setStyleSheet(m_list->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
     useLightSelection(m_list);
     m_speedBtn->setStyleSheet(
@@ -490,14 +493,18 @@ void DownloadingWd::dropRow(const RecordPtr &record)
         row->deleteLater();
 }
 
+// At the window's end a turn of the wheel brings in as many rows as it
+// moves inside the window, so that the list moves on at one pace.
 void DownloadingWd::onScrollBarMax()
 {
-    moveWindow(true);
+    for (int i = qMax(1, QApplication::wheelScrollLines()); i > 0; --i)
+        moveWindow(true);
 }
 
 void DownloadingWd::onScrollBarMin()
 {
-    moveWindow(false);
+    for (int i = qMax(1, QApplication::wheelScrollLines()); i > 0; --i)
+        moveWindow(false);
 }
 
 void DownloadingWd::moveWindow(bool down)

@@ -165,6 +165,16 @@ void QCefView::init(const QCefSetting *setting)
     if (setting)
         m_setting = *setting;
 
+    // Every page loads in the program's browser context: its profile's
+    // cache folder and user agent, its refusal of unknown link schemes, its
+    // download and cookie hooks. Without one (a quit begun before the
+    // browser started) the view stays empty: a page made now would start
+    // Qt WebEngine with its default profile, outside all of that.
+    if (!QCefContext::instance()) {
+        qWarning() << "[QCefView] no browser context: the view makes no page";
+        return;
+    }
+
     // Placed by fitPage, not by a layout.
     m_webView = new QWebEngineView(this);
 
@@ -234,6 +244,8 @@ void QCefView::setScriptObserver(ScriptObserver observer)
 
 void QCefView::navigateToUrl(const QString &url)
 {
+    if (!m_page)
+        return;
     const QUrl requested = QUrl::fromUserInput(url);
     // Addresses the browser answers itself are served by built-in pages.
     const QUrl builtin = QCefBuiltinPages::pageFor(requested);
@@ -288,22 +300,24 @@ void QCefView::onEngineNavigating(const QUrl &requested)
 
 bool QCefView::browserCanGoBack() const
 {
-    return m_page->history()->canGoBack();
+    return m_page && m_page->history()->canGoBack();
 }
 
 bool QCefView::browserCanGoForward() const
 {
-    return m_page->history()->canGoForward();
+    return m_page && m_page->history()->canGoForward();
 }
 
 void QCefView::browserGoBack()
 {
-    m_page->triggerAction(QWebEnginePage::Back);
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Back);
 }
 
 void QCefView::browserGoForward()
 {
-    m_page->triggerAction(QWebEnginePage::Forward);
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Forward);
 }
 
 bool QCefView::browserIsLoading() const
@@ -313,18 +327,20 @@ bool QCefView::browserIsLoading() const
 
 void QCefView::browserReload()
 {
-    m_page->triggerAction(QWebEnginePage::Reload);
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Reload);
 }
 
 void QCefView::browserStopLoad()
 {
-    m_page->triggerAction(QWebEnginePage::Stop);
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Stop);
 }
 
 bool QCefView::executeJavascript(qint64 frameId, const QString &code, const QString &url)
 {
     Q_UNUSED(url)
-    if (frameId != MainFrameID)
+    if (frameId != MainFrameID || !m_page)
         return false;
     if (g_scriptObserver)
         g_scriptObserver(this, code);
@@ -336,7 +352,7 @@ bool QCefView::executeJavascriptWithResult(qint64 frameId, const QString &code, 
                                            const QString &context)
 {
     Q_UNUSED(url)
-    if (frameId != MainFrameID)
+    if (frameId != MainFrameID || !m_page)
         return false;
     if (g_scriptObserver)
         g_scriptObserver(this, code);
@@ -358,12 +374,12 @@ bool QCefView::triggerEvent(const QCefEvent &event, qint64 frameId)
 
 QUrl QCefView::currentUrl() const
 {
-    return m_page->url();
+    return m_page ? m_page->url() : QUrl();
 }
 
 QString QCefView::currentOrigin() const
 {
-    const QUrl url = m_page->url();
+    const QUrl url = currentUrl();
     if (url.isLocalFile())
         return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
     if (url.host().isEmpty())
@@ -595,6 +611,8 @@ void QCefView::setClipboardAccess(bool on)
 {
     // Clipboard access means reading it too (execCommand("paste")), as the
     // setting promises.
+    if (!m_page)
+        return;
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, on);
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, on);
 }

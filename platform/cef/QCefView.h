@@ -80,6 +80,8 @@ public:
     // tell them apart).
     QString currentOrigin() const;
 
+    // Null for a view made while no browser context exists: it has no page,
+    // loads nothing and runs no script.
     QWebEngineView *webView() const { return m_webView; }
 
     // Local documents (file:) may read no other local file and no remote

@@ -32,6 +32,9 @@ QString pictureDecoderPath() __attribute__((weak));
 int pictureDecoderIdleMs() __attribute__((weak));
 int pictureDecoderWaitMs() __attribute__((weak));
 QString pictureDecoderSchedstatPath() __attribute__((weak));
+// The clock the pauses between decoder starts are read on, in
+// milliseconds; negative for the system's steady clock.
+qint64 pictureDecoderPauseClockMs() __attribute__((weak));
 // The start of the names of the environment variables the tests' decoder
 // takes besides what decoding needs (the faults it is asked to show);
 // none for the program's own.

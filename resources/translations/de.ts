@@ -3279,10 +3279,6 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Hier klicken zum Herunterladen &gt;</translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
@@ -3328,10 +3324,6 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>Click here to download &gt;</source>
         <translation>Hier klicken zum Herunterladen &gt;</translation>
-    </message>
-    <message>
-        <source>0%</source>
-        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>

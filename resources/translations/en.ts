@@ -3264,10 +3264,6 @@ Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3312,10 +3308,6 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

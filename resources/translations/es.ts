@@ -3279,10 +3279,6 @@ Are you sure you want to exit?</source>
         <translation>Haz clic aquí para descargar &gt;</translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation>Error</translation>
     </message>
@@ -3328,10 +3324,6 @@ Are you sure you want to exit?</source>
     <message>
         <source>Click here to download &gt;</source>
         <translation>Haz clic aquí para descargar &gt;</translation>
-    </message>
-    <message>
-        <source>0%</source>
-        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>

@@ -3279,10 +3279,6 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
         <translation>Cliquez ici pour télécharger &gt;</translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
@@ -3328,10 +3324,6 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
     <message>
         <source>Click here to download &gt;</source>
         <translation>Cliquez ici pour télécharger &gt;</translation>
-    </message>
-    <message>
-        <source>0%</source>
-        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>

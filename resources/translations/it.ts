@@ -3279,10 +3279,6 @@ Vuoi davvero uscire?</translation>
         <translation>Fai clic qui per scaricare &gt;</translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation>Non riuscito</translation>
     </message>
@@ -3328,10 +3324,6 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>Click here to download &gt;</source>
         <translation>Fai clic qui per scaricare &gt;</translation>
-    </message>
-    <message>
-        <source>0%</source>
-        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>

@@ -3278,10 +3278,6 @@ Are you sure you want to exit?</source>
         <translation>여기를 클릭하여 다운로드 &gt;</translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation>실패</translation>
     </message>
@@ -3327,10 +3323,6 @@ Are you sure you want to exit?</source>
     <message>
         <source>Click here to download &gt;</source>
         <translation>여기를 클릭하여 다운로드 &gt;</translation>
-    </message>
-    <message>
-        <source>0%</source>
-        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>

@@ -3279,10 +3279,6 @@ Weet je zeker dat je wilt afsluiten?</translation>
         <translation>Klik hier om te downloaden &gt;</translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation>Mislukt</translation>
     </message>
@@ -3328,10 +3324,6 @@ Weet je zeker dat je wilt afsluiten?</translation>
     <message>
         <source>Click here to download &gt;</source>
         <translation>Klik hier om te downloaden &gt;</translation>
-    </message>
-    <message>
-        <source>0%</source>
-        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>

@@ -3280,10 +3280,6 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Kliknij tutaj, aby pobrać &gt;</translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation>Niepowodzenie</translation>
     </message>
@@ -3329,10 +3325,6 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>Click here to download &gt;</source>
         <translation>Kliknij tutaj, aby pobrać &gt;</translation>
-    </message>
-    <message>
-        <source>0%</source>
-        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>

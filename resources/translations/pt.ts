@@ -3279,10 +3279,6 @@ Tem a certeza de que pretende sair?</translation>
         <translation>Clique aqui para transferir &gt;</translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation>Falhou</translation>
     </message>
@@ -3328,10 +3324,6 @@ Tem a certeza de que pretende sair?</translation>
     <message>
         <source>Click here to download &gt;</source>
         <translation>Clique aqui para transferir &gt;</translation>
-    </message>
-    <message>
-        <source>0%</source>
-        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>

@@ -3279,10 +3279,6 @@ Vill du verkligen avsluta?</translation>
         <translation>Klicka här för att ladda ner &gt;</translation>
     </message>
     <message>
-        <source>0%</source>
-        <translation>0%</translation>
-    </message>
-    <message>
         <source>Failed</source>
         <translation>Misslyckades</translation>
     </message>
@@ -3328,10 +3324,6 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>Click here to download &gt;</source>
         <translation>Klicka här för att ladda ner &gt;</translation>
-    </message>
-    <message>
-        <source>0%</source>
-        <translation>0%</translation>
     </message>
     <message>
         <source>Failed</source>

@@ -412,7 +412,9 @@ void TestBroadcasts::pictureFetchedIntoCache()
     QVERIFY(ad->parseAdData(QJsonArray{element("Downloaded", picture, false)}));
     QVERIFY(!ad->getAdItem("Downloaded"));
     QTRY_VERIFY_WITH_TIMEOUT(ad->getAdItem("Downloaded"), 10000);
-    QVERIFY(isPngOrJpegFile(StoragePath::snapshotPath(picture)));
+    // (The test server's own picture: decoded here.)
+    QVERIFY(hasPngOrJpegSignature(StoragePath::snapshotPath(picture)));
+    QVERIFY(!QImage(StoragePath::snapshotPath(picture)).isNull());
     QCOMPARE(ad->getAdItem("Downloaded")->downloadId, -1);
     QCOMPARE(updates.count(), 1);
 }

@@ -70,7 +70,9 @@ private slots:
     void failureLeavesMediaAlone_data();
     void failureLeavesMediaAlone();
     void missingMediaStartsNothing();
-    void coverNoDecoderCanReadWritesNothing();
+    void coverNoDecoderCanReadWaits();
+    void notTheSongsFileIsLeftAlone_data();
+    void notTheSongsFileIsLeftAlone();
     void logTellsFailureOnly_data();
     void logTellsFailureOnly();
     void realFfmpegTagsAnMp3_data();
@@ -245,33 +247,77 @@ void TestCoverArt::missingMediaStartsNothing()
     QCOMPARE(m_server.requestCount(QStringLiteral("/cover.png")), 0);
 }
 
-void TestCoverArt::coverNoDecoderCanReadWritesNothing()
+void TestCoverArt::coverNoDecoderCanReadWaits()
 {
     // The cover is cached, but no decoder starts: nothing is known of it.
-    // The song is not tagged without it for good: nothing is written, the
-    // cover is neither fetched again nor removed, and the answer says so.
+    // The text tags go in at once, without it; the cover is neither fetched
+    // again nor removed, and the answer says it is still to come. Asked
+    // for the cover alone while still no decoder can read it, nothing is
+    // run; once one can, it goes in.
     const QString coverUrl = m_server.url(QStringLiteral("/cover.png"));
     const QString snapshot = StoragePath::snapshotPath(coverUrl);
     QVERIFY(writeAll(snapshot, pngBytes(160, 90)));
+    const MediaFileIdentity filed = mediaFileIdentity(m_media);
+    QVERIFY(!filed.isNull());
+    MediaFileIdentity written;
     PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
     {
         const auto restore = qScopeGuard([] { PictureDecoder::setProgramForTest(QString()); });
         QCOMPARE(embedMediaTags(m_media, coverUrl, QStringLiteral("Song"), QStringLiteral("The Artist"), QString(),
-                                QString()),
+                                QString(), -1, filed, false, &written),
                  kMediaTagsCoverLater);
+        QCOMPARE(readAll(m_media), QByteArray("TAGGED"));
+        const QByteArray args = readAll(m_argsFile);
+        QVERIFY(args.contains("title=Song"));
+        QVERIFY(!args.contains("comment=Cover (front)"));
+        QCOMPARE(written, mediaFileIdentity(m_media));
+        QVERIFY(written != filed);
+
+        QVERIFY(QFile::remove(m_argsFile));
+        QCOMPARE(embedMediaTags(m_media, coverUrl, QStringLiteral("Song"), QStringLiteral("The Artist"), QString(),
+                                QString(), -1, written, true),
+                 kMediaTagsCoverLater);
+        QVERIFY(!QFile::exists(m_argsFile));
     }
-    QVERIFY(!QFile::exists(m_argsFile));
     QCOMPARE(m_server.requestCount(QStringLiteral("/cover.png")), 0);
     QVERIFY(QFile::exists(snapshot));
-    QCOMPARE(readAll(m_media), QByteArray("ORIGINAL MEDIA BYTES"));
     QCOMPARE(mediaFiles(), QFileInfo(m_media).fileName());
 
-    // Asked again once a decoder starts: tagged, cover and all.
+    // Asked again once a decoder starts: the cover goes in.
     QCOMPARE(embedMediaTags(m_media, coverUrl, QStringLiteral("Song"), QStringLiteral("The Artist"), QString(),
-                            QString()),
+                            QString(), -1, written, true),
              0);
     QVERIFY(readAll(m_argsFile).contains("comment=Cover (front)"));
-    QCOMPARE(readAll(m_media), QByteArray("TAGGED"));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/cover.png")), 0);
+}
+
+void TestCoverArt::notTheSongsFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("deleted") << "deleted";
+    QTest::newRow("another file in its place") << "replaced";
+    QTest::newRow("written to") << "written";
+}
+
+void TestCoverArt::notTheSongsFileIsLeftAlone()
+{
+    // Tags for a file that is no longer at its path: it is not brought
+    // back, and what is there now gets nothing.
+    QFETCH(QString, meanwhile);
+    const MediaFileIdentity filed = mediaFileIdentity(m_media);
+    QByteArray left;
+    if (meanwhile != QLatin1String("written"))
+        QVERIFY(QFile::remove(m_media));
+    if (meanwhile != QLatin1String("deleted")) {
+        left = "SOMETHING ELSE, LONGER";
+        QVERIFY(writeAll(m_media, left));
+    }
+    QCOMPARE(embedMediaTags(m_media, m_server.url(QStringLiteral("/cover.png")), QStringLiteral("Song"), QString(),
+                            QString(), QString(), -1, filed),
+             kMediaTagsNotTheFile);
+    QVERIFY(!QFile::exists(m_argsFile));
+    QCOMPARE(QFile::exists(m_media), !left.isEmpty());
+    QCOMPARE(readAll(m_media), left);
     QCOMPARE(m_server.requestCount(QStringLiteral("/cover.png")), 0);
 }
 

@@ -1,6 +1,5 @@
 #include "app/FileHelpers.h"
 #include "platform/os/DesktopActions.h"
-#include "tests/support/PictureBomb.h"
 #include "tests/support/RecordingActions.h"
 
 #include <QClipboard>
@@ -170,6 +169,7 @@ void TestFileHelpers::pathInsideFolder()
 
 void TestFileHelpers::pictureFormats()
 {
+    // The signature alone, whatever the name says; nothing is decoded.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString base = dir.path() + QLatin1Char('/');
@@ -181,18 +181,16 @@ void TestFileHelpers::pictureFormats()
     QVERIFY(QFile::rename(base + QStringLiteral("jpeg.tmp"), base + QStringLiteral("jpeg.png")));
     QVERIFY(image.save(base + QStringLiteral("bitmap.bmp"), "BMP"));
     QVERIFY(writeFile(base + QStringLiteral("anim.gif"), kGif));
-    QVERIFY(!QImage(base + QStringLiteral("anim.gif")).isNull());
     QVERIFY(writeFile(base + QStringLiteral("fake.png"), QByteArray::fromHex("89504e470d0a1a0a") + "garbage"));
+    QVERIFY(writeFile(base + QStringLiteral("short.png"), QByteArray::fromHex("89504e")));
 
-    QVERIFY(isPngOrJpegFile(base + QStringLiteral("real.png")));
-    QVERIFY(isPngOrJpegFile(base + QStringLiteral("jpeg.png")));
-    QVERIFY(!isPngOrJpegFile(base + QStringLiteral("anim.gif")));
-    QVERIFY(!isPngOrJpegFile(base + QStringLiteral("bitmap.bmp")));
-    QVERIFY(!isPngOrJpegFile(base + QStringLiteral("fake.png")));
-    QVERIFY(!isPngOrJpegFile(base + QStringLiteral("missing.png")));
-    // A picture that declares a size far beyond any thumbnail's.
-    QVERIFY(writeFile(base + QStringLiteral("bomb.png"), PictureBomb::png()));
-    QVERIFY(!isPngOrJpegFile(base + QStringLiteral("bomb.png")));
+    QVERIFY(hasPngOrJpegSignature(base + QStringLiteral("real.png")));
+    QVERIFY(hasPngOrJpegSignature(base + QStringLiteral("jpeg.png")));
+    QVERIFY(hasPngOrJpegSignature(base + QStringLiteral("fake.png")));
+    QVERIFY(!hasPngOrJpegSignature(base + QStringLiteral("anim.gif")));
+    QVERIFY(!hasPngOrJpegSignature(base + QStringLiteral("bitmap.bmp")));
+    QVERIFY(!hasPngOrJpegSignature(base + QStringLiteral("short.png")));
+    QVERIFY(!hasPngOrJpegSignature(base + QStringLiteral("missing.png")));
 }
 
 void TestFileHelpers::showFileRoutesToDesktop()

@@ -6,12 +6,24 @@
 #include "tests/support/StoreRows.h"
 #include "tests/support/TestEnv.h"
 
+#include "app/AppConfig.h"
+#include "app/PrivateFolders.h"
+#include "app/StartupHelpers.h"
+#include "app/TextHelpers.h"
 #include "platform/os/SingleInstance.h"
 #include "store/Database.h"
+#include "widgets/MessageDialog.h"
 
 #include <QDirIterator>
+#include <QLabel>
 #include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,13 +92,17 @@ QStringList libraryTitles(const QString &path)
 }
 
 // The path the refusal box shows between what it says is refused and what
-// to do; empty text when the box says neither.
+// to do, set apart from them (U+2068 ... U+2069); empty text when the box
+// says neither, or does not set the path apart.
 QString shownPath(const QString &output, const QString &told, const QString &todo)
 {
     const QString head = QStringLiteral("[main] dismissing: ") + told + QLatin1Char(' ');
     const int start = output.indexOf(head);
     const int end = start < 0 ? -1 : output.indexOf(todo, start + head.size());
-    return end < 0 ? QString() : output.mid(start + head.size(), end - start - head.size()).trimmed();
+    const QString shown = end < 0 ? QString() : output.mid(start + head.size(), end - start - head.size()).trimmed();
+    if (shown.size() < 2 || shown.front() != QChar(0x2068) || shown.back() != QChar(0x2069))
+        return QString();
+    return shown.mid(1, shown.size() - 2);
 }
 
 // What the box promises of a path: the whole path, or, where it is wider
@@ -114,6 +130,8 @@ private slots:
     void cleanup();
     void dataFolderRefusalTold_data();
     void dataFolderRefusalTold();
+    void folderNameShownNotObeyed();
+    void folderNameTurnsOnlyItself();
     void openFolderNarrowedAndStarted();
     void storeThatIsNoPrivateFileRefused_data();
     void storeThatIsNoPrivateFileRefused();
@@ -245,6 +263,76 @@ void TestStartRefusals::dataFolderRefusalTold()
     // Nothing was made or changed there.
     QCOMPARE(contentsOf(where), before);
     QCOMPARE(modeOf(where), modeBefore);
+}
+
+// A name that holds a right-to-left override and a terminal's escape: the
+// box shows the path set apart from the text around it, and the log line
+// writes those characters out instead of handing them to the terminal.
+void TestStartRefusals::folderNameShownNotObeyed()
+{
+    QTemporaryDir base;
+    QTemporaryDir elsewhere;
+    QVERIFY(base.isValid() && elsewhere.isValid());
+    const QString name = QStringLiteral("music") + QChar(0x202E) + QStringLiteral("3pm.exe") + QChar(0x1B)
+                         + QStringLiteral("[2J");
+    const QString home = base.path() + QLatin1Char('/') + name;
+    const QString data = home + QStringLiteral("/velkora");
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QFile::link(elsewhere.path(), data));
+
+    QProcessEnvironment env = environmentIn(QStringLiteral("en"));
+    // The one UTF-8 locale every machine has: the name is read as written.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    Program program({}, TestEnv::programPath(), env);
+    QCOMPARE(program.finish(), 255);
+    const QString output = program.output();
+
+    const QString shown = shownPath(output, QStringLiteral("Velkora cannot start: its data folder is a link to another place."),
+                                    QStringLiteral("Move the folder the link leads to into its place"));
+    QVERIFY2(showsPath(shown, data), qPrintable(output));
+
+    const int at = output.indexOf(QLatin1String("[StoragePath] the data folder"));
+    QVERIFY2(at >= 0, qPrintable(output));
+    const QString logged = output.mid(at).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(logged.contains(QStringLiteral("/music\\u{202E}3pm.exe\\u{1B}[2J/velkora")), qPrintable(logged));
+    QVERIFY(!logged.contains(QChar(0x202E)));
+    QVERIFY(!logged.contains(QChar(0x1B)));
+}
+
+// The advice after such a name reads from left to right, as the box lays
+// it out.
+void TestStartRefusals::folderNameTurnsOnlyItself()
+{
+    QVERIFY(loadAppConfig());
+    FolderRefusal refusal;
+    refusal.kind = FolderRefusal::Link;
+    refusal.folder = QStringLiteral("/home/maria/") + QChar(0x202E) + QStringLiteral("txt.exe");
+    const std::unique_ptr<MessageDialog> box(dataFolderUnusableBox(refusal));
+    const QLabel *label = box->findChild<QLabel *>(QStringLiteral("msgLabel"));
+    QVERIFY(label);
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setHtml(label->text());
+    document.setTextWidth(kRefusalTextWidth);
+    // Laid out when its size is asked for.
+    QVERIFY(document.size().height() > 0);
+    for (const char *text : {"Move the folder", "Velkora again"}) {
+        const QTextCursor found = document.find(QLatin1String(text));
+        QVERIFY2(!found.isNull(), text);
+        const QTextBlock block = found.block();
+        const int first = found.selectionStart() - block.position();
+        int previousX = -1;
+        for (int at = first; at < found.selectionEnd() - block.position(); ++at) {
+            if (block.text().at(at).isSpace())
+                continue;
+            const QTextLine line = block.layout()->lineForTextPosition(at);
+            QVERIFY(line.isValid());
+            const int x = int(line.cursorToX(at));
+            QVERIFY2(x > previousX, qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(text)).arg(at - first)));
+            previousX = x;
+        }
+    }
 }
 
 void TestStartRefusals::openFolderNarrowedAndStarted()

@@ -10,7 +10,20 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace StartupTestSupport;
@@ -43,6 +56,135 @@ QStringList openToOthers(const QString &folder, bool filesToo)
     return open;
 }
 
+// The abstract socket address libxcb tries first for the display ":number".
+sockaddr_un displayAddress(int number, socklen_t *length)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
+    std::memcpy(address.sun_path + 1, path.constData(), size_t(path.size()));
+    *length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+    return address;
+}
+
+// Whether anything takes connections as the display ":number".
+bool displayListens(int number)
+{
+    socklen_t length = 0;
+    const sockaddr_un address = displayAddress(number, &length);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool listens = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0;
+    ::close(fd);
+    return listens;
+}
+
+// A display of the test's own, ":number" on a number no other display
+// has: it takes every connection and answers none, or, answerAfterMs after
+// it took one, refuses it with the X protocol's "failed" set-up reply. It
+// serves from a thread of its own, while the test waits for the program;
+// gone, it has closed its socket and every connection.
+class FakeDisplay
+{
+public:
+    explicit FakeDisplay(int answerAfterMs)
+        : m_answerAfterMs(answerAfterMs)
+    {
+        for (int number = 3000 + int(::getpid() % 3000); number < 6100 && m_listen < 0; ++number) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            socklen_t length = 0;
+            const sockaddr_un address = displayAddress(number, &length);
+            if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0 && ::listen(fd, 8) == 0) {
+                m_listen = fd;
+                m_number = number;
+            } else {
+                ::close(fd);
+            }
+        }
+        if (m_listen >= 0 && ::pipe2(m_stop, O_CLOEXEC) == 0)
+            m_thread = std::thread([this] { serve(); });
+    }
+
+    ~FakeDisplay()
+    {
+        if (m_thread.joinable()) {
+            const char stop = 0;
+            (void)!::write(m_stop[1], &stop, 1);
+            m_thread.join();
+        }
+        for (int fd : {m_stop[0], m_stop[1], m_listen})
+            if (fd >= 0)
+                ::close(fd);
+    }
+
+    bool isServing() const { return m_thread.joinable(); }
+    int number() const { return m_number; }
+    QString name() const { return QStringLiteral(":%1").arg(m_number); }
+    int connections() const { return m_connections.load(); }
+
+private:
+    struct Connection
+    {
+        int fd;
+        std::chrono::steady_clock::time_point taken;
+        bool answered;
+    };
+
+    void serve()
+    {
+        std::vector<Connection> taken;
+        for (;;) {
+            int waitMs = -1;
+            const auto now = std::chrono::steady_clock::now();
+            for (Connection &connection : taken) {
+                if (connection.answered || m_answerAfterMs < 0)
+                    continue;
+                const auto due = connection.taken + std::chrono::milliseconds(m_answerAfterMs);
+                if (due <= now) {
+                    refuse(connection.fd);
+                    connection.answered = true;
+                } else {
+                    const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()) + 1;
+                    waitMs = waitMs < 0 ? left : std::min(waitMs, left);
+                }
+            }
+            pollfd watched[2] = {{m_stop[0], POLLIN, 0}, {m_listen, POLLIN, 0}};
+            if (::poll(watched, 2, waitMs) < 0 && errno != EINTR)
+                break;
+            if (watched[0].revents)
+                break;
+            if (watched[1].revents & POLLIN) {
+                const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd >= 0) {
+                    taken.push_back({fd, std::chrono::steady_clock::now(), false});
+                    ++m_connections;
+                }
+            }
+        }
+        for (const Connection &connection : taken)
+            ::close(connection.fd);
+    }
+
+    // The set-up reply "failed", in the little-endian order the client
+    // asked for, with its reason.
+    static void refuse(int fd)
+    {
+        const QByteArray reason("test display refuses"); // 20 bytes: no padding
+        QByteArray reply(8, '\0');
+        reply[1] = char(reason.size());
+        reply[2] = 11; // protocol 11.0
+        reply[6] = char(reason.size() / 4);
+        reply += reason;
+        (void)!::write(fd, reply.constData(), size_t(reply.size()));
+    }
+
+    const int m_answerAfterMs;
+    int m_listen = -1;
+    int m_number = -1;
+    int m_stop[2] = {-1, -1};
+    std::atomic<int> m_connections{0};
+    std::thread m_thread;
+};
+
 } // namespace
 
 class TestStartup : public QObject
@@ -58,6 +200,7 @@ private slots:
     void refusedWithBrokenBrandFile();
     void noDisplayTold_data();
     void noDisplayTold();
+    void quitWhileTheDisplayIsAwaited();
     void minimizedArgument_data();
     void minimizedArgument();
     void dataIsItsUsersAlone_data();
@@ -170,19 +313,56 @@ void TestStartup::refusedWithBrokenBrandFile()
 
 void TestStartup::noDisplayTold_data()
 {
-    QTest::addColumn<QString>("display"); // empty: not set
-    QTest::addColumn<QString>("told");
-    QTest::newRow("not set") << QString() << "no display could be opened (DISPLAY is not set)";
+    // The display: empty for not set, "<ours>" the test's own, "<silent>"
+    // one that takes connections and never answers, "<refusing>" one that
+    // answers each, refusing it, a tenth of the wait after it took it.
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: not set
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("told"); // "%1" stands for the display
+    QTest::addColumn<QString>("notTold");
+    const QString noDisplay = QStringLiteral("no display could be opened");
+    QTest::newRow("not set") << QString() << QString() << QStringList()
+                             << "no display could be opened (DISPLAY is not set)" << "does not answer";
     // No server listens there.
-    QTest::newRow("nobody there") << ":7321" << "no display could be opened (DISPLAY is :7321)";
+    QTest::newRow("nobody there") << ":7321" << QString() << QStringList()
+                                  << "no display could be opened (DISPLAY is :7321)" << "does not answer";
+    // The option wins over a working DISPLAY, for Qt and for the check.
+    QTest::newRow("nobody there, named with -display")
+        << "<ours>" << QString() << QStringList{QStringLiteral("-display"), QStringLiteral(":7321")}
+        << "no display could be opened (-display is :7321)" << "does not answer";
+    QTest::newRow("answers within the wait") << "<refusing>" << QString() << QStringList()
+                                             << "no display could be opened (DISPLAY is %1)" << "does not answer";
+    QTest::newRow("never answers") << "<silent>" << QString() << QStringList()
+                                   << "the display does not answer (DISPLAY is %1; waited 3 s)" << noDisplay;
+    // The display works: Qt's reason is told, not the display's.
+    QTest::newRow("unknown platform") << "<ours>" << "nosuchplatform" << QStringList()
+                                      << "Could not find the Qt platform plugin \"nosuchplatform\"" << noDisplay;
+    QTest::newRow("platform without its plugin") << "<ours>" << "wayland" << QStringList()
+                                                 << "Could not find the Qt platform plugin \"wayland\"" << noDisplay;
 }
 
-// Started with no display to open, the program says so and ends, with no
-// crash report, no data folder and no lock.
+// Started with no display to open, or none that answers, or no platform
+// plugin that starts, the program says which and ends, with no crash
+// report, no data folder and no lock; a display of the test's own is gone
+// with the test.
 void TestStartup::noDisplayTold()
 {
     QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, told);
+    QFETCH(QString, notTold);
+    const int waitMs = 3000;
+    std::unique_ptr<FakeDisplay> fake;
+    if (display == QLatin1String("<silent>") || display == QLatin1String("<refusing>")) {
+        fake = std::make_unique<FakeDisplay>(display == QLatin1String("<silent>") ? -1 : waitMs / 10);
+        QVERIFY(fake->isServing());
+        display = fake->name();
+    } else if (display == QLatin1String("<ours>")) {
+        display = qEnvironmentVariable("DISPLAY");
+    }
+    told = told.arg(display);
     QTemporaryDir working;
     QVERIFY(working.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -190,16 +370,60 @@ void TestStartup::noDisplayTold()
         env.remove(QString::fromLatin1(name));
     if (!display.isEmpty())
         env.insert(QStringLiteral("DISPLAY"), display);
+    if (!platform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    // The program's wait, shortened; the refusing display answers well
+    // within it, even on a machine many times slower.
+    env.insert(QStringLiteral("VELKORA_TEST_DISPLAY_WAIT_MS"), QString::number(waitMs));
 
     QProcess program;
     program.setWorkingDirectory(working.path());
     program.setProcessEnvironment(env);
-    program.start(TestEnv::programPath(), QStringList());
+    program.start(TestEnv::programPath(), arguments);
     QVERIFY(program.waitForFinished(60000 * TestEnv::timeScale()));
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    QVERIFY2(errors.contains(QStringLiteral("velkora: cannot start: ") + told), qPrintable(errors));
+    const QString line = QStringLiteral("velkora: cannot start: ");
+    QVERIFY2(errors.contains(line), qPrintable(errors));
+    const QString said = errors.mid(errors.indexOf(line)).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(said.contains(told), qPrintable(errors));
+    QVERIFY2(!said.contains(notTold), qPrintable(errors));
+    QVERIFY2(!errors.contains(QLatin1String("crashed")), qPrintable(errors));
+    QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(dataFolder()));
+    QVERIFY(!QFileInfo::exists(lockFile()));
+    if (fake) {
+        // The program's check went to the display it was named, as Qt's
+        // connection would.
+        QVERIFY(fake->connections() >= 1);
+        const int number = fake->number();
+        fake.reset();
+        QVERIFY(!displayListens(number));
+    }
+}
+
+// A quit while the start waits for a display that does not answer ends
+// it there, with nothing written and nothing left.
+void TestStartup::quitWhileTheDisplayIsAwaited()
+{
+    FakeDisplay display(-1);
+    QVERIFY(display.isServing());
+    QTemporaryDir working;
+    QVERIFY(working.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    // Far longer than the test waits: only the quit ends the start.
+    env.insert(QStringLiteral("VELKORA_TEST_DISPLAY_WAIT_MS"), QString::number(3600 * 1000));
+    QProcess program;
+    program.setWorkingDirectory(working.path());
+    program.setProcessEnvironment(env);
+    program.start(TestEnv::programPath(), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(display.connections() >= 1, 60000 * TestEnv::timeScale());
+    QCOMPARE(program.state(), QProcess::Running);
+    program.terminate();
+    QVERIFY(program.waitForFinished(60000 * TestEnv::timeScale()));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(!errors.contains(QLatin1String("crashed")), qPrintable(errors));
     QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFileInfo::exists(dataFolder()));

@@ -143,7 +143,7 @@ void tst_StartupStore::firstStartsUnderCleanHome()
     const QString path = storePath();
     QVERIFY(path.endsWith(QLatin1String("/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db")));
     QMap<QString, QString> rows = configRows(path);
-    QCOMPARE(rows.value(QStringLiteral("dbversion")), QStringLiteral("17"));
+    QCOMPARE(rows.value(QStringLiteral("dbversion")), QStringLiteral("18"));
     QCOMPARE(rows.value(QStringLiteral("CurLocationId")), QStringLiteral("1"));
     QCOMPARE(rows.value(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
     const QString clientId = rows.value(QStringLiteral("ga_client_id"));

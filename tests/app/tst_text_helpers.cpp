@@ -17,6 +17,8 @@ class TestTextHelpers : public QObject
 private slots:
     void fileSize_data();
     void fileSize();
+    void shownNumbersFollowTheLanguage_data();
+    void shownNumbersFollowTheLanguage();
     void duration_data();
     void duration();
     void count_data();
@@ -34,6 +36,8 @@ private slots:
     void pathHelpers_data();
     void pathHelpers();
     void md5AndQuotes();
+    void logEscapes_data();
+    void logEscapes();
     void fontMeasures();
     void fitWidth_data();
     void fitWidth();
@@ -283,14 +287,14 @@ void TestTextHelpers::fileSize_data()
     QTest::newRow("negative dash") << qint64(-5) << true << "--";
     QTest::newRow("zero") << qint64(0) << false << "0B";
     QTest::newRow("negative") << qint64(-5) << false << "-5B";
-    QTest::newRow("1023") << qint64(1023) << false << "1023B";
+    QTest::newRow("1023") << qint64(1023) << false << "1,023B";
     QTest::newRow("1024") << qint64(1024) << false << "1.00KB";
     QTest::newRow("1536") << qint64(1536) << true << "1.50KB";
-    QTest::newRow("1048575") << qint64(1048575) << false << "1024.00KB";
+    QTest::newRow("1048575") << qint64(1048575) << false << "1,024.00KB";
     QTest::newRow("1048576") << qint64(1048576) << false << "1.00MB";
-    QTest::newRow("1073741823") << qint64(1073741823) << false << "1024.00MB";
+    QTest::newRow("1073741823") << qint64(1073741823) << false << "1,024.00MB";
     QTest::newRow("1073741824") << qint64(1073741824) << false << "1.00GB";
-    QTest::newRow("5 TB") << qint64(5) * 1024 * 1073741824 << false << "5120.00GB";
+    QTest::newRow("5 TB") << qint64(5) * 1024 * 1073741824 << false << "5,120.00GB";
 }
 
 void TestTextHelpers::fileSize()
@@ -298,7 +302,54 @@ void TestTextHelpers::fileSize()
     QFETCH(qint64, bytes);
     QFETCH(bool, dash);
     QFETCH(QString, expected);
-    QCOMPARE(formatFileSize(bytes, dash), expected);
+    QCOMPARE(formatFileSize(bytes, dash, QLocale(QLocale::English, QLocale::UnitedStates)), expected);
+}
+
+void TestTextHelpers::shownNumbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("bigSize");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("pageSize");
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("en") << "en" << "1.16MB" << "1,024.00KB" << "50%" << "0.50" << "720.43M";
+    QTest::newRow("de") << "de" << "1,16MB" << "1.024,00KB" << "50" + nbsp + "%" << "0,50" << "720,43M";
+    QTest::newRow("ja") << "ja" << "1.16MB" << "1,024.00KB" << "50%" << "0.50" << "720.43M";
+}
+
+// Sizes, rates and percentages are written as the interface language
+// writes numbers: given its locale, and by default once the program has
+// switched to it.
+void TestTextHelpers::shownNumbersFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, size);
+    QFETCH(QString, bigSize);
+    QFETCH(QString, percent);
+    QFETCH(QString, decimal);
+    QFETCH(QString, pageSize);
+    QVERIFY(loadAppConfig());
+    const qint64 bytes = qint64(1.16 * 1048576);
+    const QLocale locale(language);
+    QCOMPARE(formatFileSize(bytes, false, locale), size);
+    QCOMPARE(formatFileSize(1048575, false, locale), bigSize);
+    QCOMPARE(formatPercent(50, locale), percent);
+    QCOMPARE(formatDecimal(0.5, 2, locale), decimal);
+    QCOMPARE(localizeSizeText(QStringLiteral("720.43M"), locale), pageSize);
+    // Other texts of a page stay as they came.
+    for (const char *kept : {"1000", "--", "1 MB", "1.2.3M", ".5M", "12.5 MB/s!"})
+        QCOMPARE(localizeSizeText(QLatin1String(kept), locale), QLatin1String(kept));
+
+    LinkTranslatorManage::instance()->load(language);
+    const QString shownSize = formatFileSize(bytes, false);
+    const QString shownPercent = formatPercent(50);
+    const QString shownDecimal = formatDecimal(0.5, 2);
+    LinkTranslatorManage::instance()->load(QStringLiteral("en"));
+    QCOMPARE(shownSize, size);
+    QCOMPARE(shownPercent, percent);
+    QCOMPARE(shownDecimal, decimal);
 }
 
 void TestTextHelpers::duration_data()
@@ -519,6 +570,33 @@ void TestTextHelpers::md5AndQuotes()
     QCOMPARE(md5Hex(QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
     QCOMPARE(md5Hex(QStringLiteral("abc")), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
     QCOMPARE(escapeSqlQuote(QStringLiteral("it's 'x'")), QStringLiteral("it''s ''x''"));
+}
+
+void TestTextHelpers::logEscapes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("plain path") << "/home/maria/.local/share" << "/home/maria/.local/share";
+    // Letters of every script stay, right-to-left ones too.
+    QTest::newRow("other scripts") << QString::fromUtf8("/home/мария/日本/عربي") << QString::fromUtf8("/home/мария/日本/عربي");
+    QTest::newRow("right-to-left override") << QString("a") + QChar(0x202E) + "exe.txt"
+                                            << "a\\u{202E}exe.txt";
+    QTest::newRow("isolate and mark") << QString("a") + QChar(0x2067) + QChar(0x200F) + "b"
+                                      << "a\\u{2067}\\u{200F}b";
+    QTest::newRow("terminal escape") << QString("a") + QChar(0x1B) + "[2Jb" << "a\\u{1B}[2Jb";
+    QTest::newRow("line breaks") << QString("a\nb\rc") + QChar(0x2028) + "d" << "a\\u{A}b\\u{D}c\\u{2028}d";
+    QTest::newRow("C1 control") << QString("a") + QChar(0x9B) + "b" << "a\\u{9B}b";
+    QTest::newRow("format mark beyond 16 bits") << QString("a") + QString::fromUcs4(U"\U000E0001") + "b"
+                                                << "a\\u{E0001}b";
+    // A name that looks like an escape stays told apart from one.
+    QTest::newRow("backslash") << "a\\u{1B}" << "a\\\\u{1B}";
+}
+
+void TestTextHelpers::logEscapes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, logged);
+    QCOMPARE(escapedForLog(text), logged);
 }
 
 void TestTextHelpers::fontMeasures()

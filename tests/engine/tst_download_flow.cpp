@@ -48,6 +48,8 @@ private slots:
     void unsafeExtensionOfAnItem();
     void pageAddresses_data();
     void pageAddresses();
+    void titleShownAsGivenFileNamedSafely_data();
+    void titleShownAsGivenFileNamedSafely();
     void longNonLatinTitlesAreFiled_data();
     void longNonLatinTitlesAreFiled();
     void saveFolderLinks_data();
@@ -782,6 +784,70 @@ void TestDownloadFlow::pageAddresses()
         return;
     QCOMPARE(item->favicon, storedFavicon);
     Zarovudoridera::instance()->cancelDownoad(item->getDownloadCallbackId());
+}
+
+void TestDownloadFlow::titleShownAsGivenFileNamedSafely_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName"); // below video/
+    QTest::addColumn<bool>("byParseAnswer"); // the title reaches a row that waited for its parse
+    // The file keeps the name rule of the files already on disk, which
+    // drops punctuation.
+    QTest::newRow("parentheses") << "Low Rate Song (file is 128k)" << "Low Rate Song file is 128k.mp4" << false;
+    QTest::newRow("colon and hyphen") << "PNG cover: a stand-in song" << "PNG cover  a standin song.mp4" << false;
+    QTest::newRow("parse answer") << "Big Video (disk full)" << "Big Video disk full.mp4" << true;
+    QTest::newRow("parse answer, marks the file refuses")
+        << "AC/DC: \"Live\" 100% #1" << "AC DC   Live  100   1.mp4" << true;
+}
+
+// The lists and the player show a title as the page gave it, in the run
+// that downloads it and after a restart; its file takes a name the file
+// systems accept.
+void TestDownloadFlow::titleShownAsGivenFileNamedSafely()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, fileName);
+    QFETCH(bool, byParseAnswer);
+    static int s_row = 0;
+    const QString media = QStringLiteral("/media/titled-%1.mp4").arg(++s_row);
+    const qint64 size = 40000;
+    m_server.setRoute(media, TestServer::Route::generated(size));
+    const QString page = m_server.url(media + QStringLiteral("/page"));
+    DataManage *manager = DataManage::instance();
+    LibraryItemPtr filed;
+    auto c = connect(manager, &DataManage::sDownloadComplete, this, [&](LibraryItemPtr item) {
+        if (item && item->sourceUrl == page)
+            filed = item;
+    });
+    QJsonObject request = videoRequest(title, page, m_server.url(media), 720);
+    LibraryItemPtr item;
+    if (byParseAnswer) {
+        // As a batch entry or a remote parse leaves it: the row exists, and
+        // the answer names it.
+        item = manager->insertLibrary(QString(), QString(), 720, 0, 0, page, 0, QString(), QString(), page,
+                                      QStringLiteral("mp4"), DownloadFixture::downloadFolder(),
+                                      MEDIA_VIDEO | MEDIA_DOWNLOADING, 0, QString(), false, QString());
+        QVERIFY(item);
+        request.insert(QStringLiteral("param"), QString::number(item->insert_time));
+        manager->addDownload(request, false);
+    } else {
+        item = addDownload(request);
+        QVERIFY(item);
+    }
+    QCOMPARE(item->title, title);
+    QTRY_VERIFY_WITH_TIMEOUT(filed, 15000);
+    disconnect(c);
+    QCOMPARE(filed->title, title);
+    QCOMPARE(filed->path, DownloadFixture::downloadFolder() + QStringLiteral("video/") + fileName);
+    QCOMPARE(QFileInfo(filed->path).size(), size);
+    // What the player reads, and what the next start reads.
+    const LibraryItemPtr row = Database::instance()->getLibraryItem(filed->insert_time);
+    QVERIFY(row);
+    QCOMPARE(row->title, title);
+    const LibraryItemPtr restored = DownloadFixture::readBackOf(filed);
+    QVERIFY(restored);
+    QCOMPARE(restored->title, title);
+    QCOMPARE(restored->path, filed->path);
 }
 
 void TestDownloadFlow::longNonLatinTitlesAreFiled_data()

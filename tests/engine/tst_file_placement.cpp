@@ -6,6 +6,7 @@
 #include "pictures/PictureDecoder.h"
 #include "pictures/PictureLater.h"
 #include "store/Database.h"
+#include "tests/support/NoDecoder.h"
 #include "tests/support/StandInTool.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestServer.h"
@@ -19,6 +20,7 @@ class TestFilePlacement : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void destinations_data();
     void destinations();
     void subtitlesFollowTheirFile();
@@ -35,7 +37,12 @@ private slots:
     void quitKillsTheProbe_data();
     void quitKillsTheProbe();
     void taggingBesideTheGuiThread();
+    void songWaitsForItsCover_data();
     void songWaitsForItsCover();
+    void songFiledWhileItsCoverHangs();
+    void lateCoverOnlyForTheSongsFile_data();
+    void lateCoverOnlyForTheSongsFile();
+    void coverGivenUpIsBoundedAcrossRuns();
     void listOrderOutlivesARestart();
 
 private:
@@ -47,6 +54,19 @@ private:
     // puts PATH back.
     bool standInProbe(QTemporaryDir &tools, const QByteArray &script);
     void restorePath();
+    // The song's owed tags as the store keeps them; fileId 0 when none.
+    static OwedTagsRecord owedRow(int fileId);
+    // A quit and a new start: the old run's waits go with its DataManage,
+    // and the new one takes up what the store says is owed.
+    static void restart();
+    // A stand-in ffmpeg that logs its arguments to runs, a line a run, and
+    // writes TAGGED; with removeOnCover, a run that adds a cover deletes
+    // the song first, as a user might while it runs.
+    bool standInFfmpeg(QTemporaryDir &tools, const QString &runs, bool removeOnCover = false);
+    static QList<QByteArray> runLines(const QString &runs);
+    // A song filed while no decoder can take its cached cover: its text is
+    // in, and the cover is owed.
+    LibraryItemPtr songWaitingForCover(const QString &title, const QString &cover);
 
     LibraryItemPtr makeWorkItem(const QString &title, const QString &format, int medialocation,
                                 const QString &playlistHead, int locationId);
@@ -100,12 +120,82 @@ LibraryItemPtr TestFilePlacement::file(const LibraryItemPtr &item)
     return answer;
 }
 
+void TestFilePlacement::cleanup()
+{
+    // A song's tags are written after its filing: none runs into the next
+    // test, and none a test left owed is taken up by another's restart.
+    waitForFilings();
+    const QVector<OwedTagsRecord> owed = Database::instance()->owedTags();
+    for (const OwedTagsRecord &row : owed)
+        Database::instance()->forgetOwedTags(row.fileId);
+}
+
 void TestFilePlacement::waitForFilings()
 {
-    // The measure runs on the global pool and reports through an event.
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // The measure runs on the global pool and reports through an event;
+    // the tags of a song filed follow on the pool the same way.
+    for (int round = 0; round < 20; ++round) {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (dm()->owedTagsRunning() == 0)
+            return;
+    }
+}
+
+OwedTagsRecord TestFilePlacement::owedRow(int fileId)
+{
+    const QVector<OwedTagsRecord> rows = Database::instance()->owedTags();
+    for (const OwedTagsRecord &row : rows) {
+        if (row.fileId == fileId)
+            return row;
+    }
+    return OwedTagsRecord();
+}
+
+void TestFilePlacement::restart()
+{
+    DataManage::release();
+    PictureLater::instance()->clear();
+    DataManage::instance();
+}
+
+bool TestFilePlacement::standInFfmpeg(QTemporaryDir &tools, const QString &runs, bool removeOnCover)
+{
+    QByteArray script = "#!/bin/sh\nfor out in \"$@\"; do :; done\necho \"$*\" >> '" + runs.toLocal8Bit() + "'\n";
+    if (removeOnCover)
+        script += "case \"$*\" in *'Cover (front)'*) rm -f \"$6\";; esac\n";
+    script += "printf TAGGED > \"$out\"\n";
+    const QString ffmpeg = tools.filePath(QStringLiteral("ffmpeg"));
+    if (!writeStandInTool(ffmpeg, script))
+        return false;
+    setFfmpegProgram(ffmpeg);
+    return true;
+}
+
+QList<QByteArray> TestFilePlacement::runLines(const QString &runs)
+{
+    QFile run(runs);
+    if (!run.open(QIODevice::ReadOnly))
+        return {};
+    return run.readAll().trimmed().split('\n');
+}
+
+LibraryItemPtr TestFilePlacement::songWaitingForCover(const QString &title, const QString &cover)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkMagenta);
+    if (!picture.save(StoragePath::snapshotPath(cover), "PNG"))
+        return {};
+    const LibraryItemPtr item = makeWorkItem(title, QStringLiteral("mp3"), 0x11, QString(), m_locationId);
+    if (!item)
+        return {};
+    item->snapshot = cover;
+    item->meta = QStringLiteral(R"({"title":"%1","artist":"Someone"})").arg(title);
+    file(item);
+    if (item->path != m_location + QStringLiteral("music/") + title + QStringLiteral(".mp3"))
+        return {};
+    return owedRow(item->insert_time).textWritten ? item : LibraryItemPtr();
 }
 
 bool TestFilePlacement::standInProbe(QTemporaryDir &tools, const QByteArray &script)
@@ -556,10 +646,11 @@ void TestFilePlacement::quitKillsTheProbe()
     QVERIFY(!QFileInfo::exists(tagging));
 }
 
-// A finished song is tagged beside the GUI thread: ffmpeg, the cover's
-// fetch and its decode take their time, and the thread that files turns
-// its own loop meanwhile, in no nested one. The engine's quit ends the
-// tagging; the song is filed as it came.
+// A finished song is filed before it is tagged, and tagged beside the GUI
+// thread: ffmpeg, the cover's fetch and its decode take their time, and
+// the thread that files turns its own loop meanwhile, in no nested one. A
+// quit while ffmpeg runs ends it; the song stays filed as it came, and its
+// tags stay owed in the store: the next start writes them.
 void TestFilePlacement::taggingBesideTheGuiThread()
 {
     QTemporaryDir tools;
@@ -579,35 +670,62 @@ void TestFilePlacement::taggingBesideTheGuiThread()
     const LibraryItemPtr item = makeWorkItem(QStringLiteral("Tagged"), QStringLiteral("mp3"), 0x11, QString(),
                                              m_locationId);
     QVERIFY(item);
+    item->meta = QStringLiteral(R"({"title":"Tagged","album":"Owed"})");
     QSignalSpy filed(dm(), &DataManage::sArchivesLibraryItem);
     QCOMPARE(dm()->ArchiveLibrary(item->insert_time), item);
     QTRY_VERIFY(QFileInfo::exists(started));
-    QCOMPARE(filed.size(), 0);
+    QCOMPARE(filed.size(), 1);
+    QCOMPARE(item->path, m_location + QStringLiteral("music/Tagged.mp3"));
+    QCOMPARE(dm()->owedTagsRunning(), 1);
+    QCOMPARE(owedRow(item->insert_time).path, item->path);
 
     Zarovudoridera::instance()->terminationAll();
     // Far below the tagging's own bound.
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QCOMPARE(filed.size(), 1);
-    QCOMPARE(item->path, m_location + QStringLiteral("music/Tagged.mp3"));
+    QCOMPARE(dm()->owedTagsRunning(), 0);
     QFile song(item->path);
     QVERIFY(song.open(QIODevice::ReadOnly));
     QCOMPARE(song.readAll(), kContent);
+    song.close();
+    const OwedTagsRecord owed = owedRow(item->insert_time);
+    QCOMPARE(owed.fileId, item->insert_time);
+    QVERIFY(!owed.textWritten);
+
+    // The next start writes what was owed, into the file that was filed.
+    const QString runs = tools.filePath(QStringLiteral("runs"));
+    QVERIFY(standInFfmpeg(tools, runs));
+    restart();
+    QTRY_COMPARE(owedRow(item->insert_time).fileId, 0);
+    QVERIFY(song.open(QIODevice::ReadOnly));
+    QCOMPARE(song.readAll(), QByteArray("TAGGED"));
+    const QList<QByteArray> lines = runLines(runs);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().contains("title=Tagged"));
+    QVERIFY(lines.first().contains("album=Owed"));
+    QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->filesize, qint64(6));
 }
 
 // No decoder can read the song's cached cover when it is filed: the song
-// is filed as it came, not tagged without its cover for good, and tagged,
-// cover and all, where it was filed once a decoder can read the cover.
+// is filed with its text tags at once, and its cover is owed. It is asked
+// again round after round, with no ffmpeg run meanwhile, and added where
+// the song was filed once a decoder can read it.
+void TestFilePlacement::songWaitsForItsCover_data()
+{
+    QTest::addColumn<bool>("restarted");
+    QTest::newRow("a decoder in this run") << false;
+    // Quit while the cover waited: the next start adds it.
+    QTest::newRow("a decoder after a restart") << true;
+}
+
 void TestFilePlacement::songWaitsForItsCover()
 {
+    QFETCH(bool, restarted);
     QTemporaryDir tools;
     QVERIFY(standInProbe(tools, "#!/bin/sh\necho 7.0\n"));
     const QString runs = tools.filePath(QStringLiteral("runs"));
-    const QString ffmpeg = tools.filePath(QStringLiteral("ffmpeg"));
-    QVERIFY(writeStandInTool(ffmpeg, "#!/bin/sh\nfor out in \"$@\"; do :; done\necho \"$*\" >> '"
-                                         + runs.toLocal8Bit() + "'\nprintf TAGGED > \"$out\"\n"));
-    setFfmpegProgram(ffmpeg);
+    QVERIFY(standInFfmpeg(tools, runs));
     PictureLater::instance()->setPauses(20, 100);
     PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
     const auto restore = qScopeGuard([this] {
@@ -616,41 +734,227 @@ void TestFilePlacement::songWaitsForItsCover()
         PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
         restorePath();
     });
-    const QString cover = QStringLiteral("http://127.0.0.1:9/covers/waits.png");
+    const QString title = restarted ? QStringLiteral("Waits restarted") : QStringLiteral("Waits");
+    const QString cover = QStringLiteral("http://127.0.0.1:9/covers/%1.png").arg(title);
+    const QString coverFile = StoragePath::snapshotPath(cover);
+    const LibraryItemPtr item = songWaitingForCover(title, cover);
+    QVERIFY(item);
+    QList<QByteArray> lines = runLines(runs);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().contains("title=" + title.toUtf8()));
+    QVERIFY(lines.first().contains("artist=Someone"));
+    QVERIFY(!lines.first().contains("Cover (front)"));
+    QFile song(item->path);
+    QVERIFY(song.open(QIODevice::ReadOnly));
+    QCOMPARE(song.readAll(), QByteArray("TAGGED"));
+    song.close();
+    QCOMPARE(item->filesize, qint64(6));
+    QCOMPARE(Database::instance()->getLibraryItem(item->insert_time)->filesize, qint64(6));
+
+    // Asked again, round after round: nothing written, nothing removed.
+    QTRY_VERIFY(PictureLater::instance()->rounds(coverFile) >= 4);
+    waitForFilings();
+    QCOMPARE(runLines(runs).size(), 1);
+    QVERIFY(QFileInfo::exists(coverFile));
+    QVERIFY(owedRow(item->insert_time).textWritten);
+
+    if (restarted)
+        restart();
+    QSignalSpy updated(dm(), &DataManage::sUpdateLibraryItem);
+    PictureDecoder::setProgramForTest(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(owedRow(item->insert_time).fileId, 0, 20000);
+    lines = runLines(runs);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.last().contains("comment=Cover (front)"));
+    QVERIFY(lines.last().contains("title=" + title.toUtf8()));
+    QTRY_VERIFY(!updated.isEmpty());
+    QCOMPARE(updated.last().first().value<LibraryItemPtr>()->insert_time, item->insert_time);
+    QCOMPARE(PictureLater::instance()->rounds(coverFile), 0);
+}
+
+// A decoder that misses its deadline holds the cover, never the song: the
+// finished download is filed at once. A quit while the cover is still
+// judged leaves the tags owed in the store, and the next start writes them,
+// cover and all.
+void TestFilePlacement::songFiledWhileItsCoverHangs()
+{
+    QTemporaryDir tools;
+    QVERIFY(standInProbe(tools, "#!/bin/sh\necho 7.0\n"));
+    const QString runs = tools.filePath(QStringLiteral("runs"));
+    QVERIFY(standInFfmpeg(tools, runs));
+    // The decoder hangs on a cover (read at 300 pixels), as long as the test
+    // lasts.
+    qputenv("VELKORA_TEST_DECODER_FAULTS", "hang:300");
+    PictureDecoder::setWaitMsForTest(600000);
+    PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
+    const auto restore = qScopeGuard([this] {
+        qunsetenv("VELKORA_TEST_DECODER_FAULTS");
+        PictureDecoder::setWaitMsForTest(0);
+        PictureDecoder::setProgramForTest(QString());
+        setFfmpegProgram(QString());
+        restorePath();
+    });
+    const QString cover = QStringLiteral("http://127.0.0.1:9/covers/hangs.png");
     QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(Qt::darkMagenta);
+    picture.fill(Qt::darkYellow);
     QVERIFY(picture.save(StoragePath::snapshotPath(cover), "PNG"));
-    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Waits"), QStringLiteral("mp3"), 0x11, QString(),
+    const LibraryItemPtr item = makeWorkItem(QStringLiteral("Hangs"), QStringLiteral("mp3"), 0x11, QString(),
                                              m_locationId);
     QVERIFY(item);
     item->snapshot = cover;
-    item->meta = QStringLiteral(R"({"title":"Waits","artist":"Someone"})");
+    item->meta = QStringLiteral(R"({"title":"Hangs"})");
     QSignalSpy filed(dm(), &DataManage::sArchivesLibraryItem);
-    QSignalSpy updated(dm(), &DataManage::sUpdateLibraryItem);
-    file(item);
-    QCOMPARE(filed.size(), 1);
-    QCOMPARE(item->path, m_location + QStringLiteral("music/Waits.mp3"));
-    // Asked again at the pauses, each time without a decoder.
-    QTest::qWait(400);
-    waitForFilings();
+    QCOMPARE(dm()->ArchiveLibrary(item->insert_time), item);
+    QTRY_COMPARE(filed.size(), 1);
+    QCOMPARE(item->path, m_location + QStringLiteral("music/Hangs.mp3"));
+    QVERIFY(!(Database::instance()->getLibraryItem(item->insert_time)->medialocation & MEDIA_DOWNLOADING));
+    QCOMPARE(dm()->owedTagsRunning(), 1);
     QVERIFY(!QFileInfo::exists(runs));
+
+    // The quit: the engine stops, the decoder's processes end with the
+    // application (and one started again in their place does not hang).
+    Zarovudoridera::instance()->terminationAll();
+    qunsetenv("VELKORA_TEST_DECODER_FAULTS");
+    PictureDecoder::endProcesses();
+    QTRY_COMPARE(dm()->owedTagsRunning(), 0);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCOMPARE(owedRow(item->insert_time).fileId, item->insert_time);
+    QVERIFY(!QFileInfo::exists(runs));
+
+    PictureDecoder::setWaitMsForTest(0);
+    PictureDecoder::setProgramForTest(QString());
+    restart();
+    QTRY_COMPARE_WITH_TIMEOUT(owedRow(item->insert_time).fileId, 0, 20000);
+    const QList<QByteArray> lines = runLines(runs);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().contains("title=Hangs"));
+    QVERIFY(lines.first().contains("comment=Cover (front)"));
     QFile song(item->path);
     QVERIFY(song.open(QIODevice::ReadOnly));
-    QCOMPARE(song.readAll(), kContent);
-    song.close();
-    QVERIFY(QFileInfo::exists(StoragePath::snapshotPath(cover)));
+    QCOMPARE(song.readAll(), QByteArray("TAGGED"));
+}
+
+void TestFilePlacement::lateCoverOnlyForTheSongsFile_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("ffmpegRuns");
+    // What the user did while the cover waited, and the ffmpeg runs in all.
+    QTest::newRow("deleted") << "deleted" << 1;
+    QTest::newRow("another file in its place") << "replaced" << 1;
+    QTest::newRow("changed by another program") << "changed" << 1;
+    QTest::newRow("deleted while ffmpeg ran") << "deleted while tagged" << 2;
+}
+
+// The late cover goes into the song's own file only (the one filed and
+// given its text tags): a song the user deleted meanwhile is not brought
+// back, a file put in its place does not get the song's tags.
+void TestFilePlacement::lateCoverOnlyForTheSongsFile()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, ffmpegRuns);
+    QTemporaryDir tools;
+    QVERIFY(standInProbe(tools, "#!/bin/sh\necho 7.0\n"));
+    const QString runs = tools.filePath(QStringLiteral("runs"));
+    QVERIFY(standInFfmpeg(tools, runs, meanwhile == QLatin1String("deleted while tagged")));
+    PictureLater::instance()->setPauses(20, 100);
+    PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
+    const auto restore = qScopeGuard([this] {
+        setFfmpegProgram(QString());
+        PictureDecoder::setProgramForTest(QString());
+        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
+        restorePath();
+    });
+    const QString title = QStringLiteral("Meanwhile ") + QString(QTest::currentDataTag()).remove(' ');
+    const LibraryItemPtr item = songWaitingForCover(title, QStringLiteral("http://127.0.0.1:9/covers/%1.png").arg(title));
+    QVERIFY(item);
+    const QString path = item->path;
+    if (meanwhile == QLatin1String("deleted")) {
+        QVERIFY(QFile::remove(path));
+    } else if (meanwhile == QLatin1String("replaced")) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(writeFile(path, "USER FILE"));
+    } else if (meanwhile == QLatin1String("changed")) {
+        QFile song(path);
+        QVERIFY(song.open(QIODevice::Append));
+        QVERIFY(song.write(" AND MORE") > 0);
+    }
+    const QByteArray left = meanwhile == QLatin1String("replaced") ? QByteArray("USER FILE")
+        : meanwhile == QLatin1String("changed")                     ? QByteArray("TAGGED AND MORE")
+                                                                    : QByteArray();
 
     PictureDecoder::setProgramForTest(QString());
-    QTRY_VERIFY_WITH_TIMEOUT(updated.size() >= 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(owedRow(item->insert_time).fileId, 0, 20000);
+    waitForFilings();
+    QCOMPARE(runLines(runs).size(), ffmpegRuns);
+    if (left.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(path));
+    } else {
+        QFile song(path);
+        QVERIFY(song.open(QIODevice::ReadOnly));
+        QCOMPARE(song.readAll(), left);
+    }
+    // Nothing of a run is left beside it.
+    const QStringList beside = QDir(QFileInfo(path).absolutePath())
+                                   .entryList(QStringList{QLatin1Char('.') + title + QStringLiteral("*")},
+                                              QDir::Files | QDir::Hidden);
+    QCOMPARE(beside, QStringList());
+}
+
+// A cover given up in a run (no decoder took it while others decoded) is
+// asked for again at the next start, up to a bound of runs; the song keeps
+// its text tags throughout, and past the bound nothing is owed.
+void TestFilePlacement::coverGivenUpIsBoundedAcrossRuns()
+{
+    QTemporaryDir tools;
+    QVERIFY(standInProbe(tools, "#!/bin/sh\necho 7.0\n"));
+    const QString runs = tools.filePath(QStringLiteral("runs"));
+    QVERIFY(standInFfmpeg(tools, runs));
+    const QString missingDecoder = m_dir.filePath(QStringLiteral("no-such-decoder"));
+    const auto restore = qScopeGuard([this] {
+        setFfmpegProgram(QString());
+        PictureDecoder::setProgramForTest(QString());
+        PictureLater::instance()->setPauses(PictureLater::kFirstMs, PictureLater::kLastMs);
+        PictureLater::instance()->clear();
+        restorePath();
+    });
+    const QString cover = QStringLiteral("http://127.0.0.1:9/covers/given-up.png");
+    const QString coverFile = StoragePath::snapshotPath(cover);
+    const QString fine = m_dir.filePath(QStringLiteral("fine.png"));
+    QImage finePicture(32, 32, QImage::Format_RGB32);
+    finePicture.fill(Qt::darkGreen);
+    QVERIFY(finePicture.save(fine, "PNG"));
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkMagenta);
+    QVERIFY(picture.save(coverFile, "PNG"));
+    LibraryItemPtr item;
+    for (int run = 1; run <= DataManage::kCoverGiveUpRuns; ++run) {
+        if (run > 1)
+            restart();
+        // Given up in this run: the decoder worked for other pictures.
+        PictureDecoder::setProgramForTest(QString());
+        QVERIFY(giveUpPicture(coverFile, fine));
+        PictureDecoder::setProgramForTest(missingDecoder);
+        if (run == 1) {
+            item = makeWorkItem(QStringLiteral("Given up"), QStringLiteral("mp3"), 0x11, QString(), m_locationId);
+            QVERIFY(item);
+            item->snapshot = cover;
+            item->meta = QStringLiteral(R"({"title":"Given up"})");
+            file(item);
+        }
+        if (run < DataManage::kCoverGiveUpRuns) {
+            QTRY_COMPARE(owedRow(item->insert_time).givenUpRuns, run);
+            QVERIFY(owedRow(item->insert_time).textWritten);
+        } else {
+            QTRY_COMPARE(owedRow(item->insert_time).fileId, 0);
+        }
+        waitForFilings();
+        QCOMPARE(runLines(runs).size(), 1);
+    }
+    QVERIFY(runLines(runs).first().contains("title=Given up"));
+    QFile song(item->path);
     QVERIFY(song.open(QIODevice::ReadOnly));
     QCOMPARE(song.readAll(), QByteArray("TAGGED"));
-    QFile run(runs);
-    QVERIFY(run.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = run.readAll().trimmed().split('\n');
-    QCOMPARE(lines.size(), 1);
-    QVERIFY(lines.first().contains("comment=Cover (front)"));
-    QVERIFY(lines.first().contains("title=Waits"));
-    QCOMPARE(item->filesize, qint64(6));
+    QVERIFY(QFileInfo::exists(coverFile));
 }
 
 // Downloads that end in another order than they began, and a picture saved

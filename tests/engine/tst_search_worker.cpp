@@ -37,6 +37,7 @@ private slots:
     void pastedAddresses();
     void cachedThumbnailNeedsNoDownload();
     void cachedThumbnailWaitsForADecoder();
+    void givenUpThumbnailIsNotFetched();
     void missingThumbnailTriedTenTimes();
     void thumbnailPublishedOnlyWhenWholeTaskEnds();
     void thumbnailsOnlyFromOwnOrPublicOrigins();
@@ -368,6 +369,49 @@ void TestSearchWorker::cachedThumbnailWaitsForADecoder()
     QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 20000);
     QCOMPARE(heard.first().size(), QSize(48, 48));
     QCOMPARE(m_server.requestCount(QStringLiteral("/undecoded.png")), 0);
+}
+
+void TestSearchWorker::givenUpThumbnailIsNotFetched()
+{
+    // The cached thumbnail was given up in this run (no decoder took it
+    // while others decoded): it says nothing of the file, which is kept,
+    // and the site is asked nothing for it; its row keeps its placeholder.
+    const QString url = m_server.url(QStringLiteral("/given-up.png"));
+    m_server.setRoute(QStringLiteral("/given-up.png"), TestServer::Route::text(pngBytes(), "image/png"));
+    const QString cache = StoragePath::snapshotPath(url);
+    QFile file(cache);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pngBytes());
+    file.close();
+    const QString fine = m_dir.filePath(QStringLiteral("fine.png"));
+    QFile fineFile(fine);
+    QVERIFY(fineFile.open(QIODevice::WriteOnly));
+    fineFile.write(pngBytes());
+    fineFile.close();
+    QVERIFY(giveUpPicture(cache, fine));
+    const auto forget = qScopeGuard([] { PictureLater::instance()->clear(); });
+
+    QSignalSpy paths(s(), &Search::sUpdateImageV2);
+    QObject row;
+    int heard = 0;
+    const int id = s()->requestImage(url, &row, [&heard](int, const QImage &, const QString &) { ++heard; });
+    // A picture asked for after it has been shown: the given-up one's
+    // answer came before, and a fetch it set off has begun.
+    QVERIFY(laterStoredThumbnailShown(paths));
+    // And a thumbnail fetched from the site after that has come.
+    const QString fetchedUrl = m_server.url(QStringLiteral("/fetched-after.png"));
+    m_server.setRoute(QStringLiteral("/fetched-after.png"), TestServer::Route::text(pngBytes(), "image/png"));
+    const int fetched = s()->requestImage(fetchedUrl);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(paths.cbegin(), paths.cend(),
+                                         [fetched](const QList<QVariant> &args) {
+                                             return args.at(0).toInt() == fetched;
+                                         }),
+                             30000);
+    QCOMPARE(m_server.requestCount(QStringLiteral("/given-up.png")), 0);
+    QVERIFY(std::none_of(paths.cbegin(), paths.cend(),
+                         [id](const QList<QVariant> &args) { return args.at(0).toInt() == id; }));
+    QCOMPARE(heard, 0);
+    QVERIFY(QFile::exists(cache));
 }
 
 void TestSearchWorker::missingThumbnailTriedTenTimes()

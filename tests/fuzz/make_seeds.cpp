@@ -53,6 +53,18 @@ QByteArray declaring(QByteArray png, const QSize &size)
     return png;
 }
 
+// A PNG chunk of type and data, its CRC right.
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray body = QByteArray(type, 4) + data;
+    char bytes[4];
+    qToBigEndian<quint32>(quint32(data.size()), bytes);
+    QByteArray chunk(bytes, 4);
+    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+                          bytes);
+    return chunk + body + QByteArray(bytes, 4);
+}
+
 // An icon of entries entries, all naming the same bytes.
 QByteArray sharedIcon(const QByteArray &png, int entries)
 {
@@ -188,6 +200,29 @@ int main(int argc, char **argv)
                                               "tRNS", QByteArray("\0\xc8", 2));
          }()},
     };
+    // After the pixels, a chunk, then critical chunks the decoder warns of
+    // one by one: only the end chunk is read there.
+    pictures.append({"png-chunks-after-pixels",
+                     png.left(png.size() - 12) + pngChunk("tEXt", QByteArray("a\0b", 3))
+                         + pngChunk("IDAT", QByteArray(1, '\0')).repeated(300)
+                         + pngChunk("PLTE", QByteArray()).repeated(300) + png.right(12)});
+    // A palette's transparency before the palette (left by the decoder),
+    // then the one it reads.
+    {
+        QImage image(QSize(4, 4), QImage::Format_Indexed8);
+        image.setColorTable({qRgb(0, 0, 0), qRgb(200, 200, 200)});
+        image.fill(0);
+        image.setPixel(1, 1, 1);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        const int palette = bytes.indexOf("PLTE") - 4;
+        const int afterPalette = palette + 12 + qFromBigEndian<quint32>(bytes.constData() + palette);
+        bytes.insert(afterPalette, pngChunk("tRNS", QByteArray("\xff\x00", 2)));
+        bytes.insert(8 + 25, pngChunk("tRNS", QByteArray("\x00", 1)));
+        pictures.append({"png-palette-alpha-before-palette", bytes});
+    }
     QByteArray bmp = TestPictures::encoded(QSize(2, 2), "BMP");
     bmp.replace(18, 4, little32(20000));
     bmp.replace(22, 4, little32(-20000));

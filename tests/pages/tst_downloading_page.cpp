@@ -140,30 +140,37 @@ void TestDownloadingPage::startupWithoutTasks()
     QCOMPARE(count.last().first().toInt(), 0);
 }
 
+// At either end of the window a step brings in as many rows as a turn of
+// the wheel moves inside it (the desktop's wheelScrollLines).
 void TestDownloadingPage::windowMovesAtTheEnds()
 {
-    m_page->loadAllDbLibraryItemVec(makeTasks(22, QStringLiteral("Move")));
+    const int lines = QApplication::wheelScrollLines();
+    QVERIFY(lines >= 1);
+    const int count = 20 + 2 * lines + 1;
+    const auto title = [](int n) { return QStringLiteral("Move %1").arg(n, 2, 10, QLatin1Char('0')); };
+    m_page->loadAllDbLibraryItemVec(makeTasks(count, QStringLiteral("Move")));
     auto *list = m_page->findChild<DownloadBaseListWidget *>(QStringLiteral("downloading_tab"));
     emit list->sScrollBarMax();
-    QCOMPARE(rowTitles(m_page).first(), QStringLiteral("Move 02"));
-    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("Move 21"));
+    QCOMPARE(rowTitles(m_page).first(), title(1 + lines));
+    QCOMPARE(rowTitles(m_page).last(), title(20 + lines));
     QCOMPARE(m_page->rows().size(), 20);
     emit list->sScrollBarMax();
-    emit list->sScrollBarMax(); // at the end of the map: nothing
-    QCOMPARE(rowTitles(m_page).first(), QStringLiteral("Move 03"));
-    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("Move 22"));
+    emit list->sScrollBarMax(); // the one row left, then the end of the map: nothing
+    QCOMPARE(rowTitles(m_page).first(), title(count - 19));
+    QCOMPARE(rowTitles(m_page).last(), title(count));
+    QCOMPARE(m_page->rows().size(), 20);
     // Positions follow the map, not the window.
     QCOMPARE(m_page->rows().first()->findChild<QLabel *>(QStringLiteral("downloadingIndex"))->text(),
-             QStringLiteral("03"));
+             QStringLiteral("%1").arg(count - 19, 2, 10, QLatin1Char('0')));
     emit list->sScrollBarMin();
-    QCOMPARE(rowTitles(m_page).first(), QStringLiteral("Move 02"));
-    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("Move 21"));
+    QCOMPARE(rowTitles(m_page).first(), title(count - 19 - lines));
+    QCOMPARE(rowTitles(m_page).last(), title(count - lines));
     // A real wheel turn at the bottom of the list moves the window too.
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     QWheelEvent wheel(QPointF(10, 10), list->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(list->viewport(), &wheel);
-    QCOMPARE(rowTitles(m_page).last(), QStringLiteral("Move 22"));
+    QCOMPARE(rowTitles(m_page).last(), title(count));
 }
 
 void TestDownloadingPage::newTasksFillTheWindow()

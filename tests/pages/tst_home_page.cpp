@@ -1,6 +1,7 @@
 #include "account/GAnalytics.h"
 #include "app/AppConfig.h"
 #include "app/AppUrl.h"
+#include "app/LinkTranslatorManage.h"
 #include "engine/Search.h"
 #include "engine/Zarovudoridera.h"
 #include "search/SearchMusicHistoryList.h"
@@ -22,6 +23,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -51,6 +53,8 @@ private slots:
     void cleanup();
 
     void tipShowsOnTwoOpenings();
+    void tipStaysWholeOverTheLink_data();
+    void tipStaysWholeOverTheLink();
     void searchTypeButtons();
     void returnSearchesCollapsedText_data();
     void returnSearchesCollapsedText();
@@ -114,6 +118,68 @@ void TestHomePage::tipShowsOnTwoOpenings()
         QCOMPARE(tip->isHidden(), opening == 3);
         QCOMPARE(Config::instance()->getFirstTimeShowHomeHowToDownloadTooltip(), qMin(opening, 2));
         QCOMPARE(page.findChild<StdLabel *>("howToDownloadTip")->text(), QStringLiteral("Get a quick start guide"));
+    }
+}
+
+void TestHomePage::tipStaysWholeOverTheLink_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    // The page area of the native window on a 1366x768 screen at twice the
+    // scale (narrower than the column, which scrolls sideways), a little
+    // wider, and wider than the column's 800.
+    for (const char *language : {"en", "de", "ja"}) {
+        for (int width : {460, 620, 1200})
+            QTest::addRow("%s %d", language, width) << QString::fromLatin1(language) << width;
+    }
+}
+
+// The tip's bubble shows its whole text inside the column, centred over
+// the link it points at, however wide the window lays the page out.
+void TestHomePage::tipStaysWholeOverTheLink()
+{
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    LinkTranslatorManage::instance()->load(language);
+    const auto english = qScopeGuard([] { LinkTranslatorManage::instance()->load(QStringLiteral("en")); });
+    Config::instance()->setFirstTimeShowHomeHowToDownloadTooltip(0);
+    m_window->resize(width, 700);
+    MusicHomePage *page = openPage();
+    auto *column = page->findChild<QWidget *>(QStringLiteral("widget"));
+    auto *bubble = page->findChild<StdLabel *>(QStringLiteral("howToDownloadTip"));
+    auto *pointer = page->findChild<QLabel *>(QStringLiteral("label_4"));
+    auto *link = page->findChild<QWidget *>(QStringLiteral("homeHowToDownloadBtn"));
+    QVERIFY(column && bubble && pointer && link);
+    QTRY_VERIFY(bubble->isVisible() && column->width() > 0);
+    QCoreApplication::processEvents();
+    QVERIFY(bubble->text() != QLatin1String("Get a quick start guide") || language == QLatin1String("en"));
+
+    const QRect shown(bubble->mapTo(column, QPoint(0, 0)), bubble->size());
+    QVERIFY2(column->rect().contains(shown), qPrintable(QStringLiteral("bubble %1,%2 %3x%4 in a column %5 wide")
+                                                            .arg(shown.x())
+                                                            .arg(shown.y())
+                                                            .arg(shown.width())
+                                                            .arg(shown.height())
+                                                            .arg(column->width())));
+    // A page narrower than the column scrolls sideways: at its start the
+    // bubble shows whole in the view.
+    QWidget *view = page->findChild<QScrollArea *>(QStringLiteral("scrollArea"))->viewport();
+    const QRect inView(bubble->mapTo(view, QPoint(0, 0)), bubble->size());
+    QVERIFY2(view->rect().contains(inView), qPrintable(QStringLiteral("bubble %1 to %2 in a view %3 wide")
+                                                           .arg(inView.left())
+                                                           .arg(inView.right())
+                                                           .arg(view->width())));
+    const int textWidth = bubble->fontMetrics().horizontalAdvance(bubble->text());
+    QVERIFY2(bubble->contentsRect().width() >= textWidth,
+             qPrintable(QStringLiteral("%1 < %2").arg(bubble->contentsRect().width()).arg(textWidth)));
+    const int linkCentre = link->mapTo(column, link->rect().center()).x();
+    for (QWidget *part : {static_cast<QWidget *>(bubble), static_cast<QWidget *>(pointer)}) {
+        const int centre = part->mapTo(column, part->rect().center()).x();
+        QVERIFY2(qAbs(centre - linkCentre) <= 2,
+                 qPrintable(QStringLiteral("%1 centred at %2, the link at %3")
+                                .arg(part->objectName())
+                                .arg(centre)
+                                .arg(linkCentre)));
     }
 }
 

@@ -8,9 +8,12 @@
 #include "tests/support/TimerTurns.h"
 #include "widgets/AutoCloseMessageBox.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 using namespace LibraryTest;
 
@@ -24,6 +27,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void firstFillAndScrolling();
+    void wheelMovesAtTheDesktopsPace();
     void arrivalWhileShortOrFull();
     void search_data();
     void search();
@@ -97,6 +101,59 @@ void TestLibraryAllPage::firstFillAndScrolling()
     // The top of a window that starts at the first item adds nothing.
     emit page->pageList()->sScrollBarMin();
     QCOMPARE(page->pageList()->count(), 25);
+}
+
+namespace {
+
+// The number shown by the row at the top of the list's view.
+int topRowNumber(QListWidget *list)
+{
+    QListWidgetItem *entry = list->itemAt(QPoint(10, 1));
+    auto *row = entry ? qobject_cast<DownloadedOperateWd *>(list->itemWidget(entry)) : nullptr;
+    return row ? row->findChild<QLabel *>(QStringLiteral("downloadedIndex"))->text().toInt() : -1;
+}
+
+void turnWheel(QListWidget *list, int clicks)
+{
+    const QPoint pos(50, 50);
+    for (int i = 0; i < qAbs(clicks); ++i) {
+        QWheelEvent event(pos, list->viewport()->mapToGlobal(pos), QPoint(), QPoint(0, clicks < 0 ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &event);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// A click of the wheel moves as many rows as the desktop's own lists move
+// (QApplication::wheelScrollLines), inside the row window and past its
+// ends alike, down and back up.
+void TestLibraryAllPage::wheelMovesAtTheDesktopsPace()
+{
+    const int lines = QApplication::wheelScrollLines();
+    QVERIFY(lines >= 1);
+    const QList<LibraryItemPtr> items = entries(160);
+    QCOMPARE(items.size(), 160);
+    DownloadedWd *page = newPage();
+    page->loadItems(items);
+    QListWidget *list = page->pageList();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QCOMPARE(topRowNumber(list), 1);
+
+    turnWheel(list, -1);
+    QCOMPARE(topRowNumber(list), 1 + lines);
+    // Thirty clicks in all take the list well past its first window.
+    turnWheel(list, -29);
+    const int down = topRowNumber(list) - 1;
+    QVERIFY2(down >= 30 * lines - lines && down <= 30 * lines, qPrintable(QString::number(down)));
+
+    // Back up: a click that meets the window's top short of a full step
+    // moves less, so one more click may be needed.
+    turnWheel(list, 30);
+    QVERIFY2(topRowNumber(list) <= 1 + lines, qPrintable(QString::number(topRowNumber(list))));
+    turnWheel(list, 1);
+    QCOMPARE(topRowNumber(list), 1);
 }
 
 void TestLibraryAllPage::arrivalWhileShortOrFull()

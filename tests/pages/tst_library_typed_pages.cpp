@@ -7,6 +7,7 @@
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/LibraryPagesTestSupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 using namespace LibraryTest;
@@ -116,11 +117,13 @@ void TestLibraryTypedPages::slidingWindow()
     QCOMPARE(rowIds(page->pageList()), idsOf(items, 0, window));
     QCOMPARE(counts.last(), (QList<QVariant>{countKind, window + 5, -1}));
 
-    // One step at the bottom slides the window by one item, one at the top
-    // slides it back.
+    // One step at the bottom slides the window by the rows a turn of the
+    // wheel moves, one at the top slides it back.
+    const int lines = QApplication::wheelScrollLines();
+    QVERIFY(lines >= 1 && lines <= 5);
     emit page->pageList()->sScrollBarMax();
-    QCOMPARE(rowIds(page->pageList()), idsOf(items, 1, window + 1));
-    QCOMPARE(rowNumbers(page->pageList()), numbersFrom(2, window + 1));
+    QCOMPARE(rowIds(page->pageList()), idsOf(items, lines, window + lines));
+    QCOMPARE(rowNumbers(page->pageList()), numbersFrom(1 + lines, window + lines));
     emit page->pageList()->sScrollBarMin();
     QCOMPARE(rowIds(page->pageList()), idsOf(items, 0, window));
     emit page->pageList()->sScrollBarMin();

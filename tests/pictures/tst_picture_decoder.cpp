@@ -47,7 +47,7 @@ const char kFaults[] = "abort:71,hang:72,spin:73,grow:74,oversize:75,tall:76,gro
                        "limit-program:86,trace-program:87,program-memory-file:88,program-memory:89,"
                        "connect:90,fork:91,setsid-fork:92,exec-shell:93,map-shared:94,double:95,burn:96,"
                        "trickle:61,killed:62,refused-call:63,warn:65,map-growsdown:66,grow-mapping:67,"
-                       "map-past-address-space:68,unlink-file-32bit:69";
+                       "map-past-address-space:68,unlink-file-32bit:69,unlock-read-only:64";
 
 // A request that makes the tests' decoder burn ms of processor time first.
 QSize burning(qint64 ms)
@@ -99,6 +99,19 @@ bool ends(qint64 pid, int boundMs)
     }
     ::close(fd);
     return ready > 0;
+}
+
+// A figure of /proc/<pid>/status in KiB ("VmData"), -1 where it says none.
+qint64 statusKb(qint64 pid, const QByteArray &name)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
 // Hangs in the request (the "hang" fault sleeps), not waiting to read one.
@@ -202,10 +215,12 @@ private slots:
     void memoryRules_data();
     void memoryRules();
     void selfTestFailureIsAStartFailure();
+    void deathsAfterReadyPauseStarts();
     void requestSizesAreBounded_data();
     void requestSizesAreBounded();
     void decoderTakesOnlyTheEnvironmentItNeeds();
     void dataStopsAtItsBound();
+    void readOnlyMemoryMadeWritableStaysNearTheDataBound();
     void decoderKeepsItsHeapBetweenPictures();
     void sanitizerSeesTheDecoder_data();
     void sanitizerSeesTheDecoder();
@@ -263,6 +278,7 @@ void TestPictureDecoder::cleanup()
     PictureDecoder::setIdleMsForTest(0);
     PictureDecoder::setWaitMsForTest(0);
     PictureDecoder::setSchedstatPathForTest(QString());
+    PictureDecoder::setPauseClockForTest(-1);
     qunsetenv("VELKORA_TEST_DECODER_START");
     qunsetenv("VELKORA_TEST_DECODER_CALL");
     PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
@@ -1027,8 +1043,14 @@ void TestPictureDecoder::decoderLimits()
     QVERIFY(soft.value("Max file size") != "0");
 #else
     QCOMPARE(soft.value("Max data size"), QByteArray::number(quint64(PictureDecoderWire::kDataBytes)));
-    QCOMPARE(soft.value("Max address space"), QByteArray::number(quint64(PictureDecoderWire::kAddressSpaceBytes)));
     QCOMPARE(soft.value("Max file size"), QByteArray("0"));
+    // What it had mapped once set up, the data bound and the room beside
+    // it: no more than it maps now, idle, and some of it.
+    const qint64 setUp = soft.value("Max address space").toLongLong() - qint64(PictureDecoderWire::kDataBytes)
+        - qint64(PictureDecoderWire::kAddressSpaceRoomBytes);
+    const qint64 mapped = statusKb(pids.first(), "VmSize") * 1024;
+    QVERIFY2(setUp > 16 * 1024 * 1024 && setUp <= mapped,
+             qPrintable(QStringLiteral("set up with %1 bytes mapped, %2 now").arg(setUp).arg(mapped)));
 #endif
     QCOMPARE(soft.value("Max open files"), QByteArray::number(quint64(PictureDecoderWire::kDescriptors)));
     QCOMPARE(soft.value("Max core file size"), QByteArray("0"));
@@ -1107,6 +1129,58 @@ void TestPictureDecoder::selfTestFailureIsAStartFailure()
     PictureLoader::Verdict why = PictureLoader::Missing;
     QCOMPARE(PictureLoader::readCached(cached, QSize(20, 20), Qt::KeepAspectRatio, &why).size(), QSize(20, 20));
     QCOMPARE(int(why), int(PictureLoader::Loaded));
+}
+
+void TestPictureDecoder::deathsAfterReadyPauseStarts()
+{
+    // Decoders killed from outside after they said they were ready, one
+    // after another (a storm of kills): no picture is judged. The first
+    // loss is any picture's chance, and the next process starts at once;
+    // from the second in a row, each start waits a pause that grows with
+    // the losses, read on a clock the test holds. A picture answered ends
+    // the run.
+    qint64 now = 1000000;
+    const auto at = [](qint64 ms) { PictureDecoder::setPauseClockForTest(ms); };
+    at(now);
+    PictureDecoder::endProcesses();
+    const int started = PictureDecoder::processesStarted();
+    const auto killed = [this] {
+        PictureLoader::Verdict why = PictureLoader::Missing;
+        return PictureLoader::read(m_good, QSize(62, 62), Qt::KeepAspectRatio, &why).isNull()
+            && why == PictureLoader::Later;
+    };
+    QVERIFY(killed());
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 2);
+    // Asked again at once, and just before the pause ends: no start.
+    QVERIFY(killed());
+    at(now + PictureDecoder::kFirstRetryMs - 1);
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 2);
+    // At its end, one start, killed again: the next pause is twice as long.
+    now += PictureDecoder::kFirstRetryMs;
+    at(now);
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 3);
+    at(now + 2 * PictureDecoder::kFirstRetryMs - 1);
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 3);
+    now += 2 * PictureDecoder::kFirstRetryMs;
+    at(now);
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    QVERIFY(!PictureLoader::read(m_good, QSize(20, 20), Qt::KeepAspectRatio, &why).isNull());
+    QCOMPARE(int(why), int(PictureLoader::Loaded));
+    QCOMPARE(PictureDecoder::processesStarted(), started + 4);
+    // Answered: the run starts again, with the first pause.
+    QVERIFY(killed());
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 5);
+    at(now + PictureDecoder::kFirstRetryMs - 1);
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 5);
+    at(now + PictureDecoder::kFirstRetryMs);
+    QVERIFY(killed());
+    QCOMPARE(PictureDecoder::processesStarted(), started + 6);
 }
 
 namespace {
@@ -1283,6 +1357,36 @@ void TestPictureDecoder::dataStopsAtItsBound()
     // Refused with less than one 16 MiB block left, and one given back.
     QVERIFY2(dataKb > boundKb - 40 * 1024 && dataKb <= boundKb,
              qPrintable(QStringLiteral("data %1 KiB, bound %2 KiB").arg(dataKb).arg(boundKb)));
+}
+
+void TestPictureDecoder::readOnlyMemoryMadeWritableStaysNearTheDataBound()
+{
+    // Code a picture got to run fills its data bound, maps read-only
+    // memory (which the data bound does not count) as large as it can and
+    // makes it writable: the kernel skips the data bound's check there
+    // when the address-space bound fails it too, so that only the
+    // address-space bound holds the process. It holds it near the data
+    // bound: beyond it, no more than the room the address space gives and
+    // the data the process had before the request. (With room for a
+    // gigabyte of address space, it reached 800 MiB.)
+    if (qEnvironmentVariableIsSet("VELKORA_TEST_SANITIZED"))
+        QSKIP("The sanitizer's build of the decoder has no memory limit.");
+    PictureDecoder::endProcesses();
+    QVERIFY(!PictureLoader::read(m_good, QSize(20, 20), Qt::KeepAspectRatio).isNull());
+    const QList<qint64> pids = PictureDecoder::processIds();
+    QCOMPARE(pids.size(), 1);
+    const qint64 idleKb = statusKb(pids.first(), "VmData");
+    QVERIFY(idleKb > 0);
+    PictureLoader::Verdict why = PictureLoader::Missing;
+    QVERIFY(!PictureLoader::read(m_good, QSize(64, 64), Qt::KeepAspectRatio, &why).isNull());
+    QCOMPARE(PictureDecoder::processIds(), pids);
+    const qint64 dataKb = statusKb(pids.first(), "VmData");
+    const qint64 boundKb = qint64(PictureDecoderWire::kDataBytes / 1024);
+    const qint64 roomKb = qint64(PictureDecoderWire::kAddressSpaceRoomBytes / 1024);
+    // (It did fill its data bound. The mappings beside the data may have
+    // shrunk a little since the process was set up: a few MiB spare.)
+    QVERIFY2(dataKb > boundKb - 40 * 1024 && dataKb <= boundKb + roomKb + idleKb + 16 * 1024,
+             qPrintable(QStringLiteral("data %1 KiB, bound %2 KiB, %3 KiB before").arg(dataKb).arg(boundKb).arg(idleKb)));
 }
 
 void TestPictureDecoder::decoderKeepsItsHeapBetweenPictures()

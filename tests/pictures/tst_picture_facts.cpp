@@ -176,6 +176,19 @@ QByteArray afterHeader(const QByteArray &png, const QByteArray &chunks)
     return png.left(header) + chunks + png.mid(header);
 }
 
+// png with chunks right after its first chunk of type, or before its end
+// chunk (the last twelve bytes) for "IEND".
+QByteArray afterChunk(const QByteArray &png, const char *type, const QByteArray &chunks)
+{
+    if (qstrcmp(type, "IEND") == 0)
+        return png.left(png.size() - 12) + chunks + png.right(12);
+    int at = 8;
+    while (at + 8 <= png.size() && png.mid(at + 4, 4) != type)
+        at += 12 + int(qFromBigEndian<quint32>(png.constData() + at));
+    at += 12 + int(qFromBigEndian<quint32>(png.constData() + at));
+    return png.left(at) + chunks + png.mid(at);
+}
+
 // A lossless WebP of size whose stream is the given bits, each (value,
 // count), lowest bit first.
 QByteArray losslessWebp(const QSize &size, const QVector<QPair<quint32, int>> &fields)
@@ -863,6 +876,42 @@ void TestPictureFacts::pixelChunksReachTheDecoderOnce_data()
         << afterHeader(png, pngChunk("tRNS", QByteArray("\x00\x00", 2), true) + clear200) << Counts{{"tRNS", 1}};
     QTest::newRow("transparency of an RGB picture's length, then the one read")
         << afterHeader(png, pngChunk("tRNS", QByteArray(6, '\0')) + clear200) << Counts{{"tRNS", 1}};
+
+    // A palette picture's transparency is read after its palette, and for
+    // no more entries than the palette holds: the decoder warns of one
+    // before it or longer, and reads the next (here, entry 1 clear).
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(200, 200, 200), qRgb(0, 0, 255)});
+    indexed.fill(0);
+    indexed.setPixel(1, 1, 1);
+    const QByteArray palette = encoded(indexed, "PNG");
+    const QByteArray clearEntry1 = pngChunk("tRNS", QByteArray("\xff\x00", 2));
+    QTest::newRow("palette: transparency before the palette, then the one read")
+        << afterChunk(afterHeader(palette, pngChunk("tRNS", QByteArray("\x00", 1))), "PLTE", clearEntry1)
+        << Counts{{"PLTE", 1}, {"tRNS", 1}};
+    QTest::newRow("palette: transparency longer than the palette, then the one read")
+        << afterChunk(palette, "PLTE", pngChunk("tRNS", QByteArray(4, '\0')) + clearEntry1)
+        << Counts{{"PLTE", 1}, {"tRNS", 1}};
+    QTest::newRow("palette: transparency as long as the palette")
+        << afterChunk(palette, "PLTE", pngChunk("tRNS", QByteArray("\xff\x00\xff", 3)))
+        << Counts{{"PLTE", 1}, {"tRNS", 1}};
+
+    // After the pixel data the decoder shows nothing it reads but the end
+    // chunk, and warns of every chunk there, critical ones too.
+    QTest::newRow("2,000 empty palettes after the pixels")
+        << afterChunk(png, "IEND", pngChunk("PLTE", QByteArray()).repeated(2000))
+        << Counts{{"PLTE", 0}, {"IDAT", 1}, {"IEND", 1}};
+    const QByteArray oneByteData = pngChunk("IDAT", QByteArray(1, '\0')).repeated(2000);
+    QTest::newRow("2,000 one-byte pixel data chunks after a chunk after the pixels")
+        << afterChunk(png, "IEND", pngChunk("tEXt", QByteArray("a\0b", 3)) + oneByteData)
+        << Counts{{"IDAT", 1}, {"tEXt", 0}, {"IEND", 1}};
+    // Pixel data chunks that go on from the pixels' are theirs: the decoder
+    // reads those past the pixels' end without a word.
+    QTest::newRow("200 one-byte pixel data chunks going on from the pixels")
+        << afterChunk(png, "IEND", pngChunk("IDAT", QByteArray(1, '\0')).repeated(200))
+        << Counts{{"IDAT", 201}, {"IEND", 1}};
+    QTest::newRow("transparency and gamma after the pixels")
+        << afterChunk(png, "IEND", clear200 + gamma) << Counts{{"tRNS", 0}, {"gAMA", 0}, {"IEND", 1}};
 }
 
 void TestPictureFacts::pixelChunksReachTheDecoderOnce()
@@ -873,8 +922,11 @@ void TestPictureFacts::pixelChunksReachTheDecoderOnce()
     // The decoder's warning for each chunk it leaves, when the picture as
     // it came is decoded here.
     static QtMessageHandler previous = nullptr;
+    static int warnings = 0;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (!text.startsWith(QLatin1String("libpng warning")))
+        if (text.startsWith(QLatin1String("libpng warning")))
+            ++warnings;
+        else
             previous(type, context, text);
     });
     const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
@@ -887,7 +939,11 @@ void TestPictureFacts::pixelChunksReachTheDecoderOnce()
     QVERIFY(handed.size() < 4096);
     const QImage before = decoded(bytes, "png");
     QVERIFY(!before.isNull());
+    // (The decoder writes each warning in the decoder process: a few at
+    // most for what it is handed, whatever the picture held.)
+    warnings = 0;
     QCOMPARE(decoded(handed, "png"), before);
+    QVERIFY2(warnings <= 1, qPrintable(QStringLiteral("%1 warnings").arg(warnings)));
 }
 
 QTEST_MAIN(TestPictureFacts)

@@ -2,11 +2,13 @@
 #include "pictures/PictureDecoder.h"
 #include "pictures/PictureLater.h"
 #include "pictures/PictureLoader.h"
+#include "tests/support/NoDecoder.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPictures.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using TestPictures::encoded;
@@ -30,10 +32,19 @@ private slots:
     void givenUpOnlyWhileOthersDecode_data();
     void givenUpOnlyWhileOthersDecode();
     void judgedStartsOver();
-    void loadWaitsForADecoderAndFetchesNothing();
+    void loadWaitsForADecoder();
+    void askedAgainOnlyAfterItsPause();
+    void oneLiveAskPerReceiverAndFile();
+    void askGoesWithItsReceiver_data();
+    void askGoesWithItsReceiver();
     void pictureTheDecoderNeverAnswersIsGivenUp();
 
 private:
+    // Turns the loop until the loader has nothing waiting or running, as
+    // many times as asked: whatever a turn set off has run by then.
+    static void settle(int turns);
+    static int pauseTimers() { return PictureLater::instance()->findChildren<QTimer *>().size(); }
+
     QTemporaryDir m_dir;
     qint64 m_now = 0;
     quint64 m_decoded = 0;
@@ -156,7 +167,16 @@ void TestPictureLater::judgedStartsOver()
     QVERIFY(!later.givenUp(QStringLiteral("a.png")));
 }
 
-void TestPictureLater::loadWaitsForADecoderAndFetchesNothing()
+void TestPictureLater::settle(int turns)
+{
+    PictureLoader *loader = PictureLoader::instance();
+    for (int turn = 0; turn < turns; ++turn) {
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(loader->waiting() == 0 && loader->decodesRunning() == 0);
+    }
+}
+
+void TestPictureLater::loadWaitsForADecoder()
 {
     // No decoder starts: the picture is kept, its caller hears nothing, and
     // it is decoded again at each pause; once a decoder starts, it shows.
@@ -185,6 +205,128 @@ void TestPictureLater::loadWaitsForADecoderAndFetchesNothing()
     QTRY_COMPARE_WITH_TIMEOUT(heard, QList<PictureLoader::Verdict>{PictureLoader::Loaded}, 20000);
     QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::darkRed));
     QVERIFY(!PictureLater::instance()->givenUp(file));
+    QCOMPARE(PictureLater::instance()->asking(), 0);
+    QCOMPARE(pauseTimers(), 0);
+}
+
+void TestPictureLater::askedAgainOnlyAfterItsPause()
+{
+    // No decoder starts, and the pause outlasts the test: once its first
+    // decode has come back Later, the picture waits. However many turns the
+    // loop takes meanwhile, it is not decoded again, nor answered.
+    const QString file = m_dir.filePath(QStringLiteral("paused.png"));
+    QVERIFY(writeAll(file, encoded(QSize(40, 20), "PNG", Qt::darkBlue)));
+    PictureLater *later = PictureLater::instance();
+    later->setPauses(600000, 600000);
+    PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
+    PictureLoader *loader = PictureLoader::instance();
+    const int begun = loader->decodesBegun();
+    int heard = 0;
+    {
+        QObject receiver;
+        later->load(file, QSize(), Qt::KeepAspectRatio, &receiver,
+                    [&heard](int, const QImage &, PictureLoader::Verdict) { ++heard; });
+        QTRY_COMPARE(later->rounds(file), 1);
+        settle(50);
+        QCOMPARE(loader->decodesBegun(), begun + 1);
+        QCOMPARE(heard, 0);
+        QCOMPARE(later->asking(), 1);
+        QCOMPARE(pauseTimers(), 1);
+    }
+    // Its receiver gone, nothing of the ask is left to run.
+    QCOMPARE(later->asking(), 0);
+    QCOMPARE(pauseTimers(), 0);
+    settle(5);
+    QCOMPARE(loader->decodesBegun(), begun + 1);
+    QCOMPARE(heard, 0);
+}
+
+void TestPictureLater::oneLiveAskPerReceiverAndFile()
+{
+    // A row asks again at every width that settles, the player at every
+    // track: asked many times, a receiver holds one ask of a file, one
+    // pause, and hears only its newest. Another file, or another receiver,
+    // is another ask; one taken back is neither decoded again nor answered.
+    const QString file = m_dir.filePath(QStringLiteral("asked.png"));
+    const QString other = m_dir.filePath(QStringLiteral("other.png"));
+    QVERIFY(writeAll(file, encoded(QSize(40, 20), "PNG", Qt::darkRed)));
+    QVERIFY(writeAll(other, encoded(QSize(40, 20), "PNG", Qt::darkGreen)));
+    PictureLater *later = PictureLater::instance();
+    later->setPauses(20, 100);
+    PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
+    QObject row;
+    QObject player;
+    QList<int> answered;
+    const auto answer = [&answered](int id, const QImage &image, PictureLoader::Verdict verdict) {
+        QCOMPARE(verdict, PictureLoader::Loaded);
+        QVERIFY(!image.isNull());
+        answered << id;
+    };
+    int newest = -1;
+    for (int width = 10; width < 30; ++width) {
+        newest = later->load(file, QSize(width, width), Qt::KeepAspectRatio, &row, answer);
+        QCOMPARE(later->asking(), 1);
+        settle(1);
+    }
+    const int otherFile = later->load(other, QSize(), Qt::KeepAspectRatio, &row, answer);
+    const int taken = later->load(file, QSize(), Qt::KeepAspectRatio, &player, answer);
+    QCOMPARE(later->asking(), 3);
+    // One pause for each ask, once its first decode came back Later.
+    QTRY_COMPARE(pauseTimers(), 3);
+    QTRY_VERIFY(later->rounds(file) >= 2);
+    QCOMPARE(pauseTimers(), 3);
+    later->cancel(taken);
+    later->cancel(taken);
+    QCOMPARE(later->asking(), 2);
+    QCOMPARE(pauseTimers(), 2);
+
+    PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
+    QTRY_COMPARE_WITH_TIMEOUT(later->asking(), 0, 20000);
+    settle(5);
+    std::sort(answered.begin(), answered.end());
+    QCOMPARE(answered, QList<int>({newest, otherFile}));
+    QCOMPARE(pauseTimers(), 0);
+}
+
+void TestPictureLater::askGoesWithItsReceiver_data()
+{
+    QTest::addColumn<bool>("givenUp");
+    QTest::newRow("waiting for its pause") << false;
+    QTest::newRow("given up, its answer queued") << true;
+}
+
+void TestPictureLater::askGoesWithItsReceiver()
+{
+    // A receiver that goes takes its asks with it, whatever step they are
+    // at: nothing runs for them afterwards, and nothing of them is kept.
+    QFETCH(bool, givenUp);
+    const QString file = m_dir.filePath(QStringLiteral("gone.png"));
+    QVERIFY(writeAll(file, encoded(QSize(40, 20), "PNG", Qt::darkCyan)));
+    PictureLater *later = PictureLater::instance();
+    later->setPauses(600000, 600000);
+    PictureDecoder::setProgramForTest(m_dir.filePath(QStringLiteral("no-such-decoder")));
+    PictureLoader *loader = PictureLoader::instance();
+    int heard = 0;
+    auto *receiver = new QObject;
+    if (givenUp) {
+        // Given up by the bound: every round another picture decoded.
+        PictureDecoder::setProgramForTest(TestEnv::faultyPictureDecoderPath());
+        const QString fine = m_dir.filePath(QStringLiteral("fine-gone.png"));
+        QVERIFY(writeAll(fine, encoded(QSize(40, 20), "PNG", Qt::darkGreen)));
+        QVERIFY(giveUpPicture(file, fine));
+    }
+    const int begun = loader->decodesBegun();
+    later->load(file, QSize(), Qt::KeepAspectRatio, receiver,
+                [&heard](int, const QImage &, PictureLoader::Verdict) { ++heard; });
+    if (!givenUp)
+        QTRY_COMPARE(later->rounds(file), 1);
+    QCOMPARE(later->asking(), 1);
+    delete receiver;
+    QCOMPARE(later->asking(), 0);
+    QCOMPARE(pauseTimers(), 0);
+    settle(5);
+    QCOMPARE(heard, 0);
+    QCOMPARE(loader->decodesBegun(), begun + (givenUp ? 0 : 1));
 }
 
 void TestPictureLater::pictureTheDecoderNeverAnswersIsGivenUp()

@@ -214,6 +214,14 @@ void TestPictureLoader::dearestPictureOfEachFormat_data()
         << PictureBomb::dearPng(big, 16) << big << qint64(12000) << qint64(24000);
     QTest::newRow("jpeg: progressive, at the scan bound")
         << PictureBomb::dearJpeg(big, PictureLoader::kMaxScans) << big << qint64(5000) << qint64(12000);
+    // A plain progressive JPEG as large as the bounds let it be (quality
+    // 90, the writer's own ten scans): decoded whole, it took up to 1.9 s
+    // of processor time on a fast 8-core machine at a load of 38, so least
+    // is three times that. (Decoded here for a row, it is read scaled
+    // down, for far less.)
+    const QSize wide(8192, 2048);
+    QTest::newRow("jpeg: progressive as written, 8192x2048")
+        << PictureBomb::dearJpeg(wide, 0) << wide << qint64(6000) << qint64(15000);
     QTest::newRow("webp: lossless") << PictureBomb::dearWebp(big) << big << qint64(4000) << qint64(10000);
     // Frames adding up to the pixel bound, as many as the frame bound.
     QTest::newRow("gif: animated, at the frame bound")

@@ -54,6 +54,8 @@ private slots:
     void timeAfterLanguageSwitch();
     void modeButtonCycles();
     void longTitleIsElided();
+    void titleAsTheDownloadGaveIt_data();
+    void titleAsTheDownloadGaveIt();
     void coverFollowsEveryMove_data();
     void coverFollowsEveryMove();
     void coverStaysWhileTracksAreAdded_data();
@@ -62,6 +64,7 @@ private slots:
     void lateCoverOfAnEarlierTrack();
     void bombCoverLeavesThePlaceEmpty();
     void cachedCoverWaitsForADecoder();
+    void trackChangesWaitForOneCover();
     void trackWithoutCoverShowsNoOtherCover_data();
     void trackWithoutCoverShowsNoOtherCover();
 
@@ -656,6 +659,35 @@ void TestPlayerBar::longTitleIsElided()
     QVERIFY(title->toolTip().isEmpty());
 }
 
+void TestPlayerBar::titleAsTheDownloadGaveIt_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("parentheses") << "Low Rate Song (file is 128k)";
+    QTest::newRow("colon and hyphen") << "PNG cover: a stand-in song";
+}
+
+// The bar shows a downloaded song's title as its page gave it: played in
+// the run that downloaded it, and restored by the next start.
+void TestPlayerBar::titleAsTheDownloadGaveIt()
+{
+    QFETCH(QString, title);
+    const int track = addTrack(QStringLiteral("song"));
+    QVERIFY(track > 0);
+    // The parse answer names the row, as it names every download's.
+    m_db->updateLibraryItem(track, QStringLiteral("03:10"), QString(), title, 10, QString(), QString(), 0, 0, 1,
+                            MEDIA_AUDIO, QString());
+    makeBar();
+    m_bar->resize(1200, 66);
+    Playlist::instance()->playMusic(track, 1);
+    QLabel *shown = child<QLabel>("playwd_musictitle");
+    QTRY_COMPARE(shown->text(), title);
+    m_bar.reset();
+    QVERIFY(saveState(track, 1000, 190000, 3, 30));
+    makeBar();
+    m_bar->resize(1200, 66);
+    QTRY_COMPARE(child<QLabel>("playwd_musictitle")->text(), title);
+}
+
 void TestPlayerBar::coverFollowsEveryMove_data()
 {
     QTest::addColumn<bool>("byHand");
@@ -829,6 +861,31 @@ void TestPlayerBar::cachedCoverWaitsForADecoder()
     PictureDecoder::setProgramForTest(QString());
     QTRY_COMPARE_WITH_TIMEOUT(coverColour(), QColor(Qt::darkYellow), 20000);
     QCOMPARE(m_server.requestCount(path), 0);
+}
+
+// No decoder starts: every cover waits. Track after track, the bar waits
+// for the cover of the track it shows, and for no other; closed, it waits
+// for none.
+void TestPlayerBar::trackChangesWaitForOneCover()
+{
+    const int first = addTrackWithCover(QStringLiteral("One"), Qt::red);
+    const int second = addTrackWithCover(QStringLiteral("Two"), Qt::blue);
+    QVERIFY(first > 0 && second > 0);
+    const NoDecoder noDecoder(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
+    PictureLoader *loader = PictureLoader::instance();
+    PictureLater *later = PictureLater::instance();
+    makeBar();
+    Playlist::instance()->playMusic(first, 1);
+    QTRY_COMPARE(later->asking(), 1);
+    for (int change = 0; change < 6; ++change) {
+        const int next = m_bar->playerList()->currentFileId() == first ? second : first;
+        moveOn(true);
+        QTRY_COMPARE(m_bar->playerList()->currentFileId(), next);
+        QTRY_VERIFY(loader->waiting() == 0 && loader->decodesRunning() == 0);
+        QCOMPARE(later->asking(), 1);
+    }
+    m_bar.reset();
+    QCOMPARE(later->asking(), 0);
 }
 
 void TestPlayerBar::trackWithoutCoverShowsNoOtherCover_data()

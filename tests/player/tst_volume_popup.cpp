@@ -37,6 +37,15 @@ void TestVolumePopup::look()
     QCOMPARE(slider(popup)->maximum(), 99);
     QCOMPARE(slider(popup)->value(), 50);
     QCOMPARE(label(popup), QStringLiteral("50%"));
+    // In the interface language's form, whole in its place.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    VolumeWd german(&window);
+    german.findChild<QSlider *>()->setValue(99);
+    QLocale::setDefault(before);
+    QCOMPARE(label(german), QStringLiteral("100") + QChar(0x00A0) + QLatin1Char('%'));
+    const QLabel *shown = german.findChild<QLabel *>();
+    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->contentsRect().width());
     // No window type: drawn as a child inside the main window.
     QVERIFY(!popup.isWindow());
     QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);

@@ -180,8 +180,8 @@ void TestSearchRowBanner::bannerFollowsTheRowWidth()
 void TestSearchRowBanner::bannerWaitsForADecoder()
 {
     // No decoder starts when the row comes: its banner is judged by nobody.
-    // The place stays empty and the picture is decoded again later; once a
-    // decoder starts, it shows.
+    // A placeholder fills the place and the picture is decoded again later;
+    // once a decoder starts, it shows in the placeholder's stead.
     publishBanner(QStringLiteral("browse"), QStringLiteral("https://example.com/a"), QStringLiteral("0"));
     const NoDecoder noDecoder(QDir::temp().filePath(QStringLiteral("no-such-decoder")));
     PictureLoader *loader = PictureLoader::instance();
@@ -191,10 +191,23 @@ void TestSearchRowBanner::bannerWaitsForADecoder()
     row.setIndex(1);
     row.setTitle(QStringLiteral("a"));
     QVERIFY(row.isAdShown());
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
     QTRY_VERIFY_WITH_TIMEOUT(loader->decodesBegun() >= begun + 3, 20000);
-    QVERIFY(row.detailForm()->adPic->pixmap(Qt::ReturnByValue).isNull());
+    const SearchListItemWd::DetailForm *d = row.detailForm();
+    QVERIFY(d->adPic->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(d->adPlaceholder->isVisible());
+    QCOMPARE(d->adPlaceholder->geometry(), d->adPic->geometry());
+    // Seen on the screen: the place shows the placeholder's ground, not the
+    // row's.
+    const QImage band = row.grab().toImage();
+    const QPoint corner = d->adBlock->mapTo(&row, d->adPic->geometry().topLeft() + QPoint(8, 8));
+    const QPoint beside = d->adBlock->mapTo(&row, QPoint(2, 2));
+    QVERIFY2(band.pixelColor(corner * band.devicePixelRatio()) != band.pixelColor(beside * band.devicePixelRatio()),
+             qPrintable(band.pixelColor(corner).name()));
     PictureDecoder::setProgramForTest(QString());
-    QTRY_VERIFY_WITH_TIMEOUT(!row.detailForm()->adPic->pixmap(Qt::ReturnByValue).isNull(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!d->adPic->pixmap(Qt::ReturnByValue).isNull(), 20000);
+    QVERIFY(d->adPlaceholder->isHidden());
 }
 
 void TestSearchRowBanner::bannerPictureAnswersBounded_data()
@@ -238,6 +251,9 @@ void TestSearchRowBanner::bannerPictureAnswersBounded()
     QVERIFY(runTimersDueWithin(300));
     QCOMPARE(m_server.requestCount(path), 3);
     QVERIFY(row.detailForm()->adPic->pixmap(Qt::ReturnByValue).isNull());
+    // The place is never left as an empty band.
+    QVERIFY(!row.detailForm()->adPlaceholder->isHidden());
+    QVERIFY(!row.detailForm()->adPlaceholder->pixmap(Qt::ReturnByValue).isNull());
     if (PictureAnswers::isCut(answer))
         QCOMPARE(PictureLoader::instance()->decodesBegun(), decodes);
     QVERIFY(bounds.held());

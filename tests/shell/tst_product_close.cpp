@@ -284,11 +284,13 @@ void TestProductClose::quitWaitsForBatchWorker()
 {
     g_batchRunning = true;
     Database::instance()->setWorkState(1);
+    // The batch worker is the manager's: a run that inserts has made it.
+    DataManage *manager = DataManage::instance();
     VelkoraMainWindow window;
     window.exitApp();
     // The store's work state is reset as the exit starts.
     QCOMPARE(Database::instance()->workState(), 0);
-    QTRY_COMPARE(DataManage::instance()->isWorkerRunning(), 0);
+    QTRY_COMPARE(manager->isWorkerRunning(), 0);
     // The exit has seen the batch running again after that, and what it
     // handed to this thread before has arrived.
     const int asked = g_batchAsked;

@@ -276,7 +276,7 @@ void tst_DbConnections::failedOpenIsNotKept()
     // Once the folder exists the next statement opens the store.
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(db.init(path));
-    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QString::number(Database::CurrentVersion));
 }
 
 void tst_DbConnections::storeThroughALinkIsNotOpened()

@@ -148,10 +148,32 @@ QList<LibraryRow> libraryRows(Database &db)
     return rows;
 }
 
+// A row's meta as a parse answer stores it.
+QString metaOf(const QString &title)
+{
+    return QStringLiteral("{\n    \"album\": \"\",\n    \"artist\": \"A\",\n    \"title\": \"%1\"\n}\n").arg(title);
+}
+
+// The title of the row the library reads show, by fileId.
+QString shownTitleOf(Database &db, int fileId)
+{
+    QSqlQuery query(db.getConnection());
+    query.prepare(QStringLiteral("SELECT insert_time FROM library WHERE fileId = ?"));
+    query.addBindValue(fileId);
+    if (!query.exec() || !query.next())
+        return QStringLiteral("<no row>");
+    const int insertTime = query.value(0).toInt();
+    for (const LibraryItemPtr &item : db.queryLibraryItems(LibraryRowReader::selection())) {
+        if (item->insert_time == insertTime)
+            return item->title;
+    }
+    return QStringLiteral("<not read>");
+}
+
 const QStringList kTables = {
     QStringLiteral("config"),   QStringLiteral("library"),          QStringLiteral("location"),
     QStringLiteral("playlist"), QStringLiteral("playlistcategory"), QStringLiteral("login_emails"),
-    QStringLiteral("downloaded_subtitles")};
+    QStringLiteral("downloaded_subtitles"), QStringLiteral("owed_tags")};
 
 } // namespace
 
@@ -169,6 +191,9 @@ private slots:
     void columnAlreadyAddedCountsAsDone();
     void currentLocationRestored();
     void lostCurrentLocationReusesDefaultRow();
+    void olderRowsShowTheTitleTheirMetaNames_data();
+    void olderRowsShowTheTitleTheirMetaNames();
+    void titlesRestoredWholeOrNotAtAll();
 
 private:
     QTemporaryDir m_dir;
@@ -202,10 +227,10 @@ void tst_DbSchema::newStore()
         "fileId", "title", "filesize", "downloadUrl", "sourceUrl", "format", "duration", "meta", "createtm",
         "medialocation", "state", "locationId", "relativepath", "snapshot", "favicon", "quality", "has_cc",
         "show_snapshot", "is_batch", "spec_quality", "playlist_head", "insert_time", "error_code", "error_text",
-        "filed_order"};
+        "filed_order", "downloaded_size"};
     QCOMPARE(columnsOf(db, QStringLiteral("library")), expectedColumns);
 
-    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("18"));
     QCOMPARE(db.getConfigValue(QStringLiteral("CurLocationId")), QStringLiteral("1"));
     QCOMPARE(db.getLocationPath(1), StoragePath::defaultSavePath());
     QCOMPARE(db.getConfigValue(QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
@@ -245,10 +270,11 @@ void tst_DbSchema::migratesAndKeepsRows_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("expectedVersion");
     QTest::addColumn<QString>("expectedWebCacheFlag");
-    QTest::newRow("version 2") << 2 << "17" << "1";
-    QTest::newRow("version 10") << 10 << "17" << "0";
-    QTest::newRow("version 15") << 15 << "17" << "0";
-    QTest::newRow("version 16") << 16 << "17" << "0";
+    QTest::newRow("version 2") << 2 << "18" << "1";
+    QTest::newRow("version 10") << 10 << "18" << "0";
+    QTest::newRow("version 15") << 15 << "18" << "0";
+    QTest::newRow("version 16") << 16 << "18" << "0";
+    QTest::newRow("version 17") << 17 << "18" << "0";
     QTest::newRow("no dbversion") << 0 << "" << "0";
 }
 
@@ -278,6 +304,11 @@ void tst_DbSchema::migratesAndKeepsRows()
     QCOMPARE(db.getConfigValue(QStringLiteral("settings_audiotrack_language")), QStringLiteral("Original Audio"));
     QVERIFY(db.getConnection().tables().contains(QStringLiteral("downloaded_subtitles")));
     QVERIFY(columnsOf(db, QStringLiteral("library")).contains(QStringLiteral("insert_time")));
+    QVERIFY(columnsOf(db, QStringLiteral("library")).contains(QStringLiteral("downloaded_size")));
+    // Tags owed to songs can be kept, whatever the version said.
+    QVERIFY(db.keepOwedTags(OwedTagsRecord{7, QStringLiteral("/m/a.mp3"), 1, 2, 3, QStringLiteral("c"),
+                                           QStringLiteral("{}"), false, 0}));
+    QCOMPARE(db.owedTags().size(), 1);
 
     const QList<LibraryRow> after = libraryRows(db);
     QCOMPARE(after.size(), rows.size());
@@ -316,7 +347,7 @@ void tst_DbSchema::failedStepLeavesVersionBelow()
     // The next start retries the step.
     Database db;
     QVERIFY(db.init(path));
-    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("18"));
     const QList<LibraryRow> after = libraryRows(db);
     QCOMPARE(after.size(), 1);
     QCOMPARE(after.first().insertTime, after.first().fileId);
@@ -333,7 +364,7 @@ void tst_DbSchema::columnAlreadyAddedCountsAsDone()
     }
     Database db;
     QVERIFY(db.init(path));
-    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("17"));
+    QCOMPARE(db.getConfigValue(QStringLiteral("dbversion")), QStringLiteral("18"));
     QCOMPARE(libraryRows(db).first().insertTime, libraryRows(db).first().fileId);
 }
 
@@ -376,6 +407,89 @@ void tst_DbSchema::lostCurrentLocationReusesDefaultRow()
     Database again;
     QVERIFY(again.init(path));
     QCOMPARE(again.getConfigValue(QStringLiteral("CurLocationId")).toInt(), id);
+}
+
+void tst_DbSchema::olderRowsShowTheTitleTheirMetaNames_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("meta");
+    QTest::addColumn<int>("medialocation");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("parentheses") << "Low Rate Song file is 128k" << metaOf("Low Rate Song (file is 128k)") << 0x1
+                                 << "Low Rate Song (file is 128k)";
+    QTest::newRow("colon and hyphen") << "PNG cover  a standin song" << metaOf("PNG cover: a stand-in song") << 0x1
+                                      << "PNG cover: a stand-in song";
+    QTest::newRow("unfinished download") << "Big Video disk full" << metaOf("Big Video (disk full)") << 0x12
+                                         << "Big Video (disk full)";
+    QTest::newRow("white space simplified") << "Spaced" << metaOf("  Two   words\\n ") << 0x1 << "Two words";
+    QTest::newRow("no meta") << "Plain name" << " " << 0x2 << "Plain name";
+    QTest::newRow("meta without title") << "Tagged" << "{\"artist\": \"Someone\"}" << 0x1 << "Tagged";
+    QTest::newRow("empty title") << "Kept" << metaOf("") << 0x1 << "Kept";
+    QTest::newRow("title no text") << "Numbered" << "{\"title\": 7}" << 0x1 << "Numbered";
+    QTest::newRow("meta cut short") << "Cut meta" << "{\"title\": \"Cut (off" << 0x1 << "Cut meta";
+    QTest::newRow("list placeholder") << "https://list.example/p?list=1" << metaOf("A list") << 0x70
+                                      << "https://list.example/p?list=1";
+}
+
+// A store whose title column held the file's name, stripped of its
+// punctuation, shows the title the row's meta names from its next start on;
+// a row that names none keeps what it has. Later starts change nothing, nor
+// a title written since.
+void tst_DbSchema::olderRowsShowTheTitleTheirMetaNames()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, meta);
+    QFETCH(int, medialocation);
+    QFETCH(QString, shown);
+    const QString path = nextPath();
+    {
+        Fixture fixture(path);
+        QVERIFY(fixture.build(16, {{stored, 1, 1700000000}}));
+        QVERIFY(fixture.exec(QStringLiteral("UPDATE library SET meta = ?, medialocation = ?"), {meta, medialocation}));
+    }
+    for (int start = 0; start < 3; ++start) {
+        Database db;
+        QVERIFY(db.init(path));
+        QCOMPARE(shownTitleOf(db, 1), shown);
+        QCOMPARE(libraryRows(db).first().title, shown);
+    }
+    {
+        Database db;
+        QVERIFY(db.init(path));
+        QVERIFY(db.exec(QStringLiteral("UPDATE library SET title = 'Named since'")));
+    }
+    Database db;
+    QVERIFY(db.init(path));
+    QCOMPARE(shownTitleOf(db, 1), QStringLiteral("Named since"));
+}
+
+// A start that cannot rewrite every such row rewrites none and tries again
+// at the next start.
+void tst_DbSchema::titlesRestoredWholeOrNotAtAll()
+{
+    const QString path = nextPath();
+    {
+        Fixture fixture(path);
+        QVERIFY(fixture.build(16, {{QStringLiteral("First song"), 1, 1700000000},
+                                   {QStringLiteral("Second song"), 1, 1700000001}}));
+        QVERIFY(fixture.exec(QStringLiteral("UPDATE library SET medialocation = 1, meta = ? WHERE fileId = 1"),
+                             {metaOf(QStringLiteral("First song (live)"))}));
+        QVERIFY(fixture.exec(QStringLiteral("UPDATE library SET medialocation = 1, meta = ? WHERE fileId = 2"),
+                             {metaOf(QStringLiteral("Second song: remix"))}));
+        QVERIFY(fixture.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF title ON library "
+                                            "WHEN OLD.fileId = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    {
+        Database db;
+        QVERIFY(db.init(path));
+        QCOMPARE(shownTitleOf(db, 1), QStringLiteral("First song"));
+        QCOMPARE(shownTitleOf(db, 2), QStringLiteral("Second song"));
+        QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse")));
+    }
+    Database db;
+    QVERIFY(db.init(path));
+    QCOMPARE(shownTitleOf(db, 1), QStringLiteral("First song (live)"));
+    QCOMPARE(shownTitleOf(db, 2), QStringLiteral("Second song: remix"));
 }
 
 QTEST_GUILESS_MAIN(tst_DbSchema)

@@ -24,6 +24,7 @@ private slots:
     void progress();
     void sizeText_data();
     void sizeText();
+    void sizeAndRateFollowTheLanguage();
     void statusText();
     void markAsSeenWritesRow();
 };
@@ -230,6 +231,24 @@ void TestLibraryItem::sizeText()
     item.setDownloadSpeed(speed);
     QCOMPARE(item.getSizeText(), size);
     QCOMPARE(item.getSpeedText(), speedText);
+}
+
+void TestLibraryItem::sizeAndRateFollowTheLanguage()
+{
+    // The interface language sets the default locale: German writes a
+    // decimal comma.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    LibraryItem item;
+    item.medialocation = 0x12;
+    item.progressState = 0x1;
+    item.setDownloadedSize(1536);
+    item.setDownloadSpeed(2048);
+    const QString size = item.getSizeText();
+    const QString speed = item.getSpeedText();
+    QLocale::setDefault(before);
+    QCOMPARE(size, QStringLiteral("1,50KB/--"));
+    QCOMPARE(speed, QStringLiteral("2,00KB/s"));
 }
 
 void TestLibraryItem::statusText()

@@ -79,7 +79,7 @@ private slots:
     void quitDrainsQueueThenWritesDirectly();
     void keysBeyondBatch();
     void boundValuesKeepPercentAndQuotes();
-    void titleCleaningAndFavicon();
+    void titleKeptAsGivenAndFavicon();
     void hides();
     void directInsert();
 
@@ -210,6 +210,7 @@ void TestLibraryWrites::writeRightAfterInsert_data()
     QTest::newRow("file") << "file" << "relativepath" << QVariant(QStringLiteral("music/a.mp3"));
     QTest::newRow("duration url") << "durationUrl" << "duration" << QVariant(QStringLiteral("09:09"));
     QTest::newRow("hide unarchived") << "hideUnarchived" << "state" << QVariant(2);
+    QTest::newRow("progress") << "progress" << "downloaded_size" << QVariant(4096);
 }
 
 void TestLibraryWrites::writeRightAfterInsert()
@@ -242,6 +243,8 @@ void TestLibraryWrites::writeRightAfterInsert()
         db->updateLibraryDurationUrl(key, QStringLiteral("09:09"), QStringLiteral("https://m.example/b"), 0x2);
     else if (operation == "hideUnarchived")
         db->deleteLibraryByMediaLocation();
+    else if (operation == "progress")
+        db->updateLibraryProgress({{key - 1, 1024}, {key, 4096}});
     // The caller does not wait for the row: its write queues behind it,
     // and is on the row once the queue is written, never lost before it.
     db->waitForLibraryInserts();
@@ -291,7 +294,7 @@ void TestLibraryWrites::boundValuesKeepPercentAndQuotes()
     QVariantMap r = row(*db, key);
     QCOMPARE(r.value("duration").toString(), QStringLiteral("%2'"));
     QCOMPARE(aesDecryptString(r.value("downloadUrl").toString(), CryptoConstants::storedUrlPassphrase(), true), address);
-    QCOMPARE(r.value("title").toString(), QStringLiteral("Title 1"));
+    QCOMPARE(r.value("title").toString(), QStringLiteral("Title %1'"));
     QCOMPARE(r.value("filesize").toLongLong(), 42);
     QCOMPARE(r.value("snapshot").toString(), QStringLiteral("s'%3"));
     QCOMPARE(r.value("favicon").toString(), QStringLiteral("f%4'"));
@@ -305,17 +308,19 @@ void TestLibraryWrites::boundValuesKeepPercentAndQuotes()
     QCOMPARE(r.value("filesize").toLongLong(), 9);
 }
 
-void TestLibraryWrites::titleCleaningAndFavicon()
+// A parse answer's title is what the lists and the player show: it is
+// kept as given, punctuation and all; only its file's name is made safe.
+void TestLibraryWrites::titleKeptAsGivenAndFavicon()
 {
     auto db = open();
     const int key = db->libraryWithSnapshotInsert(QString(), QStringLiteral("fav.png"), 0, 0, 0, QStringLiteral("t"), 1,
                                                   QStringLiteral("mp3"), QString(), 0x1, 1, QString(), QString(),
                                                   QString(), QStringLiteral("s"), 0, 3, QString());
-    db->updateLibraryItem(key, QString(), QString(), QStringLiteral("Rock & Roll! {Live}_2 – Ünïcode 日本 ①"), 1,
-                          QString(), QString(), 0, 0, 1, 0x1, QString());
+    const QString title = QStringLiteral("Rock & Roll! {Live}_2 – Ünïcode 日本 ① (file is 128k): a stand-in");
+    db->updateLibraryItem(key, QString(), QString(), title, 1, QString(), QString(), 0, 0, 1, 0x1, QString());
     db->waitForLibraryInserts();
     const QVariantMap r = row(*db, key);
-    QCOMPARE(r.value("title").toString(), QStringLiteral("Rock  Roll {Live}_2  Ünïcode 日本 ①"));
+    QCOMPARE(r.value("title").toString(), title);
     QCOMPARE(r.value("favicon").toString(), QStringLiteral("fav.png"));
 }
 

@@ -726,7 +726,7 @@ QByteArray dearJpeg(const QSize &size, int scans)
     }
     if (!writer.write(image))
         return QByteArray();
-    return withScans(bytes, scans);
+    return scans > 0 ? withScans(bytes, scans) : bytes;
 }
 
 QByteArray dearWebp(const QSize &size)

@@ -23,7 +23,7 @@ QByteArray png(const QSize &size = QSize(20000, 20000));
 // the file small.
 QByteArray dearPng(const QSize &size, int depth, bool noise = true);
 // The dearest JPEG of its size to decode: a progressive one of scans scans
-// over a noisy gradient.
+// over a noisy gradient (0: the scans the writer makes, ten).
 QByteArray dearJpeg(const QSize &size, int scans);
 // A lossless WebP of size over colour noise, made by the system's encoder.
 QByteArray dearWebp(const QSize &size);

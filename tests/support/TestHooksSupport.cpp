@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -23,6 +24,7 @@ QString g_pictureDecoderPath;
 int g_pictureDecoderIdleMs = 0;
 int g_pictureDecoderWaitMs = 0;
 QString g_pictureDecoderSchedstatPath;
+std::atomic<qint64> g_pictureDecoderPauseClockMs{-1};
 // Set by the test's thread while engine and worker threads may call it.
 QMutex g_pictureBeginningMutex;
 std::function<void(const QString &)> g_pictureBeginning;
@@ -79,6 +81,11 @@ QString TestHooks::pictureDecoderSchedstatPath()
     return g_pictureDecoderSchedstatPath;
 }
 
+qint64 TestHooks::pictureDecoderPauseClockMs()
+{
+    return g_pictureDecoderPauseClockMs.load();
+}
+
 QByteArray TestHooks::pictureDecoderTestVariables()
 {
     return QByteArrayLiteral("VELKORA_TEST_DECODER_");
@@ -104,6 +111,11 @@ void PictureDecoder::setWaitMsForTest(int ms)
 void PictureDecoder::setSchedstatPathForTest(const QString &pattern)
 {
     g_pictureDecoderSchedstatPath = pattern;
+}
+
+void PictureDecoder::setPauseClockForTest(qint64 ms)
+{
+    g_pictureDecoderPauseClockMs = ms;
 }
 
 void TestHooks::pictureTransferBeginning(const QString &file)

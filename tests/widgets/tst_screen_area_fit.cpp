@@ -8,6 +8,18 @@
 #include <QWindow>
 #include <QtTest>
 #include <private/qhighdpiscaling_p.h>
+#include <private/qobject_p.h>
+
+namespace {
+
+// How many of the connections of sender's signal lead to receiver: each is
+// one fit more for every change the signal tells.
+int connections(QObject *sender, const char *signal, QObject *receiver)
+{
+    return QObjectPrivate::get(sender)->receiverList(signal).count(receiver);
+}
+
+} // namespace
 
 class TestScreenAreaFit : public QObject
 {
@@ -16,6 +28,9 @@ private slots:
     void fitted_data();
     void fitted();
     void refitsOnAnotherScreen();
+    void everyChangeCostsTheSame();
+    void broughtBackInside_data();
+    void broughtBackInside();
     void cleanup();
 };
 
@@ -89,6 +104,89 @@ void TestScreenAreaFit::refitsOnAnotherScreen()
     movedTo(2.0);
     movedTo(1.0);
     QCOMPARE(window.minimumSize(), later);
+}
+
+// Changing screens many times costs the same each time: one fit for each
+// change, never a connection more, and the window ends where the first
+// change of its kind put it.
+void TestScreenAreaFit::everyChangeCostsTheSame()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QWidget window;
+    window.setMinimumSize(1200, 700);
+    window.resize(window.minimumSize());
+    auto *fit = new ScreenAreaFit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow *handle = window.windowHandle();
+    const auto watchers = [&] {
+        return QList<int>{connections(handle, "screenChanged(QScreen*)", fit),
+                          connections(screen, "availableGeometryChanged(QRect)", fit),
+                          connections(screen, "logicalDotsPerInchChanged(qreal)", fit)};
+    };
+    QCOMPARE(watchers(), (QList<int>{1, 1, 1}));
+
+    QRect onSmall;
+    QRect onLarge;
+    for (int change = 1; change <= 40; ++change) {
+        const bool small = change % 2;
+        QHighDpiScaling::setScreenFactor(screen, small ? 2.0 : 1.0);
+        emit handle->screenChanged(screen);
+        QVERIFY2(watchers() == (QList<int>{1, 1, 1}), qPrintable(QStringLiteral("change %1").arg(change)));
+        QRect &first = small ? onSmall : onLarge;
+        if (first.isNull())
+            first = window.geometry();
+        QCOMPARE(window.geometry(), first);
+    }
+    QVERIFY(onSmall.width() < onLarge.width());
+
+    // Shown again, the window is watched as before: no more.
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    handle = window.windowHandle();
+    QCOMPARE(watchers(), (QList<int>{1, 1, 1}));
+}
+
+void TestScreenAreaFit::broughtBackInside_data()
+{
+    QTest::addColumn<QPoint>("overhang"); // past the area's right and bottom edges; negative: inside
+    QTest::addColumn<bool>("areaChanged"); // the screen's area changed, else the window went to it
+    QTest::newRow("at the edge stays") << QPoint(0, 0) << false;
+    QTest::newRow("one past the right") << QPoint(1, -10) << false;
+    QTest::newRow("one past the bottom") << QPoint(-10, 1) << true;
+    QTest::newRow("the area shrank under its corner") << QPoint(480, 180) << true;
+}
+
+// A window that still fits the area in size but hangs over its edge, as
+// when the screen shrinks under it (1920x1080 to 1440x900 with the window
+// at 294,111): it comes back inside, at its size, only as far as it must.
+void TestScreenAreaFit::broughtBackInside()
+{
+    QFETCH(QPoint, overhang);
+    QFETCH(bool, areaChanged);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QWidget window;
+    window.resize(800, 500);
+    new ScreenAreaFit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = screen->availableGeometry();
+    QRect placed(QPoint(), window.size());
+    placed.moveBottomRight(area.bottomRight() + overhang);
+    window.setGeometry(placed);
+    // The display has placed it there: no later word of an older place.
+    QTRY_COMPARE(window.windowHandle()->geometry(), placed);
+    QCOMPARE(window.geometry(), placed);
+
+    if (areaChanged)
+        emit screen->availableGeometryChanged(area);
+    else
+        emit window.windowHandle()->screenChanged(screen);
+    QRect inside = placed;
+    inside.moveBottomRight(QPoint(qMin(placed.right(), area.right()), qMin(placed.bottom(), area.bottom())));
+    QCOMPARE(window.geometry(), inside);
+    QTRY_COMPARE(window.windowHandle()->geometry(), inside);
 }
 
 QTEST_MAIN(TestScreenAreaFit)

@@ -4,7 +4,10 @@
 // multiple of the file, whatever it claims; the cleaned bytes measure as
 // the picture did (the cleaning drops nothing a decoder shows) and are no
 // larger. A picture within the loader's bounds that decodes decodes within
-// its budget, and to the same pixels once cleaned. What measures as no
+// its budget, and to the same pixels once cleaned; a cleaned PNG's decoder
+// gives no more than a few messages, however many chunks it held (the
+// decoder process writes each, and 64 KiB of input cannot show their
+// cost in time). What measures as no
 // picture is never cleaned: the corpus run's refused/ folder holds
 // pictures that must stay so (one past each bound), and each seed must
 // reach the cleaning.
@@ -18,6 +21,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+
+#include <cstdlib>
 
 namespace {
 
@@ -36,7 +41,31 @@ constexpr std::int64_t kStepsFixed = 64 * 1024;
 // and the fuzzer can try many of in a second.
 constexpr std::int64_t kDecodedPixels = 1024 * 1024;
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+// The decoders' messages, counted: the decoder process writes each one.
+std::int64_t g_messages = 0;
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &)
+{
+    ++g_messages;
+}
+
+// The messages a PNG's decoder may give once it is cleaned, whatever its
+// size: a few for each chunk that changes how it looks, kept once, and for
+// its pixel data. (Each chunk the cleaning left the decoder to warn of,
+// as many as a file holds, was a flood that cost it its budget.)
+constexpr std::int64_t kPngMessages = 32;
+
+// The corpus run's test of the steps' check itself: a measure planted to
+// cost this many steps a byte stands in for the measuring's own count
+// (VELKORA_FUZZ_PLANTED_STEPS_PER_BYTE); -1 where none is planted.
+std::int64_t plantedStepsPerByte()
+{
+    static const std::int64_t planted = [] {
+        const char *value = std::getenv("VELKORA_FUZZ_PLANTED_STEPS_PER_BYTE");
+        return value ? std::int64_t(std::atoll(value)) : std::int64_t(-1);
+    }();
+    return planted;
+}
 
 // Whether size is no larger than the measure said: the decoder never
 // makes a larger picture than the one the loader judged.
@@ -97,8 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::int64_t peak = AllocationMeter::peak();
     FUZZ_CHECK(peak <= kHeapPerByte * std::int64_t(size) + kHeapFixed, "%lld bytes of heap for a file of %zu",
                static_cast<long long>(peak), size);
-    FUZZ_CHECK(facts.steps() <= kStepsPerByte * std::int64_t(size) + kStepsFixed,
-               "%lld steps to measure a file of %zu", static_cast<long long>(facts.steps()), size);
+    const std::int64_t steps =
+        plantedStepsPerByte() >= 0 ? plantedStepsPerByte() * std::int64_t(size) : facts.steps();
+    FUZZ_CHECK(steps <= kStepsPerByte * std::int64_t(size) + kStepsFixed, "%lld steps to measure a file of %zu",
+               static_cast<long long>(steps), size);
 
     if (facts.format().isEmpty())
         return 0;
@@ -114,7 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // As the decoder decodes it: the cleaned bytes, within the
         // picture's budget (the library's own decoders, here as there).
         const std::int64_t start = Fuzz::threadCpuNs();
+        g_messages = 0;
         const QImage shown = decoded(cleaned, facts, true);
+        FUZZ_CHECK(facts.format() != "png" || g_messages <= kPngMessages, "%lld messages decoding a cleaned png",
+                   static_cast<long long>(g_messages));
         const std::int64_t tookMs = (Fuzz::threadCpuNs() - start) / 1000000;
         const std::int64_t budgetMs = PictureLoader::cpuBudgetMs(facts) * Fuzz::slowdown();
         FUZZ_CHECK(tookMs <= budgetMs, "a %s decode of %lld ms for a budget of %lld ms", facts.format().constData(),

@@ -35,10 +35,12 @@ LibraryItemPtr task(int state, const QString &title, const QString &url = QStrin
 }
 
 // A row on its own, as wide as on the page, filled as the page fills it.
+// downloaded: the bytes the task got before it stopped.
 DownloadingOperateWd *row(int state, const QString &title = QStringLiteral("Morning walk along the harbour, 4K"),
-                          const QString &url = QStringLiteral("https://site.example/v/1"))
+                          const QString &url = QStringLiteral("https://site.example/v/1"), qint64 downloaded = 0)
 {
     LibraryItemPtr item = task(state, title, url);
+    item->setDownloadedSize(downloaded);
     auto *listItem = new QListWidgetItem();
     auto *row = new DownloadingOperateWd(item->insert_time, PROGRESS_STATE(state), listItem, item, nullptr);
     QObject::connect(row, &QObject::destroyed, [listItem] { delete listItem; });
@@ -91,6 +93,22 @@ GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-paused", Grab, "de ja")
     r->setProgress(62);
     r->setSizeText(QStringLiteral("73.7 MB / 118.9 MB"));
     // How far it got stays in view beside its status.
+    stage.check([r] {
+        QVERIFY(status(r)->isVisible());
+        QVERIFY(r->findChild<QLabel *>(QStringLiteral("downloadingSizeLabel"))->isVisible());
+        QVERIFY(r->findChild<QLabel *>(QStringLiteral("link_progesstxt"))->isVisible());
+    });
+    return r;
+}
+
+GALLERY_SHOT_IN("pages/downloading/DownloadingOperateWd-stopped", Grab, "de ja")
+{
+    // A task a quit stopped, as the next start shows it: how far it got
+    // stays in view beside its status, as a paused task's does.
+    DownloadingOperateWd *r = row(PROGRESS_STOPPED, QStringLiteral("Big Video (disk full)"),
+                                  QStringLiteral("https://site.example/v/1"), 111000000);
+    r->setProgress(89);
+    r->setSizeText(QStringLiteral("105.8 MB / 118.9 MB"));
     stage.check([r] {
         QVERIFY(status(r)->isVisible());
         QVERIFY(r->findChild<QLabel *>(QStringLiteral("downloadingSizeLabel"))->isVisible());

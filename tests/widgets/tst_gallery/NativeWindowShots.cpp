@@ -10,6 +10,7 @@
 #include "pages/downloading/DownloadingWd.h"
 #include "player/PlayerWidget.h"
 #include "shell/WindowShell.h"
+#include "store/Config.h"
 #include "store/LibraryItem.h"
 #include "tests/support/TimerTurns.h"
 #include "web/CefBridge.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+constexpr int kHomePage = 0x1;
 constexpr int kDownloadingPage = 0x80;
 
 LibraryItemPtr task(int id, int state, const QString &title)
@@ -141,6 +143,28 @@ GALLERY_SHOT_IN("native/MainWindow-player", Screen, "de ja")
                                                                .arg(QLatin1String(name))
                                                                .arg(frameBottom - bottom)));
         }
+    });
+    return window;
+}
+
+// The Home page as the window opens it for the first time, with the tip
+// that points at the guide: at every scale its text shows whole.
+GALLERY_SHOT_IN("native/MainWindow-home-tip", Screen, "de ja")
+{
+    Gallery::keepServicesLocal();
+    if (!CefBridge::instance())
+        CefBridge::createInstance(nullptr);
+    MainWindow::setUpdateCheckDelayMs(3600 * 1000);
+    WindowShell::setSystemTrayAvailableOverride(1);
+    // The tip shows on the first two openings of the page.
+    Config::instance()->setFirstTimeShowHomeHowToDownloadTooltip(0);
+    auto *window = new MainWindow;
+    window->titleBar()->setVersionText(QStringLiteral("1.0.1_2026.12.01"));
+    window->pageHost()->onSwitchToPage(kHomePage, false);
+    stage.afterShow([] { QVERIFY(runTimersDueWithin(MainMidWidget::kStartupLoadDelayMs + 300)); });
+    stage.check([window] {
+        auto *tip = window->findChild<QLabel *>(QStringLiteral("howToDownloadTip"));
+        QVERIFY(tip && tip->isVisible());
     });
     return window;
 }
