@@ -83,25 +83,14 @@ void Database::updateLibraryProgress(const QVector<QPair<int, qint64>> &progress
 {
     if (progress.isEmpty())
         return;
-    QVector<int> keys;
-    keys.reserve(progress.size());
+    // One write for every task of a save: one transaction on the disk. It
+    // queues behind the rows' own inserts and behind a lock like any other
+    // write, so the caller (the GUI thread) never waits for either.
+    StoreWrite write;
+    write.what = QStringLiteral("download progress");
+    write.statements.reserve(progress.size());
     for (const auto &entry : progress)
-        keys.append(entry.first);
-    m_libraryWrites.waitUntilWritten(keys);
-    QSqlDatabase db = getConnection();
-    if (!db.isOpen())
-        return;
-    // One transaction for every task of a save: one write to the disk.
-    const bool inTransaction = db.transaction();
-    QSqlQuery query(db);
-    bool ok = query.prepare(QStringLiteral("UPDATE library SET downloaded_size = ? WHERE insert_time = ?"));
-    for (int i = 0; ok && i < progress.size(); ++i) {
-        query.addBindValue(progress.at(i).second);
-        query.addBindValue(progress.at(i).first);
-        ok = query.exec();
-    }
-    if (!ok)
-        qWarning() << "[Database] progress not kept:" << query.lastError().text();
-    if (inTransaction && !(ok && db.commit()))
-        db.rollback();
+        write.statements.append({QStringLiteral("UPDATE library SET downloaded_size = ? WHERE insert_time = ?"),
+                                 {entry.second, entry.first}});
+    this->write(std::move(write));
 }
