@@ -21,23 +21,16 @@ void Database::saveLoginEmail(QString email, QString pwd)
 {
     // Passwords are never stored: the column keeps the empty text.
     Q_UNUSED(pwd)
-    QSqlDatabase db = getConnection();
-    if (!db.isOpen())
-        return;
     // A save replaces the address's row, so the row ids follow the order of
-    // the saves and break ties between saves within the same second.
-    db.transaction();
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("DELETE FROM login_emails WHERE email = ?"));
-    query.addBindValue(email);
-    query.exec();
-    query.prepare(QStringLiteral(
-        "INSERT INTO login_emails (email, pwd, createtm) VALUES (?, '', datetime('now', 'localtime'))"));
-    query.addBindValue(email);
-    if (query.exec())
-        db.commit();
-    else
-        db.rollback();
+    // the saves and break ties between saves within the same second. One
+    // write: both statements are made together, in their turn behind a lock.
+    StoreWrite write;
+    write.what = QStringLiteral("log-in address");
+    write.statements = {
+        {QStringLiteral("DELETE FROM login_emails WHERE email = ?"), {email}},
+        {QStringLiteral("INSERT INTO login_emails (email, pwd, createtm) VALUES (?, '', datetime('now', 'localtime'))"),
+         {email}}};
+    this->write(std::move(write));
 }
 
 QStringList Database::getLoginEmails()

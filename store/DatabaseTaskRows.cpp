@@ -37,7 +37,8 @@ void Database::restoreShownTitles()
     if (getConfigValue(kShownTitlesSetting) == QLatin1String("1"))
         return;
     QSqlDatabase db = getConnection();
-    if (!db.isOpen() || !db.transaction())
+    // Begun through the store, so the setting below is written inside it.
+    if (!db.isOpen() || !transaction())
         return;
     // Such rows hold the name their file was given, stripped of its
     // punctuation; their meta holds the title the page gave. A row without
@@ -64,11 +65,11 @@ void Database::restoreShownTitles()
         ok = update.exec();
     }
     ok = ok && writeConfigValue(kShownTitlesSetting, QStringLiteral("1"));
-    if (ok && db.commit())
+    if (ok && commit())
         return;
     // The next start tries again.
     qWarning() << "[Database] shown titles not restored:" << query.lastError().text() << update.lastError().text();
-    db.rollback();
+    rollback();
 }
 
 void Database::ensureProgressColumn()

@@ -143,6 +143,9 @@ void TestStoreLock::writesWaitOutALockInOrder()
     db->updateLibraryState(keys.at(2), 4);
     db->updateLibraryState(keys.at(2), 5);
     db->updateLibraryFile(filed, 2000, 0x12, QStringLiteral("before.mp4"), QStringLiteral("02:00"));
+    // A save of the tasks' progress and a log-in address wait the same way.
+    db->updateLibraryProgress({{keys.at(3), 4096}, {keys.at(4), 8192}});
+    db->saveLoginEmail(QStringLiteral("held@example.org"), QString());
 
     // What the program set is what it reads, though none of it is on disk.
     QCOMPARE(db->getConfigValue(QStringLiteral("lock_test")), QStringLiteral("2"));
@@ -158,11 +161,11 @@ void TestStoreLock::writesWaitOutALockInOrder()
     QVERIFY2(guiTicks * 3 >= freeTicks, qPrintable(QStringLiteral("%1 of %2").arg(guiTicks).arg(freeTicks)));
     QCOMPARE(column(storePath(), QStringLiteral("SELECT COUNT(*) FROM library")).value(0).toInt(), 1);
     // Each waiting write is on disk beside the store, so a crash now loses
-    // none: two settings, the folder and its choice, five rows, two states
-    // and a filing.
+    // none: two settings, the folder and its choice, five rows, two states,
+    // a filing, a save of progress and a log-in address.
     const QString waiting = db->waitingWritesPath();
-    QCOMPARE(db->pendingWrites(), 12);
-    QCOMPARE(column(waiting, QStringLiteral("SELECT COUNT(*) FROM owed")).value(0).toInt(), 12);
+    QCOMPARE(db->pendingWrites(), 14);
+    QCOMPARE(column(waiting, QStringLiteral("SELECT COUNT(*) FROM owed")).value(0).toInt(), 14);
 
     QVERIFY(m_holder->release());
     QTRY_COMPARE_WITH_TIMEOUT(db->pendingWrites(), 0, 60000);
@@ -186,6 +189,11 @@ void TestStoreLock::writesWaitOutALockInOrder()
              QVariantList{5});
     QCOMPARE(column(path, QStringLiteral("SELECT filesize FROM library WHERE insert_time=%1").arg(filed)),
              QVariantList{2000});
+    QCOMPARE(column(path, QStringLiteral("SELECT downloaded_size FROM library WHERE locationId=%1 ORDER BY fileId")
+                              .arg(location)),
+             (QVariantList{0, 0, 0, 4096, 8192}));
+    QCOMPARE(column(path, QStringLiteral("SELECT email FROM login_emails")),
+             QVariantList{QStringLiteral("held@example.org")});
     QVERIFY(db->unwrittenWrites().isEmpty());
 }
 
