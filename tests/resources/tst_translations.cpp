@@ -273,6 +273,7 @@ void tst_Translations::visibleTextsGoThroughTranslation()
         {QStringLiteral("Waiting in queue"), QStringLiteral("a state key; the row shows it translated")},
         {QStringLiteral("duplicate column name"), QStringLiteral("SQLite's error text")},
         {QStringLiteral("select id, path from location where id in "), QStringLiteral("a query")},
+        {QStringLiteral("SELECT fileId, title, meta FROM library "), QStringLiteral("a query")},
         // The language lists name every language in English.
         {QStringLiteral("Spanish, Castilian"), QStringLiteral("a language's name")},
         {QStringLiteral("google analytics measurement id or api secret not set: "), QStringLiteral("a log line")},
