@@ -2953,6 +2953,26 @@ was not found. It may have been moved, renamed or deleted.</source>
         <source>%1 cannot start: it cannot read the access list of this folder above its data folder, so other accounts may be able to put a folder of theirs in its place:</source>
         <translation>%1 无法启动：无法读取其数据文件夹上层这个文件夹的访问控制列表，其他账户可能会用自己的文件夹替换它：</translation>
     </message>
+    <message>
+        <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StdMessageBox</name>
