@@ -2956,23 +2956,23 @@ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelös
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hält die Bibliotheksdatei von %1 gesperrt. Noch zu schreibende Änderungen: %2. Die Datei:</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie das Programm, das die Datei geöffnet hat (das passiert etwa, wenn ein Datenbank-Betrachter in einer Transaktion stehen geblieben ist). %1 schreibt die Änderungen, sobald das andere Programm die Datei freigibt, und bewahrt sie bis dahin auf, auch über ein Beenden hinweg.</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte vor dem Beenden nicht alle Änderungen in seine Bibliotheksdatei schreiben (%2 übrig): Ein anderes Programm hält sie gesperrt.</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie konnten auch nicht aufbewahrt werden und sind verloren. Schließen Sie das Programm, das die Datei geöffnet hat, bevor Sie %1 erneut starten.</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden aufbewahrt und beim nächsten Start geschrieben. Schließen Sie das Programm, das die Datei geöffnet hat, bevor Sie %1 erneut starten.</translation>
     </message>
 </context>
 <context>

@@ -2956,23 +2956,23 @@ Es posible que se haya movido, cambiado de nombre o eliminado.</translation>
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa mantiene bloqueado el archivo de biblioteca de %1. Cambios pendientes de escribir: %2. El archivo:</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre el programa que tiene abierto el archivo (esto ocurre, por ejemplo, con un visor de bases de datos que se dejó en medio de una transacción). %1 escribe los cambios en cuanto ese programa libera el archivo y, hasta entonces, los conserva, incluso si sale.</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no pudo escribir todos sus cambios en su archivo de biblioteca antes de salir (quedan %2): otro programa lo mantiene bloqueado.</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampoco se pudieron conservar y se han perdido. Cierre el programa que tiene abierto el archivo antes de volver a iniciar %1.</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conservan y se escribirán en el próximo inicio. Cierre el programa que tiene abierto el archivo antes de volver a iniciar %1.</translation>
     </message>
 </context>
 <context>

@@ -2956,23 +2956,23 @@ est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</transl
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme garde verrouillé le fichier de bibliothèque de %1. Modifications en attente d&apos;écriture : %2. Le fichier :</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez le programme qui a ouvert le fichier (c&apos;est le cas d&apos;un visualiseur de base de données resté au milieu d&apos;une transaction). %1 écrit les modifications dès que ce programme libère le fichier, et les conserve d&apos;ici là, même si vous quittez.</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu écrire toutes ses modifications dans son fichier de bibliothèque avant de quitter (%2 restantes) : un autre programme le garde verrouillé.</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles n&apos;ont pas pu être conservées non plus et sont perdues. Fermez le programme qui a ouvert le fichier avant de relancer %1.</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles sont conservées et seront écrites au prochain démarrage. Fermez le programme qui a ouvert le fichier avant de relancer %1.</translation>
     </message>
 </context>
 <context>

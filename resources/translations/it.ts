@@ -2956,23 +2956,23 @@ non è stata trovata. Potrebbe essere stata spostata, rinominata o eliminata.</t
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro programma tiene bloccato il file della libreria di %1. Modifiche in attesa di essere scritte: %2. Il file:</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il programma che ha aperto il file (succede, ad esempio, con un visualizzatore di database rimasto a metà di una transazione). %1 scrive le modifiche appena quel programma rilascia il file e fino ad allora le conserva, anche se esci.</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è riuscito a scrivere tutte le modifiche nel suo file della libreria prima di uscire (ne restano %2): un altro programma lo tiene bloccato.</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile nemmeno conservarle e sono andate perse. Chiudi il programma che ha aperto il file prima di avviare di nuovo %1.</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono conservate e scritte al prossimo avvio. Chiudi il programma che ha aperto il file prima di avviare di nuovo %1.</translation>
     </message>
 </context>
 <context>

@@ -2955,23 +2955,23 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>別のプログラムが %1 のライブラリファイルをロックしています。書き込み待ちの変更：%2 件。ファイル：</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開いているプログラムを閉じてください（トランザクションの途中で止まったままのデータベースビューアーなどが原因になります）。%1 はファイルが解放されしだい変更を書き込み、それまでは終了しても変更を保持します。</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は終了前にすべての変更をライブラリファイルに書き込めませんでした（残り %2 件）：別のプログラムがファイルをロックしています。</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を保持することもできず、失われました。%1 をもう一度起動する前に、ファイルを開いているプログラムを閉じてください。</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更は保持され、次回の起動時に書き込まれます。%1 をもう一度起動する前に、ファイルを開いているプログラムを閉じてください。</translation>
     </message>
 </context>
 <context>

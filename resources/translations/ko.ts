@@ -2955,23 +2955,23 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 프로그램이 %1의 라이브러리 파일을 잠그고 있습니다. 기록 대기 중인 변경 사항: %2개. 파일:</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 열고 있는 프로그램을 닫으세요(트랜잭션 도중에 멈춘 데이터베이스 뷰어가 이런 문제를 일으킵니다). %1은(는) 파일이 풀리는 즉시 변경 사항을 기록하며, 그때까지는 종료하더라도 변경 사항을 보관합니다.</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 종료하기 전에 라이브러리 파일에 모든 변경 사항을 기록하지 못했습니다(%2개 남음): 다른 프로그램이 파일을 잠그고 있습니다.</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 사항을 보관하지도 못해 손실되었습니다. %1을(를) 다시 시작하기 전에 파일을 열고 있는 프로그램을 닫으세요.</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 사항은 보관되어 다음 시작 시 기록됩니다. %1을(를) 다시 시작하기 전에 파일을 열고 있는 프로그램을 닫으세요.</translation>
     </message>
 </context>
 <context>

@@ -2956,23 +2956,23 @@ is niet gevonden. De map is mogelijk verplaatst, hernoemd of verwijderd.</transl
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander programma houdt het bibliotheekbestand van %1 vergrendeld. Wijzigingen die nog moeten worden geschreven: %2. Het bestand:</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit het programma dat het bestand open heeft (een databaseviewer die midden in een transactie is blijven staan doet dit). %1 schrijft de wijzigingen zodra dat programma het bestand vrijgeeft, en bewaart ze tot dan, ook na afsluiten.</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon voor het afsluiten niet al zijn wijzigingen naar het bibliotheekbestand schrijven (%2 over): een ander programma houdt het vergrendeld.</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze konden ook niet worden bewaard en zijn verloren. Sluit het programma dat het bestand open heeft voordat u %1 opnieuw start.</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze worden bewaard en bij de volgende start geschreven. Sluit het programma dat het bestand open heeft voordat u %1 opnieuw start.</translation>
     </message>
 </context>
 <context>

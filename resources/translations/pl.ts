@@ -2957,23 +2957,23 @@ Mógł zostać przeniesiony, mieć zmienioną nazwę lub zostać usunięty.</tra
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny program blokuje plik biblioteki %1. Zmiany oczekujące na zapis: %2. Plik:</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij program, który ma otwarty ten plik (robi tak na przykład przeglądarka baz danych pozostawiona w trakcie transakcji). %1 zapisze zmiany, gdy tylko plik zostanie zwolniony, a do tego czasu je przechowa, także po zakończeniu działania.</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie mógł zapisać wszystkich zmian w pliku biblioteki przed zakończeniem działania (pozostało: %2): inny program go blokuje.</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ich też przechować i zostały utracone. Zamknij program, który ma otwarty ten plik, zanim ponownie uruchomisz %1.</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Są przechowywane i zostaną zapisane przy następnym uruchomieniu. Zamknij program, który ma otwarty ten plik, zanim ponownie uruchomisz %1.</translation>
     </message>
 </context>
 <context>

@@ -2956,23 +2956,23 @@ não foi encontrada. Pode ter sido movida, renomeada ou eliminada.</translation>
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa mantém bloqueado o ficheiro da biblioteca do %1. Alterações à espera de serem gravadas: %2. O ficheiro:</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche o programa que tem o ficheiro aberto (um visualizador de bases de dados deixado a meio de uma transação faz isto). O %1 grava as alterações assim que o ficheiro for libertado e guarda-as até lá, mesmo depois de sair.</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 não conseguiu gravar todas as alterações no ficheiro da biblioteca antes de sair (faltam %2): outro programa mantém-no bloqueado.</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Também não foi possível guardá-las e perderam-se. Feche o programa que tem o ficheiro aberto antes de iniciar o %1 novamente.</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficam guardadas e serão gravadas no próximo início. Feche o programa que tem o ficheiro aberto antes de iniciar o %1 novamente.</translation>
     </message>
 </context>
 <context>

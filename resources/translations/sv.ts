@@ -2956,23 +2956,23 @@ hittades inte. Den kan ha flyttats, bytt namn eller tagits bort.</translation>
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett annat program håller biblioteksfilen för %1 låst. Ändringar som väntar på att skrivas: %2. Filen:</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng programmet som har filen öppen (en databasvisare som lämnats mitt i en transaktion gör så). %1 skriver ändringarna så snart filen släpps och behåller dem till dess, även om det avslutas.</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunde inte skriva alla sina ändringar till sin biblioteksfil innan det avslutades (%2 kvar): ett annat program håller den låst.</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kunde inte heller behållas och har gått förlorade. Stäng programmet som har filen öppen innan du startar %1 igen.</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De behålls och skrivs vid nästa start. Stäng programmet som har filen öppen innan du startar %1 igen.</translation>
     </message>
 </context>
 <context>

@@ -2955,23 +2955,23 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个程序锁定了 %1 的媒体库文件。等待写入的更改：%2 项。文件：</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>请关闭打开该文件的程序（停留在事务中的数据库查看器会导致这种情况）。该程序一释放文件，%1 就会写入这些更改；在此之前会保留它们，即使退出也不会丢失。</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在退出前未能将所有更改写入其媒体库文件（剩余 %2 项）：另一个程序锁定了该文件。</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些更改也无法保留，已经丢失。请先关闭打开该文件的程序，然后再启动 %1。</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些更改已保留，将在下次启动时写入。请先关闭打开该文件的程序，然后再启动 %1。</translation>
     </message>
 </context>
 <context>

@@ -2955,23 +2955,23 @@ was not found. It may have been moved, renamed or deleted.</source>
     </message>
     <message>
         <source>Another program keeps %1&apos;s library file locked. Changes waiting to be written: %2. The file:</source>
-        <translation type="unfinished"></translation>
+        <translation>另一個程式鎖定了 %1 的媒體庫檔案。等待寫入的變更：%2 項。檔案：</translation>
     </message>
     <message>
         <source>Close the program that has the file open (a database viewer left in a transaction does this). %1 writes the changes as soon as it lets go, and keeps them until then, over a quit too.</source>
-        <translation type="unfinished"></translation>
+        <translation>請關閉開啟該檔案的程式（停留在交易中的資料庫檢視器會造成這種情況）。該程式一釋放檔案，%1 就會寫入這些變更；在此之前會保留它們，即使結束也不會遺失。</translation>
     </message>
     <message>
         <source>%1 could not write all its changes to its library file before quitting (%2 left): another program keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在結束前未能將所有變更寫入其媒體庫檔案（剩餘 %2 項）：另一個程式鎖定了該檔案。</translation>
     </message>
     <message>
         <source>They could not be kept either, and are lost. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>這些變更也無法保留，已經遺失。請先關閉開啟該檔案的程式，然後再啟動 %1。</translation>
     </message>
     <message>
         <source>They are kept and written at the next start. Close the program that has the file open before you start %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>這些變更已保留，將在下次啟動時寫入。請先關閉開啟該檔案的程式，然後再啟動 %1。</translation>
     </message>
 </context>
 <context>
