@@ -274,6 +274,18 @@ void tst_Translations::visibleTextsGoThroughTranslation()
         {QStringLiteral("duplicate column name"), QStringLiteral("SQLite's error text")},
         {QStringLiteral("select id, path from location where id in "), QStringLiteral("a query")},
         {QStringLiteral("SELECT fileId, title, meta FROM library "), QStringLiteral("a query")},
+        {QStringLiteral("SELECT id, what, body FROM owed ORDER BY id"), QStringLiteral("a query")},
+        {QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("a query")},
+        {QStringLiteral("database is locked"), QStringLiteral("SQLite's error text")},
+        {QStringLiteral("database table is locked"), QStringLiteral("SQLite's error text")},
+        // What a write that waits behind a lock is, for the log: the user is
+        // told how many there are, in words of the message's own.
+        {QStringLiteral("download progress"), QStringLiteral("a log line")},
+        {QStringLiteral("log-in address"), QStringLiteral("a log line")},
+        {QStringLiteral("hiding %1 library rows"), QStringLiteral("a log line")},
+        {QStringLiteral("library row %1"), QStringLiteral("a log line")},
+        {QStringLiteral("setting %1"), QStringLiteral("a log line")},
+        {QStringLiteral("download folder %1"), QStringLiteral("a log line")},
         // The language lists name every language in English.
         {QStringLiteral("Spanish, Castilian"), QStringLiteral("a language's name")},
         {QStringLiteral("google analytics measurement id or api secret not set: "), QStringLiteral("a log line")},

@@ -221,3 +221,22 @@ GALLERY_SHOT_IN("dialogs/StoreNotPrivate", Grab, "de ja")
     Q_UNUSED(stage);
     return storeUnusableBox(kDataFolder + QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.link.db"), true);
 }
+
+GALLERY_SHOT_IN("dialogs/StoreLocked", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return storeLockedBox(12);
+}
+
+GALLERY_SHOT_IN("dialogs/StoreChangesKeptAtQuit", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return unwrittenChangesBox({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                               kDataFolder + QStringLiteral("/velkora.db.waiting"));
+}
+
+GALLERY_SHOT_IN("dialogs/StoreChangesLostAtQuit", Grab, "de ja")
+{
+    Q_UNUSED(stage);
+    return unwrittenChangesBox({QStringLiteral("a"), QStringLiteral("b")}, QString());
+}
