@@ -141,6 +141,7 @@ void LibraryListPage::setUpPage(const Profile &profile, const Parts &parts)
     connect(manager, &DataManage::sRemoveLibraryItem, this, &LibraryListPage::onDbRemoveLibraryItem);
     connect(manager, &DataManage::sRemoveLibraryItems, this, &LibraryListPage::onRemoveLibraryItems);
     connect(manager, &DataManage::sChangeFileState, this, &LibraryListPage::onChangeFileState);
+    connect(manager, &DataManage::sUpdateLibraryItem, this, &LibraryListPage::onUpdateLibraryItem);
     if (m_profile.followsPlayer) {
         connect(manager, &DataManage::sPlayMusic, this, &LibraryListPage::onPlayMusic);
         connect(Playlist::instance(), &Playlist::sAlreadyInPlaylist, this, &LibraryListPage::onAlreadyInPlaylist);
@@ -479,6 +480,22 @@ void LibraryListPage::onChangeFileState(int fileId, FILE_STATE fileState)
         DownloadedOperateWd *row = rowAt(false, r);
         if (row && row->getFileId() == fileId)
             row->onStateChange(fileId);
+    }
+}
+
+// A filed song's tags are written after it is listed: its size grows
+// then. Routed to the shown row by id, in either list.
+void LibraryListPage::onUpdateLibraryItem(LibraryItemPtr item)
+{
+    if (!item || item->isDownloading())
+        return;
+    for (const bool searchList : {false, true}) {
+        DownloadBaseListWidget *list = searchList ? m_parts.searchList : m_parts.pageList;
+        for (int r = list->count() - 1; r >= 0; --r) {
+            DownloadedOperateWd *row = rowAt(searchList, r);
+            if (row && row->getFileId() == item->insert_time)
+                row->setFileSize(item->getSizeText());
+        }
     }
 }
 

@@ -83,6 +83,7 @@ public slots:
     void onDbRemoveLibraryItem(LibraryItemPtr item);
     void onRemoveLibraryItems(QVector<int> fileIds);
     void onChangeFileState(int fileId, FILE_STATE fileState);
+    void onUpdateLibraryItem(LibraryItemPtr item);
     void onPlayMusic(int fileId);
     void onAlreadyInPlaylist(int fileId);
     // Rows.

@@ -29,6 +29,7 @@ private slots:
     void firstFillAndScrolling();
     void wheelMovesAtTheDesktopsPace();
     void arrivalWhileShortOrFull();
+    void sizeFollowsItsItem();
     void search_data();
     void search();
     void noMatchShowsTextAsTyped();
@@ -183,6 +184,32 @@ void TestLibraryAllPage::arrivalWhileShortOrFull()
     QVERIFY(!rowIds(page->pageList()).contains(late->insert_time));
     emit page->pageList()->sScrollBarMin();
     QCOMPARE(rowIds(page->pageList()).first(), late->insert_time);
+}
+
+// A song's tags are written after it is filed and listed: its row shows
+// the size it has then, not the one it was filed with.
+void TestLibraryAllPage::sizeFollowsItsItem()
+{
+    DownloadedWd *page = newPage();
+    const QList<LibraryItemPtr> items = entries(5);
+    page->loadItems(items);
+    const auto sizeShown = [page](int fileId) {
+        QListWidget *list = page->pageList();
+        for (int r = 0; r < list->count(); ++r) {
+            auto *row = qobject_cast<DownloadedOperateWd *>(list->itemWidget(list->item(r)));
+            if (row && row->getFileId() == fileId)
+                return row->findChild<QLabel *>(QStringLiteral("downloadedSizeLabel"))->text();
+        }
+        return QString();
+    };
+    const LibraryItemPtr tagged = items.at(2);
+    const QString before = sizeShown(tagged->insert_time);
+    tagged->filesize += 12 * 1024;
+    emit DataManage::instance()->sUpdateLibraryItem(tagged);
+    QCOMPARE(sizeShown(tagged->insert_time), tagged->getSizeText());
+    QVERIFY(sizeShown(tagged->insert_time) != before);
+    // Its neighbours keep theirs.
+    QCOMPARE(sizeShown(items.at(1)->insert_time), items.at(1)->getSizeText());
 }
 
 void TestLibraryAllPage::search_data()
