@@ -690,12 +690,15 @@ void DownloadingWd::onArchivesLibraryItem(LibraryItemPtr item)
     // A finished download of a key that kept failing with 403 makes the key
     // worth trying again.
     m_retryCounters.remove(retryKey(item));
-    if (!findRow(item->insert_time))
-        return;
+    // The page's own record, not findRow: the manager has let go of a filed
+    // item, and the store may not have its row yet (a write that waits out
+    // another program's lock), so asking either would keep the row for ever.
     {
         QMutexLocker locker(&m_mapMutex);
         const RecordPtr record = m_rows.take(item->insert_time);
-        if (record && record->row && record->listItem)
+        if (!record)
+            return;
+        if (record->row && record->listItem)
             dropRow(record);
     }
     if (const LibraryItemPtr next = neighbourItem(true))

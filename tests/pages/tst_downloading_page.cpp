@@ -8,16 +8,19 @@
 #include "pages/downloading/DownloadingOperateWd.h"
 #include "pages/downloading/DownloadingWd.h"
 #include "store/Config.h"
+#include "store/Database.h"
 #include "widgets/DownloadBaseListWidget.h"
 #include "tests/engine/DownloadFixture.h"
 #include "tests/pages/DownloadingTestSupport.h"
 #include "tests/support/SelectedRowGround.h"
+#include "tests/support/StoreHolder.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TimerTurns.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,6 +54,7 @@ private slots:
     void qualityBadgeNamesTheCode_data();
     void qualityBadgeNamesTheCode();
     void realTransferToArchive();
+    void songFiledWhileTheStoreIsHeld();
     void siteIconOfTheDownloadsSite();
     void resumeIntoABusySlotKeepsTheShare();
     void archiveRefillsTheWindow();
@@ -394,6 +398,60 @@ void TestDownloadingPage::realTransferToArchive()
     QVERIFY(QFile::exists(work + QStringLiteral("keep.json")));
     QVERIFY(QFile::exists(work + QStringLiteral("keep.zip")));
     QVERIFY(!QFile::exists(work + QStringLiteral("stale.part")));
+}
+
+// Another program holds the store while a song downloads and is filed:
+// its row is still queued, not in the store, when the filing is told.
+// The row leaves the page all the same, and the store catches up once the
+// lock ends.
+void TestDownloadingPage::songFiledWhileTheStoreIsHeld()
+{
+    const QString song = QDir::temp().filePath(QStringLiteral("held.mp3"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-y", "-loglevel", "error", "-f", "lavfi", "-i", "sine=d=1", "-c:a",
+                                            "libmp3lame", song});
+    QVERIFY2(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0, "ffmpeg makes the song");
+    QFile file(song);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    m_server.setRoute(QStringLiteral("/media/held.mp3"), TestServer::Route::text(file.readAll(), "audio/mpeg"));
+    file.close();
+    QFile::remove(song);
+    m_page->loadAllDbLibraryItemVec({});
+
+    Database *db = Database::instance();
+    db->waitForLibraryInserts();
+    StoreHolder holder;
+    QVERIFY(holder.hold(db->path()));
+    QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+    QSignalSpy allDone(DataManage::instance(), &DataManage::sAllTaskComplete);
+    const QJsonObject info{{QStringLiteral("bit"), QStringLiteral("1")},
+                           {QStringLiteral("audio"),
+                            QJsonObject{{QStringLiteral("link"), m_server.url(QStringLiteral("/media/held.mp3"))},
+                                        {QStringLiteral("quality"), 128}}}};
+    DataManage::instance()->addDownload(QJsonObject{{QStringLiteral("name"), QStringLiteral("Held Song")},
+                                                    {QStringLiteral("type"), QStringLiteral("music")},
+                                                    {QStringLiteral("ext"), QStringLiteral("mp3")},
+                                                    {QStringLiteral("downloadUrl"), m_server.url("/watch/held")},
+                                                    {QStringLiteral("downloadInfo"), info}},
+                                        false);
+    QCOMPARE(m_page->rows().size(), 1);
+    const int fileId = m_page->rows().first()->fileId();
+
+    QTRY_COMPARE_WITH_TIMEOUT(archived.size(), 1, 30000);
+    // Filed while held: the store has not got the row yet.
+    QVERIFY(!db->getLibraryItem(fileId));
+    QVERIFY(m_page->rows().isEmpty());
+    QCOMPARE(m_page->recordCount(), 0);
+    QCOMPARE(m_page->shownCount(), 0);
+    QVERIFY(m_page->isPlaceholderShown());
+    QCOMPARE(allDone.size(), 1);
+
+    QVERIFY(holder.release());
+    db->waitForLibraryInserts();
+    const LibraryItemPtr row = db->getLibraryItem(fileId);
+    QVERIFY(row);
+    QCOMPARE(row->medialocation, int(MEDIA_AUDIO));
+    QVERIFY(QFile::exists(row->path));
 }
 
 // The site's icon as a real download gets it: the request names none,
