@@ -490,8 +490,7 @@ void LibraryListPage::onUpdateLibraryItem(LibraryItemPtr item)
     if (!item || item->isDownloading())
         return;
     for (const bool searchList : {false, true}) {
-        DownloadBaseListWidget *list = searchList ? m_parts.searchList : m_parts.pageList;
-        for (int r = list->count() - 1; r >= 0; --r) {
+        for (int r = listOf(searchList)->count() - 1; r >= 0; --r) {
             DownloadedOperateWd *row = rowAt(searchList, r);
             if (row && row->getFileId() == item->insert_time)
                 row->setFileSize(item->getSizeText());
